@@ -1,0 +1,20 @@
+# Adds every immediate subfolder of DIR that holds a CMakeLists.txt, in name order.
+function(kova_add_subdirectories DIR)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${DIR}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Collects the .cpp files below DIR (recursively), leaving out those listed in EXCLUDE.
+function(kova_collect_sources OUT DIR)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${DIR}/*.cpp ${DIR}/*.h)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ex}")
+  endforeach()
+  set(${OUT} ${srcs} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,5 @@
+#include "risklib/common/PLOVAv41.h"
+
+namespace plova {
+const char *LibraryName() { return "PLOVAv41"; }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The language runtime's error model: a run-time error carries a number, a description
+// and the name of the object or component that raised it. The platform layers raise
+// these; code that traps errors catches RtError and reads Number()/Description().
+#include <stdexcept>
+#include <string>
+
+namespace vbrt {
+
+class RtError : public std::runtime_error {
+public:
+  RtError(long number, std::string description, std::string source = {});
+  long Number() const { return mNumber; }
+  const std::string &Description() const { return mDescription; }
+  const std::string &Source() const { return mSource; }
+
+private:
+  long mNumber;
+  std::string mDescription;
+  std::string mSource;
+};
+
+// The runtime's standard description of an error number ("Division by zero" for 11 ...);
+// "Application-defined or object-defined error" for numbers it does not know.
+std::string StandardDescription(long number);
+
+// Raises error `number`; an empty description takes the standard one.
+[[noreturn]] void Raise(long number, std::string description = {}, std::string source = {});
+
+} // namespace vbrt

@@ -1,0 +1,106 @@
+#include "platform/gis/ShapeTranslator.h"
+
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <shapefil.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+struct Part {
+  std::vector<double> x, y;
+};
+
+// Writes a shape file with one object per entry of `objects`, each made of its parts.
+void WriteShapeFile(const std::string &base, int type, const std::vector<std::vector<Part>> &objects) {
+  SHPHandle h = SHPCreate(base.c_str(), type);
+  ASSERT_NE(h, nullptr);
+  for (const auto &obj : objects) {
+    std::vector<double> xs, ys;
+    std::vector<int> starts;
+    for (const auto &p : obj) {
+      starts.push_back(static_cast<int>(xs.size()));
+      xs.insert(xs.end(), p.x.begin(), p.x.end());
+      ys.insert(ys.end(), p.y.begin(), p.y.end());
+    }
+    SHPObject *o = SHPCreateObject(type, -1, static_cast<int>(starts.size()), starts.data(), nullptr,
+                                   static_cast<int>(xs.size()), xs.data(), ys.data(), nullptr, nullptr);
+    SHPWriteObject(h, -1, o);
+    SHPDestroyObject(o);
+  }
+  SHPClose(h);
+}
+
+class ShapeTranslatorTest : public ::testing::Test {
+protected:
+  std::string dir = kova::test::MakeScratchFolder("shape");
+  std::string out = dir + "/TempShapeTranslation.out";
+};
+
+TEST_F(ShapeTranslatorTest, PolylineKeepsPartsAndPointsInOrder) {
+  WriteShapeFile(dir + "/roads", SHPT_ARC,
+                 {{{{0, 10}, {0, 5}}, {{20, 30, 40}, {1, 2, 3}}}, {{{-1.5, 2.25}, {7, 8}}}});
+  ASSERT_TRUE(gis::TranslateShapeFile(dir + "/roads.shp", out));
+  const std::vector<std::string> expected = {"3", "1000", "-1.5 0 40 8", "0 0", "0 0", "2",
+                                             // record 0: two parts of 2 and 3 points
+                                             "0 0 40 5", "2", "5", "0", "2", "0", "0", "10", "5", "20", "1",
+                                             "30", "2", "40", "3",
+                                             // record 1
+                                             "-1.5 7 2.25 8", "1", "2", "0", "-1.5", "7", "2.25", "8"};
+  EXPECT_EQ(ReadLines(out), expected);
+}
+
+TEST_F(ShapeTranslatorTest, PointFileWritesTwoLinesPerRecord) {
+  WriteShapeFile(dir + "/wells", SHPT_POINT, {{{{1.25}, {2}}}, {{{1e6}, {-3}}}});
+  ASSERT_TRUE(gis::TranslateShapeFile(dir + "/wells.shp", out));
+  const std::vector<std::string> expected = {"1",    "1000", "1.25 -3 1e+06 2", "0 0", "0 0", "2",
+                                             "1.25", "2",    "1e+06",           "-3"};
+  EXPECT_EQ(ReadLines(out), expected);
+}
+
+TEST_F(ShapeTranslatorTest, EmptyFileHasZeroRecords) {
+  WriteShapeFile(dir + "/none", SHPT_POLYGON, {});
+  ASSERT_TRUE(gis::TranslateShapeFile(dir + "/none.shp", out));
+  auto lines = ReadLines(out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "5");
+  EXPECT_EQ(lines[5], "0");
+}
+
+TEST_F(ShapeTranslatorTest, FailuresWriteMinusOneAndAReason) {
+  WriteShapeFile(dir + "/multi", SHPT_MULTIPOINT, {{{{1, 2}, {3, 4}}}});
+  struct Case {
+    std::string input;
+  } cases[] = {{dir + "/multi.shp"}, {dir + "/missing.shp"}};
+  for (const auto &c : cases) {
+    EXPECT_FALSE(gis::TranslateShapeFile(c.input, out)) << c.input;
+    auto lines = ReadLines(out);
+    ASSERT_EQ(lines.size(), 2u) << c.input;
+    EXPECT_EQ(lines[0], "-1");
+    EXPECT_EQ(lines[1].front(), '"');
+  }
+}
+
+TEST_F(ShapeTranslatorTest, UnwritableOutputRaises) {
+  WriteShapeFile(dir + "/wells", SHPT_POINT, {{{{1}, {2}}}});
+  EXPECT_ANY_THROW(gis::TranslateShapeFile(dir + "/wells.shp", dir + "/no/such/folder/x.out"));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "platform/forms/CommonDialog.h"
+
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/Responder.h"
+#include "platform/forms/VbColor.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QFileInfo>
+
+namespace forms {
+
+bool CommonDialog::cancelled() {
+  if (CancelError)
+    vbrt::Raise(32755, "Cancel was selected.", "CommonDialog");
+  return false;
+}
+
+bool CommonDialog::showFile(bool save) {
+  FileDialogRequest request;
+  request.kind = save ? FileDialogRequest::Kind::Save : FileDialogRequest::Kind::Open;
+  request.dialogTitle = DialogTitle;
+  request.filter = Filter;
+  request.filterIndex = FilterIndex;
+  request.initDir = InitDir;
+  request.defaultExt = DefaultExt;
+  request.fileName = FileName;
+  request.flags = Flags;
+  const FileDialogAnswer answer = CurrentResponder().dialog(request);
+  if (!answer.accepted)
+    return cancelled();
+  QString chosen = answer.fileName;
+  // A name typed without an extension gets the default one.
+  if (!DefaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty() && !chosen.isEmpty()) {
+    QString ext = DefaultExt;
+    if (ext.startsWith(QLatin1Char('.')))
+      ext.remove(0, 1);
+    chosen += QLatin1Char('.') + ext;
+  }
+  FileName = chosen;
+  FileTitle = QFileInfo(chosen).fileName();
+  FilterIndex = answer.filterIndex;
+  return true;
+}
+
+bool CommonDialog::ShowOpen() {
+  return showFile(false);
+}
+
+bool CommonDialog::ShowSave() {
+  return showFile(true);
+}
+
+bool CommonDialog::ShowColor() {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Color;
+  request.dialogTitle = DialogTitle;
+  request.flags = Flags;
+  request.color = ToQColor(Color);
+  const FileDialogAnswer answer = CurrentResponder().dialog(request);
+  if (!answer.accepted)
+    return cancelled();
+  Color = FromQColor(answer.color);
+  return true;
+}
+
+bool CommonDialog::ShowFont() {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Font;
+  request.dialogTitle = DialogTitle;
+  request.flags = Flags;
+  QFont font(FontName);
+  font.setPointSizeF(FontSize > 0 ? FontSize : 8.25);
+  font.setBold(FontBold);
+  font.setItalic(FontItalic);
+  font.setUnderline(FontUnderline);
+  font.setStrikeOut(FontStrikethru);
+  request.font = font;
+  const FileDialogAnswer answer = CurrentResponder().dialog(request);
+  if (!answer.accepted)
+    return cancelled();
+  FontName = answer.font.family();
+  FontSize = answer.font.pointSizeF();
+  FontBold = answer.font.bold();
+  FontItalic = answer.font.italic();
+  FontUnderline = answer.font.underline();
+  FontStrikethru = answer.font.strikeOut();
+  return true;
+}
+
+bool CommonDialog::ShowPrinter() {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Kind::Printer;
+  request.dialogTitle = DialogTitle;
+  request.flags = Flags;
+  request.printer = Printer;
+  const FileDialogAnswer answer = CurrentResponder().dialog(request);
+  if (!answer.accepted)
+    return cancelled();
+  Copies = answer.copies;
+  FromPage = answer.fromPage;
+  ToPage = answer.toPage;
+  return true;
+}
+
+void CommonDialog::ShowHelp() {
+  HelpViewer &viewer = HelpViewer::instance();
+  if (!HelpFile.isEmpty())
+    viewer.setHelpFile(HelpFile);
+  if (HelpCommand == cdlHelpFinder || HelpCommand == cdlHelpContents || HelpCommand == cdlHelpSetContents)
+    viewer.showContents();
+  else
+    viewer.showTopic(HelpContext);
+}
+
+} // namespace forms

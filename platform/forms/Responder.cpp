@@ -1,0 +1,23 @@
+#include "platform/forms/Responder.h"
+
+#include "platform/forms/QtResponder.h"
+
+#include <atomic>
+
+namespace forms {
+
+namespace {
+std::atomic<Responder *> gInstalled{nullptr};
+}
+
+Responder &CurrentResponder() {
+  static QtResponder qtResponder;
+  Responder *installed = gInstalled.load();
+  return installed != nullptr ? *installed : qtResponder;
+}
+
+Responder *InstallResponder(Responder *responder) {
+  return gInstalled.exchange(responder);
+}
+
+} // namespace forms

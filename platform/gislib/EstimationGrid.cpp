@@ -1,0 +1,61 @@
+#include "platform/gislib/EstimationGrid.h"
+
+#include <cmath>
+
+namespace gislib {
+
+namespace {
+constexpr double kMaximumNodes = 5.0e7;
+}
+
+NodeGrid ReadNodeGrid(const ParameterFile &file, std::size_t line) {
+  NodeGrid g;
+  const auto x = file.Numbers(line, 3, "nodes along x");
+  const auto y = file.Numbers(line + 1, 3, "nodes along y");
+  const auto z = file.Numbers(line + 2, 3, "nodes along z");
+  g.nx = ToInteger(x[0], "the number of nodes along x");
+  g.ny = ToInteger(y[0], "the number of nodes along y");
+  g.nz = ToInteger(z[0], "the number of levels");
+  if (g.nx < 1 || g.ny < 1 || g.nz < 1)
+    throw InputError("the node grid needs at least one node in each direction");
+  if (static_cast<double>(g.nx) * g.ny * g.nz > kMaximumNodes)
+    throw InputError("too many nodes in one call");
+  g.xmn = x[1];
+  g.xsiz = x[2];
+  g.ymn = y[1];
+  g.ysiz = y[2];
+  g.zmn = z[1];
+  g.zsiz = z[2];
+  return g;
+}
+
+SearchParameters ReadSearch(const ParameterFile &file, std::size_t countsLine, std::size_t octantLine,
+                            std::size_t radiusLine, std::size_t anglesLine) {
+  SearchParameters p;
+  p.ndmin = file.Integer(countsLine, 0, 2, "minimum and maximum data");
+  p.ndmax = file.Integer(countsLine, 1, 2, "minimum and maximum data");
+  // A negative octant count means no limit, as 0 does.
+  p.noct = std::max(0, file.Integer(octantLine, 0, 1, "maximum data per octant"));
+  p.radius = file.Number(radiusLine, "search radius");
+  const auto a = file.Numbers(anglesLine, 5, "search angles and anisotropies");
+  p.ang1 = a[0];
+  p.ang2 = a[1];
+  p.ang3 = a[2];
+  p.anis1 = a[3];
+  p.anis2 = a[4];
+  ValidateSearch(p);
+  return p;
+}
+
+SampleColumns ReadColumns(const ParameterFile &file, std::size_t line) {
+  SampleColumns c;
+  c.x = file.Integer(line, 0, 4, "data columns");
+  c.y = file.Integer(line, 1, 4, "data columns");
+  c.z = file.Integer(line, 2, 4, "data columns");
+  c.value = file.Integer(line, 3, 4, "data columns");
+  if (c.x > 64 || c.y > 64 || c.z > 64 || c.value > 64)
+    throw InputError("a data column number is too large");
+  return c;
+}
+
+} // namespace gislib

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/WorkFiles.h"
+
+#include <cstddef>
+#include <string>
+
+// The nodes of one estimation call (one super block of one level): nx × ny × nz nodes
+// whose first centre and spacing the parameter file gives, in the order the program
+// reads them back: levels, then rows from south to north, then columns from west to east.
+namespace gislib {
+
+struct NodeGrid {
+  int nx = 0, ny = 0, nz = 0;
+  double xmn = 0, xsiz = 0, ymn = 0, ysiz = 0, zmn = 0, zsiz = 0;
+
+  std::size_t Rows() const { return static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz); }
+  std::size_t Count() const { return Rows() * static_cast<std::size_t>(nx); }
+  double X(int ix) const { return xmn + ix * xsiz; }
+  // Row `row` counts rows of all levels, south to north within a level.
+  double Y(std::size_t row) const {
+    return ymn + static_cast<double>(row % static_cast<std::size_t>(ny)) * ysiz;
+  }
+  double Z(std::size_t row) const {
+    return zmn + static_cast<double>(row / static_cast<std::size_t>(ny)) * zsiz;
+  }
+};
+
+// Reads the three lines "n, first centre, spacing" of x, y and z starting at `line`.
+NodeGrid ReadNodeGrid(const ParameterFile &file, std::size_t line);
+
+// Reads "ndmin ndmax", "noct", "radius" and the angle line at the given lines.
+SearchParameters ReadSearch(const ParameterFile &file, std::size_t countsLine, std::size_t octantLine,
+                            std::size_t radiusLine, std::size_t anglesLine);
+
+// Reads the column line "x y z value".
+SampleColumns ReadColumns(const ParameterFile &file, std::size_t line);
+
+} // namespace gislib

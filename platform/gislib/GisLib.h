@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+
+// The estimation functions of the program: each works on the work files of one folder
+// (the current folder for the forms without an argument), reads "temp.dat" and the
+// method's parameter file, and writes the method's output file. The output is written
+// in one piece and only when the whole call succeeded; otherwise no output file is left
+// and the reason goes to the method's debug file. The result says whether the output
+// was written (the program itself only looks for the output file).
+namespace gislib {
+
+bool DoInvDist();
+bool DoInvDist(const std::filesystem::path &folder);
+
+bool DoKrig();
+bool DoKrig(const std::filesystem::path &folder);
+
+bool DoIK();
+bool DoIK(const std::filesystem::path &folder);
+
+bool DoPostIK();
+bool DoPostIK(const std::filesystem::path &folder);
+
+bool DoNearNeighbor();
+bool DoNearNeighbor(const std::filesystem::path &folder);
+
+// Marker the functions write for a block they could not estimate.
+inline constexpr double kMissing = -999.0;
+
+} // namespace gislib

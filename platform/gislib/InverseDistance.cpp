@@ -1,0 +1,147 @@
+// Inverse distance (DoInvDist) and nearest neighbour (DoNearNeighbor) of one super block.
+#include "platform/gislib/EstimationGrid.h"
+#include "platform/gislib/GisLib.h"
+#include "platform/gislib/OrdinaryKriging.h"
+#include "platform/gislib/Parallel.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace gislib {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// id.par: data, columns, output, debug file, grid, search, power. No trimming.
+void InverseDistance(CallFiles &files) {
+  ParameterFile par(files.folder / "id.par");
+  files.outputFile = files.Resolve(par.Text(3, "output file"));
+  files.debugFile = files.Resolve(par.Text(4, "debug file"));
+  const fs::path dataFile = files.Resolve(par.Text(1, "data file"));
+  const SampleColumns columns = ReadColumns(par, 2);
+  const NodeGrid grid = ReadNodeGrid(par, 5);
+  const SearchParameters search = ReadSearch(par, 8, 9, 10, 11);
+  const double power = par.Number(12, "inverse distance power");
+
+  auto samples = LoadSamples(dataFile, columns);
+  if (samples->size() == 0)
+    throw InputError(dataFile.filename().string() + " holds no sample");
+  auto neighbours = NeighbourSearch::For(samples, search);
+  const double coincident2 = CoincidenceTolerance2(*samples);
+  const SampleSet &s = *samples;
+
+  std::vector<double> estimate(grid.Count(), kMissing);
+  ParallelFor<std::vector<int>>(grid.Rows(), [&](std::vector<int> &ids, std::size_t row) {
+    const double y = grid.Y(row), z = grid.Z(row);
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      const double x = grid.X(ix);
+      neighbours->Find(x, y, z, ids);
+      if (ids.empty() || static_cast<int>(ids.size()) < search.ndmin)
+        continue;
+      // A node on samples takes their mean; otherwise weights 1/d^p by 3-D distance.
+      double atSum = 0.0, sum = 0.0, weights = 0.0;
+      int atCount = 0;
+      for (int id : ids) {
+        const auto i = static_cast<std::size_t>(id);
+        const double dx = s.x[i] - x, dy = s.y[i] - y, dz = s.z[i] - z;
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        if (d2 <= coincident2) {
+          atSum += s.v[i];
+          ++atCount;
+        } else if (atCount == 0) {
+          const double w = power == 0.0 ? 1.0 : std::pow(d2, -0.5 * power);
+          sum += w * s.v[i];
+          weights += w;
+        }
+      }
+      const double value = atCount > 0 ? atSum / atCount : sum / weights;
+      if (std::isfinite(value))
+        estimate[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] = value;
+    }
+  });
+
+  std::string out;
+  out.reserve(grid.Count() * 48);
+  for (std::size_t row = 0; row < grid.Rows(); ++row)
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      AppendNumber(out, grid.X(ix));
+      out += ' ';
+      AppendNumber(out, grid.Y(row));
+      out += ' ';
+      AppendNumber(out, grid.Z(row));
+      out += ' ';
+      AppendNumber(out, estimate[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)]);
+      out += "\r\n";
+    }
+  WriteFileAtomically(files.outputFile, out);
+}
+
+// nn.dat: the super block's west, south and bottom edges; block sizes; block counts;
+// the caller's number of samples. The samples come from temp.dat (x, y, z, value).
+void NearestNeighbour(CallFiles &files) {
+  ParameterFile par(files.folder / "nn.dat");
+  const auto origin = par.Numbers(1, 3, "west, south and bottom edges");
+  const auto size = par.Numbers(2, 3, "block sizes");
+  NodeGrid grid;
+  grid.nx = par.Integer(3, 0, 3, "block counts");
+  grid.ny = par.Integer(3, 1, 3, "block counts");
+  grid.nz = par.Integer(3, 2, 3, "block counts");
+  if (grid.nx < 1 || grid.ny < 1 || grid.nz < 1)
+    throw InputError("nn.dat line 3: at least one block in each direction is needed");
+  const int expected = par.Integer(4, 0, 1, "number of samples");
+  grid.xsiz = size[0];
+  grid.ysiz = size[1];
+  grid.zsiz = size[2];
+  grid.xmn = origin[0] + 0.5 * size[0];
+  grid.ymn = origin[1] + 0.5 * size[1];
+  grid.zmn = origin[2] + 0.5 * size[2];
+
+  auto samples = LoadSamples(files.folder / "temp.dat", SampleColumns{});
+  if (samples->size() == 0)
+    throw InputError("temp.dat holds no sample");
+  // Samples appended after the caller counted them are used too; fewer is a short file.
+  if (expected > 0 && samples->linesRead < static_cast<std::size_t>(expected))
+    throw InputError("temp.dat holds fewer samples than nn.dat line 4 gives");
+  const SampleSet &s = *samples;
+  std::vector<KdTree::Point> points(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i)
+    points[i] = {s.x[i], s.y[i], s.z[i]};
+  const KdTree tree(std::move(points));
+
+  std::vector<double> value(grid.Count());
+  ParallelFor<int>(grid.Rows(), [&](int &, std::size_t row) {
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      const int id = tree.Nearest({grid.X(ix), grid.Y(row), grid.Z(row)});
+      value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
+          s.v[static_cast<std::size_t>(id)];
+    }
+  });
+
+  std::string out;
+  out.reserve(value.size() * 20);
+  for (double v : value) {
+    AppendNumber(out, v);
+    out += "\r\n";
+  }
+  WriteFileAtomically(files.outputFile, out);
+}
+
+} // namespace
+
+bool DoInvDist(const fs::path &folder) {
+  return RunEstimation(folder, "id.dbg", "id.out", InverseDistance);
+}
+bool DoInvDist() {
+  return DoInvDist(fs::current_path());
+}
+
+bool DoNearNeighbor(const fs::path &folder) {
+  return RunEstimation(folder, "nn.dbg", "nn.out", NearestNeighbour);
+}
+bool DoNearNeighbor() {
+  return DoNearNeighbor(fs::current_path());
+}
+
+} // namespace gislib

@@ -1,0 +1,72 @@
+#include "platform/gislib/KdTree.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace gislib {
+
+namespace {
+constexpr int kLeafSize = 12;
+}
+
+KdTree::KdTree(std::vector<Point> points) : points_(std::move(points)) {
+  order_.resize(points_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i)
+    order_[i] = static_cast<int>(i);
+  if (!points_.empty()) {
+    nodes_.reserve(2 * points_.size() / kLeafSize + 2);
+    Build(0, static_cast<int>(points_.size()));
+  }
+}
+
+int KdTree::Build(int begin, int end) {
+  Node node;
+  node.begin = begin;
+  node.end = end;
+  node.left = node.right = -1;
+  node.lo = node.hi = points_[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
+  for (int i = begin; i < end; ++i) {
+    const Point &p = points_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
+    for (int k = 0; k < 3; ++k) {
+      node.lo[k] = std::min(node.lo[k], p[k]);
+      node.hi[k] = std::max(node.hi[k], p[k]);
+    }
+  }
+  const int index = static_cast<int>(nodes_.size());
+  nodes_.push_back(node);
+  if (end - begin <= kLeafSize)
+    return index;
+  int axis = 0;
+  for (int k = 1; k < 3; ++k)
+    if (node.hi[k] - node.lo[k] > node.hi[axis] - node.lo[axis])
+      axis = k;
+  if (node.hi[axis] == node.lo[axis])
+    return index; // all points coincide: keep them in one leaf
+  const int mid = begin + (end - begin) / 2;
+  std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end, [&](int a, int b) {
+    return points_[static_cast<std::size_t>(a)][axis] < points_[static_cast<std::size_t>(b)][axis];
+  });
+  const int left = Build(begin, mid);
+  const int right = Build(mid, end);
+  nodes_[static_cast<std::size_t>(index)].left = left;
+  nodes_[static_cast<std::size_t>(index)].right = right;
+  return index;
+}
+
+int KdTree::Nearest(const Point &q) const {
+  struct Best {
+    double d2 = std::numeric_limits<double>::infinity();
+    int id = -1;
+    double Bound2() const { return d2; }
+    void Offer(int candidate, double dist2) {
+      if (dist2 < d2 || (dist2 == d2 && candidate < id)) {
+        d2 = dist2;
+        id = candidate;
+      }
+    }
+  } best;
+  Search(q, best);
+  return best.id;
+}
+
+} // namespace gislib

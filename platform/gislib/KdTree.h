@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <vector>
+
+// A static k-d tree over 3-D points for the neighbour searches of the estimation
+// functions. The search is driven by a visitor, which is offered every point whose
+// squared distance is within the visitor's current bound and can tighten that bound.
+namespace gislib {
+
+class KdTree {
+public:
+  using Point = std::array<double, 3>;
+  explicit KdTree(std::vector<Point> points);
+
+  std::size_t size() const { return points_.size(); }
+  const Point &point(int id) const { return points_[static_cast<std::size_t>(id)]; }
+
+  // Visitor: `double Bound2() const` (squared pruning distance, points beyond it are not
+  // offered) and `void Offer(int id, double d2)`.
+  template <class Visitor> void Search(const Point &q, Visitor &visitor) const {
+    if (!nodes_.empty())
+      Visit(0, q, visitor);
+  }
+
+  // The nearest point; ties go to the smaller id. -1 when the tree is empty.
+  int Nearest(const Point &q) const;
+
+private:
+  struct Node {
+    Point lo, hi;
+    int begin, end;  // range in order_
+    int left, right; // children, -1 for a leaf
+  };
+  int Build(int begin, int end);
+  static double BoxDistance2(const Node &n, const Point &q) {
+    double d2 = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      double d = q[k] < n.lo[k] ? n.lo[k] - q[k] : (q[k] > n.hi[k] ? q[k] - n.hi[k] : 0.0);
+      d2 += d * d;
+    }
+    return d2;
+  }
+  template <class Visitor> void Visit(int index, const Point &q, Visitor &visitor) const {
+    const Node &n = nodes_[static_cast<std::size_t>(index)];
+    if (n.left < 0) {
+      for (int i = n.begin; i < n.end; ++i) {
+        const int id = order_[static_cast<std::size_t>(i)];
+        const Point &p = points_[static_cast<std::size_t>(id)];
+        const double dx = p[0] - q[0], dy = p[1] - q[1], dz = p[2] - q[2];
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        if (d2 <= visitor.Bound2())
+          visitor.Offer(id, d2);
+      }
+      return;
+    }
+    const double dl = BoxDistance2(nodes_[static_cast<std::size_t>(n.left)], q);
+    const double dr = BoxDistance2(nodes_[static_cast<std::size_t>(n.right)], q);
+    const int first = dl <= dr ? n.left : n.right;
+    const int second = dl <= dr ? n.right : n.left;
+    if (std::min(dl, dr) <= visitor.Bound2())
+      Visit(first, q, visitor);
+    if (std::max(dl, dr) <= visitor.Bound2())
+      Visit(second, q, visitor);
+  }
+
+  std::vector<Point> points_;
+  std::vector<int> order_;
+  std::vector<Node> nodes_;
+};
+
+} // namespace gislib

@@ -1,0 +1,208 @@
+// Ordinary kriging (DoKrig) and indicator kriging (DoIK) of one super block.
+#include "platform/gislib/EstimationGrid.h"
+#include "platform/gislib/GisLib.h"
+#include "platform/gislib/OrdinaryKriging.h"
+#include "platform/gislib/Parallel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace gislib {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<const SampleSet> RequireSamples(const fs::path &file, const SampleColumns &columns) {
+  auto samples = LoadSamples(file, columns);
+  if (samples->size() == 0)
+    throw InputError(file.filename().string() + " holds no sample within the trimming limits");
+  return samples;
+}
+
+// kt3d.par: data file, columns, trimming, output, debug level, debug file, grid,
+// discretisation, search, kriging type and mean, drift terms, model.
+void Krige(CallFiles &files) {
+  ParameterFile par(files.folder / "kt3d.par");
+  files.outputFile = files.Resolve(par.Text(4, "output file"));
+  files.debugFile = files.Resolve(par.Text(6, "debug file"));
+  const fs::path dataFile = files.Resolve(par.Text(1, "data file"));
+  SampleColumns columns = ReadColumns(par, 2);
+  const auto trim = par.Numbers(3, 2, "trimming limits");
+  columns.tmin = trim[0];
+  columns.tmax = trim[1];
+  const NodeGrid grid = ReadNodeGrid(par, 7);
+  const auto discretisation = par.Numbers(10, 3, "block discretisation");
+  if (discretisation[0] != 1.0 || discretisation[1] != 1.0 || discretisation[2] != 1.0)
+    throw InputError("kt3d.par line 10: only point estimates (1 1 1) are supported");
+  const SearchParameters search = ReadSearch(par, 11, 12, 13, 14);
+  // Line 15 (kriging type and mean) is read but the estimate is always the ordinary
+  // kriging one: the program's data may be logarithms while that mean is not.
+  par.Numbers(15, 2, "kriging type and mean");
+  const int nst = par.Integer(22, 0, 2, "number of structures and nugget");
+  const double nugget = par.Numbers(22, 2, "number of structures and nugget")[1];
+  std::size_t line = 23;
+  VariogramModel model = ReadVariogramModel(par, line, nst, nugget);
+
+  auto samples = RequireSamples(dataFile, columns);
+  model.coincident2 = CoincidenceTolerance2(*samples);
+  auto neighbours = NeighbourSearch::For(samples, search);
+
+  std::vector<double> estimate(grid.Count(), kMissing), variance(grid.Count(), kMissing);
+  struct Worker {
+    std::vector<int> ids;
+    OrdinaryKrigingSystem system;
+  };
+  const SampleSet &s = *samples;
+  ParallelFor<Worker>(grid.Rows(), [&](Worker &w, std::size_t row) {
+    const double y = grid.Y(row), z = grid.Z(row);
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      const double x = grid.X(ix);
+      neighbours->Find(x, y, z, w.ids);
+      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin)
+        continue;
+      if (!w.system.Solve(model, s, w.ids, x, y, z))
+        continue;
+      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
+      estimate[node] = w.system.Combine([&](int id) { return s.v[static_cast<std::size_t>(id)]; });
+      variance[node] = w.system.Variance();
+    }
+  });
+
+  std::string out;
+  out.reserve(grid.Count() * 64);
+  for (std::size_t row = 0; row < grid.Rows(); ++row)
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
+      AppendNumber(out, grid.X(ix));
+      out += ' ';
+      AppendNumber(out, grid.Y(row));
+      out += ' ';
+      AppendNumber(out, grid.Z(row));
+      out += ' ';
+      AppendNumber(out, estimate[node]);
+      out += ' ';
+      AppendNumber(out, variance[node]);
+      out += "\r\n";
+    }
+  WriteFileAtomically(files.outputFile, out);
+}
+
+struct Cutoff {
+  double threshold;
+  double globalCdf;
+  VariogramModel model;
+};
+
+// Order relations of a local distribution: values clipped to [0, 1], then the average
+// of an upward (running maximum) and a downward (running minimum) correction.
+void CorrectOrderRelations(std::vector<double> &ccdf) {
+  const std::size_t k = ccdf.size();
+  if (k == 0)
+    return;
+  for (double &f : ccdf)
+    f = std::clamp(f, 0.0, 1.0);
+  std::vector<double> up(ccdf), down(ccdf);
+  for (std::size_t i = 1; i < k; ++i)
+    up[i] = std::max(up[i - 1], ccdf[i]);
+  for (std::size_t i = k - 1; i-- > 0;)
+    down[i] = std::min(down[i + 1], ccdf[i]);
+  for (std::size_t i = 0; i < k; ++i)
+    ccdf[i] = 0.5 * (up[i] + down[i]);
+}
+
+// ik3d.par: data, columns, soft-data file (unused), trimming, the caller's copy name
+// (unused: the result is always ik3d.out), debug level and file, grid, search, median
+// IK switch and kriging type (unused), cutoffs with their models.
+void IndicatorKrige(CallFiles &files) {
+  ParameterFile par(files.folder / "ik3d.par");
+  files.outputFile = files.folder / "ik3d.out";
+  files.debugFile = files.Resolve(par.Text(7, "debug file"));
+  const fs::path dataFile = files.Resolve(par.Text(1, "data file"));
+  SampleColumns columns = ReadColumns(par, 2);
+  const auto trim = par.Numbers(4, 2, "trimming limits");
+  columns.tmin = trim[0];
+  columns.tmax = trim[1];
+  const NodeGrid grid = ReadNodeGrid(par, 8);
+  const SearchParameters search = ReadSearch(par, 11, 14, 12, 13);
+  const int ncut = par.Integer(17, 0, 1, "number of cutoffs");
+  if (ncut < 1)
+    throw InputError("ik3d.par line 17: at least one cutoff is needed");
+  std::vector<Cutoff> cutoffs;
+  std::size_t line = 18;
+  for (int k = 0; k < ncut; ++k) {
+    const auto c = par.Numbers(line, 4, "cutoff, global distribution, structures, nugget");
+    const int nst = ToInteger(c[2], "the number of structures of a cutoff");
+    if (!cutoffs.empty() && c[0] < cutoffs.back().threshold)
+      throw InputError("ik3d.par line " + std::to_string(line) + ": the cutoffs must not decrease");
+    ++line;
+    cutoffs.push_back({c[0], c[1], ReadVariogramModel(par, line, nst, c[3])});
+  }
+
+  auto samples = RequireSamples(dataFile, columns);
+  for (auto &c : cutoffs)
+    c.model.coincident2 = CoincidenceTolerance2(*samples);
+  auto neighbours = NeighbourSearch::For(samples, search);
+
+  const std::size_t K = cutoffs.size();
+  std::vector<double> ccdf(grid.Count() * K, kMissing);
+  struct Worker {
+    std::vector<int> ids;
+    std::vector<OrdinaryKrigingSystem> systems;
+    std::vector<double> local;
+  };
+  const SampleSet &s = *samples;
+  ParallelFor<Worker>(grid.Rows(), [&](Worker &w, std::size_t row) {
+    w.systems.resize(K);
+    const double y = grid.Y(row), z = grid.Z(row);
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      const double x = grid.X(ix);
+      neighbours->Find(x, y, z, w.ids);
+      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin)
+        continue;
+      w.local.assign(K, 0.0);
+      for (std::size_t k = 0; k < K; ++k) {
+        const double zc = cutoffs[k].threshold;
+        if (w.systems[k].Solve(cutoffs[k].model, s, w.ids, x, y, z))
+          w.local[k] = w.systems[k].Combine(
+              [&](int id) { return s.v[static_cast<std::size_t>(id)] <= zc ? 1.0 : 0.0; });
+        else
+          w.local[k] = cutoffs[k].globalCdf;
+      }
+      CorrectOrderRelations(w.local);
+      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
+      std::copy(w.local.begin(), w.local.end(), ccdf.begin() + static_cast<std::ptrdiff_t>(node * K));
+    }
+  });
+
+  std::string out;
+  out.reserve(ccdf.size() * 24);
+  for (std::size_t node = 0; node < grid.Count(); ++node) {
+    for (std::size_t k = 0; k < K; ++k) {
+      if (k > 0)
+        out += ' ';
+      AppendNumber(out, ccdf[node * K + k]);
+    }
+    out += "\r\n";
+  }
+  WriteFileAtomically(files.outputFile, out);
+}
+
+} // namespace
+
+bool DoKrig(const fs::path &folder) {
+  return RunEstimation(folder, "kt3d.dbg", "kt3d.out", Krige);
+}
+bool DoKrig() {
+  return DoKrig(fs::current_path());
+}
+
+bool DoIK(const fs::path &folder) {
+  return RunEstimation(folder, "ik3d.dbg", "ik3d.out", IndicatorKrige);
+}
+bool DoIK() {
+  return DoIK(fs::current_path());
+}
+
+} // namespace gislib

@@ -1,0 +1,149 @@
+#include "platform/gislib/NeighbourSearch.h"
+
+#include "platform/gislib/WorkFiles.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace gislib {
+
+void ValidateSearch(const SearchParameters &p) {
+  if (p.ndmax <= 0)
+    throw InputError("the maximum number of data must be at least 1");
+  if (p.ndmin < 0)
+    throw InputError("the minimum number of data is negative");
+  if (p.ndmin > p.ndmax)
+    throw InputError("the minimum number of data exceeds the maximum");
+  if (!(p.radius > 0.0))
+    throw InputError("the search radius must be positive");
+  if (p.anis1 < 0.0 || p.anis2 < 0.0)
+    throw InputError("a search anisotropy is negative");
+}
+
+int Octant(double dx, double dy, double dz) {
+  int quadrant;
+  if (dx <= 0.0 && dy > 0.0)
+    quadrant = 0;
+  else if (dx > 0.0 && dy >= 0.0)
+    quadrant = 1;
+  else if (dx < 0.0 && dy <= 0.0)
+    quadrant = 2;
+  else
+    quadrant = 3;
+  return dz >= 0.0 ? quadrant : quadrant + 4;
+}
+
+namespace {
+std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
+  std::vector<KdTree::Point> points(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i)
+    points[i] = Apply(r, s.x[i], s.y[i], s.z[i]);
+  return points;
+}
+
+using Candidate = std::pair<double, int>; // (squared search distance, sample id)
+
+// The k nearest within the radius, ordered by (distance, id).
+struct NearestK {
+  std::vector<Candidate> &heap;
+  std::size_t k;
+  double radius2;
+  double Bound2() const { return heap.size() < k ? radius2 : heap.front().first; }
+  void Offer(int id, double d2) {
+    Candidate c{d2, id};
+    if (heap.size() < k) {
+      heap.push_back(c);
+      std::push_heap(heap.begin(), heap.end());
+    } else if (c < heap.front()) {
+      std::pop_heap(heap.begin(), heap.end());
+      heap.back() = c;
+      std::push_heap(heap.begin(), heap.end());
+    }
+  }
+};
+
+// The noct nearest of every octant within the radius.
+struct NearestPerOctant {
+  std::vector<Candidate> heaps[8];
+  std::size_t k;
+  double radius2;
+  const SampleSet &s;
+  double qx, qy, qz;
+  double bound2;
+  void UpdateBound() {
+    double worst = 0.0;
+    for (auto &h : heaps) {
+      if (h.size() < k) {
+        bound2 = radius2;
+        return;
+      }
+      worst = std::max(worst, h.front().first);
+    }
+    bound2 = worst;
+  }
+  double Bound2() const { return bound2; }
+  void Offer(int id, double d2) {
+    const auto i = static_cast<std::size_t>(id);
+    auto &heap = heaps[Octant(s.x[i] - qx, s.y[i] - qy, s.z[i] - qz)];
+    Candidate c{d2, id};
+    if (heap.size() < k) {
+      heap.push_back(c);
+      std::push_heap(heap.begin(), heap.end());
+    } else if (c < heap.front()) {
+      std::pop_heap(heap.begin(), heap.end());
+      heap.back() = c;
+      std::push_heap(heap.begin(), heap.end());
+    } else {
+      return;
+    }
+    UpdateBound();
+  }
+};
+} // namespace
+
+NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const SearchParameters &parameters)
+    : samples_(std::move(samples)), parameters_(parameters),
+      rotation_(
+          SetRot(parameters.ang1, parameters.ang2, parameters.ang3, parameters.anis1, parameters.anis2)),
+      radius2_(parameters.radius * parameters.radius), tree_(Transformed(*samples_, rotation_)) {}
+
+void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) const {
+  ids.clear();
+  const KdTree::Point q = Apply(rotation_, x, y, z);
+  thread_local std::vector<Candidate> found;
+  found.clear();
+  const auto ndmax = static_cast<std::size_t>(parameters_.ndmax);
+  if (parameters_.noct <= 0) {
+    NearestK visitor{found, ndmax, radius2_};
+    tree_.Search(q, visitor);
+  } else {
+    NearestPerOctant visitor{
+        {}, static_cast<std::size_t>(parameters_.noct), radius2_, *samples_, x, y, z, radius2_};
+    tree_.Search(q, visitor);
+    for (auto &h : visitor.heaps)
+      found.insert(found.end(), h.begin(), h.end());
+  }
+  std::sort(found.begin(), found.end());
+  if (found.size() > ndmax)
+    found.resize(ndmax);
+  for (const auto &c : found)
+    ids.push_back(c.second);
+}
+
+std::shared_ptr<const NeighbourSearch> NeighbourSearch::For(std::shared_ptr<const SampleSet> samples,
+                                                            const SearchParameters &parameters) {
+  static std::mutex mutex;
+  static std::shared_ptr<const NeighbourSearch> last;
+  {
+    std::lock_guard lock(mutex);
+    if (last && last->samples_ == samples && last->parameters_ == parameters)
+      return last;
+  }
+  auto search = std::make_shared<const NeighbourSearch>(std::move(samples), parameters);
+  std::lock_guard lock(mutex);
+  last = search;
+  return search;
+}
+
+} // namespace gislib

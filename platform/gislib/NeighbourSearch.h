@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/gislib/KdTree.h"
+#include "platform/gislib/Rotation.h"
+#include "platform/gislib/SampleData.h"
+
+#include <memory>
+#include <vector>
+
+// The search neighbourhood of inverse distance and the kriging functions: samples
+// within a rotated anisotropic ellipsoid around the node, nearest first (ties in file
+// order), at most ndmax of them and at most noct in each octant around the node.
+namespace gislib {
+
+struct SearchParameters {
+  int ndmin = 0, ndmax = 0, noct = 0;
+  double radius = 0.0;
+  double ang1 = 0.0, ang2 = 0.0, ang3 = 0.0, anis1 = 1.0, anis2 = 1.0;
+  bool operator==(const SearchParameters &) const = default;
+};
+
+// Throws InputError when the parameters admit no data at all.
+void ValidateSearch(const SearchParameters &p);
+
+// Octant 0..7 of a sample relative to a node from the signs of the raw offsets.
+int Octant(double dx, double dy, double dz);
+
+class NeighbourSearch {
+public:
+  NeighbourSearch(std::shared_ptr<const SampleSet> samples, const SearchParameters &parameters);
+
+  // The neighbours of the node, nearest first; `ids` is overwritten.
+  void Find(double x, double y, double z, std::vector<int> &ids) const;
+
+  const SampleSet &samples() const { return *samples_; }
+  const SearchParameters &parameters() const { return parameters_; }
+
+  // A search for these samples and parameters, reused from the previous call when both
+  // are the same (the tree is built once per run, not once per super block).
+  static std::shared_ptr<const NeighbourSearch> For(std::shared_ptr<const SampleSet> samples,
+                                                    const SearchParameters &parameters);
+
+private:
+  std::shared_ptr<const SampleSet> samples_;
+  SearchParameters parameters_;
+  Mat3 rotation_;
+  double radius2_;
+  KdTree tree_;
+};
+
+} // namespace gislib

@@ -1,0 +1,66 @@
+#include "platform/gislib/VariogramModel.h"
+
+#include "platform/gislib/WorkFiles.h"
+
+#include <cmath>
+#include <string>
+
+namespace gislib {
+
+double VariogramModel::Sill() const {
+  double sill = nugget;
+  for (const auto &s : structures)
+    sill += s.contribution;
+  return sill;
+}
+
+double VariogramModel::Covariance(double dx, double dy, double dz) const {
+  double c = 0.0;
+  const double raw2 = dx * dx + dy * dy + dz * dz;
+  if (raw2 <= coincident2)
+    return Sill();
+  for (const auto &s : structures) {
+    const double hr = std::sqrt(RotatedDistance2(s.rotation, dx, dy, dz)) / s.range;
+    switch (s.type) {
+    case StructureType::Spherical:
+      if (hr < 1.0)
+        c += s.contribution * (1.0 - hr * (1.5 - 0.5 * hr * hr));
+      break;
+    case StructureType::Exponential:
+      c += s.contribution * std::exp(-hr);
+      break;
+    case StructureType::Gaussian:
+      c += s.contribution * std::exp(-hr * hr);
+      break;
+    }
+  }
+  return c;
+}
+
+VariogramModel ReadVariogramModel(const ParameterFile &file, std::size_t &line, int count, double nugget) {
+  if (count < 0)
+    throw InputError("line " + std::to_string(line - 1) + ": negative number of structures");
+  if (!(nugget >= 0.0))
+    throw InputError("line " + std::to_string(line - 1) + ": the nugget is negative");
+  VariogramModel model;
+  model.nugget = nugget;
+  for (int s = 0; s < count; ++s) {
+    const auto a = file.Numbers(line, 3, "structure type, range, contribution");
+    const auto b = file.Numbers(line + 1, 5, "structure angles and anisotropies");
+    const std::string where = "line " + std::to_string(line) + ": ";
+    if (a[0] != 1.0 && a[0] != 2.0 && a[0] != 3.0)
+      throw InputError(where + "unknown structure type (1 spherical, 2 exponential, 3 Gaussian)");
+    if (!(a[1] > 0.0))
+      throw InputError(where + "the range of a structure must be positive");
+    if (!(a[2] >= 0.0))
+      throw InputError(where + "the contribution of a structure is negative");
+    if (!(b[3] > 0.0) || !(b[4] > 0.0))
+      throw InputError("line " + std::to_string(line + 1) + ": a structure anisotropy must be positive");
+    model.structures.push_back({static_cast<StructureType>(static_cast<int>(a[0])), a[1], a[2],
+                                SetRot(b[0], b[1], b[2], b[3], b[4])});
+    line += 2;
+  }
+  return model;
+}
+
+} // namespace gislib

@@ -1,0 +1,205 @@
+#include "platform/gislib/WorkFiles.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace gislib {
+
+namespace fs = std::filesystem;
+
+bool ParseNumber(std::string_view token, double &value) {
+  if (token.empty())
+    return false;
+  if (token.front() == '+')
+    token.remove_prefix(1);
+  // Fortran-style exponents ("1D3") are read like "1E3".
+  std::string buffer;
+  if (token.find_first_of("dD") != std::string_view::npos) {
+    buffer.assign(token);
+    for (char &c : buffer)
+      if (c == 'd' || c == 'D')
+        c = 'e';
+    token = buffer;
+  }
+  if (token.empty())
+    return false;
+  const char *first = token.data();
+  const char *last = first + token.size();
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range)
+    return false;
+  return ec == std::errc() && ptr == last && std::isfinite(value);
+}
+
+std::vector<std::string_view> SplitItems(std::string_view line) {
+  std::vector<std::string_view> items;
+  std::size_t i = 0;
+  auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; };
+  while (i < line.size()) {
+    while (i < line.size() && isSeparator(line[i]))
+      ++i;
+    std::size_t start = i;
+    while (i < line.size() && !isSeparator(line[i]))
+      ++i;
+    if (i > start)
+      items.push_back(line.substr(start, i - start));
+  }
+  return items;
+}
+
+std::string ReadWholeFile(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    throw InputError("cannot open " + file.filename().string());
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad())
+    throw InputError("cannot read " + file.filename().string());
+  return std::move(buffer).str();
+}
+
+ParameterFile::ParameterFile(const fs::path &file)
+    : ParameterFile(file.filename().string(), ReadWholeFile(file)) {}
+
+ParameterFile::ParameterFile(std::string name, std::string content)
+    : name_(std::move(name)), content_(std::move(content)) {
+  std::string_view all(content_);
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos)
+      end = all.size();
+    std::string_view line = all.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    lines_.push_back(line);
+    start = end + 1;
+  }
+}
+
+std::string_view ParameterFile::Line(std::size_t line, const char *what) const {
+  if (line == 0 || line > lines_.size())
+    throw InputError(name_ + ": line " + std::to_string(line) + " (" + what + ") is missing");
+  return lines_[line - 1];
+}
+
+std::vector<double> ParameterFile::Numbers(std::size_t line, std::size_t count, const char *what) const {
+  auto items = SplitItems(Line(line, what));
+  if (items.size() < count)
+    throw InputError(name_ + ": line " + std::to_string(line) + " (" + what + ") needs " +
+                     std::to_string(count) + " numbers");
+  std::vector<double> values(count);
+  for (std::size_t i = 0; i < count; ++i)
+    if (!ParseNumber(items[i], values[i]))
+      throw InputError(name_ + ": line " + std::to_string(line) + " (" + what + "): \"" +
+                       std::string(items[i]) + "\" is not a number");
+  return values;
+}
+
+int ToInteger(double value, const char *what) {
+  if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
+      value > std::numeric_limits<int>::max())
+    throw InputError(std::string(what) + " must be a whole number");
+  return static_cast<int>(value);
+}
+
+int ParameterFile::Integer(std::size_t line, std::size_t item, std::size_t count, const char *what) const {
+  return ToInteger(Numbers(line, count, what)[item], what);
+}
+
+std::string ParameterFile::Text(std::size_t line, const char *what) const {
+  std::string_view text = Line(line, what);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"')) {
+    // A quoted name ends at its closing quote; a comment may follow it.
+    std::size_t close = text.find(text.front(), 1);
+    if (close != std::string_view::npos)
+      text = text.substr(1, close - 1);
+  } else {
+    // A bare name ends at the first blank.
+    std::size_t blank = text.find_first_of(" \t");
+    if (blank != std::string_view::npos)
+      text = text.substr(0, blank);
+  }
+  if (text.empty())
+    throw InputError(name_ + ": line " + std::to_string(line) + " (" + what + ") names no file");
+  return std::string(text);
+}
+
+void AppendNumber(std::string &out, double value) {
+  char buffer[32];
+  if (value == 0.0)
+    value = 0.0; // no "-0"
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, ec == std::errc() ? ptr : buffer);
+}
+
+void WriteFileAtomically(const fs::path &file, const std::string &content) {
+  static std::atomic<unsigned> counter{0};
+  fs::path temporary = file;
+  temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out)
+      throw InputError("cannot create " + temporary.filename().string());
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw InputError("cannot write " + file.filename().string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw InputError("cannot replace " + file.filename().string() + ": " + ec.message());
+  }
+}
+
+fs::path CallFiles::Resolve(const std::string &name) const {
+  fs::path p(name);
+  return p.is_absolute() ? p : folder / p;
+}
+
+bool RunEstimation(const fs::path &folder, const std::string &defaultDebug, const std::string &defaultOutput,
+                   const std::function<void(CallFiles &)> &body) {
+  CallFiles files;
+  files.folder = folder;
+  files.debugFile = folder / defaultDebug;
+  files.outputFile = folder / defaultOutput;
+  std::string reason;
+  try {
+    body(files);
+    return true;
+  } catch (const InputError &e) {
+    reason = e.what();
+  } catch (const std::bad_alloc &) {
+    reason = "not enough memory";
+  } catch (const std::exception &e) {
+    reason = e.what();
+  } catch (...) {
+    reason = "unexpected failure";
+  }
+  std::error_code ignored;
+  fs::remove(files.outputFile, ignored);
+  std::ofstream debug(files.debugFile, std::ios::binary | std::ios::trunc);
+  if (debug)
+    debug << "No output written: " << reason << "\r\n";
+  return false;
+}
+
+} // namespace gislib

@@ -1,0 +1,366 @@
+#include "platform/vbrt/Format.h"
+
+#include "platform/vbrt/DateTime.h"
+#include "platform/vbrt/DecimalDigits.h"
+#include "platform/vbrt/RtError.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+namespace vbrt {
+
+using detail::DecimalDigits;
+
+namespace {
+
+std::string GeneralForm(double value, int significant) {
+  if (!std::isfinite(value))
+    Raise(6);
+  DecimalDigits d = DecimalDigits::Of(value, significant);
+  if (d.IsZero())
+    return "0";
+  std::string out = d.negative ? "-" : "";
+  int exponent = d.pointPos - 1;
+  if (exponent < -4 || exponent >= significant) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+      out += '.';
+      out += d.digits.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    std::string e = std::to_string(std::abs(exponent));
+    if (e.size() < 2)
+      e = "0" + e;
+    out += e;
+    return out;
+  }
+  std::string intPart = d.IntegerPart();
+  out += intPart.empty() ? "0" : intPart;
+  int fracDigits = static_cast<int>(d.digits.size()) - d.pointPos;
+  if (fracDigits > 0) {
+    out += '.';
+    out += d.FractionPart(fracDigits);
+  }
+  return out;
+}
+
+bool IEquals(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Splits a pattern at ';' outside quotes and escapes.
+std::vector<std::string_view> SplitSections(std::string_view pattern) {
+  std::vector<std::string_view> sections;
+  size_t start = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (c == '"')
+      quoted = !quoted;
+    else if (!quoted && c == '\\')
+      ++i;
+    else if (!quoted && c == ';') {
+      sections.push_back(pattern.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  sections.push_back(pattern.substr(start));
+  return sections;
+}
+
+// One parsed numeric section.
+struct NumericSection {
+  enum class Kind { Literal, IntDigit, Point, FracDigit, Exponent };
+  struct Item {
+    Kind kind;
+    std::string text; // literal text, or the placeholder character
+  };
+  std::vector<Item> items;
+  int intDigits = 0;
+  int fracDigits = 0;
+  bool grouping = false;
+  int scaleThousands = 0;
+  int percents = 0;
+  bool scientific = false;
+  bool exponentAlwaysSigned = false; // E+ rather than E-
+  char exponentLetter = 'E';
+  int exponentMinWidth = 0;
+
+  bool HasDigits() const { return intDigits + fracDigits > 0; }
+};
+
+NumericSection ParseNumeric(std::string_view s) {
+  NumericSection sec;
+  using Kind = NumericSection::Kind;
+  auto addLiteral = [&](std::string text) {
+    if (!sec.items.empty() && sec.items.back().kind == Kind::Literal)
+      sec.items.back().text += text;
+    else
+      sec.items.push_back({Kind::Literal, std::move(text)});
+  };
+  bool seenPoint = false;
+  int pendingCommas = 0; // commas seen after the last integer placeholder
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (sec.scientific) {
+      // Exponent digit placeholders follow the E+/E-; everything else is literal.
+      if (c == '0' || c == '#') {
+        if (c == '0')
+          ++sec.exponentMinWidth;
+        if (sec.items.empty() || sec.items.back().kind != Kind::Exponent)
+          sec.items.push_back({Kind::Exponent, ""});
+        continue;
+      }
+    }
+    if (c == '"') {
+      size_t end = s.find('"', i + 1);
+      if (end == std::string_view::npos)
+        end = s.size();
+      addLiteral(std::string(s.substr(i + 1, end - i - 1)));
+      i = end;
+    } else if (c == '\\') {
+      if (i + 1 < s.size())
+        addLiteral(std::string(1, s[++i]));
+    } else if ((c == '0' || c == '#') && !sec.scientific) {
+      if (!seenPoint) {
+        if (pendingCommas > 0 && sec.intDigits > 0)
+          sec.grouping = true;
+        pendingCommas = 0;
+        ++sec.intDigits;
+        sec.items.push_back({Kind::IntDigit, std::string(1, c)});
+      } else {
+        ++sec.fracDigits;
+        sec.items.push_back({Kind::FracDigit, std::string(1, c)});
+      }
+    } else if (c == '.' && !seenPoint && !sec.scientific) {
+      seenPoint = true;
+      sec.scaleThousands += pendingCommas;
+      pendingCommas = 0;
+      sec.items.push_back({Kind::Point, "."});
+    } else if (c == ',' && !seenPoint && !sec.scientific) {
+      ++pendingCommas;
+    } else if ((c == 'E' || c == 'e') && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-') &&
+               !sec.scientific) {
+      sec.scientific = true;
+      sec.exponentLetter = c;
+      sec.exponentAlwaysSigned = s[i + 1] == '+';
+      ++i;
+      sec.items.push_back({Kind::Exponent, ""});
+    } else if (c == '%') {
+      ++sec.percents;
+      addLiteral("%");
+    } else {
+      addLiteral(std::string(1, c));
+    }
+  }
+  if (!seenPoint)
+    sec.scaleThousands += pendingCommas;
+  return sec;
+}
+
+std::string GroupThousands(const std::string &digits) {
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0)
+      out += ',';
+    out += digits[static_cast<size_t>(i)];
+  }
+  return out;
+}
+
+std::string FormatNumeric(double value, const NumericSection &sec, bool withSign) {
+  using Kind = NumericSection::Kind;
+  double scaled = value;
+  for (int i = 0; i < sec.percents; ++i)
+    scaled *= 100.0;
+  for (int i = 0; i < sec.scaleThousands; ++i)
+    scaled /= 1000.0;
+  if (!std::isfinite(scaled))
+    Raise(6);
+  DecimalDigits d = DecimalDigits::Of(scaled);
+  int exponent = 0;
+  if (sec.scientific) {
+    int intPlaces = std::max(sec.intDigits, 1);
+    if (!d.IsZero()) {
+      d.RoundToDigits(intPlaces + sec.fracDigits);
+      exponent = d.pointPos - intPlaces;
+      d.pointPos = intPlaces;
+    }
+  } else {
+    d.RoundToDecimals(sec.fracDigits);
+  }
+
+  // Integer digits: every digit is shown, however few placeholders there are; '0'
+  // placeholders pad with zeros from the leftmost '0' on.
+  std::string intText = d.IntegerPart();
+  int zeroPad = 0;
+  {
+    int pos = 0;
+    for (const auto &item : sec.items) {
+      if (item.kind != Kind::IntDigit)
+        continue;
+      if (item.text == "0") {
+        zeroPad = sec.intDigits - pos;
+        break;
+      }
+      ++pos;
+    }
+  }
+  if (static_cast<int>(intText.size()) < zeroPad)
+    intText.insert(0, static_cast<size_t>(zeroPad) - intText.size(), '0');
+  if (sec.grouping)
+    intText = GroupThousands(intText);
+
+  // Fraction digits: trailing zeros under '#' placeholders are dropped.
+  std::string fracText = d.FractionPart(sec.fracDigits);
+  {
+    std::vector<char> fracKinds;
+    for (const auto &item : sec.items)
+      if (item.kind == Kind::FracDigit)
+        fracKinds.push_back(item.text[0]);
+    int keep = sec.fracDigits;
+    while (keep > 0 && fracKinds[static_cast<size_t>(keep - 1)] == '#' &&
+           fracText[static_cast<size_t>(keep - 1)] == '0')
+      --keep;
+    fracText.resize(static_cast<size_t>(keep));
+  }
+
+  std::string out;
+  if (withSign && value < 0)
+    out += '-';
+  bool intWritten = false;
+  size_t fracPos = 0;
+  for (const auto &item : sec.items) {
+    switch (item.kind) {
+    case Kind::Literal:
+      out += item.text;
+      break;
+    case Kind::IntDigit:
+      if (!intWritten) {
+        out += intText;
+        intWritten = true;
+      }
+      break;
+    case Kind::Point:
+      if (!intWritten) {
+        out += intText;
+        intWritten = true;
+      }
+      out += '.';
+      break;
+    case Kind::FracDigit:
+      if (fracPos < fracText.size())
+        out += fracText[fracPos];
+      ++fracPos;
+      break;
+    case Kind::Exponent:
+      if (item.text.empty() && out.find(sec.exponentLetter) == std::string::npos) {
+        if (!intWritten) {
+          out += intText;
+          intWritten = true;
+        }
+        out += sec.exponentLetter;
+        if (exponent < 0)
+          out += '-';
+        else if (sec.exponentAlwaysSigned)
+          out += '+';
+        std::string e = std::to_string(std::abs(exponent));
+        if (static_cast<int>(e.size()) < sec.exponentMinWidth)
+          e.insert(0, static_cast<size_t>(sec.exponentMinWidth) - e.size(), '0');
+        out += e;
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+bool IsDateTimePattern(std::string_view section) {
+  bool quoted = false;
+  bool hasDateLetter = false;
+  for (size_t i = 0; i < section.size(); ++i) {
+    char c = section[i];
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted)
+      continue;
+    if (c == '\\') {
+      ++i;
+      continue;
+    }
+    if (c == '0' || c == '#')
+      return false;
+    char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (l == 'h' || l == 'n' || l == 's' || l == 'd' || l == 'y' || l == 'm')
+      hasDateLetter = true;
+  }
+  return hasDateLetter;
+}
+
+} // namespace
+
+std::string GeneralNumber(double value) {
+  return GeneralForm(value, 15);
+}
+
+std::string GeneralNumber(float value) {
+  return GeneralForm(static_cast<double>(value), 7);
+}
+
+std::string Str(double value) {
+  std::string text = GeneralNumber(value);
+  return text[0] == '-' ? text : " " + text;
+}
+
+std::string Format(double value, std::string_view pattern) {
+  if (pattern.empty() || IEquals(pattern, "General Number"))
+    return GeneralNumber(value);
+  if (IEquals(pattern, "Fixed"))
+    return Format(value, "0.00");
+  if (IEquals(pattern, "Standard"))
+    return Format(value, "#,##0.00");
+  if (IEquals(pattern, "Percent"))
+    return Format(value, "0.00%");
+  if (IEquals(pattern, "Scientific"))
+    return Format(value, "0.00E+00");
+  if (IsNamedDateFormat(pattern))
+    return FormatDateTime(value, pattern);
+  if (!std::isfinite(value))
+    Raise(6);
+
+  std::vector<std::string_view> sections = SplitSections(pattern);
+  std::string_view section = sections[0];
+  bool withSign = true;
+  if (value < 0 && sections.size() >= 2 && !sections[1].empty()) {
+    section = sections[1];
+    withSign = false;
+  } else if (value == 0 && sections.size() >= 3 && !sections[2].empty()) {
+    section = sections[2];
+  }
+  if (IsDateTimePattern(section))
+    return FormatDateTime(value, section);
+  NumericSection parsed = ParseNumeric(section);
+  if (!parsed.HasDigits() && !parsed.scientific) {
+    // A pattern of literals only: the runtime writes the literals (and the sign).
+    std::string out = withSign && value < 0 ? "-" : "";
+    for (const auto &item : parsed.items)
+      out += item.text;
+    return out;
+  }
+  return FormatNumeric(value, parsed, withSign);
+}
+
+std::string Format(std::string_view text, std::string_view pattern) {
+  if (IsNumeric(text))
+    return Format(CDbl(text), pattern);
+  return std::string(text);
+}
+
+} // namespace vbrt

@@ -1,0 +1,294 @@
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <random>
+
+namespace {
+
+using vbrt::RtError;
+
+long ErrorNumberOf(const std::function<void()> &f) {
+  try {
+    f();
+  } catch (const RtError &e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+struct NumberText {
+  double value;
+  const char *text;
+};
+
+TEST(GeneralNumberTest, DocumentedForms) {
+  const NumberText cases[] = {
+      {0.1 + 0.2, "0.3"},
+      {1e20, "1E+20"},
+      {1e-5, "1E-05"},
+      {-0.5, "-0.5"},
+      {36.0, "36"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {1e15, "1E+15"},
+      {1e14, "100000000000000"},
+      {123456789012345678.0, "1.23456789012346E+17"},
+      {0.0001, "0.0001"},
+      {0.000123, "0.000123"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {-1e-300, "-1E-300"},
+      {1.5e308, "1.5E+308"},
+      {-2147483648.0, "-2147483648"},
+      {4.1000000000000005, "4.1"},
+      {999999999999999.9, "1E+15"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::GeneralNumber(c.value), c.text) << c.value;
+}
+
+// The general form is the C library's "%.15G" (glibc is exact and writes at least two
+// exponent digits); a second, independent implementation checks many random values.
+TEST(GeneralNumberTest, AgreesWithCLibraryOnRandomValues) {
+  std::mt19937_64 gen(12345);
+  std::uniform_real_distribution<double> mant(-10.0, 10.0);
+  std::uniform_int_distribution<int> expo(-30, 30);
+  char buf[64];
+  for (int i = 0; i < 20000; ++i) {
+    double x = mant(gen) * std::pow(10.0, expo(gen));
+    std::snprintf(buf, sizeof buf, "%.15G", x);
+    ASSERT_EQ(vbrt::GeneralNumber(x), buf) << x;
+  }
+}
+
+TEST(GeneralNumberTest, SinglePrecisionUsesSevenDigits) {
+  EXPECT_EQ(vbrt::GeneralNumber(4.1f), "4.1");
+  EXPECT_EQ(vbrt::GeneralNumber(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(vbrt::GeneralNumber(1e7f), "1E+07");
+}
+
+TEST(GeneralNumberTest, IgnoresProcessLocale) {
+  // A German numeric locale (if installed) must not turn the point into a comma.
+  const char *old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  EXPECT_EQ(vbrt::GeneralNumber(2.5), "2.5");
+  EXPECT_EQ(vbrt::Format(2.5, "0.00"), "2.50");
+  EXPECT_EQ(vbrt::Val("2.5"), 2.5);
+  EXPECT_EQ(vbrt::Round(2.675, 2), 2.67);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(GeneralNumberTest, NonFiniteValuesRaiseOverflow) {
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::GeneralNumber(std::numeric_limits<double>::infinity()); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::GeneralNumber(std::nan("")); }), 6);
+}
+
+TEST(StrTest, LeadingBlankForNonNegative) {
+  EXPECT_EQ(vbrt::Str(5), " 5");
+  EXPECT_EQ(vbrt::Str(0), " 0");
+  EXPECT_EQ(vbrt::Str(-5), "-5");
+  EXPECT_EQ(vbrt::Str(1.25), " 1.25");
+  EXPECT_EQ(vbrt::Str(-0.5), "-0.5");
+  EXPECT_EQ(vbrt::Str(1e-5), " 1E-05");
+}
+
+struct FormatCase {
+  double value;
+  const char *pattern;
+  const char *text;
+};
+
+TEST(FormatTest, PatternsOfTheProgram) {
+  const FormatCase cases[] = {
+      {0.000125, "#.#E+##", "1.3E-4"},
+      {0.000012345, "#.#E+##", "1.2E-5"},
+      {1234.5, "#.#E+##", "1.2E+3"},
+      {9.96, "#.#E+##", "1.E+1"},
+      {-0.000125, "#.#E+##", "-1.3E-4"},
+      {1.0, "#.#", "1."},
+      {0.5, "#.#", ".5"},
+      {0.456, "#.##", ".46"},
+      {0.0, "###%", "%"},
+      {0.456, "###%", "46%"},
+      {0.4, "###", ""},
+      {49.5, "###", "50"},
+      {12345.0, "###", "12345"},
+      {0.05, "0.0", "0.1"},
+      {-1.25, "0.0", "-1.3"},
+      {2.5, "0", "3"},
+      {-2.5, "0", "-3"},
+      {1.005, "0.00", "1.01"}, // the 15-digit decimal form is 1.005: halves go up
+      {3.14159, "#####.##", "3.14"},
+      {1234567.891, "#####.##", "1234567.89"},
+      {1.0 / 3.0, "#####.#######", ".3333333"},
+      {2.0 / 3.0, "#####.######", ".666667"},
+      {12.5, "#####.#######", "12.5"},
+      {1234.5, "#.#####E-###", "1.2345E3"},
+      {0.00012345, "#.###E-###", "1.235E-4"},
+      {123456.0, "#.#######E+##", "1.23456E+5"},
+      {1234.5, "0.00E+0", "1.23E+3"},
+      {0.0, "0.00E+0", "0.00E+0"},
+      {-0.05, "0.00E+0", "-5.00E-2"},
+      {0.000125, "0.00E+00", "1.25E-04"},
+      {1.5, "0.000", "1.500"},
+      {3.0, "Fixed", "3.00"},
+      {-1234.567, "Fixed", "-1234.57"},
+      {1234.5, "Standard", "1,234.50"},
+      {1234567.0, "Standard", "1,234,567.00"},
+      {0.5, "Standard", "0.50"},
+      {0.125, "Percent", "12.50%"},
+      {1e20, "General Number", "1E+20"},
+      {0.1 + 0.2, "general number", "0.3"},
+      {42.0, "", "42"},
+      {1234567.0, "#,##0", "1,234,567"},
+      {1234567.0, "#,##0,", "1,235"},
+      {5.0, "0.0 \"mg\"", "5.0 mg"},
+      {5.0, "\\$0.00", "$5.00"},
+      {-5.0, "0.0;(0.0)", "(5.0)"},
+      {0.0, "0.0;(0.0);\"zero\"", "zero"},
+      {5.0, "00.0", "05.0"},
+      {0.25, "0.0#", "0.25"},
+      {0.2, "0.0#", "0.2"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
+}
+
+TEST(FormatTest, TimeOfDayPatterns) {
+  // 247 s and 3725 s as fractions of a day: hours, unpadded minutes, padded seconds.
+  EXPECT_EQ(vbrt::Format(247.0 / 86400.0, "h:m:ss"), "0:4:07");
+  EXPECT_EQ(vbrt::Format(3725.0 / 86400.0, "h:m:ss"), "1:2:05");
+  EXPECT_EQ(vbrt::Format(3725.0 / 86400.0, "h:m:s"), "1:2:5");
+  EXPECT_EQ(vbrt::Format(3725.0 / 86400.0, "hh:mm:ss"), "01:02:05");
+}
+
+TEST(FormatTest, TextArgument) {
+  EXPECT_EQ(vbrt::Format(std::string_view("0.000125"), "#.#E+##"), "1.3E-4");
+  EXPECT_EQ(vbrt::Format(std::string_view("abc"), "0.00"), "abc");
+}
+
+TEST(ValTest, LeadingNumberOfAText) {
+  const struct {
+    const char *text;
+    double value;
+  } cases[] = {
+      {"12abc", 12},      {"&H10", 16},  {"&h1f", 31}, {"&HFFFF", -1},   {"&HFFFFFFFF", -1},
+      {"&H10000", 65536}, {"&O17", 15},  {"&17", 15},  {"&H", 0},        {"  1 2 3", 123},
+      {"-3.5e2x", -350},  {".5", 0.5},   {"abc", 0},   {"", 0},          {"1e", 1},
+      {"1d2", 100},       {"1,000", 1},  {"+7", 7},    {"--1", 0},       {"\t-4\n2", -42},
+      {"1.2.3", 1.2},     {"1e-400", 0}, {"0.1", 0.1}, {"2.5E+3", 2500},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::Val(c.text), c.value) << c.text;
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::Val("1e400"); }), 6);
+}
+
+TEST(IsNumericTest, OneLocaleIndependentRule) {
+  const struct {
+    const char *text;
+    bool numeric;
+  } cases[] = {
+      {"1.5", true},    {" -2 ", true},  {"+3", true},     {"1e5", true},    {"1E-5", true},
+      {"1d5", true},    {".5", true},    {"5.", true},     {"&H1F", true},   {"&O17", true},
+      {"1e-400", true}, {"nan", false},  {"NaN", false},   {"inf", false},   {"-Infinity", false},
+      {"", false},      {" ", false},    {"1,000", false}, {"1.2.3", false}, {".", false},
+      {"-", false},     {"0x10", false}, {"1e400", false}, {"12abc", false}, {"1e", false},
+      {"True", false},  {"&H", false},   {"&HG", false},   {"1 2", false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::IsNumeric(c.text), c.numeric) << c.text;
+}
+
+TEST(CDblTest, ConvertsOrRaises) {
+  EXPECT_EQ(vbrt::CDbl(" 2.5 "), 2.5);
+  EXPECT_EQ(vbrt::CDbl("1E+20"), 1e20);
+  EXPECT_EQ(vbrt::CDbl("-1E-05"), -1e-5);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CDbl("abc"); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CDbl("nan"); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CDbl(""); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CDbl("1e400"); }), 6);
+}
+
+TEST(CDblTest, GeneralNumberRoundTripsThroughText) {
+  // Fifteen significant digits survive a write and read-back.
+  std::mt19937_64 gen(7);
+  std::uniform_real_distribution<double> u(-1e6, 1e6);
+  for (int i = 0; i < 2000; ++i) {
+    double x = vbrt::CDbl(vbrt::GeneralNumber(u(gen)));
+    EXPECT_EQ(vbrt::CDbl(vbrt::GeneralNumber(x)), x);
+  }
+}
+
+TEST(ConversionTest, CLngAndCIntRoundHalfToEven) {
+  const struct {
+    double value;
+    long expected;
+  } lngCases[] = {{2.5, 2},
+                  {3.5, 4},
+                  {-2.5, -2},
+                  {-3.5, -4},
+                  {0.5, 0},
+                  {1.5, 2},
+                  {2.4999, 2},
+                  {2.5001, 3},
+                  {2147483647.4, 2147483647},
+                  {-2147483648.5, -2147483648L}};
+  for (const auto &c : lngCases)
+    EXPECT_EQ(vbrt::CLng(c.value), c.expected) << c.value;
+  EXPECT_EQ(vbrt::CInt(32766.5), 32766);
+  EXPECT_EQ(vbrt::CInt(-32768.5), -32768);
+  EXPECT_EQ(vbrt::CInt(32767.4), 32767);
+  EXPECT_EQ(vbrt::CLng(std::string_view(" 7.5 ")), 8);
+}
+
+TEST(ConversionTest, OverflowAndMismatch) {
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CInt(32767.5); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CInt(-32769.0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CLng(2147483647.5); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CLng(-2147483649.0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CLng(std::nan("")); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CLng(std::string_view("x")); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CSng(1e39); }), 6);
+  EXPECT_EQ(vbrt::CSng(0.1), 0.1f);
+}
+
+TEST(ConversionTest, RoundHalfToEvenOnTheBinaryValue) {
+  const struct {
+    double value;
+    int decimals;
+    double expected;
+  } cases[] = {
+      {2.5, 0, 2},           {3.5, 0, 4},        {-1.5, 0, -2},    {-2.5, 0, -2},
+      {0.125, 2, 0.12},      {0.375, 2, 0.38},   {2.675, 2, 2.67}, // 2.675 is stored as 2.67499999...
+      {1.005, 2, 1.0},       {1.2345, 3, 1.234},                   // 1.2345 is stored below the half
+      {1.25, 1, 1.2},        {1.35, 1, 1.4},                       // 1.35 is stored above the half
+      {123.456, 5, 123.456}, {1e300, 2, 1e300},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::Round(c.value, c.decimals), c.expected) << c.value << ", " << c.decimals;
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::Round(1.0, -1); }), 5);
+}
+
+TEST(ConversionTest, CBoolOfText) {
+  const struct {
+    const char *text;
+    bool value;
+  } cases[] = {{"True", true}, {"TRUE", true}, {" true ", true}, {"False", false}, {"fALSE", false},
+               {"0", false},   {"-1", true},   {"2.5", true},    {"0.0", false}};
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::CBool(c.text), c.value) << c.text;
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CBool("yes"); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { vbrt::CBool(""); }), 13);
+  EXPECT_EQ(vbrt::CStr(true), "True");
+  EXPECT_EQ(vbrt::CStr(false), "False");
+}
+
+} // namespace

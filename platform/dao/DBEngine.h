@@ -1,0 +1,76 @@
+#pragma once
+// The process-wide database engine and its workspace 0: opening, creating and compacting
+// databases, and transactions over every database open in the workspace.
+#include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dao {
+
+namespace detail {
+class Connection;
+struct EngineAccess;
+} // namespace detail
+
+class Workspace {
+public:
+  // Opens a database file: an SQLite database, or an Access file (through a private
+  // copy; the Access file itself is never written); the type is told by the content.
+  // 3024 when the file is missing, 3343 when it is not a database. A file already open
+  // in the process shares its connection.
+  std::shared_ptr<Database> OpenDatabase(const std::string &path, bool exclusive = false,
+                                         bool readOnly = false, const std::string &connect = {});
+  // Creates a new, empty database file (3204 when it exists). The locale and version
+  // options are accepted and ignored.
+  std::shared_ptr<Database> CreateDatabase(const std::string &path, const std::string &locale = dbLangGeneral,
+                                           int options = 0);
+
+  // Transactions over every database of the workspace; they nest, and they span table
+  // creation and deletion.
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+  int TransactionDepth() const { return mDepth; }
+
+  // Closes every database opened in the workspace; their objects become invalid (3420).
+  void Close();
+  int DatabaseCount() const;
+
+private:
+  friend class DBEngineClass;
+  friend struct detail::EngineAccess;
+  Workspace() = default;
+  std::vector<std::shared_ptr<detail::Connection>> Live() const;
+  std::vector<std::weak_ptr<detail::Connection>> mConnections;
+  int mDepth = 0;
+};
+
+class DBEngineClass {
+public:
+  Workspace &Workspaces(int index); // only workspace 0 exists (3265 otherwise)
+  std::shared_ptr<Database> OpenDatabase(const std::string &path, bool exclusive = false,
+                                         bool readOnly = false, const std::string &connect = {}) {
+    return Workspaces(0).OpenDatabase(path, exclusive, readOnly, connect);
+  }
+  std::shared_ptr<Database> CreateDatabase(const std::string &path, const std::string &locale = dbLangGeneral,
+                                           int options = 0) {
+    return Workspaces(0).CreateDatabase(path, locale, options);
+  }
+  // Writes a compacted copy of `source` to `destination`, which must not exist (3204).
+  // Auto-numbers start again after the highest stored value in the copy.
+  void CompactDatabase(const std::string &source, const std::string &destination,
+                       const std::string &locale = {}, int options = 0);
+
+private:
+  friend DBEngineClass &DBEngine();
+  DBEngineClass() = default;
+  Workspace mWorkspace;
+};
+
+// The one engine of the process.
+DBEngineClass &DBEngine();
+
+} // namespace dao

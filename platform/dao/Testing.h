@@ -1,0 +1,13 @@
+#pragma once
+// Failure injection for tests of the callers: makes the layer fail a chosen write, so a
+// test can check that a save, import or table rewrite loses nothing when a write fails.
+namespace dao::testing {
+
+// The n-th write from now (1 = the next one) fails with error 3043; 0 switches it off.
+// A write is one row added, changed or deleted, one statement that changes data, or one
+// change of a table's structure.
+void FailNthWrite(long n);
+// Number of writes counted since the last FailNthWrite call.
+long WritesSinceArmed();
+
+} // namespace dao::testing

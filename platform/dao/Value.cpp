@@ -1,0 +1,87 @@
+#include "platform/dao/Value.h"
+
+#include "platform/dao/detail/Convert.h"
+#include "platform/vbrt/RtError.h"
+
+#include <cmath>
+
+namespace dao {
+
+Value Value::Date(double dayNumber) {
+  Value v(dayNumber);
+  v.mDate = true;
+  return v;
+}
+
+Value::Kind Value::kind() const {
+  switch (mData.index()) {
+  case 0:
+    return Kind::Null;
+  case 1:
+    return Kind::Boolean;
+  case 2:
+    return Kind::Long;
+  case 3:
+    return mDate ? Kind::Date : Kind::Double;
+  default:
+    return Kind::Text;
+  }
+}
+
+bool Value::IsNumeric() const {
+  Kind k = kind();
+  return k == Kind::Boolean || k == Kind::Long || k == Kind::Double || k == Kind::Date;
+}
+
+double Value::AsDouble() const {
+  switch (mData.index()) {
+  case 0:
+    return 0;
+  case 1:
+    return std::get<bool>(mData) ? -1 : 0;
+  case 2:
+    return static_cast<double>(std::get<std::int64_t>(mData));
+  case 3:
+    return std::get<double>(mData);
+  default: {
+    const std::string &s = std::get<std::string>(mData);
+    if (auto n = detail::ParseNumber(s))
+      return *n;
+    if (auto b = detail::ParseBoolean(s))
+      return *b ? -1 : 0;
+    vbrt::Raise(13, "Type mismatch");
+  }
+  }
+}
+
+std::int64_t Value::AsLong() const {
+  if (mData.index() == 2)
+    return std::get<std::int64_t>(mData);
+  double d = std::nearbyint(AsDouble());
+  if (!(d >= -9.2e18 && d <= 9.2e18))
+    vbrt::Raise(6, "Overflow");
+  return static_cast<std::int64_t>(d);
+}
+
+bool Value::AsBool() const {
+  if (mData.index() == 1)
+    return std::get<bool>(mData);
+  return AsDouble() != 0;
+}
+
+std::string Value::AsString() const {
+  switch (mData.index()) {
+  case 0:
+    return {};
+  case 1:
+    return std::get<bool>(mData) ? "True" : "False";
+  case 2:
+    return std::to_string(std::get<std::int64_t>(mData));
+  case 3:
+    return mDate ? detail::DateText(std::get<double>(mData)) : detail::GeneralNumber(std::get<double>(mData));
+  default:
+    return std::get<std::string>(mData);
+  }
+}
+
+} // namespace dao

@@ -1,0 +1,51 @@
+#pragma once
+// A field value as the recordsets hand it out: Null (distinct from an empty text), a Boolean,
+// a whole number, a floating-point number, a date (day number since 1899-12-30) or a text.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace dao {
+
+class Value {
+public:
+  enum class Kind { Null, Boolean, Long, Double, Date, Text };
+
+  Value() = default; // Null
+  Value(std::nullptr_t) {}
+  Value(bool b) : mData(b) {}
+  Value(int v) : mData(static_cast<std::int64_t>(v)) {}
+  Value(long v) : mData(static_cast<std::int64_t>(v)) {}
+  Value(long long v) : mData(static_cast<std::int64_t>(v)) {}
+  Value(double v) : mData(v) {}
+  Value(float v) : mData(static_cast<double>(v)) {}
+  Value(const char *s) : mData(std::string(s)) {}
+  Value(std::string s) : mData(std::move(s)) {}
+  Value(std::string_view s) : mData(std::string(s)) {}
+  static Value Null() { return Value(); }
+  // A date/time as an OLE day number (days since 1899-12-30, time as the fraction).
+  static Value Date(double dayNumber);
+
+  Kind kind() const;
+  bool IsNull() const { return std::holds_alternative<std::monostate>(mData); }
+  bool IsText() const { return kind() == Kind::Text; }
+  bool IsNumeric() const; // Boolean, Long, Double, Date
+
+  // Conversions as the language does them; Null converts to 0 / "" / False here
+  // (callers that must tell Null apart ask IsNull first). Text that is not a number
+  // raises run-time error 13 in the numeric conversions.
+  double AsDouble() const;
+  std::int64_t AsLong() const;
+  bool AsBool() const;
+  // Numbers in the general number form ("36", "1E-05"), Booleans "True"/"False",
+  // dates as the day number's general form.
+  std::string AsString() const;
+
+  bool operator==(const Value &o) const { return mData == o.mData && mDate == o.mDate; }
+
+private:
+  std::variant<std::monostate, bool, std::int64_t, double, std::string> mData;
+  bool mDate = false;
+};
+
+} // namespace dao

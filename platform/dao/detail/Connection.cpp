@@ -1,0 +1,695 @@
+#include "platform/dao/detail/Connection.h"
+
+#include "platform/dao/Constants.h"
+#include "platform/dao/detail/Convert.h"
+#include "platform/dao/detail/Names.h"
+#include "platform/vbrt/RtError.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace dao::detail {
+
+namespace {
+constexpr const char *kSource = "DAO.Database";
+std::atomic<long> gFailAt{0};
+std::atomic<long> gWrites{0};
+
+std::string Quoted(const std::string &s) {
+  return "'" + s + "'";
+}
+} // namespace
+
+std::string Describe(long number, const std::string &d) {
+  switch (number) {
+  case errInvalidArgument:
+    return "Invalid argument.";
+  case errTableExists:
+    return "Table " + Quoted(d) + " already exists.";
+  case errObjectNotFound:
+    return "The database engine could not find the object " + Quoted(d) +
+           ". Make sure the object exists and that you spell its name and the path name correctly.";
+  case errNoSuchIndex:
+    return Quoted(d) +
+           " isn't an index in this table.  Look in the Indexes collection of the TableDef object to "
+           "determine the valid index names.";
+  case errUpdateWithoutEdit:
+    return "Update or CancelUpdate without AddNew or Edit.";
+  case errNoCurrentRecord:
+    return "No current record.";
+  case errDuplicateKey:
+    return "The changes you requested to the table were not successful because they would create duplicate "
+           "values "
+           "in the index, primary key, or relationship. Change the data in the field or fields that contain "
+           "duplicate data, remove the index, or redefine the index to permit duplicate entries and try "
+           "again.";
+  case errFileNotFound:
+    return "Could not find file " + Quoted(d) + ".";
+  case errReadOnly:
+    return "Cannot update. Database or object is read-only.";
+  case errDiskIO:
+    return "Disk or network error.";
+  case errInvalidPath:
+    return Quoted(d) +
+           " is not a valid path. Make sure that the path name is spelled correctly and that you are "
+           "connected to the server on which the file resides.";
+  case errNullKey:
+    return "Index or primary key cannot contain a Null value.";
+  case errTooFewParameters:
+    return "Too few parameters. Expected 1." + (d.empty() ? std::string() : " (" + d + ")");
+  case errSyntax:
+    return "Syntax error in query expression " + Quoted(d) + ".";
+  case errTableNotFound:
+    return "The database engine cannot find the input table or query " + Quoted(d) +
+           ". Make sure it exists and that its name is spelled correctly.";
+  case errInvalidName:
+    return Quoted(d) +
+           " is not a valid name. Make sure that it does not include invalid characters or punctuation "
+           "and that it is not too long.";
+  case errFieldTooSmall:
+    return "The field is too small to accept the amount of data you attempted to add. Try inserting or "
+           "pasting "
+           "less data.";
+  case errFieldDefinedTwice:
+    return "Cannot define field more than once.";
+  case errDatabaseExists:
+    return "Database already exists.";
+  case errInvalidOperation:
+    return "Invalid operation.";
+  case errNotSupported:
+    return "Operation is not supported for this type of object.";
+  case errItemNotFound:
+    return "Item not found in this collection.";
+  case errPrimaryKeyExists:
+    return "Primary key already exists.";
+  case errRequiredNull:
+    return "The field " + Quoted(d) +
+           " cannot contain a Null value because the Required property for this field is set to True. Enter "
+           "a "
+           "value in this field.";
+  case errZeroLength:
+    return "Field " + Quoted(d) + " cannot be a zero-length string.";
+  case errUnrecognizedFormat:
+    return "Unrecognized database format " + Quoted(d) + ".";
+  case errAppendExists:
+    return "Cannot append. An object with that name already exists in the collection.";
+  case errObjectInvalid:
+    return "Object invalid or no longer set.";
+  case errConversion:
+    return "Data type conversion error.";
+  case errNumericOverflow:
+    return "Numeric field overflow.";
+  default:
+    return d.empty() ? "Reserved error; there is no message for this error." : d;
+  }
+}
+
+void Fail(long number, const std::string &detail) {
+  vbrt::Raise(number, Describe(number, detail), kSource);
+}
+
+void CountWrite() {
+  long n = ++gWrites;
+  long at = gFailAt.load();
+  if (at > 0 && n == at) {
+    gFailAt = 0;
+    Fail(errDiskIO);
+  }
+}
+
+} // namespace dao::detail
+
+namespace dao::testing {
+void FailNthWrite(long n) {
+  detail::gWrites = 0;
+  detail::gFailAt = n;
+}
+long WritesSinceArmed() {
+  return detail::gWrites.load();
+}
+} // namespace dao::testing
+
+namespace dao::detail {
+
+int TableMeta::FieldIndex(std::string_view n) const {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (SameName(fields[i].name, n))
+      return static_cast<int>(i);
+  return -1;
+}
+
+const IndexMeta *TableMeta::FindIndex(std::string_view n) const {
+  for (const auto &ix : indexes)
+    if (SameName(ix.name, n))
+      return &ix;
+  return nullptr;
+}
+
+Statement::~Statement() {
+  if (mStmt) {
+    sqlite3_reset(mStmt);
+    sqlite3_clear_bindings(mStmt);
+  }
+}
+
+void Statement::Bind(int i, const Value &v) {
+  switch (v.kind()) {
+  case Value::Kind::Null:
+    sqlite3_bind_null(mStmt, i);
+    break;
+  case Value::Kind::Boolean:
+    sqlite3_bind_int(mStmt, i, v.AsBool() ? -1 : 0);
+    break;
+  case Value::Kind::Long:
+    sqlite3_bind_int64(mStmt, i, v.AsLong());
+    break;
+  case Value::Kind::Double:
+  case Value::Kind::Date:
+    sqlite3_bind_double(mStmt, i, v.AsDouble());
+    break;
+  case Value::Kind::Text: {
+    std::string s = v.AsString();
+    sqlite3_bind_text(mStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    break;
+  }
+  }
+}
+
+void Statement::BindAll(const std::vector<Value> &values) {
+  int n = sqlite3_bind_parameter_count(mStmt);
+  if (static_cast<int>(values.size()) != n)
+    Fail(errTooFewParameters, "the statement has " + std::to_string(n) + " parameter marks and " +
+                                  std::to_string(values.size()) + " values were given");
+  for (int i = 0; i < n; ++i)
+    Bind(i + 1, values[i]);
+}
+
+Value Statement::Column(int i) const {
+  switch (sqlite3_column_type(mStmt, i)) {
+  case SQLITE_NULL:
+    return Value();
+  case SQLITE_INTEGER:
+    return Value(static_cast<long long>(sqlite3_column_int64(mStmt, i)));
+  case SQLITE_FLOAT:
+    return Value(sqlite3_column_double(mStmt, i));
+  default: {
+    const char *t = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, i));
+    return Value(std::string(t ? t : "", sqlite3_column_bytes(mStmt, i)));
+  }
+  }
+}
+
+Connection::Connection(sqlite3 *db, std::string file, std::string name, std::string connect, bool readOnly)
+    : mDb(db), mFile(std::move(file)), mName(std::move(name)), mConnect(std::move(connect)),
+      mReadOnly(readOnly) {}
+
+Connection::~Connection() {
+  Close();
+}
+
+void Connection::Close() {
+  if (!mDb)
+    return;
+  try {
+    CommitImplicit();
+  } catch (...) {
+  }
+  while (mDepth > 0) {
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    mDepth = 0;
+  }
+  for (auto &[sql, s] : mCache)
+    sqlite3_finalize(s);
+  mCache.clear();
+  sqlite3_close_v2(mDb);
+  mDb = nullptr;
+}
+
+void Connection::CheckOpen() const {
+  if (!mDb)
+    Fail(errObjectInvalid);
+}
+
+void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sql) {
+  std::string msg = mDb ? sqlite3_errmsg(mDb) : "";
+  int primary = rc & 0xFF;
+  if (primary == SQLITE_CONSTRAINT) {
+    if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+      Fail(errDuplicateKey);
+    if (rc == SQLITE_CONSTRAINT_NOTNULL)
+      Fail(errRequiredNull, std::string(table));
+    Fail(errReserved, msg);
+  }
+  if (msg.rfind("no such table: ", 0) == 0) {
+    std::string t = msg.substr(15);
+    if (t.rfind("main.", 0) == 0)
+      t = t.substr(5);
+    Fail(errTableNotFound, t);
+  }
+  if (msg.rfind("no such column: ", 0) == 0)
+    Fail(errTooFewParameters, msg.substr(16));
+  if (msg.find("already exists") != std::string::npos && msg.rfind("table ", 0) == 0)
+    Fail(errTableExists, std::string(table));
+  if (primary == SQLITE_READONLY)
+    Fail(errReadOnly);
+  if (primary == SQLITE_IOERR || primary == SQLITE_FULL)
+    Fail(errDiskIO);
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+    Fail(errUnrecognizedFormat, mName);
+  if (primary == SQLITE_ERROR &&
+      (msg.find("syntax error") != std::string::npos || msg.find("incomplete input") != std::string::npos))
+    Fail(errSyntax, std::string(sql));
+  if (primary == SQLITE_RANGE)
+    Fail(errTooFewParameters, msg);
+  Fail(errReserved, msg);
+}
+
+sqlite3_stmt *Connection::PrepareRaw(const std::string &sql) {
+  CheckOpen();
+  sqlite3_stmt *s = nullptr;
+  int rc = sqlite3_prepare_v2(mDb, sql.c_str(), static_cast<int>(sql.size()), &s, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(s);
+    RaiseSqlite(rc, {}, sql);
+  }
+  return s;
+}
+
+Statement Connection::Prepare(const std::string &sql) {
+  CheckOpen();
+  auto it = mCache.find(sql);
+  if (it != mCache.end())
+    return Statement(it->second);
+  sqlite3_stmt *s = nullptr;
+  int rc = sqlite3_prepare_v3(mDb, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                              nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(s);
+    RaiseSqlite(rc, {}, sql);
+  }
+  if (mCache.size() > 200) {
+    for (auto &[k, v] : mCache)
+      sqlite3_finalize(v);
+    mCache.clear();
+  }
+  mCache.emplace(sql, s);
+  return Statement(s);
+}
+
+void Connection::Exec(const std::string &sql) {
+  CheckOpen();
+  char *err = nullptr;
+  int rc = sqlite3_exec(mDb, sql.c_str(), nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc != SQLITE_OK)
+    RaiseSqlite(rc, {}, sql);
+}
+
+bool Connection::Step(sqlite3_stmt *s, std::string_view table) {
+  int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW)
+    return true;
+  if (rc == SQLITE_DONE)
+    return false;
+  rc = sqlite3_extended_errcode(mDb);
+  RaiseSqlite(rc, table, sqlite3_sql(s) ? sqlite3_sql(s) : "");
+}
+
+void Connection::BeginWrite() {
+  CheckOpen();
+  if (mReadOnly)
+    Fail(errReadOnly);
+  CountWrite();
+  if (mDepth == 0) {
+    // Writes outside the caller's transactions are batched into one transaction of the
+    // layer's own, committed on close and every few thousand writes.
+    if (!mImplicit || sqlite3_get_autocommit(mDb)) {
+      Exec("BEGIN");
+      mImplicit = true;
+      mImplicitWrites = 0;
+    } else if (++mImplicitWrites >= 20000) {
+      CommitImplicit();
+      Exec("BEGIN");
+      mImplicit = true;
+    }
+  }
+}
+
+void Connection::CommitImplicit() {
+  if (!mDb || !mImplicit)
+    return;
+  mImplicit = false;
+  mImplicitWrites = 0;
+  if (sqlite3_get_autocommit(mDb))
+    return;
+  FlushAutoNumbers();
+  Exec("COMMIT");
+}
+
+void Connection::Savepoint(int depth) {
+  CheckOpen();
+  if (depth == 1)
+    CommitImplicit();
+  Exec("SAVEPOINT kova_t" + std::to_string(depth));
+  mDepth = depth;
+}
+
+void Connection::Release(int depth) {
+  CheckOpen();
+  if (depth == 1)
+    FlushAutoNumbers();
+  Exec("RELEASE kova_t" + std::to_string(depth));
+  mDepth = depth - 1;
+}
+
+void Connection::RollbackTo(int depth) {
+  CheckOpen();
+  Exec("ROLLBACK TO kova_t" + std::to_string(depth));
+  Exec("RELEASE kova_t" + std::to_string(depth));
+  mDepth = depth - 1;
+  // Table creation and deletion may have been undone.
+  InvalidateSchema();
+}
+
+void Connection::InvalidateSchema() {
+  // Keep the auto-number counters: numbers handed out are never handed out again.
+  std::map<std::string, std::map<int, std::int64_t>> counters;
+  for (auto &[k, t] : mTables)
+    if (t.autoLoaded)
+      counters[k] = t.nextAuto;
+  mSavedCounters = std::move(counters);
+  mTables.clear();
+  mOrder.clear();
+  mSchemaLoaded = false;
+  ++mSchemaVersion;
+  for (auto &[k, v] : mCache)
+    sqlite3_finalize(v);
+  mCache.clear();
+}
+
+namespace {
+
+int TypeFromDeclared(std::string decl) {
+  for (auto &c : decl)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (decl.find("BOOL") != std::string::npos || decl == "BIT")
+    return dbBoolean;
+  if (decl.find("TINYINT") != std::string::npos || decl == "BYTE")
+    return dbByte;
+  if (decl.find("SMALLINT") != std::string::npos)
+    return dbInteger;
+  if (decl.find("INT") != std::string::npos)
+    return dbLong;
+  if (decl.find("DATE") != std::string::npos || decl.find("TIME") != std::string::npos)
+    return dbDate;
+  if (decl.find("FLOAT") != std::string::npos || decl == "SINGLE")
+    return dbSingle;
+  if (decl.find("REAL") != std::string::npos || decl.find("DOUB") != std::string::npos ||
+      decl.find("NUMERIC") != std::string::npos || decl.find("DECIMAL") != std::string::npos)
+    return dbDouble;
+  if (decl.find("CURRENCY") != std::string::npos || decl.find("MONEY") != std::string::npos)
+    return dbCurrency;
+  if (decl.find("BLOB") != std::string::npos || decl.find("BINARY") != std::string::npos)
+    return dbLongBinary;
+  if (decl.find("MEMO") != std::string::npos || decl.find("LONGTEXT") != std::string::npos ||
+      decl.find("CLOB") != std::string::npos)
+    return dbMemo;
+  return dbText;
+}
+
+bool IsLayerTable(const std::string &name) {
+  return name.rfind("MSysDao", 0) == 0 || name.rfind("sqlite_", 0) == 0;
+}
+
+} // namespace
+
+TableMeta Connection::DescribeForeign(const std::string &table) {
+  TableMeta t;
+  t.name = table;
+  sqlite3_stmt *s = PrepareRaw("PRAGMA table_info(" + Quote(table) + ")");
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    FieldMeta f;
+    f.name = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
+    const char *decl = reinterpret_cast<const char *>(sqlite3_column_text(s, 2));
+    f.type = TypeFromDeclared(decl ? decl : "");
+    f.required = sqlite3_column_int(s, 3) != 0;
+    t.fields.push_back(std::move(f));
+  }
+  sqlite3_finalize(s);
+  s = PrepareRaw("PRAGMA index_list(" + Quote(table) + ")");
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    IndexMeta ix;
+    ix.physical = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
+    ix.name = ix.physical;
+    ix.unique = sqlite3_column_int(s, 2) != 0;
+    const char *origin = reinterpret_cast<const char *>(sqlite3_column_text(s, 3));
+    ix.primary = origin && std::strcmp(origin, "pk") == 0;
+    if (ix.primary)
+      ix.name = "PrimaryKey";
+    sqlite3_stmt *c = PrepareRaw("PRAGMA index_xinfo(" + Quote(ix.physical) + ")");
+    while (sqlite3_step(c) == SQLITE_ROW) {
+      if (sqlite3_column_int(c, 5) == 0 || sqlite3_column_type(c, 2) == SQLITE_NULL)
+        continue;
+      ix.fields.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(c, 2)),
+                             sqlite3_column_int(c, 3) != 0);
+    }
+    sqlite3_finalize(c);
+    t.indexes.push_back(std::move(ix));
+  }
+  sqlite3_finalize(s);
+  return t;
+}
+
+void Connection::LoadSchema() {
+  CheckOpen();
+  mTables.clear();
+  mOrder.clear();
+  {
+    sqlite3_stmt *s =
+        PrepareRaw("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='MSysDaoFields'");
+    sqlite3_step(s);
+    mHasMeta = sqlite3_column_int(s, 0) > 0;
+    sqlite3_finalize(s);
+  }
+  sqlite3_stmt *s = PrepareRaw("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+  std::vector<std::string> names;
+  while (sqlite3_step(s) == SQLITE_ROW)
+    names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  for (const auto &n : names) {
+    if (IsLayerTable(n))
+      continue;
+    TableMeta t = DescribeForeign(n);
+    if (mHasMeta) {
+      // The layer's own description overrides what SQLite's declared types say.
+      sqlite3_stmt *f = PrepareRaw("SELECT FieldName, Type, Size, Attributes, AllowZeroLength, Required "
+                                   "FROM MSysDaoFields WHERE TableName = ?1 ORDER BY Ordinal");
+      sqlite3_bind_text(f, 1, n.c_str(), -1, SQLITE_TRANSIENT);
+      while (sqlite3_step(f) == SQLITE_ROW) {
+        int i = t.FieldIndex(reinterpret_cast<const char *>(sqlite3_column_text(f, 0)));
+        if (i < 0)
+          continue;
+        FieldMeta &fm = t.fields[i];
+        fm.type = sqlite3_column_int(f, 1);
+        fm.size = sqlite3_column_int(f, 2);
+        fm.attributes = sqlite3_column_int(f, 3);
+        fm.allowZeroLength = sqlite3_column_int(f, 4) != 0;
+        fm.required = sqlite3_column_int(f, 5) != 0;
+      }
+      sqlite3_finalize(f);
+      sqlite3_stmt *x =
+          PrepareRaw("SELECT IndexName, PhysicalName, Fields, IsPrimary, IsUnique, IgnoreNulls, "
+                     "Required FROM MSysDaoIndexes WHERE TableName = ?1 ORDER BY rowid");
+      sqlite3_bind_text(x, 1, n.c_str(), -1, SQLITE_TRANSIENT);
+      std::vector<IndexMeta> described;
+      while (sqlite3_step(x) == SQLITE_ROW) {
+        IndexMeta ix;
+        ix.name = reinterpret_cast<const char *>(sqlite3_column_text(x, 0));
+        const char *phys = reinterpret_cast<const char *>(sqlite3_column_text(x, 1));
+        ix.physical = phys ? phys : "";
+        std::string list = reinterpret_cast<const char *>(sqlite3_column_text(x, 2));
+        size_t start = 0;
+        while (start <= list.size()) {
+          size_t semi = list.find(';', start);
+          std::string item = list.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+          if (!item.empty()) {
+            bool desc = item[0] == '-';
+            if (item[0] == '-' || item[0] == '+')
+              item.erase(0, 1);
+            ix.fields.emplace_back(item, desc);
+          }
+          if (semi == std::string::npos)
+            break;
+          start = semi + 1;
+        }
+        ix.primary = sqlite3_column_int(x, 3) != 0;
+        ix.unique = sqlite3_column_int(x, 4) != 0;
+        ix.ignoreNulls = sqlite3_column_int(x, 5) != 0;
+        ix.required = sqlite3_column_int(x, 6) != 0;
+        described.push_back(std::move(ix));
+      }
+      sqlite3_finalize(x);
+      // Indexes the layer did not make (foreign files) stay listed under their own names.
+      for (auto &ix : t.indexes) {
+        bool known = std::any_of(described.begin(), described.end(),
+                                 [&](const IndexMeta &d) { return d.physical == ix.physical; });
+        if (!known)
+          described.push_back(ix);
+      }
+      t.indexes = std::move(described);
+    }
+    std::string key = FoldName(n);
+    auto saved = mSavedCounters.find(key);
+    if (saved != mSavedCounters.end()) {
+      t.nextAuto = saved->second;
+      t.autoLoaded = true;
+    }
+    mOrder.push_back(n);
+    mTables.emplace(key, std::move(t));
+  }
+  mSavedCounters.clear();
+  mSchemaLoaded = true;
+}
+
+TableMeta *Connection::FindTable(std::string_view name) {
+  if (!mSchemaLoaded)
+    LoadSchema();
+  auto it = mTables.find(FoldName(name));
+  return it == mTables.end() ? nullptr : &it->second;
+}
+
+TableMeta &Connection::Table(std::string_view name) {
+  TableMeta *t = FindTable(name);
+  if (!t)
+    Fail(errTableNotFound, std::string(name));
+  return *t;
+}
+
+std::vector<std::string> Connection::TableNames() {
+  if (!mSchemaLoaded)
+    LoadSchema();
+  return mOrder;
+}
+
+void Connection::EnsureMetaTables() {
+  if (!mSchemaLoaded)
+    LoadSchema();
+  if (mHasMeta)
+    return;
+  Exec("CREATE TABLE IF NOT EXISTS MSysDaoFields(TableName TEXT NOT NULL, FieldName TEXT NOT NULL, "
+       "Ordinal INTEGER, Type INTEGER, Size INTEGER, Attributes INTEGER, AllowZeroLength INTEGER, "
+       "Required INTEGER, NextAuto INTEGER)");
+  Exec("CREATE TABLE IF NOT EXISTS MSysDaoIndexes(TableName TEXT NOT NULL, IndexName TEXT NOT NULL, "
+       "PhysicalName TEXT, Fields TEXT, IsPrimary INTEGER, IsUnique INTEGER, IgnoreNulls INTEGER, "
+       "Required INTEGER)");
+  Exec("CREATE TABLE IF NOT EXISTS MSysDaoDb(Name TEXT PRIMARY KEY, Value TEXT)");
+  Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('Format', '1')");
+  mHasMeta = true;
+}
+
+void Connection::SaveTableMeta(const TableMeta &t) {
+  EnsureMetaTables();
+  DeleteTableMeta(t.name);
+  {
+    Statement s = Prepare("INSERT INTO MSysDaoFields(TableName, FieldName, Ordinal, Type, Size, Attributes, "
+                          "AllowZeroLength, Required, NextAuto) VALUES(?,?,?,?,?,?,?,?,?)");
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+      const FieldMeta &f = t.fields[i];
+      auto na = t.nextAuto.find(static_cast<int>(i));
+      s.BindAll({Value(t.name), Value(f.name), Value(static_cast<long long>(i)), Value(f.type),
+                 Value(static_cast<long long>(f.size)), Value(static_cast<long long>(f.attributes)),
+                 Value(f.allowZeroLength ? 1 : 0), Value(f.required ? 1 : 0),
+                 na == t.nextAuto.end() ? Value() : Value(static_cast<long long>(na->second))});
+      Step(s.get());
+      sqlite3_reset(s.get());
+    }
+  }
+  Statement s = Prepare("INSERT INTO MSysDaoIndexes(TableName, IndexName, PhysicalName, Fields, IsPrimary, "
+                        "IsUnique, IgnoreNulls, Required) VALUES(?,?,?,?,?,?,?,?)");
+  for (const auto &ix : t.indexes) {
+    std::string list;
+    for (const auto &[n, desc] : ix.fields) {
+      if (!list.empty())
+        list += ';';
+      list += (desc ? "-" : "+") + n;
+    }
+    s.BindAll({Value(t.name), Value(ix.name), Value(ix.physical), Value(list), Value(ix.primary ? 1 : 0),
+               Value(ix.unique ? 1 : 0), Value(ix.ignoreNulls ? 1 : 0), Value(ix.required ? 1 : 0)});
+    Step(s.get());
+    sqlite3_reset(s.get());
+  }
+}
+
+void Connection::DeleteTableMeta(std::string_view table) {
+  if (!mHasMeta)
+    return;
+  for (const char *sql : {"DELETE FROM MSysDaoFields WHERE TableName = ?1 COLLATE NOCASE",
+                          "DELETE FROM MSysDaoIndexes WHERE TableName = ?1 COLLATE NOCASE"}) {
+    Statement s = Prepare(sql);
+    s.Bind(1, Value(std::string(table)));
+    Step(s.get());
+  }
+}
+
+std::int64_t Connection::NextAutoNumber(TableMeta &t, int field) {
+  if (!t.autoLoaded) {
+    t.autoLoaded = true;
+    if (mHasMeta) {
+      Statement s =
+          Prepare("SELECT Ordinal, NextAuto FROM MSysDaoFields WHERE TableName = ?1 AND NextAuto IS NOT "
+                  "NULL");
+      s.Bind(1, Value(t.name));
+      while (Step(s.get()))
+        t.nextAuto[sqlite3_column_int(s.get(), 0)] = sqlite3_column_int64(s.get(), 1);
+    }
+  }
+  auto it = t.nextAuto.find(field);
+  if (it == t.nextAuto.end()) {
+    // First number of this session: after everything stored, never below 1.
+    Statement s = Prepare("SELECT max(" + Quote(t.fields[field].name) + ") FROM " + Quote(t.name));
+    Step(s.get());
+    std::int64_t mx = sqlite3_column_type(s.get(), 0) == SQLITE_NULL ? 0 : sqlite3_column_int64(s.get(), 0);
+    it = t.nextAuto.emplace(field, mx + 1).first;
+  }
+  mDirtyCounters = true;
+  return it->second++;
+}
+
+void Connection::NoteExplicitAutoNumber(TableMeta &t, int field, std::int64_t used) {
+  std::int64_t next = NextAutoNumber(t, field);
+  t.nextAuto[field] = std::max(next, used + 1);
+}
+
+void Connection::FlushAutoNumbers() {
+  if (!mDirtyCounters || !mDb || mReadOnly)
+    return;
+  mDirtyCounters = false;
+  EnsureMetaTables();
+  for (auto &[k, t] : mTables) {
+    for (auto &[field, next] : t.nextAuto) {
+      Statement s = Prepare("UPDATE MSysDaoFields SET NextAuto = ?1 WHERE TableName = ?2 AND Ordinal = ?3");
+      s.BindAll({Value(static_cast<long long>(next)), Value(t.name), Value(field)});
+      Step(s.get());
+      if (sqlite3_changes(mDb) == 0) {
+        // A table the layer did not create: describe it now so the counter persists.
+        SaveTableMeta(t);
+        break;
+      }
+    }
+  }
+}
+
+void Connection::ResetAutoNumbersToMax() {
+  if (!mHasMeta)
+    return;
+  Exec("UPDATE MSysDaoFields SET NextAuto = NULL");
+  for (auto &[k, t] : mTables) {
+    t.nextAuto.clear();
+    t.autoLoaded = true;
+  }
+}
+
+} // namespace dao::detail

@@ -1,0 +1,146 @@
+#pragma once
+// One open database file of the process: the SQLite connection, its cached statements,
+// the table schema as the layer describes it (DAO types, indexes, auto-numbers), and the
+// transaction state. Every Database handle on the file shares it.
+#include "platform/dao/Value.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao::detail {
+
+struct FieldMeta {
+  std::string name;
+  int type = 10;
+  long size = 0;
+  long attributes = 0;
+  bool allowZeroLength = true;
+  bool required = false;
+  bool autoIncrement() const { return (attributes & 16) != 0; }
+};
+
+struct IndexMeta {
+  std::string name;
+  std::string physical;                             // SQLite index name; empty for none
+  std::vector<std::pair<std::string, bool>> fields; // name, descending
+  bool primary = false;
+  bool unique = false;
+  bool ignoreNulls = false;
+  bool required = false;
+};
+
+struct TableMeta {
+  std::string name;
+  std::vector<FieldMeta> fields;
+  std::vector<IndexMeta> indexes;
+  // Next auto-number per field position (loaded when first needed).
+  std::map<int, std::int64_t> nextAuto;
+  bool autoLoaded = false;
+  int FieldIndex(std::string_view name) const;
+  const IndexMeta *FindIndex(std::string_view name) const;
+};
+
+// A prepared statement borrowed from the connection's cache; reset on return.
+class Statement {
+public:
+  Statement(sqlite3_stmt *s) : mStmt(s) {}
+  ~Statement();
+  Statement(const Statement &) = delete;
+  Statement(Statement &&o) noexcept : mStmt(o.mStmt) { o.mStmt = nullptr; }
+  sqlite3_stmt *get() const { return mStmt; }
+  void Bind(int i, const Value &v);
+  void BindAll(const std::vector<Value> &values);
+  Value Column(int i) const;
+
+private:
+  sqlite3_stmt *mStmt;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+  Connection(sqlite3 *db, std::string file, std::string name, std::string connect, bool readOnly);
+  ~Connection();
+
+  sqlite3 *db() const { return mDb; }
+  const std::string &File() const { return mFile; }
+  const std::string &Name() const { return mName; }
+  const std::string &Connect() const { return mConnect; }
+  bool ReadOnly() const { return mReadOnly; }
+  bool IsOpen() const { return mDb != nullptr; }
+  void CheckOpen() const; // 3420 when closed
+
+  // Cached prepared statement (3078/3061/3075 ... on errors in the text).
+  Statement Prepare(const std::string &sql);
+  // A one-off statement, not cached.
+  sqlite3_stmt *PrepareRaw(const std::string &sql);
+  void Exec(const std::string &sql);
+  // Steps a statement; raises the mapped error on failure. True while rows come.
+  bool Step(sqlite3_stmt *s, std::string_view table = {});
+  [[noreturn]] void RaiseSqlite(int rc, std::string_view table = {}, std::string_view sql = {});
+
+  // Every write goes through here first: counts it for the failure injection, refuses
+  // read-only files and opens the layer's implicit transaction when none is open.
+  void BeginWrite();
+  void CommitImplicit();
+  void Savepoint(int depth);
+  void Release(int depth);
+  void RollbackTo(int depth);
+  int Depth() const { return mDepth; }
+
+  // Schema as the layer describes it.
+  TableMeta *FindTable(std::string_view name);
+  TableMeta &Table(std::string_view name); // 3078 when missing
+  std::vector<std::string> TableNames();
+  void InvalidateSchema();
+  long SchemaVersion() const { return mSchemaVersion; }
+  void EnsureMetaTables();
+  void SaveTableMeta(const TableMeta &t);
+  void DeleteTableMeta(std::string_view table);
+
+  // Auto-numbers: never reused while the file lives (until compaction).
+  std::int64_t NextAutoNumber(TableMeta &t, int field);
+  void NoteExplicitAutoNumber(TableMeta &t, int field, std::int64_t used);
+  void FlushAutoNumbers();
+  void ResetAutoNumbersToMax();
+
+  // Number of Database handles open on the file; the file closes with the last one.
+  int handles = 0;
+  void Close();
+
+private:
+  void LoadSchema();
+  TableMeta DescribeForeign(const std::string &table);
+
+  sqlite3 *mDb;
+  std::string mFile, mName, mConnect;
+  bool mReadOnly;
+  std::unordered_map<std::string, sqlite3_stmt *> mCache;
+  std::vector<sqlite3_stmt *> mIdle; // unused
+  bool mImplicit = false;
+  long mImplicitWrites = 0;
+  int mDepth = 0;
+  bool mSchemaLoaded = false;
+  long mSchemaVersion = 0;
+  bool mHasMeta = false;
+  bool mDirtyCounters = false;
+  std::map<std::string, std::map<int, std::int64_t>> mSavedCounters;
+  std::map<std::string, TableMeta> mTables; // by folded name
+  std::vector<std::string> mOrder;          // table names in creation order
+};
+
+// Raises a layer error with its standard text.
+[[noreturn]] void Fail(long number, const std::string &detail = {});
+std::string Describe(long number, const std::string &detail);
+
+// Failure injection: called once per write.
+void CountWrite();
+
+} // namespace dao::detail

@@ -1,0 +1,16 @@
+#pragma once
+// Object names: the rules a table, field or index name must meet, and quoting.
+#include <string>
+#include <string_view>
+
+namespace dao::detail {
+
+// Raises 3125 unless `name` is a valid object name.
+void CheckObjectName(std::string_view name, bool isField);
+// "name" with embedded quotes doubled, for SQL text.
+std::string Quote(std::string_view name);
+// Equality of names without case (ASCII and Latin-1 letters).
+bool SameName(std::string_view a, std::string_view b);
+std::string FoldName(std::string_view name);
+
+} // namespace dao::detail

@@ -1,0 +1,71 @@
+#include "platform/vbrt/Cp1252.h"
+#include "platform/vbrt/RtError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp1252Test, CharactersOfTheCodePage) {
+  const struct {
+    unsigned char byte;
+    const char *utf8;
+  } cases[] = {
+      {0x41, "A"},
+      {0xE9, "\xC3\xA9"},     // é
+      {0x80, "\xE2\x82\xAC"}, // €
+      {0x92, "\xE2\x80\x99"}, // ’
+      {0x93, "\xE2\x80\x9C"}, // “
+      {0x96, "\xE2\x80\x93"}, // –
+      {0x9F, "\xC5\xB8"},     // Ÿ
+      {0xA0, "\xC2\xA0"},
+      {0xFF, "\xC3\xBF"},
+      {0x81, "\xC2\x81"}, // undefined byte: the control character of the same number
+  };
+  for (const auto &c : cases) {
+    std::string byte(1, static_cast<char>(c.byte));
+    EXPECT_EQ(vbrt::Cp1252ToUtf8(byte), c.utf8) << int(c.byte);
+    EXPECT_EQ(vbrt::Utf8ToCp1252(c.utf8), byte) << int(c.byte);
+  }
+}
+
+TEST(Cp1252Test, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    all += static_cast<char>(b);
+  EXPECT_EQ(vbrt::Utf8ToCp1252(vbrt::Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252Test, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  EXPECT_EQ(vbrt::Utf8ToCp1252("a\xE2\x88\x9A"
+                               "b"),
+            "a?b");                                       // √
+  EXPECT_EQ(vbrt::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?"); // an emoji
+  EXPECT_EQ(vbrt::UnicodeToCp1252(0x2019), 0x92);
+  EXPECT_EQ(vbrt::UnicodeToCp1252(0x221A), -1);
+}
+
+TEST(Cp1252Test, InvalidUtf8BytesReadAsCodePageCharacters) {
+  // A stray code-page byte inside otherwise valid text decodes as its character.
+  EXPECT_EQ(vbrt::EncodeUtf8(vbrt::DecodeUtf8("caf\xE9")), "caf\xC3\xA9");
+  // Overlong encodings are not accepted as UTF-8.
+  EXPECT_EQ(vbrt::DecodeUtf8("\xC0\xAF").size(), 2u);
+}
+
+TEST(Cp1252Test, ChrAndAsc) {
+  EXPECT_EQ(vbrt::Chr(65), "A");
+  EXPECT_EQ(vbrt::Chr(128), "\xE2\x82\xAC");
+  EXPECT_EQ(vbrt::Asc("\xE2\x82\xAC"), 128);
+  EXPECT_EQ(vbrt::Asc("PM"), 80);
+  EXPECT_EQ(vbrt::Asc("\xE2\x88\x9A"), 63);
+  for (long bad : {-1L, 256L}) {
+    try {
+      vbrt::Chr(static_cast<int>(bad));
+      ADD_FAILURE() << bad;
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Number(), 5);
+    }
+  }
+  EXPECT_THROW(vbrt::Asc(""), vbrt::RtError);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// "Time Intervals", "Soft Data Support" and "Primary Columns".
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+namespace {
+const char *const kIntervalKeys[] = {"Minimum Starting Date", "Maximum Ending Date", "Current Starting Date",
+                                     "Current Ending Date"};
+const char *const kRoleWords[] = {"Name",  "CAS",    "Easting", "Northing", "Depth",
+                                  "Value", "Detect", "Media",   "Time"};
+} // namespace
+
+void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart,
+                              const std::string &maximumEnd, const std::string &currentStart,
+                              const std::string &currentEnd, bool &ok) {
+  const std::string *texts[] = {&minimumStart, &maximumEnd, &currentStart, &currentEnd};
+  Transaction tx;
+  DropTableIfExists(db, "Time Intervals");
+  ok = false;
+  Try([&] {
+    CreateKeyedTable(db, "Time Intervals", {{"Intervals", dao::dbText, true}, {"TableIndexer", dao::dbText}});
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = OpenKeyed(db, "Time Intervals"); })) {
+    for (int i = 0; i < 4; ++i) {
+      Try([&] {
+        rs->AddNew();
+        rs->Set("Intervals", *texts[i]);
+        rs->Set("TableIndexer", kIntervalKeys[i]);
+        rs->Update();
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  Try([&] { tx.Commit(); });
+  ok = true;
+}
+
+void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,
+                             const std::string &maximumEnd, bool &ok) {
+  auto rs = OpenKeyed(db, "Time Intervals");
+  SeekRowOrRaise(*rs, kIntervalKeys[0]);
+  rs->Edit();
+  rs->Set("Intervals", minimumStart);
+  rs->Update();
+  SeekRowOrRaise(*rs, kIntervalKeys[1]);
+  rs->Edit();
+  rs->Set("Intervals", maximumEnd);
+  rs->Update();
+  rs->Close();
+  ok = true;
+}
+
+void ReadTimeIntervals(dao::Database &db, std::string &minimumStart, std::string &maximumEnd,
+                       std::string &currentStart, std::string &currentEnd, bool &ok) {
+  ok = false;
+  std::string *texts[] = {&minimumStart, &maximumEnd, &currentStart, &currentEnd};
+  auto rs = OpenKeyed(db, "Time Intervals");
+  for (int i = 0; i < 4; ++i) {
+    SeekRowOrRaise(*rs, kIntervalKeys[i]);
+    *texts[i] = rs->Fields("Intervals").Value().AsString();
+  }
+  rs->Close();
+  ok = true;
+}
+
+void CreateSoftDataSupportTable(dao::Database &db, long numberOfContaminants, const std::vector<long> &values,
+                                bool &ok) {
+  Transaction tx;
+  DropTableIfExists(db, "Soft Data Support");
+  Try([&] {
+    CreateKeyedTable(db, "Soft Data Support",
+                     {{"TableIndexer", dao::dbLong}, {"Soft Data Index", dao::dbLong}});
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = db.OpenRecordset("Soft Data Support", dao::dbOpenTable); })) {
+    for (long i = 1; i <= numberOfContaminants; ++i) {
+      Try([&] {
+        rs->AddNew();
+        rs->Set("Soft Data Index", values.at(static_cast<size_t>(i)));
+        rs->Set("TableIndexer", i);
+        rs->Update();
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  Try([&] { tx.Commit(); });
+  ok = true;
+}
+
+void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vector<long> &values, bool &ok) {
+  ok = false;
+  values.assign(static_cast<size_t>(std::max(0L, numberOfContaminants) + 12), 0L);
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = OpenKeyed(db, "Soft Data Support"); })) {
+    for (long i = 1; i <= numberOfContaminants; ++i) {
+      Try([&] {
+        if (SeekRow(*rs, i))
+          values[static_cast<size_t>(i)] = static_cast<long>(rs->Fields("Soft Data Index").Value().AsLong());
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  ok = true;
+}
+
+void SavePrimaryColumns(dao::Database &db, const std::vector<long> &columns) {
+  Transaction tx;
+  DropTableIfExists(db, "Primary Columns");
+  Try([&] {
+    CreateKeyedTable(db, "Primary Columns",
+                     {{"Primary Column ID", dao::dbLong},
+                      {"Description", dao::dbText, true},
+                      {"TableIndexer", dao::dbLong}});
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = OpenKeyed(db, "Primary Columns"); })) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      Try([&] {
+        rs->AddNew();
+        rs->Set("Primary Column ID", columns[i]);
+        rs->Set("Description", i < std::size(kRoleWords) ? kRoleWords[i] : "");
+        rs->Set("TableIndexer", static_cast<long>(i + 1));
+        rs->Update();
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  Try([&] { tx.Commit(); });
+}
+
+void ReadPrimaryColumns(dao::Database &db, std::vector<long> &columns, long &count) {
+  count = 0;
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, "Primary Columns"); }))
+    return;
+  count = std::max(0L, CountRecords(rs.get()));
+  if (count > 0) {
+    columns.assign(static_cast<size_t>(count), 0L);
+    for (long i = 0; i < count; ++i) {
+      Try([&] {
+        if (SeekRow(*rs, i + 1))
+          columns[static_cast<size_t>(i)] = static_cast<long>(rs->Fields(0).Value().AsLong());
+      });
+    }
+  }
+  Try([&] { rs->Close(); });
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,192 @@
+// The list tables: "HTMLReports", "Result Gallery Table", "Recent Date Queries", and the
+// readers of "Number Format Table" and "Legend Keys".
+#include "main/core/StandInResultsAndReports.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QString>
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+void CreateHTMLReportsTable(dao::Database &db) {
+  DropTableIfExists(db, "HTMLReports");
+  CreateKeyedTable(db, "HTMLReports",
+                   {{"TableIndexer", dao::dbLong},
+                    {"ReportNames", dao::dbText},
+                    {"ReportDirectories", dao::dbText},
+                    {"NumberOfJPGs", dao::dbLong},
+                    {"Active", dao::dbBoolean}});
+}
+
+void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
+  try {
+    auto rs = OpenKeyed(db, "HTMLReports");
+    for (const auto &report : reports) {
+      const long next = CountRecords(rs.get()) + 1;
+      rs->AddNew();
+      rs->Set("TableIndexer", next);
+      rs->Set("ReportNames", report->ReportName());
+      rs->Set("ReportDirectories", report->ReportDirectory());
+      rs->Set("NumberofJPGs", report->NumberOfJPG());
+      rs->Set("Active", report->Active());
+      rs->Update();
+    }
+    rs->Close();
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("Error Updating the HTML Reports List. Error: " + e.Description()),
+                  forms::vbOKOnly);
+  }
+}
+
+void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports) {
+  std::shared_ptr<dao::Recordset> rs;
+  long n = 0;
+  try {
+    rs = db.OpenRecordset("HTMLReports", dao::dbOpenTable);
+    n = CountRecords(rs.get());
+  } catch (const vbrt::RtError &) {
+    CreateHTMLReportsTable(db);
+    return;
+  }
+  try {
+    if (n > 0) {
+      rs->SetIndex("TableIndexer");
+      for (long i = 1; i <= n; ++i) {
+        auto report = std::make_shared<clsHTMLReport>();
+        SeekRowOrRaise(*rs, i);
+        report->setReportName(rs->Fields("ReportNames").Value().AsString());
+        report->setReportDirectory(rs->Fields("ReportDirectories").Value().AsString());
+        report->setNumberOfJPG(TextToLong(rs->Fields("NumberOfJPGs").Value()));
+        report->setActive(TextToBool(rs->Fields("Active").Value()));
+        reports.Add(report);
+      }
+    }
+    rs->Close();
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("Error Reading the HTMLReports.  Error: " + e.Description()),
+                  forms::vbOKOnly);
+    Try([&] { rs->Close(); });
+  }
+}
+
+void SaveResultGalleryTable(dao::Database &db, const colResults &results) {
+  Transaction tx;
+  DropTableIfExists(db, "Result Gallery Table");
+  Try([&] {
+    CreateKeyedTable(db, "Result Gallery Table",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Name", dao::dbText},
+                      {"ResultType", dao::dbLong},
+                      {"Sample Design", dao::dbLong}});
+  });
+  if (results.Count() > 0) {
+    std::shared_ptr<dao::Recordset> rs;
+    if (Try([&] { rs = OpenKeyed(db, "Result Gallery Table"); })) {
+      long k = 0;
+      for (const auto &result : results) {
+        ++k;
+        Try([&] {
+          rs->AddNew();
+          rs->Set("Name", result->Name());
+          rs->Set("ResultType", result->ResultType());
+          rs->Set("Sample Design", result->SampleDesignID());
+          rs->Set("TableIndexer", k);
+          rs->Update();
+        });
+      }
+      Try([&] { rs->Close(); });
+    }
+  }
+  Try([&] { tx.Commit(); });
+}
+
+void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &results) {
+  results = std::make_shared<colResults>();
+  std::shared_ptr<dao::Recordset> rs;
+  long n = 0;
+  if (Try([&] { rs = OpenKeyed(db, "Result Gallery Table"); }))
+    n = CountRecords(rs.get());
+  for (long i = 1; i <= n; ++i) {
+    if (!Try([&] { SeekRowOrRaise(*rs, i); }))
+      continue;
+    auto result = std::make_shared<clsResult>();
+    Try([&] { result->setName(rs->Fields("Name").Value().AsString()); });
+    Try([&] { result->setResultType(TextToLong(rs->Fields("ResultType").Value())); });
+    Try([&] { result->setSampleDesignID(TextToLong(rs->Fields("Sample Design").Value())); });
+    Try([&] { results->AddExistingResult(result); });
+  }
+  if (rs)
+    Try([&] { rs->Close(); });
+}
+
+void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &queries) {
+  Transaction tx;
+  DropTableIfExists(db, "Recent Date Queries");
+  Try([&] {
+    CreateKeyedTable(db, "Recent Date Queries",
+                     {{"TableIndexer", dao::dbLong}, {"Query String", dao::dbText, true}});
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = OpenKeyed(db, "Recent Date Queries"); })) {
+    const long upper = queries.empty() ? 0 : static_cast<long>(queries.size()) - 1;
+    for (long i = 1; i <= upper; ++i) {
+      Try([&] {
+        rs->AddNew();
+        rs->Set("TableIndexer", i);
+        rs->Set("Query String", queries[static_cast<size_t>(i)]);
+        rs->Update();
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  Try([&] { tx.Commit(); });
+}
+
+void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries) {
+  auto rs = OpenKeyed(db, "Recent Date Queries");
+  const long n = std::max(0L, CountRecords(rs.get()));
+  queries.assign(static_cast<size_t>(n + 1), std::string());
+  if (n == 0)
+    queries.clear();
+  for (long i = 1; i <= n; ++i) {
+    Try([&] {
+      if (SeekRow(*rs, i))
+        queries[static_cast<size_t>(i)] = rs->Fields("Query String").Value().AsString();
+    });
+  }
+  Try([&] { rs->Close(); });
+}
+
+void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats) {
+  auto rs = OpenKeyed(db, "Number Format Table");
+  if (formats.size() < 22)
+    formats.resize(22);
+  for (long i = 1; i <= 21; ++i) {
+    SeekRowOrRaise(*rs, i);
+    const dao::Value v = rs->Fields("Statistical Formats").Value();
+    if (v.IsNull())
+      vbrt::Raise(94, "Invalid use of Null");
+    formats[static_cast<size_t>(i)] = v.AsString();
+  }
+  rs->Close();
+}
+
+void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys) {
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, "Legend Keys"); }))
+    return;
+  if (legendKeys.size() < 62)
+    legendKeys.resize(62);
+  for (long i = 1; i <= 61; ++i) {
+    Try([&] {
+      if (SeekRow(*rs, i))
+        legendKeys[static_cast<size_t>(i)] = rs->Fields(0).Value().AsString();
+    });
+  }
+  Try([&] { rs->Close(); });
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,176 @@
+// "Available Media", "NonDetect Option", "Global Boundaries", "Site Boundary" and
+// "Contaminants Currently Included".
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+void WriteAvailableMedia(dao::Database &db, const clsMediaData &media) {
+  Transaction tx;
+  DropTableIfExists(db, "Available Media");
+  Try([&] {
+    CreateKeyedTable(db, "Available Media",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Media Is Available", dao::dbBoolean},
+                      {"Media Description", dao::dbText, true}});
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = OpenKeyed(db, "Available Media"); })) {
+    for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
+      Try([&] {
+        rs->AddNew();
+        rs->Set("Media Is Available", media.MediaIsAvailable(id));
+        rs->Set("Media Description", media.FullMediaName(id));
+        rs->Set("TableIndexer", id);
+        rs->Update();
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  Try([&] { tx.Commit(); });
+}
+
+void ReadAvailableMedia(dao::Database &db, clsMediaData &media) {
+  auto rs = OpenKeyed(db, "Available Media");
+  for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
+    SeekRowOrRaise(*rs, id);
+    media.setMediaIsAvailable(id, rs->Fields("Media Is Available").Value().AsBool());
+  }
+  rs->Close();
+}
+
+void CreateNonDetectOptionTable(dao::Database &db) {
+  DropTableIfExists(db, "Nondetect Option");
+  Try([&] {
+    CreateKeyedTable(db, "Nondetect Option", {{"TableIndexer", dao::dbLong}, {"Value", dao::dbLong}});
+  });
+  Try([&] {
+    auto rs = OpenKeyed(db, "Nondetect Option");
+    rs->AddNew();
+    rs->Set("Value", 1L);
+    rs->Set("TableIndexer", 1L);
+    rs->Update();
+    rs->Close();
+  });
+}
+
+void WriteNonDetectOption(dao::Database &db, long option) {
+  auto rs = OpenKeyed(db, "NonDetect Option");
+  SeekRowOrRaise(*rs, 1L);
+  rs->Edit();
+  rs->Set("Value", option);
+  rs->Update();
+  rs->Close();
+}
+
+void CreateGlobalBoundariesTable(dao::Database &db) {
+  static const char *const names[] = {"Easting Minimum",  "Easting Maximum",  "Northing Minimum",
+                                      "Northing Maximum", "Vertical Minimum", "Vertical Maximum"};
+  DropTableIfExists(db, "Global Boundaries");
+  Try([&] {
+    CreateKeyedTable(
+        db, "Global Boundaries",
+        {{"TableIndexer", dao::dbLong}, {"Value", dao::dbDouble}, {"Description", dao::dbText, true}});
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, "Global Boundaries"); }))
+    return;
+  for (long i = 1; i <= 6; ++i) {
+    Try([&] {
+      rs->AddNew();
+      rs->Set("Value", 0.0);
+      rs->Set("Description", names[i - 1]);
+      rs->Set("TableIndexer", i);
+      rs->Update();
+    });
+  }
+  Try([&] { rs->Close(); });
+}
+
+namespace {
+struct BoundaryRow {
+  const char *description;
+  double (clsDataSpatialExtent::*get)() const;
+  void (clsDataSpatialExtent::*set)(double);
+};
+const BoundaryRow kBoundaryRows[] = {
+    {"Easting Maximum", &clsDataSpatialExtent::EastingMaximum, &clsDataSpatialExtent::setEastingMaximum},
+    {"Easting Minimum", &clsDataSpatialExtent::EastingMinimum, &clsDataSpatialExtent::setEastingMinimum},
+    {"Northing Maximum", &clsDataSpatialExtent::NorthingMaximum, &clsDataSpatialExtent::setNorthingMaximum},
+    {"Northing Minimum", &clsDataSpatialExtent::NorthingMinimum, &clsDataSpatialExtent::setNorthingMinimum},
+    {"Vertical Maximum", &clsDataSpatialExtent::VerticalMaximum, &clsDataSpatialExtent::setVerticalMaximum},
+    {"Vertical Minimum", &clsDataSpatialExtent::VerticalMinimum, &clsDataSpatialExtent::setVerticalMinimum},
+};
+} // namespace
+
+void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent) {
+  // The rewrite is one step: a failure after the deletion leaves the previous boundary.
+  Transaction tx;
+  DropTableIfExists(db, "Site Boundary");
+  CreateKeyedTable(db, "Site Boundary",
+                   {{"TableIndexer", dao::dbLong}, {"Description", dao::dbText}, {"Value", dao::dbDouble}});
+  auto rs = OpenKeyed(db, "Site Boundary");
+  long row = 0;
+  for (const BoundaryRow &r : kBoundaryRows) {
+    rs->AddNew();
+    rs->Set("Description", r.description);
+    rs->Set("Value", (extent.*r.get)());
+    rs->Set("TableIndexer", ++row);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+}
+
+void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent) {
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, "Site Boundary"); })) {
+    extent.setEastingMaximum(1);
+    extent.setEastingMinimum(0);
+    extent.setNorthingMaximum(1);
+    extent.setNorthingMinimum(0);
+    extent.setVerticalMaximum(0);
+    extent.setVerticalMinimum(0);
+    return;
+  }
+  long row = 0;
+  for (const BoundaryRow &r : kBoundaryRows) {
+    ++row;
+    Try([&] {
+      if (SeekRow(*rs, row))
+        (extent.*r.set)(rs->Fields("Value").Value().AsDouble());
+    });
+  }
+  Try([&] { rs->Close(); });
+}
+
+void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags) {
+  if (includedFlags.empty())
+    vbrt::Raise(9, "Subscript out of range");
+  const long upper = static_cast<long>(includedFlags.size()) - 1;
+  Transaction tx;
+  DropTableIfExists(db, "Contaminants Currently Included");
+  Try([&] {
+    CreateKeyedTable(db, "Contaminants Currently Included",
+                     {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}}, "ChemicalID", "ChemicalID");
+  });
+  std::shared_ptr<dao::Recordset> rs;
+  if (Try([&] { rs = db.OpenRecordset("Contaminants Currently Included", dao::dbOpenTable); })) {
+    for (long i = 1; i <= upper; ++i) {
+      Try([&] {
+        rs->AddNew();
+        rs->Set("Included", includedFlags[static_cast<size_t>(i)] ? -1L : 0L);
+        rs->Set("ChemicalID", i);
+        rs->Update();
+      });
+    }
+    Try([&] { rs->Close(); });
+  }
+  Try([&] { tx.Commit(); });
+}
+
+} // namespace modDatabaseOperations

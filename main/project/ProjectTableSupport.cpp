@@ -1,0 +1,147 @@
+#include "main/project/ProjectTableSupport.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vbrt/Format.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace projecttables {
+
+bool Try(const std::function<void()> &statement) {
+  try {
+    statement();
+    return true;
+  } catch (const vbrt::RtError &) {
+    return false;
+  }
+}
+
+void DropTableIfExists(dao::Database &db, const std::string &table) {
+  Try([&] {
+    db.TableDefs().Refresh();
+    if (db.TableDefs().Find(table))
+      db.TableDefs().Delete(table);
+  });
+}
+
+void CreateKeyedTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                      const std::string &indexField, const std::string &indexName) {
+  auto def = db.CreateTableDef(table);
+  for (const FieldSpec &f : fields) {
+    auto field = def->CreateField(f.name, f.type);
+    if (f.type == dao::dbText)
+      field->SetAllowZeroLength(f.allowZeroLength);
+    def->Fields().Append(field);
+  }
+  auto index = def->CreateIndex(indexName);
+  index->SetPrimary(true);
+  index->SetUnique(true);
+  index->Fields().Append(index->CreateField(indexField));
+  def->Indexes().Append(index);
+  db.TableDefs().Append(def);
+}
+
+std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &table,
+                                          const std::string &index) {
+  auto rs = db.OpenRecordset(table, dao::dbOpenTable);
+  rs->SetIndex(index);
+  return rs;
+}
+
+bool SeekRow(dao::Recordset &rs, const dao::Value &key) {
+  rs.Seek("=", std::vector<dao::Value>{key});
+  return !rs.NoMatch();
+}
+
+void SeekRowOrRaise(dao::Recordset &rs, const dao::Value &key) {
+  if (!SeekRow(rs, key))
+    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+}
+
+long CountRecords(dao::Recordset *rs) {
+  if (!rs)
+    return 0;
+  try {
+    long n = 0;
+    rs->MoveFirst();
+    while (!rs->Eof()) {
+      ++n;
+      rs->MoveNext();
+    }
+    if (n > 0)
+      rs->MoveFirst();
+    return n;
+  } catch (const vbrt::RtError &e) {
+    return e.Number() == dao::errNoCurrentRecord ? 0 : -1;
+  }
+}
+
+std::string NumberText(double value) {
+  return vbrt::GeneralNumber(value);
+}
+std::string NumberText(long value) {
+  return std::to_string(value);
+}
+std::string FlagText(bool value) {
+  return value ? "-1" : "0";
+}
+
+namespace {
+std::string Trimmed(const std::string &s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos)
+    return {};
+  auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+bool SameWord(const std::string &a, const char *b) {
+  std::string lower = a;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower == b;
+}
+} // namespace
+
+bool TextToBool(const dao::Value &v) {
+  if (!v.IsText())
+    return v.AsBool();
+  std::string s = Trimmed(v.AsString());
+  if (SameWord(s, "true"))
+    return true;
+  if (SameWord(s, "false"))
+    return false;
+  return vbrt::CDbl(s) != 0;
+}
+
+double TextToDouble(const dao::Value &v) {
+  if (!v.IsText())
+    return v.AsDouble();
+  return vbrt::CDbl(v.AsString());
+}
+
+long TextToLong(const dao::Value &v) {
+  if (!v.IsText())
+    return vbrt::CLng(v.AsDouble());
+  return vbrt::CLng(vbrt::CDbl(v.AsString()));
+}
+
+bool HoldsText(const dao::Value &v) {
+  return !v.IsNull() && !v.AsString().empty();
+}
+
+Transaction::Transaction() {
+  dao::DBEngine().Workspaces(0).BeginTrans();
+  mOpen = true;
+}
+
+Transaction::~Transaction() {
+  if (mOpen)
+    Try([] { dao::DBEngine().Workspaces(0).Rollback(); });
+}
+
+void Transaction::Commit() {
+  dao::DBEngine().Workspaces(0).CommitTrans();
+  mOpen = false;
+}
+
+} // namespace projecttables

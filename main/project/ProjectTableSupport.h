@@ -1,0 +1,73 @@
+#pragma once
+// Small helpers shared by the project file's table routines: making a keyed table with its
+// "TableIndexer" index, dropping a table that may be missing, running a statement with its
+// errors ignored, and the text forms in which numbers and flags are kept in Text fields.
+#include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace projecttables {
+
+struct FieldSpec {
+  std::string name;
+  int type;
+  bool allowZeroLength = false;
+};
+
+// Runs one statement of a routine that ignores its errors; true when it ran through.
+bool Try(const std::function<void()> &statement);
+
+// Deletes a table; a missing table is no error. Other errors are ignored too.
+void DropTableIfExists(dao::Database &db, const std::string &table);
+
+// Creates `table` with `fields` in their order and a primary, unique index named
+// `indexName` on the field `indexField`, and appends it to the database. Raises the
+// layer's error when the table cannot be made.
+void CreateKeyedTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                      const std::string &indexField = "TableIndexer",
+                      const std::string &indexName = "TableIndexer");
+
+// A table-type recordset over `table`, ordered and searched by its index "TableIndexer".
+std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &table,
+                                          const std::string &index = "TableIndexer");
+
+// Seeks `key` on the current index; true when the row was found.
+bool SeekRow(dao::Recordset &rs, const dao::Value &key);
+// Seeks `key` and raises "no current record" (3021) when it is missing.
+void SeekRowOrRaise(dao::Recordset &rs, const dao::Value &key);
+
+// Rows of a recordset counted by walking it (0 for an empty set, -1 when walking fails).
+long CountRecords(dao::Recordset *rs);
+
+// The decimal text of a number (general number form) and of a flag (-1 / 0).
+std::string NumberText(double value);
+std::string NumberText(long value);
+std::string FlagText(bool value);
+
+// Text read back from a Text field: a flag accepts "True"/"False" in any case and any
+// number (0 false); numbers accept the general number form. Anything else raises 13.
+bool TextToBool(const dao::Value &v);
+double TextToDouble(const dao::Value &v);
+long TextToLong(const dao::Value &v);
+// Neither Null nor the empty text.
+bool HoldsText(const dao::Value &v);
+
+// The one transaction of a multi-step rewrite: committed by Commit(), rolled back when
+// destroyed without it.
+class Transaction {
+public:
+  Transaction();
+  ~Transaction();
+  void Commit();
+  Transaction(const Transaction &) = delete;
+  Transaction &operator=(const Transaction &) = delete;
+
+private:
+  bool mOpen = false;
+};
+
+} // namespace projecttables

@@ -1,0 +1,205 @@
+// The key-and-value settings tables "Environment Settings" and "Miscellaneous".
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+
+#include <QDebug>
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+namespace {
+
+const char *const kEnvironmentDescriptions[] = {"Radius Multiplier", "Target Zida", "Target Health Index",
+                                                "Show Only Registered Contaminants"};
+
+struct MiscRow {
+  const char *description;
+  const char *initialValue; // nullptr: left empty
+};
+const MiscRow kMiscellaneousRows[] = {
+    {"Plot Radius", "1"},
+    {"Number Of Contaminants", nullptr},
+    {"PaperStyle", "2"},
+    {"Number Of New Samples", "3"},
+    {"Simulated Sampling", "0"},
+    {"Initial Sample Design", "-1"},
+    {"Use Only Selected Data For Interpolation", "0"},
+    {"Calculate Remedial Overburden", "0"},
+    {"Use kriging percentile everywhere", "0"},
+};
+
+std::vector<std::string> EnvironmentValues(double radiusMultiplier, bool showOnlyRegistered,
+                                           double targetRisk, double targetIndex) {
+  return {NumberText(radiusMultiplier), NumberText(targetRisk), NumberText(targetIndex),
+          FlagText(showOnlyRegistered)};
+}
+
+} // namespace
+
+void CreateEnvironmentSettingsTable(dao::Database &db, double radiusMultiplier, bool showOnlyRegistered,
+                                    double targetRisk, double targetIndex) {
+  DropTableIfExists(db, "Environment Settings");
+  Try([&] {
+    CreateKeyedTable(db, "Environment Settings",
+                     {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
+  });
+  const auto values = EnvironmentValues(radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, "Environment Settings"); }))
+    return;
+  for (long row = 1; row <= 4; ++row) {
+    Try([&] {
+      rs->AddNew();
+      rs->Set("Description", kEnvironmentDescriptions[row - 1]);
+      rs->Set("Value", values[row - 1]);
+      rs->Set("TableIndexer", row);
+      rs->Update();
+    });
+  }
+  Try([&] { rs->Close(); });
+}
+
+void WriteEnvironmentSettings(dao::Database &db, double radiusMultiplier, bool showOnlyRegistered,
+                              double targetRisk, double targetIndex) {
+  std::shared_ptr<dao::Recordset> rs;
+  bool rebuild = !Try([&] { rs = OpenKeyed(db, "Environment Settings"); });
+  if (!rebuild)
+    rebuild = !Try([&] {
+      if (!SeekRow(*rs, 4L))
+        vbrt::Raise(dao::errNoCurrentRecord);
+    });
+  if (rebuild) {
+    if (rs)
+      Try([&] { rs->Close(); });
+    CreateEnvironmentSettingsTable(db, radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
+    return;
+  }
+  const auto values = EnvironmentValues(radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
+  for (long row = 1; row <= 4; ++row) {
+    // A failed row is skipped, as every error here is; it is logged so it does not vanish.
+    if (!Try([&] {
+          SeekRowOrRaise(*rs, row);
+          rs->Edit();
+          rs->Set("Value", values[row - 1]);
+          rs->Update();
+        }))
+      qWarning() << "Environment Settings: row" << row << "was not written";
+  }
+  Try([&] { rs->Close(); });
+}
+
+void ReadEnvironmentSettings(dao::Database &db, clsPictureProperties &picture, bool &showOnlyRegistered,
+                             clsRiskParameters &risk) {
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, "Environment Settings"); })) {
+    CreateEnvironmentSettingsTable(db, picture.RadiusMultiplier(), showOnlyRegistered, risk.TargetRisk(),
+                                   risk.TargetIndex());
+    rs = OpenKeyed(db, "Environment Settings");
+  }
+  SeekRowOrRaise(*rs, 1L);
+  picture.setRadiusMultiplier(TextToDouble(rs->Fields("Value").Value()));
+  SeekRowOrRaise(*rs, 2L);
+  risk.setTargetRisk(TextToDouble(rs->Fields("Value").Value()));
+  SeekRowOrRaise(*rs, 3L);
+  risk.setTargetIndex(TextToDouble(rs->Fields("Value").Value()));
+  if (!SeekRow(*rs, 4L))
+    showOnlyRegistered = true;
+  else
+    showOnlyRegistered = TextToBool(rs->Fields("Value").Value());
+  rs->Close();
+}
+
+void CreateMiscellaneousTable(dao::Database &db) {
+  CreateKeyedTable(
+      db, "Miscellaneous",
+      {{"Description", dao::dbText, true}, {"Value", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, "Miscellaneous");
+  long row = 0;
+  for (const MiscRow &r : kMiscellaneousRows) {
+    rs->AddNew();
+    rs->Set("Description", r.description);
+    if (r.initialValue)
+      rs->Set("Value", r.initialValue);
+    rs->Set("TableIndexer", ++row);
+    rs->Update();
+  }
+  rs->Close();
+}
+
+void WriteMiscellaneousSettings(dao::Database &db, double plotRadius, long numberOfContaminants,
+                                long paperStyle, long numberOfNewSamples, bool simulatedSampling,
+                                bool initialSampleDesign, bool useOnlySelectedData, bool calculateOverburden,
+                                bool samePercentileForAll) {
+  const std::string values[] = {
+      NumberText(plotRadius),         NumberText(numberOfContaminants), NumberText(paperStyle),
+      NumberText(numberOfNewSamples), FlagText(simulatedSampling),      FlagText(initialSampleDesign),
+      FlagText(useOnlySelectedData),  FlagText(calculateOverburden),    FlagText(samePercentileForAll)};
+  auto rs = OpenKeyed(db, "Miscellaneous");
+  for (long row = 1; row <= 9; ++row) {
+    if (SeekRow(*rs, row)) {
+      rs->Edit();
+    } else if (row >= 7) {
+      rs->AddNew();
+      rs->Set("Description", kMiscellaneousRows[row - 1].description);
+      rs->Set("TableIndexer", row);
+    } else {
+      vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+    }
+    rs->Set("Value", values[row - 1]);
+    rs->Update();
+  }
+  rs->Close();
+}
+
+void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numberOfContaminants,
+                               long &paperStyle, long &numberOfNewSamples, bool &simulatedSampling,
+                               bool &initialSampleDesign, bool &useOnlySelectedData,
+                               bool &calculateOverburden, colGeospatialParameters &geospatial) {
+  std::shared_ptr<dao::Recordset> rs;
+  const bool open = Try([&] { rs = OpenKeyed(db, "Miscellaneous"); });
+  // A value that is missing, empty or not convertible leaves the caller's value.
+  auto read = [&](long row, auto convert) {
+    Try([&] {
+      if (open && SeekRow(*rs, row)) {
+        const dao::Value v = rs->Fields("Value").Value();
+        if (HoldsText(v))
+          convert(v);
+      }
+    });
+  };
+  read(1, [&](const dao::Value &v) { plotRadius = TextToDouble(v); });
+  read(2, [&](const dao::Value &v) { numberOfContaminants = TextToLong(v); });
+  read(3, [&](const dao::Value &v) { paperStyle = TextToLong(v); });
+  read(4, [&](const dao::Value &v) { numberOfNewSamples = TextToLong(v); });
+  read(5, [&](const dao::Value &v) { simulatedSampling = TextToBool(v); });
+  read(6, [&](const dao::Value &v) { initialSampleDesign = TextToBool(v); });
+  // Rows 7 to 9 came later; a file without them reads false.
+  auto flagOrFalse = [&](long row) {
+    bool value = false;
+    Try([&] {
+      if (open && SeekRow(*rs, row))
+        value = TextToBool(rs->Fields("Value").Value());
+    });
+    return value;
+  };
+  useOnlySelectedData = flagOrFalse(7);
+  calculateOverburden = flagOrFalse(8);
+  geospatial.setUseSamePercentileValueForAllContaminants(flagOrFalse(9));
+  if (open)
+    Try([&] { rs->Close(); });
+}
+
+void WriteNumberOfContaminants(dao::Database &db, long numberOfContaminants) {
+  auto rs = OpenKeyed(db, "Miscellaneous");
+  SeekRowOrRaise(*rs, 2L);
+  rs->Edit();
+  rs->Set("Value", NumberText(numberOfContaminants));
+  rs->Update();
+  rs->Close();
+}
+
+} // namespace modDatabaseOperations

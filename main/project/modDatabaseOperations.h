@@ -1,0 +1,144 @@
+#pragma once
+// The project file's settings-table routines of modDatabaseOperations: version and file
+// type, duplicate options, environment and miscellaneous settings, GIS overlays, available
+// media, non-detect option, global and site boundaries, included contaminants, analysis
+// types, data summary, HTML report list, results gallery, recent date queries, number
+// formats and legend keys, time intervals, soft data support and primary columns, and the
+// creation of a new project file.
+//
+// Every routine works on the open working copy of a project. Lists that the program
+// numbers from 1 are std::vector whose element 0 is unused. Routines whose failures pass to
+// their caller raise vbrt::RtError.
+#include <memory>
+#include <string>
+#include <vector>
+
+class clsAnalysisTypes;
+class clsDataSpatialExtent;
+class clsDuplicatesData;
+class clsGISDraw;
+class clsMediaData;
+class clsPictureProperties;
+class clsRiskParameters;
+class colGeospatialParameters;
+class QLabel;
+class QProgressBar;
+class frmCreationProgress;
+
+namespace dao {
+class Database;
+}
+
+class colHTMLReports;
+class colResults;
+
+namespace modDatabaseOperations {
+
+// ---- Version and file type ----
+void CreateVersionTable(dao::Database &db, const std::string &versionText);
+// Appends the text as a new last row unless the last row already holds it.
+void UpdateVersionTable(dao::Database &db, const std::string &versionText);
+void AppendVersionRow(dao::Database &db, const std::string &versionText);
+void ParseVersionString(const std::string &versionText, long &major, long &minor, long &revision);
+void CreateFileTypeTable(dao::Database &db, long projectKind, bool hasSampleData);
+void ReadFileType(dao::Database &db, long &projectKind, bool &hasSampleData);
+void WriteFileType(dao::Database &db, long projectKind, bool hasSampleData);
+
+// ---- Duplicate options ----
+void CreateDuplicateOptionsTable(dao::Database &db, long reductionOption, long valueOption, bool &ok);
+void WriteDuplicateOptions(dao::Database &db, const clsDuplicatesData &duplicates, bool &ok);
+void ReadDuplicateOptions(dao::Database &db, clsDuplicatesData &duplicates, bool &ok);
+
+// ---- Environment settings ----
+void CreateEnvironmentSettingsTable(dao::Database &db, double radiusMultiplier, bool showOnlyRegistered,
+                                    double targetRisk, double targetIndex);
+void WriteEnvironmentSettings(dao::Database &db, double radiusMultiplier, bool showOnlyRegistered,
+                              double targetRisk, double targetIndex);
+void ReadEnvironmentSettings(dao::Database &db, clsPictureProperties &picture, bool &showOnlyRegistered,
+                             clsRiskParameters &risk);
+
+// ---- Miscellaneous settings ----
+void CreateMiscellaneousTable(dao::Database &db);
+void WriteMiscellaneousSettings(dao::Database &db, double plotRadius, long numberOfContaminants,
+                                long paperStyle, long numberOfNewSamples, bool simulatedSampling,
+                                bool initialSampleDesign, bool useOnlySelectedData, bool calculateOverburden,
+                                bool samePercentileForAll);
+void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numberOfContaminants,
+                               long &paperStyle, long &numberOfNewSamples, bool &simulatedSampling,
+                               bool &initialSampleDesign, bool &useOnlySelectedData,
+                               bool &calculateOverburden, colGeospatialParameters &geospatial);
+void WriteNumberOfContaminants(dao::Database &db, long numberOfContaminants);
+
+// ---- GIS overlays ----
+// The overlay list holds entries 1..n (entry 0 unused).
+using GISLayerList = std::vector<std::shared_ptr<clsGISDraw>>;
+void CreateGISTable(dao::Database &db, bool &ok);
+void WriteGISTable(dao::Database &db, long numberOfLayers, bool showingGIS, const GISLayerList &layers);
+// The GIS extent is minimum easting, maximum easting, minimum northing, maximum northing.
+// Overlays whose file cannot be read are skipped; their paths are returned in
+// `unreadable` so the caller can tell the analyst (they are dropped at the next save).
+void ReadGISTable(dao::Database &db, long &numberOfLayers, clsPictureProperties &picture, long &loadedLayers,
+                  GISLayerList &layers, bool &ok, std::vector<double> &gisExtent,
+                  std::vector<std::string> *unreadable = nullptr);
+
+// ---- Available media, non-detect option, global boundaries ----
+void WriteAvailableMedia(dao::Database &db, const clsMediaData &media);
+void ReadAvailableMedia(dao::Database &db, clsMediaData &media);
+void CreateNonDetectOptionTable(dao::Database &db);
+void WriteNonDetectOption(dao::Database &db, long option);
+void CreateGlobalBoundariesTable(dao::Database &db);
+
+// ---- Site boundary ----
+void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent);
+void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent);
+
+// ---- Included contaminants (flags 1..upper bound) ----
+void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags);
+
+// ---- Analysis types ----
+void SaveAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types, bool &ok);
+void ReadAnalysisTypeTable(dao::Database &db, clsAnalysisTypes &types, bool &ok);
+
+// ---- Data summary (rows 1..n) ----
+void WriteDataSummary(dao::Database &db, long numberOfContaminants, const std::vector<bool> &logTransformed,
+                      const std::vector<bool> &included, const colGeospatialParameters &geospatial,
+                      const std::vector<std::string> &names, const std::vector<std::string> &casNumbers);
+void ReadDataSummary(dao::Database &db, long numberOfContaminants, std::vector<std::string> &names,
+                     std::vector<std::string> &casNumbers, std::vector<bool> &included,
+                     std::vector<bool> &logTransformed, colGeospatialParameters &geospatial,
+                     std::vector<long> &media);
+
+// ---- HTML report list ----
+void CreateHTMLReportsTable(dao::Database &db);
+void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports);
+void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports);
+
+// ---- Results gallery ----
+void SaveResultGalleryTable(dao::Database &db, const colResults &results);
+void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &results);
+
+// ---- Recent date queries, number formats, legend keys ----
+// An empty list stands for a list that was never dimensioned.
+void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &queries);
+void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries);
+void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats);
+void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys);
+
+// ---- Time intervals ----
+void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart,
+                              const std::string &maximumEnd, const std::string &currentStart,
+                              const std::string &currentEnd, bool &ok);
+void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,
+                             const std::string &maximumEnd, bool &ok);
+void ReadTimeIntervals(dao::Database &db, std::string &minimumStart, std::string &maximumEnd,
+                       std::string &currentStart, std::string &currentEnd, bool &ok);
+
+// ---- Soft data support and primary columns ----
+void CreateSoftDataSupportTable(dao::Database &db, long numberOfContaminants, const std::vector<long> &values,
+                                bool &ok);
+void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vector<long> &values, bool &ok);
+// Columns are indexed 0..upper bound.
+void SavePrimaryColumns(dao::Database &db, const std::vector<long> &columns);
+void ReadPrimaryColumns(dao::Database &db, std::vector<long> &columns, long &count);
+
+} // namespace modDatabaseOperations

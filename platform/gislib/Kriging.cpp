@@ -1,6 +1,7 @@
 // Ordinary kriging (DoKrig) and indicator kriging (DoIK) of one super block.
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
+#include "platform/gislib/IndicatorKriging.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
 
@@ -95,23 +96,6 @@ struct Cutoff {
   VariogramModel model;
 };
 
-// Order relations of a local distribution: values clipped to [0, 1], then the average
-// of an upward (running maximum) and a downward (running minimum) correction.
-void CorrectOrderRelations(std::vector<double> &ccdf) {
-  const std::size_t k = ccdf.size();
-  if (k == 0)
-    return;
-  for (double &f : ccdf)
-    f = std::clamp(f, 0.0, 1.0);
-  std::vector<double> up(ccdf), down(ccdf);
-  for (std::size_t i = 1; i < k; ++i)
-    up[i] = std::max(up[i - 1], ccdf[i]);
-  for (std::size_t i = k - 1; i-- > 0;)
-    down[i] = std::min(down[i + 1], ccdf[i]);
-  for (std::size_t i = 0; i < k; ++i)
-    ccdf[i] = 0.5 * (up[i] + down[i]);
-}
-
 // ik3d.par: data, columns, soft-data file (unused), trimming, the caller's copy name
 // (unused: the result is always ik3d.out), debug level and file, grid, search, median
 // IK switch and kriging type (unused), cutoffs with their models.
@@ -190,6 +174,23 @@ void IndicatorKrige(CallFiles &files) {
 }
 
 } // namespace
+
+// Order relations of a local distribution: values clipped to [0, 1], then the average
+// of an upward (running maximum) and a downward (running minimum) correction.
+void CorrectOrderRelations(std::vector<double> &ccdf) {
+  const std::size_t k = ccdf.size();
+  if (k == 0)
+    return;
+  for (double &f : ccdf)
+    f = std::clamp(f, 0.0, 1.0);
+  std::vector<double> up(ccdf), down(ccdf);
+  for (std::size_t i = 1; i < k; ++i)
+    up[i] = std::max(up[i - 1], ccdf[i]);
+  for (std::size_t i = k - 1; i-- > 0;)
+    down[i] = std::min(down[i + 1], ccdf[i]);
+  for (std::size_t i = 0; i < k; ++i)
+    ccdf[i] = 0.5 * (up[i] + down[i]);
+}
 
 bool DoKrig(const fs::path &folder) {
   return RunEstimation(folder, "kt3d.dbg", "kt3d.out", Krige);

@@ -1,0 +1,208 @@
+// Indicator kriging and its post-processing through their work files.
+#include "platform/gislib/IndicatorKriging.h"
+#include "platform/gislib/GisLib.h"
+#include "platform/gislib/PostIK.h"
+#include "tests/platform/gislib/GisLibTestSupport.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gislib::test {
+namespace {
+
+fs::path Scratch(const std::string &name) {
+  return kova::test::MakeScratchFolder(name);
+}
+
+Grid ReferenceGrid() {
+  Grid g;
+  g.nx = 9;
+  g.ny = 8;
+  g.xsize = 11.5;
+  g.ysize = 12.7;
+  g.x0 = 5 - g.xsize / 2;
+  g.y0 = 3 - g.ysize / 2;
+  return g;
+}
+
+double Fraction(const std::vector<Sample> &samples, double cutoff) {
+  return double(
+             std::count_if(samples.begin(), samples.end(), [&](const Sample &s) { return s.v <= cutoff; })) /
+         double(samples.size());
+}
+
+// One cutoff: the ordinary kriging of the indicators (gstat krige of I(v <= 10)), with
+// only the clipping to [0, 1] of the order relations. Tolerance 1e-7.
+TEST(IndicatorKrigingFile, OneCutoffMatchesGstat) {
+  const fs::path folder = Scratch("ik_gstat");
+  const auto samples = SamplesFromCsv(ReferenceFolder() / "samples2d.csv");
+  WriteTempDat(folder, samples, true);
+  WriteIk3dPar(folder, ReferenceGrid(), {1, 10, 0, 40}, {{10, Fraction(samples, 10), 0.05, {{1, 35, 0.15}}}},
+               false);
+  ASSERT_TRUE(DoIK(folder)) << ReadText(folder / "ik3d.dbg");
+  const Table expected = ReadCsv(ReferenceFolder() / "ik2d_cut10.csv");
+  const auto out = ReadNumbers(folder / "ik3d.out");
+  ASSERT_EQ(out.size(), expected.rows.size());
+  for (std::size_t r = 0; r < out.size(); ++r) {
+    const double est = expected.At(r, "est");
+    if (std::isnan(est)) {
+      EXPECT_EQ(out[r], -999) << "block " << r;
+      continue;
+    }
+    EXPECT_NEAR(out[r], std::clamp(est, 0.0, 1.0), 1e-7) << "block " << r;
+  }
+  EXPECT_FALSE(fs::exists(folder / "ik3dSuperYSuperX1_11.out")) << "the copy is the caller's job";
+}
+
+TEST(IndicatorKriging, OrderRelationsAverageUpwardAndDownward) {
+  struct Case {
+    std::vector<double> in, out;
+  };
+  const std::vector<Case> cases = {
+      {{0.3, 0.2, 0.5}, {0.25, 0.25, 0.5}},           // up .3 .3 .5, down .2 .2 .5
+      {{-0.1, 0.4, 1.2}, {0, 0.4, 1}},                // clipping only
+      {{0.6, 0.1, 0.2, 0.9}, {0.35, 0.35, 0.4, 0.9}}, // up .6 .6 .6 .9, down .1 .1 .2 .9
+      {{0.5}, {0.5}},
+  };
+  for (const auto &c : cases) {
+    auto v = c.in;
+    CorrectOrderRelations(v);
+    ASSERT_EQ(v.size(), c.out.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+      EXPECT_NEAR(v[i], c.out[i], 1e-15);
+  }
+}
+
+// Several cutoffs with different models: every record a valid distribution; a cutoff
+// whose system cannot be solved (no structure, no nugget) takes the global value.
+TEST(IndicatorKrigingFile, SeveralCutoffsGiveValidDistributions) {
+  const fs::path folder = Scratch("ik_multi");
+  const auto samples = SamplesFromCsv(ReferenceFolder() / "samples2d.csv");
+  WriteTempDat(folder, samples, true);
+  std::vector<Cutoff> cutoffs = {{8, Fraction(samples, 8), 0.02, {{3, 15, 0.2}}},
+                                 {10, Fraction(samples, 10), 0.1, {{2, 50, 0.1, 45, 0, 0, 0.3, 1}}},
+                                 {11, Fraction(samples, 11), 0.0, {}},
+                                 {13, Fraction(samples, 13), 0.0, {{1, 20, 0.1}}}};
+  WriteIk3dPar(folder, ReferenceGrid(), {4, 12, 0, 50}, cutoffs, false);
+  ASSERT_TRUE(DoIK(folder)) << ReadText(folder / "ik3d.dbg");
+  const auto lines = ReadLines(folder / "ik3d.out");
+  const auto out = ReadNumbers(folder / "ik3d.out");
+  ASSERT_EQ(lines.size(), 72u);
+  ASSERT_EQ(out.size(), 72u * 4);
+  int estimated = 0;
+  for (std::size_t r = 0; r < 72; ++r) {
+    const double *f = &out[r * 4];
+    if (f[0] == -999) {
+      EXPECT_TRUE(f[1] == -999 && f[2] == -999 && f[3] == -999);
+      continue;
+    }
+    ++estimated;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_GE(f[k], 0);
+      EXPECT_LE(f[k], 1);
+      if (k > 0)
+        EXPECT_GE(f[k], f[k - 1]) << "block " << r;
+    }
+  }
+  EXPECT_GT(estimated, 60);
+}
+
+// Thresholds 1, 2, 3 with F = 0.2, 0.5, 0.9 and tails 0 and 5 (worked by hand):
+// mean = .2·.5 + .3·1.5 + .4·2.5 + .1·4 = 1.95;
+// second moment = Σ ΔF(a² + ab + b²)/3 = 4.9333…, variance = 4.9333… − 1.95²;
+// quantile 0.7 = 2 + (0.7 − 0.5)/0.4 = 2.5; P(Z > 2.5) = 1 − 0.7.
+TEST(LocalDistribution, HandWorkedValues) {
+  const LocalDistribution d({1, 2, 3}, {0.2, 0.5, 0.9}, 0, 5);
+  EXPECT_NEAR(d.Mean(), 1.95, 1e-14);
+  EXPECT_NEAR(d.Variance(), (0.2 * 1 + 0.3 * 7 + 0.4 * 19 + 0.1 * 49) / 3 - 1.95 * 1.95, 1e-13);
+  const std::vector<std::pair<double, double>> quantiles = {{0.7, 2.5}, {0.1, 0.5}, {0.95, 4},
+                                                            {0, 0},     {1, 5},     {0.5, 2}};
+  for (auto [p, z] : quantiles)
+    EXPECT_NEAR(d.Quantile(p), z, 1e-14) << p;
+  const std::vector<std::pair<double, double>> exceed = {{2.5, 0.3}, {-1, 1}, {6, 0},
+                                                         {0, 1},     {5, 0},  {3, 0.1}};
+  for (auto [t, p] : exceed)
+    EXPECT_NEAR(d.Exceedance(t), p, 1e-14) << t;
+  // Tails narrower than the thresholds widen to them.
+  const LocalDistribution w({1, 2}, {0.5, 0.5}, 1.5, 1.8);
+  EXPECT_NEAR(w.Mean(), 0.5 * 1 + 0.5 * 2, 1e-14);
+}
+
+class PostIKFile : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = Scratch("postik");
+    // Two blocks: one distribution, one unestimated record.
+    WriteText(folder / "ik3dSuperYSuperX1_11.out", "0.2 0.5 0.9\r\n-999 -999 -999\r\n");
+  }
+  std::vector<double> Run(int option, double parameter) {
+    WritePostikPar(folder, "ik3dSuperYSuperX1_11.out", option, parameter, {1, 2, 3}, 0, 5, 2, 1);
+    EXPECT_TRUE(DoPostIK(folder)) << ReadText(folder / "postik.dbg");
+    return ReadNumbers(folder / "postik.out");
+  }
+  fs::path folder;
+};
+
+TEST_F(PostIKFile, OptionsGiveOneNumberPerBlock) {
+  struct Case {
+    int option;
+    double parameter, value;
+  };
+  for (const auto &c : {Case{1, 0, 1.95}, Case{3, 0.7, 2.5}, Case{2, 2.5, 0.3},
+                        Case{0, 0, (0.2 * 1 + 0.3 * 7 + 0.4 * 19 + 0.1 * 49) / 3 - 1.95 * 1.95}}) {
+    const auto out = Run(c.option, c.parameter);
+    ASSERT_EQ(out.size(), 2u) << c.option;
+    EXPECT_NEAR(out[0], c.value, 1e-13) << c.option;
+    EXPECT_EQ(out[1], -999) << c.option;
+  }
+}
+
+TEST_F(PostIKFile, ShortInputWritesNothing) {
+  Run(1, 0);
+  WriteText(folder / "ik3dSuperYSuperX1_11.out", "0.2 0.5 0.9\r\n-999 -999\r\n");
+  WritePostikPar(folder, "ik3dSuperYSuperX1_11.out", 1, 0, {1, 2, 3}, 0, 5, 2, 1);
+  EXPECT_FALSE(DoPostIK(folder));
+  EXPECT_FALSE(fs::exists(folder / "postik.out"));
+  EXPECT_NE(ReadText(folder / "postik.dbg").find("fewer values"), std::string::npos);
+}
+
+// The whole chain as the program runs it: DoIK, copy to the super block's file, DoPostIK.
+TEST(IndicatorKrigingFile, KrigingThenPostProcessing) {
+  const fs::path folder = Scratch("ik_chain");
+  const auto samples = SamplesFromCsv(ReferenceFolder() / "samples2d.csv");
+  WriteTempDat(folder, samples, true);
+  const std::vector<double> z = {8, 10, 12};
+  std::vector<Cutoff> cutoffs;
+  for (double c : z)
+    cutoffs.push_back({c, Fraction(samples, c), 0.05, {{1, 35, 0.15}}});
+  Grid g = ReferenceGrid();
+  WriteIk3dPar(folder, g, {1, 10, 0, 40}, cutoffs, false, "ik3dPartialYPartialX1_11.out");
+  ASSERT_TRUE(DoIK(folder));
+  fs::copy_file(folder / "ik3d.out", folder / "ik3dPartialYPartialX1_11.out");
+  const auto ccdf = ReadNumbers(folder / "ik3d.out");
+  double zmin = 1e300, zmax = -1e300;
+  for (const auto &s : samples) {
+    zmin = std::min(zmin, s.v);
+    zmax = std::max(zmax, s.v);
+  }
+  WritePostikPar(folder, "ik3dPartialYPartialX1_11.out", 1, 0, z, zmin, zmax, g.nx, g.ny);
+  ASSERT_TRUE(DoPostIK(folder));
+  const auto mean = ReadNumbers(folder / "postik.out");
+  ASSERT_EQ(mean.size(), 72u);
+  for (std::size_t r = 0; r < 72; ++r) {
+    const double *f = &ccdf[r * 3];
+    if (f[0] == -999) {
+      EXPECT_EQ(mean[r], -999);
+      continue;
+    }
+    const double expected =
+        f[0] * (zmin + 8) / 2 + (f[1] - f[0]) * 9 + (f[2] - f[1]) * 11 + (1 - f[2]) * (12 + zmax) / 2;
+    EXPECT_NEAR(mean[r], expected, 1e-12);
+  }
+}
+
+} // namespace
+} // namespace gislib::test

@@ -1,22 +1,17 @@
 #include "platform/vbrt/Collection.h"
 
+#include "tests/platform/vbrt/VbrtTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
 
+using vbrt::test::ErrorNumberOf;
+
 using vbrt::Collection;
 using vbrt::CollectionRef;
-
-long ErrorNumberOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const vbrt::RtError &e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 std::string Names(const Collection<std::string> &c) {
   std::string out;

@@ -1,6 +1,8 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include "tests/platform/vbrt/VbrtTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -12,16 +14,9 @@
 
 namespace {
 
-using vbrt::RtError;
+using vbrt::test::ErrorNumberOf;
 
-long ErrorNumberOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const RtError &e) {
-    return e.Number();
-  }
-  return 0;
-}
+using vbrt::RtError;
 
 struct NumberText {
   double value;

@@ -3,6 +3,7 @@
 #include "platform/gislib/WorkFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <utility>
 
@@ -44,60 +45,72 @@ std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
 
 using Candidate = std::pair<double, int>; // (squared search distance, sample id)
 
+// The tree works on rotated coordinates, whose rounding differs slightly from rotating
+// each offset; the tree's bound is widened by `slack` and every offered sample is
+// measured again as |R·(sample − node)|, so that the order (and the ties, broken by
+// file order) follow the ellipsoid distance itself.
+struct Measure {
+  const SampleSet &s;
+  const Mat3 &r;
+  double x, y, z, slack, radius2;
+  double Distance2(int id) const {
+    const auto i = static_cast<std::size_t>(id);
+    return RotatedDistance2(r, s.x[i] - x, s.y[i] - y, s.z[i] - z);
+  }
+  double Widen(double bound2) const {
+    const double b = std::sqrt(bound2) + slack;
+    return b * b;
+  }
+};
+
+void Push(std::vector<Candidate> &heap, std::size_t k, const Candidate &c) {
+  if (heap.size() < k) {
+    heap.push_back(c);
+    std::push_heap(heap.begin(), heap.end());
+  } else if (c < heap.front()) {
+    std::pop_heap(heap.begin(), heap.end());
+    heap.back() = c;
+    std::push_heap(heap.begin(), heap.end());
+  }
+}
+
 // The k nearest within the radius, ordered by (distance, id).
 struct NearestK {
+  const Measure &m;
   std::vector<Candidate> &heap;
   std::size_t k;
-  double radius2;
-  double Bound2() const { return heap.size() < k ? radius2 : heap.front().first; }
-  void Offer(int id, double d2) {
-    Candidate c{d2, id};
-    if (heap.size() < k) {
-      heap.push_back(c);
-      std::push_heap(heap.begin(), heap.end());
-    } else if (c < heap.front()) {
-      std::pop_heap(heap.begin(), heap.end());
-      heap.back() = c;
-      std::push_heap(heap.begin(), heap.end());
-    }
+  double treeBound2;
+  double Bound2() const { return treeBound2; }
+  void Offer(int id, double) {
+    const double d2 = m.Distance2(id);
+    if (d2 > m.radius2)
+      return;
+    Push(heap, k, {d2, id});
+    if (heap.size() == k)
+      treeBound2 = m.Widen(heap.front().first);
   }
 };
 
 // The noct nearest of every octant within the radius.
 struct NearestPerOctant {
+  const Measure &m;
   std::vector<Candidate> heaps[8];
   std::size_t k;
-  double radius2;
-  const SampleSet &s;
-  double qx, qy, qz;
-  double bound2;
-  void UpdateBound() {
+  double treeBound2;
+  double Bound2() const { return treeBound2; }
+  void Offer(int id, double) {
+    const double d2 = m.Distance2(id);
+    if (d2 > m.radius2)
+      return;
+    const auto i = static_cast<std::size_t>(id);
+    Push(heaps[Octant(m.s.x[i] - m.x, m.s.y[i] - m.y, m.s.z[i] - m.z)], k, {d2, id});
     double worst = 0.0;
     for (auto &h : heaps) {
-      if (h.size() < k) {
-        bound2 = radius2;
+      if (h.size() < k)
         return;
-      }
       worst = std::max(worst, h.front().first);
     }
-    bound2 = worst;
-  }
-  double Bound2() const { return bound2; }
-  void Offer(int id, double d2) {
-    const auto i = static_cast<std::size_t>(id);
-    auto &heap = heaps[Octant(s.x[i] - qx, s.y[i] - qy, s.z[i] - qz)];
-    Candidate c{d2, id};
-    if (heap.size() < k) {
-      heap.push_back(c);
-      std::push_heap(heap.begin(), heap.end());
-    } else if (c < heap.front()) {
-      std::pop_heap(heap.begin(), heap.end());
-      heap.back() = c;
-      std::push_heap(heap.begin(), heap.end());
-    } else {
-      return;
-    }
-    UpdateBound();
+    treeBound2 = m.Widen(worst);
   }
 };
 } // namespace
@@ -106,20 +119,28 @@ NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const
     : samples_(std::move(samples)), parameters_(parameters),
       rotation_(
           SetRot(parameters.ang1, parameters.ang2, parameters.ang3, parameters.anis1, parameters.anis2)),
-      radius2_(parameters.radius * parameters.radius), tree_(Transformed(*samples_, rotation_)) {}
+      radius2_(parameters.radius * parameters.radius), tree_(Transformed(*samples_, rotation_)) {
+  for (std::size_t i = 0; i < tree_.size(); ++i)
+    for (int k = 0; k < 3; ++k)
+      extent_[k] = std::max(extent_[k], std::fabs(tree_.point(static_cast<int>(i))[k]));
+}
 
 void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) const {
   ids.clear();
   const KdTree::Point q = Apply(rotation_, x, y, z);
+  double magnitude = 0.0;
+  for (int k = 0; k < 3; ++k)
+    magnitude += extent_[k] + std::fabs(q[k]);
+  const Measure measure{*samples_, rotation_, x, y, z, 1.0e-12 * magnitude, radius2_};
+  const double treeRadius2 = measure.Widen(radius2_);
   thread_local std::vector<Candidate> found;
   found.clear();
   const auto ndmax = static_cast<std::size_t>(parameters_.ndmax);
   if (parameters_.noct <= 0) {
-    NearestK visitor{found, ndmax, radius2_};
+    NearestK visitor{measure, found, ndmax, treeRadius2};
     tree_.Search(q, visitor);
   } else {
-    NearestPerOctant visitor{
-        {}, static_cast<std::size_t>(parameters_.noct), radius2_, *samples_, x, y, z, radius2_};
+    NearestPerOctant visitor{measure, {}, static_cast<std::size_t>(parameters_.noct), treeRadius2};
     tree_.Search(q, visitor);
     for (auto &h : visitor.heaps)
       found.insert(found.end(), h.begin(), h.end());

@@ -44,6 +44,7 @@ private:
   SearchParameters parameters_;
   Mat3 rotation_;
   double radius2_;
+  double extent_[3] = {0.0, 0.0, 0.0}; // largest rotated coordinate magnitudes
   KdTree tree_;
 };
 

@@ -103,8 +103,9 @@ TEST(IndicatorKrigingFile, SeveralCutoffsGiveValidDistributions) {
     for (int k = 0; k < 4; ++k) {
       EXPECT_GE(f[k], 0);
       EXPECT_LE(f[k], 1);
-      if (k > 0)
+      if (k > 0) {
         EXPECT_GE(f[k], f[k - 1]) << "block " << r;
+      }
     }
   }
   EXPECT_GT(estimated, 60);

@@ -1,0 +1,106 @@
+// The search ellipsoid and the rotation conventions, against hand-built axes and a
+// brute-force selection.
+#include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/Rotation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace gislib {
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+// Two dimensions: the major axis points to azimuth a (clockwise from north), the minor
+// axis is perpendicular to it; distances along the minor axis count 1/anis times.
+TEST(Rotation, TwoDimensionalAzimuthAndAnisotropy) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> u(-10, 10);
+  for (double azimuth : {0.0, 30.0, 90.0, 135.0, 280.0, -20.0}) {
+    const Mat3 r = SetRot(azimuth, 0, 0, 0.4, 1);
+    const double mx = std::sin(azimuth * kDeg), my = std::cos(azimuth * kDeg);
+    for (int i = 0; i < 20; ++i) {
+      const double dx = u(rng), dy = u(rng), dz = u(rng);
+      const double along = dx * mx + dy * my, across = dx * my - dy * mx;
+      const double expected = along * along + across * across / 0.16 + dz * dz;
+      EXPECT_NEAR(RotatedDistance2(r, dx, dy, dz), expected, 1e-9 * expected) << azimuth;
+    }
+  }
+}
+
+// Dip: a major axis at azimuth 0 and dip 30 runs north and towards greater depth;
+// rotation about the major axis by 90 turns the minor axis vertical.
+TEST(Rotation, DipAndRotationAboutMajorAxis) {
+  const Mat3 dip = SetRot(0, 30, 0, 0.5, 0.25);
+  const double c = std::cos(30 * kDeg), s = std::sin(30 * kDeg);
+  EXPECT_NEAR(RotatedDistance2(dip, 0, c, s), 1, 1e-12);
+  EXPECT_NEAR(RotatedDistance2(dip, 1, 0, 0), 4, 1e-12);   // minor axis: east
+  EXPECT_NEAR(RotatedDistance2(dip, 0, -s, c), 16, 1e-12); // vertical axis, tilted
+  const Mat3 plunge = SetRot(90, 0, 90, 0.5, 0.25);
+  EXPECT_NEAR(RotatedDistance2(plunge, 1, 0, 0), 1, 1e-12);  // major: east
+  EXPECT_NEAR(RotatedDistance2(plunge, 0, 0, 1), 4, 1e-12);  // minor now vertical
+  EXPECT_NEAR(RotatedDistance2(plunge, 0, 1, 0), 16, 1e-12); // third axis horizontal
+}
+
+// Nearest first by the ellipsoid distance (ties by file order), within the radius, at
+// most ndmax, and with an octant limit: a sample of a full octant is skipped and does
+// not count.
+std::vector<int> BruteForce(const SampleSet &s, const SearchParameters &p, double x, double y, double z) {
+  const Mat3 r = SetRot(p.ang1, p.ang2, p.ang3, p.anis1, p.anis2);
+  std::vector<std::pair<double, int>> all;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double d2 = RotatedDistance2(r, s.x[i] - x, s.y[i] - y, s.z[i] - z);
+    if (d2 <= p.radius * p.radius)
+      all.push_back({d2, int(i)});
+  }
+  std::sort(all.begin(), all.end());
+  std::vector<int> ids;
+  int count[8] = {};
+  for (auto [d2, id] : all) {
+    if (int(ids.size()) == p.ndmax)
+      break;
+    const auto i = std::size_t(id);
+    const double dx = s.x[i] - x, dy = s.y[i] - y, dz = s.z[i] - z;
+    int q = (dx <= 0 && dy > 0) ? 0 : (dx > 0 && dy >= 0) ? 1 : (dx < 0 && dy <= 0) ? 2 : 3;
+    if (dz < 0)
+      q += 4;
+    if (p.noct > 0 && count[q] >= p.noct)
+      continue;
+    ++count[q];
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST(NeighbourSearch, MatchesBruteForce) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> u(0, 100), uz(0, 20);
+  auto samples = std::make_shared<SampleSet>();
+  for (int i = 0; i < 400; ++i) {
+    samples->x.push_back(std::round(u(rng))); // whole numbers: ties and axis cases occur
+    samples->y.push_back(std::round(u(rng)));
+    samples->z.push_back(std::round(uz(rng)));
+    samples->v.push_back(i);
+  }
+  const std::vector<SearchParameters> cases = {
+      {0, 12, 0, 25, 30, 10, 0, 0.5, 0.3},    {0, 12, 2, 25, 30, 10, 0, 0.5, 0.3},
+      {0, 20, 1, 40, 120, 0, 0, 0.3, 0.2},    {0, 8, 0, 15, 0, 0, 0, 1, 1},
+      {0, 30, 3, 60, 300, -20, 45, 0.7, 0.1}, {0, 5, 0, 30, 45, 0, 0, 1, 0},
+  };
+  std::vector<int> found;
+  for (const auto &p : cases) {
+    NeighbourSearch search(samples, p);
+    for (int n = 0; n < 300; ++n) {
+      const double x = std::round(u(rng)), y = std::round(u(rng)), z = std::round(uz(rng));
+      search.Find(x, y, z, found);
+      EXPECT_EQ(found, BruteForce(*samples, p, x, y, z)) << "node " << x << "," << y << "," << z;
+    }
+  }
+}
+
+} // namespace
+} // namespace gislib

@@ -1,6 +1,7 @@
 // Text -> number conversions and rounding of the runtime (declared in Format.h).
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,25 +14,10 @@
 
 namespace vbrt {
 
+using detail::IEqualsAscii;
+using detail::TrimBlanks;
+
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-bool IEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front()))
-    s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back()))
-    s.remove_suffix(1);
-  return s;
-}
 
 enum class ParseStatus { Ok, NotNumber, OutOfRange };
 
@@ -258,9 +244,9 @@ float CSng(double value) {
 
 bool CBool(std::string_view text) {
   std::string_view s = TrimBlanks(text);
-  if (IEquals(s, "True"))
+  if (IEqualsAscii(s, "True"))
     return true;
-  if (IEquals(s, "False"))
+  if (IEqualsAscii(s, "False"))
     return false;
   double v = 0.0;
   switch (ParseNumericText(s, v)) {

@@ -1,6 +1,7 @@
 #include "platform/vbrt/DateTime.h"
 
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace vbrt {
+
+using detail::IEqualsAscii;
 
 namespace {
 
@@ -61,14 +64,8 @@ std::string Pad2(int v) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-bool IEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 bool StartsWithI(std::string_view text, size_t pos, std::string_view prefix) {
-  return text.size() - pos >= prefix.size() && IEquals(text.substr(pos, prefix.size()), prefix);
+  return text.size() - pos >= prefix.size() && IEqualsAscii(text.substr(pos, prefix.size()), prefix);
 }
 
 } // namespace
@@ -344,21 +341,21 @@ std::string DateLiteral(Date date) {
 
 bool IsNamedDateFormat(std::string_view pattern) {
   for (auto name : {"General Date", "Short Date", "Long Date", "Long Time", "Short Time"})
-    if (IEquals(pattern, name))
+    if (IEqualsAscii(pattern, name))
       return true;
   return false;
 }
 
 std::string FormatDateTime(Date date, std::string_view pattern) {
-  if (IEquals(pattern, "General Date"))
+  if (IEqualsAscii(pattern, "General Date"))
     return GeneralDateText(date);
-  if (IEquals(pattern, "Short Date"))
+  if (IEqualsAscii(pattern, "Short Date"))
     return FormatDateTime(date, "m/d/yyyy");
-  if (IEquals(pattern, "Long Date"))
+  if (IEqualsAscii(pattern, "Long Date"))
     return FormatDateTime(date, "dddd, mmmm dd, yyyy");
-  if (IEquals(pattern, "Long Time"))
+  if (IEqualsAscii(pattern, "Long Time"))
     return FormatDateTime(date, "h:nn:ss AM/PM");
-  if (IEquals(pattern, "Short Time"))
+  if (IEqualsAscii(pattern, "Short Time"))
     return FormatDateTime(date, "hh:nn");
 
   const DateParts p = SplitDate(date);

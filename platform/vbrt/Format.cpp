@@ -3,6 +3,7 @@
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/DecimalDigits.h"
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace vbrt {
+
+using detail::IEqualsAscii;
 
 using detail::DecimalDigits;
 
@@ -44,12 +47,6 @@ std::string GeneralForm(double value, int significant) {
     out += d.FractionPart(fracDigits);
   }
   return out;
-}
-
-bool IEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 // Splits a pattern at ';' outside quotes and escapes.
@@ -320,15 +317,15 @@ std::string Str(double value) {
 }
 
 std::string Format(double value, std::string_view pattern) {
-  if (pattern.empty() || IEquals(pattern, "General Number"))
+  if (pattern.empty() || IEqualsAscii(pattern, "General Number"))
     return GeneralNumber(value);
-  if (IEquals(pattern, "Fixed"))
+  if (IEqualsAscii(pattern, "Fixed"))
     return Format(value, "0.00");
-  if (IEquals(pattern, "Standard"))
+  if (IEqualsAscii(pattern, "Standard"))
     return Format(value, "#,##0.00");
-  if (IEquals(pattern, "Percent"))
+  if (IEqualsAscii(pattern, "Percent"))
     return Format(value, "0.00%");
-  if (IEquals(pattern, "Scientific"))
+  if (IEqualsAscii(pattern, "Scientific"))
     return Format(value, "0.00E+00");
   if (IsNamedDateFormat(pattern))
     return FormatDateTime(value, pattern);

@@ -27,4 +27,11 @@ std::string StandardDescription(long number);
 // Raises error `number`; an empty description takes the standard one.
 [[noreturn]] void Raise(long number, std::string description = {}, std::string source = {});
 
+// The runtime's error number for an operating-system file error (an errno value) met on
+// `path`: 53 file not found (76 when a folder on the way is missing), 75 path/file access
+// error, 70 permission denied (busy), 61 disk full, 57 device I/O error, 67 too many
+// files, 58 file already exists, 52 bad file name, 68 device unavailable.
+long FileErrorNumber(int osError, const std::string &path);
+[[noreturn]] void RaiseFileError(int osError, const std::string &path, std::string source = {});
+
 } // namespace vbrt

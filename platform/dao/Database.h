@@ -13,7 +13,8 @@ namespace dao {
 
 namespace detail {
 class Connection;
-}
+struct EngineAccess;
+} // namespace detail
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
@@ -48,6 +49,7 @@ public:
 
 private:
   friend class Workspace;
+  friend struct detail::EngineAccess;
   friend class TableDefCollection;
   explicit Database(std::shared_ptr<detail::Connection> conn);
   detail::Connection &Conn() const;

@@ -1,1 +1,1 @@
-// placeholder
+#include "platform/dao/backends/mdb/MdbConverter.h"

@@ -1,0 +1,106 @@
+#pragma once
+// The working part of a recordset: where its rows come from (a stored table in index
+// order, or the rows of a query), the current record, and the edit buffer.
+#include "platform/dao/Field.h"
+#include "platform/dao/detail/Connection.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dao::detail {
+
+class Cursor {
+public:
+  // A table-type recordset over a stored table.
+  Cursor(std::shared_ptr<Connection> conn, const std::string &table, bool readOnly);
+  // A recordset over the rows of a SQLite SELECT; `updatableTable` names the one table
+  // whose rows may be changed through it (empty: read-only).
+  Cursor(std::shared_ptr<Connection> conn, const std::string &name, const std::string &sql,
+         const std::vector<Value> &params, int type, const std::string &updatableTable);
+  ~Cursor();
+
+  const std::string &Name() const { return mName; }
+  int Type() const { return mType; }
+  bool Updatable() const { return mUpdatable; }
+
+  const std::string &IndexName() const { return mIndexName; }
+  void SetIndex(std::string_view name);
+  void Seek(std::string_view comparison, const std::vector<Value> &keys);
+  bool NoMatch() const { return mNoMatch; }
+
+  void MoveFirst();
+  void MoveLast();
+  void MoveNext();
+  void MovePrevious();
+  bool Eof();
+  bool Bof();
+  long RecordCount();
+  void Find(std::string_view criteria, bool forward, bool fromEnd);
+
+  void AddNew();
+  void Edit();
+  void Update();
+  void CancelUpdate();
+  void Delete();
+  int EditMode() const { return mEditMode; }
+
+  FieldCollection &Fields() { return mFields; }
+  Value Get(int column);
+  void Set(int column, const Value &v);
+  void Close();
+  void CheckUsable() const;
+
+private:
+  bool IsTable() const { return mIsTable; }
+  // Table mode.
+  void EnsureOrder();
+  void LoadCurrentRow();
+  std::string OrderBy(bool reverse) const;
+  void SetCurrentFromOrder();
+  void MakeFields(const std::vector<FieldMeta> &fields, const std::vector<std::string> &sources);
+  std::vector<Value> ReadRow(sqlite3_stmt *s, int first) const;
+  bool HasCurrent() const;
+  TableMeta &Meta();
+  // Writes the edit buffer (AddNew or Edit) into the stored table; returns the rowid.
+  std::int64_t WriteBuffer();
+
+  std::shared_ptr<Connection> mConn;
+  bool mIsTable = false;
+  std::string mName;
+  int mType = 0;
+  bool mUpdatable = false;
+  bool mClosed = false;
+  std::string mTable; // stored table written by updates (empty: none)
+  std::vector<FieldMeta> mFieldMeta;
+  std::vector<int> mTableColumn; // result column → field position in mTable (-1: none)
+  FieldCollection mFields;
+
+  // Table mode.
+  std::string mIndexName;
+  std::vector<std::pair<std::string, bool>> mIndexFields;
+  std::vector<std::int64_t> mOrder;
+  bool mOrderValid = false;
+  long mCount = -1;
+  // Query mode.
+  std::vector<std::vector<Value>> mRows;
+  std::vector<std::int64_t> mRowIds;
+
+  // Position: index into mOrder / mRows; -1 before the first, size() after the last.
+  long mPos = -1;
+  std::int64_t mRowid = 0;
+  bool mCurrent = false; // a current record exists
+  bool mPosKnown = true; // mPos matches mRowid (false after Seek / order changes)
+  bool mDeletedCurrent = false;
+  bool mNoMatch = false;
+  bool mMissed = false; // a Seek found nothing: no position at all
+  std::vector<Value> mRow;
+  bool mRowValid = false;
+
+  int mEditMode = 0;
+  std::vector<Value> mBuffer;
+  std::vector<bool> mChanged;
+};
+
+} // namespace dao::detail

@@ -1,1 +1,220 @@
 #include "platform/dao/backends/mdb/MdbConverter.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vbrt/RtError.h"
+
+#include <mdbtools.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace dao::mdb {
+
+namespace {
+
+int DaoType(const MdbColumn &c) {
+  switch (c.col_type) {
+  case MDB_BOOL:
+    return dbBoolean;
+  case MDB_BYTE:
+    return dbByte;
+  case MDB_INT:
+    return dbInteger;
+  case MDB_LONGINT:
+    return dbLong;
+  case MDB_MONEY:
+    return dbCurrency;
+  case MDB_FLOAT:
+    return dbSingle;
+  case MDB_DOUBLE:
+  case MDB_NUMERIC:
+    return dbDouble;
+  case MDB_DATETIME:
+    return dbDate;
+  case MDB_BINARY:
+    return dbBinary;
+  case MDB_OLE:
+    return dbLongBinary;
+  case MDB_MEMO:
+    return dbMemo;
+  case MDB_REPID:
+    return dbGUID;
+  case MDB_COMPLEX:
+    return dbLong;
+  default:
+    return dbText;
+  }
+}
+
+// Field names SQLite keeps for itself get a trailing underscore.
+std::string SafeFieldName(std::string name) {
+  std::string lower;
+  for (char c : name)
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "rowid" || lower == "oid" || lower == "_rowid_")
+    name += "_";
+  return name;
+}
+
+struct Closer {
+  void operator()(MdbHandle *h) const { mdb_close(h); }
+};
+
+// One value of the current row, read from the page bytes for the fixed-size types.
+Value ReadValue(MdbHandle *mdb, const MdbColumn &col, const MdbField &f, const char *bound) {
+  if (col.col_type == MDB_BOOL)
+    return Value(f.is_null == 0); // a Boolean lives in the row's null mask
+  if (f.is_null)
+    return Value();
+  unsigned char *buf = mdb->pg_buf;
+  const int at = f.start;
+  switch (col.col_type) {
+  case MDB_BYTE:
+    return Value(static_cast<long long>(mdb_get_byte(buf, at)));
+  case MDB_INT:
+    return Value(static_cast<long long>(static_cast<std::int16_t>(mdb_get_int16(buf, at))));
+  case MDB_LONGINT:
+  case MDB_COMPLEX:
+    return Value(static_cast<long long>(static_cast<std::int32_t>(mdb_get_int32(buf, at))));
+  case MDB_FLOAT:
+    return Value(mdb_get_single(buf, at));
+  case MDB_DOUBLE:
+    return Value(mdb_get_double(buf, at));
+  case MDB_DATETIME:
+    return Value::Date(mdb_get_double(buf, at));
+  case MDB_MONEY: {
+    std::int64_t v = 0;
+    std::memcpy(&v, buf + at, 8); // little-endian, ten-thousandths
+    return Value(static_cast<double>(v) / 10000.0);
+  }
+  case MDB_OLE:
+  case MDB_BINARY:
+    return Value(); // binary content is not carried over
+  case MDB_NUMERIC:
+    return Value(std::string(bound));
+  default:
+    return Value(std::string(bound));
+  }
+}
+
+} // namespace
+
+bool LooksLikeAccessFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[20] = {};
+  in.read(head, sizeof head);
+  if (in.gcount() < 19)
+    return false;
+  return std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||
+         std::memcmp(head + 4, "Standard ACE DB", 15) == 0;
+}
+
+int ConvertAccessFile(const std::string &source, const std::string &destination, std::string &message) {
+  {
+    std::ifstream probe(source, std::ios::binary);
+    if (!probe) {
+      message = "cannot read " + source;
+      return ConvertMissing;
+    }
+  }
+  if (!LooksLikeAccessFile(source)) {
+    message = "not an Access database: " + source;
+    return ConvertNotAccess;
+  }
+  std::unique_ptr<MdbHandle, Closer> mdb(mdb_open(source.c_str(), MDB_NOFLAGS));
+  if (!mdb) {
+    message = "cannot open " + source;
+    return ConvertNotAccess;
+  }
+  mdb_set_bind_size(mdb.get(), 1 << 20);
+  if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
+    message = "cannot read the table list of " + source;
+    return ConvertFailed;
+  }
+  try {
+    auto db = DBEngine().CreateDatabase(destination);
+    auto &ws = DBEngine().Workspaces(0);
+    ws.BeginTrans();
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+      auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+      if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry))
+        continue;
+      MdbTableDef *table = mdb_read_table(entry);
+      if (!table)
+        continue;
+      mdb_read_columns(table);
+      mdb_read_indices(table);
+      auto def = db->CreateTableDef(entry->object_name);
+      const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
+      for (unsigned c = 0; c < table->num_cols; ++c) {
+        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, c));
+        int type = DaoType(*col);
+        auto f = def->CreateField(SafeFieldName(col->name), type,
+                                  type == dbText ? (jet3 ? col->col_size : col->col_size / 2) : 0);
+        f->SetAllowZeroLength(true);
+        if (col->is_long_auto)
+          f->SetAttributes(dbAutoIncrField);
+        def->Fields().Append(f);
+      }
+      db->TableDefs().Append(def);
+
+      // Rows: text through the library's own conversion, numbers from the page bytes.
+      std::vector<std::vector<char>> bound(table->num_cols, std::vector<char>(1 << 20));
+      std::vector<int> lengths(table->num_cols);
+      for (unsigned c = 0; c < table->num_cols; ++c)
+        mdb_bind_column(table, c + 1, bound[c].data(), &lengths[c]);
+      auto rs = db->OpenRecordset(def->Name(), dbOpenTable);
+      mdb_rewind_table(table);
+      std::vector<MdbField> fields(table->num_cols + 1);
+      while (mdb_fetch_row(table)) {
+        int start = 0;
+        size_t len = 0;
+        if (mdb_find_row(mdb.get(), table->cur_row - 1, &start, &len) != 0)
+          continue;
+        int n = mdb_crack_row(table, start, len, fields.data());
+        rs->AddNew();
+        for (int k = 0; k < n && k < static_cast<int>(table->num_cols); ++k) {
+          int colIndex = fields[k].colnum;
+          auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, colIndex));
+          rs->Fields(colIndex).SetValue(ReadValue(mdb.get(), *col, fields[k], bound[colIndex].data()));
+        }
+        rs->Update();
+      }
+      rs->Close();
+      // Indexes after the rows; relationship (foreign key) indexes are left out.
+      for (unsigned x = 0; x < table->num_idxs; ++x) {
+        auto *idx = static_cast<MdbIndex *>(g_ptr_array_index(table->indices, x));
+        if (idx->index_type == 2)
+          continue;
+        try {
+          auto ix = def->CreateIndex(idx->name);
+          ix->SetPrimary(idx->index_type == 1);
+          ix->SetUnique((idx->flags & MDB_IDX_UNIQUE) != 0);
+          ix->SetIgnoreNulls((idx->flags & MDB_IDX_IGNORENULLS) != 0);
+          ix->SetRequired((idx->flags & MDB_IDX_REQUIRED) != 0);
+          for (unsigned k = 0; k < idx->num_keys; ++k) {
+            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, idx->key_col_num[k] - 1));
+            auto kf = ix->CreateField(SafeFieldName(col->name));
+            kf->SetDescending(idx->key_col_order[k] == MDB_DESC);
+            ix->Fields().Append(kf);
+          }
+          def->Indexes().Append(ix);
+        } catch (const vbrt::RtError &) {
+          // An index the copy cannot hold (a name SQLite refuses) is left out.
+        }
+      }
+      mdb_free_tabledef(table);
+    }
+    ws.CommitTrans();
+    db->Close();
+  } catch (const vbrt::RtError &e) {
+    message = e.Description();
+    return ConvertFailed;
+  }
+  return ConvertOk;
+}
+
+} // namespace dao::mdb

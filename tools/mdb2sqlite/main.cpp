@@ -1,0 +1,18 @@
+// mdb2sqlite <access file> <new sqlite file>
+// Exit codes: 0 done, 1 failed, 2 not an Access database, 3 source unreadable, 64 usage.
+#include "platform/dao/backends/mdb/MdbConverter.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char **argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: mdb2sqlite <access file> <new sqlite file>\n");
+    return 64;
+  }
+  std::string message;
+  int rc = dao::mdb::ConvertAccessFile(argv[1], argv[2], message);
+  if (rc != dao::mdb::ConvertOk)
+    std::fprintf(stderr, "mdb2sqlite: %s\n", message.c_str());
+  return rc;
+}

@@ -96,6 +96,17 @@ void RaiseFileError(int osError, const std::string &path, std::string source) {
   Raise(FileErrorNumber(osError, path), {}, std::move(source));
 }
 
+void ErrObject::Set(const RtError &error) {
+  Number = error.Number();
+  Description = error.Description();
+  Source = error.Source();
+}
+
+ErrObject &Err() {
+  thread_local ErrObject err;
+  return err;
+}
+
 void Raise(long number, std::string description, std::string source) {
   if (description.empty())
     description = StandardDescription(number);

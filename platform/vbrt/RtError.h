@@ -2,6 +2,7 @@
 // The language runtime's error model: a run-time error carries a number, a description
 // and the name of the object or component that raised it. The platform layers raise
 // these; code that traps errors catches RtError and reads Number()/Description().
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -33,5 +34,31 @@ std::string StandardDescription(long number);
 // files, 58 file already exists, 52 bad file name, 68 device unavailable.
 long FileErrorNumber(int osError, const std::string &path);
 [[noreturn]] void RaiseFileError(int osError, const std::string &path, std::string source = {});
+
+// The Err object of the calling thread: the last error trapped by IgnoreErrors (or set by
+// code that traps errors itself). Number 0 means no error.
+struct ErrObject {
+  long Number = 0;
+  std::string Description;
+  std::string Source;
+  void Clear() { *this = ErrObject{}; }
+  void Set(const RtError &error);
+};
+ErrObject &Err();
+
+// Runs one statement with errors ignored ("On Error Resume Next" for that statement): a
+// run-time error (or running out of memory, error 7) is recorded in Err() and swallowed.
+// Gives true when the statement completed. Err() is left as it was on success.
+template <class Statement> bool IgnoreErrors(Statement &&statement) {
+  try {
+    statement();
+    return true;
+  } catch (const RtError &error) {
+    Err().Set(error);
+  } catch (const std::bad_alloc &) {
+    Err().Set(RtError(7, StandardDescription(7)));
+  }
+  return false;
+}
 
 } // namespace vbrt

@@ -1,0 +1,68 @@
+#pragma once
+// The window that shows the progress of a long operation: task lines with a bar each,
+// a message line and a Cancel button. While it is shown, the other windows take no
+// input; its Cancel stays usable because every update runs the event pump. Updates
+// repaint at most every 50 ms however often they come. Closing it hides it: callers
+// keep updating it until they unload it themselves.
+#include <QElapsedTimer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+namespace forms {
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+public:
+  explicit ProgressWindow(int taskLines = 1, QWidget *parent = nullptr);
+
+  // Shows the window without waiting and repaints it; clears the cancel state.
+  void ShowTheWindow();
+  // Task line texts and bars (line from 0).
+  void SetTaskText(int line, const QString &text);
+  void SetRange(int line, int min, int max);
+  // Moves a bar; a value outside the bar's range is ignored.
+  void SetValue(int line, int value);
+  void SetMessage(const QString &text);
+  void SetCancelVisible(bool visible);
+  // When set, Cancel asks this question (Yes/No) before it cancels.
+  void SetCancelQuestion(const QString &question) { mCancelQuestion = question; }
+  bool ProcessWasCanceled() const { return mCanceled; }
+  void ResetCanceled() { mCanceled = false; }
+  // Repaints now when the last repaint is 50 ms old or more, then runs the event pump.
+  void Refresh();
+  // Repaints done so far (for checks of the repaint rate).
+  int repaintCount() const { return mRepaints; }
+  int taskLines() const { return int(mBars.size()); }
+  QProgressBar *bar(int line) const;
+  QLabel *taskLabel(int line) const;
+  QLabel *messageLabel() const { return mMessage; }
+  QPushButton *cancelButton() const { return mCancel; }
+
+  static constexpr int kRepaintIntervalMs = 50;
+
+signals:
+  void Canceled();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  void cancelPressed();
+  std::vector<QLabel *> mLabels;
+  std::vector<QProgressBar *> mBars;
+  QLabel *mMessage = nullptr;
+  QPushButton *mCancel = nullptr;
+  QElapsedTimer mSinceRepaint;
+  QString mCancelQuestion;
+  bool mCanceled = false;
+  int mRepaints = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/FindControl.h"
+#include "platform/forms/FormRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+using namespace forms;
+
+namespace {
+long errorOf(const std::function<void()> &f) {
+  try {
+    f();
+  } catch (const vbrt::RtError &e) {
+    return e.Number();
+  }
+  return 0;
+}
+} // namespace
+
+TEST(ControlArray, LoadCopiesTheTemplateAndUnloadRemoves) {
+  QWidget form;
+  auto *templ = new QLabel("Layer", &form);
+  templ->setObjectName("lblLayer");
+  templ->setGeometry(10, 20, 80, 16);
+  templ->setAlignment(Qt::AlignRight);
+  templ->setProperty("HelpContextID", 1007);
+  ControlArray<QLabel> labels(templ);
+
+  QLabel *second = labels.Load(1);
+  EXPECT_EQ(second->parentWidget(), &form);
+  EXPECT_EQ(second->text(), "Layer");
+  EXPECT_EQ(second->geometry(), QRect(10, 20, 80, 16));
+  EXPECT_EQ(second->alignment(), Qt::AlignRight);
+  EXPECT_EQ(second->property("HelpContextID").toInt(), 1007);
+  EXPECT_EQ(second->objectName(), "lblLayer");
+  EXPECT_TRUE(second->isHidden()) << "a loaded element is hidden until shown";
+  labels.Load(5);
+  EXPECT_EQ(labels.Count(), 3);
+  EXPECT_EQ(labels.UBound(), 5);
+  EXPECT_EQ(labels.Indexes(), (std::vector<int>{0, 1, 5}));
+
+  // Control arrays are reached by name and index.
+  EXPECT_EQ(FindControl<QLabel>(&form, "LBLLAYER", 1), second);
+  EXPECT_EQ(FindControl<QLabel>(&form, "lblLayer", 0), templ);
+
+  EXPECT_EQ(errorOf([&] { labels.Load(1); }), 360);
+  EXPECT_EQ(errorOf([&] { labels.Unload(0); }), 362);
+  EXPECT_EQ(errorOf([&] { labels[2]; }), 340);
+  labels.Unload(1);
+  EXPECT_FALSE(labels.Exists(1));
+  EXPECT_EQ(errorOf([&] { labels.Unload(1); }), 340);
+  labels.Load(1); // an unloaded index can be loaded again at once
+  labels.UnloadAll();
+  EXPECT_EQ(labels.Count(), 1);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(form.findChildren<QLabel *>().size(), 1) << "unloaded copies are deleted";
+}
+
+TEST(FindControl, UnknownNameOrKindRaises438) {
+  QWidget form;
+  auto *label = new QLabel(&form);
+  label->setObjectName("lblTitle");
+  EXPECT_EQ(&Control<QLabel>(&form, "lblTitle"), label);
+  EXPECT_EQ(errorOf([&] { Control<QWidget>(&form, "cmdMissing"); }), 438);
+  EXPECT_EQ(errorOf([&] { Control<QWidget>(&form, "lblTitle", 3); }), 438);
+}
+
+namespace {
+class frmSample : public QWidget {
+public:
+  frmSample() { setObjectName("frmSample"); }
+  int value = 0;
+};
+} // namespace
+
+TEST(FormRegistry, DefaultInstanceLivesUntilUnloaded) {
+  EXPECT_FALSE(FormRegistry::IsLoaded<frmSample>());
+  FormRegistry::Default<frmSample>().value = 7;
+  EXPECT_TRUE(FormRegistry::IsLoaded<frmSample>());
+  EXPECT_EQ(FormRegistry::Default<frmSample>().value, 7);
+  EXPECT_EQ(FormRegistry::Find("FRMSAMPLE"), &FormRegistry::Default<frmSample>());
+  FormRegistry::Unload<frmSample>();
+  EXPECT_FALSE(FormRegistry::IsLoaded<frmSample>());
+  EXPECT_EQ(FormRegistry::Find("frmSample"), nullptr);
+  EXPECT_EQ(FormRegistry::Default<frmSample>().value, 0) << "the next use makes a fresh window";
+  FormRegistry::UnloadAll();
+  EXPECT_TRUE(FormRegistry::Forms().empty());
+}

@@ -199,12 +199,13 @@ double Round(double value, int decimals) {
     return HalfEven(value);
   if (std::fabs(value) >= 4503599627370496.0 || decimals > 340) // 2^52: no fraction left
     return value;
-  // The exact decimal expansion of the binary value, rounded half to even by the C
-  // library (ties are exact only when the binary value is exactly halfway).
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  // The exact decimal expansion of the binary value, correctly rounded (ties, which only
+  // occur when the binary value is exactly halfway, to even); std::to_chars is
+  // locale-free, unlike printf.
+  char buf[1024];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
   double out = 0.0;
-  std::from_chars(buf[0] == '+' ? buf + 1 : buf, buf + std::char_traits<char>::length(buf), out);
+  std::from_chars(buf, res.ptr, out);
   return out;
 }
 

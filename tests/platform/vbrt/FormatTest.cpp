@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestHome.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <random>
@@ -69,16 +72,31 @@ TEST(GeneralNumberTest, SinglePrecisionUsesSevenDigits) {
   EXPECT_EQ(vbrt::GeneralNumber(1e7f), "1E+07");
 }
 
+// Qt sets the process locale from the environment at start-up; an analyst with a
+// decimal-comma locale must still get '.' in every number text. The test builds such a
+// locale in a scratch folder (the machine may have none installed).
 TEST(GeneralNumberTest, IgnoresProcessLocale) {
-  // A German numeric locale (if installed) must not turn the point into a comma.
+  const std::string folder = kova::test::MakeScratchFolder("locale");
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0)
+    GTEST_SKIP() << "localedef or the de_DE locale source is not available";
   const char *old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  setenv("LOCPATH", folder.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(vbrt::GeneralNumber(2.5), "2.5");
+  EXPECT_EQ(vbrt::GeneralNumber(1e-5), "1E-05");
   EXPECT_EQ(vbrt::Format(2.5, "0.00"), "2.50");
+  EXPECT_EQ(vbrt::Format(1234.5, "Standard"), "1,234.50");
   EXPECT_EQ(vbrt::Val("2.5"), 2.5);
+  EXPECT_EQ(vbrt::CDbl("2.5"), 2.5);
+  EXPECT_TRUE(vbrt::IsNumeric("2.5"));
+  EXPECT_FALSE(vbrt::IsNumeric("2,5"));
   EXPECT_EQ(vbrt::Round(2.675, 2), 2.67);
+  EXPECT_EQ(vbrt::Round(0.125, 2), 0.12);
   std::setlocale(LC_NUMERIC, saved.c_str());
+  unsetenv("LOCPATH");
 }
 
 TEST(GeneralNumberTest, NonFiniteValuesRaiseOverflow) {

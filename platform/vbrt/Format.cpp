@@ -227,27 +227,46 @@ std::string FormatNumeric(double value, const NumericSection &sec, bool withSign
     fracText.resize(static_cast<size_t>(keep));
   }
 
+  // The integer text goes over the integer placeholders from the right, one digit each,
+  // the first placeholder taking every extra leading digit, so literals between
+  // placeholders ("000-0000") stand between the digits. Grouped text stays in one piece.
+  std::vector<std::string> intPieces(static_cast<size_t>(sec.intDigits));
+  if (!intPieces.empty()) {
+    if (sec.grouping) {
+      intPieces[0] = intText;
+    } else {
+      int extra = static_cast<int>(intText.size()) - sec.intDigits;
+      for (int i = 0; i < sec.intDigits; ++i) {
+        int k = i + extra;
+        if (i == 0 && extra > 0)
+          intPieces[0] = intText.substr(0, static_cast<size_t>(extra) + 1);
+        else if (k >= 0)
+          intPieces[static_cast<size_t>(i)] = intText[static_cast<size_t>(k)];
+      }
+    }
+  }
+
   std::string out;
   if (withSign && value < 0)
     out += '-';
-  bool intWritten = false;
+  size_t intPos = 0;
+  bool exponentWritten = false;
   size_t fracPos = 0;
+  auto writeRemainingInt = [&] {
+    for (; intPos < intPieces.size(); ++intPos)
+      out += intPieces[intPos];
+  };
   for (const auto &item : sec.items) {
     switch (item.kind) {
     case Kind::Literal:
       out += item.text;
       break;
     case Kind::IntDigit:
-      if (!intWritten) {
-        out += intText;
-        intWritten = true;
-      }
+      if (intPos < intPieces.size())
+        out += intPieces[intPos++];
       break;
     case Kind::Point:
-      if (!intWritten) {
-        out += intText;
-        intWritten = true;
-      }
+      writeRemainingInt();
       out += '.';
       break;
     case Kind::FracDigit:
@@ -256,11 +275,9 @@ std::string FormatNumeric(double value, const NumericSection &sec, bool withSign
       ++fracPos;
       break;
     case Kind::Exponent:
-      if (item.text.empty() && out.find(sec.exponentLetter) == std::string::npos) {
-        if (!intWritten) {
-          out += intText;
-          intWritten = true;
-        }
+      if (!exponentWritten) {
+        exponentWritten = true;
+        writeRemainingInt();
         out += sec.exponentLetter;
         if (exponent < 0)
           out += '-';
@@ -323,6 +340,8 @@ std::string Format(double value, std::string_view pattern) {
     return Format(value, "0.00");
   if (IEqualsAscii(pattern, "Standard"))
     return Format(value, "#,##0.00");
+  if (IEqualsAscii(pattern, "Currency"))
+    return Format(value, "$#,##0.00;($#,##0.00)");
   if (IEqualsAscii(pattern, "Percent"))
     return Format(value, "0.00%");
   if (IEqualsAscii(pattern, "Scientific"))

@@ -21,7 +21,8 @@ std::string GeneralNumber(float value);
 // Str(): the general form with a leading blank for a non-negative number (" 5", "-5").
 std::string Str(double value);
 
-// Format(value, pattern). Named formats: "General Number", "Fixed" (0.00), "Standard"
+// Format(value, pattern). Named formats (any letter case, English United States
+// conventions): "General Number", "Currency" ($#,##0.00;($#,##0.00)), "Fixed" (0.00), "Standard"
 // (#,##0.00), "Percent" (0.00%), "Scientific" (0.00E+00). Custom numeric patterns use '0',
 // '#', '.', ',' (grouping), '%', "E+" / "E-" / "e+" / "e-", '\' escapes, quoted literals
 // and up to four ';'-separated sections (positive; negative; zero; null). Digits are

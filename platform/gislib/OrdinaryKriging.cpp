@@ -6,7 +6,7 @@
 namespace gislib {
 
 namespace {
-constexpr double kMinimumRcond = 1.0e-12;
+constexpr double kMinimumPivot = 1.0e-12;
 }
 
 double CoincidenceTolerance2(const SampleSet &samples) {
@@ -28,46 +28,73 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
   const double sill = model.Sill();
   if (m == 0 || !(sill > 0.0))
     return false;
-  // Covariances are divided by the sill so that the unit Lagrange row and column are of
-  // the same size as the rest and the singularity test does not depend on units.
+  // Covariances are divided by the sill, so that the singularity test does not depend
+  // on the units of the values.
   const double scale = 1.0 / sill;
   if (!factorised_ || model_ != &model || ids != ids_) {
+    const bool reuse = factorised_ && model_ == &model;
+    if (reuse) {
+      matrix_.swap(previous_);
+      previousIds_.swap(ids_);
+    }
+    oldPosition_.assign(static_cast<std::size_t>(m), -1);
+    if (reuse) {
+      if (slotOf_.size() < s.size())
+        slotOf_.assign(s.size(), -1);
+      for (std::size_t j = 0; j < previousIds_.size(); ++j)
+        slotOf_[static_cast<std::size_t>(previousIds_[j])] = static_cast<int>(j);
+      for (std::size_t i = 0; i < ids.size(); ++i)
+        oldPosition_[i] = slotOf_[static_cast<std::size_t>(ids[i])];
+      for (int id : previousIds_)
+        slotOf_[static_cast<std::size_t>(id)] = -1;
+    }
     model_ = &model;
     ids_ = ids;
-    matrix_.resize(m + 1, m + 1);
+    matrix_.resize(m, m);
     for (Eigen::Index i = 0; i < m; ++i) {
       const auto a = static_cast<std::size_t>(ids[static_cast<std::size_t>(i)]);
+      const int oi = oldPosition_[static_cast<std::size_t>(i)];
       matrix_(i, i) = 1.0;
       for (Eigen::Index j = i + 1; j < m; ++j) {
-        const auto b = static_cast<std::size_t>(ids[static_cast<std::size_t>(j)]);
-        const double c = model.Covariance(s.x[a] - s.x[b], s.y[a] - s.y[b], s.z[a] - s.z[b]) * scale;
+        const int oj = oldPosition_[static_cast<std::size_t>(j)];
+        double c;
+        if (oi >= 0 && oj >= 0) {
+          c = previous_(oi, oj);
+        } else {
+          const auto b = static_cast<std::size_t>(ids[static_cast<std::size_t>(j)]);
+          c = model.Covariance(s.x[a] - s.x[b], s.y[a] - s.y[b], s.z[a] - s.z[b]) * scale;
+        }
         matrix_(i, j) = c;
         matrix_(j, i) = c;
       }
-      matrix_(i, m) = 1.0;
-      matrix_(m, i) = 1.0;
     }
-    matrix_(m, m) = 0.0;
-    lu_.compute(matrix_);
-    singular_ = !(lu_.rcond() >= kMinimumRcond);
+    llt_.compute(matrix_);
+    // The matrix has a unit diagonal, so a squared pivot of the factor below the
+    // threshold means a (nearly) dependent sample, such as two samples at one place.
+    singular_ = llt_.info() != Eigen::Success ||
+                !(llt_.matrixLLT().diagonal().array().square().minCoeff() >= kMinimumPivot);
+    if (!singular_) {
+      ones_.setOnes(m);
+      inverseOnes_ = llt_.solve(ones_);
+      onesInverseOnes_ = inverseOnes_.sum();
+      singular_ = !(onesInverseOnes_ > 0.0) || !inverseOnes_.allFinite();
+    }
     factorised_ = true;
   }
   if (singular_)
     return false;
-  rhs_.resize(m + 1);
+  rhs_.resize(m);
   for (Eigen::Index i = 0; i < m; ++i) {
     const auto a = static_cast<std::size_t>(ids[static_cast<std::size_t>(i)]);
     rhs_[i] = model.Covariance(s.x[a] - x, s.y[a] - y, s.z[a] - z) * scale;
   }
-  rhs_[m] = 1.0;
-  weights_ = lu_.solve(rhs_);
+  // C·λ + μ·1 = c and 1'·λ = 1: with w = C⁻¹·c, μ = (1'·w − 1) / (1'·C⁻¹·1), λ = w − μ·C⁻¹·1.
+  weights_ = llt_.solve(rhs_);
+  const double mu = (weights_.sum() - 1.0) / onesInverseOnes_;
+  weights_ -= mu * inverseOnes_;
   if (!weights_.allFinite())
     return false;
-  const double mu = weights_[m];
-  double reduction = 0.0;
-  for (Eigen::Index i = 0; i < m; ++i)
-    reduction += weights_[i] * rhs_[i];
-  variance_ = sill * (1.0 - reduction - mu);
+  variance_ = sill * (1.0 - weights_.dot(rhs_) - mu);
   return true;
 }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 // The ordinary kriging system of one node: weights summing to one that minimise the
-// estimation variance under the covariance model. The factorised data-to-data matrix
-// is kept and reused while consecutive nodes select the same samples.
+// estimation variance under the covariance model. The system is solved through the
+// Cholesky factor of the data-to-data covariances (the unbiasedness condition is
+// eliminated), which is kept while consecutive nodes select the same samples; when the
+// selection changes, covariances of pairs selected before are reused.
 namespace gislib {
 
 class OrdinaryKrigingSystem {
@@ -29,8 +31,12 @@ private:
   const VariogramModel *model_ = nullptr;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  Eigen::MatrixXd matrix_;
-  Eigen::PartialPivLU<Eigen::MatrixXd> lu_;
+  Eigen::MatrixXd matrix_, previous_;
+  std::vector<int> previousIds_, oldPosition_;
+  std::vector<int> slotOf_; // position of a sample in the previous selection, or -1
+  Eigen::LLT<Eigen::MatrixXd> llt_;
+  Eigen::VectorXd ones_, inverseOnes_; // C⁻¹·1
+  double onesInverseOnes_ = 0.0;       // 1'·C⁻¹·1
   Eigen::VectorXd rhs_, weights_;
   double variance_ = 0.0;
 };

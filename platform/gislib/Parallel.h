@@ -1,28 +1,28 @@
 #pragma once
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <mutex>
-#include <thread>
-#include <vector>
 
-// Runs the rows of one estimation call on several threads. Each thread keeps its own
-// working state; every item writes only its own results, so the output does not depend
-// on how the items were shared out.
+// Runs the rows of one estimation call on several threads. The threads are started
+// once and kept for the life of the process (a run makes hundreds of calls). Each thread
+// keeps its own working state; every item writes only its own results, so the output
+// does not depend on how the items were shared out.
 namespace gislib {
 
-inline unsigned WorkerCount(std::size_t items) {
-  unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<unsigned>(std::min<std::size_t>({items, hardware, 16}));
-}
+// Runs `task` on `threads` threads at once (the caller is one of them) and waits for all.
+// Calls from several threads at a time are served one after the other.
+void RunOnThreads(unsigned threads, const std::function<void()> &task);
+
+// Threads worth using for `items` items.
+unsigned WorkerCount(std::size_t items);
 
 template <class State, class Fn> void ParallelFor(std::size_t items, Fn fn) {
-  const unsigned workers = WorkerCount(items);
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::mutex failureMutex;
-  auto work = [&] {
+  RunOnThreads(WorkerCount(items), [&] {
     try {
       State state{};
       for (std::size_t i = next++; i < items; i = next++)
@@ -33,18 +33,7 @@ template <class State, class Fn> void ParallelFor(std::size_t items, Fn fn) {
         failure = std::current_exception();
       next = items;
     }
-  };
-  if (workers <= 1) {
-    work();
-  } else {
-    std::vector<std::thread> threads;
-    threads.reserve(workers - 1);
-    for (unsigned t = 1; t < workers; ++t)
-      threads.emplace_back(work);
-    work();
-    for (auto &t : threads)
-      t.join();
-  }
+  });
   if (failure)
     std::rethrow_exception(failure);
 }

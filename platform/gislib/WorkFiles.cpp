@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -55,14 +54,19 @@ std::vector<std::string_view> SplitItems(std::string_view line) {
 }
 
 std::string ReadWholeFile(const fs::path &file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in)
     throw InputError("cannot open " + file.filename().string());
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad())
+  const std::streamoff size = in.tellg();
+  std::string content;
+  if (size > 0) {
+    content.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(content.data(), size);
+  }
+  if (in.bad() || (size > 0 && in.gcount() != size))
     throw InputError("cannot read " + file.filename().string());
-  return std::move(buffer).str();
+  return content;
 }
 
 ParameterFile::ParameterFile(const fs::path &file)

@@ -41,15 +41,22 @@ std::string ReadText(const fs::path &file) {
 }
 
 std::vector<double> ReadNumbers(const fs::path &file) {
-  std::string text = ReadText(file);
-  for (char &c : text)
-    if (c == ',')
-      c = ' ';
-  std::istringstream in(text);
+  const std::string text = ReadText(file);
   std::vector<double> values;
-  double v;
-  while (in >> v)
+  const char *p = text.data();
+  const char *end = p + text.size();
+  while (p < end) {
+    while (p < end && (*p == ' ' || *p == ',' || *p == '\r' || *p == '\n' || *p == '\t'))
+      ++p;
+    if (p == end)
+      break;
+    double v;
+    auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc())
+      throw std::runtime_error("not a number in " + file.string());
     values.push_back(v);
+    p = next;
+  }
   return values;
 }
 

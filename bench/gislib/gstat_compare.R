@@ -1,0 +1,31 @@
+# Times gstat's krige on the block grid of the library's benchmark and compares the
+# estimates with the library's (run by gstat_compare.sh).
+#   Rscript gstat_compare.R make <n> <samples.csv>
+#   Rscript gstat_compare.R compare <samples.csv> <library estimates.csv> <library seconds>
+#           <library processor seconds> <nmax> <maxdist>
+suppressPackageStartupMessages(library(gstat))
+args <- commandArgs(trailingOnly = TRUE)
+grid <- expand.grid(x = 5 + 10 * (0:199), y = 5 + 10 * (0:199))
+if (args[1] == "make") {
+  set.seed(7)
+  n <- as.integer(args[2])
+  d <- data.frame(x = runif(n, 0, 2000), y = runif(n, 0, 2000))
+  d$v <- 10 + 3 * sin(d$x / 300) * cos(d$y / 400) + rnorm(n, 0, 0.3)
+  write.csv(data.frame(x = sprintf("%.17g", d$x), y = sprintf("%.17g", d$y), v = sprintf("%.17g", d$v)),
+            args[3], row.names = FALSE, quote = FALSE)
+} else {
+  d <- read.csv(args[2])
+  ours <- read.csv(args[3])$est
+  ours[ours == -999] <- NA
+  nmax <- as.integer(args[6]); maxdist <- as.numeric(args[7])
+  m <- vgm(1, "Sph", 500, nugget = 0.1)
+  t <- system.time(k <- krige(v ~ 1, ~x + y, d, grid, m, nmax = nmax, maxdist = maxdist, debug.level = 0))
+  gstat_s <- t[["elapsed"]]
+  ours_s <- as.numeric(args[4])
+  ours_cpu <- as.numeric(args[5])
+  diff <- max(abs(k$var1.pred - ours), na.rm = TRUE)
+  cat(sprintf(paste0("samples %d, nmax %d, maxdist %g: gstat %.3f s, library %.3f s (processor %.3f s),",
+                     " ratio %.1f (processor %.1f), max |difference| %.3g, missing gstat %d / library %d\n"),
+              nrow(d), nmax, maxdist, gstat_s, ours_s, ours_cpu, gstat_s / ours_s, gstat_s / ours_cpu, diff,
+              sum(is.na(k$var1.pred)), sum(is.na(ours))))
+}

@@ -1,0 +1,99 @@
+#include "platform/gislib/Parallel.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <thread>
+#include <vector>
+
+namespace gislib {
+
+namespace {
+
+class ThreadPool {
+public:
+  explicit ThreadPool(unsigned helpers) {
+    for (unsigned i = 0; i < helpers; ++i)
+      threads_.emplace_back([this, i] { Loop(i); });
+  }
+  ~ThreadPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto &t : threads_)
+      t.join();
+  }
+  unsigned Helpers() const { return static_cast<unsigned>(threads_.size()); }
+
+  void Run(unsigned helpers, const std::function<void()> &task) {
+    std::lock_guard serial(runMutex_);
+    {
+      std::lock_guard lock(mutex_);
+      task_ = &task;
+      active_ = std::min(helpers, Helpers());
+      pending_ = active_;
+      ++generation_;
+    }
+    wake_.notify_all();
+    task();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return pending_ == 0; });
+    task_ = nullptr;
+  }
+
+private:
+  void Loop(unsigned index) {
+    unsigned long seen = 0;
+    for (;;) {
+      const std::function<void()> *task;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        if (stop_)
+          return;
+        seen = generation_;
+        if (index >= active_)
+          continue;
+        task = task_;
+      }
+      (*task)();
+      std::lock_guard lock(mutex_);
+      if (--pending_ == 0)
+        done_.notify_one();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex runMutex_, mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void()> *task_ = nullptr;
+  unsigned active_ = 0, pending_ = 0;
+  unsigned long generation_ = 0;
+  bool stop_ = false;
+};
+
+unsigned HardwareThreads() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+}
+
+ThreadPool &Pool() {
+  static ThreadPool pool(HardwareThreads() - 1);
+  return pool;
+}
+
+} // namespace
+
+unsigned WorkerCount(std::size_t items) {
+  return static_cast<unsigned>(std::min<std::size_t>(items, HardwareThreads()));
+}
+
+void RunOnThreads(unsigned threads, const std::function<void()> &task) {
+  if (threads <= 1) {
+    task();
+    return;
+  }
+  Pool().Run(threads - 1, task);
+}
+
+} // namespace gislib

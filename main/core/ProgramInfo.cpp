@@ -5,5 +5,7 @@ std::string VersionText() {
   return "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
          std::to_string(kVersionRevision);
 }
-std::string ProgramTitle() { return "KOVA"; }
+std::string ProgramTitle() {
+  return "KOVA";
+}
 } // namespace kova

@@ -1,0 +1,113 @@
+#include "main/core/StandInWindows.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+template <typename W> W *Named(QWidget *parent, const QString &name, QLayout *layout = nullptr) {
+  auto *w = new W(parent);
+  w->setObjectName(name);
+  if (layout)
+    layout->addWidget(w);
+  return w;
+}
+} // namespace
+
+StepFormStandIn::StepFormStandIn(const QString &className) : mClassName(className) {
+  setObjectName(className);
+  auto *layout = new QVBoxLayout(this);
+  if (className == "frmStepSearchNeighborhood") {
+    Named<QTableWidget>(this, "MultipleModelGrid", layout);
+  } else if (className == "frmStepSetGISLayers") {
+    // Template element 0 of each overlay-row control array.
+    Named<QCheckBox>(this, "LayerCheckBox_0", layout)->hide();
+    Named<QLabel>(this, "LayerLabel_0", layout)->hide();
+    Named<QLabel>(this, "ColorLabel_0", layout)->hide();
+  } else if (className == "frmStepEmptyFileExtents") {
+    Named<QComboBox>(this, "cmbLayerDesigns", layout);
+    Named<QListWidget>(this, "IntervaList", layout);
+    Named<QComboBox>(this, "cmbPolygonLevels", layout);
+  } else if (className == "frmStepGridSpecs" || className == "frmStepSampleDesign") {
+    for (const char *name : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
+      Named<QLineEdit>(this, name, layout);
+  }
+  layout->addStretch();
+}
+
+frmFindLabel::frmFindLabel() {
+  setObjectName("frmFindLabel");
+  setWindowTitle("Current Label Search");
+}
+
+frmEditHTMLReport::frmEditHTMLReport() {
+  setObjectName("frmEditHTMLReport");
+}
+
+frmPolygonPointEditor::frmPolygonPointEditor() {
+  setObjectName("frmPolygonPointEditor");
+}
+
+frmControlPanel::frmControlPanel() {
+  setObjectName("frmControlPanel");
+  setWindowTitle("Steps");
+  auto *layout = new QVBoxLayout(this);
+  cmbInterviewComboBox = Named<QComboBox>(this, "cmbInterviewComboBox", layout);
+  pbxInterview = Named<QLabel>(this, "pbxInterview", layout);
+  auto *first = Named<QLabel>(this, "lblStep_0", layout);
+  first->setText("Steps");
+  lblStep.push_back(first);
+  grdPointInformation = Named<QTableWidget>(this, "grdPointInformation", layout);
+  grdPointInformation->hide();
+  lblProgress = Named<QLabel>(this, "lblProgress", layout);
+  layout->addStretch();
+  cmdBack = Named<QPushButton>(this, "cmdBack", layout);
+  cmdBack->setText("<< Back");
+  cmdNext = Named<QPushButton>(this, "cmdNext", layout);
+  cmdNext->setText("Next >>");
+  cmdShowMe = Named<QPushButton>(this, "cmdShowMe", layout);
+  cmdShowMe->setText("Show The Results");
+}
+
+void frmControlPanel::HideAllControlPanelObjects() {
+  const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget *child : children) {
+    const QString name = child->objectName();
+    if (child == cmbInterviewComboBox || name == "pbxInterview" || name.startsWith("lblStep") ||
+        name == "grdPointInformation" || name == "cmdShowMe" || name == "cmdBack" || name == "cmdNext")
+      continue;
+    child->hide();
+  }
+}
+
+frmMap::frmMap() {
+  setObjectName("frmMap");
+  setWindowTitle("Plot");
+  auto *layout = new QVBoxLayout(this);
+  Label1 = Named<QLabel>(this, "Label1", layout);
+  Label1->setText("Oops!");
+  for (int i = 0; i < 2; ++i) {
+    lblGeneralMessage[i] = Named<QLabel>(this, QString("lblGeneralMessage_%1").arg(i), layout);
+    lblGeneralMessage[i]->setText("ERROR");
+  }
+  pbxOOPSProbSolution = Named<QWidget>(this, "pbxOOPSProbSolution", layout);
+  lblErrorScreenHyperlink = Named<QLabel>(this, "lblErrorScreenHyperlink", layout);
+  lblErrorScreenHyperlink->setText("Click here to remove oops screen.");
+  lblInfoLabel = Named<QLabel>(this, "lblInfoLabel", layout);
+  shpFindLabelCircle = Named<QWidget>(this, "shpFindLabelCircle", layout);
+  GraphicsPictureBox = Named<QWidget>(this, "GraphicsPictureBox", layout);
+  GraphicsPictureBox->setAutoFillBackground(true);
+  GraphicsPictureBox->setStyleSheet("background-color: white;");
+  layout->setStretchFactor(GraphicsPictureBox, 1);
+  cmdDoneWithJudgmental = Named<QPushButton>(this, "cmdDoneWithJudgmental", layout);
+  cmdDoneWithJudgmental->setText("Done");
+  JudgementalSamplePoint.push_back(Named<QWidget>(GraphicsPictureBox, "JudgementalSamplePoint_0"));
+  JudgementalSamplePoint[0]->hide();
+}
+
+void frmMap::RemoveAllJudgementalVertices() {
+  while (JudgementalSamplePoint.size() > 1) {
+    delete JudgementalSamplePoint.back();
+    JudgementalSamplePoint.pop_back();
+  }
+}

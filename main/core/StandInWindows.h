@@ -1,0 +1,111 @@
+#pragma once
+// STAND-IN windows of other subsystems that start-up and the state need before those
+// subsystems are in the tree: the step forms and their collection, the goal model, the
+// step panel "Steps", the plot window "Plot", the label search, the report viewer and the
+// polygon vertex editor. Each carries the named controls that start-up, the window reset
+// and the selection lists reach; nothing else.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/core/KeyedCollection.h"
+
+// A step form: a blank MDI child window named after its class, with the controls of its
+// class that other code reaches by name.
+class StepFormStandIn : public QWidget {
+  Q_OBJECT
+public:
+  explicit StepFormStandIn(const QString &className);
+  const QString &ClassName() const { return mClassName; }
+
+private:
+  QString mClassName;
+};
+
+// The step forms keyed by step id written as decimal text.
+class colStepForms {
+public:
+  void Add(std::shared_ptr<QWidget> form, const std::string &key) { mCol.Add(key, std::move(form)); }
+  // Raises error 5 for a step id that has no step form.
+  QWidget *Item(const std::string &key) const { return mCol.Item(key).get(); }
+  long Count() const { return mCol.Count(); }
+  auto begin() const { return mCol.begin(); }
+  auto end() const { return mCol.end(); }
+
+private:
+  KeyedCollection<std::shared_ptr<QWidget>> mCol;
+};
+
+class clsInterview {};
+
+// The label-search window "Current Label Search".
+class frmFindLabel : public QWidget {
+  Q_OBJECT
+public:
+  frmFindLabel();
+};
+
+// The HTML report viewer.
+class frmEditHTMLReport : public QWidget {
+  Q_OBJECT
+public:
+  frmEditHTMLReport();
+  void UnloadThisForm() { close(); }
+};
+
+// The vertex editor of the plot window's polygons.
+class frmPolygonPointEditor : public QWidget {
+  Q_OBJECT
+public:
+  frmPolygonPointEditor();
+};
+
+// The step panel "Steps" (an MDI child of the main window).
+class frmControlPanel : public QWidget {
+  Q_OBJECT
+public:
+  frmControlPanel();
+
+  void ResetFormVariables() {}
+  // Hides every control except the goal combo, the step labels and the navigation buttons.
+  void HideAllControlPanelObjects();
+  void SetupAnalyzeForm() {}
+  void lblStep_Click(long) {}
+
+  QComboBox *cmbInterviewComboBox;
+  QLabel *pbxInterview;
+  std::vector<QLabel *> lblStep; // element 0 "Steps"
+  QWidget *grdPointInformation;
+  QPushButton *cmdShowMe;
+  QPushButton *cmdBack;
+  QPushButton *cmdNext;
+  QLabel *lblProgress;
+};
+
+// The plot window "Plot" (an MDI child of the main window).
+class frmMap : public QWidget {
+  Q_OBJECT
+public:
+  frmMap();
+
+  // Removes every judgmental sample point but the template element 0.
+  void RemoveAllJudgementalVertices();
+  long JudgementalSampleCount() const { return static_cast<long>(JudgementalSamplePoint.size()); }
+
+  QPushButton *cmdDoneWithJudgmental;
+  QLabel *lblInfoLabel;
+  QWidget *shpFindLabelCircle;
+  QLabel *Label1;
+  QLabel *lblGeneralMessage[2];
+  QWidget *pbxOOPSProbSolution;
+  QLabel *lblErrorScreenHyperlink;
+  QWidget *GraphicsPictureBox;
+  QWidget *Oxel3D1 = nullptr; // the 3D viewer is not hosted yet
+  std::vector<QWidget *> JudgementalSamplePoint;
+};

@@ -1,0 +1,17 @@
+#include "main/core/clsErrorReport.h"
+
+void clsErrorReport::Reset() {
+  mvarErrorID = 0;
+  mvarErrorDescription.clear();
+  mvarErrorLocation.clear();
+}
+
+ErrorLocationScope::ErrorLocationScope(clsErrorReport &report, const std::string &procedureName)
+    : mReport(report), mKeptLocation(report.ErrorLocation()) {
+  mReport.setErrorLocation(mKeptLocation + "\\" + procedureName);
+}
+
+ErrorLocationScope::~ErrorLocationScope() {
+  if (mReport.ErrorID() == 0)
+    mReport.setErrorLocation(mKeptLocation);
+}

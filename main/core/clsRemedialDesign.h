@@ -1,0 +1,67 @@
+#pragma once
+// The decision settings and remediation quantities of the current analysis: decision
+// scale (1 block, 2 site), goal and its description, probabilistic threshold, custom
+// criterion, blocks, volume and mass to clean, density and overburden, and per-contaminant
+// concentration goals and post-remediation concentrations. The three growable lists run
+// 0..upper index (entry 0 unused); a missing entry reads -999 and none of their members fails.
+#include <memory>
+#include <string>
+#include <vector>
+
+class clsRemedialDesign {
+public:
+  static constexpr double kMissing = -999;
+
+  std::shared_ptr<clsRemedialDesign> Clone() const;
+
+  double Mass() const { return mvarVolumeToClean * mvarDensity; }
+
+  double ConcentrationBasedGoal(long index) const;
+  void setConcentrationBasedGoal(long index, double value);
+  double PostRemediationConcentration(long index) const;
+  void setPostRemediationConcentration(long index, double value);
+  long SelectedCustomCriteria(long analysis) const;
+  void setSelectedCustomCriteria(long analysis, long value);
+
+  const std::string &BenchmarkChoice() const { return mvarBenchmarkChoice; }
+  void setBenchmarkChoice(const std::string &value) { mvarBenchmarkChoice = value; }
+  double BenchmarkValue() const { return mvarBenchmarkValue; }
+  void setBenchmarkValue(double value) { mvarBenchmarkValue = value; }
+  bool CalculateOverBurden() const { return mvarCalculateOverBurden; }
+  void setCalculateOverBurden(bool value) { mvarCalculateOverBurden = value; }
+  long DecisionFrameworkScale() const { return mvarDecisionFrameworkScale; }
+  void setDecisionFrameworkScale(long value) { mvarDecisionFrameworkScale = value; }
+  const std::string &DecisionGoalDescription() const { return mvarDecisionGoalDescription; }
+  void setDecisionGoalDescription(const std::string &value) { mvarDecisionGoalDescription = value; }
+  double Density() const { return mvarDensity; }
+  void setDensity(double value) { mvarDensity = value; }
+  long NumberOfBlocksToClean() const { return mvarNumberOfBlocksToClean; }
+  void setNumberOfBlocksToClean(long value) { mvarNumberOfBlocksToClean = value; }
+  double ProbabilisticThreshold() const { return mvarProbabilisticThreshold; }
+  void setProbabilisticThreshold(double value) { mvarProbabilisticThreshold = value; }
+  const std::string &SelectedCriteriaFieldName() const { return mvarSelectedCriteriaFieldName; }
+  void setSelectedCriteriaFieldName(const std::string &value) { mvarSelectedCriteriaFieldName = value; }
+  double SelectedCriteriaValue() const { return mvarSelectedCriteriaValue; }
+  void setSelectedCriteriaValue(double value) { mvarSelectedCriteriaValue = value; }
+  double TheDecisionGoal() const { return mvarTheDecisionGoal; }
+  void setTheDecisionGoal(double value) { mvarTheDecisionGoal = value; }
+  double VolumeToClean() const { return mvarVolumeToClean; }
+  void setVolumeToClean(double value) { mvarVolumeToClean = value; }
+
+private:
+  std::vector<long> mvarSelectedCustomCriteria;
+  std::string mvarSelectedCriteriaFieldName;
+  double mvarSelectedCriteriaValue = 0;
+  std::vector<double> mvarConcentrationBasedGoal;
+  double mvarProbabilisticThreshold = 0;
+  long mvarDecisionFrameworkScale = 0;
+  double mvarTheDecisionGoal = 0;
+  std::vector<double> mvarPostRemediationConcentration;
+  long mvarNumberOfBlocksToClean = 0;
+  double mvarVolumeToClean = 0;
+  std::string mvarBenchmarkChoice;
+  double mvarBenchmarkValue = 0;
+  std::string mvarDecisionGoalDescription;
+  double mvarDensity = 1.0;
+  bool mvarCalculateOverBurden = false;
+};

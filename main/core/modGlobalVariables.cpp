@@ -1,0 +1,509 @@
+#include "main/core/modGlobalVariables.h"
+
+#include <QWidget>
+#include <filesystem>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInPlotDescriptions.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInRiskLibrary.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/StandInWindows.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/Twips.h"
+
+namespace modGlobalVariables {
+
+std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
+std::shared_ptr<frmFindLabel> gfrmFindLabel;
+std::shared_ptr<dao::Database> gdbSettings;
+std::string gsVersionText;
+
+long glLabelSearchMarker = 0;
+long glPictureContentBeforeDistribution = 0;
+bool gbUserBoundariesAreDefined = false;
+std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
+std::shared_ptr<clsEventSuppression> gclsEventSuppression;
+std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
+std::shared_ptr<colHTMLReports> gcolHTMLReports;
+std::shared_ptr<frmPolygonPointEditor> gfrmPolygonPointEditor;
+long glCurrentStep = 0;
+std::shared_ptr<clsDataSpatialExtent> gclsUserDefinedSite;
+std::string gsDefaultLayerDesignName;
+bool gbSuppressClickEvent = false;
+bool gbUseCollocatedData = false;
+bool gbChangingPolygonLevels = false;
+std::shared_ptr<colMARSSIMSampleDesigns> gcolMARSSIMSampleDesigns;
+std::shared_ptr<clsSelectionState> gclsSelectionState;
+std::shared_ptr<clsMARSSIMSampleDesign> gclsMARSSIMSampleDesign;
+std::shared_ptr<clsGraphStructure> gclsGraphStructure;
+std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
+std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
+std::shared_ptr<clsResult> gclsResult;
+std::shared_ptr<clsInterview> gclsInterview;
+std::shared_ptr<colStepForms> gcolStepForms;
+std::vector<long> galHardDataChemical;
+std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
+std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
+std::shared_ptr<clsCrossValidationInformation> gclsCrossValidationInformation;
+std::shared_ptr<clsQuantileTestParameters> gclsQuantileTestParameters;
+std::shared_ptr<clsSampleDesignParameters> gclsSampleDesignParameters;
+std::shared_ptr<clsSignTestParameters> gclsSignTestParameters;
+std::shared_ptr<clsSampleDesignParameters> gclsMARSSIMTestParameters;
+std::shared_ptr<clsWilcoxonRankSumParameters> gclsWilcoxonRankSumParameters;
+bool gbSimulatedSampling = false;
+bool gbInitialSampleDesigns = false;
+bool gbKOVAFileHasHardData = false;
+std::shared_ptr<clsElipGrid> gclsElipGrid;
+long glInterviewId = 0;
+bool gbCoreSamples = false;
+std::shared_ptr<colResults> gcolResults;
+std::shared_ptr<clsGridDefinition> gclsGridDefinition;
+std::shared_ptr<colLayer> gcolLayer;
+std::shared_ptr<clsMorvelEllipGridParameters> gclsMorvelEllipGridParameters;
+std::shared_ptr<colPolygonLevels> gcolPolygonLevels;
+long glNumberOfSamplesMethod = 0;
+bool gbDrawingSiteExtent = false;
+std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
+bool gbShowOnlyActivePolygons = false;
+long glDrawingTool = 0;
+std::shared_ptr<clsAlphaBetaData> gclsAlphaBetaData;
+std::shared_ptr<clsEcologicalRiskParameters> gclsEcologicalRiskParameters;
+std::string gsImportDataFileName;
+std::shared_ptr<clsDuplicatesData> gclsDuplicatesData;
+long glNumberOfData = 0;
+std::shared_ptr<clsQueryParameters> gclsQueryParameters;
+std::string gsMaximumDate;
+std::string gsMinimumDate;
+std::shared_ptr<clsDataSpatialExtent> gclsSiteBoundaries;
+std::shared_ptr<clsDataSpatialExtent> gclsDataExtent;
+std::shared_ptr<clsPictureProperties> gclsPictureProperties;
+std::string gsWorkingCopyName;
+std::vector<std::string> gasLegendKeys;
+std::shared_ptr<colLegends> gcolLegends;
+std::shared_ptr<colTitles> gcolTitles;
+std::shared_ptr<colAxisFormats> gcolAxisFormats;
+std::shared_ptr<colGeospatialParameters> gcolGeospatialParameters;
+std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
+std::shared_ptr<HumanHealthTable> gHumanHealthTable;
+std::shared_ptr<HumanHealthScenarioChoices> gHumanHealthScenarioChoices;
+std::shared_ptr<HumanHealthModel> gHumanHealthModel;
+std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
+bool gbNullPictureShown = false;
+std::shared_ptr<clsRiskParameters> gclsRiskParameters;
+std::shared_ptr<clsAnalysisTypes> gclsAnalysisTypes;
+std::vector<bool> gabAnalysisIsSetUp;
+double gdDragOffsetTop = 0;
+double gdDragOffsetLeft = 0;
+std::vector<std::string> gasStatisticalFormats;
+long glNumberOfCostCurvePoints = 0;
+long glNumberOfGISLayers = 0;
+long glLabelFieldIndex = 0;
+std::string gsStatusLoading;
+std::string gsStatusCalculating;
+std::string gsStatusGeneratingGraphic;
+std::string gsStatusReady;
+std::vector<long> galContaminantsPerMedium;
+dao::Workspace *gwsDefault = nullptr;
+double gdMapDrawSwitch = 0;
+std::shared_ptr<clsMediaData> gclsMediaData;
+std::string gsProgramFolder;
+std::vector<std::vector<std::vector<double>>> gadVariogramValues;
+std::vector<std::vector<std::vector<double>>> gadVariogramLags;
+std::vector<std::vector<std::vector<long>>> galVariogramPairs;
+std::vector<std::vector<long>> galVariogramPairCounts;
+long glNumberOfHistogramBins = 0;
+long glCutoffIndex = 0;
+bool gbStepParametersOK = false;
+
+std::shared_ptr<dao::Database> gdbKOVAFile;
+std::string gsKOVAFileName;
+long glKOVAFileType = 0;
+long glNumberOfContaminants = 0;
+std::vector<std::string> gasContaminantNames;
+std::vector<std::string> gasCASNumbers;
+std::vector<bool> gabContaminantIsIncluded;
+std::vector<long> galContaminantMediaType;
+std::vector<std::vector<long>> galContaminantsOfMedium;
+long glChemicalId = 0;
+long glPictureContent = 0;
+std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw;
+GISExtent gGISExtent;
+double gdPlotRadius = 0;
+long glNumberOfNewSamples = 0;
+bool gbUseOnlySelectedData = false;
+long glSampleDesignID = 0;
+std::string gsProgramDrive;
+std::string gsUserFolder;
+std::string gsUserDrive;
+std::vector<std::string> gasRecentDateQueries;
+std::vector<long> galInterviewIdOfComboIndex;
+std::shared_ptr<colLayerDesigns> gcolLayerDesigns;
+std::shared_ptr<colVariographySets> gcolVariographySets;
+std::shared_ptr<clsPolygonStructure> gclsCurrentPolygon;
+bool gbShowOnlyRegisteredContaminants = false;
+bool gbUseDefault3DView = false;
+bool gbShowNumberOfPairs = false;
+bool gbShowZeroPaired = false;
+bool gbShowZeroValued = false;
+bool gbDeleteWorkingCopyOnRelease = true;
+
+namespace {
+
+// Step id and class of every step form, in the order of creation.
+const std::pair<const char *, const char *> kStepForms[] = {
+    {"1", "frmStepDataEntry"},
+    {"11", "frmStepCorrelationModeling"},
+    {"21", "frmStepSetGISLayers"},
+    {"12", "frmStepGridSpecs"},
+    {"14", "frmStepInterpolationChoice"},
+    {"16", "frmStepSampleDesign"},
+    {"13", "frmStepSearchNeighborhood"},
+    {"28", "frmStepCrossValidation"},
+    {"5", "frmStepFormat"},
+    {"26", "frmStepDecisionFramework"},
+    {"6", "frmAutoDocumentation"},
+    {"15", "frmStepCost"},
+    {"27", "frmStepResultsGallery"},
+    {"18", "frmStepPriorProbabilityData"},
+    {"23", "frmStepEmptyFileExtents"},
+    {"30", "frmStepLISAStepParameters"},
+    {"22", "frmStepDummyForm"},
+    {"24", "frmStepDummyForm"},
+    {"25", "frmStepDummyForm"},
+    {"19", "frmStepDummyForm"},
+    {"4", "frmStepDummyForm"},
+    {"31", "frmStepDummyForm"},
+    {"32", "frmStepSetupMarssimSampling"},
+    {"35", "frmStepEcologicalFramework"},
+};
+
+constexpr double kStepFormWidthTwips = 5500;
+
+// Runs one statement of the part of the creation that ignores errors.
+template <typename F> void IgnoringErrors(F &&statement) {
+  try {
+    statement();
+  } catch (...) {
+  }
+}
+
+template <typename T>
+void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, size_t n2, size_t n3) {
+  // Existing arrays of other bounds are left alone.
+  if (!array.empty() && (array.size() != n1 || array[0].size() != n2 || array[0][0].size() != n3))
+    return;
+  array.resize(n1);
+  for (auto &plane : array) {
+    plane.resize(n2);
+    for (auto &row : plane)
+      row.resize(n3, T{});
+  }
+}
+
+} // namespace
+
+void CreateGlobalObjects() {
+  glLabelSearchMarker = 1;
+  glPictureContentBeforeDistribution = 0;
+  // Touching a control of the plot window loads it.
+  frmTheMainForm::DefaultInstance().Map().cmdDoneWithJudgmental->hide();
+  gbUserBoundariesAreDefined = false;
+  gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
+  gclsEventSuppression = std::make_shared<clsEventSuppression>();
+  gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
+  gcolHTMLReports = std::make_shared<colHTMLReports>();
+  gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::programFolderU8() + "/RiskModels");
+  gfrmPolygonPointEditor = std::make_shared<frmPolygonPointEditor>();
+  glCurrentStep = 0;
+  gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
+  gsDefaultLayerDesignName = "Surface Only";
+  gbSuppressClickEvent = false;
+  gbUseCollocatedData = false;
+  gbChangingPolygonLevels = false;
+  gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  gclsSelectionState = std::make_shared<clsSelectionState>();
+  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  gclsGraphStructure = std::make_shared<clsGraphStructure>();
+  gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
+  gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
+  gclsResult = std::make_shared<clsResult>();
+  gclsInterview = std::make_shared<clsInterview>();
+  gcolStepForms = std::make_shared<colStepForms>();
+  for (const auto &[key, className] : kStepForms)
+    gcolStepForms->Add(std::shared_ptr<QWidget>(new StepFormStandIn(className)), key);
+  galHardDataChemical.assign(1, 0);
+
+  // From here on every statement runs with errors ignored.
+  IgnoringErrors([] {
+    for (const auto &form : *gcolStepForms)
+      form->resize(forms::Twips::ToPixels(kStepFormWidthTwips), form->height());
+  });
+  IgnoringErrors([] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
+  IgnoringErrors([] {
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gclsRemedialDesign->setDecisionFrameworkScale(1);
+  });
+  IgnoringErrors([] {
+    gclsCrossValidationInformation = std::make_shared<clsCrossValidationInformation>();
+    gclsCrossValidationInformation->setReportCrossValidationResults(true);
+  });
+  IgnoringErrors([] { gclsQuantileTestParameters = std::make_shared<clsQuantileTestParameters>(); });
+  IgnoringErrors([] { gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>(); });
+  IgnoringErrors([] { gclsSignTestParameters = std::make_shared<clsSignTestParameters>(); });
+  IgnoringErrors([] { gclsMARSSIMTestParameters = std::make_shared<clsSampleDesignParameters>(); });
+  IgnoringErrors([] { gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>(); });
+  IgnoringErrors([] {
+    gclsSignTestParameters->setTableName("Sign Test Parameters");
+    gclsWilcoxonRankSumParameters->setTableName("Wilcoxon Rank Sum Parameters");
+    gclsQuantileTestParameters->setTableName("Quantile Test Parameters");
+    gclsMARSSIMTestParameters->SignTestParameters()->setTableName("MARSSIM Sign Test Parameters");
+    gclsMARSSIMTestParameters->WilcoxonRankSumParameters()->setTableName(kMARSSIMWilcoxonRankSumTableName);
+  });
+  gbSimulatedSampling = true;
+  gbInitialSampleDesigns = true;
+  gbKOVAFileHasHardData = false;
+  IgnoringErrors([] { gclsElipGrid = std::make_shared<clsElipGrid>(); });
+  glInterviewId = 0;
+  gbCoreSamples = false;
+  IgnoringErrors([] { gcolResults = std::make_shared<colResults>(); });
+  IgnoringErrors([] { gclsGridDefinition = std::make_shared<clsGridDefinition>(); });
+  IgnoringErrors([] { gcolLayer = std::make_shared<colLayer>(); });
+  IgnoringErrors([] { gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>(); });
+  IgnoringErrors([] { gcolPolygonLevels = std::make_shared<colPolygonLevels>(); });
+  glNumberOfSamplesMethod = 0;
+  gbDrawingSiteExtent = false;
+  gclsCopiedPolygon.reset();
+  gbShowOnlyActivePolygons = true;
+  IgnoringErrors([] { gcolLayer->setCurrentLayerID(1); });
+  glDrawingTool = 1;
+  IgnoringErrors([] { gclsAlphaBetaData = std::make_shared<clsAlphaBetaData>(); });
+  IgnoringErrors([] {
+    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+    gclsEcologicalRiskParameters->setDecisionBasis(1);
+  });
+  gsImportDataFileName.clear();
+  IgnoringErrors([] {
+    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+    gclsDuplicatesData->setDuplicateReductionOption(-1);
+    gclsDuplicatesData->setValueOption(0);
+  });
+  glNumberOfData = 0;
+  IgnoringErrors([] { gclsQueryParameters = std::make_shared<clsQueryParameters>(); });
+  gsMaximumDate.clear();
+  gsMinimumDate.clear();
+  IgnoringErrors([] { gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>(); });
+  IgnoringErrors([] { gclsDataExtent = std::make_shared<clsDataSpatialExtent>(); });
+  IgnoringErrors([] { gclsPictureProperties = std::make_shared<clsPictureProperties>(); });
+  IgnoringErrors([] {
+    gsWorkingCopyName =
+        forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
+  });
+  IgnoringErrors([] { frmNumberFormat::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
+  IgnoringErrors([] { gcolTitles = std::make_shared<colTitles>(); });
+  IgnoringErrors([] { gcolAxisFormats = std::make_shared<colAxisFormats>(); });
+  IgnoringErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });
+  IgnoringErrors([] { gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>(); });
+  IgnoringErrors([] { gHumanHealthTable = std::make_shared<HumanHealthTable>(); });
+  IgnoringErrors([] { gHumanHealthScenarioChoices = std::make_shared<HumanHealthScenarioChoices>(); });
+  IgnoringErrors([] { gHumanHealthModel = std::make_shared<HumanHealthModel>(); });
+  IgnoringErrors([] { gToxicologicalEditor = std::make_shared<ToxicologicalEditor>(); });
+  gbNullPictureShown = false;
+  IgnoringErrors([] {
+    gclsRiskParameters = std::make_shared<clsRiskParameters>();
+    gclsRiskParameters->setScenarioId(1);
+    gclsRiskParameters->setPathwayId(1);
+  });
+  IgnoringErrors([] {
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gclsAnalysisTypes->setNumber(5);
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+  });
+  gabAnalysisIsSetUp.assign(6, false);
+  gabAnalysisIsSetUp[1] = true;
+  gdDragOffsetTop = 0;
+  gdDragOffsetLeft = 0;
+  gasStatisticalFormats.assign(22, "#.###E-###");
+  gasStatisticalFormats[0].clear();
+  glNumberOfCostCurvePoints = 100;
+  IgnoringErrors([] {
+    gclsPictureProperties->setRadiusMultiplier(1.0);
+    gclsPictureProperties->setPaperStyle(2);
+  });
+  glNumberOfGISLayers = 0;
+  glLabelFieldIndex = 0;
+  gsStatusLoading = "Loading . . . ";
+  gsStatusCalculating = "Calculating . . . ";
+  gsStatusGeneratingGraphic = "Generating Graphic . . . ";
+  gsStatusReady = "Ready";
+  galContaminantsPerMedium.assign(12, 0);
+  IgnoringErrors([] { gwsDefault = &dao::DBEngine().Workspaces(0); });
+  IgnoringErrors([] { gclsRiskParameters->setScenarioId(0); });
+  gdMapDrawSwitch = 1.0;
+  IgnoringErrors([] {
+    gclsRiskParameters->setTargetRisk(0.000001);
+    gclsRiskParameters->setTargetIndex(1.0);
+  });
+  IgnoringErrors([] {
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(9);
+  });
+  IgnoringErrors([] { gsProgramFolder = forms::AppPaths::programFolderU8(); });
+  IgnoringErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
+  ResizeKeeping3(gadVariogramValues, 5, 6, 11);
+  ResizeKeeping3(gadVariogramLags, 5, 6, 11);
+  ResizeKeeping3(galVariogramPairs, 5, 6, 11);
+  if (galVariogramPairCounts.empty())
+    galVariogramPairCounts.assign(6, std::vector<long>(11, 0));
+  glNumberOfHistogramBins = 10;
+  glCutoffIndex = 0;
+  IgnoringErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
+  gbStepParametersOK = false;
+}
+
+void ReleaseGlobalObjects() {
+  auto ignoring = [](auto &&statement) { IgnoringErrors(statement); };
+  gclsCanvasEvents.reset();
+  ignoring([] {
+    if (gcolStepForms)
+      for (const auto &form : *gcolStepForms)
+        form->hide();
+  });
+  gclsEventSuppression.reset();
+  gclsUserDefinedSite.reset();
+  gcolMARSSIMSampleDesigns.reset();
+  gclsSelectionState.reset();
+  gclsMARSSIMSampleDesign.reset();
+  gclsProjectGridDefinition.reset();
+  gclsSampleGridDefinition.reset();
+  gclsResult.reset();
+  gclsAOCSampleDesignParameters.reset();
+  gclsInterview.reset();
+  gclsRemedialDesign.reset();
+  gclsCrossValidationInformation.reset();
+  gclsQuantileTestParameters.reset();
+  gclsSampleDesignParameters.reset();
+  gclsMARSSIMTestParameters.reset();
+  gclsSignTestParameters.reset();
+  gclsWilcoxonRankSumParameters.reset();
+  gclsElipGrid.reset();
+  gcolVariographySets.reset();
+  gcolLayerDesigns.reset();
+  gcolResults.reset();
+  gcolPolygonLevels.reset();
+  gclsGridDefinition.reset();
+  gclsCopiedPolygon.reset();
+  gclsCurrentPolygon.reset();
+  gclsAlphaBetaData.reset();
+  gclsEcologicalRiskParameters.reset();
+  gclsDuplicatesData.reset();
+  gclsQueryParameters.reset();
+  gclsMediaData.reset();
+  gclsPictureProperties.reset();
+  gclsSiteBoundaries.reset();
+  gclsDataExtent.reset();
+  gcolTitles.reset();
+  gcolAxisFormats.reset();
+  galHardDataChemical.clear();
+  gadVariogramValues.clear();
+  gadVariogramLags.clear();
+  galVariogramPairs.clear();
+
+  ignoring([] {
+    if (gfrmEditHTMLReport) {
+      gfrmEditHTMLReport->hide();
+      gfrmEditHTMLReport->UnloadThisForm();
+    }
+  });
+  gfrmEditHTMLReport.reset();
+
+  glKOVAFileType = 0;
+  gcolGeospatialParameters.reset();
+  gScenarioParameterEditor.reset();
+  gHumanHealthTable.reset();
+  gHumanHealthScenarioChoices.reset();
+  gHumanHealthModel.reset();
+  gToxicologicalEditor.reset();
+
+  gaclsGISDraw.assign(2, nullptr);
+  glPictureContent = 0;
+  glNumberOfGISLayers = 0;
+  gGISExtent = GISExtent{};
+
+  gsStatusLoading.clear();
+  gsStatusCalculating.clear();
+  gsStatusGeneratingGraphic.clear();
+  gsStatusReady.clear();
+
+  gsKOVAFileName.clear();
+
+  ignoring([] {
+    if (gdbKOVAFile)
+      gdbKOVAFile->Close();
+  });
+  gdbKOVAFile.reset();
+
+  ignoring([] {
+    if (gbDeleteWorkingCopyOnRelease && !gsWorkingCopyName.empty()) {
+      std::error_code ec;
+      std::filesystem::remove(gsWorkingCopyName, ec);
+    }
+  });
+  gsWorkingCopyName.clear();
+
+  gasContaminantNames.clear();
+  gasCASNumbers.clear();
+  gabContaminantIsIncluded.clear();
+  galContaminantMediaType.clear();
+  galContaminantsOfMedium.clear();
+  galContaminantsPerMedium.clear();
+  gasRecentDateQueries.clear();
+  glNumberOfContaminants = 0;
+  glChemicalId = 0;
+  glNumberOfData = 0;
+  glLabelSearchMarker = 0;
+  glPictureContentBeforeDistribution = 0;
+  glCurrentStep = 0;
+  glInterviewId = 0;
+  glNumberOfSamplesMethod = 0;
+  glNumberOfNewSamples = 0;
+  glSampleDesignID = 0;
+  glLabelFieldIndex = 0;
+  glNumberOfCostCurvePoints = 0;
+  glNumberOfHistogramBins = 0;
+  glCutoffIndex = 0;
+  gdPlotRadius = 0;
+  gdMapDrawSwitch = 0;
+  gdDragOffsetTop = 0;
+  gdDragOffsetLeft = 0;
+  gsDefaultLayerDesignName.clear();
+  gsMaximumDate.clear();
+  gsMinimumDate.clear();
+  gabAnalysisIsSetUp.clear();
+
+  gbUserBoundariesAreDefined = false;
+  gbSuppressClickEvent = false;
+  gbUseCollocatedData = false;
+  gbChangingPolygonLevels = false;
+  gbKOVAFileHasHardData = false;
+  gbCoreSamples = false;
+  gbNullPictureShown = false;
+  gbUseOnlySelectedData = false;
+  gbStepParametersOK = false;
+  gbSimulatedSampling = true;
+  gbInitialSampleDesigns = true;
+  gbShowOnlyActivePolygons = true;
+  gbShowOnlyRegisteredContaminants = true;
+  gbUseDefault3DView = true;
+  gbShowNumberOfPairs = true;
+  gbShowZeroPaired = true;
+  gbShowZeroValued = true;
+
+  gclsRiskParameters.reset();
+}
+
+} // namespace modGlobalVariables

@@ -1,0 +1,236 @@
+#pragma once
+// The program-wide state: every object, collection, flag, number and work array that the
+// subsystems of the main program share. CreateGlobalObjects creates the objects and gives
+// the variables their start values in a fixed order; ReleaseGlobalObjects drops them;
+// ResetWindows brings the windows back to their look without a project.
+//
+// Arrays that the program indexes from 1 are vectors whose element 0 is unused.
+// Per-contaminant arrays hold the contaminants followed by the 11 pooled entries.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsCanvasEvents.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+
+namespace dao {
+class Database;
+class Workspace;
+} // namespace dao
+
+// Records and windows of other subsystems, held by reference only.
+class clsDuplicatesData;
+class colLayer;
+class colLayerDesigns;
+class colPolygonLevels;
+class clsPolygonStructure;
+class clsGISDraw;
+class clsMARSSIMSampleDesign;
+class colMARSSIMSampleDesigns;
+class clsSampleDesignParameters;
+class clsSignTestParameters;
+class clsWilcoxonRankSumParameters;
+class clsQuantileTestParameters;
+class clsAOCSampleDesignParameters;
+class clsElipGrid;
+class clsMorvelEllipGridParameters;
+class clsCrossValidationInformation;
+class colVariographySets;
+class clsAlphaBetaData;
+class clsResult;
+class colResults;
+class colHTMLReports;
+class colLegends;
+class colTitles;
+class colAxisFormats;
+class clsGraphStructure;
+class clsInterview;
+class colStepForms;
+class frmEditHTMLReport;
+class frmPolygonPointEditor;
+class frmFindLabel;
+class ScenarioParameterEditor;
+class HumanHealthTable;
+class HumanHealthScenarioChoices;
+class HumanHealthModel;
+class ToxicologicalEditor;
+
+namespace modGlobalVariables {
+
+// Four doubles in this order: minimum easting, maximum easting, minimum northing,
+// maximum northing.
+struct GISExtent {
+  double MinimumEasting = 0;
+  double MaximumEasting = 0;
+  double MinimumNorthing = 0;
+  double MaximumNorthing = 0;
+};
+
+// --- items that start-up owns; they live until the program ends ---
+extern std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
+extern std::shared_ptr<frmFindLabel> gfrmFindLabel;
+extern std::shared_ptr<dao::Database> gdbSettings;
+extern std::string gsVersionText;
+
+// --- state created by CreateGlobalObjects, in the order it sets them ---
+extern long glLabelSearchMarker;
+extern long glPictureContentBeforeDistribution;
+extern bool gbUserBoundariesAreDefined;
+extern std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
+extern std::shared_ptr<clsEventSuppression> gclsEventSuppression;
+extern std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
+extern std::shared_ptr<colHTMLReports> gcolHTMLReports;
+extern std::shared_ptr<frmPolygonPointEditor> gfrmPolygonPointEditor;
+extern long glCurrentStep;
+extern std::shared_ptr<clsDataSpatialExtent> gclsUserDefinedSite;
+extern std::string gsDefaultLayerDesignName;
+extern bool gbSuppressClickEvent;
+extern bool gbUseCollocatedData;
+extern bool gbChangingPolygonLevels;
+extern std::shared_ptr<colMARSSIMSampleDesigns> gcolMARSSIMSampleDesigns;
+extern std::shared_ptr<clsSelectionState> gclsSelectionState;
+extern std::shared_ptr<clsMARSSIMSampleDesign> gclsMARSSIMSampleDesign;
+extern std::shared_ptr<clsGraphStructure> gclsGraphStructure;
+extern std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
+extern std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
+extern std::shared_ptr<clsResult> gclsResult;
+extern std::shared_ptr<clsInterview> gclsInterview;
+extern std::shared_ptr<colStepForms> gcolStepForms;
+extern std::vector<long> galHardDataChemical;
+extern std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
+extern std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
+extern std::shared_ptr<clsCrossValidationInformation> gclsCrossValidationInformation;
+extern std::shared_ptr<clsQuantileTestParameters> gclsQuantileTestParameters;
+extern std::shared_ptr<clsSampleDesignParameters> gclsSampleDesignParameters;
+extern std::shared_ptr<clsSignTestParameters> gclsSignTestParameters;
+extern std::shared_ptr<clsSampleDesignParameters> gclsMARSSIMTestParameters;
+extern std::shared_ptr<clsWilcoxonRankSumParameters> gclsWilcoxonRankSumParameters;
+extern bool gbSimulatedSampling;
+extern bool gbInitialSampleDesigns;
+extern bool gbKOVAFileHasHardData;
+extern std::shared_ptr<clsElipGrid> gclsElipGrid;
+extern long glInterviewId;
+extern bool gbCoreSamples;
+extern std::shared_ptr<colResults> gcolResults;
+extern std::shared_ptr<clsGridDefinition> gclsGridDefinition;
+extern std::shared_ptr<colLayer> gcolLayer;
+extern std::shared_ptr<clsMorvelEllipGridParameters> gclsMorvelEllipGridParameters;
+extern std::shared_ptr<colPolygonLevels> gcolPolygonLevels;
+extern long glNumberOfSamplesMethod;
+extern bool gbDrawingSiteExtent;
+extern std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
+extern bool gbShowOnlyActivePolygons;
+extern long glDrawingTool;
+extern std::shared_ptr<clsAlphaBetaData> gclsAlphaBetaData;
+extern std::shared_ptr<clsEcologicalRiskParameters> gclsEcologicalRiskParameters;
+extern std::string gsImportDataFileName;
+extern std::shared_ptr<clsDuplicatesData> gclsDuplicatesData;
+extern long glNumberOfData;
+extern std::shared_ptr<clsQueryParameters> gclsQueryParameters;
+extern std::string gsMaximumDate;
+extern std::string gsMinimumDate;
+extern std::shared_ptr<clsDataSpatialExtent> gclsSiteBoundaries;
+extern std::shared_ptr<clsDataSpatialExtent> gclsDataExtent;
+extern std::shared_ptr<clsPictureProperties> gclsPictureProperties;
+extern std::string gsWorkingCopyName;
+extern std::vector<std::string> gasLegendKeys; // 1..61
+extern std::shared_ptr<colLegends> gcolLegends;
+extern std::shared_ptr<colTitles> gcolTitles;
+extern std::shared_ptr<colAxisFormats> gcolAxisFormats;
+extern std::shared_ptr<colGeospatialParameters> gcolGeospatialParameters;
+extern std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
+extern std::shared_ptr<HumanHealthTable> gHumanHealthTable;
+extern std::shared_ptr<HumanHealthScenarioChoices> gHumanHealthScenarioChoices;
+extern std::shared_ptr<HumanHealthModel> gHumanHealthModel;
+extern std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
+extern bool gbNullPictureShown;
+extern std::shared_ptr<clsRiskParameters> gclsRiskParameters;
+extern std::shared_ptr<clsAnalysisTypes> gclsAnalysisTypes;
+extern std::vector<bool> gabAnalysisIsSetUp; // 0..5
+extern double gdDragOffsetTop;
+extern double gdDragOffsetLeft;
+extern std::vector<std::string> gasStatisticalFormats; // 1..21
+extern long glNumberOfCostCurvePoints;
+extern long glNumberOfGISLayers;
+extern long glLabelFieldIndex;
+extern std::string gsStatusLoading;
+extern std::string gsStatusCalculating;
+extern std::string gsStatusGeneratingGraphic;
+extern std::string gsStatusReady;
+extern std::vector<long> galContaminantsPerMedium; // 1..11
+extern dao::Workspace *gwsDefault;
+extern double gdMapDrawSwitch;
+extern std::shared_ptr<clsMediaData> gclsMediaData;
+extern std::string gsProgramFolder;
+// Variogram work arrays: values and lags [0..4][0..5][0..10], pairs [0..4][0..5][0..10]
+// and the per-direction pair counts [0..5][0..10].
+extern std::vector<std::vector<std::vector<double>>> gadVariogramValues;
+extern std::vector<std::vector<std::vector<double>>> gadVariogramLags;
+extern std::vector<std::vector<std::vector<long>>> galVariogramPairs;
+extern std::vector<std::vector<long>> galVariogramPairCounts;
+extern long glNumberOfHistogramBins;
+extern long glCutoffIndex;
+extern bool gbStepParametersOK;
+
+// --- state the creation does not set; its owners fill it ---
+extern std::shared_ptr<dao::Database> gdbKOVAFile;
+extern std::string gsKOVAFileName;
+extern long glKOVAFileType; // 0 no project, 1 project with data, 2 site without data
+extern long glNumberOfContaminants;
+extern std::vector<std::string> gasContaminantNames; // 1..n+11
+extern std::vector<std::string> gasCASNumbers;       // 1..n
+extern std::vector<bool> gabContaminantIsIncluded;   // 1..n+11
+extern std::vector<long> galContaminantMediaType;    // 1..n: medium of each contaminant
+// Per medium 1..11 the contaminant numbers of that medium (1-based inner lists).
+extern std::vector<std::vector<long>> galContaminantsOfMedium;
+extern long glChemicalId;
+extern long glPictureContent;
+extern std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw; // 1..glNumberOfGISLayers
+extern GISExtent gGISExtent;
+extern double gdPlotRadius;
+extern long glNumberOfNewSamples;
+extern bool gbUseOnlySelectedData;
+extern long glSampleDesignID;
+extern std::string gsProgramDrive;
+extern std::string gsUserFolder;
+extern std::string gsUserDrive;
+extern std::vector<std::string> gasRecentDateQueries; // 1..n
+extern std::vector<long> galInterviewIdOfComboIndex;
+extern std::shared_ptr<colLayerDesigns> gcolLayerDesigns;
+extern std::shared_ptr<colVariographySets> gcolVariographySets;
+extern std::shared_ptr<clsPolygonStructure> gclsCurrentPolygon;
+// Flags that the release sets true.
+extern bool gbShowOnlyRegisteredContaminants;
+extern bool gbUseDefault3DView;
+extern bool gbShowNumberOfPairs;
+extern bool gbShowZeroPaired;
+extern bool gbShowZeroValued;
+// Whether the release deletes the working copy. Starts true so that Close, Open and New
+// do not leave a full copy of the project behind; the import and New Contaminant set it
+// false around their own reset.
+extern bool gbDeleteWorkingCopyOnRelease;
+
+// The table name of the MARSSIM rank-sum parameter record.
+inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";
+
+// Creates every program-wide object and gives the variables their start values.
+void CreateGlobalObjects();
+// Drops the program-wide objects, clears the variables and closes the project database.
+void ReleaseGlobalObjects();
+// Brings every window back to its look without a project.
+void ResetWindows();
+
+} // namespace modGlobalVariables

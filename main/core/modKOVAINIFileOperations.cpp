@@ -1,0 +1,286 @@
+#include "main/core/modKOVAINIFileOperations.h"
+
+#include <QAction>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modKOVAINIFileOperations {
+
+namespace {
+
+constexpr const char *kPreviousWorkspaces = "Previous Workspaces";
+constexpr const char *kEnvironmentPreferences = "Environment Preferences";
+constexpr long kPreferenceRows = 1000;
+constexpr long kRecentPlaces = 4;
+
+std::string SettingsPath() {
+  return forms::AppPaths::programFolderU8() + "/" + kSettingsFileName;
+}
+
+template <typename F> void IgnoringErrors(F &&statement) {
+  try {
+    statement();
+  } catch (...) {
+  }
+}
+
+std::shared_ptr<dao::Field> TextField(dao::TableDef &def, const char *name) {
+  auto field = def.CreateField(name, dao::dbText);
+  field->SetAllowZeroLength(true);
+  return field;
+}
+
+void AppendKeyIndex(dao::TableDef &def) {
+  auto index = def.CreateIndex("TableIndexer");
+  index->SetPrimary(true);
+  index->SetUnique(true);
+  index->Fields().Append(index->CreateField("TableIndexer"));
+  def.Indexes().Append(index);
+}
+
+std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const char *table) {
+  auto rs = db.OpenRecordset(table, dao::dbOpenTable);
+  rs->SetIndex("TableIndexer");
+  return rs;
+}
+
+// A stored Boolean: the words True and False, or a number (0 false, any other true).
+std::optional<bool> TextAsBoolean(const dao::Value &value) {
+  if (value.IsNull())
+    return std::nullopt;
+  if (!value.IsText())
+    return value.AsDouble() != 0;
+  std::string text = value.AsString();
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "true")
+    return true;
+  if (lower == "false")
+    return false;
+  double number = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+    return std::nullopt;
+  return number != 0;
+}
+
+long TextAsWholeNumber(const dao::Value &value) {
+  try {
+    return static_cast<long>(value.AsLong());
+  } catch (const vbrt::RtError &) {
+    return 0;
+  }
+}
+
+} // namespace
+
+void OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
+  db.reset();
+  try {
+    db = dao::DBEngine().Workspaces(0).OpenDatabase(SettingsPath());
+  } catch (const vbrt::RtError &e) {
+    if (e.Number() != dao::errFileNotFound)
+      return;
+    try {
+      CreateSettingsDatabase(db);
+      if (db)
+        db->Close();
+      db = dao::DBEngine().Workspaces(0).OpenDatabase(SettingsPath());
+    } catch (...) {
+      db.reset();
+    }
+  } catch (...) {
+    db.reset();
+  }
+}
+
+void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db) {
+  db = dao::DBEngine().Workspaces(0).CreateDatabase(SettingsPath(), dao::dbLangGeneral, dao::dbVersion30);
+  CreatePreviousWorkspacesTable(db);
+}
+
+void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
+  if (!db)
+    return;
+  IgnoringErrors([&] { db->TableDefs().Delete(kPreviousWorkspaces); });
+  IgnoringErrors([&] {
+    auto def = db->CreateTableDef(kPreviousWorkspaces);
+    def->Fields().Append(TextField(*def, "WorkspaceNames"));
+    def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+    AppendKeyIndex(*def);
+    db->TableDefs().Append(def);
+  });
+  IgnoringErrors([&] {
+    auto rs = OpenKeyed(*db, kPreviousWorkspaces);
+    for (long row = 1; row <= 5; ++row) {
+      rs->AddNew();
+      rs->Set("TableIndexer", row);
+      rs->Update();
+    }
+    rs->Seek("=", 1L);
+    rs->Edit();
+    rs->Set("WorkspaceNames", "0");
+    rs->Update();
+    rs->Close();
+  });
+}
+
+void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db) {
+  if (!db)
+    return;
+  IgnoringErrors([&] { db->TableDefs().Delete(kEnvironmentPreferences); });
+  IgnoringErrors([&] {
+    auto def = db->CreateTableDef(kEnvironmentPreferences);
+    def->Fields().Append(TextField(*def, "Description"));
+    def->Fields().Append(TextField(*def, "Value"));
+    def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+    AppendKeyIndex(*def);
+    db->TableDefs().Append(def);
+  });
+  IgnoringErrors([&] {
+    auto &ws = dao::DBEngine().Workspaces(0);
+    ws.BeginTrans();
+    try {
+      auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+      for (long row = 1; row <= kPreferenceRows; ++row) {
+        rs->AddNew();
+        rs->Set("Description", "Place Holder");
+        rs->Set("Value", "0");
+        rs->Set("TableIndexer", row);
+        rs->Update();
+      }
+      rs->Close();
+      ws.CommitTrans();
+    } catch (...) {
+      ws.Rollback();
+      throw;
+    }
+  });
+}
+
+void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
+                                clsEnvironmentalPreferences &prefs) {
+  if (!db)
+    return;
+  std::shared_ptr<dao::Recordset> rs;
+  try {
+    rs = OpenKeyed(*db, kEnvironmentPreferences);
+  } catch (const vbrt::RtError &e) {
+    if (e.Number() != dao::errTableNotFound)
+      return;
+    CreateEnvironmentPreferencesTable(db);
+    IgnoringErrors([&] { rs = OpenKeyed(*db, kEnvironmentPreferences); });
+  }
+  if (!rs)
+    return;
+  IgnoringErrors([&] {
+    rs->Seek("=", 1L);
+    if (rs->NoMatch())
+      return;
+    if (auto hide = TextAsBoolean(rs->Fields("Value").Value()))
+      prefs.setHideOpenWizardAtStartup(*hide);
+  });
+  IgnoringErrors([&] { rs->Close(); });
+}
+
+void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
+                                 const clsEnvironmentalPreferences &prefs) {
+  if (!db)
+    return;
+  IgnoringErrors([&] {
+    auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+    rs->Seek("=", 1L);
+    rs->Edit();
+    rs->Set("Description", prefs.HideOpenWizardAtStartupDescription());
+    rs->Set("Value", prefs.HideOpenWizardAtStartup() ? "-1" : "0");
+    rs->Update();
+    rs->Close();
+  });
+}
+
+void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
+  std::vector<std::string> places(kRecentPlaces + 1);
+  long count = 0;
+  std::shared_ptr<dao::Recordset> rs;
+  if (db) {
+    IgnoringErrors([&] {
+      rs = OpenKeyed(*db, kPreviousWorkspaces);
+      rs->Seek("=", 1L);
+      count = TextAsWholeNumber(rs->Fields("WorkspaceNames").Value());
+    });
+    // A count outside 0..4 can only come from a damaged table; it lists at most 4 places.
+    count = std::clamp(count, 0L, kRecentPlaces);
+    for (long i = 1; i <= count && rs; ++i) {
+      IgnoringErrors([&] {
+        rs->Seek("=", i + 1);
+        const dao::Value value = rs->Fields("WorkspaceNames").Value();
+        places[static_cast<size_t>(i)] = value.IsNull() ? std::string() : value.AsString();
+      });
+    }
+  }
+  auto &frame = frmTheMainForm::DefaultInstance();
+  frame.Separatorbar0->setVisible(false);
+  while (frame.PreviousWorkspaceItemCount() > 1)
+    frame.UnloadPreviousWorkspaceItem(frame.PreviousWorkspaceItemCount() - 1);
+  for (long i = 1; i <= count; ++i) {
+    QAction *item = frame.LoadPreviousWorkspaceItem();
+    item->setText(QString::fromStdString(places[static_cast<size_t>(i)]));
+    item->setVisible(true);
+    frame.Separatorbar0->setVisible(true);
+  }
+  if (rs)
+    IgnoringErrors([&] { rs->Close(); });
+}
+
+std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &places,
+                                              const std::string &path) {
+  std::vector<std::string> list = places;
+  auto found = std::find(list.begin(), list.end(), path);
+  if (found != list.end()) {
+    list.erase(found);
+  } else if (list.size() >= static_cast<size_t>(kRecentPlaces)) {
+    list.resize(static_cast<size_t>(kRecentPlaces - 1));
+  }
+  list.insert(list.begin(), path);
+  return list;
+}
+
+void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  std::vector<std::string> places;
+  for (long i = 1; i < frame.PreviousWorkspaceItemCount() && i <= kRecentPlaces; ++i)
+    places.push_back(frame.mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString());
+  const std::string &path = modGlobalVariables::gsKOVAFileName;
+  if (path.empty() || !db)
+    return;
+  const std::vector<std::string> list = PutFirstInRecentList(places, path);
+  try {
+    auto rs = OpenKeyed(*db, kPreviousWorkspaces);
+    rs->Seek("=", 1L);
+    rs->Edit();
+    rs->Set("WorkspaceNames", std::to_string(list.size()));
+    rs->Update();
+    for (size_t j = 0; j < list.size(); ++j) {
+      rs->Seek("=", static_cast<long>(j + 2));
+      rs->Edit();
+      rs->Set("WorkspaceNames", list[j]);
+      rs->Update();
+    }
+    rs->Close();
+  } catch (...) {
+    // A failing step ends the write; the rows written before it stay.
+  }
+}
+
+} // namespace modKOVAINIFileOperations

@@ -1,0 +1,102 @@
+#pragma once
+// Shared procedures of the main program: the state reset, working-copy names and stamps,
+// folder switching, the chosen-file check, window and name utilities, grid output, and
+// the small commands around layer designs, polygon levels, the data query and overlays.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QPrinter;
+class GridOutputSource;
+class clsQueryParameters;
+class clsDataSpatialExtent;
+class clsGISDraw;
+class clsMediaData;
+class colLayerDesigns;
+class colPolygonLevels;
+
+namespace modMiscellaneousCode {
+
+// --- state reset ---
+// Releases the program-wide state, clears the step panel's variables, shows the plot
+// window, creates the state anew, resets the windows and applies the command state rules,
+// under the hourglass pointer.
+void ResetSession();
+
+// --- working-copy names and folders ---
+// The present date and time in the general date form (M/d/yyyy h:mm:ss AM/PM) turned into
+// a stamp: blanks, "/" and ":" dropped, digits kept, any other character replaced by its
+// decimal character code.
+std::string DateTimeStamp();
+// The same transform applied to a given date-time text.
+std::string DateTimeStampOf(const std::string &dateTimeText);
+// "kvd", the stamp and ".tmp". A name already issued in this process, or naming a file
+// that exists in the program folder, gets "-" and a counter before ".tmp", so two names
+// are never equal.
+std::string TemporaryProjectFileName();
+// Makes the program folder current; a failure raises run-time error 76.
+void ReturnToProgramFolder();
+// Makes the analyst's last folder current, or the program folder when it is gone.
+void ReturnToUserFolder();
+// Checks a chosen file: kind "csv" a file to read, kind "kvd" a project file to write.
+// Shows its messages unless quiet; any other kind leaves ok as it was.
+void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok);
+
+// --- windows and names ---
+void CenterForm(QWidget &window);
+void RefreshAllControls(QWidget &window);
+// A name that can serve as a table name or item name: at most 64 characters, no leading
+// blank, none of . ! ` " [ ] and no control characters. The empty name passes.
+bool NameIsAcceptable(const std::string &name);
+// The same, also refusing < > and =.
+bool NameIsAcceptableWithoutOperators(const std::string &name);
+bool TextsAreEqual(const std::string &a, const std::string &b);
+
+// --- grid output ---
+// The grid's cells as text: a tab between the cells of a row, a carriage return after
+// each row.
+std::string GridClipboardText(const GridOutputSource &grid);
+void CopyGridToClipboard(const GridOutputSource &grid);
+// Writes the grid as comma-delimited text (captions line, then one line per data row,
+// CR LF after each). Values holding a comma, a quotation mark or a line break are quoted
+// with inner quotation marks doubled; the first column is always quoted.
+bool WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
+void WriteGridToCSVFile(const GridOutputSource &grid);
+// Prints the grid, 25 data rows a page, on the given printer (the program's printer when
+// null). Returns the number of pages printed.
+long PrintGrid(const GridOutputSource &grid, QPrinter *printer = nullptr);
+// Fits a text into a width: while too wide, a text of at most two characters becomes
+// empty; otherwise one character goes, alternately from the end and the start.
+std::string FitTextToWidth(const std::string &text, double availableWidth,
+                           const std::function<double(const std::string &)> &measure);
+// Replaces how a written workbook is opened (the desktop's default program); for tests.
+void SetDocumentOpener(std::function<bool(const std::string &)> opener);
+// Writes the chosen rows and columns to a new workbook and opens it with the desktop's
+// program for it; returns the workbook's path (empty after a failure, which is reported).
+std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
+                              long lastColumn);
+
+// --- layer designs, polygon levels, the data query and overlays ---
+void OpenQueryBox(clsQueryParameters &query);
+void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels, clsDataSpatialExtent &site,
+                            long verticalInterpolationOption, bool &added, std::string &name);
+void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
+                             clsMediaData &media);
+void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted);
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok);
+// Combined extent of the overlays that are on (1-based list); the GIS-shown flag goes
+// false when none is on.
+void GISLayerExtents(long count, const std::vector<std::shared_ptr<clsGISDraw>> &layers,
+                     double &maximumEasting, double &minimumEasting, double &maximumNorthing,
+                     double &minimumNorthing, bool &gisShown, bool &done);
+// Warns about an overlay outside the current extent; for a site without data (kind 2)
+// offers to take the overlays' extent as the site boundary. gisExtent: minimum easting,
+// maximum easting, minimum northing, maximum northing.
+void CheckGISLayerAgainstExtent(long kovaFileType, const double gisExtent[4], clsDataSpatialExtent &extent,
+                                const std::string &layerName, bool &replaced);
+void ShowFirstStepAgain();
+
+} // namespace modMiscellaneousCode

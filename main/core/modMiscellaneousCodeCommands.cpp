@@ -1,0 +1,129 @@
+// The small commands around layer designs, polygon levels, the data query and overlays.
+#include <QString>
+#include <algorithm>
+
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/StandInWindows.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+
+namespace modMiscellaneousCode {
+
+void OpenQueryBox(clsQueryParameters &query) {
+  query.setBeginningX(-1e20);
+  query.setBeginningY(-1e20);
+  query.setBeginningZ(-1e20);
+  query.setEndingX(1e20);
+  query.setEndingY(1e20);
+  query.setEndingZ(1e20);
+}
+
+// The layer design and polygon level dialogs belong to the site-space windows, which are
+// not in the program yet: until then the commands report that nothing was created.
+void ShowNewLayerDesignForm(colLayerDesigns &, colPolygonLevels &, clsDataSpatialExtent &, long, bool &added,
+                            std::string &name) {
+  added = false;
+  name.clear();
+}
+
+void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &,
+                             clsMediaData &) {
+  (void)designs.Item(name); // an unknown name raises the collection's lookup error
+}
+
+void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted) {
+  const int answer = forms::MsgBox(
+      QString::fromStdString("Are you sure you want to delete layer design " + name + "?"), forms::vbYesNo);
+  if (answer == forms::vbYes) {
+    designs.Remove(name);
+    deleted = true;
+  } else {
+    deleted = false;
+  }
+}
+
+void ShowNewPolygonLevelForm(colPolygonLevels &, std::string &name, const std::string &, bool &ok) {
+  name.clear();
+  ok = false;
+}
+
+void GISLayerExtents(long count, const std::vector<std::shared_ptr<clsGISDraw>> &layers,
+                     double &maximumEasting, double &minimumEasting, double &maximumNorthing,
+                     double &minimumNorthing, bool &gisShown, bool &done) {
+  done = false;
+  maximumEasting = -1e20;
+  maximumNorthing = -1e20;
+  minimumEasting = 1e20;
+  minimumNorthing = 1e20;
+  for (long i = 1; i <= count && i < static_cast<long>(layers.size()); ++i) {
+    const auto &layer = layers[static_cast<size_t>(i)];
+    if (!layer)
+      continue;
+    if (layer->IsAShapeFile()) {
+      const auto &info = *layer->ShapeFileInformation();
+      if (!info.ShapeFileLayerIsOn())
+        continue;
+      const clsShape &shape = *info.ShapeFileClass();
+      maximumEasting = std::max(maximumEasting, shape.Xmax());
+      maximumNorthing = std::max(maximumNorthing, shape.Ymax());
+      minimumEasting = std::min(minimumEasting, shape.Xmin());
+      minimumNorthing = std::min(minimumNorthing, shape.Ymin());
+    } else if (layer->LayerOn()) {
+      maximumEasting = std::max(maximumEasting, layer->MaxX());
+      maximumNorthing = std::max(maximumNorthing, layer->MaxY());
+      minimumEasting = std::min(minimumEasting, layer->MinX());
+      minimumNorthing = std::min(minimumNorthing, layer->MinY());
+    }
+  }
+  if (maximumEasting == -1e20 || maximumNorthing == -1e20 || minimumEasting == 1e20 ||
+      minimumNorthing == 1e20)
+    gisShown = false;
+  done = true;
+}
+
+void CheckGISLayerAgainstExtent(long kovaFileType, const double gisExtent[4], clsDataSpatialExtent &extent,
+                                const std::string &layerName, bool &replaced) {
+  replaced = false;
+  const double minE = gisExtent[0], maxE = gisExtent[1], minN = gisExtent[2], maxN = gisExtent[3];
+  const bool apart = extent.EastingMinimum() > maxE || extent.EastingMaximum() < minE ||
+                     extent.NorthingMinimum() > maxN || extent.NorthingMaximum() < minN;
+  if (!apart)
+    return;
+  auto GeneralNumberText = [](double v) { return vbrt::GeneralNumber(v); };
+  const std::string message =
+      "The layer " + layerName +
+      " does not overlay your current extent and may not be viewable on the screen.  The GISLayer occupies a "
+      "block from (" +
+      GeneralNumberText(minE) + "," + GeneralNumberText(minN) + ") to (" + GeneralNumberText(maxE) + "," +
+      GeneralNumberText(maxN) + ").  The current extent occupies a block from (" +
+      GeneralNumberText(extent.EastingMinimum()) + "," + GeneralNumberText(extent.NorthingMinimum()) +
+      ") to (" + GeneralNumberText(extent.EastingMaximum()) + "," +
+      GeneralNumberText(extent.NorthingMaximum()) + ").";
+  forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+  if (kovaFileType != 2)
+    return;
+  const int answer =
+      forms::MsgBox("Would you like to use the GIS extents as your site boundaries? (Note: does not "
+                    "apply to previously locked MARSSIM designs)",
+                    forms::vbYesNo);
+  if (answer != forms::vbYes)
+    return;
+  replaced = true;
+  extent.setEastingMaximum(maxE);
+  extent.setEastingMinimum(minE);
+  extent.setNorthingMaximum(maxN);
+  extent.setNorthingMinimum(minN);
+}
+
+void ShowFirstStepAgain() {
+  frmControlPanel &panel = frmTheMainForm::DefaultInstance().ControlPanel();
+  panel.SetupAnalyzeForm();
+  panel.lblStep_Click(1);
+}
+
+} // namespace modMiscellaneousCode

@@ -1,0 +1,259 @@
+#include "main/ui/frmTheMainForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "main/core/StandInProjectFile.h"
+#include "main/core/StandInWindows.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+
+namespace {
+frmTheMainForm *gDefaultInstance = nullptr;
+}
+
+frmTheMainForm &frmTheMainForm::DefaultInstance() {
+  if (!gDefaultInstance)
+    gDefaultInstance = new frmTheMainForm();
+  return *gDefaultInstance;
+}
+
+bool frmTheMainForm::IsLoaded() {
+  return gDefaultInstance != nullptr;
+}
+
+frmTheMainForm::~frmTheMainForm() {
+  if (gDefaultInstance == this)
+    gDefaultInstance = nullptr;
+}
+
+frmTheMainForm::frmTheMainForm() {
+  setObjectName("frmTheMainForm");
+  setWindowTitle("KOVA");
+  mdiArea = new QMdiArea(this);
+  mdiArea->setObjectName("mdiArea");
+  setCentralWidget(mdiArea);
+
+  mnuFile = menuBar()->addMenu("&File");
+  mnuFile->setObjectName("mnuFile");
+  QAction *newItem = mnuFile->addAction("New");
+  connect(newItem, &QAction::triggered, this, [this] { NewMenu_Click(); });
+  mnuFile->addSeparator();
+  auto *templateItem = new QAction(QString(), this);
+  templateItem->setObjectName("mnuPreviousWorkspaceNames_0");
+  templateItem->setVisible(false);
+  mnuFile->addAction(templateItem);
+  mnuPreviousWorkspaceNames.push_back(templateItem);
+  Separatorbar0 = mnuFile->addSeparator();
+  Separatorbar0->setObjectName("Separatorbar0");
+  Separatorbar0->setVisible(false);
+  mnuExit = mnuFile->addAction("Exit");
+  mnuExit->setObjectName("mnuExit");
+  connect(mnuExit, &QAction::triggered, this, [this] { ExitClicked(); });
+  mnuPageSetup = new QAction("Page Setup", this);
+
+  QMenu *edit = menuBar()->addMenu("&Edit");
+  CopyPolygonMenu = edit->addAction("Copy Polygon");
+  PastePolygonMenu = edit->addAction("Paste Polygon");
+
+  QMenu *view = menuBar()->addMenu("&View");
+  mnuViewMorvel = view->addAction("Show 3d View");
+  mnuViewMorvel->setCheckable(true);
+  mnuShowReport = view->addAction("Show Report Viewer");
+  mnuShowReport->setCheckable(true);
+  mnuSetCircleRadius = view->addAction("Set Circle Radius");
+
+  QMenu *analysis = menuBar()->addMenu("&Analysis");
+  mnuHumanHealthRisk = analysis->addAction("Human Health");
+  mnuGeobayesian = analysis->addAction("Geobayesian");
+  mnuEcological = analysis->addAction("Ecological");
+  mnuCustom = analysis->addAction("Custom");
+
+  QMenu *tools = menuBar()->addMenu("&Tools");
+  mnuShowOpenDialogueAtStartup = tools->addAction("Show open dialogue at startup");
+  mnuShowOpenDialogueAtStartup->setObjectName("mnuShowOpenDialogueAtStartup");
+  mnuShowOpenDialogueAtStartup->setCheckable(true);
+  connect(mnuShowOpenDialogueAtStartup, &QAction::triggered, this,
+          [this] { ShowOpenDialogueAtStartupClicked(); });
+
+  TheMainToolBar = addToolBar("Main");
+  TheMainToolBar->setObjectName("TheMainToolBar");
+  QAction *outputToFile = TheMainToolBar->addAction("Output To File");
+  outputToFile->setObjectName("CopyToFileTool");
+  outputToFile->setToolTip("Output To File");
+  connect(outputToFile, &QAction::triggered, this, [this] { OutputToFileClicked(); });
+
+  QToolBar *combos = addToolBar("Selection");
+  combos->setObjectName("ComboBar");
+  cmbMedia = new QComboBox(combos);
+  cmbMedia->setObjectName("cmbMedia");
+  cmbMedia->setToolTip("Data Category");
+  cmbMedia->setMinimumContentsLength(16);
+  combos->addWidget(cmbMedia);
+  AnalyteComboBox = new QComboBox(combos);
+  AnalyteComboBox->setObjectName("AnalyteComboBox");
+  AnalyteComboBox->setToolTip("Data Name");
+  AnalyteComboBox->setMinimumContentsLength(20);
+  combos->addWidget(AnalyteComboBox);
+  cmbLayers = new QComboBox(combos);
+  cmbLayers->setObjectName("cmbLayers");
+  cmbLayers->setToolTip("Vertical Layers");
+  cmbLayers->setMinimumContentsLength(12);
+  combos->addWidget(cmbLayers);
+
+  StatusBar1Panels.push_back(nullptr);
+  for (int i = 1; i <= 3; ++i) {
+    auto *panel = new QLabel(this);
+    panel->setObjectName(QString("StatusBar1_Panel%1").arg(i));
+    statusBar()->addWidget(panel, i == 1 ? 1 : 0);
+    StatusBar1Panels.push_back(panel);
+  }
+  statusBar()->setObjectName("StatusBar1");
+}
+
+frmControlPanel &frmTheMainForm::ControlPanel() {
+  if (!mControlPanel) {
+    mControlPanel = new frmControlPanel();
+    QMdiSubWindow *frame = ShowAsMdiChild(mControlPanel);
+    frame->hide();
+    // The step panel's load handler places it at the left edge below the tool bar and
+    // creates the program-wide state.
+    frame->move(0, 0);
+    frame->resize(forms::Twips::ToPixels(3600), mdiArea->viewport()->height());
+    modGlobalVariables::CreateGlobalObjects();
+  }
+  return *mControlPanel;
+}
+
+frmMap &frmTheMainForm::Map() {
+  if (!mMap) {
+    mMap = new frmMap();
+    ShowAsMdiChild(mMap)->hide();
+  }
+  return *mMap;
+}
+
+QMdiSubWindow *frmTheMainForm::ShowAsMdiChild(QWidget *window) {
+  if (QMdiSubWindow *existing = MdiFrameOf(window))
+    return existing;
+  QMdiSubWindow *frame = mdiArea->addSubWindow(window);
+  frame->setAttribute(Qt::WA_DeleteOnClose, false);
+  return frame;
+}
+
+QMdiSubWindow *frmTheMainForm::MdiFrameOf(QWidget *window) const {
+  for (QMdiSubWindow *frame : mdiArea->subWindowList())
+    if (frame->widget() == window)
+      return frame;
+  return nullptr;
+}
+
+double frmTheMainForm::ScaleWidth() const {
+  return forms::Twips::FromPixels(mdiArea->viewport()->width());
+}
+
+QAction *frmTheMainForm::LoadPreviousWorkspaceItem() {
+  auto *item = new QAction(QString(), this);
+  item->setObjectName(QString("mnuPreviousWorkspaceNames_%1").arg(mnuPreviousWorkspaceNames.size()));
+  mnuFile->insertAction(Separatorbar0, item);
+  connect(item, &QAction::triggered, this, [this, item] { PreviousWorkspaceItemClicked(item); });
+  mnuPreviousWorkspaceNames.push_back(item);
+  return item;
+}
+
+void frmTheMainForm::UnloadPreviousWorkspaceItem(long index) {
+  if (index < 1 || index >= PreviousWorkspaceItemCount())
+    return;
+  QAction *item = mnuPreviousWorkspaceNames[static_cast<size_t>(index)];
+  mnuFile->removeAction(item);
+  mnuPreviousWorkspaceNames.erase(mnuPreviousWorkspaceNames.begin() + index);
+  item->deleteLater();
+}
+
+void frmTheMainForm::TryToOpenKOVAFile() {
+  const QString path = QString::fromStdString(modGlobalVariables::gsKOVAFileName);
+  const QFileInfo info(path);
+  QFile file(path);
+  if (path.isEmpty() || !info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty())
+      forms::MsgBox("File name was invalid. Try again.");
+    else if (!info.exists())
+      forms::MsgBox("File was not found. Try again.");
+    else
+      forms::MsgBox("An error has occured.  Please check the format of the file and file path and retry");
+    modGlobalVariables::CreateGlobalObjects();
+    return;
+  }
+  file.close();
+  modGlobalVariables::gsUserFolder = info.absolutePath().toStdString();
+  modGlobalVariables::gsUserDrive = modGlobalVariables::gsUserFolder.substr(0, 1);
+  standin::OpenTheWorkspace();
+}
+
+void frmTheMainForm::NewMenu_Click() {
+  modMiscellaneousCode::ReturnToUserFolder();
+  if (!modGlobalVariables::gsKOVAFileName.empty()) {
+    const int answer =
+        forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
+                                             modGlobalVariables::gsKOVAFileName + "?"),
+                      forms::vbYesNoCancel);
+    if (answer == forms::vbCancel)
+      return;
+    modMiscellaneousCode::ResetSession();
+  }
+  modGlobalVariables::CreateGlobalObjects();
+}
+
+void frmTheMainForm::PreviousWorkspaceItemClicked(QAction *item) {
+  modMiscellaneousCode::ReturnToUserFolder();
+  if (!modGlobalVariables::gsKOVAFileName.empty()) {
+    const int answer =
+        forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
+                                             modGlobalVariables::gsKOVAFileName + "?"),
+                      forms::vbYesNoCancel);
+    if (answer == forms::vbCancel)
+      return;
+  }
+  const std::string path = item->text().toStdString();
+  modMiscellaneousCode::ResetSession();
+  modGlobalVariables::gsKOVAFileName = path;
+  standin::OpenTheWorkspace();
+}
+
+void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
+  auto &prefs = modGlobalVariables::gclsEnvironmentalPreferences;
+  if (!prefs)
+    return;
+  prefs->setHideOpenWizardAtStartup(!mnuShowOpenDialogueAtStartup->isChecked());
+  modKOVAINIFileOperations::WriteEnvironmentPreferences(modGlobalVariables::gdbSettings, *prefs);
+}
+
+void frmTheMainForm::ExitClicked() {
+  using namespace modGlobalVariables;
+  if (!gsKOVAFileName.empty()) {
+    const int answer = forms::MsgBox(
+        QString::fromStdString("Would you like to save the changes you made to " + gsKOVAFileName + "?"),
+        forms::vbYesNoCancel);
+    if (answer == forms::vbCancel)
+      return;
+    ReleaseGlobalObjects();
+  }
+  if (gdbSettings) {
+    gdbSettings->Close();
+    gdbSettings.reset();
+  }
+  close();
+}
+
+void frmTheMainForm::OutputToFileClicked() {}

@@ -1,0 +1,83 @@
+#pragma once
+// STAND-IN main frame until the main window is built: the MDI frame "KOVA" with the File
+// menu and its recent-project items, the Tools menu item that shows the opening wizard at
+// start-up, the analysis menus that the window reset hides, the main tool bar, the combo
+// bar and the status bar, and the two standing MDI children (step panel and plot window).
+#include <QMainWindow>
+#include <QPointer>
+#include <vector>
+
+#include "main/core/StandInWindows.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+class frmTheMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  // The window's one default instance, created on first use.
+  static frmTheMainForm &DefaultInstance();
+  static bool IsLoaded();
+  ~frmTheMainForm() override;
+
+  // The standing MDI children, created (loaded) on first use.
+  frmControlPanel &ControlPanel();
+  frmMap &Map();
+  bool ControlPanelIsLoaded() const { return mControlPanel != nullptr; }
+  // Shows a window as an MDI child of the frame (once) and returns its frame window.
+  QMdiSubWindow *ShowAsMdiChild(QWidget *window);
+  // The MDI frame window of a child shown with ShowAsMdiChild, or null.
+  QMdiSubWindow *MdiFrameOf(QWidget *window) const;
+
+  // Width of the client area in twips.
+  double ScaleWidth() const;
+
+  // Recent-project items: element 0 is the hidden template; 1.. are loaded items.
+  long PreviousWorkspaceItemCount() const { return static_cast<long>(mnuPreviousWorkspaceNames.size()); }
+  QAction *LoadPreviousWorkspaceItem();
+  void UnloadPreviousWorkspaceItem(long index);
+
+  // Opens the project named by gsKOVAFileName after a read test of the file.
+  void TryToOpenKOVAFile();
+  // The New command.
+  void NewMenu_Click();
+  // The command state rules (none yet in this frame).
+  void ControlMenuAndToolBarPropertiesOfMainForm() {}
+
+  QMdiArea *mdiArea;
+  QMenu *mnuFile;
+  std::vector<QAction *> mnuPreviousWorkspaceNames;
+  QAction *Separatorbar0;
+  QAction *mnuExit;
+  QAction *mnuShowOpenDialogueAtStartup;
+  QAction *mnuViewMorvel;
+  QAction *mnuShowReport;
+  QAction *CopyPolygonMenu;
+  QAction *PastePolygonMenu;
+  QAction *mnuHumanHealthRisk;
+  QAction *mnuGeobayesian;
+  QAction *mnuEcological;
+  QAction *mnuCustom;
+  QAction *mnuSetCircleRadius;
+  QAction *mnuPageSetup;
+  QToolBar *TheMainToolBar;
+  QComboBox *cmbMedia;
+  QComboBox *AnalyteComboBox;
+  QComboBox *cmbLayers;
+  std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
+
+private:
+  frmTheMainForm();
+  void PreviousWorkspaceItemClicked(QAction *item);
+  void ShowOpenDialogueAtStartupClicked();
+  void ExitClicked();
+  void OutputToFileClicked();
+
+  QPointer<frmControlPanel> mControlPanel;
+  QPointer<frmMap> mMap;
+};

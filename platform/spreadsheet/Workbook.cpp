@@ -1,0 +1,64 @@
+#include "platform/spreadsheet/Workbook.h"
+
+#include <xlsxwriter.h>
+
+namespace spreadsheet {
+
+struct Workbook::Impl {
+  lxw_workbook *book = nullptr;
+  lxw_worksheet *sheet = nullptr;
+};
+
+Workbook::Workbook(const std::string &path) : mImpl(std::make_unique<Impl>()) {
+  mImpl->book = workbook_new(path.c_str());
+  if (!mImpl->book) {
+    mError = "The workbook " + path + " cannot be created.";
+    return;
+  }
+  mImpl->sheet = workbook_add_worksheet(mImpl->book, nullptr);
+  if (!mImpl->sheet)
+    mError = "The worksheet cannot be added.";
+}
+
+Workbook::~Workbook() {
+  if (mImpl->book)
+    Close();
+}
+
+bool Workbook::Check(int code) {
+  if (code == LXW_NO_ERROR)
+    return true;
+  mError = lxw_strerror(static_cast<lxw_error>(code));
+  return false;
+}
+
+bool Workbook::SetNumber(long row, long column, double value) {
+  if (!mImpl->sheet)
+    return false;
+  if (row < 1 || column < 1)
+    return Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+  return Check(worksheet_write_number(mImpl->sheet, static_cast<lxw_row_t>(row - 1),
+                                      static_cast<lxw_col_t>(column - 1), value, nullptr));
+}
+
+bool Workbook::SetText(long row, long column, const std::string &value) {
+  if (!mImpl->sheet)
+    return false;
+  if (row < 1 || column < 1)
+    return Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+  if (value.empty())
+    return true; // an empty text leaves the cell blank
+  return Check(worksheet_write_string(mImpl->sheet, static_cast<lxw_row_t>(row - 1),
+                                      static_cast<lxw_col_t>(column - 1), value.c_str(), nullptr));
+}
+
+bool Workbook::Close() {
+  if (!mImpl->book)
+    return mError.empty();
+  const int code = workbook_close(mImpl->book);
+  mImpl->book = nullptr;
+  mImpl->sheet = nullptr;
+  return Check(code);
+}
+
+} // namespace spreadsheet

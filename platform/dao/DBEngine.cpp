@@ -266,9 +266,9 @@ void DBEngineClass::CompactDatabase(const std::string &source, const std::string
     conn = OpenSqlite(source, source, {}, true, false);
   else
     conn->CommitImplicit();
-  Statement s = conn->Prepare("VACUUM INTO ?1");
-  s.Bind(1, Value(destination));
   try {
+    Statement s = conn->Prepare("VACUUM INTO ?1");
+    s.Bind(1, Value(destination));
     conn->Step(s.get());
   } catch (...) {
     if (own)

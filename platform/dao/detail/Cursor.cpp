@@ -96,10 +96,13 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
     mTableColumn.push_back(tableColumn);
   }
   // Join results name a column "Table.Field" when two tables give the same name.
+  std::vector<std::string> plain;
+  for (const auto &m : metas)
+    plain.push_back(m.name);
   for (size_t i = 0; i < metas.size(); ++i) {
     for (size_t j = 0; j < metas.size(); ++j) {
-      if (i != j && SameName(metas[i].name, metas[j].name) && !sources[i].empty()) {
-        metas[i].name = sources[i] + "." + metas[i].name;
+      if (i != j && SameName(plain[i], plain[j]) && !sources[i].empty()) {
+        metas[i].name = sources[i] + "." + plain[i];
         break;
       }
     }

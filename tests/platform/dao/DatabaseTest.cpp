@@ -1,28 +1,425 @@
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Testing.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace dao;
 using dao::test::ErrorOf;
+namespace fs = std::filesystem;
 
-TEST(DatabaseTest, SmokeAddSeekRead) {
-  auto db = test::NewDatabase("smoke");
+namespace {
+
+std::string detail_fold(std::string s) {
+  for (auto &c : s)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void AddItem(Recordset &rs, const Value &name, const Value &amount = Value()) {
+  rs.AddNew();
+  rs.Set("Name", name);
+  rs.Set("Amount", amount);
+  rs.Update();
+}
+
+} // namespace
+
+TEST(DatabaseTest, BadInputGivesTheExpectedErrorNumber) {
+  std::string path;
+  auto db = test::NewDatabase("errors", &path);
   test::MakeItemsTable(*db);
   auto rs = db->OpenRecordset("Items");
-  for (int i = 0; i < 3; ++i) {
+  AddItem(*rs, "alpha", 1.0);
+  std::string folder = fs::path(path).parent_path();
+  {
+    std::ofstream csv(folder + "/data.csv");
+    csv << "a,b\n1,2\n";
+  }
+  {
+    std::ofstream bad(folder + "/broken.kvd", std::ios::binary);
+    bad << "SQLite format 3" << '\0' << std::string(200, 'x');
+  }
+  struct Case {
+    const char *what;
+    std::function<void()> f;
+    long expected;
+  } cases[] = {
+      {"missing file", [&] { DBEngine().OpenDatabase(folder + "/nothing.kvd"); }, 3024},
+      {"text file", [&] { DBEngine().OpenDatabase(folder + "/data.csv"); }, 3343},
+      {"corrupt database", [&] { DBEngine().OpenDatabase(folder + "/broken.kvd"); }, 3343},
+      {"missing table", [&] { db->OpenRecordset("No Such Table"); }, 3078},
+      {"missing table in a query", [&] { db->OpenRecordset("SELECT * FROM [No Such Table]"); }, 3078},
+      {"missing field", [&] { rs->Fields("NoSuchField"); }, 3265},
+      {"missing field by position", [&] { rs->Fields(99); }, 3265},
+      {"missing table definition", [&] { db->TableDefs("Nope"); }, 3265},
+      {"duplicate key", [&] { AddItem(*rs, "ALPHA"); }, 3022},
+      {"text into a number field",
+       [&] {
+         rs->AddNew();
+         rs->Set("Amount", "twelve");
+       },
+       3421},
+      {"text into a Boolean field",
+       [&] {
+         rs->AddNew();
+         rs->Set("Flag", "maybe");
+       },
+       3421},
+      {"update without edit", [&] { rs->CancelUpdate(), rs->Update(); }, 3020},
+      {"existing table", [&] { test::MakeItemsTable(*db); }, 3010},
+      {"database exists", [&] { DBEngine().CreateDatabase(path); }, 3204},
+      {"folder missing", [&] { DBEngine().CreateDatabase(folder + "/no/such/dir/x.kvd"); }, 3044},
+      {"no such index", [&] { rs->SetIndex("Nope"); }, 3015},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ErrorOf(c.f), c.expected) << c.what;
+  // The error carries a description the caller can show.
+  try {
+    db->OpenRecordset("No Such Table");
+  } catch (const vbrt::RtError &e) {
+    EXPECT_NE(e.Description().find("'No Such Table'"), std::string::npos);
+  }
+}
+
+TEST(DatabaseTest, ObjectNameRules) {
+  auto db = test::NewDatabase("names");
+  struct Case {
+    std::string name;
+    long expected;
+  } cases[] = {
+      {"Good Name", 0},
+      {" Leading", 3125},
+      {"a.b", 3125},
+      {"a!b", 3125},
+      {"a[b", 3125},
+      {"a]b", 3125},
+      {"a`b", 3125},
+      {std::string("a\tb"), 3125},
+      {std::string(64, 'x'), 0},
+      {std::string(65, 'x'), 3125},
+      {"sqlite_stuff", 3125},
+      {"", 3125},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(ErrorOf([&] {
+                auto t = db->CreateTableDef(c.name);
+                t->Fields().Append(t->CreateField("F", dbText));
+                db->TableDefs().Append(t);
+              }),
+              c.expected)
+        << "table '" << c.name << "'";
+  }
+  // Field names: the same rules, duplicates without case, SQLite's row-id names.
+  for (auto [a, b, expected] :
+       std::vector<std::tuple<std::string, std::string, long>>{{"Value", "VALUE", 3191},
+                                                               {"rowid", "x", 3125},
+                                                               {"x", "OID", 3125},
+                                                               {"x", "y.z", 3125},
+                                                               {"x", "y", 0}}) {
+    EXPECT_EQ(ErrorOf([&] {
+                auto t = db->CreateTableDef("T " + a + " " + b);
+                t->Fields().Append(t->CreateField(a, dbText));
+                t->Fields().Append(t->CreateField(b, dbLong));
+                db->TableDefs().Append(t);
+              }),
+              expected)
+        << a << "/" << b;
+  }
+  // A failed creation leaves no table behind.
+  EXPECT_EQ(db->TableDefs().Find("T Value VALUE"), nullptr);
+}
+
+TEST(DatabaseTest, NullIsDistinctFromEmptyText) {
+  auto db = test::NewDatabase("nulls");
+  auto t = db->CreateTableDef("T");
+  auto open = t->CreateField("Open", dbText);
+  open->SetAllowZeroLength(true);
+  t->Fields().Append(open);
+  t->Fields().Append(t->CreateField("Strict", dbText));
+  auto req = t->CreateField("Req", dbLong);
+  req->SetRequired(true);
+  t->Fields().Append(req);
+  db->TableDefs().Append(t);
+  auto rs = db->OpenRecordset("T");
+  rs->AddNew();
+  rs->Set("Open", "");
+  rs->Set("Req", 1);
+  rs->Update();
+  rs->AddNew();
+  rs->Set("Req", 2);
+  rs->Update();
+  rs->MoveFirst();
+  EXPECT_FALSE(rs->Fields("Open").Value().IsNull());
+  EXPECT_EQ(rs->Fields("Open").Value().AsString(), "");
+  EXPECT_TRUE(rs->Fields("Strict").Value().IsNull());
+  rs->MoveNext();
+  EXPECT_TRUE(rs->Fields("Open").Value().IsNull());
+  // "" where zero-length text is not allowed; Null in a required field.
+  rs->AddNew();
+  rs->Set("Strict", "");
+  rs->Set("Req", 3);
+  EXPECT_EQ(ErrorOf([&] { rs->Update(); }), 3315);
+  rs->CancelUpdate();
+  rs->AddNew();
+  EXPECT_EQ(ErrorOf([&] { rs->Update(); }), 3314);
+  rs->CancelUpdate();
+  // Queries tell them apart too.
+  auto q = db->OpenRecordset("SELECT * FROM T WHERE [Open] IS NULL");
+  EXPECT_EQ(q->RecordCount(), 1);
+  q = db->OpenRecordset("SELECT * FROM T WHERE [Open] = \"\"");
+  EXPECT_EQ(q->RecordCount(), 1);
+}
+
+TEST(DatabaseTest, FieldsByNameIgnoreCaseAndKeepOrder) {
+  auto db = test::NewDatabase("fields");
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  AddItem(*rs, "x", 2.5);
+  rs->MoveFirst();
+  EXPECT_EQ(rs->Fields("AMOUNT").Value().AsDouble(), 2.5);
+  EXPECT_EQ(rs->Fields("amount").Name(), "Amount");
+  const char *order[] = {"ID", "Name", "Amount", "Flag", "Day"};
+  const int types[] = {dbLong, dbText, dbDouble, dbBoolean, dbDate};
+  ASSERT_EQ(rs->Fields().Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rs->Fields(i).Name(), order[i]);
+    EXPECT_EQ(rs->Fields(i).Type(), types[i]);
+    EXPECT_EQ(rs->Fields(i).OrdinalPosition(), i);
+  }
+  // The table definition read back from the file keeps types, sizes and attributes.
+  db->Close();
+}
+
+TEST(DatabaseTest, DefinitionsRoundTripThroughTheFile) {
+  std::string path;
+  {
+    auto db = test::NewDatabase("roundtrip", &path);
+    test::MakeItemsTable(*db);
+    auto t = db->CreateTableDef("All Types");
+    for (auto [name, type] : std::vector<std::pair<const char *, int>>{{"B", dbBoolean},
+                                                                       {"I", dbInteger},
+                                                                       {"L", dbLong},
+                                                                       {"S", dbSingle},
+                                                                       {"D", dbDouble},
+                                                                       {"T", dbDate},
+                                                                       {"X", dbText},
+                                                                       {"M", dbMemo}})
+      t->Fields().Append(t->CreateField(name, type));
+    db->TableDefs().Append(t);
+    db->Close();
+  }
+  auto db = DBEngine().OpenDatabase(path);
+  auto &items = db->TableDefs("items");
+  EXPECT_EQ(items.Name(), "Items");
+  EXPECT_EQ(items.Fields("ID").Attributes() & dbAutoIncrField, dbAutoIncrField);
+  EXPECT_EQ(items.Fields("Name").Size(), 50);
+  EXPECT_TRUE(items.Fields("Name").AllowZeroLength());
+  ASSERT_EQ(items.Indexes().Count(), 2);
+  EXPECT_TRUE(items.Indexes("PrimaryKey").Primary());
+  EXPECT_TRUE(items.Indexes("Name").Unique());
+  EXPECT_EQ(items.Indexes("Name").Fields()[0].Name(), "Name");
+  auto &all = db->TableDefs("All Types");
+  const int types[] = {dbBoolean, dbInteger, dbLong, dbSingle, dbDouble, dbDate, dbText, dbMemo};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(all.Fields(i).Type(), types[i]) << i;
+  // The layer's own tables are not listed; the user tables are, in creation order.
+  ASSERT_EQ(db->TableDefs().Count(), 2);
+  EXPECT_EQ(db->TableDefs(0).Name(), "Items");
+  EXPECT_EQ(db->TableDefs(1).Name(), "All Types");
+}
+
+TEST(DatabaseTest, AutoNumbersAreNeverReusedUntilCompaction) {
+  std::string path;
+  auto db = test::NewDatabase("autonumber", &path);
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  for (const char *n : {"a", "b", "c"})
+    AddItem(*rs, n);
+  // Delete the highest and reopen the file: the next number is still 4.
+  rs->SetIndex("PrimaryKey");
+  rs->Seek("=", 3);
+  rs->Delete();
+  rs->Close();
+  db->Close();
+  db = DBEngine().OpenDatabase(path);
+  rs = db->OpenRecordset("Items");
+  rs->AddNew();
+  EXPECT_EQ(rs->Fields("ID").Value().AsLong(), 4);
+  rs->Set("Name", "d");
+  rs->Update();
+  rs->SetIndex("PrimaryKey");
+  rs->Seek("=", 4);
+  rs->Delete();
+  rs->Close();
+  db->Close();
+  // Compaction numbers on after the highest stored value.
+  std::string compact = path + ".compact";
+  DBEngine().CompactDatabase(path, compact);
+  db = DBEngine().OpenDatabase(compact);
+  rs = db->OpenRecordset("Items");
+  AddItem(*rs, "e");
+  rs->SetIndex("Name");
+  rs->Seek("=", "e");
+  EXPECT_EQ(rs->Fields("ID").Value().AsLong(), 3);
+}
+
+TEST(DatabaseTest, CompactionWritesOneSelfContainedFileAndRefusesAnExistingOne) {
+  std::string path;
+  auto db = test::NewDatabase("compact", &path);
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  for (int i = 0; i < 50; ++i)
+    AddItem(*rs, "n" + std::to_string(i), i * 0.5);
+  rs->Close();
+  db->Close();
+  std::string dst = fs::path(path).parent_path() / "copy.kvd";
+  DBEngine().CompactDatabase(path, dst);
+  for (const char *suffix : {"-journal", "-wal", "-shm"})
+    EXPECT_FALSE(fs::exists(dst + suffix)) << suffix;
+  EXPECT_EQ(ErrorOf([&] { DBEngine().CompactDatabase(path, dst); }), 3204);
+  // Moved elsewhere, the copy opens with all its rows.
+  std::string moved = fs::path(path).parent_path() / "moved.kvd";
+  fs::rename(dst, moved);
+  auto copy = DBEngine().OpenDatabase(moved);
+  auto crs = copy->OpenRecordset("Items");
+  EXPECT_EQ(crs->RecordCount(), 50);
+  crs->SetIndex("Name");
+  crs->Seek("=", "n49");
+  EXPECT_DOUBLE_EQ(crs->Fields("Amount").Value().AsDouble(), 24.5);
+}
+
+TEST(DatabaseTest, RollbackLeavesTheOldTable) {
+  auto db = test::NewDatabase("rollback");
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  AddItem(*rs, "kept", 1.0);
+  rs->Close();
+  auto &ws = DBEngine().Workspaces(0);
+  // Delete the table, create it again, write rows; then roll everything back.
+  ws.BeginTrans();
+  db->TableDefs().Delete("Items");
+  auto t = db->CreateTableDef("Items");
+  t->Fields().Append(t->CreateField("Other", dbLong));
+  db->TableDefs().Append(t);
+  auto nrs = db->OpenRecordset("Items");
+  nrs->AddNew();
+  nrs->Set("Other", 5);
+  nrs->Update();
+  nrs->Close();
+  ws.BeginTrans(); // nested
+  db->Execute("DELETE FROM Items");
+  ws.Rollback();
+  EXPECT_EQ(db->OpenRecordset("Items")->RecordCount(), 1);
+  ws.Rollback();
+  EXPECT_EQ(ws.TransactionDepth(), 0);
+  auto &def = db->TableDefs("Items");
+  EXPECT_EQ(def.Fields().Count(), 5);
+  auto back = db->OpenRecordset("Items");
+  back->SetIndex("Name");
+  back->Seek("=", "kept");
+  EXPECT_FALSE(back->NoMatch());
+  // A committed nested transaction stays.
+  ws.BeginTrans();
+  ws.BeginTrans();
+  AddItem(*back, "second");
+  ws.CommitTrans();
+  ws.CommitTrans();
+  EXPECT_EQ(back->RecordCount(), 2);
+  EXPECT_EQ(ErrorOf([&] { ws.CommitTrans(); }), 3034);
+}
+
+TEST(DatabaseTest, FailedWriteLosesNothingThatWasWritten) {
+  std::string path;
+  auto db = test::NewDatabase("failure", &path);
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  AddItem(*rs, "before");
+  auto &ws = DBEngine().Workspaces(0);
+  // The third write of a rewrite fails: the transaction rolls back to the old rows.
+  dao::testing::FailNthWrite(3);
+  ws.BeginTrans();
+  long err = ErrorOf([&] {
+    db->Execute("DELETE FROM Items");
+    AddItem(*rs, "new 1");
+    AddItem(*rs, "new 2");
+  });
+  EXPECT_EQ(err, 3043);
+  EXPECT_EQ(dao::testing::WritesSinceArmed(), 3);
+  ws.Rollback();
+  // Only the armed write fails.
+  AddItem(*rs, "after");
+  rs->Close();
+  db->Close();
+  db = DBEngine().OpenDatabase(path);
+  auto check = db->OpenRecordset("SELECT Name FROM Items ORDER BY Name");
+  std::vector<std::string> names;
+  for (; !check->Eof(); check->MoveNext())
+    names.push_back(check->Fields(0).Value().AsString());
+  EXPECT_EQ(names, (std::vector<std::string>{"after", "before"}));
+}
+
+TEST(DatabaseTest, OneConnectionPerFileAndWorkspaceCloseInvalidatesObjects) {
+  std::string path;
+  auto db = test::NewDatabase("shared", &path);
+  test::MakeItemsTable(*db);
+  auto &ws = DBEngine().Workspaces(0);
+  ws.BeginTrans();
+  auto rs = db->OpenRecordset("Items");
+  AddItem(*rs, "uncommitted");
+  // A second handle on the same file sees the uncommitted row and does not block.
+  auto again = DBEngine().OpenDatabase(path);
+  EXPECT_EQ(again->OpenRecordset("Items")->RecordCount(), 1);
+  EXPECT_EQ(again->Name(), path);
+  ws.CommitTrans();
+  again->Close();
+  EXPECT_TRUE(db->IsOpen()); // the file closes with its last handle
+  ws.Close();
+  EXPECT_FALSE(db->IsOpen());
+  EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Items"); }), 3420);
+  EXPECT_EQ(ErrorOf([&] { rs->MoveFirst(); }), 3420);
+  // The file holds the row after the close.
+  auto reopened = DBEngine().OpenDatabase(path);
+  EXPECT_EQ(reopened->OpenRecordset("Items")->RecordCount(), 1);
+}
+
+TEST(DatabaseTest, TextOrderIgnoresCaseAndHyphens) {
+  auto db = test::NewDatabase("collation");
+  auto t = db->CreateTableDef("Words");
+  auto w = t->CreateField("W", dbText);
+  w->SetAllowZeroLength(true);
+  t->Fields().Append(w);
+  auto ix = t->CreateIndex("W");
+  ix->SetFields("W");
+  t->Indexes().Append(ix);
+  db->TableDefs().Append(t);
+  auto rs = db->OpenRecordset("Words");
+  for (const char *s :
+       {"beta", "Alpha", "co-op", "coop", "_x", "10", "2", "alpha", "Zulu", "éclair", "ecl"}) {
     rs->AddNew();
-    rs->Set("Name", "n" + std::to_string(i));
-    rs->Set("Amount", 1.5 * i);
+    rs->Set("W", s);
     rs->Update();
   }
-  EXPECT_EQ(rs->RecordCount(), 3);
-  rs->SetIndex("Name");
-  rs->Seek("=", "N1");
-  ASSERT_FALSE(rs->NoMatch());
-  EXPECT_EQ(rs->Fields("amount").Value().AsDouble(), 1.5);
-  EXPECT_EQ(rs->Fields("ID").Value().AsLong(), 2);
-  rs->Seek("=", "zz");
-  EXPECT_TRUE(rs->NoMatch());
-  EXPECT_EQ(ErrorOf([&] { rs->Fields("Name").Value(); }), 3021);
+  auto q = db->OpenRecordset("SELECT W FROM Words ORDER BY W");
+  std::vector<std::string> got;
+  for (; !q->Eof(); q->MoveNext())
+    got.push_back(q->Fields(0).Value().AsString());
+  // Punctuation before digits before letters; case ignored (ties keep insertion order
+  // only through the row id, so compare without case there); accents next to the base;
+  // a hyphen only breaks ties.
+  std::vector<std::string> expected = {"_x",    "10",   "2",   "Alpha",  "alpha", "beta",
+                                       "co-op", "coop", "ecl", "éclair", "Zulu"};
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(detail_fold(got[i]), detail_fold(expected[i])) << i;
+  // Equality ignores case but not hyphens.
+  EXPECT_EQ(db->OpenRecordset("SELECT * FROM Words WHERE W = 'ALPHA'")->RecordCount(), 2);
+  EXPECT_EQ(db->OpenRecordset("SELECT * FROM Words WHERE W = 'coop'")->RecordCount(), 1);
+  rs->SetIndex("W");
+  rs->Seek("=", "ZULU");
+  EXPECT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Fields("W").Value().AsString(), "Zulu");
 }

@@ -1,0 +1,241 @@
+#include "platform/dao/DBEngine.h"
+#include "tests/platform/dao/DaoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace dao;
+using dao::test::ErrorOf;
+
+namespace {
+
+// "Time Intervals"-like table: a Text key holding whole numbers, and a two-field index.
+std::shared_ptr<Database> KeyedDatabase() {
+  auto db = test::NewDatabase("keyed");
+  auto t = db->CreateTableDef("Keyed");
+  t->Fields().Append(t->CreateField("TableIndexer", dbText));
+  t->Fields().Append(t->CreateField("E", dbDouble));
+  t->Fields().Append(t->CreateField("N", dbDouble));
+  auto pk = t->CreateIndex("TableIndexer");
+  pk->SetPrimary(true);
+  pk->SetFields("TableIndexer");
+  t->Indexes().Append(pk);
+  auto en = t->CreateIndex("EN");
+  en->SetFields("E;N");
+  t->Indexes().Append(en);
+  db->TableDefs().Append(t);
+  auto rs = db->OpenRecordset("Keyed");
+  for (int i = 1; i <= 5; ++i) {
+    rs->AddNew();
+    rs->Set("TableIndexer", i * 10); // a number written into a Text field
+    rs->Set("E", i * 1.5);
+    rs->Set("N", 100.0 - i);
+    rs->Update();
+  }
+  return db;
+}
+
+std::vector<std::string> Keys(Recordset &rs) {
+  std::vector<std::string> out;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+    out.push_back(rs.Fields(0).Value().AsString());
+  return out;
+}
+
+} // namespace
+
+TEST(RecordsetTest, SeekComparisonsOnATextKeyWithLongKeys) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("Keyed");
+  EXPECT_EQ(rs->Name(), "Keyed");
+  rs->SetIndex("TableIndexer");
+  // Text order: "10" < "20" < ... ; a Long key is compared as its text.
+  struct Case {
+    const char *cmp;
+    Value key;
+    const char *found; // nullptr: no match
+  } cases[] = {
+      {"=", 30, "30"}, {"=", "30", "30"}, {"=", 35, nullptr}, {">=", 35, "40"},   {">", 30, "40"},
+      {"<", 30, "20"}, {"<=", 30, "30"},  {"<", 10, nullptr}, {">", 50, nullptr},
+  };
+  for (const auto &c : cases) {
+    rs->Seek(c.cmp, c.key);
+    if (!c.found) {
+      EXPECT_TRUE(rs->NoMatch()) << c.cmp << " " << c.key.AsString();
+      // After a miss there is no current record.
+      EXPECT_EQ(ErrorOf([&] { rs->Fields("E").Value(); }), 3021);
+      EXPECT_EQ(ErrorOf([&] { rs->Edit(); }), 3021);
+      EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), 3021);
+    } else {
+      ASSERT_FALSE(rs->NoMatch()) << c.cmp << " " << c.key.AsString();
+      EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), c.found) << c.cmp;
+    }
+  }
+  // The stored text is the number's general form, not "30.0".
+  rs->Seek("=", 30);
+  EXPECT_EQ(rs->Fields("TableIndexer").Value(), Value("30"));
+  // Moving on after a Seek follows the index order.
+  rs->MoveNext();
+  EXPECT_EQ(rs->Fields(0).Value().AsString(), "40");
+  rs->MovePrevious();
+  rs->MovePrevious();
+  EXPECT_EQ(rs->Fields(0).Value().AsString(), "20");
+}
+
+TEST(RecordsetTest, SeekOnTwoFieldsAndIndexOrder) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("Keyed");
+  rs->SetIndex("EN");
+  rs->Seek("=", 4.5, 97.0);
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "30");
+  rs->Seek("=", 4.5, 1.0);
+  EXPECT_TRUE(rs->NoMatch());
+  rs->Seek(">=", 4.6);
+  EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "40");
+  EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Keyed")->Seek("=", 1); }), 3019);
+}
+
+TEST(RecordsetTest, MovesEofBofAndDelete) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("Keyed");
+  EXPECT_EQ(rs->RecordCount(), 5);
+  EXPECT_EQ(Keys(*rs), (std::vector<std::string>{"10", "20", "30", "40", "50"}));
+  EXPECT_TRUE(rs->Eof());
+  EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), 3021);
+  rs->MoveLast();
+  EXPECT_EQ(rs->Fields(0).Value().AsString(), "50");
+  rs->MovePrevious();
+  rs->Delete(); // deletes "40"
+  EXPECT_EQ(ErrorOf([&] { rs->Fields(0).Value(); }), 3021);
+  rs->MoveNext();
+  EXPECT_EQ(rs->Fields(0).Value().AsString(), "50");
+  EXPECT_EQ(rs->RecordCount(), 4);
+  rs->MoveFirst();
+  rs->MovePrevious();
+  EXPECT_TRUE(rs->Bof());
+  // An empty table: both ends at once.
+  db->Execute("DELETE FROM Keyed");
+  auto empty = db->OpenRecordset("Keyed");
+  EXPECT_TRUE(empty->Eof());
+  EXPECT_TRUE(empty->Bof());
+  EXPECT_EQ(empty->RecordCount(), 0);
+}
+
+TEST(RecordsetTest, QueryOnOneTableIsUpdatable) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("Select * from [Keyed] where E > ? ORDER BY E", {Value(3.0)});
+  EXPECT_TRUE(rs->Updatable());
+  EXPECT_EQ(rs->RecordCount(), 3);
+  EXPECT_EQ(rs->Fields("E").Type(), dbDouble);
+  rs->Edit();
+  rs->Set("N", 1.25);
+  rs->Update();
+  EXPECT_DOUBLE_EQ(rs->Fields("N").Value().AsDouble(), 1.25);
+  rs->AddNew();
+  rs->Set("TableIndexer", "60");
+  rs->Set("E", 9.0);
+  rs->Update();
+  EXPECT_EQ(rs->RecordCount(), 4);
+  rs->MoveLast();
+  rs->Delete();
+  auto check = db->OpenRecordset("Keyed");
+  check->SetIndex("TableIndexer");
+  check->Seek("=", 30);
+  EXPECT_DOUBLE_EQ(check->Fields("N").Value().AsDouble(), 1.25);
+  check->Seek("=", 60);
+  EXPECT_TRUE(check->NoMatch());
+  // Joins, DISTINCT and aggregates are read-only.
+  auto ro = db->OpenRecordset("SELECT DISTINCT E FROM Keyed");
+  EXPECT_FALSE(ro->Updatable());
+  EXPECT_EQ(ErrorOf([&] { ro->Edit(); }), 3027);
+  auto mx = db->OpenRecordset("SELECT Max([E]) AS MaxOfE FROM Keyed");
+  EXPECT_DOUBLE_EQ(mx->Fields("MaxOfE").Value().AsDouble(), 7.5);
+}
+
+TEST(RecordsetTest, FindFirstAndFindNext) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("SELECT * FROM Keyed ORDER BY TableIndexer", dbOpenDynaset);
+  struct Case {
+    const char *criteria;
+    std::vector<std::string> hits;
+  } cases[] = {
+      {"[TableIndexer] = '30'", {"30"}},
+      {"TableIndexer = 30", {"30"}}, // a number against a Text field
+      {"[E] = 3 AND [N] = 98", {"20"}},
+      {"E > 4", {"30", "40", "50"}},
+      {"[TableIndexer] Like \"*0\"", {"10", "20", "30", "40", "50"}},
+      {"E = 100", {}},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> got;
+    for (rs->FindFirst(c.criteria); !rs->NoMatch(); rs->FindNext(c.criteria))
+      got.push_back(rs->Fields("TableIndexer").Value().AsString());
+    EXPECT_EQ(got, c.hits) << c.criteria;
+  }
+  // After a failed find the current record stays where it was.
+  rs->FindFirst("E > 4");
+  rs->FindNext("E > 100");
+  EXPECT_TRUE(rs->NoMatch());
+  EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "30");
+}
+
+TEST(RecordsetTest, NumbersAndBooleansInTextFieldsAndBack) {
+  auto db = test::NewDatabase("textforms");
+  auto t = db->CreateTableDef("T");
+  t->Fields().Append(t->CreateField("X", dbText));
+  t->Fields().Append(t->CreateField("B", dbBoolean));
+  t->Fields().Append(t->CreateField("L", dbLong));
+  t->Fields().Append(t->CreateField("S", dbSingle));
+  db->TableDefs().Append(t);
+  auto rs = db->OpenRecordset("T");
+  struct Case {
+    Value in;
+    const char *text;
+  } cases[] = {{36.0, "36"},       {0.00001, "1E-05"},
+               {1e20, "1E+20"},    {true, "True"},
+               {false, "False"},   {-2.5, "-2.5"},
+               {0.1 + 0.2, "0.3"}, {123456789012345678.0, "1.23456789012346E+17"}};
+  for (const auto &c : cases) {
+    rs->AddNew();
+    rs->Set("X", c.in);
+    EXPECT_EQ(rs->Fields("X").Value().AsString(), c.text);
+    rs->CancelUpdate();
+  }
+  // Booleans and whole numbers read "True"/"false", -1/0 and numbers.
+  struct BoolCase {
+    Value in;
+    bool out;
+  } bools[] = {{"True", true}, {"false", false}, {"TRUE", true}, {-1, true}, {0, false}, {2.5, true}};
+  for (const auto &c : bools) {
+    rs->AddNew();
+    rs->Set("B", c.in);
+    rs->Set("L", c.in.kind() == Value::Kind::Text ? c.in : Value(1));
+    rs->Update();
+    rs->MoveLast();
+    EXPECT_EQ(rs->Fields("B").Value(), Value(c.out)) << c.in.AsString();
+  }
+  // Whole-number fields round half to even; Single keeps single precision.
+  rs->AddNew();
+  rs->Set("L", 2.5);
+  rs->Set("S", 4.1);
+  EXPECT_EQ(rs->Fields("L").Value().AsLong(), 2);
+  EXPECT_EQ(rs->Fields("S").Value().AsDouble(), static_cast<double>(4.1f));
+  rs->Set("L", 3.5);
+  EXPECT_EQ(rs->Fields("L").Value().AsLong(), 4);
+  EXPECT_EQ(ErrorOf([&] { rs->Set("L", 3e9); }), 3349);
+}
+
+TEST(RecordsetTest, EditKeepsTheRecordInIndexOrder) {
+  auto db = KeyedDatabase();
+  auto rs = db->OpenRecordset("Keyed");
+  rs->SetIndex("EN");
+  rs->MoveFirst(); // E = 1.5, key "10"
+  rs->Edit();
+  rs->Set("E", 100.0);
+  rs->Update();
+  EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "10");
+  rs->MoveNext();
+  EXPECT_TRUE(rs->Eof()); // it moved to the end of the order
+  rs->MoveFirst();
+  EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "20");
+}

@@ -16,6 +16,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 

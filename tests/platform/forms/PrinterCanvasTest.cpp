@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/support/TestHome.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace forms;
+
+namespace {
+int pdfPageCount(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
+  const QByteArray data = file.readAll();
+  if (!data.startsWith("%PDF-"))
+    return -2;
+  // Page objects, not the page tree (/Type /Pages).
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+  return int(QString::fromLatin1(data).count(page));
+}
+} // namespace
+
+TEST(PrinterCanvas, PdfPrinterWritesEveryPage) {
+  const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("printer"));
+  PrinterCanvas printer;
+  printer.SetDeviceName(PrinterCanvas::PdfPrinterName);
+  EXPECT_TRUE(PrinterCanvas::Printers().contains(PrinterCanvas::PdfPrinterName));
+  const QString out = folder + "/map.pdf";
+  printer.SetOutputFileName(out);
+  printer.SetOrientation(vbPRORLandscape);
+  printer.SetPaperSize(vbPRPSA4);
+  EXPECT_EQ(printer.Orientation(), vbPRORLandscape);
+  EXPECT_EQ(printer.PaperSize(), vbPRPSA4);
+  // Landscape A4 printable area is wider than high.
+  EXPECT_GT(printer.DeviceSize().width(), printer.DeviceSize().height());
+  EXPECT_NEAR(printer.ScaleWidth(), printer.DeviceSize().width() * 1440.0 / printer.DeviceDpi(), 1e-6);
+
+  printer.Scale(0, 100, 100, 0);
+  for (int page = 1; page <= 3; ++page) {
+    EXPECT_EQ(printer.Page(), page);
+    printer.Line(10, 10, 90, 90);
+    printer.CurrentX = 10;
+    printer.CurrentY = 95;
+    printer.Print(QString("Page %1").arg(page));
+    if (page < 3)
+      printer.NewPage();
+  }
+  printer.EndDoc();
+  EXPECT_EQ(printer.Page(), 1);
+  EXPECT_EQ(pdfPageCount(out), 3);
+
+  printer.Line(0, 0, 10, 10);
+  printer.KillDoc();
+  EXPECT_FALSE(QFile::exists(out)) << "a killed job leaves no file";
+}
+
+TEST(PrinterCanvas, BadSettingsRaise) {
+  PrinterCanvas printer;
+  auto numberOf = [](const std::function<void()> &f) -> long {
+    try {
+      f();
+    } catch (const vbrt::RtError &e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numberOf([&] { printer.SetDeviceName("No Such Printer 4711"); }), 484);
+  EXPECT_EQ(numberOf([&] { printer.SetOrientation(3); }), 380);
+  EXPECT_EQ(numberOf([&] { printer.SetPaperSize(999); }), 380);
+  EXPECT_EQ(numberOf([&] { printer.SetCopies(0); }), 380);
+  printer.SetCopies(2);
+  EXPECT_EQ(printer.Copies(), 2);
+}

@@ -47,7 +47,7 @@ SearchParameters ReadSearch(const ParameterFile &file, std::size_t countsLine, s
   return p;
 }
 
-SampleColumns ReadColumns(const ParameterFile &file, std::size_t line) {
+SampleColumns ReadColumns(const ParameterFile &file, std::size_t line, std::size_t trimmingLine) {
   SampleColumns c;
   c.x = file.Integer(line, 0, 4, "data columns");
   c.y = file.Integer(line, 1, 4, "data columns");
@@ -55,7 +55,33 @@ SampleColumns ReadColumns(const ParameterFile &file, std::size_t line) {
   c.value = file.Integer(line, 3, 4, "data columns");
   if (c.x > 64 || c.y > 64 || c.z > 64 || c.value > 64)
     throw InputError("a data column number is too large");
+  if (trimmingLine > 0) {
+    const auto trim = file.Numbers(trimmingLine, 2, "trimming limits");
+    c.tmin = trim[0];
+    c.tmax = trim[1];
+  }
   return c;
+}
+
+void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
+                      std::initializer_list<const std::vector<double> *> columns) {
+  std::string out;
+  out.reserve(grid.Count() * (40 + 20 * columns.size()));
+  std::size_t node = 0;
+  for (std::size_t row = 0; row < grid.Rows(); ++row)
+    for (int ix = 0; ix < grid.nx; ++ix, ++node) {
+      AppendNumber(out, grid.X(ix));
+      out += ' ';
+      AppendNumber(out, grid.Y(row));
+      out += ' ';
+      AppendNumber(out, grid.Z(row));
+      for (const auto *column : columns) {
+        out += ' ';
+        AppendNumber(out, (*column)[node]);
+      }
+      out += "\r\n";
+    }
+  WriteFileAtomically(file, out);
 }
 
 } // namespace gislib

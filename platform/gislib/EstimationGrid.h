@@ -3,7 +3,9 @@
 #include "platform/gislib/WorkFiles.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // The nodes of one estimation call (one super block of one level): nx × ny × nz nodes
 // whose first centre and spacing the parameter file gives, in the order the program
@@ -33,7 +35,12 @@ NodeGrid ReadNodeGrid(const ParameterFile &file, std::size_t line);
 SearchParameters ReadSearch(const ParameterFile &file, std::size_t countsLine, std::size_t octantLine,
                             std::size_t radiusLine, std::size_t anglesLine);
 
-// Reads the column line "x y z value".
-SampleColumns ReadColumns(const ParameterFile &file, std::size_t line);
+// Reads the column line "x y z value" and, when `trimmingLine` is not 0, the trimming
+// limits "tmin tmax" (samples kept when tmin <= value < tmax).
+SampleColumns ReadColumns(const ParameterFile &file, std::size_t line, std::size_t trimmingLine = 0);
+
+// Writes one record per node, "x y z" and the node's entry of every column, CR LF.
+void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
+                      std::initializer_list<const std::vector<double> *> columns);
 
 } // namespace gislib

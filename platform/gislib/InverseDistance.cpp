@@ -62,20 +62,7 @@ void InverseDistance(CallFiles &files) {
     }
   });
 
-  std::string out;
-  out.reserve(grid.Count() * 48);
-  for (std::size_t row = 0; row < grid.Rows(); ++row)
-    for (int ix = 0; ix < grid.nx; ++ix) {
-      AppendNumber(out, grid.X(ix));
-      out += ' ';
-      AppendNumber(out, grid.Y(row));
-      out += ' ';
-      AppendNumber(out, grid.Z(row));
-      out += ' ';
-      AppendNumber(out, estimate[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)]);
-      out += "\r\n";
-    }
-  WriteFileAtomically(files.outputFile, out);
+  WriteNodeRecords(files.outputFile, grid, {&estimate});
 }
 
 // nn.dat: the super block's west, south and bottom edges; block sizes; block counts;

@@ -29,10 +29,7 @@ void Krige(CallFiles &files) {
   files.outputFile = files.Resolve(par.Text(4, "output file"));
   files.debugFile = files.Resolve(par.Text(6, "debug file"));
   const fs::path dataFile = files.Resolve(par.Text(1, "data file"));
-  SampleColumns columns = ReadColumns(par, 2);
-  const auto trim = par.Numbers(3, 2, "trimming limits");
-  columns.tmin = trim[0];
-  columns.tmax = trim[1];
+  const SampleColumns columns = ReadColumns(par, 2, 3);
   const NodeGrid grid = ReadNodeGrid(par, 7);
   const auto discretisation = par.Numbers(10, 3, "block discretisation");
   if (discretisation[0] != 1.0 || discretisation[1] != 1.0 || discretisation[2] != 1.0)
@@ -71,23 +68,7 @@ void Krige(CallFiles &files) {
     }
   });
 
-  std::string out;
-  out.reserve(grid.Count() * 64);
-  for (std::size_t row = 0; row < grid.Rows(); ++row)
-    for (int ix = 0; ix < grid.nx; ++ix) {
-      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
-      AppendNumber(out, grid.X(ix));
-      out += ' ';
-      AppendNumber(out, grid.Y(row));
-      out += ' ';
-      AppendNumber(out, grid.Z(row));
-      out += ' ';
-      AppendNumber(out, estimate[node]);
-      out += ' ';
-      AppendNumber(out, variance[node]);
-      out += "\r\n";
-    }
-  WriteFileAtomically(files.outputFile, out);
+  WriteNodeRecords(files.outputFile, grid, {&estimate, &variance});
 }
 
 struct Cutoff {
@@ -104,10 +85,7 @@ void IndicatorKrige(CallFiles &files) {
   files.outputFile = files.folder / "ik3d.out";
   files.debugFile = files.Resolve(par.Text(7, "debug file"));
   const fs::path dataFile = files.Resolve(par.Text(1, "data file"));
-  SampleColumns columns = ReadColumns(par, 2);
-  const auto trim = par.Numbers(4, 2, "trimming limits");
-  columns.tmin = trim[0];
-  columns.tmax = trim[1];
+  const SampleColumns columns = ReadColumns(par, 2, 4);
   const NodeGrid grid = ReadNodeGrid(par, 8);
   const SearchParameters search = ReadSearch(par, 11, 14, 12, 13);
   const int ncut = par.Integer(17, 0, 1, "number of cutoffs");

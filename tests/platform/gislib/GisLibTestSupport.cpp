@@ -1,5 +1,7 @@
 #include "tests/platform/gislib/GisLibTestSupport.h"
 
+#include "tests/support/TestHome.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -193,6 +195,23 @@ std::vector<Sample> SamplesFromCsv(const fs::path &file) {
   for (std::size_t r = 0; r < t.rows.size(); ++r)
     samples.push_back({t.At(r, "x"), t.At(r, "y"), t.At(r, "z"), t.At(r, "v")});
   return samples;
+}
+
+Grid ReferenceGrid(double vip, double thickness) {
+  Grid g;
+  g.nx = 9;
+  g.ny = 8;
+  g.xsize = 11.5;
+  g.ysize = 12.7;
+  g.x0 = 5 - g.xsize / 2;
+  g.y0 = 3 - g.ysize / 2;
+  g.vip = vip;
+  g.thickness = thickness;
+  return g;
+}
+
+fs::path Scratch(const std::string &name) {
+  return kova::test::MakeScratchFolder(name);
 }
 
 fs::path ReferenceFolder() {

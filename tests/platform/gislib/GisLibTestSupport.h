@@ -68,4 +68,11 @@ Table ReadCsv(const fs::path &file);
 std::vector<Sample> SamplesFromCsv(const fs::path &file);
 fs::path ReferenceFolder();
 
+// The nodes of the reference tables: 9 × 8 blocks of 11.5 × 12.7 whose first centre is
+// (5, 3), on a layer with the given interpolation point and thickness.
+Grid ReferenceGrid(double vip = 0, double thickness = 0);
+
+// A fresh folder for one test's work files.
+fs::path Scratch(const std::string &name);
+
 } // namespace gislib::test

@@ -3,7 +3,6 @@
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/PostIK.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
-#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +11,6 @@
 
 namespace gislib::test {
 namespace {
-
-fs::path Scratch(const std::string &name) {
-  return kova::test::MakeScratchFolder(name);
-}
-
-Grid ReferenceGrid() {
-  Grid g;
-  g.nx = 9;
-  g.ny = 8;
-  g.xsize = 11.5;
-  g.ysize = 12.7;
-  g.x0 = 5 - g.xsize / 2;
-  g.y0 = 3 - g.ysize / 2;
-  return g;
-}
 
 double Fraction(const std::vector<Sample> &samples, double cutoff) {
   return double(

@@ -2,7 +2,6 @@
 // and a brute-force search.
 #include "platform/gislib/GisLib.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
-#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +9,6 @@
 
 namespace gislib::test {
 namespace {
-
-fs::path Scratch(const std::string &name) {
-  return kova::test::MakeScratchFolder(name);
-}
-
-Grid ReferenceGrid(double vip) {
-  Grid g;
-  g.nx = 9;
-  g.ny = 8;
-  g.xsize = 11.5;
-  g.ysize = 12.7;
-  g.x0 = 5 - g.xsize / 2;
-  g.y0 = 3 - g.ysize / 2;
-  g.vip = vip;
-  return g;
-}
 
 struct IdwCase {
   const char *name;

@@ -2,7 +2,6 @@
 // and the byte layout of kt3d.out.
 #include "platform/gislib/GisLib.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
-#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +9,6 @@
 
 namespace gislib::test {
 namespace {
-
-fs::path Scratch(const std::string &name) {
-  return kova::test::MakeScratchFolder(name);
-}
-
-// The nodes of the reference tables: first centre 5 (x) and 3 (y), 9 × 8 nodes.
-Grid ReferenceGrid(double vip = 0, double thickness = 0) {
-  Grid g;
-  g.nx = 9;
-  g.ny = 8;
-  g.xsize = 11.5;
-  g.ysize = 12.7;
-  g.x0 = 5 - g.xsize / 2;
-  g.y0 = 3 - g.ysize / 2;
-  g.vip = vip;
-  g.thickness = thickness;
-  return g;
-}
 
 struct GstatCase {
   const char *name;
@@ -72,8 +53,9 @@ TEST_P(KrigingAgainstGstat, EstimatesAndVariancesMatch) {
     EXPECT_NEAR(rec[3], est, 1e-7 * (1 + std::fabs(est))) << "record " << r;
     EXPECT_NEAR(rec[4], expected.At(r, "var"), 1e-7 * sill) << "record " << r;
   }
-  if (std::string(c.name) == "ok2d_local")
+  if (std::string(c.name) == "ok2d_local") {
     EXPECT_GT(missing, 0) << "the reference should include a node with too few data";
+  }
 }
 
 const Search kGlobal{1, 1000, 0, 1.0e6};

@@ -3,7 +3,6 @@
 #include "platform/gislib/WorkFiles.h"
 #include "platform/gislib/GisLib.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
-#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +10,6 @@
 
 namespace gislib::test {
 namespace {
-
-fs::path Scratch(const std::string &name) {
-  return kova::test::MakeScratchFolder(name);
-}
 
 TEST(WorkFiles, FreeFormatNumbers) {
   const std::vector<std::pair<std::string, double>> good = {

@@ -12,7 +12,10 @@ bool Try(const std::function<void()> &statement) {
   try {
     statement();
     return true;
-  } catch (const vbrt::RtError &) {
+  } catch (const vbrt::RtError &e) {
+    // A write the disk refused is never passed over: the data it carried would be lost.
+    if (e.Number() == dao::errDiskIO)
+      throw;
     return false;
   }
 }
@@ -57,6 +60,39 @@ bool SeekRow(dao::Recordset &rs, const dao::Value &key) {
 void SeekRowOrRaise(dao::Recordset &rs, const dao::Value &key) {
   if (!SeekRow(rs, key))
     vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+}
+
+void CopyTable(dao::Database &from, dao::Database &to, const std::string &table) {
+  dao::TableDef &source = from.TableDefs(table);
+  auto copy = to.CreateTableDef(table);
+  for (const auto &f : source.Fields()) {
+    auto field = copy->CreateField(f->Name(), f->Type(), f->Size());
+    field->SetAttributes(f->Attributes());
+    field->SetAllowZeroLength(f->AllowZeroLength());
+    copy->Fields().Append(field);
+  }
+  for (const auto &index : source.Indexes()) {
+    auto ix = copy->CreateIndex(index->Name());
+    ix->SetPrimary(index->Primary());
+    ix->SetUnique(index->Unique());
+    ix->SetIgnoreNulls(index->IgnoreNulls());
+    for (const auto &f : index->Fields())
+      ix->Fields().Append(ix->CreateField(f->Name()));
+    copy->Indexes().Append(ix);
+  }
+  to.TableDefs().Append(copy);
+  auto in = from.OpenRecordset(table, dao::dbOpenTable);
+  auto out = to.OpenRecordset(table, dao::dbOpenTable);
+  const int fields = in->Fields().Count();
+  while (!in->Eof()) {
+    out->AddNew();
+    for (int i = 0; i < fields; ++i)
+      out->Fields(i).SetValue(in->Fields(i).Value());
+    out->Update();
+    in->MoveNext();
+  }
+  in->Close();
+  out->Close();
 }
 
 long CountRecords(dao::Recordset *rs) {

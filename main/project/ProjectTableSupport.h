@@ -19,6 +19,7 @@ struct FieldSpec {
 };
 
 // Runs one statement of a routine that ignores its errors; true when it ran through.
+// Disk errors (a write the disk refused) still reach the caller.
 bool Try(const std::function<void()> &statement);
 
 // Deletes a table; a missing table is no error. Other errors are ignored too.
@@ -39,6 +40,9 @@ std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const std::string &
 bool SeekRow(dao::Recordset &rs, const dao::Value &key);
 // Seeks `key` and raises "no current record" (3021) when it is missing.
 void SeekRowOrRaise(dao::Recordset &rs, const dao::Value &key);
+
+// Copies a table (fields in order, indexes and rows) from one database into another.
+void CopyTable(dao::Database &from, dao::Database &to, const std::string &table);
 
 // Rows of a recordset counted by walking it (0 for an empty set, -1 when walking fails).
 long CountRecords(dao::Recordset *rs);

@@ -1,0 +1,325 @@
+// Creation of a new project file with every settings table and its defaults.
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/StandInDataImport.h"
+#include "main/project/StandInStoredTables.h"
+#include "main/project/frmCreationProgress.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/Hourglass.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QString>
+
+#include <filesystem>
+
+using projecttables::Try;
+
+namespace modDatabaseOperations {
+
+namespace {
+
+void Message(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+std::string StatisticalTablesPath() {
+  return (forms::AppPaths::installDataFolder() + "/StatisticalTables.db").toStdString();
+}
+
+std::shared_ptr<clsLayerDesign> NewDesign(const std::string &name, double z0, double z1, long n) {
+  auto design = std::make_shared<clsLayerDesign>();
+  design->setName(name);
+  design->setCurrentNonPJLayerDesign(true);
+  design->AddExistingCollectionOfLayers(projectstandin::CreateEvenlySpacedLayers(z0, z1, n));
+  return design;
+}
+
+std::shared_ptr<clsLayerDesign> SurfaceDesign() {
+  auto design = NewDesign(modGlobalVariables::gsDefaultLayerDesignName.empty()
+                              ? "Surface Only"
+                              : modGlobalVariables::gsDefaultLayerDesignName,
+                          0, 0, 1);
+  design->setFixed(false);
+  design->setEditable(false);
+  design->setCaption(design->Name());
+  return design;
+}
+
+// The working database, deleted with the procedure unless it is handed on.
+struct WorkingDatabase {
+  std::string path;
+  std::shared_ptr<dao::Database> db;
+  ~WorkingDatabase() {
+    if (db)
+      Try([&] { db->Close(); });
+    std::error_code ec;
+    if (!path.empty())
+      std::filesystem::remove(path, ec);
+  }
+};
+
+} // namespace
+
+void CreateProjectFile(std::string &projectPath, const std::string &importTableName, long sourceKind,
+                       const std::string &dataFilePath, const std::string &versionText,
+                       long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
+                       const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
+                       double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
+                       frmCreationProgress &progress, bool &backToColumns) {
+  using namespace modGlobalVariables;
+  auto signTest = std::make_shared<clsTestParameters>();
+  auto rankSum = std::make_shared<clsTestParameters>();
+  auto quantile = std::make_shared<clsTestParameters>();
+  clsGridDefinition grid;
+  auto hourglass = std::make_unique<forms::Hourglass>();
+  backToColumns = false;
+  bool flag = true;
+  QLabel *label = progress.CreationLabel;
+  QProgressBar *bar = progress.CreationProgressBar;
+
+  // The previous file at the project path stays untouched until the new one is complete.
+  WorkingDatabase work;
+  work.path = forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
+
+  std::shared_ptr<dao::Database> statistics;
+  try {
+    statistics = dao::DBEngine().Workspaces(0).OpenDatabase(StatisticalTablesPath(), false, true);
+  } catch (const vbrt::RtError &e) {
+    progress.hide();
+    Message(
+        "An error (" + e.Description() +
+        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+    return;
+  }
+
+  // Clean-up of a failed creation: no project, a fresh program-wide state.
+  auto cleanUp = [&] {
+    Try([&] {
+      if (work.db)
+        work.db->Close();
+    });
+    work.db.reset();
+    projectPath.clear();
+    progress.hide();
+    hourglass.reset();
+    modMiscellaneousCode::ResetSession();
+  };
+
+  try {
+    work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
+  } catch (const vbrt::RtError &e) {
+    Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  }
+  dao::Database &db = *work.db;
+  progress.setWorkBaseName(QString::fromStdString(projectPath));
+  progress.show();
+
+  try {
+    projectstandin::AddStatisticalTablesToAccessDatabase(*statistics, db);
+    // Every new project must carry the lookup tables; a copy that missed one fails here
+    // and not much later in a statistical test.
+    db.TableDefs().Refresh();
+    for (const auto &name : projectstandin::StatisticalTableNames())
+      if (!db.TableDefs().Find(name))
+        vbrt::Raise(dao::errTableNotFound, "The statistical table '" + name + "' could not be copied");
+  } catch (const vbrt::RtError &e) {
+    Message(
+        "An error (" + e.Description() +
+        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+    cleanUp();
+    return;
+  }
+  Try([&] { statistics->Close(); });
+
+  try {
+    signTest->setTableName("Sign Test Parameters");
+    rankSum->setTableName("Wilcoxon Rank Sum Parameters");
+    quantile->setTableName("Quantile Test Parameters");
+    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    projectstandin::SaveTestParameters(db, *signTest, flag);
+    projectstandin::SaveTestParameters(db, *quantile, flag);
+    rankSum->setTableName("MARSSIM Sign Test Parameters");
+    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    rankSum->setTableName(kMARSSIMWilcoxonRankSumTableName);
+    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    CreateVersionTable(db, versionText);
+    SaveAnalysisTypeTable(db, analysisTypes, flag);
+    if (flag)
+      projectstandin::SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
+    if (flag)
+      CreateNonDetectOptionTable(db);
+    if (flag)
+      projectstandin::SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
+    if (!flag) {
+      cleanUp();
+      return;
+    }
+    Try([&] { CreateMiscellaneousTable(db); });
+    if (flag)
+      Try([&] { CreateGISTable(db, flag); });
+    if (flag)
+      CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
+    if (flag)
+      projectstandin::CreateCorrelationModelingTable(db);
+    if (flag)
+      projectstandin::CreateVariographyTable(db);
+    if (flag)
+      projectstandin::CreateProfessionalJudgmentManagerTable(db, flag);
+    if (flag)
+      CreateGlobalBoundariesTable(db);
+    if (flag)
+      SaveResultGalleryTable(db, colResults());
+    if (flag)
+      projectstandin::CreateSampleDesignsTable(db, flag);
+    if (flag)
+      projectstandin::SaveTwoDEllipGridParameters(db, flag);
+    const bool withoutData = dataFilePath.empty();
+    CreateFileTypeTable(db, withoutData ? 2 : 1, !withoutData);
+
+    colLayerDesigns designs;
+    clsDataSpatialExtent extent;
+    std::vector<std::string> names;
+    std::vector<std::string> casNumbers;
+    long n = 0;
+    const std::string indexTable = analysisTypes.Name(1) + " Indexes";
+
+    if (withoutData) {
+      extent.setEastingMinimum(0);
+      extent.setEastingMaximum(1);
+      extent.setNorthingMinimum(0);
+      extent.setNorthingMaximum(1);
+      designs.Add(NewDesign("All", 0, 0, 1));
+      designs.Add(SurfaceDesign());
+      designs.Add(NewDesign("5 Layer Design", 0, 4, 5));
+      Try([&] { WriteSiteBoundary(db, extent); });
+      names.assign(1, std::string());
+      projectstandin::AppendPooledMediaNames(names, 0);
+      if (flag)
+        projectstandin::SaveBackgroundMatches(db, 0, names, {}, flag);
+      if (flag)
+        projectstandin::CreateDataSummaryTable(db, 0, names, casNumbers, flag, label, bar);
+      if (!flag) {
+        cleanUp();
+        return;
+      }
+      projectstandin::CreateGeospatialParametersTable(db, 0, flag, label, bar);
+      if (flag)
+        projectstandin::CreateGridDefinitionTable(db, "Grid Definition", flag);
+      if (flag)
+        projectstandin::CreateGridDefinitionTable(db, "Sample Grid Definition", flag);
+      if (!flag) {
+        cleanUp();
+        return;
+      }
+      projectstandin::SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
+      if (flag) {
+        projectstandin::WriteGridDefinition(db, "Grid Definition", grid, flag);
+        projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
+      }
+      if (flag)
+        projectstandin::BuildDefaultGeospatialParameters(11, db);
+      projectstandin::CreateAnalysisIndexesTable(db, indexTable, 0, names, casNumbers, flag);
+    } else {
+      projectstandin::NewProjectDataImport import{projectPath,
+                                                  importTableName,
+                                                  sourceKind,
+                                                  dataFilePath,
+                                                  numberOfSourceColumns,
+                                                  sourceColumnNames,
+                                                  columnRoles,
+                                                  0,
+                                                  {},
+                                                  {},
+                                                  {}};
+      projectstandin::ImportDataIntoNewProject(db, import, media, label, bar, flag, backToColumns);
+      if (backToColumns) {
+        progress.hide();
+        return; // the working database goes with `work`
+      }
+      if (!flag) {
+        cleanUp();
+        return;
+      }
+      n = import.numberOfContaminants;
+      names = import.names;
+      casNumbers = import.casNumbers;
+      extent = import.extent;
+      designs.Add(NewDesign("All", extent.VerticalMinimum(), extent.VerticalMaximum(), 1));
+      designs.Add(SurfaceDesign());
+      if (extent.VerticalMinimum() != extent.VerticalMaximum())
+        designs.Add(NewDesign("5 Layer Design", extent.VerticalMinimum(), extent.VerticalMaximum(), 5));
+    }
+
+    projectstandin::SaveLayerNames(db, designs, flag);
+    if (flag)
+      projectstandin::SaveLayerDesignTables(db, designs, flag);
+    if (!flag) {
+      Message(
+          "An error (the layer designs could not be written) has occured while finalizing the KOVA file.");
+      cleanUp();
+      return;
+    }
+    WriteSiteBoundary(db, extent);
+    (void)n;
+  } catch (const vbrt::RtError &e) {
+    // A write the disk refused: nothing half-made is kept.
+    Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  }
+
+  progress.hide();
+  Try([&] { work.db->Close(); });
+  work.db.reset();
+  try {
+    // A complete, compacted copy replaces any earlier file at the path in one step.
+    const std::filesystem::path target(projectPath);
+    const std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".creating-" +
+                                                           modMiscellaneousCode::TemporaryProjectFileName()))
+                                      .string();
+    try {
+      dao::DBEngine().CompactDatabase(work.path, temporary, dao::dbLangGeneral);
+      std::filesystem::rename(temporary, target);
+    } catch (...) {
+      std::error_code ec;
+      std::filesystem::remove(temporary, ec);
+      throw;
+    }
+  } catch (const vbrt::RtError &e) {
+    hourglass.reset();
+    Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  } catch (const std::filesystem::filesystem_error &e) {
+    hourglass.reset();
+    Message(std::string("An error (") + e.what() + ") has occured while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  }
+  label->setText("Data Import/Conversion (Finished)");
+  label->repaint();
+  bar->setValue(bar->maximum());
+
+  modGlobalVariables::CreateGlobalObjects();
+  progress.hide();
+  modGlobalVariables::gsKOVAFileName = projectPath;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  backToColumns = false;
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,366 @@
+// Loading the project state from the open working copy.
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/project/GISOverlayTranslation.h"
+#include "main/project/ProjectStatus.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/StandInStoredTables.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+
+using namespace modGlobalVariables;
+namespace db = modDatabaseOperations;
+
+namespace modGlobalizedRoutines {
+
+std::vector<bool> gabContaminantMayBeIncluded;
+std::vector<bool> gabContaminantIsRegistered;
+std::vector<long> galContaminantAnalysisIndex;
+std::vector<bool> gabLogTransformed;
+std::vector<long> galBackgroundMatches;
+std::vector<long> galSoftDataSupport;
+std::vector<long> galIncludedContaminantsPerMedia;
+std::vector<double> gadEstimationValuesA;
+std::vector<double> gadEstimationValuesB;
+long glDataColumnCount = 0;
+std::vector<std::string> gasDataColumnNames;
+std::vector<long> galPrimaryDataColumns;
+std::vector<std::string> gasUserDefinedSampleNames;
+bool gbDataAre3D = false;
+bool gbProjectIsLoading = false;
+bool gbOperationSucceeded = false;
+std::string gsKOVAFileVersionText;
+
+namespace {
+
+size_t Entries() {
+  return static_cast<size_t>(std::max(0L, glNumberOfContaminants) + 12);
+}
+
+// The pooled entries' names: "All" and the medium's full name.
+void NamePooledEntries() {
+  for (long m = 1; m <= 11; ++m)
+    gasContaminantNames[static_cast<size_t>(glNumberOfContaminants + m)] =
+        "All" + gclsMediaData->FullMediaName(m);
+}
+
+// Media, then the contaminants of each medium followed by its pooled entry.
+void IndexContaminantsByMedia() {
+  const long n = glNumberOfContaminants;
+  galContaminantsPerMedium.assign(12, 0);
+  galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+  for (long i = 1; i <= n; ++i) {
+    const long m = galContaminantMediaType[static_cast<size_t>(i)];
+    if (m < 0 || m > 11)
+      vbrt::Raise(9, "Subscript out of range");
+    ++galContaminantsPerMedium[static_cast<size_t>(m)];
+    galContaminantsOfMedium[static_cast<size_t>(m)].push_back(i);
+  }
+  projectstatus::ShowLoadProgress(20);
+  for (long m = 1; m <= 11; ++m)
+    galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
+  galIncludedContaminantsPerMedia.assign(12, 0);
+  for (long m = 1; m <= 11; ++m)
+    for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
+      if (gabContaminantIsIncluded[static_cast<size_t>(galContaminantsOfMedium[static_cast<size_t>(m)][k])])
+        ++galIncludedContaminantsPerMedia[static_cast<size_t>(m)];
+}
+
+// The effective inclusion flags: the analyst's own flag, and for an analysis other than
+// General the registration too when only registered contaminants are to be shown.
+void SetContaminantIsIncludedArray() {
+  const long upper = static_cast<long>(gabContaminantMayBeIncluded.size()) - 1 - 11;
+  const bool registeredOnly = gbShowOnlyRegisteredContaminants && gclsAnalysisTypes->SelectedAnalysis() != 1;
+  for (long i = 1; i <= upper; ++i) {
+    bool flag = gabContaminantMayBeIncluded[static_cast<size_t>(i)];
+    if (registeredOnly)
+      flag = flag && gabContaminantIsRegistered[static_cast<size_t>(i)];
+    gabContaminantIsIncluded[static_cast<size_t>(i)] = flag;
+  }
+}
+
+void NewGeospatialParameters(long lastKey) {
+  gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+  for (long k = 0; k <= lastKey; ++k)
+    gcolGeospatialParameters->Add(std::to_string(k), std::make_shared<clsGeospatialParameters>());
+}
+
+// Copies every listed report to its working copy; the first failure is reported and the
+// project is left without reports.
+void OpenWorkingCopiesOfReports() {
+  bool reached = false;
+  for (const auto &report : *gcolHTMLReports) {
+    const QString full = QString::fromStdString(report->FullReportName());
+    const QString work = QString::fromStdString(report->WorkingReportName());
+    QFile::remove(work);
+    if (!QFile::copy(full, work)) {
+      forms::MsgBox(
+          QString::fromStdString(
+              "An error has occured while opening previously created auto-documentation reports. In "
+              "particular, KOVA expected a report (" +
+              report->FullReportName() + ") and could not find it. They file may have been moved."),
+          forms::vbOKOnly);
+      gcolHTMLReports = std::make_shared<colHTMLReports>();
+      return;
+    }
+    reached = true;
+  }
+  (void)reached;
+}
+
+void ReadTestParameterTables(dao::Database &database) {
+  bool ok = false;
+  projectstandin::ReadTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
+  projectstandin::ReadTestParameters(database, *gclsSignTestParameters, ok);
+  projectstandin::ReadTestParameters(database, *gclsQuantileTestParameters, ok);
+  // Files made before the MARSSIM rank-sum table existed keep its defaults.
+  projecttables::Try([&] {
+    projectstandin::ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
+  });
+  projectstandin::ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+}
+
+} // namespace
+
+void DimensionContaminantArrays() {
+  const size_t e = Entries();
+  gasContaminantNames.assign(e, std::string());
+  gasCASNumbers.assign(e, std::string());
+  gabContaminantIsRegistered.assign(e, false);
+  gabLogTransformed.assign(e, false);
+  gabContaminantIsIncluded.assign(e, false);
+  gabContaminantMayBeIncluded.assign(e, false);
+  galContaminantMediaType.assign(e, 0);
+  galBackgroundMatches.assign(e, 0);
+  gadEstimationValuesA.assign(e, 0.0);
+  gadEstimationValuesB.assign(e, 0.0);
+  galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+}
+
+void GrowContaminantArrays() {
+  const size_t e = Entries();
+  gasContaminantNames.resize(e);
+  gabContaminantIsRegistered.resize(e, false);
+  gabLogTransformed.resize(e, false);
+  galContaminantAnalysisIndex.resize(e, 0);
+  galContaminantMediaType.resize(e, 0);
+  gadEstimationValuesA.resize(e, 0.0);
+  gadEstimationValuesB.resize(e, 0.0);
+  gabContaminantIsIncluded.resize(e, false);
+  gabContaminantMayBeIncluded.resize(e, false);
+  galSoftDataSupport.resize(e, 0);
+  galBackgroundMatches.resize(static_cast<size_t>(glNumberOfContaminants + 1), 0);
+  // The CAS numbers grow with the other lists, so every per-contaminant list has one size.
+  gasCASNumbers.resize(e);
+}
+
+void SizeContaminantNameArrays(long count) {
+  if (count <= 0)
+    return;
+  gasContaminantNames.resize(static_cast<size_t>(count + 12));
+  gasCASNumbers.resize(static_cast<size_t>(count + 1));
+  gabContaminantIsRegistered.assign(static_cast<size_t>(count + 1), false);
+}
+
+bool LoadTheWorkspace(dao::Database &database) {
+  // Steps before the miscellaneous settings end the load without clearing the flag;
+  // later ones clear it. Either way the caller learns that the load failed.
+  bool late = false;
+  try {
+    db::ReadSiteBoundary(database, *gclsSiteBoundaries);
+    gclsDataExtent = gclsSiteBoundaries;
+    ReadTestParameterTables(database);
+    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    projectstandin::ReadLayerDesigns(database, *gcolLayerDesigns);
+    db::ReadResultGalleryTable(database, gcolResults);
+    bool ok = false;
+    projectstandin::ReadGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
+    projectstandin::ReadGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
+    db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
+    db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
+    if (!gbOperationSucceeded)
+      return false;
+
+    projectstatus::SetStatusText("Loading . . . HTML Reports.");
+    db::ReadHTMLReportsList(database, *gcolHTMLReports);
+    if (gcolHTMLReports->Count() > 0)
+      OpenWorkingCopiesOfReports();
+
+    projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
+    clsErrorReport report;
+    projectstandin::ReadUserDefinedSampleDesignNames(database, gasUserDefinedSampleNames, report);
+    if (report.ErrorID() != 0) {
+      gbOperationSucceeded = false;
+      return false;
+    }
+    projectstatus::SetStatusText("Loading . . . Miscellaneous Information.");
+    projecttables::Try([&] { db::ReadNumberFormatTable(database, gasStatisticalFormats); });
+
+    late = true;
+    if (glKOVAFileType == 2) {
+      gclsMediaData->setMediaId(0);
+    } else {
+      db::ReadAvailableMedia(database, *gclsMediaData);
+      for (long m = 1; m <= 11; ++m)
+        if (gclsMediaData->MediaIsAvailable(m)) {
+          gclsMediaData->setMediaId(m);
+          break;
+        }
+    }
+    long paperStyle = 0;
+    bool overburden = false;
+    db::ReadMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants, paperStyle,
+                                  glNumberOfNewSamples, gbSimulatedSampling, gbInitialSampleDesigns,
+                                  gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
+    gclsRemedialDesign->setCalculateOverBurden(overburden);
+    gclsPictureProperties->setPaperStyle(paperStyle);
+    DimensionContaminantArrays();
+
+    projectstatus::SetStatusText("Loading . . . GIS Information.");
+    std::vector<double> extent = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting,
+                                  gGISExtent.MinimumNorthing, gGISExtent.MaximumNorthing};
+    long loaded = 0;
+    std::vector<std::string> unreadable;
+    db::ReadGISTable(database, glNumberOfGISLayers, *gclsPictureProperties, loaded, gaclsGISDraw, ok, extent,
+                     &unreadable);
+    gGISExtent = {extent[0], extent[1], extent[2], extent[3]};
+    gclsPictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
+    if (!unreadable.empty()) {
+      std::string list;
+      for (const auto &path : unreadable)
+        list += "\n" + path;
+      forms::MsgBox(
+          QString::fromStdString("These GIS overlay files could not be read and are not shown:" + list +
+                                 "\nThey will be dropped from the project when it is saved."),
+          forms::vbOKOnly);
+    }
+
+    projectstatus::SetStatusText("Loading . . . Legend Definitions.");
+    db::ReadLegendKeys(database, gasLegendKeys);
+    projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
+    db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
+                                *gclsRiskParameters);
+    gbDataAre3D = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
+
+    const long n = glNumberOfContaminants;
+    if (glKOVAFileType == 2) {
+      NewGeospatialParameters(11);
+      galContaminantAnalysisIndex.assign(12, 0);
+    } else if (glKOVAFileType == 1) {
+      if (gbKOVAFileHasHardData) {
+        long count = 0;
+        db::ReadPrimaryColumns(database, galPrimaryDataColumns, count);
+        gclsQueryParameters->setOldMaximumEndingX(1e20);
+        gclsQueryParameters->setOldMaximumEndingY(1e20);
+        gclsQueryParameters->setOldMaximumEndingZ(1e20);
+        gclsQueryParameters->setOldMinimumStartingX(-1e20);
+        gclsQueryParameters->setOldMinimumStartingY(-1e20);
+        gclsQueryParameters->setOldMinimumStartingZ(-1e20);
+        auto selected = projecttables::OpenKeyed(database, "Selected Data");
+        glDataColumnCount = selected->Fields().Count() - 4;
+        gasDataColumnNames.assign(static_cast<size_t>(std::max(0L, glDataColumnCount) + 1), std::string());
+        for (long i = 1; i <= glDataColumnCount; ++i)
+          gasDataColumnNames[static_cast<size_t>(i)] = selected->Fields(static_cast<int>(i - 1)).Name();
+        selected->Close();
+        db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok);
+        const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
+        const bool hasDetect = galPrimaryDataColumns.size() > 6 && galPrimaryDataColumns[6] != -1;
+        gclsDuplicatesData->setDateOptionIsAvailable(hasTime);
+        gclsDuplicatesData->setDetectOptionIsAvailable(hasDetect);
+        if (hasTime) {
+          std::string start, end;
+          db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
+          gclsQueryParameters->setStartingDate(start);
+          gclsQueryParameters->setEndingDate(end);
+          db::ReadRecentDateQueries(database, gasRecentDateQueries);
+        }
+      }
+      gasCASNumbers.assign(Entries(), std::string());
+      galContaminantAnalysisIndex.assign(Entries(), 0);
+      projectstandin::ReadBackgroundMatches(database, n, galBackgroundMatches);
+      db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok);
+
+      projectstatus::SetStatusText("Loading . . . Data Summaries.");
+      NewGeospatialParameters(n + 11);
+      db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
+                          gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
+      NamePooledEntries();
+      IndexContaminantsByMedia();
+
+      projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
+      projectstatus::ShowLoadProgress(100);
+      projectstatus::SetStatusText("Loading first item . . .");
+      SetContaminantIsIncludedArray();
+      db::CreateContaminantsCurrentlyIncludedTable(database, gabContaminantIsIncluded);
+    }
+
+    // Priors keep their own static grids; every other entry uses the project's grid.
+    for (long i = 0; i <= n + 11 && i < static_cast<long>(galContaminantMediaType.size()); ++i) {
+      std::shared_ptr<clsGeospatialParameters> item;
+      if (!projecttables::Try([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
+        continue;
+      auto &parameters = *item;
+      const long medium = galContaminantMediaType[static_cast<size_t>(i)];
+      if (medium == 8 || medium == 10) {
+        if (!parameters.GridDefinition())
+          parameters.setGridDefinition(std::make_shared<clsGridDefinition>());
+        parameters.GridDefinition()->setGridIsStatic(true);
+      } else {
+        parameters.setGridDefinition(gclsProjectGridDefinition);
+        gclsProjectGridDefinition->setGridIsStatic(false);
+      }
+    }
+    return true;
+  } catch (const vbrt::RtError &) {
+    if (late)
+      gbOperationSucceeded = false;
+    return false;
+  }
+}
+
+void ShowFirstItemAfterLoad() {
+  if (glKOVAFileType == 1) {
+    long medium = 0;
+    for (long m = 1; m <= 11; ++m)
+      if (gclsMediaData->MediaIsAvailable(m)) {
+        medium = m;
+        break;
+      }
+    gclsMediaData->setMediaId(medium);
+    // The alphabetically first contaminant of that medium (letter case ignored).
+    long first = 0;
+    std::string firstName;
+    if (medium > 0 && medium < static_cast<long>(galContaminantsOfMedium.size())) {
+      const auto &list = galContaminantsOfMedium[static_cast<size_t>(medium)];
+      for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(medium)]; ++k) {
+        const long c = list[static_cast<size_t>(k)];
+        std::string name = gasContaminantNames[static_cast<size_t>(c)];
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char ch) { return std::tolower(ch); });
+        if (first == 0 || name < firstName) {
+          first = c;
+          firstName = name;
+        }
+      }
+    }
+    glChemicalId = first;
+  }
+  gbProjectIsLoading = true;
+  projecttables::Try([] { modMiscellaneousCode::ShowFirstStepAgain(); });
+  gbProjectIsLoading = false;
+}
+
+} // namespace modGlobalizedRoutines

@@ -1,0 +1,581 @@
+#include "main/project/StandInStoredTables.h"
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Database.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <cmath>
+
+using namespace projecttables;
+
+namespace projectstandin {
+
+const std::vector<std::string> &StatisticalTableNames() {
+  static const std::vector<std::string> names = {
+      "Statistics 1-Sided Sign Test",  "Statistics 2-Sided Sign Test",  "Statistics Quantile 01 k",
+      "Statistics Quantile 01 r",      "Statistics Quantile 025 k",     "Statistics Quantile 025 r",
+      "Statistics Quantile 05 k",      "Statistics Quantile 05 r",      "Statistics Quantile 1 k",
+      "Statistics Quantile 1 r",       "Statistics Sign Test Alpha 01", "Statistics Sign Test Alpha 025",
+      "Statistics Sign Test Alpha 05", "Statistics Sign Test Alpha 1",  "Statistics Sign Test Alpha 25",
+      "Statistics WRS Test 001",       "Statistics WRS Test 005",       "Statistics WRS Test 01",
+      "Statistics WRS Test 025",       "Statistics WRS Test 05",        "Statistics WRS Test 1",
+      "Statistics WRS Test Alpha 01",  "Statistics WRS Test Alpha 025", "Statistics WRS Test Alpha 05",
+      "Statistics WRS Test Alpha 1",   "Statistics WRS Test Alpha 25"};
+  return names;
+}
+
+void AddStatisticalTablesToAccessDatabase(dao::Database &statistics, dao::Database &project) {
+  for (const std::string &name : StatisticalTableNames())
+    Try([&] { CopyTable(statistics, project, name); });
+}
+
+namespace {
+void KeyValueTable(dao::Database &db, const std::string &table,
+                   const std::vector<std::pair<std::string, std::string>> &rows) {
+  Transaction tx;
+  DropTableIfExists(db, table);
+  CreateKeyedTable(
+      db, table,
+      {{"Description", dao::dbText, true}, {"Value", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, table);
+  long row = 0;
+  for (const auto &[description, value] : rows) {
+    rs->AddNew();
+    rs->Set("Description", description);
+    rs->Set("Value", value);
+    rs->Set("TableIndexer", ++row);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+}
+} // namespace
+
+void SaveTestParameters(dao::Database &db, const clsTestParameters &p, bool &ok) {
+  ok = false;
+  Try([&] {
+    KeyValueTable(db, p.TableName(),
+                  {{"Alpha", NumberText(p.Alpha())},
+                   {"Beta", NumberText(p.Beta())},
+                   {"LBGR", NumberText(p.LBGR())},
+                   {"Standard Deviation", NumberText(p.StandardDeviation())}});
+  });
+  ok = true;
+}
+
+void ReadTestParameters(dao::Database &db, clsTestParameters &p, bool &ok) {
+  ok = false;
+  auto rs = OpenKeyed(db, p.TableName());
+  SeekRowOrRaise(*rs, 1L);
+  p.setAlpha(TextToDouble(rs->Fields("Value").Value()));
+  SeekRowOrRaise(*rs, 2L);
+  p.setBeta(TextToDouble(rs->Fields("Value").Value()));
+  SeekRowOrRaise(*rs, 3L);
+  p.setLBGR(TextToDouble(rs->Fields("Value").Value()));
+  SeekRowOrRaise(*rs, 4L);
+  p.setStandardDeviation(TextToDouble(rs->Fields("Value").Value()));
+  rs->Close();
+  ok = true;
+}
+
+namespace {
+// A table without a key field, rebuilt with one row per text.
+void NameListTable(dao::Database &db, const std::string &table, const std::vector<std::string> &names) {
+  Transaction tx;
+  DropTableIfExists(db, table);
+  auto def = db.CreateTableDef(table);
+  auto field = def->CreateField("Name", dao::dbText);
+  field->SetAllowZeroLength(true);
+  def->Fields().Append(field);
+  db.TableDefs().Append(def);
+  auto rs = db.OpenRecordset(table, dao::dbOpenTable);
+  for (const auto &name : names) {
+    rs->AddNew();
+    rs->Set("Name", name);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+}
+} // namespace
+
+void SaveMARSSIMDesigns(dao::Database &db, const colMARSSIMSampleDesigns &designs, bool &ok) {
+  ok = false;
+  std::vector<std::string> names;
+  for (const auto &design : designs)
+    names.push_back(design->Name());
+  Try([&] { NameListTable(db, "MARSSIM Design Names", names); });
+  ok = true;
+}
+
+void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names, bool &ok) {
+  ok = false;
+  std::vector<std::string> list(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
+  Try([&] { NameListTable(db, "User Defined Samples", list); });
+  ok = true;
+}
+
+void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string> &names,
+                                      clsErrorReport &report) {
+  try {
+    auto rs = db.OpenRecordset("User Defined Samples", dao::dbOpenTable);
+    names.assign(1, std::string());
+    while (!rs->Eof()) {
+      names.push_back(rs->Fields("Name").Value().AsString());
+      rs->MoveNext();
+    }
+    rs->Close();
+  } catch (const vbrt::RtError &e) {
+    report.setErrorID(e.Number());
+    report.setErrorDescription(e.Description());
+  }
+}
+
+void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) {
+  ok = false;
+  Try([&] {
+    DropTableIfExists(db, "Professional Judgment Manager");
+    auto def = db.CreateTableDef("Professional Judgment Manager");
+    const std::pair<const char *, int> fields[] = {{"Name", dao::dbText},
+                                                   {"EastingMinimum", dao::dbDouble},
+                                                   {"EastingMaximum", dao::dbDouble},
+                                                   {"NorthingMinimum", dao::dbDouble},
+                                                   {"NorthingMaximum", dao::dbDouble},
+                                                   {"EastingBlockResolution", dao::dbLong},
+                                                   {"NorthingBlockResolution", dao::dbLong},
+                                                   {"Layer Design", dao::dbText},
+                                                   {"Threshold", dao::dbDouble},
+                                                   {"HasOnlyDefaultValues", dao::dbBoolean}};
+    for (const auto &[name, type] : fields)
+      def->Fields().Append(def->CreateField(name, type));
+    db.TableDefs().Append(def);
+  });
+  ok = true;
+}
+
+void CreateSampleDesignsTable(dao::Database &db, bool &ok) {
+  ok = false;
+  Try([&] { KeyValueTable(db, "Sample Designs", {}); });
+  ok = true;
+}
+
+void SaveTwoDEllipGridParameters(dao::Database &db, bool &ok) {
+  ok = false;
+  Try([&] { KeyValueTable(db, "Two Dimensional Elipgrid Parameters", {}); });
+  ok = true;
+}
+
+void SaveBackgroundMatches(dao::Database &db, long numberOfContaminants,
+                           const std::vector<std::string> &names, const std::vector<long> &matches,
+                           bool &ok) {
+  ok = false;
+  Try([&] {
+    Transaction tx;
+    DropTableIfExists(db, "Background Matches");
+    CreateKeyedTable(
+        db, "Background Matches",
+        {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText, true}, {"Background Match", dao::dbLong}});
+    auto rs = OpenKeyed(db, "Background Matches");
+    for (long i = 1; i <= numberOfContaminants; ++i) {
+      rs->AddNew();
+      rs->Set("TableIndexer", i);
+      rs->Set("Name", names.at(static_cast<size_t>(i)));
+      rs->Set("Background Match",
+              i < static_cast<long>(matches.size()) ? matches[static_cast<size_t>(i)] : 0L);
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+  });
+  ok = true;
+}
+
+void ReadBackgroundMatches(dao::Database &db, long numberOfContaminants, std::vector<long> &matches) {
+  matches.assign(static_cast<size_t>(std::max(0L, numberOfContaminants) + 1), 0L);
+  auto rs = OpenKeyed(db, "Background Matches");
+  for (long i = 1; i <= numberOfContaminants; ++i) {
+    SeekRowOrRaise(*rs, i);
+    matches[static_cast<size_t>(i)] = static_cast<long>(rs->Fields("Background Match").Value().AsLong());
+  }
+  rs->Close();
+}
+
+void CreateCorrelationModelingTable(dao::Database &db) {
+  Try([&] {
+    CreateKeyedTable(db, "Correlation Modeling Table",
+                     {{"TableIndexer", dao::dbLong}, {"Contaminant", dao::dbLong}, {"Model", dao::dbLong}});
+  });
+}
+
+void CreateVariographyTable(dao::Database &db) {
+  Try([&] {
+    CreateKeyedTable(db, "Variography Table",
+                     {{"TableIndexer", dao::dbLong}, {"Contaminant", dao::dbLong}, {"Lag", dao::dbDouble}});
+  });
+}
+
+void CreateGeospatialParametersTable(dao::Database &db, long, bool &ok, QLabel *label, QProgressBar *bar) {
+  ok = false;
+  if (label) {
+    label->setText("Constructing Analysis Table 0%");
+    label->repaint();
+  }
+  Try([&] {
+    DropTableIfExists(db, "Geospatial Parameters");
+    CreateKeyedTable(db, "Geospatial Parameters",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Interpolation Method", dao::dbLong},
+                      {"Estimation Option", dao::dbLong},
+                      {"Estimation Percentile", dao::dbDouble}});
+  });
+  if (label) {
+    label->setText("Constructing analysis tables  100%");
+    label->repaint();
+  }
+  if (bar)
+    bar->setValue(bar->maximum());
+  ok = true;
+}
+
+void BuildDefaultGeospatialParameters(long entries, dao::Database &db) {
+  Try([&] {
+    Transaction tx;
+    auto rs = OpenKeyed(db, "Geospatial Parameters");
+    for (long i = 1; i <= entries; ++i) {
+      rs->AddNew();
+      rs->Set("TableIndexer", i);
+      rs->Set("Interpolation Method", 2L);
+      rs->Set("Estimation Option", 1L);
+      rs->Set("Estimation Percentile", 0.5);
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+  });
+}
+
+namespace {
+const char *const kGridRows[] = {"XBegin", "YBegin", "XSize", "YSize", "Number Of X", "Number Of Y"};
+}
+
+void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) {
+  ok = false;
+  Try([&] {
+    Transaction tx;
+    DropTableIfExists(db, table);
+    CreateKeyedTable(db, table,
+                     {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbDouble}});
+    auto rs = OpenKeyed(db, table);
+    long row = 0;
+    for (const char *name : kGridRows) {
+      rs->AddNew();
+      rs->Set("TableIndexer", ++row);
+      rs->Set("Name", name);
+      rs->Set("Value", -999.0);
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+  });
+  ok = true;
+}
+
+void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,
+                              double maximumNorthing, clsGridDefinition &grid, bool &ok) {
+  ok = false;
+  grid.setNumberOfX(50);
+  grid.setNumberOfY(50);
+  grid.setXbegin(minimumEasting);
+  grid.setYbegin(minimumNorthing);
+  grid.setXSize((maximumEasting - minimumEasting) / 50);
+  grid.setYSize((maximumNorthing - minimumNorthing) / 50);
+  ok = true;
+}
+
+void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
+                         bool &ok) {
+  const double values[] = {grid.Xbegin(),
+                           grid.Ybegin(),
+                           grid.XSize(),
+                           grid.YSize(),
+                           static_cast<double>(grid.NumberOfX()),
+                           static_cast<double>(grid.NumberOfY())};
+  auto rs = OpenKeyed(db, table);
+  for (long row = 1; row <= 6; ++row) {
+    SeekRowOrRaise(*rs, row);
+    rs->Edit();
+    rs->Set("Value", values[row - 1]);
+    rs->Update();
+  }
+  rs->Close();
+  ok = true;
+}
+
+void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid, bool &ok) {
+  ok = false;
+  std::shared_ptr<dao::Recordset> rs;
+  if (!Try([&] { rs = OpenKeyed(db, table); })) {
+    bool created = false;
+    CreateGridDefinitionTable(db, table, created);
+    return;
+  }
+  auto value = [&](long row, double &out) {
+    Try([&] {
+      if (SeekRow(*rs, row))
+        out = rs->Fields("Value").Value().AsDouble();
+    });
+  };
+  double v[6] = {grid.Xbegin(),
+                 grid.Ybegin(),
+                 grid.XSize(),
+                 grid.YSize(),
+                 static_cast<double>(grid.NumberOfX()),
+                 static_cast<double>(grid.NumberOfY())};
+  for (long row = 1; row <= 6; ++row)
+    value(row, v[row - 1]);
+  grid.setXbegin(v[0]);
+  grid.setYbegin(v[1]);
+  grid.setXSize(v[2]);
+  grid.setYSize(v[3]);
+  grid.setNumberOfX(static_cast<long>(std::lround(v[4])));
+  grid.setNumberOfY(static_cast<long>(std::lround(v[5])));
+  Try([&] { rs->Close(); });
+  ok = true;
+}
+
+std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double z0, double z1, long n) {
+  auto layers = std::make_shared<colLayer>();
+  double d = 1.1 * std::fabs(z1 - z0);
+  if (n > 1)
+    d /= static_cast<double>(n - 1);
+  for (long i = 1; i <= n; ++i) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(z0 + static_cast<double>(i - 1) * d);
+    layer->setZMaximum(z0 + static_cast<double>(i) * d);
+    layer->setOrder(i);
+    layer->setInterpolate(true);
+    layers->Add(layer);
+  }
+  return layers;
+}
+
+void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) {
+  ok = false;
+  Try([&] {
+    Transaction tx;
+    DropTableIfExists(db, "Layer Names");
+    CreateKeyedTable(db, "Layer Names",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Name", dao::dbText},
+                      {"Current", dao::dbBoolean},
+                      {"Fixed", dao::dbBoolean},
+                      {"NumberOfLocks", dao::dbLong},
+                      {"Editable", dao::dbBoolean},
+                      {"Hide Layer Name", dao::dbBoolean},
+                      {"CurrentNonPJLayerDesign", dao::dbBoolean},
+                      {"Caption", dao::dbText, true}});
+    auto rs = OpenKeyed(db, "Layer Names");
+    long row = 0;
+    for (const auto &design : designs) {
+      rs->AddNew();
+      rs->Set("TableIndexer", ++row);
+      rs->Set("Name", design->Name());
+      rs->Set("Current", design->Name() == designs.CurrentLayerDesignName());
+      rs->Set("Fixed", design->Fixed());
+      rs->Set("NumberOfLocks", 0L);
+      rs->Set("Editable", design->Editable());
+      rs->Set("Hide Layer Name", design->HideFromList());
+      rs->Set("CurrentNonPJLayerDesign", design->CurrentNonPJLayerDesign());
+      rs->Set("Caption", design->Caption());
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+    ok = true;
+  });
+}
+
+void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok) {
+  ok = false;
+  for (const auto &design : designs) {
+    ok = Try([&] {
+      const std::string table = design->Name() + " Layer Design";
+      Transaction tx;
+      DropTableIfExists(db, table);
+      CreateKeyedTable(db, table,
+                       {{"TableIndexer", dao::dbLong},
+                        {"ZMinimum", dao::dbDouble},
+                        {"ZMaximum", dao::dbDouble},
+                        {"Interpolate", dao::dbBoolean}});
+      auto rs = OpenKeyed(db, table);
+      for (const auto &layer : *design->Layers()) {
+        rs->AddNew();
+        rs->Set("TableIndexer", layer->Order());
+        rs->Set("ZMinimum", layer->ZMinimum());
+        rs->Set("ZMaximum", layer->ZMaximum());
+        rs->Set("Interpolate", layer->Interpolate());
+        rs->Update();
+      }
+      rs->Close();
+      tx.Commit();
+    });
+  }
+}
+
+void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) {
+  auto names = OpenKeyed(db, "Layer Names");
+  while (!names->Eof()) {
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName(names->Fields("Name").Value().AsString());
+    design->setFixed(names->Fields("Fixed").Value().AsBool());
+    design->setEditable(names->Fields("Editable").Value().AsBool());
+    design->setHideFromList(names->Fields("Hide Layer Name").Value().AsBool());
+    design->setCurrentNonPJLayerDesign(names->Fields("CurrentNonPJLayerDesign").Value().AsBool());
+    design->setCaption(names->Fields("Caption").Value().AsString());
+    if (names->Fields("Current").Value().AsBool())
+      designs.setCurrentLayerDesignName(design->Name());
+    auto layers = std::make_shared<colLayer>();
+    auto rs = OpenKeyed(db, design->Name() + " Layer Design");
+    while (!rs->Eof()) {
+      auto layer = std::make_shared<clslayer>();
+      layer->setOrder(static_cast<long>(rs->Fields("TableIndexer").Value().AsLong()));
+      layer->setZMinimum(rs->Fields("ZMinimum").Value().AsDouble());
+      layer->setZMaximum(rs->Fields("ZMaximum").Value().AsDouble());
+      layer->setInterpolate(rs->Fields("Interpolate").Value().AsBool());
+      layers->Add(layer);
+      rs->MoveNext();
+    }
+    rs->Close();
+    design->AddExistingCollectionOfLayers(layers);
+    designs.Add(design);
+    names->MoveNext();
+  }
+  names->Close();
+}
+
+namespace {
+void OneColumnList(dao::Database &db, const std::string &table, const std::string &field,
+                   const std::vector<std::string> &values, long upper, bool valueFirst) {
+  Try([&] {
+    Transaction tx;
+    DropTableIfExists(db, table);
+    if (valueFirst)
+      CreateKeyedTable(db, table, {{field, dao::dbText, true}, {"TableIndexer", dao::dbLong}});
+    else
+      CreateKeyedTable(db, table, {{"TableIndexer", dao::dbLong}, {field, dao::dbText, true}});
+    auto rs = OpenKeyed(db, table);
+    for (long i = 1; i <= upper; ++i) {
+      rs->AddNew();
+      rs->Set(field, i < static_cast<long>(values.size()) ? values[static_cast<size_t>(i)] : std::string());
+      rs->Set("TableIndexer", i);
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+  });
+}
+} // namespace
+
+void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) {
+  OneColumnList(db, "Number Format Table", "Statistical Formats", formats, 21, false);
+}
+
+void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) {
+  OneColumnList(db, "Legend Keys", "Keys", legendKeys, 61, true);
+}
+
+namespace {
+const char *const kMediaNames[] = {"Surfacewater", "Soil", "Groundwater",      "Sediment", "Biota",
+                                   "Soft Data",    "Air",  "Geobayesian Data", "Basic",    "Results Gallery",
+                                   "Background"};
+}
+
+void AppendPooledMediaNames(std::vector<std::string> &names, long numberOfContaminants) {
+  names.resize(static_cast<size_t>(numberOfContaminants + 12));
+  for (long m = 1; m <= 11; ++m)
+    names[static_cast<size_t>(numberOfContaminants + m)] = std::string("All") + kMediaNames[m - 1];
+}
+
+void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
+                            const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
+                            bool &ok, QLabel *label, QProgressBar *bar) {
+  ok = false;
+  const long total = numberOfContaminants + 11;
+  Try([&] {
+    Transaction tx;
+    DropTableIfExists(db, "Data Summary");
+    CreateKeyedTable(db, "Data Summary",
+                     {{"TableIndexer", dao::dbLong},
+                      {"Name", dao::dbText, true},
+                      {"CASNumber", dao::dbText, true},
+                      {"ContaminantIsIncluded", dao::dbText, true},
+                      {"Log Transformed", dao::dbText, true},
+                      {"Interpolation Method", dao::dbText, true},
+                      {"MediaType", dao::dbText, true}});
+    auto rs = OpenKeyed(db, "Data Summary");
+    for (long i = 1; i <= total; ++i) {
+      rs->AddNew();
+      rs->Set("TableIndexer", i);
+      rs->Set("Name", names.at(static_cast<size_t>(i)));
+      if (i <= numberOfContaminants) {
+        rs->Set("CASNumber",
+                i < static_cast<long>(casNumbers.size()) ? casNumbers[static_cast<size_t>(i)] : "");
+        rs->Set("ContaminantIsIncluded", "True");
+        rs->Set("Log Transformed", "0");
+        rs->Set("Interpolation Method", "2");
+      }
+      rs->Update();
+      if (label && total > 0) {
+        label->setText(QString("Building data summary %1%").arg(100 * i / total));
+        label->repaint();
+      }
+      if (bar && total > 0)
+        bar->setValue(static_cast<int>(100 * i / total));
+    }
+    rs->Close();
+    tx.Commit();
+    ok = true;
+  });
+  if (label) {
+    label->setText("Finished");
+    label->repaint();
+  }
+}
+
+void CreateAnalysisIndexesTable(dao::Database &db, const std::string &table, long numberOfContaminants,
+                                const std::vector<std::string> &names,
+                                const std::vector<std::string> &casNumbers, bool &ok) {
+  ok = false;
+  Try([&] {
+    Transaction tx;
+    DropTableIfExists(db, table);
+    CreateKeyedTable(db, table,
+                     {{"TableIndexer", dao::dbLong},
+                      {"Officially Assigned", dao::dbBoolean},
+                      {"Assigned Contaminant Names", dao::dbText, true},
+                      {"Assigned CasNumbers", dao::dbText, true},
+                      {"Index", dao::dbLong}});
+    auto rs = OpenKeyed(db, table);
+    for (long i = 1; i <= numberOfContaminants; ++i) {
+      rs->AddNew();
+      rs->Set("TableIndexer", i);
+      rs->Set("Officially Assigned", false);
+      rs->Set("Assigned Contaminant Names", names.at(static_cast<size_t>(i)));
+      rs->Set("Assigned CasNumbers",
+              i < static_cast<long>(casNumbers.size()) ? casNumbers[static_cast<size_t>(i)] : "");
+      rs->Set("Index", i);
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+    ok = true;
+  });
+}
+
+} // namespace projectstandin

@@ -1,0 +1,69 @@
+#pragma once
+// Opening, loading, saving and importing into a project: the open routine copies the
+// project file into a private working copy and opens that, applies the version rules and
+// upgrades, and loads every settings table into the program-wide state; the save writes
+// the settings back and replaces the project file by a complete compacted copy; the import
+// adds a data file to the open project and reloads it.
+#include <string>
+#include <vector>
+
+class QStatusBar;
+
+namespace dao {
+class Database;
+}
+
+namespace modGlobalizedRoutines {
+
+// --- Per-contaminant and import state that the load fills beside modGlobalVariables ---
+// Lists run 0..n+11 (1..n the contaminants, n+1..n+11 the pooled entries of media 1..11)
+// unless said otherwise.
+extern std::vector<bool> gabContaminantMayBeIncluded; // the analyst's own inclusion flag
+extern std::vector<bool> gabContaminantIsRegistered;
+extern std::vector<long> galContaminantAnalysisIndex;
+extern std::vector<bool> gabLogTransformed;
+extern std::vector<long> galBackgroundMatches; // 0..n
+extern std::vector<long> galSoftDataSupport;
+extern std::vector<long> galIncludedContaminantsPerMedia; // 0..11
+extern std::vector<double> gadEstimationValuesA;          // the two lists that travel with
+extern std::vector<double> gadEstimationValuesB;          // the geospatial parameters
+extern long glDataColumnCount;
+extern std::vector<std::string> gasDataColumnNames; // 1..count
+extern std::vector<long> galPrimaryDataColumns;     // 0..8
+extern std::vector<std::string> gasUserDefinedSampleNames;
+extern bool gbDataAre3D;
+extern bool gbProjectIsLoading;
+extern bool gbOperationSucceeded;
+extern std::string gsKOVAFileVersionText;
+
+// The texts of the version rules.
+extern const char *const kVersion40Question;
+std::string NewerVersionMessageA(long major, long minor);
+std::string NewerVersionMessageB(long major, long minor);
+extern const char *const kBackwardsMessage;
+extern const char *const kBetaMessage;
+
+// Opens the project named by gsKOVAFileName. Refused or failed opens leave no project
+// open and no working copy behind.
+void OpenTheWorkspace();
+// Reads every settings table of the open working copy into the program-wide state;
+// false when the load failed (gbOperationSucceeded cleared).
+bool LoadTheWorkspace(dao::Database &db);
+void ShowFirstItemAfterLoad();
+void DimensionContaminantArrays();
+void GrowContaminantArrays();
+void SizeContaminantNameArrays(long count);
+
+// Writes every settings table into the working copy as one transaction; on a failure
+// nothing of it stays written, the analyst is told, and the result is false.
+bool UpdateAllSettings(dao::Database &db, QStatusBar *statusBar, long panel);
+// Saves the open project: the project file is replaced only by a complete compacted copy.
+// False (and no "Ready") when the previous file was kept.
+bool SaveTheWorkspace();
+// Writes the settings and stores the working copy under a new project path.
+bool SaveTheWorkspaceAs(const std::string &newPath);
+
+void ImportNewData();
+void AddGalleryItemAsDataItem(long mediaId);
+
+} // namespace modGlobalizedRoutines

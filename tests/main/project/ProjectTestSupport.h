@@ -1,0 +1,39 @@
+#pragma once
+// Shared set-up of the project file tests: a fresh program-wide state, message boxes
+// answered by a scripted responder, the shipped statistical database of the build tree,
+// and small helpers that read tables back with plain SQL.
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace projecttest {
+
+class ProjectTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Creates a project of a site without data at `path` and leaves it open.
+  void CreateSiteWithoutData(const std::string &path);
+  // A new empty SQLite database in the scratch folder, opened through the database layer.
+  std::shared_ptr<dao::Database> NewDatabase(const std::string &name);
+
+  std::string dir;
+  forms::ScriptedResponder responder;
+  std::unique_ptr<forms::ScopedResponder> scope;
+};
+
+// Every row of a query, each field as text ("<null>" for Null).
+std::vector<std::vector<std::string>> Rows(dao::Database &db, const std::string &sql);
+// The table names of a database, "Statistics" tables and the layer's own meta tables left out.
+std::vector<std::string> TableNames(dao::Database &db);
+bool HasTable(dao::Database &db, const std::string &table);
+// Opens a project file read-only through the layer, outside the program's state.
+std::shared_ptr<dao::Database> OpenFile(const std::string &path);
+
+} // namespace projecttest

@@ -1,0 +1,252 @@
+// Create -> write -> read of the key-and-value settings tables, and the rules for files that
+// lack a table or a row.
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+using namespace projecttest;
+using namespace modDatabaseOperations;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+class SettingsTablesTest : public ProjectTest {};
+
+TEST(ParseVersionStringTest, ReadsTheTextFromItsEnd) {
+  struct Case {
+    std::string text;
+    long major, minor, revision;
+  } cases[] = {
+      {"Version 4.1.50", 4, 1, 50}, {"Version 4.50", 0, 0, 50},         {"4.1.50", 0, 1, 50},  {"", 0, 0, 0},
+      {"Version 4.1.", 4, 1, 0},    {"Version 10.20.300", 10, 20, 300}, {"Version 4", 0, 0, 0}};
+  for (const auto &c : cases) {
+    long major = -1, minor = -1, revision = -1;
+    ParseVersionString(c.text, major, minor, revision);
+    EXPECT_EQ(major, c.major) << c.text;
+    EXPECT_EQ(minor, c.minor) << c.text;
+    EXPECT_EQ(revision, c.revision) << c.text;
+  }
+}
+
+TEST_F(SettingsTablesTest, VersionRowIsAppendedOnlyForANewRelease) {
+  auto db = NewDatabase("v.kvd");
+  CreateVersionTable(*db, "Version 4.1.8");
+  UpdateVersionTable(*db, "Version 4.1.8");
+  EXPECT_EQ(Rows(*db, "SELECT [Version], [TableIndexer] FROM [Version]"), (Table{{"Version 4.1.8", "1"}}));
+  UpdateVersionTable(*db, "Version 4.1.50");
+  UpdateVersionTable(*db, "Version 4.1.50");
+  EXPECT_EQ(Rows(*db, "SELECT [Version], [TableIndexer] FROM [Version] ORDER BY [TableIndexer]"),
+            (Table{{"Version 4.1.8", "1"}, {"Version 4.1.50", "2"}}));
+}
+
+TEST_F(SettingsTablesTest, FileTypeRoundTripAndMissingTable) {
+  auto db = NewDatabase("f.kvd");
+  long kind = 0;
+  bool hasData = false;
+  // A file written before the table existed holds sample data: the caller hears so too.
+  ReadFileType(*db, kind, hasData);
+  EXPECT_EQ(kind, 1);
+  EXPECT_TRUE(hasData);
+  EXPECT_EQ(Rows(*db, "SELECT [File Type] FROM [KOVA File Type] ORDER BY [TableIndexer]"),
+            (Table{{"1"}, {"-1"}}));
+  WriteFileType(*db, 2, false);
+  ReadFileType(*db, kind, hasData);
+  EXPECT_EQ(kind, 2);
+  EXPECT_FALSE(hasData);
+}
+
+TEST_F(SettingsTablesTest, DuplicateOptionsRoundTripEveryCode) {
+  auto db = NewDatabase("d.kvd");
+  bool ok = false;
+  CreateDuplicateOptionsTable(*db, 1, 0, ok);
+  EXPECT_EQ(Rows(*db, "SELECT [Description], [Value] FROM [Duplicate Options] ORDER BY [TableIndexer]"),
+            (Table{{"Duplicate Reduction", "1"}, {"Value Option", "0"}}));
+  for (long reduction = 0; reduction <= 3; ++reduction)
+    for (long value = 0; value <= 2; ++value) {
+      clsDuplicatesData out, in;
+      out.setDuplicateReductionOption(reduction);
+      out.setValueOption(value);
+      WriteDuplicateOptions(*db, out, ok);
+      ASSERT_TRUE(ok);
+      ReadDuplicateOptions(*db, in, ok);
+      ASSERT_TRUE(ok);
+      EXPECT_EQ(in.DuplicateReductionOption(), reduction);
+      EXPECT_EQ(in.ValueOption(), value);
+    }
+}
+
+TEST_F(SettingsTablesTest, DuplicateOptionsWithoutTheTableFailToTheCaller) {
+  auto db = NewDatabase("d.kvd");
+  clsDuplicatesData record;
+  bool ok = true;
+  EXPECT_THROW(ReadDuplicateOptions(*db, record, ok), vbrt::RtError);
+  EXPECT_FALSE(ok);
+  ok = true;
+  EXPECT_THROW(WriteDuplicateOptions(*db, record, ok), vbrt::RtError);
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(SettingsTablesTest, EnvironmentSettingsRoundTrip) {
+  auto db = NewDatabase("e.kvd");
+  CreateEnvironmentSettingsTable(*db, 1, true, 1e-6, 1);
+  WriteEnvironmentSettings(*db, 0.5, false, 1e-5, 0.1);
+  clsPictureProperties picture;
+  clsRiskParameters risk;
+  bool registered = true;
+  ReadEnvironmentSettings(*db, picture, registered, risk);
+  EXPECT_DOUBLE_EQ(picture.RadiusMultiplier(), 0.5);
+  EXPECT_DOUBLE_EQ(risk.TargetRisk(), 1e-5);
+  EXPECT_DOUBLE_EQ(risk.TargetIndex(), 0.1);
+  EXPECT_FALSE(registered);
+  // Only "Value" changed; the descriptions stay as created.
+  EXPECT_EQ(Rows(*db, "SELECT [Description] FROM [Environment Settings] ORDER BY [TableIndexer]"),
+            (Table{{"Radius Multiplier"},
+                   {"Target Zida"},
+                   {"Target Health Index"},
+                   {"Show Only Registered Contaminants"}}));
+}
+
+TEST_F(SettingsTablesTest, EnvironmentSettingsWithoutRowFour) {
+  auto db = NewDatabase("e.kvd");
+  CreateEnvironmentSettingsTable(*db, 2, false, 1e-4, 3);
+  db->Execute("DELETE FROM [Environment Settings] WHERE [TableIndexer] = 4");
+  clsPictureProperties picture;
+  clsRiskParameters risk;
+  bool registered = false;
+  ReadEnvironmentSettings(*db, picture, registered, risk);
+  EXPECT_TRUE(registered);
+  EXPECT_DOUBLE_EQ(picture.RadiusMultiplier(), 2);
+  // The next save rebuilds the table with four rows of the current values.
+  WriteEnvironmentSettings(*db, 7, false, 1e-3, 2);
+  EXPECT_EQ(Rows(*db, "SELECT [TableIndexer] FROM [Environment Settings] ORDER BY [TableIndexer]"),
+            (Table{{"1"}, {"2"}, {"3"}, {"4"}}));
+  ReadEnvironmentSettings(*db, picture, registered, risk);
+  EXPECT_DOUBLE_EQ(picture.RadiusMultiplier(), 7);
+  EXPECT_FALSE(registered);
+}
+
+TEST_F(SettingsTablesTest, EnvironmentSettingsMissingTableIsMadeFromTheCurrentState) {
+  auto db = NewDatabase("e.kvd");
+  clsPictureProperties picture;
+  picture.setRadiusMultiplier(3);
+  clsRiskParameters risk;
+  risk.setTargetRisk(2e-6);
+  risk.setTargetIndex(4);
+  bool registered = true;
+  ReadEnvironmentSettings(*db, picture, registered, risk);
+  EXPECT_DOUBLE_EQ(picture.RadiusMultiplier(), 3);
+  EXPECT_DOUBLE_EQ(risk.TargetRisk(), 2e-6);
+  EXPECT_DOUBLE_EQ(risk.TargetIndex(), 4);
+  EXPECT_TRUE(registered);
+  EXPECT_TRUE(HasTable(*db, "Environment Settings"));
+}
+
+struct Misc {
+  double radius = -1;
+  long n = -1, paper = -1, newSamples = -1;
+  bool simulated = false, initial = false, onlySelected = true, overburden = true;
+};
+void ReadMisc(dao::Database &db, Misc &m, colGeospatialParameters &g) {
+  ReadMiscellaneousSettings(db, m.radius, m.n, m.paper, m.newSamples, m.simulated, m.initial, m.onlySelected,
+                            m.overburden, g);
+}
+
+TEST_F(SettingsTablesTest, MiscellaneousRoundTripAndNewTableDefaults) {
+  auto db = NewDatabase("m.kvd");
+  CreateMiscellaneousTable(*db);
+  Misc m;
+  colGeospatialParameters g;
+  g.setUseSamePercentileValueForAllContaminants(true);
+  ReadMisc(*db, m, g);
+  EXPECT_DOUBLE_EQ(m.radius, 1);
+  EXPECT_EQ(m.n, -1); // empty row 2 keeps the caller's value
+  EXPECT_EQ(m.paper, 2);
+  EXPECT_EQ(m.newSamples, 3);
+  EXPECT_FALSE(m.simulated);
+  EXPECT_TRUE(m.initial);
+  EXPECT_FALSE(m.onlySelected);
+  EXPECT_FALSE(m.overburden);
+  EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
+
+  WriteMiscellaneousSettings(*db, 2.5, 12, 1, -999, true, false, true, true, true);
+  Misc back;
+  ReadMisc(*db, back, g);
+  EXPECT_DOUBLE_EQ(back.radius, 2.5);
+  EXPECT_EQ(back.n, 12);
+  EXPECT_EQ(back.paper, 1);
+  EXPECT_EQ(back.newSamples, -999);
+  EXPECT_TRUE(back.simulated);
+  EXPECT_FALSE(back.initial);
+  EXPECT_TRUE(back.onlySelected);
+  EXPECT_TRUE(back.overburden);
+  EXPECT_TRUE(g.UseSamePercentileValueForAllContaminants());
+
+  WriteNumberOfContaminants(*db, 40);
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"), (Table{{"40"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1"), (Table{{"2.5"}}));
+}
+
+TEST_F(SettingsTablesTest, MiscellaneousOlderFileWithoutRowsSevenToNine) {
+  auto db = NewDatabase("m.kvd");
+  CreateMiscellaneousTable(*db);
+  db->Execute("DELETE FROM [Miscellaneous] WHERE [TableIndexer] > 6");
+  Misc m;
+  colGeospatialParameters g;
+  g.setUseSamePercentileValueForAllContaminants(true);
+  ReadMisc(*db, m, g);
+  EXPECT_FALSE(m.onlySelected);
+  EXPECT_FALSE(m.overburden);
+  EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
+  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true);
+  WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true);
+  EXPECT_EQ(Rows(*db, "SELECT [Description], [Value] FROM [Miscellaneous] WHERE [TableIndexer] > 6 ORDER BY "
+                      "[TableIndexer]"),
+            (Table{{"Use Only Selected Data For Interpolation", "-1"},
+                   {"Calculate Remedial Overburden", "0"},
+                   {"Use kriging percentile everywhere", "-1"}}));
+}
+
+TEST_F(SettingsTablesTest, MiscellaneousWithoutTheTable) {
+  auto db = NewDatabase("m.kvd");
+  Misc m;
+  colGeospatialParameters g;
+  g.setUseSamePercentileValueForAllContaminants(true);
+  ReadMisc(*db, m, g);
+  EXPECT_DOUBLE_EQ(m.radius, -1);
+  EXPECT_EQ(m.n, -1);
+  EXPECT_FALSE(m.onlySelected);
+  EXPECT_FALSE(m.overburden);
+  EXPECT_FALSE(g.UseSamePercentileValueForAllContaminants());
+  EXPECT_THROW(WriteMiscellaneousSettings(*db, 1, 0, 2, 3, false, true, true, false, true), vbrt::RtError);
+}
+
+TEST_F(SettingsTablesTest, MiscellaneousReadsWordsAndNumbersAsFlags) {
+  auto db = NewDatabase("m.kvd");
+  CreateMiscellaneousTable(*db);
+  struct Case {
+    const char *text;
+    bool expected;
+  } cases[] = {{"True", true}, {"FALSE", false}, {"-1", true}, {"0", false}, {"2", true}, {"true", true}};
+  for (const auto &c : cases) {
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = ? WHERE [TableIndexer] = 5", {dao::Value(c.text)});
+    Misc m;
+    m.simulated = !c.expected;
+    colGeospatialParameters g;
+    ReadMisc(*db, m, g);
+    EXPECT_EQ(m.simulated, c.expected) << c.text;
+  }
+}
+
+TEST_F(SettingsTablesTest, CreatingMiscellaneousTwiceFailsAndKeepsTheTable) {
+  auto db = NewDatabase("m.kvd");
+  CreateMiscellaneousTable(*db);
+  WriteNumberOfContaminants(*db, 5);
+  EXPECT_THROW(CreateMiscellaneousTable(*db), vbrt::RtError);
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"), (Table{{"5"}}));
+}
+
+} // namespace

@@ -339,9 +339,27 @@ std::string DateLiteral(Date date) {
   return out + "#";
 }
 
+namespace {
+
+// The named date formats with their patterns (English, United States).
+struct NamedDateFormat {
+  const char *name;
+  const char *pattern;
+};
+constexpr NamedDateFormat kNamedDateFormats[] = {
+    {"Short Date", "m/d/yyyy"},
+    {"Long Date", "dddd, mmmm dd, yyyy"},
+    {"Long Time", "h:nn:ss AM/PM"},
+    {"Short Time", "hh:nn"},
+};
+
+} // namespace
+
 bool IsNamedDateFormat(std::string_view pattern) {
-  for (auto name : {"General Date", "Short Date", "Long Date", "Long Time", "Short Time"})
-    if (IEqualsAscii(pattern, name))
+  if (IEqualsAscii(pattern, "General Date"))
+    return true;
+  for (const auto &named : kNamedDateFormats)
+    if (IEqualsAscii(pattern, named.name))
       return true;
   return false;
 }
@@ -349,14 +367,9 @@ bool IsNamedDateFormat(std::string_view pattern) {
 std::string FormatDateTime(Date date, std::string_view pattern) {
   if (IEqualsAscii(pattern, "General Date"))
     return GeneralDateText(date);
-  if (IEqualsAscii(pattern, "Short Date"))
-    return FormatDateTime(date, "m/d/yyyy");
-  if (IEqualsAscii(pattern, "Long Date"))
-    return FormatDateTime(date, "dddd, mmmm dd, yyyy");
-  if (IEqualsAscii(pattern, "Long Time"))
-    return FormatDateTime(date, "h:nn:ss AM/PM");
-  if (IEqualsAscii(pattern, "Short Time"))
-    return FormatDateTime(date, "hh:nn");
+  for (const auto &named : kNamedDateFormats)
+    if (IEqualsAscii(pattern, named.name))
+      return FormatDateTime(date, named.pattern);
 
   const DateParts p = SplitDate(date);
   // First pass: tokens, so that 'm' can be told apart as minute (after h, before s).

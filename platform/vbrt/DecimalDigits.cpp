@@ -1,5 +1,6 @@
 #include "platform/vbrt/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

@@ -294,6 +294,19 @@ std::string FormatNumeric(double value, const NumericSection &sec, bool withSign
   return out;
 }
 
+// The named number formats with their patterns (English, United States).
+struct NamedNumberFormat {
+  const char *name;
+  const char *pattern;
+};
+constexpr NamedNumberFormat kNamedNumberFormats[] = {
+    {"Currency", "$#,##0.00;($#,##0.00)"},
+    {"Fixed", "0.00"},
+    {"Standard", "#,##0.00"},
+    {"Percent", "0.00%"},
+    {"Scientific", "0.00E+00"},
+};
+
 bool IsDateTimePattern(std::string_view section) {
   bool quoted = false;
   bool hasDateLetter = false;
@@ -336,16 +349,9 @@ std::string Str(double value) {
 std::string Format(double value, std::string_view pattern) {
   if (pattern.empty() || IEqualsAscii(pattern, "General Number"))
     return GeneralNumber(value);
-  if (IEqualsAscii(pattern, "Fixed"))
-    return Format(value, "0.00");
-  if (IEqualsAscii(pattern, "Standard"))
-    return Format(value, "#,##0.00");
-  if (IEqualsAscii(pattern, "Currency"))
-    return Format(value, "$#,##0.00;($#,##0.00)");
-  if (IEqualsAscii(pattern, "Percent"))
-    return Format(value, "0.00%");
-  if (IEqualsAscii(pattern, "Scientific"))
-    return Format(value, "0.00E+00");
+  for (const auto &named : kNamedNumberFormats)
+    if (IEqualsAscii(pattern, named.name))
+      return Format(value, named.pattern);
   if (IsNamedDateFormat(pattern))
     return FormatDateTime(value, pattern);
   if (!std::isfinite(value))

@@ -8,6 +8,11 @@
 
 namespace vbrt {
 
+Variant::Variant(long value) : mType(VarType::Long), mNumber(static_cast<double>(value)) {
+  if (value < -2147483648L || value > 2147483647L)
+    Raise(6);
+}
+
 Variant::Variant(double value) : mType(VarType::Double), mNumber(Checked(value)) {}
 
 Variant Variant::Null() {

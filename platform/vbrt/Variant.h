@@ -15,6 +15,8 @@ public:
   Variant() = default; // Empty
   Variant(bool value) : mType(VarType::Boolean), mNumber(value ? -1.0 : 0.0) {}
   Variant(std::int32_t value) : mType(VarType::Long), mNumber(value) {}
+  // A long beyond the 32-bit range raises 6.
+  Variant(long value);
   Variant(double value);
   Variant(std::string value) : mType(VarType::String), mText(std::move(value)) {}
   Variant(std::string_view value) : mType(VarType::String), mText(value) {}

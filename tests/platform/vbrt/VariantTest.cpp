@@ -68,6 +68,8 @@ TEST(VariantTest, Conversions) {
   EXPECT_EQ(ErrorNumberOf([] { Variant("abc").ToBool(); }), 13);
   EXPECT_EQ(ErrorNumberOf([] { Variant("1e10").ToLong(); }), 6);
   EXPECT_EQ(ErrorNumberOf([] { Variant(std::numeric_limits<double>::quiet_NaN()); }), 6);
+  EXPECT_TRUE(Variant(5L).SameAs(Variant(5)));
+  EXPECT_EQ(ErrorNumberOf([] { Variant(4294967296L); }), 6);
   EXPECT_TRUE(Variant(1).SameAs(Variant(1)));
   EXPECT_FALSE(Variant(1).SameAs(Variant(1.0)));
 }

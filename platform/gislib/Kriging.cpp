@@ -108,10 +108,22 @@ void IndicatorKrige(CallFiles &files) {
   auto neighbours = NeighbourSearch::For(samples, search);
 
   const std::size_t K = cutoffs.size();
+  // Cutoffs with the same model share one kriging system (the weights do not depend on
+  // the indicator values).
+  std::vector<std::size_t> systemOf(K);
+  for (std::size_t k = 0; k < K; ++k) {
+    systemOf[k] = k;
+    for (std::size_t j = 0; j < k; ++j)
+      if (cutoffs[j].model.SameAs(cutoffs[k].model)) {
+        systemOf[k] = j;
+        break;
+      }
+  }
   std::vector<double> ccdf(grid.Count() * K, kMissing);
   struct Worker {
     std::vector<int> ids;
     std::vector<OrdinaryKrigingSystem> systems;
+    std::vector<char> solved;
     std::vector<double> local;
   };
   const SampleSet &s = *samples;
@@ -124,10 +136,14 @@ void IndicatorKrige(CallFiles &files) {
       if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin)
         continue;
       w.local.assign(K, 0.0);
+      w.solved.assign(K, 0);
       for (std::size_t k = 0; k < K; ++k) {
+        const std::size_t j = systemOf[k];
+        if (j == k)
+          w.solved[k] = w.systems[k].Solve(cutoffs[k].model, s, w.ids, x, y, z);
         const double zc = cutoffs[k].threshold;
-        if (w.systems[k].Solve(cutoffs[k].model, s, w.ids, x, y, z))
-          w.local[k] = w.systems[k].Combine(
+        if (w.solved[j])
+          w.local[k] = w.systems[j].Combine(
               [&](int id) { return s.v[static_cast<std::size_t>(id)] <= zc ? 1.0 : 0.0; });
         else
           w.local[k] = cutoffs[k].globalCdf;

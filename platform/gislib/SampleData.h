@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace gislib {
 
 struct SampleColumns {
   int x = 1, y = 2, z = 3, value = 4; // 1-based; 0 for depth means "no depth column" (depth 0)
-  double tmin = -1.0e21, tmax = 1.0e21;
+  // No trimming unless the parameter file has a trimming line.
+  double tmin = -std::numeric_limits<double>::infinity(), tmax = std::numeric_limits<double>::infinity();
   bool operator==(const SampleColumns &) const = default;
 };
 

@@ -14,6 +14,19 @@ double VariogramModel::Sill() const {
   return sill;
 }
 
+bool VariogramModel::SameAs(const VariogramModel &other) const {
+  if (nugget != other.nugget || coincident2 != other.coincident2 ||
+      structures.size() != other.structures.size())
+    return false;
+  for (std::size_t i = 0; i < structures.size(); ++i) {
+    const auto &a = structures[i], &b = other.structures[i];
+    if (a.type != b.type || a.range != b.range || a.contribution != b.contribution ||
+        a.rotation != b.rotation)
+      return false;
+  }
+  return true;
+}
+
 double VariogramModel::Covariance(double dx, double dy, double dz) const {
   double c = 0.0;
   const double raw2 = dx * dx + dy * dy + dz * dz;

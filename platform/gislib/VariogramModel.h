@@ -27,6 +27,7 @@ struct VariogramModel {
   double coincident2 = 0.0;
 
   double Sill() const;
+  bool SameAs(const VariogramModel &other) const;
   double Covariance(double dx, double dy, double dz) const;
 };
 

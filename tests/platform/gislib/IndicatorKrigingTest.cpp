@@ -95,6 +95,37 @@ TEST(IndicatorKrigingFile, SeveralCutoffsGiveValidDistributions) {
   EXPECT_GT(estimated, 60);
 }
 
+// Cutoffs with one model share the kriging weights: each cutoff's value must be what a
+// run with that cutoff alone gives (where no order correction applies).
+TEST(IndicatorKrigingFile, CutoffsWithOneModelMatchSeparateRuns) {
+  const fs::path folder = Scratch("ik_shared");
+  const auto samples = SamplesFromCsv(ReferenceFolder() / "samples2d.csv");
+  WriteTempDat(folder, samples, true);
+  const Search search{2, 12, 0, 45};
+  auto cutoff = [&](double z) {
+    return Cutoff{z, Fraction(samples, z), 0.05, {{2, 30, 0.2, 20, 0, 0, 0.6, 1}}};
+  };
+  std::vector<std::vector<double>> single;
+  for (double z : {9.0, 11.0}) {
+    WriteIk3dPar(folder, ReferenceGrid(), search, {cutoff(z)}, false);
+    ASSERT_TRUE(DoIK(folder));
+    single.push_back(ReadNumbers(folder / "ik3d.out"));
+  }
+  WriteIk3dPar(folder, ReferenceGrid(), search, {cutoff(9), cutoff(11)}, false);
+  ASSERT_TRUE(DoIK(folder));
+  const auto both = ReadNumbers(folder / "ik3d.out");
+  ASSERT_EQ(both.size(), 2 * single[0].size());
+  int compared = 0;
+  for (std::size_t r = 0; r < single[0].size(); ++r) {
+    if (single[0][r] > single[1][r])
+      continue;
+    ++compared;
+    EXPECT_NEAR(both[2 * r], single[0][r], 1e-12) << r;
+    EXPECT_NEAR(both[2 * r + 1], single[1][r], 1e-12) << r;
+  }
+  EXPECT_GT(compared, 60);
+}
+
 // Thresholds 1, 2, 3 with F = 0.2, 0.5, 0.9 and tails 0 and 5 (worked by hand):
 // mean = .2·.5 + .3·1.5 + .4·2.5 + .1·4 = 1.95;
 // second moment = Σ ΔF(a² + ab + b²)/3 = 4.9333…, variance = 4.9333… − 1.95²;

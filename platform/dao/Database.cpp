@@ -217,11 +217,14 @@ void Database::Execute(std::string_view sql, const std::vector<dao::Value> &para
     } else {
       std::shared_ptr<Database> other = detail::OpenForCopy(tr.inPath);
       mRecordsAffected = CopyRows(c, other->Conn(), tr.sql, params, tr.target, {}, true);
+      other->Conn().EndBatchIfIdle();
     }
+    c.EndBatchIfIdle();
     return;
   }
   case jetsql::Translation::Kind::InsertSelect:
     mRecordsAffected = CopyRows(c, c, tr.sql, params, tr.target, tr.targetFields, false);
+    c.EndBatchIfIdle();
     return;
   default:
     break;
@@ -241,6 +244,7 @@ void Database::Execute(std::string_view sql, const std::vector<dao::Value> &para
   mRecordsAffected = sqlite3_changes(c.db());
   if (tr.changesSchema)
     c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 long Database::RecordsAffected() const {
@@ -252,7 +256,10 @@ void Database::Close() {
     return;
   auto conn = std::move(mConn);
   mConn.reset();
-  if (conn->IsOpen() && --conn->handles <= 0)
+  if (!conn->IsOpen())
+    return;
+  conn->CommitImplicit();
+  if (--conn->handles <= 0)
     conn->Close();
 }
 

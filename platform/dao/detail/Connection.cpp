@@ -349,6 +349,20 @@ void Connection::CommitImplicit() {
   Exec("COMMIT");
 }
 
+void Connection::BeginRead() {
+  CheckOpen();
+  if (mDepth == 0 && sqlite3_get_autocommit(mDb)) {
+    Exec("BEGIN");
+    mImplicit = true;
+    mImplicitWrites = 0;
+  }
+}
+
+void Connection::EndBatchIfIdle() {
+  if (openCursors <= 0)
+    CommitImplicit();
+}
+
 void Connection::Savepoint(int depth) {
   CheckOpen();
   if (depth == 1)

@@ -90,6 +90,13 @@ public:
   // read-only files and opens the layer's implicit transaction when none is open.
   void BeginWrite();
   void CommitImplicit();
+  // Reads of open recordsets share one read transaction of the layer, so SQLite does not
+  // lock and check the file again for every statement.
+  void BeginRead();
+  // Ends the layer's transaction when no recordset is open any more: what was written is
+  // then in the file for anyone who copies or opens it.
+  void EndBatchIfIdle();
+  int openCursors = 0;
   void Savepoint(int depth);
   void Release(int depth);
   void RollbackTo(int depth);

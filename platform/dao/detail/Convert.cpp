@@ -2,6 +2,8 @@
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/detail/Connection.h"
+#include "platform/vbrt/DateTime.h"
+#include "platform/vbrt/Format.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,98 +32,14 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Days from 1970-01-01 of a civil date, and back (proleptic Gregorian).
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
-void CivilFromDays(long long z, long long &y, unsigned &m, unsigned &d) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  y = static_cast<long long>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp + (mp < 10 ? 3 : -9);
-  y += m <= 2;
-}
-
-// 1899-12-30 is day 0 of the OLE date; 1970-01-01 is day 25569.
-constexpr long long kOleEpochOffset = 25569;
-
 } // namespace
 
 std::string GeneralNumber(double v) {
-  if (v == 0)
-    return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", v); // 15 significant digits
-  // buf: [-]d.dddddddddddddde[+-]xx
-  std::string s(buf);
-  bool neg = s[0] == '-';
-  if (neg)
-    s.erase(0, 1);
-  size_t epos = s.find('e');
-  int exp = std::atoi(s.c_str() + epos + 1);
-  std::string digits = s.substr(0, 1) + s.substr(2, epos - 2);
-  while (digits.size() > 1 && digits.back() == '0')
-    digits.pop_back();
-  std::string out;
-  if (exp >= 15 || exp < -4) {
-    out = digits.substr(0, 1);
-    if (digits.size() > 1)
-      out += "." + digits.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-    out += e;
-  } else if (exp >= 0) {
-    if (static_cast<int>(digits.size()) <= exp + 1) {
-      out = digits + std::string(exp + 1 - digits.size(), '0');
-    } else {
-      out = digits.substr(0, exp + 1) + "." + digits.substr(exp + 1);
-    }
-  } else {
-    out = "0." + std::string(-exp - 1, '0') + digits;
-  }
-  return neg ? "-" + out : out;
+  return vbrt::GeneralNumber(v);
 }
 
 std::string DateText(double dayNumber) {
-  // The whole part counts days (negative before 1899-12-30); the fraction is the time
-  // of day whatever the sign.
-  long long day = static_cast<long long>(std::trunc(dayNumber));
-  double frac = std::fabs(dayNumber - std::trunc(dayNumber));
-  long long secs = std::llround(frac * 86400.0);
-  if (secs >= 86400) {
-    secs -= 86400;
-    day += dayNumber >= 0 ? 1 : -1;
-  }
-  long long y;
-  unsigned m, d;
-  CivilFromDays(day - kOleEpochOffset, y, m, d);
-  std::string out;
-  char buf[64];
-  if (day != 0 || secs == 0) {
-    std::snprintf(buf, sizeof buf, "%u/%u/%lld", m, d, y);
-    out = buf;
-  }
-  if (secs != 0) {
-    int h = static_cast<int>(secs / 3600), mi = static_cast<int>(secs / 60 % 60),
-        se = static_cast<int>(secs % 60);
-    int h12 = h % 12 == 0 ? 12 : h % 12;
-    std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", h12, mi, se, h < 12 ? "AM" : "PM");
-    if (!out.empty())
-      out += ' ';
-    out += buf;
-  }
-  return out;
+  return vbrt::GeneralDateText(dayNumber);
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -148,65 +66,10 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 std::optional<double> ParseDate(std::string_view text) {
-  std::string s(Trim(text));
-  if (s.size() >= 2 && s.front() == '#' && s.back() == '#')
-    s = s.substr(1, s.size() - 2);
-  int a = 0, b = 0, c = 0, h = 0, mi = 0, se = 0, n = 0;
-  long long y;
-  unsigned m, d;
-  const char *p = s.c_str();
-  bool haveDate = false;
-  if (std::sscanf(p, "%d-%d-%d%n", &a, &b, &c, &n) == 3 && a > 31) {
-    y = a, m = b, d = c;
-    haveDate = true;
-  } else if (std::sscanf(p, "%d/%d/%d%n", &a, &b, &c, &n) == 3) {
-    y = c < 100 ? (c < 30 ? 2000 + c : 1900 + c) : c;
-    m = a, d = b;
-    haveDate = true;
-  }
-  double day = 0;
-  if (haveDate) {
-    if (m < 1 || m > 12 || d < 1 || d > 31)
-      return std::nullopt;
-    long long y2;
-    unsigned m2, d2;
-    long long days = DaysFromCivil(y, m, d);
-    CivilFromDays(days, y2, m2, d2);
-    if (m2 != m || d2 != d)
-      return std::nullopt;
-    day = static_cast<double>(days + kOleEpochOffset);
-    p += n;
-  }
-  while (*p == ' ')
-    ++p;
-  if (*p) {
-    int k = 0;
-    if (std::sscanf(p, "%d:%d:%d%n", &h, &mi, &se, &k) == 3 ||
-        (se = 0, std::sscanf(p, "%d:%d%n", &h, &mi, &k) == 2)) {
-      p += k;
-      while (*p == ' ')
-        ++p;
-      std::string_view rest(p);
-      if (EqualNoCase(rest, "PM")) {
-        if (h < 12)
-          h += 12;
-      } else if (EqualNoCase(rest, "AM")) {
-        if (h == 12)
-          h = 0;
-      } else if (!rest.empty()) {
-        return std::nullopt;
-      }
-      if (h > 23 || mi > 59 || se > 59)
-        return std::nullopt;
-      double t = (h * 3600 + mi * 60 + se) / 86400.0;
-      day = day >= 0 ? day + t : day - t;
-    } else {
-      return std::nullopt;
-    }
-  } else if (!haveDate) {
-    return std::nullopt;
-  }
-  return day;
+  std::string_view t = Trim(text);
+  if (t.size() >= 2 && t.front() == '#' && t.back() == '#')
+    t = t.substr(1, t.size() - 2);
+  return vbrt::ParseDate(t);
 }
 
 std::optional<bool> ParseBoolean(std::string_view text) {

@@ -43,9 +43,11 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &table, bool 
   for (size_t i = 0; i < t.fields.size(); ++i)
     mTableColumn.push_back(static_cast<int>(i));
   MakeFields(mFieldMeta, std::vector<std::string>(mFieldMeta.size(), t.name));
+  mConn->BeginRead();
   EnsureOrder();
   mPos = 0;
   SetCurrentFromOrder();
+  ++mConn->openCursors;
 }
 
 Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const std::string &sql,
@@ -148,9 +150,15 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
   MakeFields(mFieldMeta, sources);
   mPos = 0;
   SetCurrentFromOrder();
+  ++mConn->openCursors;
 }
 
-Cursor::~Cursor() = default;
+Cursor::~Cursor() {
+  try {
+    Close();
+  } catch (...) {
+  }
+}
 
 void Cursor::MakeFields(const std::vector<FieldMeta> &fields, const std::vector<std::string> &sources) {
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -175,7 +183,13 @@ void Cursor::CheckUsable() const {
 }
 
 void Cursor::Close() {
+  if (mClosed)
+    return;
   mClosed = true;
+  if (mConn->IsOpen()) {
+    --mConn->openCursors;
+    mConn->EndBatchIfIdle();
+  }
   mRows.clear();
   mOrder.clear();
 }
@@ -196,6 +210,7 @@ void Cursor::EnsureOrder() {
   if (!mIsTable)
     return;
   if (!mOrderValid) {
+    mConn->BeginRead();
     Statement s = mConn->Prepare("SELECT _rowid_ FROM " + Quote(mTable) + OrderBy(false));
     mOrder.clear();
     while (mConn->Step(s.get()))
@@ -266,6 +281,7 @@ std::vector<Value> Cursor::ReadRow(sqlite3_stmt *s, int first) const {
 void Cursor::LoadCurrentRow() {
   if (mRowValid)
     return;
+  mConn->BeginRead();
   Statement s = mConn->Prepare("SELECT * FROM " + Quote(mTable) + " WHERE _rowid_ = ?1");
   sqlite3_bind_int64(s.get(), 1, mRowid);
   if (!mConn->Step(s.get())) {
@@ -361,7 +377,7 @@ void Cursor::Seek(std::string_view comparison, const std::vector<Value> &keys) {
   }
   if (cmp != "=")
     where = (keys.size() > 1 ? "(" + lhs + ") " + cmp + " (" + rhs + ")" : lhs + " " + cmp + " " + rhs);
-  // Only the leading fields that were given decide the order among the matches.
+  mConn->BeginRead();
   Statement s = mConn->Prepare("SELECT _rowid_, * FROM " + Quote(mTable) + " WHERE " + where +
                                OrderBy(reverse) + " LIMIT 1");
   for (size_t i = 0; i < bound.size(); ++i)

@@ -139,6 +139,7 @@ void CreateTable(Connection &c, const TableMeta &in) {
   c.SaveTableMeta(t);
   unit.Done();
   c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 void DropTable(Connection &c, std::string_view name) {
@@ -152,6 +153,7 @@ void DropTable(Connection &c, std::string_view name) {
   c.DeleteTableMeta(real);
   unit.Done();
   c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 void RenameTable(Connection &c, std::string_view from, const std::string &to) {
@@ -170,6 +172,7 @@ void RenameTable(Connection &c, std::string_view from, const std::string &to) {
   c.SaveTableMeta(copy);
   unit.Done();
   c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 void AddColumn(Connection &c, std::string_view table, const FieldMeta &f) {
@@ -184,6 +187,7 @@ void AddColumn(Connection &c, std::string_view table, const FieldMeta &f) {
   c.SaveTableMeta(copy);
   unit.Done();
   c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 void CreateIndex(Connection &c, std::string_view table, const IndexMeta &in) {
@@ -203,6 +207,7 @@ void CreateIndex(Connection &c, std::string_view table, const IndexMeta &in) {
   c.SaveTableMeta(copy);
   unit.Done();
   c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 void DropIndex(Connection &c, std::string_view table, std::string_view index) {
@@ -219,6 +224,7 @@ void DropIndex(Connection &c, std::string_view table, std::string_view index) {
   c.SaveTableMeta(copy);
   unit.Done();
   c.InvalidateSchema();
+  c.EndBatchIfIdle();
 }
 
 } // namespace dao::detail

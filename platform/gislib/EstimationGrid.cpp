@@ -5,7 +5,14 @@
 namespace gislib {
 
 namespace {
-constexpr double kMaximumNodes = 5.0e7;
+constexpr double kMaximumNodes = 1.0e7;
+}
+
+void CheckNodeCounts(int nx, int ny, int nz) {
+  if (nx < 1 || ny < 1 || nz < 1)
+    throw InputError("at least one block is needed in each direction");
+  if (static_cast<double>(nx) * ny * nz > kMaximumNodes)
+    throw InputError("too many blocks in one call");
 }
 
 NodeGrid ReadNodeGrid(const ParameterFile &file, std::size_t line) {
@@ -16,10 +23,7 @@ NodeGrid ReadNodeGrid(const ParameterFile &file, std::size_t line) {
   g.nx = ToInteger(x[0], "the number of nodes along x");
   g.ny = ToInteger(y[0], "the number of nodes along y");
   g.nz = ToInteger(z[0], "the number of levels");
-  if (g.nx < 1 || g.ny < 1 || g.nz < 1)
-    throw InputError("the node grid needs at least one node in each direction");
-  if (static_cast<double>(g.nx) * g.ny * g.nz > kMaximumNodes)
-    throw InputError("too many nodes in one call");
+  CheckNodeCounts(g.nx, g.ny, g.nz);
   g.xmn = x[1];
   g.xsiz = x[2];
   g.ymn = y[1];

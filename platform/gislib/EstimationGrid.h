@@ -28,6 +28,9 @@ struct NodeGrid {
   }
 };
 
+// Refuses block counts below 1 and more blocks than one call can hold.
+void CheckNodeCounts(int nx, int ny, int nz);
+
 // Reads the three lines "n, first centre, spacing" of x, y and z starting at `line`.
 NodeGrid ReadNodeGrid(const ParameterFile &file, std::size_t line);
 

@@ -75,8 +75,7 @@ void NearestNeighbour(CallFiles &files) {
   grid.nx = par.Integer(3, 0, 3, "block counts");
   grid.ny = par.Integer(3, 1, 3, "block counts");
   grid.nz = par.Integer(3, 2, 3, "block counts");
-  if (grid.nx < 1 || grid.ny < 1 || grid.nz < 1)
-    throw InputError("nn.dat line 3: at least one block in each direction is needed");
+  CheckNodeCounts(grid.nx, grid.ny, grid.nz);
   const int expected = par.Integer(4, 0, 1, "number of samples");
   grid.xsiz = size[0];
   grid.ysiz = size[1];

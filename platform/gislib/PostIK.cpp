@@ -1,6 +1,7 @@
 // Post-processing of indicator kriging (DoPostIK): one value per block of a super block.
 #include "platform/gislib/PostIK.h"
 
+#include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
 
@@ -82,6 +83,8 @@ void PostProcess(CallFiles &files) {
   if (ncut < 1)
     throw InputError("postik.par line 4: at least one threshold is needed");
   const auto K = static_cast<std::size_t>(ncut);
+  if (K + 16 > par.LineCount())
+    throw InputError("postik.par: fewer lines than " + std::to_string(ncut) + " thresholds need");
   std::vector<double> thresholds(K);
   for (std::size_t k = 0; k < K; ++k) {
     thresholds[k] = par.Number(5 + k, "threshold");
@@ -92,8 +95,7 @@ void PostProcess(CallFiles &files) {
   const int nx = par.Integer(K + 14, 0, 1, "blocks along x");
   const int ny = par.Integer(K + 15, 0, 1, "blocks along y");
   const int nz = par.Integer(K + 16, 0, 1, "levels");
-  if (nx < 1 || ny < 1 || nz < 1)
-    throw InputError("postik.par: at least one block in each direction is needed");
+  CheckNodeCounts(nx, ny, nz);
   const std::size_t nodes =
       static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * static_cast<std::size_t>(nz);
 

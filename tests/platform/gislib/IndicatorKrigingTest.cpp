@@ -185,6 +185,17 @@ TEST_F(PostIKFile, ShortInputWritesNothing) {
   EXPECT_NE(ReadText(folder / "postik.dbg").find("fewer values"), std::string::npos);
 }
 
+// A threshold count beyond the file's lines is a malformed file, not a huge allocation.
+TEST_F(PostIKFile, ThresholdCountBeyondTheFile) {
+  Run(1, 0);
+  std::string par = ReadText(folder / "postik.par");
+  par.replace(par.find(" 3 \r\n"), 5, " 2000000000 \r\n");
+  WriteText(folder / "postik.par", par);
+  EXPECT_FALSE(DoPostIK(folder));
+  EXPECT_FALSE(fs::exists(folder / "postik.out"));
+  EXPECT_NE(ReadText(folder / "postik.dbg").find("fewer lines"), std::string::npos);
+}
+
 // The whole chain as the program runs it: DoIK, copy to the super block's file, DoPostIK.
 TEST(IndicatorKrigingFile, KrigingThenPostProcessing) {
   const fs::path folder = Scratch("ik_chain");

@@ -1,3 +1,4 @@
+#include "platform/dao/backends/mdb/MdbShadow.h"
 #include "platform/dao/DBEngine.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
@@ -123,4 +124,16 @@ TEST(MdbShadowTest, TruncatedAccessFileIsNotADatabase) {
     out.write(head.data(), head.size());
   }
   EXPECT_EQ(ErrorOf([&] { DBEngine().OpenDatabase(path); }), 3343);
+}
+
+TEST(MdbShadowTest, ConversionBeyondTheTimeLimitFails) {
+  std::string folder = kova::test::MakeScratchFolder("mdbslow");
+  std::string path = folder + "/big.mdb";
+  fs::copy_file(Fixture("nwind.mdb"), path);
+  mdb::SetConvertLimits({0, 1LL << 30}); // no time at all
+  long err = ErrorOf([&] { DBEngine().OpenDatabase(path); });
+  mdb::SetConvertLimits({});
+  EXPECT_EQ(err, 3343);
+  // Within the limits the same file opens.
+  EXPECT_EQ(ErrorOf([&] { DBEngine().OpenDatabase(path); }), 0);
 }

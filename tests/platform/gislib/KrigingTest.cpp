@@ -74,6 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                               {{2, 30, 8, 30, 45, 10, 0.5, 0.2}, {1, 60, 4, 120, 0, 0, 0.7, 0.1}},
                               false,
                               0},
+                    // Anisotropic search ellipsoid (azimuth 30, minor/major 0.4); the reference
+                    // chooses the neighbours by that ellipse and kriges with them.
+                    GstatCase{"ok2d_aniso_search",
+                              "samples2d.csv",
+                              {1, 12, 0, 50, 30, 0, 0, 0.4, 1},
+                              0.5,
+                              {{2, 30, 8, 30, 0, 0, 0.5, 1}, {1, 60, 4, 120, 0, 0, 0.7, 1}},
+                              false,
+                              0},
                     GstatCase{"ok3d_local",
                               "samples3d.csv",
                               {1, 16, 0, 60},

@@ -68,6 +68,27 @@ m2 <- vgm(8, "Exp", 30, anis = c(30, 0.5), nugget = 0.5)
 m2 <- vgm(4, "Sph", 60, anis = c(120, 0.7), add.to = m2)
 write_csv(ok(d2, grid2, m2, ~x + y), "ok2d_aniso.csv")
 
+# Anisotropic search ellipsoid: major axis at azimuth 30 (clockwise from north), minor
+# radius 0.4 times the major one (50); the 12 nearest by that ellipsoid distance are
+# chosen here and gstat kriges each node with exactly those samples.
+ellipse_rule <- function(data, node, nmax, radius, azimuth, ratio) {
+  a <- azimuth * pi / 180
+  dx <- data$x - node$x; dy <- data$y - node$y
+  along <- dx * sin(a) + dy * cos(a)
+  across <- dx * cos(a) - dy * sin(a)
+  dist <- sqrt(along^2 + (across / ratio)^2)
+  o <- order(dist)
+  o <- o[dist[o] <= radius]
+  head(o, nmax)
+}
+ell <- do.call(rbind, lapply(seq_len(nrow(grid2)), function(i) {
+  node <- grid2[i, ]
+  s <- ellipse_rule(d2, node, 12, 50, 30, 0.4)
+  if (length(s) == 0) return(data.frame(x = node$x, y = node$y, z = node$z, est = NA, var = NA))
+  ok(d2[s, ], node, m2, ~x + y)
+}))
+write_csv(ell, "ok2d_aniso_search.csv")
+
 m3 <- vgm(3, "Sph", 50, anis = c(60, 0, 0, 0.6, 0.3), nugget = 0.2)
 m3 <- vgm(1.5, "Gau", 25, add.to = m3)
 write_csv(ok(d3, grid3, m3, ~x + y + z, nmax = 16, maxdist = 60), "ok3d_local.csv")

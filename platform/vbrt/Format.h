@@ -3,6 +3,7 @@
 // of the process locale: the decimal separator is always '.', and nothing reads the C or
 // Qt locale. Conversions that fail raise vbrt::RtError (13 type mismatch, 6 overflow,
 // 5 invalid argument).
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace vbrt {
 std::string GeneralNumber(double value);
 // The single-precision general form: the same rules with at most 7 significant digits.
 std::string GeneralNumber(float value);
+// Whole numbers take the Double form (so that an int argument is not ambiguous).
+template <std::integral T> std::string GeneralNumber(T value) {
+  return GeneralNumber(static_cast<double>(value));
+}
 
 // Str(): the general form with a leading blank for a non-negative number (" 5", "-5").
 std::string Str(double value);
@@ -79,10 +84,7 @@ inline std::string CStr(bool value) {
 inline std::string CStr(double value) {
   return GeneralNumber(value);
 }
-inline std::string CStr(int value) {
-  return GeneralNumber(static_cast<double>(value));
-}
-inline std::string CStr(long value) {
+template <std::integral T> std::string CStr(T value) {
   return GeneralNumber(static_cast<double>(value));
 }
 

@@ -66,6 +66,14 @@ TEST(GeneralNumberTest, AgreesWithCLibraryOnRandomValues) {
   }
 }
 
+TEST(GeneralNumberTest, WholeNumbersOfEveryWidth) {
+  EXPECT_EQ(vbrt::GeneralNumber(42), "42");
+  EXPECT_EQ(vbrt::GeneralNumber(-2147483647L - 1), "-2147483648");
+  EXPECT_EQ(vbrt::GeneralNumber(static_cast<short>(-7)), "-7");
+  EXPECT_EQ(vbrt::CStr(12), "12");
+  EXPECT_EQ(vbrt::CStr(true), "True");
+}
+
 TEST(GeneralNumberTest, SinglePrecisionUsesSevenDigits) {
   EXPECT_EQ(vbrt::GeneralNumber(4.1f), "4.1");
   EXPECT_EQ(vbrt::GeneralNumber(1.0f / 3.0f), "0.3333333");

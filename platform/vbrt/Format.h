@@ -31,8 +31,11 @@ std::string Str(double value);
 // (#,##0.00), "Percent" (0.00%), "Scientific" (0.00E+00). Custom numeric patterns use '0',
 // '#', '.', ',' (grouping), '%', "E+" / "E-" / "e+" / "e-", '\' escapes, quoted literals
 // and up to four ';'-separated sections (positive; negative; zero; null). Digits are
-// rounded half away from zero on the value's 15-digit decimal form. An empty pattern
-// gives the general form.
+// rounded half away from zero on the value's 15-digit decimal form; a negative value that
+// rounds to zero keeps its sign ("-0.0"), as the runtime writes it. A section without
+// digit placeholders that holds date letters (d m y h n s) formats the value as a date
+// (FormatDateTime: Format(247 / 86400, "h:m:ss") is "0:4:07"); so do the named date
+// formats. An empty pattern gives the general form. NaN or infinity raises 6.
 std::string Format(double value, std::string_view pattern);
 // Format of a text: a numeric text is formatted as its number, any other text is returned
 // unchanged (as the runtime does).
@@ -40,8 +43,9 @@ std::string Format(std::string_view text, std::string_view pattern);
 
 // Val(): reads the longest leading number of the text, ignoring blanks, tabs and line
 // feeds anywhere in it; "&H"/"&O" prefixes read hexadecimal / octal integers (16-bit when
-// they fit in four hex digits, as the runtime does). Never fails: a text without a number
-// gives 0 ("12abc" -> 12, "abc" -> 0, "&H10" -> 16, "1e3" -> 1000).
+// they fit in four hex digits, as the runtime does). A text without a number gives 0
+// ("12abc" -> 12, "abc" -> 0, "&H10" -> 16, "1e3" -> 1000); only a number beyond the
+// Double range fails (6).
 double Val(std::string_view text);
 
 // IsNumeric() of a text, one locale-independent rule: optional blanks, an optional sign,

@@ -49,8 +49,9 @@ std::string ShortDateText(Date date);
 std::string LongTimeText(Date date);
 std::string GeneralDateText(Date date);
 
-// Reads a date text: M/d/yyyy or M/d/yy (also with '-' separators), yyyy-M-d, an
-// optional time h:mm[:ss] with an optional AM/PM, or a time alone. Surrounding blanks are
+// Reads a date text: M/d/yyyy or M/d/yy (also with '-' separators; yy as in DateSerial),
+// M/d (the current year), yyyy-M-d, each with an optional time h:mm[:ss] and an optional
+// AM/PM, or a time alone. Surrounding blanks are
 // ignored; an impossible date (2/30/2026) gives no value.
 std::optional<Date> ParseDate(std::string_view text);
 // IsDate / CDate of a text: CDate raises 13 when the text is not a date.

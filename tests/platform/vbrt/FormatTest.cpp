@@ -144,6 +144,7 @@ TEST(FormatTest, PatternsOfTheProgram) {
       {12345.0, "###", "12345"},
       {0.05, "0.0", "0.1"},
       {-1.25, "0.0", "-1.3"},
+      {-0.001, "0.0", "-0.0"}, // the sign stays, as the runtime writes it
       {2.5, "0", "3"},
       {-2.5, "0", "-3"},
       {1.005, "0.00", "1.01"}, // the 15-digit decimal form is 1.005: halves go up

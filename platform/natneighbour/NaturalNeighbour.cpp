@@ -1,0 +1,252 @@
+#include "platform/natneighbour/NaturalNeighbour.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "platform/natneighbour/SibsonInterpolator.h"
+
+namespace natneighbour {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A failure of one call: no output, the reason goes to the debug file.
+struct CallFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string ReadWholeFile(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw CallFailure("cannot open the data file " + path.string());
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad())
+    throw CallFailure("cannot read the data file " + path.string());
+  return bytes;
+}
+
+// Numbers of one line, separated by blanks, tabs or commas.
+bool ParseNumbers(std::string_view line, std::vector<double> &out) {
+  out.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
+      ++i;
+      continue;
+    }
+    std::size_t start = i;
+    if (line[start] == '+')
+      ++start;
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(line.data() + start, line.data() + line.size(), v);
+    if (ec != std::errc() || ptr == line.data() + start)
+      return false;
+    out.push_back(v);
+    i = static_cast<std::size_t>(ptr - line.data());
+  }
+  return true;
+}
+
+// temp.dat of this method: easting, northing, value per line. A line of four numbers
+// (a sample appended by the sample designs) is easting, northing, depth, value.
+std::vector<Sample> ParseSamples(const std::string &bytes) {
+  std::vector<Sample> samples;
+  std::vector<double> numbers;
+  std::size_t lineNo = 0, pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find('\n', pos);
+    if (end == std::string::npos)
+      end = bytes.size();
+    const std::string_view line(bytes.data() + pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (!ParseNumbers(line, numbers))
+      throw CallFailure("line " + std::to_string(lineNo) + " of the data file is not a list of numbers");
+    if (numbers.empty())
+      continue;
+    if (numbers.size() < 3)
+      throw CallFailure("line " + std::to_string(lineNo) + " of the data file holds fewer than 3 numbers");
+    const double value = numbers.size() >= 4 ? numbers[3] : numbers[2];
+    if (!std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) || !std::isfinite(value))
+      throw CallFailure("line " + std::to_string(lineNo) + " of the data file holds a number out of range");
+    samples.push_back({numbers[0], numbers[1], value});
+  }
+  return samples;
+}
+
+std::uint64_t Fnv1a(const std::string &bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// The triangulation of the last data file read: a run calls once per tile and layer
+// with the same temp.dat, so it is built once per run. Keyed by the file's path, size
+// and a hash of its bytes, so a rewritten or appended file is read afresh.
+struct CachedTriangulation {
+  fs::path path;
+  std::size_t size = 0;
+  std::uint64_t hash = 0;
+  std::shared_ptr<const SibsonInterpolator> interpolator;
+};
+
+std::mutex gCacheMutex;
+CachedTriangulation gCache;
+
+std::shared_ptr<const SibsonInterpolator> LoadInterpolator(const fs::path &dataFile) {
+  const fs::path absolute = fs::absolute(dataFile);
+  const std::string bytes = ReadWholeFile(absolute);
+  const std::uint64_t hash = Fnv1a(bytes);
+  std::lock_guard lock(gCacheMutex);
+  if (gCache.interpolator && gCache.path == absolute && gCache.size == bytes.size() && gCache.hash == hash)
+    return gCache.interpolator;
+  auto interpolator = std::make_shared<const SibsonInterpolator>(ParseSamples(bytes));
+  gCache = {absolute, bytes.size(), hash, interpolator};
+  return interpolator;
+}
+
+void AppendNumber(std::string &out, double v) {
+  char buffer[32];
+  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, ptr);
+}
+
+void AppendLine(std::string &out, std::initializer_list<double> values) {
+  bool first = true;
+  for (double v : values) {
+    if (!first)
+      out += ' ';
+    first = false;
+    AppendNumber(out, v);
+  }
+  out += "\r\n";
+}
+
+void WriteAtomically(const fs::path &target, const std::string &content) {
+  fs::path temporary = target;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out)
+      throw CallFailure("cannot create " + temporary.string());
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw CallFailure("cannot write " + temporary.string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw CallFailure("cannot rename " + temporary.string() + " to " + target.string() + ": " + ec.message());
+  }
+}
+
+void ReportFailure(const fs::path &outFile, const std::string &function, const std::string &reason) {
+  std::error_code ignored;
+  fs::remove(outFile, ignored);
+  fs::path debug = outFile;
+  debug.replace_extension(".dbg");
+  std::ofstream out(debug, std::ios::binary | std::ios::trunc);
+  out << function << ": " << reason << "\r\n";
+}
+
+bool InsideBoundary(double x, double y, double x0, double x1, double mx, double y0, double y1, double my) {
+  const double west = std::min(x0, x1) - std::fabs(mx), east = std::max(x0, x1) + std::fabs(mx);
+  const double south = std::min(y0, y1) - std::fabs(my), north = std::max(y0, y1) + std::fabs(my);
+  return x >= west && x <= east && y >= south && y <= north;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v))
+      return false;
+  return true;
+}
+
+} // namespace
+
+std::int32_t nngridKOVAGridWithBoundary(const std::string &dataFile, const std::string &outFile, double bx0,
+                                        double bx1, double bmx, double by0, double by1, double bmy,
+                                        double gx0, double gdx, std::int32_t gnx, double gy0, double gdy,
+                                        std::int32_t gny, std::int32_t /*flag*/) {
+  try {
+    if (!AllFinite({bx0, bx1, bmx, by0, by1, bmy, gx0, gdx, gy0, gdy}))
+      throw CallFailure("a grid or boundary argument is not a finite number");
+    if (!(gdx > 0.0) || !(gdy > 0.0))
+      throw CallFailure("the block sizes must be positive");
+    if (gnx < 0 || gny < 0)
+      throw CallFailure("the block counts must not be negative");
+    const auto interpolator = LoadInterpolator(dataFile);
+
+    std::string out;
+    out.reserve(64 * static_cast<std::size_t>(gnx) * static_cast<std::size_t>(gny) + 256);
+    out += "NATN natural neighbour grid\r\n";
+    out += std::to_string(gnx) + " " + std::to_string(gny) + "\r\n";
+    AppendLine(out, {bx0, bx1, by0, by1});
+    AppendLine(out, {gx0 + 0.5 * gdx, gy0 + 0.5 * gdy});
+    AppendLine(out, {gdx, gdy});
+    out += std::to_string(interpolator->VertexCount()) + "\r\n";
+
+    SibsonInterpolator::Cursor cursor;
+    for (std::int32_t r = 1; r <= gny; ++r) {
+      const double y = gy0 + (r - 0.5) * gdy;
+      for (std::int32_t q = 1; q <= gnx; ++q) {
+        const double x = gx0 + (q - 0.5) * gdx;
+        double value = kMissing;
+        if (!InsideBoundary(x, y, bx0, bx1, bmx, by0, by1, bmy) ||
+            !interpolator->Interpolate(x, y, cursor, value))
+          value = kMissing;
+        AppendLine(out, {x, y, value});
+      }
+    }
+    WriteAtomically(outFile, out);
+    return 0;
+  } catch (const std::exception &e) {
+    ReportFailure(outFile, "nngridKOVAGridWithBoundary", e.what());
+    return 1;
+  }
+}
+
+std::int32_t calcNNAtPoint(const std::string &dataFile, const std::string &outFile, double x0, double x1,
+                           double dx, double y0, double y1, double dy, double px, double py) {
+  try {
+    if (!AllFinite({x0, x1, dx, y0, y1, dy, px, py}))
+      throw CallFailure("a boundary or point argument is not a finite number");
+    const auto interpolator = LoadInterpolator(dataFile);
+    std::string out = "NATN natural neighbour point\r\n";
+    AppendLine(out, {x0, x1, y0, y1});
+    out += std::to_string(interpolator->VertexCount()) + "\r\n";
+    SibsonInterpolator::Cursor cursor;
+    double value = kMissing;
+    if (!InsideBoundary(px, py, x0, x1, dx, y0, y1, dy) || !interpolator->Interpolate(px, py, cursor, value))
+      value = kMissing;
+    AppendLine(out, {px, py, value});
+    WriteAtomically(outFile, out);
+    return 0;
+  } catch (const std::exception &e) {
+    ReportFailure(outFile, "calcNNAtPoint", e.what());
+    return 1;
+  }
+}
+
+} // namespace natneighbour

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace natneighbour {
+
+struct Sample {
+  double x;
+  double y;
+  double value;
+};
+
+// Sibson's natural-neighbour interpolation over the Delaunay triangulation of a set of
+// samples. Samples at the same location are one vertex carrying the mean of their
+// values. A query outside the convex hull, or any query when the samples do not span an
+// area (fewer than three, or all on one line), has no value.
+class SibsonInterpolator {
+public:
+  explicit SibsonInterpolator(const std::vector<Sample> &samples);
+  ~SibsonInterpolator();
+  SibsonInterpolator(const SibsonInterpolator &) = delete;
+  SibsonInterpolator &operator=(const SibsonInterpolator &) = delete;
+
+  // A walk that starts where the previous query ended: consecutive queries at
+  // neighbouring points are then cheap. One cursor per thread of queries.
+  class Cursor {
+  public:
+    Cursor();
+    ~Cursor();
+
+  private:
+    friend class SibsonInterpolator;
+    struct State;
+    std::unique_ptr<State> mState;
+  };
+
+  // Interpolated value at (x, y); false when there is none.
+  bool Interpolate(double x, double y, Cursor &cursor, double &value) const;
+
+  // The Sibson coordinates at (x, y) as (vertex index, weight) pairs with weights
+  // summing to 1; a vertex index refers to Location(i). False when there is none.
+  bool Coordinates(double x, double y, Cursor &cursor, std::vector<std::pair<int, double>> &weights) const;
+
+  int VertexCount() const;
+  Sample Location(int vertex) const; // x, y and the (mean) value of a vertex
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> mImpl;
+};
+
+} // namespace natneighbour

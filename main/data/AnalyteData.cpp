@@ -1,0 +1,183 @@
+// The analyte's data for an analysis, the extent of samples and of the whole data set,
+// and the project's date range.
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/data/DataStandIns.h"
+#include "main/data/SampleText.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace modDatabaseOperations {
+
+void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
+                                  bool &hasOnlyDefaultValues, double &eastingBlockSize,
+                                  double &northingBlockSize) {
+  clsDataSpatialExtent extent;
+  long eastingResolution = 0, northingResolution = 0;
+  std::string layerDesign;
+  standin::RetrieveProfessionalJudgmentSettings(db, priorName, extent, eastingResolution, northingResolution,
+                                                layerDesign, threshold, hasOnlyDefaultValues);
+  // A prior without blocks has no block size; report it rather than divide by zero.
+  if (eastingResolution == 0 || northingResolution == 0)
+    vbrt::Raise(11, "Division by zero");
+  eastingBlockSize =
+      (extent.EastingMaximum() - extent.EastingMinimum()) / static_cast<double>(eastingResolution);
+  northingBlockSize =
+      (extent.NorthingMaximum() - extent.NorthingMinimum()) / static_cast<double>(northingResolution);
+}
+
+void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQueryParameters &query,
+                         const std::vector<std::string> &fieldNames, long numberOfContaminants,
+                         const clsMediaData &media, clsDuplicatesData &duplicates,
+                         const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
+                         SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
+                         const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
+                         standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
+                         QLabel *statusPanel) {
+  if (statusPanel) {
+    statusPanel->setText("Retrieving ...");
+    statusPanel->repaint();
+  }
+  spreadIn3D = threeD;
+  const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
+  samples.Values.assign(size, 0.0);
+  samples.Eastings.assign(size, 0.0);
+  samples.Northings.assign(size, 0.0);
+  samples.Depths.assign(threeD ? size : 2, 0.0);
+  samples.Detects.assign(size, false);
+  flags.Include.assign(size, false);
+  flags.SecondInclude.assign(size, false);
+  flags.Third.assign(size, false);
+  nonDetectCount = 0;
+  if (media.MediaId() == 8) {
+    const std::string &prior = contaminantNames.at(static_cast<std::size_t>(contaminantNumber));
+    long eastingResolution = 0, northingResolution = 0;
+    standin::RetrieveProfessionalJudgmentSettings(db, prior, extent, eastingResolution, northingResolution,
+                                                  layerDesignName, threshold, hasOnlyDefaultValues);
+    bool done = false;
+    standin::ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
+    RetrievePriorProbabilityData(db, prior, threshold, hasOnlyDefaultValues, eastingBlockSize,
+                                 northingBlockSize);
+  } else {
+    bool canceled = false;
+    RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
+                            count, primaryDataColumns, fieldNames, "", false, canceled);
+    if (primaryDataColumns.at(kRoleDetect) != -1 && contaminantNumber <= numberOfContaminants)
+      for (long i = 1; i <= count; ++i)
+        nonDetectCount += !samples.Detects[static_cast<std::size_t>(i)];
+    const std::size_t n = static_cast<std::size_t>(std::max(0L, count)) + 1;
+    flags.Include.assign(n, true);
+    flags.SecondInclude.assign(n, true);
+    flags.Third.assign(n, false);
+    flags.Include[0] = flags.SecondInclude[0] = false;
+    if (count > 0) {
+      ComputeDataExtent(samples.Eastings, samples.Northings, samples.Depths, threeD, spreadIn3D, extent);
+    } else {
+      std::vector<double> none;
+      ComputeDataExtent(none, none, none, threeD, spreadIn3D, extent);
+      flags = AnalyteFlags{{}, {}, {}};
+    }
+  }
+  if (statusPanel)
+    statusPanel->setText("Ready");
+}
+
+void ComputeDataExtent(const std::vector<double> &eastings, const std::vector<double> &northings,
+                       const std::vector<double> &depths, bool threeD, bool &spreadIn3D,
+                       clsDataSpatialExtent &extent) {
+  double eMin = 0, eMax = 0, nMin = 0, nMax = 0, zMin = 0, zMax = 0;
+  if (eastings.size() < 2) {
+    spreadIn3D = false;
+  } else {
+    eMin = eMax = eastings[1];
+    nMin = nMax = northings.at(1);
+    for (std::size_t i = 1; i < eastings.size(); ++i) {
+      eMin = std::min(eMin, eastings[i]);
+      eMax = std::max(eMax, eastings[i]);
+      nMin = std::min(nMin, northings.at(i));
+      nMax = std::max(nMax, northings.at(i));
+    }
+    if (threeD && depths.size() >= 2) {
+      zMin = zMax = depths[1];
+      for (std::size_t i = 1; i < depths.size(); ++i) {
+        zMin = std::min(zMin, depths[i]);
+        zMax = std::max(zMax, depths[i]);
+      }
+    } else {
+      zMin = 0;
+      zMax = 0.1;
+    }
+    if (!threeD || zMin == zMax)
+      spreadIn3D = false;
+  }
+  extent.setEastingMinimum(eMin);
+  extent.setEastingMaximum(eMax);
+  extent.setNorthingMinimum(nMin);
+  extent.setNorthingMaximum(nMax);
+  extent.setVerticalMinimum(zMin);
+  extent.setVerticalMaximum(zMax);
+}
+
+void FindDateRange(dao::Database &db, long timeColumn, std::string &earliest, std::string &latest) {
+  const std::string field = db.TableDefs("Selected Data").Fields(static_cast<int>(timeColumn) - 1).Name();
+  auto rs = db.OpenRecordset("Select " + BracketName(field) + " from [Selected Data]", dao::dbOpenSnapshot);
+  if (rs->Eof())
+    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+  double first = 0, last = 0;
+  bool any = false;
+  while (!rs->Eof()) {
+    dao::Value v = rs->Fields(0).Value();
+    if (v.IsNull())
+      vbrt::Raise(94, "Invalid use of Null");
+    double day = std::floor(v.AsDouble());
+    first = any ? std::min(first, day) : day;
+    last = any ? std::max(last, day) : day;
+    any = true;
+    rs->MoveNext();
+  }
+  rs->Close();
+  earliest = DateTextOfDayNumber(first);
+  latest = DateTextOfDayNumber(last);
+}
+
+void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                            clsDataSpatialExtent &extent) {
+  auto rs = db.OpenRecordset("Selected Data", dao::dbOpenTable);
+  if (rs->Eof())
+    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+  const int ordinals[3] = {static_cast<int>(primaryDataColumns.at(kRoleEasting)) - 1,
+                           static_cast<int>(primaryDataColumns.at(kRoleNorthing)) - 1,
+                           static_cast<int>(primaryDataColumns.at(kRoleDepth)) - 1};
+  double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+  bool seen[3] = {false, false, false};
+  while (!rs->Eof()) {
+    for (int k = 0; k < 3; ++k) {
+      dao::Value v = rs->Fields(ordinals[k]).Value();
+      if (v.IsNull())
+        continue;
+      double x = v.AsDouble();
+      lo[k] = seen[k] ? std::min(lo[k], x) : x;
+      hi[k] = seen[k] ? std::max(hi[k], x) : x;
+      seen[k] = true;
+    }
+    rs->MoveNext();
+  }
+  rs->Close();
+  extent.setEastingMinimum(lo[0]);
+  extent.setEastingMaximum(hi[0]);
+  extent.setNorthingMinimum(lo[1]);
+  extent.setNorthingMaximum(hi[1]);
+  extent.setVerticalMinimum(lo[2]);
+  extent.setVerticalMaximum(hi[2]);
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,198 @@
+// Finding and numbering the contaminants of imported rows, the pooled entries, and the
+// index tables of the analysis types.
+#include "main/core/clsMediaData.h"
+#include "main/data/SampleText.h"
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace modDatabaseOperations {
+
+namespace {
+void SetLabel(QLabel *label, const std::string &text) {
+  if (!label)
+    return;
+  label->setText(QString::fromStdString(text));
+  label->repaint();
+}
+} // namespace
+
+void AppendPooledMediaNames(std::vector<std::string> &names, long count, const clsMediaData &media) {
+  names.resize(static_cast<std::size_t>(count) + 12);
+  for (long k = 1; k <= 11; ++k)
+    names[static_cast<std::size_t>(count + k)] = "All" + media.FullMediaName(k);
+}
+
+void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long> &contaminantMedia,
+                        const std::vector<long> &primaryDataColumns, long &count,
+                        std::vector<std::string> &names, std::vector<long> &recordCounts,
+                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal, QLabel *label,
+                        QProgressBar *bar, bool &ok) {
+  if (bar) {
+    bar->setMaximum(100);
+    bar->setMinimum(0);
+    bar->setValue(0);
+  }
+  SetLabel(label, "Scanning in contaminants 0%");
+  const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
+  const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
+  const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
+
+  // Apostrophes are removed from the stored names before the contaminants are listed.
+  auto table = db.OpenRecordset("Original Data", dao::dbOpenTable);
+  table->SetIndex("TableIndexer");
+  bool told = false;
+  while (!table->Eof()) {
+    dao::Value value = table->Fields(nameOrdinal).Value();
+    if (!value.IsNull()) {
+      std::string name = value.AsString();
+      if (name.find('\'') != std::string::npos) {
+        if (!told) {
+          forms::MsgBox(
+              "At least one name was found with single quotes. These single quotes were deleted from the "
+              "name.",
+              forms::vbOKOnly);
+          told = true;
+        }
+        name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
+        table->Edit();
+        table->Fields(nameOrdinal).SetValue(dao::Value(name));
+        table->Update();
+      }
+    }
+    table->MoveNext();
+  }
+
+  long n = 0;
+  if (!table->Bof() || !table->Eof()) {
+    table->MoveLast();
+    n = table->RecordCount();
+    table->MoveFirst();
+  }
+  const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+  auto grow = [&] {
+    const auto size = static_cast<std::size_t>(count) + 12;
+    names.resize(size);
+    contaminantMedia.resize(size, 0);
+    recordCounts.resize(size, 0);
+    casNumbers.resize(static_cast<std::size_t>(count) + 1);
+    logNormal.resize(static_cast<std::size_t>(count) + 1, false);
+  };
+  if (mediaOrdinal < 0)
+    media.setMediaIsAvailable(9, true);
+  for (long i = 1; i <= n && !table->Eof(); ++i) {
+    dao::Value nameValue = table->Fields(nameOrdinal).Value();
+    const std::string name = nameValue.IsNull() ? std::string() : nameValue.AsString();
+    std::string mediaText;
+    if (mediaOrdinal >= 0) {
+      dao::Value m = table->Fields(mediaOrdinal).Value();
+      mediaText = m.IsNull() ? std::string() : m.AsString();
+    }
+    long found = 0;
+    for (long j = 1; j <= count && found == 0; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      if (names[k] == name && (mediaOrdinal < 0 || media.MediaString(contaminantMedia[k]) == mediaText))
+        found = j;
+    }
+    if (found) {
+      ++recordCounts[static_cast<std::size_t>(found)];
+    } else {
+      ++count;
+      grow();
+      const auto k = static_cast<std::size_t>(count);
+      names[k] = name;
+      std::string cas;
+      if (casOrdinal >= 0) {
+        dao::Value c = table->Fields(casOrdinal).Value();
+        if (!c.IsNull())
+          cas = c.AsString();
+      }
+      casNumbers[k] = cas;
+      long medium = 9;
+      if (mediaOrdinal >= 0) {
+        medium = 0;
+        for (long m = 1; m <= 11 && medium == 0; ++m)
+          if (media.MediaString(m) == mediaText)
+            medium = m;
+      }
+      contaminantMedia[k] = medium;
+      recordCounts[k] = 1;
+    }
+    if (i % step == 0) {
+      double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
+      if (bar)
+        bar->setValue(static_cast<int>(percent));
+      SetLabel(label, "Scanning in contaminants " + PercentText(percent) + "%");
+    }
+    table->MoveNext();
+  }
+  grow();
+  AppendPooledMediaNames(names, count, media);
+  if (bar)
+    bar->setValue(100);
+  SetLabel(label, "Scanning in contaminants 100%");
+  table->Close();
+  ok = count > 0;
+}
+
+void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
+                                const std::vector<std::string> &names,
+                                const std::vector<std::string> &casNumbers,
+                                const std::vector<bool> &officiallyAssigned, const std::vector<long> &indexes,
+                                long count) {
+  auto ignore = [](auto step) {
+    try {
+      step();
+    } catch (const vbrt::RtError &) {
+    }
+  };
+  ignore([&] {
+    db.TableDefs().Refresh();
+    if (db.TableDefs().Find(tableName))
+      db.TableDefs().Delete(tableName);
+  });
+  ignore([&] {
+    auto def = db.CreateTableDef(tableName);
+    def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+    def->Fields().Append(def->CreateField("Officially Assigned", dao::dbBoolean));
+    for (const char *text : {"Assigned Contaminant Names", "Assigned CasNumbers"}) {
+      auto field = def->CreateField(text, dao::dbText);
+      field->SetAllowZeroLength(true);
+      def->Fields().Append(field);
+    }
+    def->Fields().Append(def->CreateField("Index", dao::dbLong));
+    auto index = def->CreateIndex("TableIndexer");
+    index->SetPrimary(true);
+    index->SetUnique(true);
+    index->Fields().Append(index->CreateField("TableIndexer"));
+    def->Indexes().Append(index);
+    db.TableDefs().Append(def);
+  });
+  ignore([&] {
+    auto table = db.OpenRecordset(tableName, dao::dbOpenTable);
+    for (long i = 1; i <= count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      ignore([&] {
+        table->AddNew();
+        table->Set("TableIndexer", dao::Value(i));
+        table->Set("Officially Assigned", dao::Value(k < officiallyAssigned.size() && officiallyAssigned[k]));
+        table->Set("Assigned Contaminant Names", dao::Value(k < names.size() ? names[k] : std::string()));
+        table->Set("Assigned CasNumbers", dao::Value(k < casNumbers.size() ? casNumbers[k] : std::string()));
+        table->Set("Index", dao::Value(k < indexes.size() ? indexes[k] : 0L));
+        table->Update();
+      });
+    }
+    table->Close();
+  });
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,112 @@
+// The Data Summary table (one row per contaminant, then one per pooled entry) and the
+// rule that makes a medium available.
+#include "main/core/clsMediaData.h"
+#include "main/data/SampleText.h"
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace modDatabaseOperations {
+
+namespace {
+void SetLabel(QLabel *label, const std::string &text) {
+  if (!label)
+    return;
+  label->setText(QString::fromStdString(text));
+  label->repaint();
+}
+} // namespace
+
+void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
+                            const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
+                            QLabel *label, QProgressBar *bar, bool &ok) {
+  ok = false;
+  if (bar) {
+    bar->setMinimum(0);
+    bar->setMaximum(100);
+    bar->setValue(0);
+  }
+  SetLabel(label, "Building data summary 0%");
+  auto def = db.CreateTableDef("Data Summary");
+  for (const char *name : {"Name", "CASNumber", "ContaminantIsIncluded", "Log Transformed",
+                           "Interpolation Method", "MediaType"}) {
+    auto field = def->CreateField(name, dao::dbText);
+    field->SetAllowZeroLength(true);
+    def->Fields().Append(field);
+  }
+  def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+  auto index = def->CreateIndex("TableIndexer");
+  index->SetPrimary(true);
+  index->SetUnique(true);
+  index->Fields().Append(index->CreateField("TableIndexer"));
+  def->Indexes().Append(index);
+  db.TableDefs().Append(def);
+  auto table = db.OpenRecordset("Data Summary", dao::dbOpenDynaset);
+  const long n = numberOfContaminants;
+  for (long k = 1; k <= n; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    table->AddNew();
+    table->Set("Name", dao::Value(names.at(i)));
+    table->Set("CASNumber", dao::Value(i < casNumbers.size() ? casNumbers[i] : std::string()));
+    table->Set("TableIndexer", dao::Value(k));
+    table->Set("Log Transformed", dao::Value("0"));
+    table->Set("Interpolation Method", dao::Value("2"));
+    table->Set("ContaminantIsIncluded", dao::Value("True"));
+    table->Update();
+    double percent = static_cast<double>(k) / static_cast<double>(n) * 100.0;
+    if (bar)
+      bar->setValue(static_cast<int>(percent));
+    SetLabel(label, "Building data summary " + PercentText(percent) + "%");
+  }
+  for (long j = 1; j <= 11; ++j) {
+    table->AddNew();
+    table->Set("Name", dao::Value(names.at(static_cast<std::size_t>(n + j))));
+    table->Set("TableIndexer", dao::Value(n + j));
+    table->Update();
+  }
+  table->Close();
+  if (bar)
+    bar->setValue(100);
+  SetLabel(label, "Finished");
+  ok = true;
+}
+
+void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants, clsMediaData &media,
+                                   const std::vector<long> &mediaTypes, QLabel *label, QProgressBar *bar,
+                                   bool &ok) {
+  ok = false;
+  MarkAvailableMedia(mediaTypes, media);
+  auto table = db.OpenRecordset("Data Summary", dao::dbOpenTable);
+  table->SetIndex("TableIndexer");
+  const long n = numberOfContaminants;
+  for (long k = 1; k <= n; ++k) {
+    table->Seek("=", k);
+    if (table->NoMatch())
+      vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+    table->Edit();
+    table->Set("MediaType", dao::Value(std::to_string(mediaTypes.at(static_cast<std::size_t>(k)))));
+    table->Update();
+    if (bar)
+      bar->setValue(static_cast<int>(static_cast<double>(k) / static_cast<double>(n + 11) * 100.0));
+    SetLabel(label, "Completing summary tables  " +
+                        PercentText(static_cast<double>(k) / static_cast<double>(n) * 100.0) + "%");
+  }
+  table->Close();
+  ok = true;
+}
+
+void MarkAvailableMedia(const std::vector<long> &mediaTypes, clsMediaData &media) {
+  for (long m = 1; m <= 11; ++m)
+    media.setMediaIsAvailable(m, false);
+  for (std::size_t k = 1; k < mediaTypes.size(); ++k) {
+    const long m = mediaTypes[k];
+    if (m >= 1 && m <= 11 && m != 10)
+      media.setMediaIsAvailable(m, true);
+  }
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,35 @@
+#include "main/data/DataWindowSeams.h"
+
+#include "main/data/DataStandIns.h"
+#include "main/data/DataWindows.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+
+namespace modDatabaseOperations {
+
+namespace {
+ImportWindows DefaultWindows() {
+  ImportWindows w;
+  w.ImportDataForm = frmImportDataForm::Show;
+  w.ColumnDefinitionsForm2 = frmColumnDefinitionsForm2::Show;
+  w.FieldMatching = frmFieldMatching::Show;
+  w.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
+  w.ContaminantMatchWindow = ShowContaminantMatchWindow;
+  w.EditImportedData = standin::EditImportedDataInDataEditor;
+  w.WriteAllSettings = [](dao::Database &db) {
+    return modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+  };
+  return w;
+}
+} // namespace
+
+ImportWindows &CurrentImportWindows() {
+  static ImportWindows windows = DefaultWindows();
+  return windows;
+}
+
+void RestoreImportWindows() {
+  CurrentImportWindows() = DefaultWindows();
+}
+
+} // namespace modDatabaseOperations

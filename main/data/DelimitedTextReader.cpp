@@ -1,0 +1,91 @@
+#include "main/data/DelimitedTextReader.h"
+
+#include "platform/vbrt/RtError.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace modDatabaseOperations {
+
+DelimitedTextReader::DelimitedTextReader(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    vbrt::Raise(53, "File not found");
+  mText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool DelimitedTextReader::AtLineEnd() const {
+  return mPos < mText.size() && (mText[mPos] == '\r' || mText[mPos] == '\n');
+}
+
+void DelimitedTextReader::SkipLineEnd() {
+  if (mPos < mText.size() && mText[mPos] == '\r') {
+    ++mPos;
+    if (mPos < mText.size() && mText[mPos] == '\n')
+      ++mPos;
+  } else if (mPos < mText.size() && mText[mPos] == '\n') {
+    ++mPos;
+  }
+}
+
+std::string DelimitedTextReader::ReadLine() {
+  if (mPos >= mText.size())
+    vbrt::Raise(62, "Input past end of file");
+  std::size_t start = mPos;
+  while (mPos < mText.size() && !AtLineEnd())
+    ++mPos;
+  std::string line = mText.substr(start, mPos - start);
+  SkipLineEnd();
+  return line;
+}
+
+std::string DelimitedTextReader::ReadField() {
+  if (mPos >= mText.size())
+    vbrt::Raise(62, "Input past end of file");
+  while (mPos < mText.size() && (mText[mPos] == ' ' || mText[mPos] == '\t'))
+    ++mPos;
+  std::string field;
+  if (mPos < mText.size() && mText[mPos] == '"') {
+    ++mPos;
+    std::size_t close = mText.find('"', mPos);
+    if (close == std::string::npos)
+      close = mText.size();
+    field = mText.substr(mPos, close - mPos);
+    mPos = close < mText.size() ? close + 1 : close;
+    while (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
+      ++mPos;
+  } else {
+    std::size_t start = mPos;
+    while (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
+      ++mPos;
+    field = mText.substr(start, mPos - start);
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+      field.pop_back();
+  }
+  if (mPos < mText.size() && mText[mPos] == ',')
+    ++mPos;
+  else
+    SkipLineEnd();
+  return field;
+}
+
+bool DelimitedTextReader::AtEndOfData() const {
+  for (std::size_t i = mPos; i < mText.size(); ++i)
+    if (mText[i] != '\r' && mText[i] != '\n')
+      return false;
+  return true;
+}
+
+long CountDelimitedColumns(const std::string &line) {
+  bool inQuotes = false;
+  long commas = 0;
+  for (char c : line) {
+    if (c == '"')
+      inQuotes = !inQuotes;
+    else if (c == ',' && !inQuotes)
+      ++commas;
+  }
+  return commas + 1;
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,313 @@
+// Writing an import source into a table of the project (every value as text) and
+// collecting each contaminant's records.
+#include "main/core/clsMediaData.h"
+#include "main/data/DelimitedTextReader.h"
+#include "main/data/SampleText.h"
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
+#include <cmath>
+
+namespace modDatabaseOperations {
+
+namespace {
+void SetLabel(QLabel *label, const std::string &text) {
+  if (!label)
+    return;
+  label->setText(QString::fromStdString(text));
+  label->repaint();
+}
+
+void DropTableIfExists(dao::Database &db, const std::string &name) {
+  db.TableDefs().Refresh();
+  if (db.TableDefs().Find(name))
+    db.TableDefs().Delete(name);
+}
+
+void AppendKeyField(dao::TableDef &def) {
+  auto key = def.CreateField("TableIndexer", dao::dbLong);
+  key->SetAttributes(dao::dbAutoIncrField);
+  def.Fields().Append(key);
+  auto index = def.CreateIndex("TableIndexer");
+  index->SetPrimary(true);
+  index->SetUnique(true);
+  index->Fields().Append(index->CreateField("TableIndexer"));
+  def.Indexes().Append(index);
+}
+
+std::string ValueAsText(const dao::Value &value) {
+  if (value.kind() == dao::Value::Kind::Date)
+    return DateTextOfDayNumber(value.AsDouble());
+  return value.AsString();
+}
+} // namespace
+
+void CreateImportTable(dao::Database &db, const std::string &tableName,
+                       const std::vector<std::string> &columnNames) {
+  DropTableIfExists(db, tableName);
+  auto def = db.CreateTableDef(tableName);
+  for (std::size_t i = 1; i < columnNames.size(); ++i) {
+    auto field = def->CreateField(columnNames[i], dao::dbText);
+    field->SetAllowZeroLength(true);
+    def->Fields().Append(field);
+  }
+  AppendKeyField(*def);
+  db.TableDefs().Append(def);
+}
+
+void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
+                       long numberOfColumns, const std::vector<std::string> &columnNames, long numberOfRows,
+                       long fileType, bool &ok, const std::string &targetTable, QLabel *label,
+                       QProgressBar *bar) {
+  ok = false;
+  try {
+    DropTableIfExists(db, targetTable);
+  } catch (const vbrt::RtError &) {
+  }
+  const bool showProgress = label && bar;
+  auto &workspace = dao::DBEngine().Workspaces(0);
+  bool inTransaction = false;
+  try {
+    if (showProgress) {
+      bar->setMinimum(0);
+      bar->setMaximum(100);
+      bar->setValue(0);
+      SetLabel(label, "Converting information 0%");
+    }
+    if (fileType == kImportDatabaseTable) {
+      auto source = workspace.OpenDatabase(path, false, true);
+      bool copied = CopyAccessTableIntoProject(*source, tableName, db, targetTable);
+      source->Close();
+      if (!copied)
+        vbrt::Raise(dao::errTableNotFound,
+                    "The table " + tableName + " could not be copied into the project");
+    } else {
+      std::vector<std::string> names(
+          columnNames.begin(),
+          columnNames.begin() +
+              std::min<std::size_t>(columnNames.size(), static_cast<std::size_t>(numberOfColumns) + 1));
+      CreateImportTable(db, targetTable, names);
+      // Rows are written in one transaction so that large files convert quickly; rows
+      // already written stay when a later row fails.
+      workspace.BeginTrans();
+      inTransaction = true;
+      auto table = db.OpenRecordset(targetTable, dao::dbOpenTable);
+      DelimitedTextReader reader(path);
+      if (!reader.AtEndOfData())
+        reader.ReadLine();
+      long counter = 0;
+      while (!reader.AtEndOfData()) {
+        table->AddNew();
+        ++counter;
+        for (long i = 0; i < numberOfColumns; ++i)
+          table->Fields(static_cast<int>(i)).SetValue(dao::Value(reader.ReadField()));
+        table->Set("TableIndexer", dao::Value(counter));
+        table->Update();
+        if (showProgress && counter % 500 == 0 && numberOfRows > 0) {
+          double percent = static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0;
+          bar->setValue(static_cast<int>(percent));
+          SetLabel(label, "Converting information " + PercentText(percent) + "%");
+        }
+      }
+      table->Close();
+      inTransaction = false;
+      workspace.CommitTrans();
+      if (showProgress) {
+        bar->setValue(100);
+        SetLabel(label, "Converting information 100%");
+      }
+    }
+    ok = true;
+  } catch (const vbrt::RtError &error) {
+    if (inTransaction) {
+      try {
+        workspace.CommitTrans();
+      } catch (const vbrt::RtError &) {
+        workspace.Rollback();
+      }
+    }
+    std::string message;
+    if (error.Number() == dao::errInvalidName)
+      message =
+          "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field names "
+          "must "
+          "be less than 40 characters, must begin with a letter, and may not include punctuation or spaces.";
+    else if (error.Number() == 62)
+      message =
+          "There has been an input past end of file error. This usually means that in one of the rows in "
+          "your "
+          "data set, there where either too few or too many columns.  For example, you had 7 header columns "
+          "at "
+          "the start but in one of the rows you had only six columns instead of 7.  This problem needs to be "
+          "fixed outside of KOVA.";
+    else
+      message = "An error (" + error.Description() + ") has occured in importing the data.";
+    forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+  }
+}
+
+bool CopyAccessTableIntoProject(dao::Database &source, const std::string &sourceTable, dao::Database &project,
+                                const std::string &targetTable) {
+  if (sourceTable.rfind("MSys", 0) == 0)
+    return false;
+  auto ignore = [](auto step) {
+    try {
+      step();
+    } catch (const vbrt::RtError &) {
+    }
+  };
+  ignore([&] { DropTableIfExists(project, targetTable); });
+  dao::TableDef *sourceDef = nullptr;
+  ignore([&] { sourceDef = source.TableDefs().Find(sourceTable); });
+  if (!sourceDef)
+    return false;
+  auto def = project.CreateTableDef(targetTable);
+  std::vector<std::string> copied;
+  for (const auto &field : sourceDef->Fields()) {
+    if (field->Name() == "TableIndexer" || field->Name() == "kovaCasNumbers")
+      continue;
+    ignore([&] {
+      auto text = def->CreateField(field->Name(), dao::dbText);
+      text->SetAllowZeroLength(true);
+      def->Fields().Append(text);
+      copied.push_back(field->Name());
+    });
+  }
+  ignore([&] { AppendKeyField(*def); });
+  for (const auto &index : sourceDef->Indexes()) {
+    if (index->Name() == "TableIndexer") {
+      forms::MsgBox("Eliminating index TableIndexer from import process.", forms::vbOKOnly);
+      continue;
+    }
+    ignore([&] {
+      auto copy = def->CreateIndex(index->Name());
+      copy->SetUnique(index->Unique());
+      copy->SetIgnoreNulls(index->IgnoreNulls());
+      for (const auto &field : index->Fields()) {
+        if (!def->Fields().Find(field->Name()))
+          vbrt::Raise(dao::errItemNotFound, "Item not found in this collection.");
+        copy->Fields().Append(copy->CreateField(field->Name()));
+      }
+      def->Indexes().Append(copy);
+    });
+  }
+  bool appended = false;
+  ignore([&] {
+    project.TableDefs().Append(def);
+    appended = true;
+  });
+  if (!appended)
+    return false;
+  auto &workspace = dao::DBEngine().Workspaces(0);
+  workspace.BeginTrans();
+  ignore([&] {
+    auto target = project.OpenRecordset(targetTable, dao::dbOpenTable);
+    auto rows = source.OpenRecordset(sourceTable, dao::dbOpenTable);
+    long counter = 0;
+    while (!rows->Eof()) {
+      ignore([&] {
+        target->AddNew();
+        for (const std::string &name : copied) {
+          dao::Value value = rows->Fields(name).Value();
+          if (!value.IsNull())
+            target->Set(name, dao::Value(ValueAsText(value)));
+        }
+        target->Set("TableIndexer", dao::Value(++counter));
+        target->Update();
+      });
+      rows->MoveNext();
+    }
+  });
+  workspace.CommitTrans();
+  return true;
+}
+
+void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
+                                 const std::vector<std::string> &contaminantNames,
+                                 const std::vector<long> &primaryDataColumns, std::vector<long> &recordCounts,
+                                 const std::vector<long> &contaminantMedia, const clsMediaData &media,
+                                 QWidget *progressWindow, QLabel *label, QProgressBar *bar,
+                                 long &largestCount, RecordIdTable &recordIds, bool &ok) {
+  ok = false;
+  try {
+    if (progressWindow)
+      progressWindow->show();
+    if (bar) {
+      bar->setMaximum(100);
+      bar->setMinimum(0);
+      bar->setValue(0);
+    }
+    SetLabel(label, "Collecting Data 0%");
+    largestCount = 0;
+    for (long j = 1; j <= numberOfContaminants && static_cast<std::size_t>(j) < recordCounts.size(); ++j)
+      largestCount = std::max(largestCount, recordCounts[static_cast<std::size_t>(j)]);
+    recordCounts.assign(static_cast<std::size_t>(numberOfContaminants) + 1, 0);
+    recordIds.assign(static_cast<std::size_t>(largestCount) + 1,
+                     std::vector<long>(static_cast<std::size_t>(numberOfContaminants) + 12, 0));
+    const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
+    const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
+    auto table = db.OpenRecordset("Original Data", dao::dbOpenTable);
+    table->SetIndex("TableIndexer");
+    long n = 0;
+    if (!table->Eof()) {
+      table->MoveLast();
+      n = table->RecordCount();
+      table->MoveFirst();
+    }
+    const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+    for (long i = 1; i <= n && !table->Eof(); ++i) {
+      dao::Value nameValue = table->Fields(nameOrdinal).Value();
+      if (nameValue.IsNull())
+        vbrt::Raise(94, "Invalid use of Null");
+      const std::string name = nameValue.AsString();
+      std::string mediaText;
+      if (mediaOrdinal >= 0)
+        mediaText = table->Fields(mediaOrdinal).Value().AsString();
+      for (long j = 1; j <= numberOfContaminants; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        if (contaminantNames[k] != name)
+          continue;
+        if (mediaOrdinal >= 0 && mediaText != media.MediaString(contaminantMedia[k]))
+          continue;
+        long &count = recordCounts[k];
+        ++count;
+        if (static_cast<std::size_t>(count) >= recordIds.size()) {
+          recordIds.resize(static_cast<std::size_t>(count) + 1,
+                           std::vector<long>(static_cast<std::size_t>(numberOfContaminants) + 12, 0));
+          largestCount = count;
+        }
+        recordIds[static_cast<std::size_t>(count)][k] =
+            static_cast<long>(table->Fields("TableIndexer").Value().AsLong());
+        break;
+      }
+      if (i % step == 0) {
+        double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
+        if (bar)
+          bar->setValue(static_cast<int>(percent));
+        SetLabel(label, "Collecting Data " + PercentText(percent) + "%");
+      }
+      table->MoveNext();
+    }
+    table->Close();
+    if (bar)
+      bar->setValue(bar->maximum());
+    SetLabel(label, "Collecting Data 100%");
+    if (progressWindow)
+      progressWindow->hide();
+    ok = true;
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(
+        QString::fromStdString("An error (" + error.Description() +
+                               ") occured while importing data from the external file.  Import terminating."),
+        forms::vbOKOnly);
+  }
+}
+
+} // namespace modDatabaseOperations

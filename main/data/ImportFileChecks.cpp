@@ -1,0 +1,136 @@
+// Checks of import column names and of single data cells.
+#include "main/data/SampleText.h"
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/forms/MsgBox.h"
+
+#include <array>
+
+namespace modDatabaseOperations {
+
+namespace {
+void Show(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+std::string TrimBlanks(const std::string &text) {
+  std::size_t b = text.find_first_not_of(' ');
+  if (b == std::string::npos)
+    return {};
+  return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+// Field names are identifiers of the project's tables, which compare names without
+// regard to case, so the reserved names and the uniqueness test ignore case too.
+const std::array<const char *, 4> kReservedNames = {"TableIndexer", "ChemicalID", "DuplicateID",
+                                                    "ContaminantIsIncluded"};
+const std::array<const char *, 8> kMediaCodes = {"Basic", "Background", "AIR", "SO", "SW", "SD", "GW", "BIO"};
+} // namespace
+
+void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
+  ok = false;
+  for (std::size_t i = 1; i < columnNames.size(); ++i) {
+    std::string &name = columnNames[i];
+    name = TrimBlanks(name);
+    const std::string column = std::to_string(i);
+    if (name.size() > 64) {
+      Show("Header names must be less than 65 characters long.  This violation occured with the field " +
+           name + ".");
+      return;
+    }
+    for (const char *reserved : kReservedNames) {
+      if (TextsEqualNoCase(name, reserved)) {
+        Show(std::string("You may not include the field ") + reserved +
+             " as input. This is the name of a KOVA controlled field.");
+        return;
+      }
+    }
+    if (name.size() > 40) {
+      Show("Field names may not exceed 64 characters.  Error was in column number " + column + " named " +
+           name + ".");
+      return;
+    }
+    if (name.empty()) {
+      Show("Field Names cannot be null.  Error in column number " + column + " named " + name +
+           ".  Note check that no quotation marks are in any of the column headers.");
+      return;
+    }
+    if (name[0] >= '0' && name[0] <= '9') {
+      Show("The first element of a field cannot be a number.  Error was in column number " + column +
+           " named " + name + ".");
+      return;
+    }
+    for (unsigned char c : name) {
+      if (c == '.' || c == '*' || c == '!' || c == '`' || c == '[' || c == ']' || c == '"' || c < 32) {
+        Show("Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks "
+             "(\" "
+             "and accent grave (`) or brackets ([]). This occured in field " +
+             name + ".");
+        return;
+      }
+    }
+    for (std::size_t k = 1; k < i; ++k) {
+      if (TextsEqualNoCase(columnNames[k], name)) {
+        Show("Field names must be unique.  Columns " + column + " and " + std::to_string(k) +
+             " both have the name " + name);
+        return;
+      }
+    }
+  }
+  ok = true;
+}
+
+void CheckDataEntryCell(const std::string &cellText, long column, const std::vector<long> &primaryDataColumns,
+                        bool quiet, std::string &message, long &resultCode, bool &ok) {
+  message.clear();
+  resultCode = 0;
+  ok = true;
+  auto roleIs = [&](int role) {
+    return static_cast<std::size_t>(role) < primaryDataColumns.size() && primaryDataColumns[role] == column;
+  };
+  auto fail = [&](const std::string &text, long code) {
+    ok = false;
+    message = text;
+    resultCode = code;
+    if (!quiet)
+      Show(text);
+  };
+  const bool empty = cellText.empty();
+  if (roleIs(kRoleTime)) {
+    if (empty)
+      return fail("Date value is empty.", 8);
+    if (!IsDateText(cellText))
+      return fail("Invalid Date Entry", 8);
+  }
+  if (roleIs(kRoleName) && empty)
+    return fail("Contaminant name is empty.", 1);
+  if (roleIs(kRoleEasting) && !IsNumericText(cellText))
+    return fail("Easting coordinates has a non numerical or empty value.", 2);
+  if (roleIs(kRoleNorthing) && !IsNumericText(cellText))
+    return fail("Northing coordinates has a non numerical or empty value.", 3);
+  if (roleIs(kRoleDepth) && !IsNumericText(cellText))
+    return fail("Depth coordinates has a non numerical or empty value at line.", 4);
+  if (roleIs(kRoleValue) && !IsNumericText(cellText))
+    return fail(
+        "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter "
+        "the detection limit (or 1/2) and use the non detect qualifier column to denote this as  "
+        "nondetect.",
+        5);
+  if (roleIs(kRoleDetect)) {
+    auto value = ParseNumberText(cellText);
+    if (!value || (*value != 0.0 && *value != 1.0))
+      return fail("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers.", 6);
+  }
+  if (roleIs(kRoleMedia)) {
+    bool known = false;
+    for (const char *code : kMediaCodes)
+      known = known || cellText == code;
+    if (!known)
+      return fail(
+          "Valid media qualifiers are: Basic - Basic, Background - Background, SO - Soil, SD - Sediment, "
+          "SW - Surface Water, GW - Groundwater, BIO - Biota, AIR - Air",
+          7);
+  }
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,271 @@
+// Reading one contaminant's samples, or a pooled entry's sample locations, from
+// Selected Data under the current data query.
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/data/DataProgress.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <algorithm>
+
+namespace modDatabaseOperations {
+
+namespace {
+
+double NumberOf(const dao::Value &value) {
+  if (value.IsNull())
+    vbrt::Raise(94, "Invalid use of Null");
+  return value.AsDouble();
+}
+
+void Resize(SampleArrays &s, long count, bool withLabels) {
+  const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
+  s.RecordIds.assign(size, 0);
+  s.Eastings.assign(size, 0.0);
+  s.Northings.assign(size, 0.0);
+  s.Depths.assign(size, 0.0);
+  s.Values.assign(size, 0.0);
+  s.Detects.assign(size, false);
+  if (withLabels)
+    s.Labels.assign(size, std::string());
+}
+
+// The shared body of the retrievals; labels of a single contaminant without samples keep
+// their old contents.
+void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
+              long numberOfContaminants, long contaminantNumber, const clsQueryParameters &query,
+              SampleArrays &s, long &count, const std::vector<long> &roles,
+              const std::vector<std::string> &names, const std::string &message, bool cancelAllowed,
+              bool &canceled) {
+  const long nonDetectOption = ReadNonDetectOption(db);
+  std::string labelField;
+  if (modDuplicates::UsesLabelField(query.LabelField()))
+    labelField = db.TableDefs("Selected Data").Fields(query.LabelField()).Name();
+  const SampleQueryClause clause =
+      BuildSampleQueryClause(media, numberOfContaminants, contaminantNumber, query, roles, names);
+  const std::string e = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleEasting));
+  const std::string n = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleNorthing));
+  const std::string z = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleDepth));
+
+  if (contaminantNumber > numberOfContaminants) {
+    std::string select = "Select " + e + ", " + n + ", " + z;
+    if (!labelField.empty())
+      select += ", [Selected Data]." + BracketName(labelField);
+    auto rs = db.OpenRecordset(select + " From " + clause.Text + " ORDER BY " + e + ", " + n + ", " + z,
+                               clause.Params, dao::dbOpenSnapshot);
+    std::vector<std::tuple<double, double, double, std::string>> locations;
+    while (!rs->Eof()) {
+      double x = NumberOf(rs->Fields(0).Value()), y = NumberOf(rs->Fields(1).Value()),
+             d = NumberOf(rs->Fields(2).Value());
+      std::string label =
+          labelField.empty() ? std::string() : modDuplicates::LabelText(rs->Fields(3).Value());
+      if (!locations.empty() && std::get<0>(locations.back()) == x && std::get<1>(locations.back()) == y &&
+          std::get<2>(locations.back()) == d) {
+        if (!labelField.empty() && label != std::get<3>(locations.back()))
+          std::get<3>(locations.back()) = "***";
+      } else {
+        locations.emplace_back(x, y, d, label);
+      }
+      rs->MoveNext();
+    }
+    rs->Close();
+    count = static_cast<long>(locations.size());
+    Resize(s, count, true);
+    for (std::size_t i = 0; i < locations.size(); ++i)
+      std::tie(s.Eastings[i + 1], s.Northings[i + 1], s.Depths[i + 1], s.Labels[i + 1]) = locations[i];
+    return;
+  }
+
+  auto counter = db.OpenRecordset("Select Count(*) from [Selected Data] " + clause.Text, clause.Params,
+                                  dao::dbOpenSnapshot);
+  const long total = static_cast<long>(counter->Fields(0).Value().AsLong());
+  counter->Close();
+  if (total == 0) {
+    forms::MsgBox("No data was found for the given contaminant under the current data query choices.",
+                  forms::vbOKOnly);
+    std::vector<std::string> keep = s.Labels;
+    Resize(s, 0, false);
+    s.Labels = keep;
+    count = 0;
+    return;
+  }
+  std::vector<long> groups;
+  modDuplicates::ReadDuplicateIDs(db, clause, groups);
+  const long u = static_cast<long>(groups.size()) - 1;
+
+  std::vector<dao::Value> params = clause.Params;
+  auto singles =
+      db.OpenRecordset("Select * from [Selected Data] " + clause.Text +
+                           " AND [Selected Data].DuplicateID = 0 ORDER BY [Selected Data].TableIndexer",
+                       params, dao::dbOpenSnapshot);
+  const int eo = static_cast<int>(roles.at(kRoleEasting)) - 1,
+            no = static_cast<int>(roles.at(kRoleNorthing)) - 1,
+            zo = static_cast<int>(roles.at(kRoleDepth)) - 1, vo = static_cast<int>(roles.at(kRoleValue)) - 1,
+            to = static_cast<int>(roles.at(kRoleDetect)) - 1;
+  SampleArrays read;
+  Resize(read, 0, true);
+  while (!singles->Eof()) {
+    read.RecordIds.push_back(static_cast<long>(singles->Fields("TableIndexer").Value().AsLong()));
+    read.Eastings.push_back(NumberOf(singles->Fields(eo).Value()));
+    read.Northings.push_back(NumberOf(singles->Fields(no).Value()));
+    read.Depths.push_back(NumberOf(singles->Fields(zo).Value()));
+    double value = NumberOf(singles->Fields(vo).Value());
+    bool detect = to < 0 ? true : modDuplicates::DetectFlag(singles->Fields(to).Value());
+    read.Values.push_back(modDuplicates::ApplyNonDetectOption(value, detect, nonDetectOption));
+    read.Detects.push_back(detect);
+    read.Labels.push_back(labelField.empty() ? std::string()
+                                             : modDuplicates::LabelText(singles->Fields(labelField).Value()));
+    singles->MoveNext();
+  }
+  singles->Close();
+  const long t = static_cast<long>(read.RecordIds.size()) - 1;
+  long nonZeroGroups = 0;
+  for (long k = 1; k <= u; ++k)
+    nonZeroGroups += groups[static_cast<std::size_t>(k)] != 0;
+  count = t + nonZeroGroups;
+  duplicates.setNumberOfData(count);
+  Resize(s, count, true);
+  for (long i = 1; i <= t; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    s.RecordIds[k] = read.RecordIds[k];
+    s.Eastings[k] = read.Eastings[k];
+    s.Northings[k] = read.Northings[k];
+    s.Depths[k] = read.Depths[k];
+    s.Values[k] = read.Values[k];
+    s.Detects[k] = read.Detects[k];
+    s.Labels[k] = read.Labels[k];
+  }
+
+  std::unique_ptr<standin::SingleProgress> progress;
+  if (u > 1) {
+    progress = std::make_unique<standin::SingleProgress>();
+    progress->ShowTheForm("Resolving duplicate values...", 0, static_cast<double>(u), message,
+                          !cancelAllowed);
+    progress->setCaption("Resolving Duplicates");
+  }
+  long j = t;
+  for (long k = 1; k <= u; ++k) {
+    if (progress && k % 5 == 0)
+      progress->UpdateTheForm("Resolving duplicate values...", static_cast<double>(k), message);
+    if (cancelAllowed && progress) {
+      standin::SingleProgress::DoEvents();
+      if (progress->ProcessWasCanceled()) {
+        canceled = true;
+        progress->UnloadTheForm();
+        return;
+      }
+    }
+    const long group = groups[static_cast<std::size_t>(k)];
+    if (group == 0)
+      continue;
+    ++j;
+    const auto e = static_cast<std::size_t>(j);
+    long applied = 0;
+    std::shared_ptr<dao::Recordset> members;
+    modDuplicates::BuildDuplicateGroupQuery(db, clause, duplicates.DuplicateReductionOption(), group, roles,
+                                            names, applied, members);
+    double value = 0;
+    bool detect = false;
+    modDuplicates::ResolveDuplicateGroup(*members, duplicates.ValueOption(), roles, nonDetectOption, names,
+                                         labelField, s.Eastings[e], s.Northings[e], s.Depths[e], value,
+                                         s.Labels[e], detect);
+    members->Close();
+    s.Values[e] = value;
+    s.Detects[e] = detect;
+    s.RecordIds[e] = 0;
+    duplicates.setDuplicateID(j, group);
+    duplicates.setDuplicateResolvementID(j, applied);
+  }
+  if (progress)
+    progress->UnloadTheForm();
+}
+
+} // namespace
+
+void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
+                             long numberOfContaminants, long contaminantNumber,
+                             const clsQueryParameters &query, SampleArrays &samples, long &count,
+                             const std::vector<long> &primaryDataColumns,
+                             const std::vector<std::string> &fieldNames, const std::string &generalMessage,
+                             bool cancelAllowed, bool &canceled) {
+  Retrieve(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples, count,
+           primaryDataColumns, fieldNames, generalMessage, cancelAllowed, canceled);
+}
+
+void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
+                                    clsDuplicatesData &duplicates, long numberOfContaminants,
+                                    long contaminantNumber, const clsQueryParameters &query,
+                                    std::vector<std::string> &labels,
+                                    const std::vector<long> &primaryDataColumns,
+                                    const std::vector<std::string> &fieldNames,
+                                    const std::string &generalMessage, bool cancelAllowed, bool &canceled) {
+  SampleArrays own;
+  own.Labels = labels;
+  long count = 0;
+  Retrieve(db, media, duplicates, numberOfContaminants, contaminantNumber, query, own, count,
+           primaryDataColumns, fieldNames, generalMessage, cancelAllowed, canceled);
+  labels = own.Labels;
+}
+
+void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &media,
+                                       clsDuplicatesData &duplicates, long numberOfContaminants,
+                                       long contaminantNumber, const clsQueryParameters &query,
+                                       const std::vector<std::string> &fieldNames, SampleArrays &samples,
+                                       long &count, bool threeD, bool &spreadIn3D,
+                                       const std::vector<long> &primaryDataColumns,
+                                       const std::string &generalMessage, bool cancelAllowed,
+                                       bool &canceled) {
+  RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
+                          count, primaryDataColumns, fieldNames, generalMessage, cancelAllowed, canceled);
+  if ((cancelAllowed && canceled) || count <= 0)
+    return;
+  auto spread = [&](const std::vector<double> &v) {
+    auto [lo, hi] = std::minmax_element(v.begin() + 1, v.begin() + 1 + count);
+    return *lo != *hi;
+  };
+  int dimensions = threeD ? 3 : 2;
+  dimensions -= !spread(samples.Eastings);
+  dimensions -= !spread(samples.Northings);
+  if (threeD)
+    dimensions -= !spread(samples.Depths);
+  spreadIn3D = dimensions == 3;
+}
+
+void RetrieveContaminantDataAtLocations(
+    dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates, long numberOfContaminants,
+    long contaminantNumber, const clsQueryParameters &query, const std::vector<std::string> &fieldNames,
+    long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
+    const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
+    const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
+    const std::string &generalMessage, bool cancelAllowed, bool &canceled) {
+  SampleArrays own = samples;
+  RetrieveContaminantDataWithExtent(db, media, duplicates, numberOfContaminants, contaminantNumber, query,
+                                    fieldNames, own, count, threeD, spreadIn3D, primaryDataColumns,
+                                    generalMessage, cancelAllowed, canceled);
+  std::vector<std::string> labels = samples.Labels;
+  samples = own;
+  samples.Labels = labels;
+  if (cancelAllowed && canceled)
+    return;
+  atLocation.assign(static_cast<std::size_t>(std::max(0L, count)) + 1, false);
+  const std::size_t locations =
+      std::min({locationEastings.size(), locationNorthings.size(), locationDepths.size()});
+  for (long i = 1; i <= count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    for (std::size_t l = 1; l < locations; ++l) {
+      if (locationEastings[l] == samples.Eastings[k] && locationNorthings[l] == samples.Northings[k] &&
+          locationDepths[l] == samples.Depths[k]) {
+        atLocation[k] = true;
+        break;
+      }
+    }
+  }
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,30 @@
+#pragma once
+// How sample cells are read: numbers in the C locale (blanks around them allowed, a
+// period as decimal point, an optional exponent) and dates either as ISO texts
+// (yyyy-mm-dd with an optional time of day) or US texts (m/d/yyyy with an optional
+// time of day and AM/PM). Dates go to the database as day numbers, never as text.
+#include <optional>
+#include <string>
+
+namespace modDatabaseOperations {
+
+std::optional<double> ParseNumberText(const std::string &text);
+bool IsNumericText(const std::string &text);
+
+// The day number (days since 1899-12-30, the time of day as the fraction) of a date
+// text, or nothing when it is no date.
+std::optional<double> ParseDateText(const std::string &text);
+bool IsDateText(const std::string &text);
+// "yyyy-mm-dd" of the date part of a day number.
+std::string DateTextOfDayNumber(double dayNumber);
+
+// Whole-number percentage printed without leading zeros and empty when it rounds to 0
+// (the "###" pattern of the progress captions).
+std::string PercentText(double percent);
+
+// Number written in the general form with up to 15 significant digits (1E+20 for 1e20).
+std::string GeneralNumberText(double value);
+
+bool TextsEqualNoCase(const std::string &a, const std::string &b);
+
+} // namespace modDatabaseOperations

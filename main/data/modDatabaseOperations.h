@@ -1,0 +1,343 @@
+#pragma once
+// The sample-data routines of modDatabaseOperations: the sample tables and the sample
+// query, retrieval of one contaminant's samples, import files (opening, scanning,
+// checking), conversion into Original Data, building Selected Data, contaminant
+// registration, the Data Summary table, the first import, the append with its column
+// and contaminant matching, and the values of all contaminants at a point.
+//
+// Lists that the program numbers from 1 are std::vector whose element 0 is unused.
+// Routines report success through an ok flag; a failure has already been shown in a
+// message box when the flag comes back false.
+#include "platform/dao/Value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace modDatabaseOperations {
+
+// Column roles: positions in the primary data column array.
+enum ColumnRole : int {
+  kRoleName = 0,
+  kRoleCAS = 1,
+  kRoleEasting = 2,
+  kRoleNorthing = 3,
+  kRoleDepth = 4,
+  kRoleValue = 5,
+  kRoleDetect = 6,
+  kRoleMedia = 7,
+  kRoleTime = 8,
+};
+
+// Import file types.
+constexpr long kImportDatabaseTable = 1;
+constexpr long kImportDelimitedText = 3;
+constexpr long kMaximumImportColumns = 250;
+
+// ---- Import files: opening, scanning, checking ----
+
+void DetermineImportFileType(const std::string &path, long &fileType, bool &ok);
+// Reads the number and names (1-based) of an import's columns; more than 250 columns
+// is refused with a message. Errors opening or reading the source reach the caller.
+void ReadImportColumnNames(const std::string &path, long fileType, const std::string &tableName,
+                           long &numberOfColumns, std::vector<std::string> &columnNames, bool &ok);
+// Trims every name and checks the names in column order; the first failure is shown.
+void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok);
+void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numberOfRows, QLabel *label,
+                      QProgressBar *bar, bool &ok);
+void ScanDataTable(const std::string &path, const std::string &tableName, long &numberOfColumns,
+                   long &numberOfRows, QLabel *label, QProgressBar *bar, bool &ok);
+// Checks one cell by the role of its (1-based) column. Codes: 0 fine, 1 Name, 2 Easting,
+// 3 Northing, 4 Depth, 5 Value, 6 Detect, 7 Media, 8 Time.
+void CheckDataEntryCell(const std::string &cellText, long column, const std::vector<long> &primaryDataColumns,
+                        bool quiet, std::string &message, long &resultCode, bool &ok);
+
+} // namespace modDatabaseOperations
+
+class clsMediaData;
+
+namespace modDatabaseOperations {
+
+// ---- Contaminant name matching of appended data ----
+
+// For every new contaminant (1..N) the first existing contaminant of the same medium
+// with exactly the same name: class 2 (CAS numbers equal or one empty), 1 (both CAS
+// numbers given and different) or 0 with index 0 when none has the name.
+void SmartMatchContaminantNames(const std::vector<std::string> &existingNames,
+                                const std::vector<std::string> &existingCAS,
+                                const std::vector<long> &existingMedia,
+                                const std::vector<std::string> &newNames,
+                                const std::vector<std::string> &newCAS, const std::vector<long> &newMedia,
+                                std::vector<long> &indexes, std::vector<long> &classes);
+// Shows one matching window per medium held by both the project and the new data, in
+// medium order; result(i) is the existing number new contaminant i was registered to,
+// 0 for a new contaminant. A cancel clears goOn and stops at once.
+void MatchNewContaminantsToExisting(const std::vector<std::string> &existingNames,
+                                    const std::vector<std::string> &existingCAS,
+                                    const std::vector<long> &existingMedia, const clsMediaData &projectMedia,
+                                    const std::vector<std::string> &newNames,
+                                    const std::vector<std::string> &newCAS, const std::vector<long> &newMedia,
+                                    const clsMediaData &newMediaRecord, std::vector<long> &result,
+                                    bool &goOn);
+void ShowContaminantMatchWindow(const std::vector<std::string> &newNames,
+                                const std::vector<std::string> &newCAS,
+                                const std::vector<std::string> &choiceNames,
+                                const std::vector<std::string> &choiceCAS, const std::vector<long> &classes,
+                                const std::vector<long> &recommendations, std::vector<bool> &registered,
+                                long &numberRegistered, std::vector<long> &registeredChoices,
+                                const std::string &caption, bool &ok);
+
+// ---- Column matching of appended data ----
+
+// pairing(i) = the first incoming column whose name equals project column i without
+// regard to case, 0 for none; left unsized when either list is empty.
+void ProposeColumnMatches(const std::vector<std::string> &projectNames,
+                          const std::vector<std::string> &incomingNames, std::vector<long> &pairing);
+// Results: 0 go on, 1 back to column matching, 2 stop the append.
+void CheckColumnRoleMatches(const std::vector<long> &projectRoles,
+                            const std::vector<std::string> &projectNames,
+                            const std::vector<long> &incomingRoles, long &detectChoice, long &result);
+void CheckUnmatchedColumnNames(const std::vector<std::string> &projectNames,
+                               const std::vector<std::string> &incomingNames,
+                               const std::vector<long> &pairing, long &result);
+
+} // namespace modDatabaseOperations
+
+class clsQueryParameters;
+
+namespace dao {
+class Database;
+class Recordset;
+class TableDef;
+} // namespace dao
+
+namespace modDatabaseOperations {
+
+// ---- Sample data tables and the sample query ----
+
+// The FROM/WHERE part of a sample query. Outside values (dates, the medium code, the
+// box bounds) stand as `?` marks in Text and travel as Params, in order.
+struct SampleQueryClause {
+  std::string Text;
+  std::vector<dao::Value> Params;
+};
+
+// A field name as an identifier of Jet SQL: "[name]". A name holding "]" cannot be
+// written that way and raises error 3125.
+std::string BracketName(const std::string &name);
+
+// Creates a table of the Selected Data schema; returns the names of the media and depth
+// control fields it added (empty when not added).
+void CreateSampleDataTable(dao::Database &db, long numberOfColumns,
+                           const std::vector<long> &primaryDataColumns,
+                           const std::vector<std::string> &fieldNames, const std::string &tableName,
+                           std::string &mediaControlField, std::string &depthControlField);
+void AppendUniqueTextField(const std::vector<std::string> &fieldNames, dao::TableDef &tableDef,
+                           std::string &baseName);
+void AppendUniqueNumberField(const std::vector<std::string> &fieldNames, dao::TableDef &tableDef,
+                             std::string &baseName);
+// The base name followed by the smallest number from 1 that no entry of the list bears.
+std::string UniqueControlFieldName(const std::vector<std::string> &fieldNames, const std::string &baseName);
+
+SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
+                                         long contaminantNumber, const clsQueryParameters &query,
+                                         const std::vector<long> &primaryDataColumns,
+                                         const std::vector<std::string> &fieldNames);
+std::shared_ptr<dao::Recordset> OpenSampleRecordset(dao::Database &db, const clsMediaData &media,
+                                                    long numberOfContaminants, long contaminantNumber,
+                                                    const clsQueryParameters &query,
+                                                    const std::vector<long> &primaryDataColumns,
+                                                    const std::vector<std::string> &fieldNames);
+std::shared_ptr<dao::Recordset> OpenSampleRecordByIndex(dao::Database &db, const clsMediaData &media,
+                                                        long numberOfContaminants, long contaminantNumber,
+                                                        long recordId, const clsQueryParameters &query,
+                                                        const std::vector<long> &primaryDataColumns,
+                                                        const std::vector<std::string> &fieldNames);
+
+// The field name of a role, "" when the role has no column.
+std::string RoleFieldName(const std::vector<long> &primaryDataColumns,
+                          const std::vector<std::string> &fieldNames, int role);
+
+} // namespace modDatabaseOperations
+
+class clsDuplicatesData;
+class clsDataSpatialExtent;
+
+namespace modDatabaseOperations {
+
+// ---- Retrieving one contaminant's samples ----
+
+// Seven parallel 1-based arrays: one element per sample (a duplicate group reduced to
+// one element) for a single contaminant, one per distinct location for a pooled entry.
+struct SampleArrays {
+  std::vector<long> RecordIds{0};
+  std::vector<double> Eastings{0}, Northings{0}, Depths{0}, Values{0};
+  std::vector<bool> Detects{false};
+  std::vector<std::string> Labels{""};
+};
+
+void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
+                             long numberOfContaminants, long contaminantNumber,
+                             const clsQueryParameters &query, SampleArrays &samples, long &count,
+                             const std::vector<long> &primaryDataColumns,
+                             const std::vector<std::string> &fieldNames, const std::string &generalMessage,
+                             bool cancelAllowed, bool &canceled);
+void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
+                                    clsDuplicatesData &duplicates, long numberOfContaminants,
+                                    long contaminantNumber, const clsQueryParameters &query,
+                                    std::vector<std::string> &labels,
+                                    const std::vector<long> &primaryDataColumns,
+                                    const std::vector<std::string> &fieldNames,
+                                    const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &media,
+                                       clsDuplicatesData &duplicates, long numberOfContaminants,
+                                       long contaminantNumber, const clsQueryParameters &query,
+                                       const std::vector<std::string> &fieldNames, SampleArrays &samples,
+                                       long &count, bool threeD, bool &spreadIn3D,
+                                       const std::vector<long> &primaryDataColumns,
+                                       const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+void RetrieveContaminantDataAtLocations(
+    dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates, long numberOfContaminants,
+    long contaminantNumber, const clsQueryParameters &query, const std::vector<std::string> &fieldNames,
+    long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
+    const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
+    const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
+    const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+
+// ---- Analyte data, extents and date ranges ----
+
+void ComputeDataExtent(const std::vector<double> &eastings, const std::vector<double> &northings,
+                       const std::vector<double> &depths, bool threeD, bool &spreadIn3D,
+                       clsDataSpatialExtent &extent);
+// Earliest and latest date (as "yyyy-mm-dd") of the Time column at the 1-based position.
+void FindDateRange(dao::Database &db, long timeColumn, std::string &earliest, std::string &latest);
+void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                            clsDataSpatialExtent &extent);
+
+} // namespace modDatabaseOperations
+
+namespace standin {
+struct AlphaBetaData;
+}
+
+namespace modDatabaseOperations {
+
+// The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
+// their extent, or, for Geobayesian Data, the prior's settings. `count` comes in as the
+// current number of samples. The status label may be absent.
+struct AnalyteFlags {
+  std::vector<bool> Include{false}, SecondInclude{false}, Third{false};
+};
+void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQueryParameters &query,
+                         const std::vector<std::string> &fieldNames, long numberOfContaminants,
+                         const clsMediaData &media, clsDuplicatesData &duplicates,
+                         const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
+                         SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
+                         const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
+                         standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
+                         QLabel *statusPanel);
+void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
+                                  bool &hasOnlyDefaultValues, double &eastingBlockSize,
+                                  double &northingBlockSize);
+
+} // namespace modDatabaseOperations
+
+namespace modDatabaseOperations {
+
+// ---- Converting an import file into Original Data ----
+
+void CreateImportTable(dao::Database &db, const std::string &tableName,
+                       const std::vector<std::string> &columnNames);
+void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
+                       long numberOfColumns, const std::vector<std::string> &columnNames, long numberOfRows,
+                       long fileType, bool &ok, const std::string &targetTable, QLabel *label,
+                       QProgressBar *bar);
+// Copies a table of another database as text; returns whether the target table was made.
+bool CopyAccessTableIntoProject(dao::Database &source, const std::string &sourceTable, dao::Database &project,
+                                const std::string &targetTable);
+// Record-id table: entry [k][j] is the TableIndexer of the k-th record of contaminant j.
+using RecordIdTable = std::vector<std::vector<long>>;
+void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
+                                 const std::vector<std::string> &contaminantNames,
+                                 const std::vector<long> &primaryDataColumns, std::vector<long> &recordCounts,
+                                 const std::vector<long> &contaminantMedia, const clsMediaData &media,
+                                 QWidget *progressWindow, QLabel *label, QProgressBar *bar,
+                                 long &largestCount, RecordIdTable &recordIds, bool &ok);
+
+// ---- Contaminant registration and analysis index tables ----
+
+void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long> &contaminantMedia,
+                        const std::vector<long> &primaryDataColumns, long &count,
+                        std::vector<std::string> &names, std::vector<long> &recordCounts,
+                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal, QLabel *label,
+                        QProgressBar *bar, bool &ok);
+void AppendPooledMediaNames(std::vector<std::string> &names, long count, const clsMediaData &media);
+void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
+                                const std::vector<std::string> &names,
+                                const std::vector<std::string> &casNumbers,
+                                const std::vector<bool> &officiallyAssigned, const std::vector<long> &indexes,
+                                long count);
+
+// ---- Building Selected Data ----
+
+void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
+                            const std::vector<long> &recordCounts, RecordIdTable &recordIds,
+                            long &numberOfColumns, std::vector<std::string> &columnNames,
+                            std::vector<long> &primaryDataColumns, double &minimumEasting,
+                            double &maximumEasting, double &minimumNorthing, double &maximumNorthing,
+                            double &minimumDepth, double &maximumDepth, bool &threeD, long firstChemicalId,
+                            QWidget *progressWindow, QLabel *label, QProgressBar *bar, bool &ok);
+
+// ---- Data Summary and available media ----
+
+void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
+                            const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
+                            QLabel *label, QProgressBar *bar, bool &ok);
+void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants, clsMediaData &media,
+                                   const std::vector<long> &mediaTypes, QLabel *label, QProgressBar *bar,
+                                   bool &ok);
+void MarkAvailableMedia(const std::vector<long> &mediaTypes, clsMediaData &media);
+
+} // namespace modDatabaseOperations
+
+namespace modDatabaseOperations {
+// The value a text cell takes in a field of the given type: a number for Double fields,
+// a date for Date fields, the text otherwise; Null when it does not convert.
+dao::Value TypedSampleValue(const dao::Value &text, int fieldType);
+} // namespace modDatabaseOperations
+
+class clsAnalysisTypes;
+class colLayerDesigns;
+
+namespace modDatabaseOperations {
+
+// ---- First import and append ----
+
+// Brings the first data into a project without data; ok false when the analyst
+// cancelled a window or the file could not be scanned or converted.
+void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
+                                clsAnalysisTypes &analysisTypes, clsMediaData &media,
+                                colLayerDesigns &layerDesigns, QLabel *label, QProgressBar *bar, bool &ok);
+// Appends one more import file to a project that holds data. The project's samples in
+// Selected Data change only when the whole merge succeeded.
+void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
+                             std::vector<long> &projectRoles, std::vector<std::string> &contaminantNames,
+                             std::vector<std::string> &contaminantCAS, std::vector<long> &contaminantMedia,
+                             clsMediaData &media, std::vector<bool> &includedFlags,
+                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns, QLabel *label,
+                             QProgressBar *bar, bool &ok);
+// Project rows, then the incoming contaminants' rows, into Temporary Selected Data.
+void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
+                                const std::vector<std::string> &incomingNames,
+                                const std::vector<long> &destinations, const std::vector<long> &projectRoles,
+                                const std::vector<long> &pairingNumbers,
+                                const std::vector<bool> &includedFlags, const std::vector<long> &rowCounts,
+                                const RecordIdTable &rowLists, long registeredCount, long &contaminantsAfter,
+                                std::vector<std::string> &mergedNames);
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,379 @@
+#include "main/data/modDuplicates.h"
+
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/data/DataProgress.h"
+#include "main/data/DataStandIns.h"
+#include "main/data/SampleText.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace modDuplicates {
+
+using modDatabaseOperations::BracketName;
+using modDatabaseOperations::RoleFieldName;
+using modDatabaseOperations::SampleQueryClause;
+
+namespace {
+
+// Runs `work` inside one transaction of workspace 0: all of it is stored, or none.
+template <class Work> void InTransaction(Work work) {
+  auto &ws = dao::DBEngine().Workspaces(0);
+  ws.BeginTrans();
+  try {
+    work();
+  } catch (...) {
+    ws.Rollback();
+    throw;
+  }
+  ws.CommitTrans();
+}
+
+double NumberOf(const dao::Value &value) {
+  if (value.IsNull())
+    vbrt::Raise(94, "Invalid use of Null");
+  return value.AsDouble();
+}
+
+// -0 and 0 are one location.
+double Key(double x) {
+  return x == 0.0 ? 0.0 : x;
+}
+
+std::size_t Utf8Length(const std::string &text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+} // namespace
+
+std::string LabelText(const dao::Value &value) {
+  if (value.IsNull())
+    return {};
+  std::string text = value.kind() == dao::Value::Kind::Date
+                         ? modDatabaseOperations::DateTextOfDayNumber(value.AsDouble())
+                         : value.AsString();
+  return Utf8Length(text) < 100 ? text : "(Too long to plot)";
+}
+
+double ApplyNonDetectOption(double value, bool detect, long nonDetectOption) {
+  if (detect)
+    return value;
+  if (nonDetectOption == 0)
+    return 0.0;
+  if (nonDetectOption == 1)
+    return value / 2.0;
+  return value;
+}
+
+bool DetectFlag(const dao::Value &value) {
+  return NumberOf(value) != 0.0;
+}
+
+bool UsesLabelField(const std::string &labelField) {
+  return !labelField.empty() && labelField != "(None)" && labelField != "Plotted Value";
+}
+
+void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
+                        const std::vector<std::string> &fieldNames, bool &duplicatesFound, bool &ok) {
+  duplicatesFound = false;
+  ok = false;
+  const int e = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleEasting)) - 1;
+  const int n = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleNorthing)) - 1;
+  const int z = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleDepth)) - 1;
+  (void)fieldNames;
+  struct Sample {
+    long stored;
+    std::optional<std::tuple<double, double, double>> location;
+  };
+  std::vector<Sample> samples;
+  if (!records.Eof() || !records.Bof()) {
+    records.MoveFirst();
+    while (!records.Eof()) {
+      Sample s{static_cast<long>(records.Fields("DuplicateID").Value().AsLong()), std::nullopt};
+      dao::Value x = records.Fields(e).Value(), y = records.Fields(n).Value();
+      dao::Value d = threeD ? records.Fields(z).Value() : dao::Value(0.0);
+      // A sample without coordinates cannot be compared with any other.
+      if (!x.IsNull() && !y.IsNull() && !d.IsNull())
+        s.location = std::make_tuple(Key(x.AsDouble()), Key(y.AsDouble()), Key(d.AsDouble()));
+      samples.push_back(s);
+      records.MoveNext();
+    }
+  }
+  if (samples.empty()) {
+    ok = true;
+    return;
+  }
+  // Group number = 1-based position of the group's first member in TableIndexer order.
+  std::map<std::tuple<double, double, double>, std::pair<long, long>> groups; // first position, size
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (!samples[i].location)
+      continue;
+    auto [it, inserted] = groups.try_emplace(*samples[i].location, static_cast<long>(i + 1), 0);
+    ++it->second.second;
+  }
+  std::unique_ptr<standin::SingleProgress> progress;
+  if (samples.size() > 1000) {
+    progress = std::make_unique<standin::SingleProgress>();
+    progress->setCaption("Searching for duplicates...");
+    progress->ShowTheForm("Searching for duplicates...", 0, static_cast<double>(samples.size()), "", true);
+  }
+  records.MoveFirst();
+  for (std::size_t i = 0; i < samples.size() && !records.Eof(); ++i) {
+    long id = 0;
+    if (samples[i].location) {
+      const auto &group = groups[*samples[i].location];
+      if (group.second > 1) {
+        id = group.first;
+        duplicatesFound = true;
+      }
+    }
+    if (id != samples[i].stored) {
+      records.Edit();
+      records.Set("DuplicateID", dao::Value(id));
+      records.Update();
+    }
+    if (progress && (i + 1) % 100 == 0) {
+      progress->UpdateTheForm("Searching for duplicates...", static_cast<double>(i + 1), "");
+      standin::SingleProgress::DoEvents();
+    }
+    records.MoveNext();
+  }
+  if (progress)
+    progress->UnloadTheForm();
+  ok = true;
+}
+
+void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numberOfContaminants,
+                         const std::vector<long> &primaryDataColumns,
+                         const std::vector<std::string> &fieldNames, bool threeD,
+                         std::vector<bool> &foundDuplicates, const clsQueryParameters &query,
+                         bool allowCancel, bool &ok) {
+  ok = false;
+  standin::SingleProgress progress;
+  const std::string total = std::to_string(numberOfContaminants);
+  progress.ShowTheForm("Searching for duplicates...", 0, static_cast<double>(numberOfContaminants),
+                       "0 contaminants of " + total + " found with duplicates.", !allowCancel);
+  progress.setCaption("Duplicates");
+  foundDuplicates.assign(static_cast<std::size_t>(std::max(0L, numberOfContaminants)) + 1, false);
+  long found = 0;
+  bool canceled = false;
+  InTransaction([&] {
+    for (long k = 1; k <= numberOfContaminants; ++k) {
+      auto records = modDatabaseOperations::OpenSampleRecordset(db, media, numberOfContaminants, k, query,
+                                                                primaryDataColumns, fieldNames);
+      bool any = false, done = false;
+      AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any, done);
+      records->Close();
+      foundDuplicates[static_cast<std::size_t>(k)] = any;
+      found += any ? 1 : 0;
+      progress.UpdateTheForm("Searching for duplicates...", static_cast<double>(k),
+                             std::to_string(found) + " contaminants of " + total + " found with duplicates.");
+      if (allowCancel) {
+        standin::SingleProgress::DoEvents();
+        if (progress.ProcessWasCanceled()) {
+          canceled = true;
+          return;
+        }
+      }
+    }
+  });
+  progress.UnloadTheForm();
+  if (canceled)
+    return;
+  if (found != 0)
+    forms::MsgBox(
+        "Your data set has duplicate values (multiple sample values found at the same location for the "
+        "same contaminant). When large data sets have a significant number of duplicates it can "
+        "significantly degrade KOVA's processing speed. If performance is significantly reduced, you'll "
+        "need to resolve duplicates outside of KOVA and then re-create the KOVA file.",
+        forms::vbOKOnly);
+  ok = true;
+}
+
+void FindContaminantsWithDuplicates(dao::Database &db, const clsMediaData &media, long numberOfContaminants,
+                                    const std::vector<long> &contaminants,
+                                    const std::vector<long> &primaryDataColumns,
+                                    const std::vector<std::string> &fieldNames, bool threeD,
+                                    std::vector<bool> &foundDuplicates) {
+  clsQueryParameters query;
+  query.setBeginningX(-1e20);
+  query.setBeginningY(-1e20);
+  query.setBeginningZ(-1e20);
+  query.setEndingX(1e20);
+  query.setEndingY(1e20);
+  query.setEndingZ(1e20);
+  const std::size_t u = contaminants.empty() ? 0 : contaminants.size() - 1;
+  foundDuplicates.assign(u + 1, false);
+  InTransaction([&] {
+    for (std::size_t k = 1; k <= u; ++k) {
+      auto records = modDatabaseOperations::OpenSampleRecordset(
+          db, media, numberOfContaminants, contaminants[k], query, primaryDataColumns, fieldNames);
+      bool any = false, done = false;
+      AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any, done);
+      records->Close();
+      foundDuplicates[k] = any;
+    }
+  });
+}
+
+void ReadDuplicateIDs(dao::Database &db, const SampleQueryClause &clause, std::vector<long> &groups) {
+  auto records = db.OpenRecordset("Select Distinct [Selected Data].DuplicateID from [Selected Data] " +
+                                      clause.Text + " ORDER BY [Selected Data].DuplicateID",
+                                  clause.Params, dao::dbOpenSnapshot);
+  groups.assign(1, 0);
+  while (!records->Eof()) {
+    groups.push_back(static_cast<long>(records->Fields(0).Value().AsLong()));
+    records->MoveNext();
+  }
+  records->Close();
+}
+
+void BuildDuplicateGroupQuery(dao::Database &db, const SampleQueryClause &clause, long rule, long group,
+                              const std::vector<long> &primaryDataColumns,
+                              const std::vector<std::string> &fieldNames, long &appliedRule,
+                              std::shared_ptr<dao::Recordset> &records) {
+  if (rule < 0 || rule > 3)
+    vbrt::Raise(dao::errInvalidArgument, "No duplicate reduction rule " + std::to_string(rule) + ".");
+  std::vector<dao::Value> params = clause.Params;
+  params.emplace_back(group);
+  const std::string members =
+      "SELECT * FROM [Selected Data] " + clause.Text + " AND [Selected Data].DuplicateID = ?";
+  appliedRule = rule;
+  records = db.OpenRecordset(members + " ORDER BY [Selected Data].TableIndexer", params, dao::dbOpenDynaset);
+  if (rule == 0)
+    return;
+
+  // The members are chosen here rather than in SQL: a detect is any non-zero number
+  // (not only the text "1"), and dates are compared as stored values.
+  const std::string detectField =
+      RoleFieldName(primaryDataColumns, fieldNames, modDatabaseOperations::kRoleDetect);
+  const std::string dateField =
+      RoleFieldName(primaryDataColumns, fieldNames, modDatabaseOperations::kRoleTime);
+  struct Member {
+    long key;
+    bool detect;
+    std::optional<double> date;
+  };
+  std::vector<Member> all;
+  while (!records->Eof()) {
+    Member m{static_cast<long>(records->Fields("TableIndexer").Value().AsLong()), true, std::nullopt};
+    if (!detectField.empty())
+      m.detect = DetectFlag(records->Fields(detectField).Value());
+    if (!dateField.empty()) {
+      dao::Value d = records->Fields(dateField).Value();
+      if (!d.IsNull())
+        m.date = d.AsDouble();
+    }
+    all.push_back(m);
+    records->MoveNext();
+  }
+  auto latestOf = [&](bool detectedOnly) {
+    std::optional<double> latest;
+    for (const Member &m : all)
+      if (m.date && (!detectedOnly || m.detect) && (!latest || *m.date > *latest))
+        latest = m.date;
+    return latest;
+  };
+  std::vector<long> chosen;
+  if (rule == 2) {
+    if (auto latest = latestOf(true)) {
+      for (const Member &m : all)
+        if (m.detect && m.date && *m.date == *latest)
+          chosen.push_back(m.key);
+    } else {
+      appliedRule = 3;
+    }
+  }
+  if (appliedRule == 3) {
+    if (auto latest = latestOf(false)) {
+      for (const Member &m : all)
+        if (m.date && *m.date == *latest)
+          chosen.push_back(m.key);
+    } else {
+      // No member has a date: every member counts.
+      appliedRule = 0;
+    }
+  }
+  if (appliedRule == 1) {
+    for (const Member &m : all)
+      if (m.detect)
+        chosen.push_back(m.key);
+    if (chosen.empty())
+      appliedRule = 0;
+  }
+  if (appliedRule == 0) {
+    records->MoveFirst();
+    return;
+  }
+  records->Close();
+  std::string keys;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    keys += i ? ", ?" : "?";
+    params.emplace_back(chosen[i]);
+  }
+  records = db.OpenRecordset(members + " AND [Selected Data].TableIndexer IN (" + keys +
+                                 ") ORDER BY [Selected Data].TableIndexer",
+                             params, dao::dbOpenDynaset);
+}
+
+void ResolveDuplicateGroup(dao::Recordset &records, long valueOption,
+                           const std::vector<long> &primaryDataColumns, long nonDetectOption,
+                           const std::vector<std::string> &fieldNames, const std::string &labelField,
+                           double &easting, double &northing, double &depth, double &value,
+                           std::string &label, bool &detect) {
+  using namespace modDatabaseOperations;
+  const bool useLabel = UsesLabelField(labelField);
+  const std::string e = RoleFieldName(primaryDataColumns, fieldNames, kRoleEasting);
+  const std::string n = RoleFieldName(primaryDataColumns, fieldNames, kRoleNorthing);
+  const std::string z = RoleFieldName(primaryDataColumns, fieldNames, kRoleDepth);
+  const std::string v = RoleFieldName(primaryDataColumns, fieldNames, kRoleValue);
+  const std::string t = RoleFieldName(primaryDataColumns, fieldNames, kRoleDetect);
+  records.MoveFirst();
+  easting = NumberOf(records.Fields(e).Value());
+  northing = NumberOf(records.Fields(n).Value());
+  depth = NumberOf(records.Fields(z).Value());
+  label = useLabel ? LabelText(records.Fields(labelField).Value()) : std::string();
+  std::vector<double> values{0.0};
+  std::vector<bool> detects{false};
+  while (!records.Eof()) {
+    double x = NumberOf(records.Fields(v).Value());
+    if (useLabel && LabelText(records.Fields(labelField).Value()) != label)
+      label = "***";
+    bool isDetect = t.empty() ? true : DetectFlag(records.Fields(t).Value());
+    values.push_back(ApplyNonDetectOption(x, isDetect, nonDetectOption));
+    detects.push_back(isDetect);
+    records.MoveNext();
+  }
+  if (valueOption == 0)
+    standin::MaximumDuplicateValue(values, detects, value, detect);
+  else if (valueOption == 1)
+    standin::AverageDuplicateValues(values, detects, value, detect);
+  else if (valueOption == 2)
+    standin::MinimumDuplicateValue(values, detects, value, detect);
+}
+
+} // namespace modDuplicates
+
+namespace modDatabaseOperations {
+
+long ReadNonDetectOption(dao::Database &db) {
+  auto table = db.OpenRecordset("NonDetect Option", dao::dbOpenTable);
+  table->SetIndex("TableIndexer");
+  table->Seek("=", 1L);
+  if (table->NoMatch())
+    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+  long option = static_cast<long>(table->Fields("Value").Value().AsLong());
+  table->Close();
+  return option;
+}
+
+} // namespace modDatabaseOperations

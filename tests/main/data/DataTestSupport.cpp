@@ -1,0 +1,101 @@
+#include "tests/main/data/DataTestSupport.h"
+
+#include "main/data/modDuplicates.h"
+#include "main/project/modDatabaseOperations.h"
+#include "tests/support/TestHome.h"
+
+#include "platform/dao/Database.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace datatest {
+
+namespace {
+std::string &Scratch() {
+  static std::string folder = kova::test::MakeScratchFolder("sampledata");
+  return folder;
+}
+int &Counter() {
+  static int counter = 0;
+  return counter;
+}
+} // namespace
+
+std::shared_ptr<dao::Database> NewDatabase(const std::string &hint) {
+  const std::string path = Scratch() + "/" + hint + std::to_string(++Counter()) + ".kvd";
+  return dao::DBEngine().Workspaces(0).CreateDatabase(path);
+}
+
+std::string WriteFile(const std::string &name, const std::string &text) {
+  const std::string path = Scratch() + "/" + std::to_string(++Counter()) + "_" + name;
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return path;
+}
+
+std::string FixturePath(const std::string &relative) {
+  return std::string(KOVA_TEST_FIXTURES) + "/" + relative;
+}
+
+std::vector<long> RolesByHeader(const std::vector<std::string> &header) {
+  const char *roleNames[9] = {"Name",  "CAS",    "Easting", "Northing", "Depth",
+                              "Value", "Detect", "Media",   "Time"};
+  std::vector<long> roles(9, -1);
+  for (int r = 0; r < 9; ++r)
+    for (std::size_t i = 1; i < header.size(); ++i)
+      if (header[i] == roleNames[r])
+        roles[static_cast<std::size_t>(r)] = static_cast<long>(i);
+  return roles;
+}
+
+Project BuildProject(const std::string &csvPath, const std::string &hint) {
+  using namespace modDatabaseOperations;
+  Project p;
+  p.db = NewDatabase(hint);
+  bool ok = false;
+  ReadImportColumnNames(csvPath, kImportDelimitedText, "", p.numberOfColumns, p.fieldNames, ok);
+  if (!ok)
+    throw std::runtime_error("column names");
+  CheckImportHeaderNames(p.fieldNames, ok);
+  p.roles = RolesByHeader(p.fieldNames);
+  long rows = 0;
+  ScanTextDataFile(csvPath, p.numberOfColumns, rows, nullptr, nullptr, ok);
+  ConvertImportFile(*p.db, csvPath, "", p.numberOfColumns, p.fieldNames, rows, kImportDelimitedText, ok,
+                    "Original Data", nullptr, nullptr);
+  if (!ok)
+    throw std::runtime_error("conversion");
+  std::vector<long> counts;
+  std::vector<bool> logNormal;
+  ScanInContaminants(*p.db, p.mediaRecord, p.media, p.roles, p.numberOfContaminants, p.names, counts, p.cas,
+                     logNormal, nullptr, nullptr, ok);
+  long largest = 0;
+  RecordIdTable ids;
+  CollectDataIntoOriginalData(*p.db, p.numberOfContaminants, p.names, p.roles, counts, p.media, p.mediaRecord,
+                              nullptr, nullptr, nullptr, largest, ids, ok);
+  BuildSelectedDataTable(*p.db, p.numberOfContaminants, counts, ids, p.numberOfColumns, p.fieldNames, p.roles,
+                         p.extent[0], p.extent[1], p.extent[2], p.extent[3], p.extent[4], p.extent[5],
+                         p.threeD, 1, nullptr, nullptr, nullptr, ok);
+  MarkAvailableMedia(p.media, p.mediaRecord);
+  CreateNonDetectOptionTable(*p.db);
+  CreateContaminantsCurrentlyIncludedTable(
+      *p.db, std::vector<bool>(static_cast<std::size_t>(p.numberOfContaminants) + 1, true));
+  return p;
+}
+
+std::vector<std::string> DumpTable(dao::Database &db, const std::string &table) {
+  auto rs = db.OpenRecordset("Select * from [" + table + "] Order by TableIndexer", dao::dbOpenSnapshot);
+  std::vector<std::string> rows;
+  while (!rs->Eof()) {
+    std::string row;
+    for (int i = 0; i < rs->Fields().Count(); ++i) {
+      dao::Value v = rs->Fields(i).Value();
+      row += rs->Fields(i).Name() + "=" + (v.IsNull() ? std::string("<null>") : v.AsString()) + ";";
+    }
+    rows.push_back(row);
+    rs->MoveNext();
+  }
+  return rows;
+}
+
+} // namespace datatest

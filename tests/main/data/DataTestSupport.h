@@ -1,0 +1,43 @@
+#pragma once
+// Helpers of the sample-data tests: scratch databases and files, a project built from a
+// comma-delimited file through the import steps, and answers for the import windows.
+#include "main/core/clsMediaData.h"
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/dao/DBEngine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace datatest {
+
+// A new empty database file in a fresh scratch folder.
+std::shared_ptr<dao::Database> NewDatabase(const std::string &hint);
+// Writes `text` into a new file of the scratch folder and returns its path.
+std::string WriteFile(const std::string &name, const std::string &text);
+std::string FixturePath(const std::string &relative);
+
+// A project built from a comma-delimited file the way the first import builds one.
+struct Project {
+  std::shared_ptr<dao::Database> db;
+  long numberOfColumns = 0;
+  std::vector<std::string> fieldNames;
+  std::vector<long> roles;
+  long numberOfContaminants = 0;
+  std::vector<std::string> names, cas;
+  std::vector<long> media;
+  clsMediaData mediaRecord;
+  bool threeD = false;
+  double extent[6] = {0, 0, 0, 0, 0, 0};
+};
+// Roles by column name: Name, CAS, Easting, Northing, Depth, Value, Detect, Media, Time
+// (-1 when the header has no such name).
+std::vector<long> RolesByHeader(const std::vector<std::string> &header);
+// Builds a project from a file (roles taken from the header names) with the settings
+// tables the retrievals read; the non-detect option is 1.
+Project BuildProject(const std::string &csvPath, const std::string &hint);
+// Every Selected Data row as "field=value;..." texts, in TableIndexer order.
+std::vector<std::string> DumpTable(dao::Database &db, const std::string &table);
+
+} // namespace datatest

@@ -1,0 +1,142 @@
+#include "main/data/modDatabaseOperations.h"
+
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+// Runs the header check with the names (1-based) and returns the message shown, "" if none.
+std::string HeaderMessage(std::vector<std::string> names, bool &ok,
+                          std::vector<std::string> *trimmed = nullptr) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  names.insert(names.begin(), "");
+  CheckImportHeaderNames(names, ok);
+  if (trimmed)
+    *trimmed = names;
+  auto texts = responder.promptTexts();
+  EXPECT_LE(texts.size(), 1);
+  return texts.empty() ? std::string() : texts.front().toStdString();
+}
+
+TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
+  const std::string n41(41, 'a'), n65(65, 'b');
+  struct Case {
+    std::vector<std::string> names;
+    std::string message;
+  } cases[] = {
+      {{"E", n65},
+       "Header names must be less than 65 characters long.  This violation occured with the field " + n65 +
+           "."},
+      {{"E", "TableIndexer"},
+       "You may not include the field TableIndexer as input. This is the name of a KOVA controlled field."},
+      {{"ChemicalID"},
+       "You may not include the field ChemicalID as input. This is the name of a KOVA controlled field."},
+      {{"duplicateid"},
+       "You may not include the field DuplicateID as input. This is the name of a KOVA controlled field."},
+      {{"ContaminantIsIncluded"},
+       "You may not include the field ContaminantIsIncluded as input. This is the name of a KOVA controlled "
+       "field."},
+      {{"E", n41},
+       "Field names may not exceed 64 characters.  Error was in column number 2 named " + n41 + "."},
+      {{"E", "  "},
+       "Field Names cannot be null.  Error in column number 2 named .  Note check that no quotation marks "
+       "are in any of the column headers."},
+      {{"1stSample"},
+       "The first element of a field cannot be a number.  Error was in column number 1 named 1stSample."},
+      {{"Sample.1"},
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+       "and accent grave (`) or brackets ([]). This occured in field Sample.1."},
+      {{"A]b"},
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+       "and accent grave (`) or brackets ([]). This occured in field A]b."},
+      {{"E", "Depth", "N", "V", "Depth"},
+       "Field names must be unique.  Columns 5 and 2 both have the name Depth"},
+      // Names are identifiers of case-blind tables: another spelling is the same name.
+      {{"depth", "Depth"}, "Field names must be unique.  Columns 2 and 1 both have the name Depth"},
+  };
+  for (const Case &c : cases) {
+    bool ok = true;
+    EXPECT_EQ(HeaderMessage(c.names, ok), c.message);
+    EXPECT_FALSE(ok);
+  }
+}
+
+TEST(CheckImportHeaderNames, AcceptableNamesAreTrimmedAndPass) {
+  bool ok = false;
+  std::vector<std::string> trimmed;
+  EXPECT_EQ(
+      HeaderMessage({"Sample1", "Sample#1", "Sample 1", "  Depth  ", std::string(40, 'x')}, ok, &trimmed),
+      "");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(trimmed[4], "Depth");
+}
+
+TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
+  // Columns: 1 Name, 2 CAS, 3 Easting, 4 Northing, 5 Depth, 6 Value, 7 Detect, 8 Media, 9 Date.
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  struct Case {
+    const char *text;
+    long column;
+    long code;
+    const char *message;
+  } cases[] = {
+      {"", 1, 1, "Contaminant name is empty."},
+      {"   ", 1, 0, ""},
+      {"", 2, 0, ""},
+      {"   ", 3, 2, "Easting coordinates has a non numerical or empty value."},
+      {"12.5", 3, 0, ""},
+      {"1e3", 4, 0, ""},
+      {"north", 4, 3, "Northing coordinates has a non numerical or empty value."},
+      {"", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
+      {"x", 6, 5,
+       "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
+       "detection "
+       "limit (or 1/2) and use the non detect qualifier column to denote this as  nondetect."},
+      {"0", 7, 0, ""},
+      {"1", 7, 0, ""},
+      {"1.0", 7, 0, ""},
+      {"2", 7, 6, "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."},
+      {"yes", 7, 6, "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."},
+      {"SO", 8, 0, ""},
+      {"Background", 8, 0, ""},
+      {"so", 8, 7,
+       "Valid media qualifiers are: Basic - Basic, Background - Background, SO - Soil, SD - Sediment, SW - "
+       "Surface "
+       "Water, GW - Groundwater, BIO - Biota, AIR - Air"},
+      {"SOFT", 8, 7, nullptr},
+      {"PJ", 8, 7, nullptr},
+      {"", 9, 8, "Date value is empty."},
+      {"2020-13-01", 9, 8, "Invalid Date Entry"},
+      {"2/30/2021", 9, 8, "Invalid Date Entry"},
+      {"2/28/2021", 9, 0, ""},
+      {"2021-02-28 13:05", 9, 0, ""},
+      {"anything", 10, 0, ""},
+  };
+  for (const Case &c : cases) {
+    std::string message;
+    long code = -1;
+    bool ok = false;
+    CheckDataEntryCell(c.text, c.column, roles, true, message, code, ok);
+    EXPECT_EQ(code, c.code) << c.text << " in column " << c.column;
+    EXPECT_EQ(ok, c.code == 0) << c.text;
+    if (c.message)
+      EXPECT_EQ(message, c.message) << c.text;
+  }
+}
+
+TEST(CheckDataEntryCell, ShowsItsMessageUnlessQuiet) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  std::string message;
+  long code = 0;
+  bool ok = true;
+  CheckDataEntryCell("", 1, {1, -1, 2, 3, 4, 5, -1, -1, -1}, false, message, code, ok);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts().front().toStdString(), "Contaminant name is empty.");
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "main/core/clsQueryParameters.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
+#include "main/project/modDatabaseOperations.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+clsQueryParameters Unbounded() {
+  clsQueryParameters q;
+  q.setBeginningX(-1e20);
+  q.setBeginningY(-1e20);
+  q.setBeginningZ(-1e20);
+  q.setEndingX(1e20);
+  q.setEndingY(1e20);
+  q.setEndingZ(1e20);
+  return q;
+}
+
+struct Retrieval {
+  SampleArrays s;
+  long count = -1;
+  bool canceled = false;
+};
+
+Retrieval Retrieve(datatest::Project &p, long contaminant, const clsQueryParameters &q,
+                   clsDuplicatesData &dups) {
+  Retrieval r;
+  RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, contaminant, q, r.s, r.count,
+                          p.roles, p.fieldNames, "", false, r.canceled);
+  return r;
+}
+
+void NumberGroups(datatest::Project &p) {
+  std::vector<bool> found;
+  bool ok = false;
+  modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
+                                     p.threeD, found, Unbounded(), false, ok);
+}
+
+TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto p =
+      datatest::BuildProject(datatest::WriteFile("three.csv", "Easting,Northing,Name,Value,Lab\n"
+                                                              "1,1,Lead,2,A\n5,5,Lead,3,B\n1,1,Lead,4,C\n"),
+                             "three");
+  NumberGroups(p);
+  clsDuplicatesData dups;
+  dups.setDuplicateReductionOption(0);
+  dups.setValueOption(1);
+  clsQueryParameters q = Unbounded();
+  q.setLabelField("lab"); // the field's own spelling is looked up
+  Retrieval r = Retrieve(p, 1, q, dups);
+  ASSERT_EQ(r.count, 2);
+  EXPECT_EQ(r.s.RecordIds[1], 2);
+  EXPECT_EQ(r.s.Eastings[1], 5.0);
+  EXPECT_EQ(r.s.Labels[1], "B");
+  EXPECT_EQ(r.s.RecordIds[2], 0);
+  EXPECT_EQ(r.s.Values[2], 3.0); // average of 2 and 4 (the non-detect option leaves detects alone)
+  EXPECT_EQ(r.s.Labels[2], "***");
+  EXPECT_EQ(dups.DuplicateID(2), 1);
+  EXPECT_EQ(dups.DuplicateID(1), 0);
+
+  std::vector<std::string> labels;
+  bool canceled = false;
+  RetrieveLabeledContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, q, labels, p.roles,
+                                 p.fieldNames, "", true, canceled);
+  EXPECT_EQ(labels, (std::vector<std::string>{"", "B", "***"}));
+}
+
+TEST(RetrieveContaminantData, NoSamplesGivesTheMessageAndKeepsLabels) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto p = datatest::BuildProject(
+      datatest::WriteFile("none.csv", "Easting,Northing,Name,Value\n1,1,Lead,2\n"), "none");
+  clsDuplicatesData dups;
+  clsQueryParameters q = Unbounded();
+  q.setBeginningX(50);
+  Retrieval r;
+  r.s.Labels = {"", "old"};
+  RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, q, r.s, r.count, p.roles,
+                          p.fieldNames, "", false, r.canceled);
+  EXPECT_EQ(r.count, 0);
+  EXPECT_EQ(r.s.Labels, (std::vector<std::string>{"", "old"}));
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts().front().toStdString(),
+            "No data was found for the given contaminant under the current data query choices.");
+}
+
+TEST(RetrieveContaminantData, NonDetectOptionsZeroHalfFull) {
+  auto p = datatest::BuildProject(datatest::WriteFile("nd.csv", "Easting,Northing,Name,Value,Detect\n"
+                                                                "1,1,Lead,10,0\n2,2,Lead,10,1\n"),
+                                  "nd");
+  clsDuplicatesData dups;
+  const double expected[3] = {0.0, 5.0, 10.0};
+  for (long option = 0; option <= 2; ++option) {
+    WriteNonDetectOption(*p.db, option);
+    Retrieval r = Retrieve(p, 1, Unbounded(), dups);
+    ASSERT_EQ(r.count, 2);
+    EXPECT_EQ(r.s.Values[1], expected[option]) << option;
+    EXPECT_FALSE(r.s.Detects[1]);
+    EXPECT_EQ(r.s.Values[2], 10.0);
+    EXPECT_TRUE(r.s.Detects[2]);
+  }
+  auto noDetect = datatest::BuildProject(
+      datatest::WriteFile("nodetect.csv", "Easting,Northing,Name,Value\n1,1,Lead,10\n"), "nodetect");
+  WriteNonDetectOption(*noDetect.db, 0);
+  Retrieval r = Retrieve(noDetect, 1, Unbounded(), dups);
+  EXPECT_TRUE(r.s.Detects[1]);
+  EXPECT_EQ(r.s.Values[1], 10.0);
+}
+
+TEST(RetrieveContaminantData, BoxAndDateRangeWithTheWholeLastDay) {
+  auto p = datatest::BuildProject(datatest::WriteFile("dates.csv", "Easting,Northing,Name,Value,Time\n"
+                                                                   "1,1,Lead,1,2020-01-01\n"
+                                                                   "2,2,Lead,2,2020-01-15 18:30\n"
+                                                                   "3,3,Lead,3,2020-01-16\n"
+                                                                   "50,50,Lead,4,2020-01-10\n"),
+                                  "dates");
+  clsDuplicatesData dups;
+  clsQueryParameters q = Unbounded();
+  q.setEndingX(10);
+  q.setQueryByDate(true);
+  q.setStartingDate("1/2/2020");
+  q.setEndingDate("2020-01-15");
+  Retrieval r = Retrieve(p, 1, q, dups);
+  ASSERT_EQ(r.count, 1);
+  EXPECT_EQ(r.s.Values[1], 2.0);
+}
+
+TEST(RetrieveContaminantData, PooledLocationsWithLabels) {
+  auto p = datatest::BuildProject(datatest::WriteFile("pool.csv", "Easting,Northing,Name,Value,Media,Lab\n"
+                                                                  "1,1,Lead,5,SO,A\n1,1,Zinc,6,SO,B\n"
+                                                                  "2,2,Lead,7,SO,C\n2,2,Zinc,8,SO,C\n"
+                                                                  "3,3,Lead,9,GW,D\n"),
+                                  "pool");
+  clsDuplicatesData dups;
+  dups.setNumberOfData(1);
+  dups.setDuplicateID(1, 42);
+  p.mediaRecord.setMediaId(2);
+  clsQueryParameters q = Unbounded();
+  q.setLabelField("Lab");
+  Retrieval r = Retrieve(p, p.numberOfContaminants + 2, q, dups);
+  ASSERT_EQ(r.count, 2);
+  EXPECT_EQ(r.s.Labels[1], "***");
+  EXPECT_EQ(r.s.Labels[2], "C");
+  EXPECT_EQ(r.s.Values[1], 0.0);
+  EXPECT_FALSE(r.s.Detects[1]);
+  EXPECT_EQ(r.s.RecordIds[2], 0);
+  EXPECT_EQ(dups.DuplicateID(1), 42); // the pooled path leaves the duplicates record alone
+  // Excluding Zinc takes its samples out of the pooled query.
+  CreateContaminantsCurrentlyIncludedTable(*p.db, {false, true, false, true});
+  r = Retrieve(p, p.numberOfContaminants + 2, q, dups);
+  ASSERT_EQ(r.count, 2);
+  EXPECT_EQ(r.s.Labels[1], "A");
+}
+
+TEST(RetrieveContaminantDataWithExtent, SpreadIn3DAndSamplesAtLocations) {
+  auto p = datatest::BuildProject(datatest::WriteFile("spread.csv", "Easting,Northing,Depth,Name,Value\n"
+                                                                    "1,1,0,Lead,1\n1,1,5,Lead,2\n"
+                                                                    "2,3,1,Zinc,1\n4,5,2,Zinc,2\n"),
+                                  "spread");
+  ASSERT_TRUE(p.threeD);
+  clsDuplicatesData dups;
+  SampleArrays s;
+  long count = 0;
+  bool spread = true, canceled = false;
+  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, Unbounded(),
+                                    p.fieldNames, s, count, true, spread, p.roles, "", false, canceled);
+  EXPECT_FALSE(spread); // a vertical line
+  spread = false;
+  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 2, Unbounded(),
+                                    p.fieldNames, s, count, true, spread, p.roles, "", false, canceled);
+  EXPECT_TRUE(spread);
+  std::vector<bool> at;
+  RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, Unbounded(),
+                                     p.fieldNames, count, s, at, true, spread, p.roles, {0, 1, 9}, {0, 1, 9},
+                                     {0, 5, 9}, "", false, canceled);
+  EXPECT_EQ(at, (std::vector<bool>{false, false, true}));
+}
+
+} // namespace

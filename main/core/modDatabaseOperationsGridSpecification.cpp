@@ -11,6 +11,7 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/modDatabaseOperations.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -219,8 +220,8 @@ void DirectoryIsMissing(const std::string &path, bool &missing) {
 
 void SetFormHelpContext(QWidget &window, long helpContextId) {
   for (QWidget *control : window.findChildren<QWidget *>())
-    control->setProperty("HelpContextID", QVariant::fromValue(helpContextId));
-  window.setProperty("HelpContextID", QVariant::fromValue(helpContextId));
+    forms::HelpViewer::SetHelpContextID(control, helpContextId);
+  forms::HelpViewer::SetHelpContextID(&window, helpContextId);
 }
 
 long HelpContextOf(const QWidget &widget) {

@@ -1,0 +1,20 @@
+#pragma once
+// Program start-up: the entry procedure that shows the main frame and the splash, builds
+// the program-wide state, opens the settings database, lays out the standing windows and
+// opens the project named on the command line or offers the opening wizard.
+#include <string>
+
+namespace modGeneralModeling {
+
+// Runs start-up with the program's command line (the arguments joined by blanks).
+void Main(const std::string &commandLine);
+
+// The project path of a command line: a leading double quote and, independently, a
+// trailing one are removed; nothing else is trimmed.
+std::string CommandLineProjectPath(const std::string &commandLine);
+
+// Places the step panel at the left edge, the blank step form "4" beside it and the plot
+// window over the rest of the main frame's client area.
+void LayOutStandingWindows();
+
+} // namespace modGeneralModeling

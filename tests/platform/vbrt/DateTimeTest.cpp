@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -132,6 +133,27 @@ TEST(DateTimeTest, ParsesDateTexts) {
       EXPECT_EQ(vbrt::CDate(vbrt::ShortDateText(c.serial)), c.serial);
     }
   }
+}
+
+// Random texts: a text that reads as a date gives a day whose short date text reads back
+// to the same day; nothing crashes.
+TEST(DateTimeTest, RandomTextsReadConsistently) {
+  const std::string alphabet = "0123456789/-: APMapm";
+  std::mt19937 gen(11);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), len(0, 14);
+  int dates = 0;
+  for (int i = 0; i < 50000; ++i) {
+    std::string text;
+    for (size_t n = len(gen); n > 0; --n)
+      text += alphabet[pick(gen)];
+    auto parsed = vbrt::ParseDate(text);
+    if (!parsed)
+      continue;
+    ++dates;
+    double day = std::trunc(*parsed);
+    ASSERT_EQ(vbrt::CDate(vbrt::ShortDateText(day)), day) << text;
+  }
+  EXPECT_GT(dates, 100);
 }
 
 TEST(DateTimeTest, DateLiterals) {

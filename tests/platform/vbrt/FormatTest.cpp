@@ -202,6 +202,28 @@ TEST(FormatTest, PatternsOfTheProgram) {
     EXPECT_EQ(vbrt::Format(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;
 }
 
+// Patterns come from the analyst too (typed number formats): any text must give a text or
+// a run-time error, never a crash.
+TEST(FormatTest, AnyPatternGivesTextOrRuntimeError) {
+  const std::string alphabet = "0#.,%E+-e\\\";hmsdny:/ab ";
+  std::mt19937 gen(99);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), len(0, 12);
+  std::uniform_real_distribution<double> mant(-10.0, 10.0);
+  std::uniform_int_distribution<int> expo(-20, 20);
+  for (int i = 0; i < 20000; ++i) {
+    std::string pattern;
+    for (size_t n = len(gen); n > 0; --n)
+      pattern += alphabet[pick(gen)];
+    double value = i % 7 == 0 ? 0.0 : mant(gen) * std::pow(10.0, expo(gen));
+    try {
+      std::string text = vbrt::Format(value, pattern);
+      EXPECT_LT(text.size(), 400u) << pattern;
+    } catch (const RtError &e) {
+      EXPECT_TRUE(e.Number() == 5 || e.Number() == 6) << pattern << " " << e.Number();
+    }
+  }
+}
+
 TEST(FormatTest, TimeOfDayPatterns) {
   // 247 s and 3725 s as fractions of a day: hours, unpadded minutes, padded seconds.
   EXPECT_EQ(vbrt::Format(247.0 / 86400.0, "h:m:ss"), "0:4:07");
@@ -245,6 +267,30 @@ TEST(IsNumericTest, OneLocaleIndependentRule) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(vbrt::IsNumeric(c.text), c.numeric) << c.text;
+}
+
+// IsNumeric, CDbl and Val read numbers by separate routes; on random texts they must agree:
+// a numeric text converts, and Val reads the same number from it.
+TEST(CDblTest, AgreesWithIsNumericAndVal) {
+  const std::string alphabet = "0123456789.+-eEdD&Hh O";
+  std::mt19937 gen(5);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), len(0, 8);
+  int numeric = 0;
+  for (int i = 0; i < 50000; ++i) {
+    std::string text;
+    for (size_t n = len(gen); n > 0; --n)
+      text += alphabet[pick(gen)];
+    if (vbrt::IsNumeric(text)) {
+      ++numeric;
+      double v = vbrt::CDbl(text);
+      ASSERT_TRUE(std::isfinite(v)) << text;
+      ASSERT_EQ(vbrt::Val(text), v) << text;
+    } else {
+      long number = ErrorNumberOf([&] { vbrt::CDbl(text); });
+      ASSERT_TRUE(number == 13 || number == 6) << text;
+    }
+  }
+  EXPECT_GT(numeric, 1000);
 }
 
 TEST(CDblTest, ConvertsOrRaises) {

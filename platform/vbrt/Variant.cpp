@@ -43,10 +43,6 @@ double Variant::ToDouble() const {
   case VarType::Null:
     Raise(94);
   case VarType::String:
-    if (!vbrt::IsNumeric(mText)) {
-      if (auto d = ParseDate(mText))
-        return *d;
-    }
     return CDbl(mText);
   default:
     return mNumber;

@@ -65,6 +65,7 @@ TEST(VariantTest, Conversions) {
   EXPECT_FALSE(Variant("false").ToBool());
   EXPECT_TRUE(Variant("TRUE").ToBool());
   EXPECT_EQ(ErrorNumberOf([] { Variant("abc").ToDouble(); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { Variant("12/15/2026").ToDouble(); }), 13); // a date text is no number
   EXPECT_EQ(ErrorNumberOf([] { Variant("abc").ToBool(); }), 13);
   EXPECT_EQ(ErrorNumberOf([] { Variant("1e10").ToLong(); }), 6);
   EXPECT_EQ(ErrorNumberOf([] { Variant(std::numeric_limits<double>::quiet_NaN()); }), 6);

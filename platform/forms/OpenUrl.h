@@ -1,0 +1,17 @@
+#pragma once
+// Opens a web address or a document with the desktop's default program. A failure is
+// silent (the result says whether it was handed over). Tests replace the opener.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace forms {
+
+// An address ("https://…", "mailto:…") or a local file path.
+bool OpenUrl(const QString &addressOrPath);
+// The address a text stands for (a local file path becomes a file: address).
+QUrl UrlFor(const QString &addressOrPath);
+// Replaces the opener (an empty function restores the desktop's).
+void SetUrlOpener(std::function<bool(const QUrl &)> opener);
+
+} // namespace forms

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/Clipboard.h"
+#include "platform/forms/DirList.h"
+#include "platform/forms/DriveList.h"
+#include "platform/forms/FileList.h"
+#include "platform/forms/OpenUrl.h"
+#include "platform/forms/Registry.h"
+#include "platform/forms/ShellAndWait.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/support/TestHome.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace forms;
+
+namespace {
+long errorOf(const std::function<void()> &f) {
+  try {
+    f();
+  } catch (const vbrt::RtError &e) {
+    return e.Number();
+  }
+  return 0;
+}
+void touch(const QString &path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+} // namespace
+
+TEST(Registry, ResultCodesAndTypedValues) {
+  const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("registry"));
+  Registry::SetFileName(folder + "/registry.ini");
+  const QString key = "SOFTWARE\\ESRI\\ArcView GIS Version 3.0\\currentVersion";
+  long handle = 0;
+  EXPECT_EQ(Registry::OpenKey(HKEY_LOCAL_MACHINE, key, handle), Registry::ERROR_FILE_NOT_FOUND);
+
+  Registry::SetString(HKEY_LOCAL_MACHINE, key, "PATH", "/opt/av30:with colon");
+  Registry::SetDword(HKEY_LOCAL_MACHINE, key, "Build", 4711);
+  ASSERT_EQ(Registry::OpenKey(HKEY_LOCAL_MACHINE, "software\\esri\\ArcView GIS Version 3.0\\CurrentVersion",
+                              handle),
+            Registry::ERROR_SUCCESS)
+      << "keys compare without case";
+  QString value;
+  EXPECT_EQ(Registry::QueryValue(handle, "Path", value), Registry::ERROR_SUCCESS);
+  EXPECT_EQ(value, "/opt/av30:with colon") << "text without a terminating zero";
+  EXPECT_EQ(Registry::QueryValue(handle, "Build", value), Registry::ERROR_SUCCESS);
+  EXPECT_EQ(value, "4711");
+  EXPECT_EQ(Registry::QueryValue(handle, "Missing", value), Registry::ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Registry::CloseKey(handle), Registry::ERROR_SUCCESS);
+  EXPECT_EQ(Registry::QueryValue(handle, "Path", value), Registry::ERROR_BAD_HANDLE);
+  EXPECT_EQ(Registry::CloseKey(handle), Registry::ERROR_BAD_HANDLE);
+  // A parent of a key with values exists too.
+  EXPECT_EQ(Registry::OpenKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\ESRI", handle), Registry::ERROR_SUCCESS);
+  Registry::CloseKey(handle);
+  EXPECT_EQ(Registry::OpenKey(HKEY_CURRENT_USER, key, handle), Registry::ERROR_FILE_NOT_FOUND);
+  Registry::DeleteKey(HKEY_LOCAL_MACHINE, key);
+  EXPECT_EQ(Registry::OpenKey(HKEY_LOCAL_MACHINE, key, handle), Registry::ERROR_FILE_NOT_FOUND);
+  Registry::SetFileName({});
+}
+
+TEST(ShellAndWait, ArgumentsTravelAsAListAndResultsFollowTheContract) {
+  const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("shell"));
+  const QString target = folder + "/out; touch injected $(touch injected2)";
+  int code = -5;
+  // The argument holds shell syntax; it must reach the program as one plain argument.
+  EXPECT_EQ(ShellAndWait("/usr/bin/touch", {target}, -1, &code, folder), kShellEnded);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(QFile::exists(target));
+  EXPECT_FALSE(QFile::exists(folder + "/injected"));
+  EXPECT_FALSE(QFile::exists(folder + "/injected2"));
+  EXPECT_EQ(ShellAndWait("/bin/sh", {"-c", "exit 3"}, -1, &code), kShellEnded);
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(ShellAndWait("/usr/bin/sleep", {"5"}, 100), kShellTimedOut);
+  EXPECT_EQ(ShellAndWait(folder + "/no-such-program", {}), kShellFailed);
+}
+
+TEST(OpenUrl, AddressesAndPathsReachTheOpener) {
+  QList<QUrl> opened;
+  SetUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  EXPECT_TRUE(OpenUrl("https://example.org/report?id=1"));
+  EXPECT_TRUE(OpenUrl("/tmp/report folder/index.html"));
+  EXPECT_FALSE(OpenUrl("   "));
+  SetUrlOpener({});
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].scheme(), "https");
+  EXPECT_TRUE(opened[1].isLocalFile());
+  EXPECT_EQ(opened[1].toLocalFile(), "/tmp/report folder/index.html");
+}
+
+TEST(Clipboard, TextAndPictureRoundTrip) {
+  Clipboard::SetText("a\tb\rc\td\r");
+  EXPECT_EQ(Clipboard::GetText(), "a\tb\rc\td\r");
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  Clipboard::SetImage(image);
+  const QImage back = Clipboard::GetImage();
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(back.size(), QSize(8, 4));
+  EXPECT_EQ(QColor(back.pixel(3, 2)), QColor(Qt::red));
+}
+
+TEST(FileChoosers, PatternsFoldersAndErrors) {
+  const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("choosers"));
+  QDir(folder).mkpath("sub B");
+  QDir(folder).mkpath("a sub");
+  touch(folder + "/site.kvd");
+  touch(folder + "/Other.KVD");
+  touch(folder + "/view.oxv");
+  touch(folder + "/notes");
+
+  FileList files;
+  files.SetPath(folder);
+  files.SetPattern("*.kvd");
+  ASSERT_EQ(files.ListCount(), 2) << "patterns compare without case";
+  EXPECT_EQ(files.List(0), "Other.KVD");
+  EXPECT_EQ(files.List(1), "site.kvd");
+  files.SetPattern("*.oxv;*.kvd");
+  EXPECT_EQ(files.ListCount(), 3);
+  files.SetPattern("*.*");
+  EXPECT_EQ(files.ListCount(), 4) << "*.* also lists names without an extension";
+  files.SetListIndex(3);
+  EXPECT_EQ(files.FileName(), "view.oxv");
+  EXPECT_EQ(errorOf([&] { files.SetPath(folder + "/missing"); }), 76);
+
+  DirList dirs;
+  dirs.SetPath(folder + "/.");
+  EXPECT_EQ(dirs.Path(), QDir::cleanPath(folder));
+  EXPECT_EQ(dirs.ListCount(), 2);
+  EXPECT_EQ(dirs.List(0), folder + "/a sub");
+  EXPECT_EQ(dirs.List(-1), QDir::cleanPath(folder));
+  EXPECT_EQ(dirs.List(-2), QFileInfo(folder).absolutePath());
+  EXPECT_EQ(errorOf([&] { dirs.SetPath(folder + "/site.kvd"); }), 76);
+
+  DriveList drives;
+  EXPECT_EQ(drives.itemText(0), "/");
+  drives.SetDrive(folder); // a folder chooses its file system
+  EXPECT_FALSE(drives.Drive().isEmpty());
+  EXPECT_EQ(errorOf([&] { drives.SetDrive("Z:"); }), 68);
+}

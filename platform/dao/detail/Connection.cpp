@@ -153,6 +153,8 @@ Statement::~Statement() {
     sqlite3_reset(mStmt);
     sqlite3_clear_bindings(mStmt);
   }
+  if (mBorrowed)
+    --*mBorrowed;
 }
 
 void Statement::Bind(int i, const Value &v) {
@@ -282,7 +284,7 @@ Statement Connection::Prepare(const std::string &sql) {
   CheckOpen();
   auto it = mCache.find(sql);
   if (it != mCache.end())
-    return Statement(it->second);
+    return Statement(it->second, &mBorrowed);
   sqlite3_stmt *s = nullptr;
   int rc = sqlite3_prepare_v3(mDb, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
                               nullptr);
@@ -290,13 +292,13 @@ Statement Connection::Prepare(const std::string &sql) {
     sqlite3_finalize(s);
     RaiseSqlite(rc, {}, sql);
   }
-  if (mCache.size() > 200) {
+  if (mCache.size() > 200 && mBorrowed == 0) {
     for (auto &[k, v] : mCache)
       sqlite3_finalize(v);
     mCache.clear();
   }
   mCache.emplace(sql, s);
-  return Statement(s);
+  return Statement(s, &mBorrowed);
 }
 
 void Connection::Exec(const std::string &sql) {
@@ -399,9 +401,7 @@ void Connection::InvalidateSchema() {
   mOrder.clear();
   mSchemaLoaded = false;
   ++mSchemaVersion;
-  for (auto &[k, v] : mCache)
-    sqlite3_finalize(v);
-  mCache.clear();
+  // Cached statements stay: SQLite prepares them again itself after a schema change.
 }
 
 namespace {

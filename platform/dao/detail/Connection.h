@@ -51,10 +51,18 @@ struct TableMeta {
 // A prepared statement borrowed from the connection's cache; reset on return.
 class Statement {
 public:
-  Statement(sqlite3_stmt *s) : mStmt(s) {}
+  // `borrowed` counts the connection's statements in use, so its cache never finalizes
+  // one of them while a caller still holds it.
+  Statement(sqlite3_stmt *s, int *borrowed = nullptr) : mStmt(s), mBorrowed(borrowed) {
+    if (mBorrowed)
+      ++*mBorrowed;
+  }
   ~Statement();
   Statement(const Statement &) = delete;
-  Statement(Statement &&o) noexcept : mStmt(o.mStmt) { o.mStmt = nullptr; }
+  Statement(Statement &&o) noexcept : mStmt(o.mStmt), mBorrowed(o.mBorrowed) {
+    o.mStmt = nullptr;
+    o.mBorrowed = nullptr;
+  }
   sqlite3_stmt *get() const { return mStmt; }
   void Bind(int i, const Value &v);
   void BindAll(const std::vector<Value> &values);
@@ -62,6 +70,7 @@ public:
 
 private:
   sqlite3_stmt *mStmt;
+  int *mBorrowed;
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -130,7 +139,7 @@ private:
   std::string mFile, mName, mConnect;
   bool mReadOnly;
   std::unordered_map<std::string, sqlite3_stmt *> mCache;
-  std::vector<sqlite3_stmt *> mIdle; // unused
+  int mBorrowed = 0;
   bool mImplicit = false;
   long mImplicitWrites = 0;
   int mDepth = 0;

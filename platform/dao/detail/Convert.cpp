@@ -113,6 +113,21 @@ std::int64_t WholeFrom(double v, int type, const std::string &field) {
   return static_cast<std::int64_t>(r);
 }
 
+// A value for a number field: numbers as they are, True/False as -1/0, numeric text
+// read as a number (3421 for other text).
+double NumberFrom(const Value &v) {
+  if (v.kind() == Value::Kind::Boolean)
+    return v.AsBool() ? -1 : 0;
+  if (v.kind() != Value::Kind::Text)
+    return v.AsDouble();
+  const std::string s = v.AsString();
+  if (auto n = ParseNumber(s))
+    return *n;
+  if (auto b = ParseBoolean(s))
+    return *b ? -1 : 0;
+  Fail(errConversion);
+}
+
 } // namespace
 
 Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table) {
@@ -157,21 +172,7 @@ Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table) {
   case dbByte:
   case dbInteger:
   case dbLong: {
-    double d;
-    if (k == Value::Kind::Text) {
-      auto n = ParseNumber(v.AsString());
-      if (!n) {
-        auto b = ParseBoolean(v.AsString());
-        if (!b)
-          Fail(errConversion);
-        n = *b ? -1.0 : 0.0;
-      }
-      d = *n;
-    } else if (k == Value::Kind::Boolean) {
-      d = v.AsBool() ? -1 : 0;
-    } else {
-      d = v.AsDouble();
-    }
+    double d = NumberFrom(v);
     return Value(static_cast<long long>(WholeFrom(d, f.type, f.name)));
   }
   case dbDate: {
@@ -188,21 +189,7 @@ Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table) {
   case dbSingle:
   case dbDouble:
   case dbCurrency: {
-    double d;
-    if (k == Value::Kind::Text) {
-      auto n = ParseNumber(v.AsString());
-      if (!n) {
-        auto b = ParseBoolean(v.AsString());
-        if (!b)
-          Fail(errConversion);
-        n = *b ? -1.0 : 0.0;
-      }
-      d = *n;
-    } else if (k == Value::Kind::Boolean) {
-      d = v.AsBool() ? -1 : 0;
-    } else {
-      d = v.AsDouble();
-    }
+    double d = NumberFrom(v);
     if (f.type == dbSingle) {
       if (std::fabs(d) > std::numeric_limits<float>::max())
         Fail(errNumericOverflow, f.name);

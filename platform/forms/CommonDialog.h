@@ -3,6 +3,7 @@
 // for opening help. The window sets the properties, calls one of the Show methods and
 // reads the properties back. With CancelError set, Cancel raises run-time error 32755.
 // Every dialog goes through the Responder, so tests answer and record them.
+#include <QObject>
 #include <QString>
 
 class QPrinter;
@@ -55,8 +56,13 @@ enum CommonDialogHelpCommand : int {
   cdlHelpFinder = 11,
 };
 
-class CommonDialog {
+// A QObject so that a window can hold one under its name ("CommonDialog1") and code
+// can find it there.
+class CommonDialog : public QObject {
+  Q_OBJECT
 public:
+  explicit CommonDialog(QObject *parent = nullptr) : QObject(parent) {}
+
   // File dialogs.
   QString DialogTitle;
   QString Filter; // "desc|pattern|desc|pattern", patterns separated by ';'

@@ -42,7 +42,7 @@ private:
   KeyedCollection<std::shared_ptr<QWidget>> mCol;
 };
 
-class clsInterview {};
+#include "main/ui/clsInterview.h"
 
 // The label-search window "Current Label Search".
 class frmFindLabel : public QWidget {

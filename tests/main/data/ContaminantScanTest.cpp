@@ -1,0 +1,222 @@
+#include "main/data/SampleText.h"
+#include "main/data/modDatabaseOperations.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+struct Scan {
+  std::shared_ptr<dao::Database> db;
+  clsMediaData media;
+  std::vector<long> mediaIds, counts;
+  std::vector<std::string> names, cas;
+  std::vector<bool> logNormal;
+  long count = 0;
+  bool ok = false;
+  std::vector<long> roles;
+};
+
+Scan ScanFile(const std::string &csv, QLabel *label = nullptr) {
+  Scan s;
+  s.db = datatest::NewDatabase("scan");
+  const std::string path = datatest::WriteFile("scan.csv", csv);
+  long n = 0, rows = 0;
+  std::vector<std::string> header;
+  bool ok = false;
+  ReadImportColumnNames(path, kImportDelimitedText, "", n, header, ok);
+  s.roles = datatest::RolesByHeader(header);
+  ScanTextDataFile(path, n, rows, nullptr, nullptr, ok);
+  ConvertImportFile(*s.db, path, "", n, header, rows, kImportDelimitedText, ok, "Original Data", nullptr,
+                    nullptr);
+  ScanInContaminants(*s.db, s.media, s.mediaIds, s.roles, s.count, s.names, s.counts, s.cas, s.logNormal,
+                     label, nullptr, s.ok);
+  return s;
+}
+
+TEST(ScanInContaminants, NameAndMediumPairsInFileOrder) {
+  Scan s = ScanFile("Name,CAS,Value,Media\nLead,,1,SO\nLead,,2,GW\nlead,9,3,SO\nLead,7439,4,SO\n");
+  ASSERT_TRUE(s.ok);
+  ASSERT_EQ(s.count, 3);
+  EXPECT_EQ(std::vector<std::string>(s.names.begin() + 1, s.names.begin() + 4),
+            (std::vector<std::string>{"Lead", "Lead", "lead"}));
+  EXPECT_EQ(std::vector<long>(s.mediaIds.begin() + 1, s.mediaIds.begin() + 4), (std::vector<long>{2, 3, 2}));
+  EXPECT_EQ(std::vector<long>(s.counts.begin() + 1, s.counts.begin() + 4), (std::vector<long>{2, 1, 1}));
+  EXPECT_EQ(s.cas[1], ""); // the first record's CAS number wins
+  EXPECT_EQ(s.cas[3], "9");
+  ASSERT_EQ(s.names.size(), 15u); // 3 contaminants and 11 pooled names after element 0
+  EXPECT_EQ(s.names[4], "AllSurfacewater");
+  EXPECT_EQ(s.names[14], "AllBackground");
+}
+
+TEST(ScanInContaminants, WithoutMediaColumnEverythingIsBasic) {
+  QLabel label;
+  Scan s = ScanFile("Name,Value\nLead,1\nZinc,2\nLead,3\n", &label);
+  ASSERT_EQ(s.count, 2);
+  EXPECT_EQ(s.mediaIds[1], 9);
+  EXPECT_EQ(s.mediaIds[2], 9);
+  EXPECT_TRUE(s.media.MediaIsAvailable(9));
+  EXPECT_EQ(label.text().toStdString(), "Scanning in contaminants 100%");
+}
+
+TEST(ScanInContaminants, ApostrophesAreRemovedWithOneMessage) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  Scan s = ScanFile("Name,Value\nO'Neil mix,1\nIt's,2\nO'Neil mix,3\n");
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{
+          "At least one name was found with single quotes. These single quotes were deleted from the name."});
+  ASSERT_EQ(s.count, 2);
+  EXPECT_EQ(s.names[1], "ONeil mix");
+  EXPECT_EQ(s.names[2], "Its");
+  EXPECT_EQ(datatest::DumpTable(*s.db, "Original Data")[0], "Name=ONeil mix;Value=1;TableIndexer=1;");
+}
+
+TEST(ScanInContaminants, EmptyOriginalDataFindsNone) {
+  Scan s = ScanFile("Name,Value\n");
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.count, 0);
+}
+
+TEST(CollectDataIntoOriginalData, RecordsByContaminantAndExactMediaCode) {
+  Scan s = ScanFile("Name,Value,Media\nLead,1,SO\nZinc,2,SO\nLead,3,SO\n");
+  // A media code in other letter case belongs to no contaminant.
+  s.db->Execute("UPDATE [Original Data] SET Media = 'so' WHERE TableIndexer = 3");
+  long largest = 0;
+  RecordIdTable ids;
+  bool ok = false;
+  QLabel label;
+  CollectDataIntoOriginalData(*s.db, s.count, s.names, s.roles, s.counts, s.mediaIds, s.media, nullptr,
+                              &label, nullptr, largest, ids, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(largest, 2); // sized from the scan's counts
+  EXPECT_EQ(s.counts[1], 1);
+  EXPECT_EQ(ids[1][1], 1);
+  EXPECT_EQ(ids[1][2], 2);
+  EXPECT_EQ(label.text().toStdString(), "Collecting Data 100%");
+}
+
+TEST(CreateAnalysisIndexesTable, ReplacesTheTableWithRowsOneToN) {
+  auto db = datatest::NewDatabase("indexes");
+  CreateAnalysisIndexesTable(*db, "General Indexes", {"", "x"}, {"", "1"}, {false, false}, {0, 1}, 1);
+  CreateAnalysisIndexesTable(*db, "General Indexes", {"", "Lead", "Zinc"}, {"", "7439", ""},
+                             {false, false, true}, {0, 1, 2}, 2);
+  EXPECT_EQ(datatest::DumpTable(*db, "General Indexes"),
+            (std::vector<std::string>{"TableIndexer=1;Officially Assigned=False;Assigned Contaminant "
+                                      "Names=Lead;Assigned CasNumbers=7439;Index=1;",
+                                      "TableIndexer=2;Officially Assigned=True;Assigned Contaminant "
+                                      "Names=Zinc;Assigned CasNumbers=;Index=2;"}));
+}
+
+TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
+  Scan s = ScanFile("Easting,Northing,Name,Value,Time\n5,1,Lead,1,2020-01-01\nx,2,Zinc,2,2020-01-02\n"
+                    "5,3,Lead,3,not a date\n");
+  long largest = 0;
+  RecordIdTable ids;
+  bool ok = false;
+  CollectDataIntoOriginalData(*s.db, s.count, s.names, s.roles, s.counts, s.mediaIds, s.media, nullptr,
+                              nullptr, nullptr, largest, ids, ok);
+  long columns = 5;
+  std::vector<std::string> names{"", "Easting", "Northing", "Name", "Value", "Time"};
+  double e0, e1, n0, n1, z0, z1;
+  bool threeD = true;
+  QLabel label;
+  BuildSelectedDataTable(*s.db, s.count, s.counts, ids, columns, names, s.roles, e0, e1, n0, n1, z0, z1,
+                         threeD, 4, nullptr, &label, nullptr, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(columns, 7);
+  EXPECT_EQ(names[6], "KOVADepth1");
+  EXPECT_EQ(names[7], "KOVAMedia1");
+  EXPECT_EQ(s.roles[kRoleDepth], 6);
+  EXPECT_EQ(s.roles[kRoleMedia], 7);
+  EXPECT_FALSE(threeD);
+  EXPECT_DOUBLE_EQ(e0, 4.99); // one easting: widened by 0.01 on each side
+  EXPECT_DOUBLE_EQ(e1, 5.01);
+  EXPECT_EQ(n0, 1.0);
+  EXPECT_EQ(n1, 3.0);
+  EXPECT_EQ(z0, 0.0);
+  EXPECT_EQ(z1, 0.0);
+  EXPECT_EQ(label.text().toStdString(), "Finished.");
+  auto rows = datatest::DumpTable(*s.db, "Selected Data");
+  ASSERT_EQ(rows.size(), 3u);
+  // Lead's two records first, then Zinc; ChemicalId from 4; unconvertible values are Null.
+  EXPECT_NE(rows[0].find("Northing=1;"), std::string::npos);
+  EXPECT_NE(
+      rows[1].find("Northing=3;Name=Lead;Value=3;Time=<null>;KOVADepth1=0;KOVAMedia1=Basic;DuplicateID=0;"
+                   "ChemicalId=4;ContaminantIsIncluded=-1;TableIndexer=2;"),
+      std::string::npos)
+      << rows[1];
+  EXPECT_NE(rows[2].find("Easting=<null>;"), std::string::npos);
+  EXPECT_NE(rows[2].find("ChemicalId=5;"), std::string::npos);
+  EXPECT_EQ(ids[2][1], 2); // the record-id table now points into Selected Data
+}
+
+TEST(BuildSelectedDataTable, DepthsMakeThreeDimensionalData) {
+  auto flat = datatest::BuildProject(
+      datatest::WriteFile("flat.csv", "Easting,Northing,Depth,Name,Value\n1,2,3,Lead,1\n2,3,3,Lead,1\n"),
+      "flat");
+  EXPECT_FALSE(flat.threeD);
+  EXPECT_EQ(flat.extent[4], 3.0); // depth is never widened
+  EXPECT_EQ(flat.extent[5], 3.0);
+  auto deep = datatest::BuildProject(
+      datatest::WriteFile("deep.csv", "Easting,Northing,Depth,Name,Value\n1,2,0,Lead,1\n2,3,10,Lead,1\n"),
+      "deep");
+  EXPECT_TRUE(deep.threeD);
+}
+
+TEST(DataSummary, RowsCaptionsAndAvailableMedia) {
+  auto db = datatest::NewDatabase("summary");
+  std::vector<std::string> names{"", "Lead", "Zinc", "Lead"};
+  clsMediaData media;
+  AppendPooledMediaNames(names, 3, media);
+  QLabel label;
+  QProgressBar bar;
+  std::vector<std::string> captions;
+  QObject::connect(&label, &QObject::objectNameChanged, [] {});
+  bool ok = false;
+  CreateDataSummaryTable(*db, 3, names, {"", "7439", "", "7439"}, &label, &bar, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(label.text().toStdString(), "Finished");
+  CompleteDataSummaryMediaTypes(*db, 3, media, {0, 2, 2, 3}, &label, &bar, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(label.text().toStdString(), "Completing summary tables  100%");
+  auto rows = datatest::DumpTable(*db, "Data Summary");
+  ASSERT_EQ(rows.size(), 14u);
+  EXPECT_EQ(rows[0],
+            "Name=Lead;CASNumber=7439;ContaminantIsIncluded=True;Log Transformed=0;Interpolation Method=2;"
+            "MediaType=2;TableIndexer=1;");
+  EXPECT_EQ(rows[2].find("MediaType=3;"), rows[2].find("MediaType"));
+  EXPECT_EQ(rows[13],
+            "Name=AllBackground;CASNumber=<null>;ContaminantIsIncluded=<null>;Log Transformed=<null>;"
+            "Interpolation Method=<null>;MediaType=<null>;TableIndexer=14;");
+  for (long m = 1; m <= 11; ++m)
+    EXPECT_EQ(media.MediaIsAvailable(m), m == 2 || m == 3) << m;
+  MarkAvailableMedia({0, 10, 11, 0, 12}, media);
+  EXPECT_FALSE(media.MediaIsAvailable(10));
+  EXPECT_TRUE(media.MediaIsAvailable(11));
+}
+
+TEST(DataSummary, PercentCaptionsFollowTheHashPattern) {
+  EXPECT_EQ(PercentText(100.0 / 3.0), "33");
+  EXPECT_EQ(PercentText(200.0 / 3.0), "67");
+  EXPECT_EQ(PercentText(0.4), "");
+  auto db = datatest::NewDatabase("empty");
+  std::vector<std::string> names{""};
+  clsMediaData media;
+  AppendPooledMediaNames(names, 0, media);
+  bool ok = false;
+  CreateDataSummaryTable(*db, 0, names, {""}, nullptr, nullptr, ok);
+  auto rows = datatest::DumpTable(*db, "Data Summary");
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows[0].substr(0, 21), "Name=AllSurfacewater;");
+}
+
+} // namespace

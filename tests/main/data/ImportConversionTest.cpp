@@ -1,0 +1,145 @@
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/data/modDatabaseOperations.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+std::string Message(forms::ScriptedResponder &r) {
+  auto texts = r.promptTexts();
+  return texts.empty() ? std::string() : texts.back().toStdString();
+}
+
+TEST(ReadImportColumnNames, QuotedNamesAndTheColumnLimit) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  long n = 0;
+  std::vector<std::string> names{"kept"};
+  bool ok = false;
+  ReadImportColumnNames(datatest::WriteFile("q.csv", "\"Site, north\",Value,Date\n1,2,3\n"),
+                        kImportDelimitedText, "", n, names, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(names, (std::vector<std::string>{"kept", "Site, north", "Value", "Date"}));
+  auto header = [](int columns) {
+    std::string h;
+    for (int i = 1; i <= columns; ++i)
+      h += (i > 1 ? "," : "") + std::string("C") + std::to_string(i);
+    return h + "\n";
+  };
+  ReadImportColumnNames(datatest::WriteFile("250.csv", header(250)), kImportDelimitedText, "", n, names, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(n, 250);
+  EXPECT_EQ(Message(responder), "");
+  names = {""};
+  ReadImportColumnNames(datatest::WriteFile("251.csv", header(251)), kImportDelimitedText, "", n, names, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(names.size(), 1u);
+  EXPECT_EQ(Message(responder), "You cannot have more than 250 columns of data in your data file.");
+}
+
+TEST(DetermineImportFileType, DecidedByContentNotExtension) {
+  long type = 0;
+  bool ok = false;
+  DetermineImportFileType(datatest::WriteFile("plain.mdb", "a,b\n1,2\n"), type, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(type, kImportDelimitedText);
+  auto db = datatest::NewDatabase("disguised");
+  const std::string original = db->Name();
+  const std::string disguised = original + ".csv";
+  db->Close();
+  std::filesystem::copy_file(original, disguised);
+  DetermineImportFileType(disguised, type, ok);
+  EXPECT_EQ(type, kImportDatabaseTable);
+}
+
+TEST(ScanTextDataFile, RowsCountTheHeaderAndAHeaderOnlyFileFails) {
+  QLabel label;
+  QProgressBar bar;
+  long rows = 0;
+  bool ok = true;
+  ScanTextDataFile(datatest::WriteFile("h.csv", "a,b\n"), 2, rows, &label, &bar, ok);
+  EXPECT_FALSE(ok);
+  ScanTextDataFile(datatest::WriteFile("s.csv", "a,b\n1,2\n3\n"), 2, rows, &label, &bar, ok);
+  EXPECT_TRUE(ok); // a short last row is left to the conversion to report
+  EXPECT_EQ(rows, 3);
+  ScanTextDataFile(datatest::WriteFile("f.csv", "a,b\n1,2\n3,4\n"), 2, rows, &label, &bar, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(label.text().toStdString(), "Scanning data 100%");
+}
+
+TEST(ConvertImportFile, ShortLastRowIsReportedAndEarlierRowsStay) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = datatest::NewDatabase("convert");
+  const std::string path = datatest::WriteFile("short.csv", "Name,Value,Note\nLead,1,\nZinc,2,x\nTin\n");
+  bool ok = true;
+  ConvertImportFile(*db, path, "", 3, {"", "Name", "Value", "Note"}, 4, kImportDelimitedText, ok,
+                    "Original Data", nullptr, nullptr);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Message(responder), "There has been an input past end of file error. This usually means that in "
+                                "one of the rows in your data "
+                                "set, there where either too few or too many columns.  For example, you had "
+                                "7 header columns at the start "
+                                "but in one of the rows you had only six columns instead of 7.  This problem "
+                                "needs to be fixed outside of "
+                                "KOVA.");
+  auto rows = datatest::DumpTable(*db, "Original Data");
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "Name=Lead;Value=1;Note=;TableIndexer=1;"); // an empty field is "", not Null
+  EXPECT_EQ(rows[1], "Name=Zinc;Value=2;Note=x;TableIndexer=2;");
+}
+
+TEST(ConvertImportFile, ProgressCaptions) {
+  auto db = datatest::NewDatabase("progress");
+  std::string csv = "Name,Value\n";
+  for (int i = 0; i < 1000; ++i)
+    csv += "Lead," + std::to_string(i) + "\n";
+  QLabel label;
+  QProgressBar bar;
+  bool ok = false;
+  ConvertImportFile(*db, datatest::WriteFile("p.csv", csv), "", 2, {"", "Name", "Value"}, 1001,
+                    kImportDelimitedText, ok, "Original Data", &label, &bar);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(label.text().toStdString(), "Converting information 100%");
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data").size(), 1000u);
+}
+
+TEST(ConvertImportFile, AccessTableIsCopiedAsText) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const std::string mdb = datatest::FixturePath("mdb/nwind.mdb");
+  long type = 0;
+  bool ok = false;
+  DetermineImportFileType(mdb, type, ok);
+  ASSERT_EQ(type, kImportDatabaseTable);
+  long n = 0;
+  std::vector<std::string> names;
+  ReadImportColumnNames(mdb, type, "Shippers", n, names, ok);
+  ASSERT_TRUE(ok);
+  long rows = 0, columns = 0;
+  ScanDataTable(mdb, "Shippers", columns, rows, nullptr, nullptr, ok);
+  EXPECT_EQ(columns, n);
+  auto db = datatest::NewDatabase("access");
+  ConvertImportFile(*db, mdb, "Shippers", n, names, rows, type, ok, "Original Data", nullptr, nullptr);
+  ASSERT_TRUE(ok);
+  auto copied = datatest::DumpTable(*db, "Original Data");
+  EXPECT_EQ(static_cast<long>(copied.size()), rows);
+  EXPECT_EQ(db->TableDefs("Original Data").Fields().Count(), n + 1);
+  EXPECT_EQ(db->TableDefs("Original Data").Fields(0).Type(), dao::dbText);
+  // A system table is never copied, and the conversion says so.
+  ConvertImportFile(*db, mdb, "MSysObjects", n, names, rows, type, ok, "Original Data", nullptr, nullptr);
+  EXPECT_FALSE(ok);
+}
+
+} // namespace

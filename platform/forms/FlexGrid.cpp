@@ -22,26 +22,30 @@ std::optional<double> numberOf(const QString &text) {
   return v;
 }
 
+// A cell prepared for sorting: its text and, when it is one, its number.
+struct SortKey {
+  QString text;
+  std::optional<double> number;
+};
+
 // <0, 0, >0 as a three-way comparison of two cells under a sort order.
-int compareCells(const QString &a, const QString &b, int order) {
+int compareKeys(const SortKey &a, const SortKey &b, int order) {
   switch (order) {
   case flexSortNumericAscending:
   case flexSortNumericDescending: {
-    const double x = numberOf(a).value_or(0), y = numberOf(b).value_or(0);
+    const double x = a.number.value_or(0), y = b.number.value_or(0);
     return x < y ? -1 : (x > y ? 1 : 0);
   }
   case flexSortStringAscending:
   case flexSortStringDescending:
-    return a.compare(b, Qt::CaseSensitive);
+    return a.text.compare(b.text, Qt::CaseSensitive);
   case flexSortStringNoCaseAscending:
   case flexSortStringNoCaseDescending:
-    return a.compare(b, Qt::CaseInsensitive);
-  default: {
-    const auto x = numberOf(a), y = numberOf(b);
-    if (x && y)
-      return *x < *y ? -1 : (*x > *y ? 1 : 0);
-    return a.compare(b, Qt::CaseInsensitive);
-  }
+    return a.text.compare(b.text, Qt::CaseInsensitive);
+  default:
+    if (a.number && b.number)
+      return *a.number < *b.number ? -1 : (*a.number > *b.number ? 1 : 0);
+    return a.text.compare(b.text, Qt::CaseInsensitive);
   }
 }
 } // namespace
@@ -316,16 +320,28 @@ void FlexGrid::SetSort(int sortOrder) {
   const int r1 = std::min(mRow, mRowSel), r2 = std::max(mRow, mRowSel);
   const int c1 = std::min(mCol, mColSel), c2 = std::max(mCol, mColSel);
   const bool descending = sortOrder % 2 == 0;
-  std::vector<int> order(std::size_t(r2 - r1 + 1));
-  std::iota(order.begin(), order.end(), r1);
+  const int n = r2 - r1 + 1, keyCols = c2 - c1 + 1;
+  // Each cell is read and parsed once, not once per comparison.
+  std::vector<SortKey> keys(std::size_t(n) * keyCols);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < keyCols; ++c) {
+      SortKey &k = keys[std::size_t(r) * keyCols + c];
+      k.text = mModel->text(r1 + r, c1 + c);
+      k.number = numberOf(k.text);
+    }
+  std::vector<int> order(static_cast<std::size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    for (int c = c1; c <= c2; ++c) {
-      const int cmp = compareCells(mModel->text(a, c), mModel->text(b, c), sortOrder);
+    for (int c = 0; c < keyCols; ++c) {
+      const int cmp =
+          compareKeys(keys[std::size_t(a) * keyCols + c], keys[std::size_t(b) * keyCols + c], sortOrder);
       if (cmp != 0)
         return descending ? cmp > 0 : cmp < 0;
     }
     return false;
   });
+  for (int &row : order)
+    row += r1;
   mModel->permuteRows(r1, order);
 }
 
@@ -350,6 +366,8 @@ void FlexGrid::RemoveItem(int index) {
 }
 
 void FlexGrid::SetRedraw(bool on) {
+  // With redraw off the grid is being filled: the views hear of it once at the end.
+  mModel->setNotify(on);
   setUpdatesEnabled(on);
   if (on)
     viewport()->update();

@@ -128,6 +128,8 @@ void FlexGridModel::setText(int row, int col, const QString &value) {
   if (cell == value)
     return;
   cell = value;
+  if (!mNotify)
+    return;
   const QModelIndex i = index(row, col);
   emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole, Qt::TextAlignmentRole});
 }
@@ -220,6 +222,14 @@ void FlexGridModel::permuteRows(int first, const std::vector<int> &order) {
   mStyles = std::move(moved);
   if (n > 0)
     emit dataChanged(index(first, 0), index(first + int(n) - 1, mCols - 1));
+}
+
+void FlexGridModel::setNotify(bool on) {
+  if (on == mNotify)
+    return;
+  mNotify = on;
+  if (on)
+    refreshAll();
 }
 
 void FlexGridModel::refreshAll() {

@@ -46,6 +46,8 @@ public:
   void permuteRows(int first, const std::vector<int> &order);
   // Repaint the whole grid (after many changes with signals off).
   void refreshAll();
+  // While off, cell changes notify no view; turning it on again repaints everything.
+  void setNotify(bool on);
 
 private:
   static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
@@ -53,6 +55,7 @@ private:
   int mCols = 0;
   int mFixedRows = 0;
   int mFixedCols = 0;
+  bool mNotify = true;
   std::vector<QString> mCells;
   std::vector<int> mAlign;
   std::unordered_map<quint64, CellStyle> mStyles;

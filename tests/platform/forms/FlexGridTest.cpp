@@ -183,11 +183,34 @@ TEST(FlexGrid, GeneralAlignmentPutsNumbersRight) {
   EXPECT_EQ(errorOf([&] { grid.SetColAlignment(1, 10); }), 380);
 }
 
-TEST(FlexGrid, MillionRowsAreCheap) {
+TEST(FlexGrid, MillionRowsAreAddressable) {
   FlexGrid grid;
   grid.SetCols(4);
   grid.SetRows(1000001);
   grid.SetTextMatrix(1000000, 3, "last");
   EXPECT_EQ(grid.TextMatrix(1000000, 3), "last");
   EXPECT_EQ(grid.Model()->rowCount(), 1000001);
+}
+
+TEST(FlexGrid, RedrawOffDefersViewUpdatesToOneRefresh) {
+  FlexGrid grid;
+  grid.SetCols(3);
+  grid.SetRows(100);
+  int changes = 0;
+  QModelIndex lastTopLeft, lastBottomRight;
+  QObject::connect(grid.Model(), &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex &tl, const QModelIndex &br) {
+                     ++changes;
+                     lastTopLeft = tl;
+                     lastBottomRight = br;
+                   });
+  grid.SetRedraw(false);
+  for (int r = 0; r < 100; ++r)
+    grid.SetTextMatrix(r, 2, QString::number(r));
+  EXPECT_EQ(changes, 0);
+  grid.SetRedraw(true);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(lastTopLeft, grid.Model()->index(0, 0));
+  EXPECT_EQ(lastBottomRight, grid.Model()->index(99, 2));
+  EXPECT_EQ(grid.TextMatrix(57, 2), "57");
 }

@@ -29,7 +29,7 @@ frmOpeningWizard::frmOpeningWizard() {
   setWindowTitle("Welcome to KOVA");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(4950), forms::Twips::ToPixels(4380) - 30);
+  setFixedSize(forms::Twips::ToPixels(4950), forms::Twips::ToPixels(4380));
   setModal(true);
   mFolder = forms::AppPaths::programFolderU8();
 

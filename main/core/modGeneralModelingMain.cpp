@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QThread>
 
 #include "main/core/StandInWindows.h"
@@ -75,6 +76,9 @@ void Main(const std::string &commandLine) {
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
 
   auto &frame = frmTheMainForm::DefaultInstance();
+  // Designed maximised; without a window manager the frame takes the screen's work area.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    frame.setGeometry(screen->availableGeometry());
   frame.showMaximized();
 
   const qint64 start = QDateTime::currentSecsSinceEpoch();

@@ -130,8 +130,10 @@ bool Canvas::BeginPainter(QPainter &painter) {
 }
 
 QPainter *Canvas::Painter() {
-  if (mPainter && mPainter->isActive())
+  if (mPainter && mPainter->isActive()) {
+    BeforeDrawing(*mPainter);
     return mPainter.get();
+  }
   mPainter = std::make_unique<QPainter>();
   if (!BeginPainter(*mPainter)) {
     mPainter.reset();
@@ -140,6 +142,7 @@ QPainter *Canvas::Painter() {
   mPainter->setRenderHint(QPainter::Antialiasing, false);
   mPainter->setRenderHint(QPainter::TextAntialiasing, false);
   ApplyClip();
+  BeforeDrawing(*mPainter);
   return mPainter.get();
 }
 
@@ -364,10 +367,12 @@ void Canvas::PSet(double x, double y, long color) {
 }
 
 long Canvas::Point(double x, double y) {
-  EndPainter();
+  // Only surfaces with an image behind them can be read (never the printer, whose
+  // job must not end here).
   QImage *image = BackingImage();
   if (image == nullptr)
     return -1;
+  EndPainter();
   const QPointF d = ToDevice(x, y);
   const int px = int(std::floor(d.x()));
   const int py = int(std::floor(d.y()));

@@ -144,6 +144,9 @@ protected:
   virtual bool BeginPainter(QPainter &painter);
   // After each drawing operation (a picture box schedules a repaint).
   virtual void Changed() {}
+  // Before each drawing operation, with the painter started (the printer begins a page
+  // that was asked for but not yet begun).
+  virtual void BeforeDrawing(QPainter &) {}
   // The image behind the surface, for Point (nullptr when it cannot be read).
   virtual QImage *BackingImage() { return nullptr; }
   // The painter of the surface, started on first use; nullptr when it cannot start.

@@ -173,18 +173,22 @@ bool PrinterCanvas::BeginPainter(QPainter &painter) {
 }
 
 void PrinterCanvas::NewPage() {
-  QPainter *p = Painter(); // an empty job starts here, so its first page is ended
-  if (p == nullptr)
-    return;
-  if (!mPrinter->newPage())
-    vbrt::Raise(482, "Printer error");
+  ++mPendingPages;
   ++mPage;
-  ApplyClip();
   CurrentX = 0;
   CurrentY = 0;
 }
 
+void PrinterCanvas::BeforeDrawing(QPainter &) {
+  while (mPendingPages > 0) {
+    --mPendingPages;
+    if (!mPrinter->newPage())
+      vbrt::Raise(482, "Printer error");
+  }
+}
+
 void PrinterCanvas::resetJob() {
+  mPendingPages = 0;
   mPage = 1;
   CurrentX = 0;
   CurrentY = 0;

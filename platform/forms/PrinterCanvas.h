@@ -61,6 +61,8 @@ public:
   // The page being drawn (1 for the first).
   int Page() const { return mPage; }
   bool Printing() const { return PainterActive(); }
+  // Ends the page. The next page begins with the next drawing, so a page break right
+  // before EndDoc gives no blank page.
   void NewPage();
   // Sends the job; nothing is sent when nothing was drawn.
   void EndDoc();
@@ -75,12 +77,14 @@ public:
 protected:
   QPaintDevice *PaintDevice() override;
   bool BeginPainter(QPainter &painter) override;
+  void BeforeDrawing(QPainter &painter) override;
 
 private:
   void resetJob();
   std::unique_ptr<QPrinter> mPrinter;
   QString mDeviceName;
   int mPage = 1;
+  int mPendingPages = 0; // page breaks asked for and not yet made
   int mPrintQuality = -4;
 };
 

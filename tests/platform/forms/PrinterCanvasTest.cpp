@@ -42,6 +42,7 @@ TEST(PrinterCanvas, PdfPrinterWritesEveryPage) {
   for (int page = 1; page <= 3; ++page) {
     EXPECT_EQ(printer.Page(), page);
     printer.Line(10, 10, 90, 90);
+    EXPECT_EQ(printer.Point(10, 10), -1) << "the printer cannot be read, and its job goes on";
     printer.CurrentX = 10;
     printer.CurrentY = 95;
     printer.Print(QString("Page %1").arg(page));
@@ -55,6 +56,35 @@ TEST(PrinterCanvas, PdfPrinterWritesEveryPage) {
   printer.Line(0, 0, 10, 10);
   printer.KillDoc();
   EXPECT_FALSE(QFile::exists(out)) << "a killed job leaves no file";
+}
+
+TEST(PrinterCanvas, PageBreakBeforeEndDocGivesNoBlankPage) {
+  const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("pagebreak"));
+  PrinterCanvas printer;
+  printer.SetDeviceName(PrinterCanvas::PdfPrinterName);
+  const QString out = folder + "/grid.pdf";
+  printer.SetOutputFileName(out);
+  // Two full pages, each followed by a page break, as a grid of 50 rows prints.
+  for (int page = 0; page < 2; ++page) {
+    printer.Scale(-10, -10, 110, 110);
+    printer.Line(0, 0, 100, 100);
+    printer.NewPage();
+  }
+  EXPECT_EQ(printer.Page(), 3);
+  printer.EndDoc();
+  EXPECT_EQ(pdfPageCount(out), 2);
+
+  // A break before anything was drawn leaves the first page blank.
+  printer.NewPage();
+  printer.Line(0, 0, 100, 100);
+  printer.EndDoc();
+  EXPECT_EQ(pdfPageCount(out), 2);
+
+  // Breaks alone print nothing.
+  QFile::remove(out);
+  printer.NewPage();
+  printer.EndDoc();
+  EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST(PrinterCanvas, BadSettingsRaise) {

@@ -1,17 +1,16 @@
 #include "platform/natneighbour/NaturalNeighbour.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <sstream>
-#include <stdexcept>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
+#include "platform/gislib/WorkFiles.h"
 #include "platform/natneighbour/SibsonInterpolator.h"
 
 namespace natneighbour {
@@ -20,43 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A failure of one call: no output, the reason goes to the debug file.
-struct CallFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-std::string ReadWholeFile(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw CallFailure("cannot open the data file " + path.string());
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
-    throw CallFailure("cannot read the data file " + path.string());
-  return bytes;
-}
-
-// Numbers of one line, separated by blanks, tabs or commas.
-bool ParseNumbers(std::string_view line, std::vector<double> &out) {
-  out.clear();
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
-      ++i;
-      continue;
-    }
-    std::size_t start = i;
-    if (line[start] == '+')
-      ++start;
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(line.data() + start, line.data() + line.size(), v);
-    if (ec != std::errc() || ptr == line.data() + start)
-      return false;
-    out.push_back(v);
-    i = static_cast<std::size_t>(ptr - line.data());
-  }
-  return true;
-}
+using gislib::InputError;
 
 // temp.dat of this method: easting, northing, value per line. A line of four numbers
 // (a sample appended by the sample designs) is easting, northing, depth, value.
@@ -71,16 +34,19 @@ std::vector<Sample> ParseSamples(const std::string &bytes) {
     const std::string_view line(bytes.data() + pos, end - pos);
     pos = end + 1;
     ++lineNo;
-    if (!ParseNumbers(line, numbers))
-      throw CallFailure("line " + std::to_string(lineNo) + " of the data file is not a list of numbers");
+    numbers.clear();
+    for (std::string_view item : gislib::SplitItems(line)) {
+      double v = 0;
+      if (!gislib::ParseNumber(item, v))
+        throw InputError("line " + std::to_string(lineNo) +
+                         " of the data file holds an item that is not a number");
+      numbers.push_back(v);
+    }
     if (numbers.empty())
       continue;
     if (numbers.size() < 3)
-      throw CallFailure("line " + std::to_string(lineNo) + " of the data file holds fewer than 3 numbers");
-    const double value = numbers.size() >= 4 ? numbers[3] : numbers[2];
-    if (!std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) || !std::isfinite(value))
-      throw CallFailure("line " + std::to_string(lineNo) + " of the data file holds a number out of range");
-    samples.push_back({numbers[0], numbers[1], value});
+      throw InputError("line " + std::to_string(lineNo) + " of the data file holds fewer than 3 numbers");
+    samples.push_back({numbers[0], numbers[1], numbers.size() >= 4 ? numbers[3] : numbers[2]});
   }
   return samples;
 }
@@ -109,7 +75,7 @@ CachedTriangulation gCache;
 
 std::shared_ptr<const SibsonInterpolator> LoadInterpolator(const fs::path &dataFile) {
   const fs::path absolute = fs::absolute(dataFile);
-  const std::string bytes = ReadWholeFile(absolute);
+  const std::string bytes = gislib::ReadWholeFile(absolute);
   const std::uint64_t hash = Fnv1a(bytes);
   std::lock_guard lock(gCacheMutex);
   if (gCache.interpolator && gCache.path == absolute && gCache.size == bytes.size() && gCache.hash == hash)
@@ -119,55 +85,15 @@ std::shared_ptr<const SibsonInterpolator> LoadInterpolator(const fs::path &dataF
   return interpolator;
 }
 
-void AppendNumber(std::string &out, double v) {
-  char buffer[32];
-  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  out.append(buffer, ptr);
-}
-
 void AppendLine(std::string &out, std::initializer_list<double> values) {
   bool first = true;
   for (double v : values) {
     if (!first)
       out += ' ';
     first = false;
-    AppendNumber(out, v);
+    gislib::AppendNumber(out, v);
   }
   out += "\r\n";
-}
-
-void WriteAtomically(const fs::path &target, const std::string &content) {
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-      throw CallFailure("cannot create " + temporary.string());
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw CallFailure("cannot write " + temporary.string());
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw CallFailure("cannot rename " + temporary.string() + " to " + target.string() + ": " + ec.message());
-  }
-}
-
-void ReportFailure(const fs::path &outFile, const std::string &function, const std::string &reason) {
-  std::error_code ignored;
-  fs::remove(outFile, ignored);
-  fs::path debug = outFile;
-  debug.replace_extension(".dbg");
-  std::ofstream out(debug, std::ios::binary | std::ios::trunc);
-  out << function << ": " << reason << "\r\n";
 }
 
 bool InsideBoundary(double x, double y, double x0, double x1, double mx, double y0, double y1, double my) {
@@ -183,19 +109,27 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
+// Runs one call: the output and the debug file "natn.dbg" lie in the output's folder.
+std::int32_t RunCall(const std::string &outFile, const std::function<void(const fs::path &)> &body) {
+  const fs::path output = fs::absolute(outFile);
+  const bool ok = gislib::RunEstimation(output.parent_path(), "natn.dbg", output.filename().string(),
+                                        [&](gislib::CallFiles &) { body(output); });
+  return ok ? 0 : 1;
+}
+
 } // namespace
 
 std::int32_t nngridKOVAGridWithBoundary(const std::string &dataFile, const std::string &outFile, double bx0,
                                         double bx1, double bmx, double by0, double by1, double bmy,
                                         double gx0, double gdx, std::int32_t gnx, double gy0, double gdy,
                                         std::int32_t gny, std::int32_t /*flag*/) {
-  try {
+  return RunCall(outFile, [&](const fs::path &output) {
     if (!AllFinite({bx0, bx1, bmx, by0, by1, bmy, gx0, gdx, gy0, gdy}))
-      throw CallFailure("a grid or boundary argument is not a finite number");
+      throw InputError("nngridKOVAGridWithBoundary: a grid or boundary argument is not a finite number");
     if (!(gdx > 0.0) || !(gdy > 0.0))
-      throw CallFailure("the block sizes must be positive");
+      throw InputError("nngridKOVAGridWithBoundary: the block sizes must be positive");
     if (gnx < 0 || gny < 0)
-      throw CallFailure("the block counts must not be negative");
+      throw InputError("nngridKOVAGridWithBoundary: the block counts must not be negative");
     const auto interpolator = LoadInterpolator(dataFile);
 
     std::string out;
@@ -219,19 +153,15 @@ std::int32_t nngridKOVAGridWithBoundary(const std::string &dataFile, const std::
         AppendLine(out, {x, y, value});
       }
     }
-    WriteAtomically(outFile, out);
-    return 0;
-  } catch (const std::exception &e) {
-    ReportFailure(outFile, "nngridKOVAGridWithBoundary", e.what());
-    return 1;
-  }
+    gislib::WriteFileAtomically(output, out);
+  });
 }
 
 std::int32_t calcNNAtPoint(const std::string &dataFile, const std::string &outFile, double x0, double x1,
                            double dx, double y0, double y1, double dy, double px, double py) {
-  try {
+  return RunCall(outFile, [&](const fs::path &output) {
     if (!AllFinite({x0, x1, dx, y0, y1, dy, px, py}))
-      throw CallFailure("a boundary or point argument is not a finite number");
+      throw InputError("calcNNAtPoint: a boundary or point argument is not a finite number");
     const auto interpolator = LoadInterpolator(dataFile);
     std::string out = "NATN natural neighbour point\r\n";
     AppendLine(out, {x0, x1, y0, y1});
@@ -241,12 +171,8 @@ std::int32_t calcNNAtPoint(const std::string &dataFile, const std::string &outFi
     if (!InsideBoundary(px, py, x0, x1, dx, y0, y1, dy) || !interpolator->Interpolate(px, py, cursor, value))
       value = kMissing;
     AppendLine(out, {px, py, value});
-    WriteAtomically(outFile, out);
-    return 0;
-  } catch (const std::exception &e) {
-    ReportFailure(outFile, "calcNNAtPoint", e.what());
-    return 1;
-  }
+    gislib::WriteFileAtomically(output, out);
+  });
 }
 
 } // namespace natneighbour

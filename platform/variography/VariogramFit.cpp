@@ -1,17 +1,15 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 #include <Eigen/Dense>
+
+#include "platform/gislib/WorkFiles.h"
 
 #include "platform/variography/Variography.h"
 
@@ -21,9 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FitFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using FitFailure = gislib::InputError;
 
 struct Lag {
   int direction; // 0 major, 1 minor
@@ -70,20 +66,11 @@ double UnitVariogram(int model, double h, double a) {
 
 std::vector<double> Numbers(const std::string &line, int lineNo) {
   std::vector<double> out;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
-      ++i;
-      continue;
-    }
-    std::size_t start = i + (c == '+' ? 1 : 0);
+  for (std::string_view item : gislib::SplitItems(line)) {
     double v = 0;
-    const auto [ptr, ec] = std::from_chars(line.data() + start, line.data() + line.size(), v);
-    if (ec != std::errc() || ptr == line.data() + start || !std::isfinite(v))
+    if (!gislib::ParseNumber(item, v))
       throw FitFailure("line " + std::to_string(lineNo) + " of variofitIN.txt is not a list of numbers");
     out.push_back(v);
-    i = static_cast<std::size_t>(ptr - line.data());
   }
   return out;
 }
@@ -398,9 +385,7 @@ Fit FitModel(const FitInput &input) {
 // ---- writing variofitOUT.txt ----
 
 void AppendItem(std::string &out, double v) {
-  char buffer[32];
-  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  out.append(buffer, ptr);
+  gislib::AppendNumber(out, v);
   out += "\r\n";
 }
 
@@ -418,31 +403,6 @@ std::string Format(const Fit &fit, double angle) {
   return out;
 }
 
-void WriteAtomically(const fs::path &target, const std::string &content) {
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-      throw FitFailure("cannot create " + temporary.string());
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw FitFailure("cannot write " + temporary.string());
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw FitFailure("cannot rename " + temporary.string() + ": " + ec.message());
-  }
-}
-
 } // namespace
 
 bool variofitnew() {
@@ -450,20 +410,12 @@ bool variofitnew() {
 }
 
 bool variofitnew(const fs::path &folder) {
-  const fs::path output = folder / "variofitOUT.txt";
-  try {
+  // On failure no output is left, so an older fit cannot pass for this one.
+  return gislib::RunEstimation(folder, "variofit.dbg", "variofitOUT.txt", [&](gislib::CallFiles &files) {
     const FitInput input = ReadInput(folder / "variofitIN.txt");
     const Fit fit = FitModel(input);
-    WriteAtomically(output, Format(fit, input.azimuths.front()));
-    return true;
-  } catch (const std::exception &e) {
-    // An older output must not pass for this fit's result.
-    std::error_code ignored;
-    fs::remove(output, ignored);
-    std::ofstream debug(folder / "variofit.dbg", std::ios::binary | std::ios::trunc);
-    debug << "variofitnew: " << e.what() << "\r\n";
-    return false;
-  }
+    gislib::WriteFileAtomically(files.outputFile, Format(fit, input.azimuths.front()));
+  });
 }
 
 } // namespace variography

@@ -144,7 +144,7 @@ TEST(LandHTest, AgreesWithABruteForceSolutionOfItsDefiningEquation) {
     double s;
     int n;
   };
-  for (const Case c : {Case{0.35, 4}, Case{1.2, 9}, Case{2.5, 25}}) {
+  for (const Case c : {Case{0.35, 4}, Case{1.2, 9}, Case{2.5, 25}, Case{2.0, 200}}) {
     EXPECT_NEAR(LandH(c.s, c.n, c.n - 1, 0.5, 0.05), BruteForceLandH(c.s, c.n, 0.05), 2e-5)
         << "s = " << c.s << " n = " << c.n;
   }

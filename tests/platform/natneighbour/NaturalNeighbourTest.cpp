@@ -170,8 +170,11 @@ TEST_F(NaturalNeighbourFiles, FailureLeavesNoOutputAndARemovedStaleFileAndAReaso
     EXPECT_NE(nngridKOVAGridWithBoundary(data, out, 0, 10, 0.1, 0, 10, 0.1, 0, 5, 2, 0, 5, 2, 0), 0)
         << c.name;
     EXPECT_FALSE(fs::exists(out)) << c.name;
-    EXPECT_FALSE(fs::exists(out + ".tmp")) << c.name;
+    for (const auto &entry : fs::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename().string().find("natn.out"), std::string::npos)
+          << c.name << ": " << entry.path().filename() << " left behind";
     const std::string reason = Slurp(folder / "natn.dbg");
-    EXPECT_NE(reason.find("nngridKOVAGridWithBoundary"), std::string::npos) << c.name << ": " << reason;
+    EXPECT_EQ(reason.rfind("No output written: ", 0), 0u) << c.name << ": " << reason;
+    EXPECT_GT(reason.size(), 25u) << c.name << ": the reason follows";
   }
 }

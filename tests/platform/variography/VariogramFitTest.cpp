@@ -260,7 +260,8 @@ TEST_F(VariogramFit, BadInputLeavesNoOutputButAReason) {
     std::ifstream debug(folder / "variofit.dbg");
     std::string reason;
     std::getline(debug, reason);
-    EXPECT_NE(reason.find("variofitnew"), std::string::npos) << c.name;
+    EXPECT_EQ(reason.rfind("No output written: ", 0), 0u) << c.name << ": " << reason;
+    EXPECT_GT(reason.size(), 25u) << c.name << ": the reason follows";
   }
   // the same lags with a model allowed do fit
   std::ofstream(folder / "variofitIN.txt", std::ios::binary)

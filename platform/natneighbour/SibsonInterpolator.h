@@ -13,7 +13,9 @@ struct Sample {
 // Sibson's natural-neighbour interpolation over the Delaunay triangulation of a set of
 // samples. Samples at the same location are one vertex carrying the mean of their
 // values. A query outside the convex hull, or any query when the samples do not span an
-// area (fewer than three, or all on one line), has no value.
+// area (fewer than three, or all on one line), has no value. Queries on one interpolator
+// run one at a time: the triangulation's point location is not safe to share between
+// threads.
 class SibsonInterpolator {
 public:
   explicit SibsonInterpolator(const std::vector<Sample> &samples);

@@ -379,6 +379,12 @@ Fit FitModel(const FitInput &input) {
       throw FitFailure("the fit did not converge");
   if (!std::isfinite(best.nugget))
     throw FitFailure("the fit did not converge");
+  double sill = best.nugget;
+  for (const Structure &s : best.structures)
+    sill += s.contribution;
+  // A model without sill would make every kriging system singular.
+  if (!(sill > 0.0))
+    throw FitFailure("the experimental variograms are 0 at every lag: no model to fit");
   return best;
 }
 

@@ -246,6 +246,9 @@ TEST_F(VariogramFit, BadInputLeavesNoOutputButAReason) {
       {"unknown model", "1\r\n 2 \r\n 10 \r\n1\r\n2\r\n1  4\r\n1\r\n" + lagLines},
       {"text in a lag line",
        "1\r\n 2 \r\n 10 \r\n1\r\n2\r\n1  1\r\n1\r\n2     5     x     40\r\n" + lagLines},
+      {"a variogram that is 0 everywhere", "1\r\n 2 \r\n 10 \r\n1\r\n2\r\n1  1\r\n1\r\n2     5     0     40  "
+                                           "   22.5     22.5\r\n3     10     0     "
+                                           "60     22.5     22.5\r\n"},
       {"only lags at distance 0",
        "1\r\n 1 \r\n 10 \r\n1\r\n2\r\n1  1\r\n1\r\n2     0     1.5     40     22.5     22.5\r\n"},
   };

@@ -174,3 +174,29 @@ TEST(SibsonInterpolatorTest, CoincidentSamplesBecomeOneVertexWithTheirMean) {
   ASSERT_TRUE(nn.Interpolate(10, 0, cursor, v));
   EXPECT_DOUBLE_EQ(v, 5.0);
 }
+
+TEST(SibsonInterpolatorTest, KeepsItsAccuracyAtMapCoordinates) {
+  // A site of 40 x 40 m at map coordinates in the millions: the Voronoi areas must not
+  // drown in the size of the coordinates.
+  const double east = 4512345.0, north = 5234567.0;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> u(0.0, 40.0);
+  auto field = [&](double x, double y) { return 2.0 + 3.0 * (x - east) - 1.5 * (y - north); };
+  std::vector<Sample> samples;
+  for (auto [dx, dy] : {std::pair{0.0, 0.0}, {40.0, 0.0}, {40.0, 40.0}, {0.0, 40.0}})
+    samples.push_back({east + dx, north + dy, field(east + dx, north + dy)});
+  for (int i = 0; i < 60; ++i) {
+    const double x = east + u(rng), y = north + u(rng);
+    samples.push_back({x, y, field(x, y)});
+  }
+  const SibsonInterpolator nn(samples);
+  SibsonInterpolator::Cursor cursor;
+  double worst = 0;
+  for (double x = 0.25; x < 40; x += 0.5)
+    for (double y = 0.25; y < 40; y += 0.5) {
+      double v = 0;
+      ASSERT_TRUE(nn.Interpolate(east + x, north + y, cursor, v));
+      worst = std::max(worst, std::fabs(v - field(east + x, north + y)));
+    }
+  EXPECT_LT(worst, 1e-7);
+}

@@ -1,6 +1,7 @@
 #include "platform/forms/CommonDialog.h"
 
 #include "platform/forms/HelpViewer.h"
+#include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/RtError.h"
@@ -92,7 +93,7 @@ bool CommonDialog::ShowPrinter() {
   request.kind = FileDialogRequest::Kind::Printer;
   request.dialogTitle = DialogTitle;
   request.flags = Flags;
-  request.printer = Printer;
+  request.printer = Printer != nullptr ? Printer : &PrinterCanvas::Instance().Device();
   const FileDialogAnswer answer = CurrentResponder().dialog(request);
   if (!answer.accepted)
     return cancelled();

@@ -1,5 +1,6 @@
 #include "platform/forms/ControlArray.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QMetaObject>
@@ -50,6 +51,18 @@ void CopyDesignProperties(const QObject &from, QObject &to) {
   for (const QByteArray &name : from.dynamicPropertyNames())
     if (name != "Index")
       to.setProperty(name.constData(), from.property(name.constData()));
+}
+
+void InsertActionAfter(QAction *after, QAction *copy) {
+  for (QObject *holder : after->associatedObjects()) {
+    auto *widget = qobject_cast<QWidget *>(holder);
+    if (widget == nullptr)
+      continue;
+    const QList<QAction *> actions = widget->actions();
+    const qsizetype at = actions.indexOf(after);
+    QAction *next = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    widget->insertAction(next, copy);
+  }
 }
 
 } // namespace forms

@@ -6,6 +6,7 @@
 // element, 360 for loading an index twice, 362 for unloading the template.
 #include "platform/vbrt/RtError.h"
 
+#include <QAction>
 #include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,9 @@ namespace forms {
 
 // Copies the stored, writable Qt properties of one object to another.
 void CopyDesignProperties(const QObject &from, QObject &to);
+// Shows a loaded menu item or tool bar action in every menu and bar that shows `after`,
+// right behind it.
+void InsertActionAfter(QAction *after, QAction *copy);
 
 template <class T> class ControlArray {
   static_assert(std::is_base_of_v<QObject, T>, "control array elements are QObjects");
@@ -43,6 +47,15 @@ public:
     copy->setProperty("Index", index);
     if constexpr (std::is_base_of_v<QWidget, T>)
       copy->setVisible(false);
+    if constexpr (std::is_base_of_v<QAction, T>) {
+      // Menu items load in index order below the element before them.
+      T *before = &source;
+      for (const auto &[i, element] : mElements)
+        if (i < index && !element.isNull())
+          before = element;
+      copy->setVisible(false);
+      InsertActionAfter(before, copy);
+    }
     mElements[index] = copy;
     return copy;
   }
@@ -57,6 +70,8 @@ public:
     mElements.erase(it);
     if constexpr (std::is_base_of_v<QWidget, T>)
       element->hide();
+    if constexpr (std::is_base_of_v<QAction, T>)
+      element->setVisible(false);
     element->deleteLater();
   }
 

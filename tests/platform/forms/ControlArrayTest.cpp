@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 
 using namespace forms;
@@ -59,6 +60,33 @@ TEST(ControlArray, LoadCopiesTheTemplateAndUnloadRemoves) {
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(form.findChildren<QLabel *>().size(), 1) << "unloaded copies are deleted";
+}
+
+TEST(ControlArray, MenuItemsLoadInIndexOrderBeforeTheNextItem) {
+  QMenu file;
+  QAction *print = file.addAction("Print");
+  file.addSeparator();
+  QAction *recent = file.addAction(QString());
+  recent->setObjectName("mnuPreviousWorkspaceNames");
+  recent->setVisible(false);
+  QAction *bar = file.addSeparator();
+  QAction *exit = file.addAction("Exit");
+  ControlArray<QAction> items(recent);
+  items.Load(2)->setText("/projects/b.kvd");
+  items.Load(1)->setText("/projects/a.kvd");
+  for (int i : {1, 2})
+    items[i]->setVisible(true);
+  const QList<QAction *> actions = file.actions();
+  ASSERT_EQ(actions.size(), 7);
+  EXPECT_EQ(actions[0], print);
+  EXPECT_EQ(actions[2], recent);
+  EXPECT_EQ(actions[3]->text(), "/projects/a.kvd");
+  EXPECT_EQ(actions[4]->text(), "/projects/b.kvd");
+  EXPECT_EQ(actions[5], bar);
+  EXPECT_EQ(actions[6], exit);
+  items.Unload(2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(file.actions().size(), 6);
 }
 
 TEST(FindControl, UnknownNameOrKindRaises438) {

@@ -44,6 +44,6 @@ void BM_Gamv3m(benchmark::State &state) {
     benchmark::DoNotOptimize(gam.data());
   }
 }
-BENCHMARK(BM_Gamv3m)->Args({10000, -1})->Args({10000, 45})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gamv3m)->Args({10000, -1})->Args({10000, 45})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

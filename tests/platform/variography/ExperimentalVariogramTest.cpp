@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "platform/variography/Variography.h"
@@ -187,5 +188,38 @@ TEST(ExperimentalVariogramTest, TooShortOutputIsOnlyCleared) {
   for (std::size_t k = 0; k < 5; ++k) {
     EXPECT_EQ(got.np[k], 0.0);
     EXPECT_EQ(got.dis[k], 0.0);
+  }
+}
+
+TEST(ExperimentalVariogramTest, ManySamplesAgreeWithAPlainDoubleLoop) {
+  // Enough samples for the pair loop to run in parallel chunks; the sums must still be
+  // those of the plain loop over all pairs.
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> u(0.0, 500.0);
+  const int n = 3000, nlag = 12;
+  const double xlag = 15;
+  std::vector<double> x(n), y(n), z(n, 0.0), v(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = u(rng);
+    y[i] = u(rng);
+    v[i] = std::sin(x[i] / 40) + std::cos(y[i] / 55) + 0.01 * u(rng);
+  }
+  std::vector<double> np(nlag + 3, 0.0), dis(nlag + 3, 0.0), gam(nlag + 3, 0.0);
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const double h = std::hypot(x[i] - x[j], y[i] - y[j]);
+      if (h > (nlag + 0.5) * xlag)
+        continue;
+      const auto k = static_cast<std::size_t>(std::lround(h / xlag)) + 1;
+      np[k] += 1;
+      dis[k] += h;
+      gam[k] += (v[i] - v[j]) * (v[i] - v[j]);
+    }
+  const Lags got = RunGamv(x, y, z, v, nlag, xlag, xlag / 2, Direction{});
+  for (std::size_t k = 1; k <= nlag + 1; ++k) { // elements of lags 2 .. nlag + 2
+    ASSERT_GT(np[k], 0);
+    EXPECT_EQ(got.np[k], np[k]) << k;
+    EXPECT_NEAR(got.dis[k], dis[k] / np[k], 1e-12 * dis[k] / np[k]) << k;
+    EXPECT_NEAR(got.gam[k], gam[k] / (2 * np[k]), 1e-11 * gam[k] / (2 * np[k])) << k;
   }
 }

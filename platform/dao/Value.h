@@ -1,6 +1,7 @@
 #pragma once
 // A field value as the recordsets hand it out: Null (distinct from an empty text), a Boolean,
 // a whole number, a floating-point number, a date (day number since 1899-12-30) or a text.
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -14,9 +15,8 @@ public:
   Value() = default; // Null
   Value(std::nullptr_t) {}
   Value(bool b) : mData(b) {}
-  Value(int v) : mData(static_cast<std::int64_t>(v)) {}
-  Value(long v) : mData(static_cast<std::int64_t>(v)) {}
-  Value(long long v) : mData(static_cast<std::int64_t>(v)) {}
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) Value(T v) : mData(static_cast<std::int64_t>(v)) {}
   Value(double v) : mData(v) {}
   Value(float v) : mData(static_cast<double>(v)) {}
   Value(const char *s) : mData(std::string(s)) {}

@@ -485,9 +485,28 @@ long Cursor::RecordCount() {
 
 void Cursor::Find(std::string_view criteria, bool forward, bool fromEnd) {
   CheckUsable();
-  if (mType == dbOpenTable)
-    Fail(errNotSupported);
   std::string expr = jetsql::TranslateExpression(criteria);
+  if (mIsTable) {
+    // The stored rows that meet the criteria, then the first of them in index order.
+    std::unordered_set<std::int64_t> hits;
+    Statement q = mConn->Prepare("SELECT _rowid_ FROM " + Quote(mTable) + " WHERE " + expr);
+    while (mConn->Step(q.get()))
+      hits.insert(sqlite3_column_int64(q.get(), 0));
+    EnsureOrder();
+    long n = static_cast<long>(mOrder.size());
+    long start =
+        fromEnd ? (forward ? 0 : n - 1) : (mDeletedCurrent && forward ? mPos : mPos + (forward ? 1 : -1));
+    for (long i = start; i >= 0 && i < n; i += forward ? 1 : -1) {
+      if (hits.count(mOrder[i])) {
+        mPos = i;
+        SetCurrentFromOrder();
+        mNoMatch = false;
+        return;
+      }
+    }
+    mNoMatch = true;
+    return;
+  }
   // Each row is put to the criteria through SQLite, with its values typed as the
   // fields are, so text compares in the database's text order.
   std::string probe = "SELECT 1 FROM (SELECT ";

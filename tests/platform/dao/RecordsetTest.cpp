@@ -172,6 +172,16 @@ TEST(RecordsetTest, FindFirstAndFindNext) {
       got.push_back(rs->Fields("TableIndexer").Value().AsString());
     EXPECT_EQ(got, c.hits) << c.criteria;
   }
+  // A table-type recordset finds in its index order.
+  auto table = db->OpenRecordset("Keyed");
+  table->SetIndex("EN");
+  table->FindFirst("N < 98");
+  ASSERT_FALSE(table->NoMatch());
+  EXPECT_EQ(table->Fields("TableIndexer").Value().AsString(), "30");
+  table->FindNext("N < 98");
+  EXPECT_EQ(table->Fields("TableIndexer").Value().AsString(), "40");
+  table->FindLast("N < 98");
+  EXPECT_EQ(table->Fields("TableIndexer").Value().AsString(), "50");
   // After a failed find the current record stays where it was.
   rs->FindFirst("E > 4");
   rs->FindNext("E > 100");

@@ -16,13 +16,6 @@ namespace {
 [[noreturn]] void invalidValue() {
   vbrt::Raise(380, "Invalid property value");
 }
-
-QStringList textLines(const QString &text) {
-  QString t = text;
-  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t.split(QLatin1Char('\n'));
-}
 } // namespace
 
 Canvas::~Canvas() = default;
@@ -397,7 +390,7 @@ void Canvas::drawTextLine(const QString &line) {
 }
 
 void Canvas::Print(const QString &text, bool newLine) {
-  const QStringList lines = textLines(text);
+  const QStringList lines = FontMap::Lines(text);
   for (int i = 0; i < lines.size(); ++i) {
     drawTextLine(lines[i]);
     const bool last = i + 1 == lines.size();
@@ -431,14 +424,14 @@ void Canvas::PrintRotated(const QString &text, double degrees) {
 double Canvas::TextWidth(const QString &text) const {
   const QFontMetricsF metrics(Font(), const_cast<Canvas *>(this)->PaintDevice());
   double widest = 0;
-  for (const QString &line : textLines(text))
+  for (const QString &line : FontMap::Lines(text))
     widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest * UnitsPerPixelX();
 }
 
 double Canvas::TextHeight(const QString &text) const {
   const QFontMetricsF metrics(Font(), const_cast<Canvas *>(this)->PaintDevice());
-  return metrics.lineSpacing() * textLines(text).size() * UnitsPerPixelY();
+  return metrics.lineSpacing() * FontMap::Lines(text).size() * UnitsPerPixelY();
 }
 
 void Canvas::PaintPicture(const QImage &picture, double x, double y, std::optional<double> width,

@@ -36,14 +36,14 @@ std::shared_ptr<QFontMetricsF> metricsFor(const QFont &font) {
   gMetrics.insert(key, metrics);
   return metrics;
 }
+} // namespace
 
-QStringList lines(const QString &text) {
+QStringList FontMap::Lines(const QString &text) {
   QString t = text;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t.split(QLatin1Char('\n'));
 }
-} // namespace
 
 QString FontMap::Resolve(const QString &family) {
   const QString f = family.trimmed().toLower();
@@ -73,14 +73,14 @@ QFont FontMap::MakeFont(const QString &family, double pointSize, bool bold, bool
 double FontMap::TextWidthTwips(const QFont &font, const QString &text) {
   const auto metrics = metricsFor(font);
   double widest = 0;
-  for (const QString &line : lines(text))
+  for (const QString &line : Lines(text))
     widest = std::max(widest, metrics->horizontalAdvance(line));
   return Twips::FromPixels(widest);
 }
 
 double FontMap::TextHeightTwips(const QFont &font, const QString &text) {
   const auto metrics = metricsFor(font);
-  return Twips::FromPixels(metrics->lineSpacing() * lines(text).size());
+  return Twips::FromPixels(metrics->lineSpacing() * Lines(text).size());
 }
 
 } // namespace forms

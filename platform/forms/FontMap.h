@@ -5,6 +5,7 @@
 // metric per font at the design resolution of 96 dpi.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 
@@ -19,6 +20,8 @@ public:
   // line breaks; one line height per line).
   static double TextWidthTwips(const QFont &font, const QString &text);
   static double TextHeightTwips(const QFont &font, const QString &text);
+  // The lines of a text broken at CR LF, CR or LF.
+  static QStringList Lines(const QString &text);
 };
 
 } // namespace forms

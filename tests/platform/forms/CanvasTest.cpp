@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/forms/FormsTestSupport.h"
+
 #include "platform/forms/FontMap.h"
 #include "platform/forms/ImageCanvas.h"
 #include "platform/forms/VbColor.h"
@@ -9,6 +11,7 @@
 #include <numbers>
 
 using namespace forms;
+using forms::test::ErrorNumberOf;
 
 namespace {
 constexpr long kRed = RGBColor(255, 0, 0);
@@ -19,14 +22,6 @@ long pixel(ImageCanvas &c, int x, int y) {
   return FromQColor(QColor(c.Image().pixel(x, y)));
 }
 
-long errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const vbrt::RtError &e) {
-    return e.Number();
-  }
-  return 0;
-}
 } // namespace
 
 // 200 x 100 pixels showing x 0..20 and y 0..10 with y growing upwards:
@@ -213,10 +208,10 @@ TEST_F(YUpCanvas, DottedLineHasGapsWidePenDoesNot) {
 
 TEST(Canvas, ZeroScaleRaises) {
   ImageCanvas canvas(100, 100);
-  EXPECT_EQ(errorOf([&] { canvas.SetScaleWidth(0); }), 380);
-  EXPECT_EQ(errorOf([&] { canvas.SetScaleHeight(0); }), 380);
-  EXPECT_EQ(errorOf([&] { canvas.Scale(1, 0, 1, 10); }), 5);
-  EXPECT_EQ(errorOf([&] { canvas.SetScaleMode(4); }), 380);
+  EXPECT_EQ(ErrorNumberOf([&] { canvas.SetScaleWidth(0); }), 380);
+  EXPECT_EQ(ErrorNumberOf([&] { canvas.SetScaleHeight(0); }), 380);
+  EXPECT_EQ(ErrorNumberOf([&] { canvas.Scale(1, 0, 1, 10); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { canvas.SetScaleMode(4); }), 380);
 }
 
 TEST(Canvas, FixedModesFollowTheResolution) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/forms/FormsTestSupport.h"
+
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/FindControl.h"
 #include "platform/forms/FormRegistry.h"
@@ -10,17 +12,7 @@
 #include <QWidget>
 
 using namespace forms;
-
-namespace {
-long errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const vbrt::RtError &e) {
-    return e.Number();
-  }
-  return 0;
-}
-} // namespace
+using forms::test::ErrorNumberOf;
 
 TEST(ControlArray, LoadCopiesTheTemplateAndUnloadRemoves) {
   QWidget form;
@@ -48,12 +40,12 @@ TEST(ControlArray, LoadCopiesTheTemplateAndUnloadRemoves) {
   EXPECT_EQ(FindControl<QLabel>(&form, "LBLLAYER", 1), second);
   EXPECT_EQ(FindControl<QLabel>(&form, "lblLayer", 0), templ);
 
-  EXPECT_EQ(errorOf([&] { labels.Load(1); }), 360);
-  EXPECT_EQ(errorOf([&] { labels.Unload(0); }), 362);
-  EXPECT_EQ(errorOf([&] { labels[2]; }), 340);
+  EXPECT_EQ(ErrorNumberOf([&] { labels.Load(1); }), 360);
+  EXPECT_EQ(ErrorNumberOf([&] { labels.Unload(0); }), 362);
+  EXPECT_EQ(ErrorNumberOf([&] { labels[2]; }), 340);
   labels.Unload(1);
   EXPECT_FALSE(labels.Exists(1));
-  EXPECT_EQ(errorOf([&] { labels.Unload(1); }), 340);
+  EXPECT_EQ(ErrorNumberOf([&] { labels.Unload(1); }), 340);
   labels.Load(1); // an unloaded index can be loaded again at once
   labels.UnloadAll();
   EXPECT_EQ(labels.Count(), 1);
@@ -94,8 +86,8 @@ TEST(FindControl, UnknownNameOrKindRaises438) {
   auto *label = new QLabel(&form);
   label->setObjectName("lblTitle");
   EXPECT_EQ(&Control<QLabel>(&form, "lblTitle"), label);
-  EXPECT_EQ(errorOf([&] { Control<QWidget>(&form, "cmdMissing"); }), 438);
-  EXPECT_EQ(errorOf([&] { Control<QWidget>(&form, "lblTitle", 3); }), 438);
+  EXPECT_EQ(ErrorNumberOf([&] { Control<QWidget>(&form, "cmdMissing"); }), 438);
+  EXPECT_EQ(ErrorNumberOf([&] { Control<QWidget>(&form, "lblTitle", 3); }), 438);
 }
 
 namespace {

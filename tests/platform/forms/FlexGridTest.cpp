@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/forms/FormsTestSupport.h"
+
 #include "platform/forms/FlexGrid.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QFont>
 
 using namespace forms;
+using forms::test::ErrorNumberOf;
 
 namespace {
-long errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const vbrt::RtError &e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 QStringList column(const FlexGrid &g, int col) {
   QStringList out;
@@ -45,8 +40,8 @@ TEST(FlexGrid, FixedCellsAreOrdinaryCells) {
   EXPECT_EQ(grid.TextMatrix(0, 1), "Easting");
   grid.SetRows(4);
   EXPECT_EQ(grid.TextMatrix(3, 2), "") << "a row removed and added again is empty";
-  EXPECT_EQ(errorOf([&] { grid.TextMatrix(4, 0); }), 30009);
-  EXPECT_EQ(errorOf([&] { grid.SetTextMatrix(0, 5, "x"); }), 30010);
+  EXPECT_EQ(ErrorNumberOf([&] { grid.TextMatrix(4, 0); }), 30009);
+  EXPECT_EQ(ErrorNumberOf([&] { grid.SetTextMatrix(0, 5, "x"); }), 30010);
   grid.SetCellFontBold(true);
   grid.Clear();
   EXPECT_EQ(grid.TextMatrix(0, 1), "");
@@ -163,7 +158,7 @@ TEST(FlexGrid, AddAndRemoveRowsAndClipText) {
   grid.RemoveItem(1);
   EXPECT_EQ(column(grid, 0), QStringList({"", "a", "b"}));
   grid.RemoveItem(1);
-  EXPECT_EQ(errorOf([&] { grid.RemoveItem(1); }), 30015) << "the last ordinary row stays";
+  EXPECT_EQ(ErrorNumberOf([&] { grid.RemoveItem(1); }), 30015) << "the last ordinary row stays";
 }
 
 TEST(FlexGrid, GeneralAlignmentPutsNumbersRight) {
@@ -180,7 +175,7 @@ TEST(FlexGrid, GeneralAlignmentPutsNumbersRight) {
   EXPECT_EQ(align(2, 1), Qt::AlignLeft);
   grid.SetColAlignment(1, flexAlignCenterCenter);
   EXPECT_EQ(align(1, 1), Qt::AlignHCenter);
-  EXPECT_EQ(errorOf([&] { grid.SetColAlignment(1, 10); }), 380);
+  EXPECT_EQ(ErrorNumberOf([&] { grid.SetColAlignment(1, 10); }), 380);
 }
 
 TEST(FlexGrid, MillionRowsAreAddressable) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/forms/FormsTestSupport.h"
+
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/TestHome.h"
@@ -89,18 +91,10 @@ TEST(PrinterCanvas, PageBreakBeforeEndDocGivesNoBlankPage) {
 
 TEST(PrinterCanvas, BadSettingsRaise) {
   PrinterCanvas printer;
-  auto numberOf = [](const std::function<void()> &f) -> long {
-    try {
-      f();
-    } catch (const vbrt::RtError &e) {
-      return e.Number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(numberOf([&] { printer.SetDeviceName("No Such Printer 4711"); }), 484);
-  EXPECT_EQ(numberOf([&] { printer.SetOrientation(3); }), 380);
-  EXPECT_EQ(numberOf([&] { printer.SetPaperSize(999); }), 380);
-  EXPECT_EQ(numberOf([&] { printer.SetCopies(0); }), 380);
+  EXPECT_EQ(forms::test::ErrorNumberOf([&] { printer.SetDeviceName("No Such Printer 4711"); }), 484);
+  EXPECT_EQ(forms::test::ErrorNumberOf([&] { printer.SetOrientation(3); }), 380);
+  EXPECT_EQ(forms::test::ErrorNumberOf([&] { printer.SetPaperSize(999); }), 380);
+  EXPECT_EQ(forms::test::ErrorNumberOf([&] { printer.SetCopies(0); }), 380);
   printer.SetCopies(2);
   EXPECT_EQ(printer.Copies(), 2);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/forms/FormsTestSupport.h"
+
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/DirList.h"
 #include "platform/forms/DriveList.h"
@@ -14,16 +16,9 @@
 #include <QFile>
 
 using namespace forms;
+using forms::test::ErrorNumberOf;
 
 namespace {
-long errorOf(const std::function<void()> &f) {
-  try {
-    f();
-  } catch (const vbrt::RtError &e) {
-    return e.Number();
-  }
-  return 0;
-}
 void touch(const QString &path) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -126,7 +121,7 @@ TEST(FileChoosers, PatternsFoldersAndErrors) {
   EXPECT_EQ(files.ListCount(), 4) << "*.* also lists names without an extension";
   files.SetListIndex(3);
   EXPECT_EQ(files.FileName(), "view.oxv");
-  EXPECT_EQ(errorOf([&] { files.SetPath(folder + "/missing"); }), 76);
+  EXPECT_EQ(ErrorNumberOf([&] { files.SetPath(folder + "/missing"); }), 76);
 
   DirList dirs;
   dirs.SetPath(folder + "/.");
@@ -135,11 +130,11 @@ TEST(FileChoosers, PatternsFoldersAndErrors) {
   EXPECT_EQ(dirs.List(0), folder + "/a sub");
   EXPECT_EQ(dirs.List(-1), QDir::cleanPath(folder));
   EXPECT_EQ(dirs.List(-2), QFileInfo(folder).absolutePath());
-  EXPECT_EQ(errorOf([&] { dirs.SetPath(folder + "/site.kvd"); }), 76);
+  EXPECT_EQ(ErrorNumberOf([&] { dirs.SetPath(folder + "/site.kvd"); }), 76);
 
   DriveList drives;
   EXPECT_EQ(drives.itemText(0), "/");
   drives.SetDrive(folder); // a folder chooses its file system
   EXPECT_FALSE(drives.Drive().isEmpty());
-  EXPECT_EQ(errorOf([&] { drives.SetDrive("Z:"); }), 68);
+  EXPECT_EQ(ErrorNumberOf([&] { drives.SetDrive("Z:"); }), 68);
 }

@@ -389,22 +389,25 @@ void Canvas::drawTextLine(const QString &line) {
   p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
 }
 
+void Canvas::movePenAfterPrint(const QString &lastLine, bool newLine) {
+  if (newLine) {
+    CurrentX = mLeft;
+    CurrentY += TextHeight(QStringLiteral("X"));
+  } else {
+    CurrentX += TextWidth(lastLine);
+  }
+}
+
 void Canvas::Print(const QString &text, bool newLine) {
   const QStringList lines = FontMap::Lines(text);
   for (int i = 0; i < lines.size(); ++i) {
     drawTextLine(lines[i]);
-    const bool last = i + 1 == lines.size();
-    if (!last || newLine) {
-      CurrentX = mLeft;
-      CurrentY += TextHeight(QStringLiteral("X"));
-    } else {
-      CurrentX += TextWidth(lines[i]);
-    }
+    movePenAfterPrint(lines[i], newLine || i + 1 < lines.size());
   }
   Changed();
 }
 
-void Canvas::PrintRotated(const QString &text, double degrees) {
+void Canvas::PrintRotated(const QString &text, double degrees, bool newLine) {
   QPainter *p = Painter();
   if (p == nullptr)
     return;
@@ -418,6 +421,7 @@ void Canvas::PrintRotated(const QString &text, double degrees) {
   p->rotate(-degrees); // counter-clockwise on the screen
   p->drawText(QPointF(0, metrics.ascent()), text);
   p->restore();
+  movePenAfterPrint(text, newLine);
   Changed();
 }
 

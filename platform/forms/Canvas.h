@@ -118,8 +118,9 @@ public:
   // Writes the text at the pen position; then one line down at the left edge, or, with
   // newLine false, right after the text.
   void Print(const QString &text, bool newLine = true);
-  // Text turned counter-clockwise by `degrees` around the pen position; the pen stays.
-  void PrintRotated(const QString &text, double degrees);
+  // Text turned counter-clockwise by `degrees` around the pen position (its top-left
+  // corner there); the pen then moves as after Print.
+  void PrintRotated(const QString &text, double degrees, bool newLine = true);
   // Text sizes in user units (negative when the axis runs the other way).
   double TextWidth(const QString &text) const;
   double TextHeight(const QString &text) const;
@@ -175,6 +176,7 @@ private:
   void prepareBrush(QPainter &p) const;
   void drawBox(QPainter &p, QRectF r, long color, BoxStyle box);
   void drawTextLine(const QString &line);
+  void movePenAfterPrint(const QString &lastLine, bool newLine);
 
   double mLeft = 0;
   double mTop = 0;

@@ -167,7 +167,9 @@ TEST_F(YUpCanvas, RotatedTextRunsUpwards) {
         (y < 90 && x >= 95 && x <= 125 ? up : right)++;
   EXPECT_GT(up, 20);
   EXPECT_EQ(right, 0);
-  EXPECT_DOUBLE_EQ(canvas.CurrentX, 10);
+  // The pen moves as after any Print.
+  EXPECT_DOUBLE_EQ(canvas.CurrentX, 0);
+  EXPECT_NEAR(canvas.CurrentY, 1 + canvas.TextHeight("X"), 1e-9);
 }
 
 TEST_F(YUpCanvas, ClipLimitsDrawingAndStateRestores) {

@@ -128,6 +128,20 @@ void HelpViewer::fillList(const QString &search) {
   }
 }
 
+void HelpViewer::showWindow() {
+  // Help asked for from a modal dialog must not be blocked by that dialog: the viewer
+  // then goes on top of it until it is closed. Otherwise it is an ordinary window.
+  QWidget *modal = QApplication::activeModalWidget();
+  const Qt::WindowModality wanted =
+      modal != nullptr && modal != mWindow ? Qt::ApplicationModal : Qt::NonModal;
+  if (mWindow->windowModality() != wanted) {
+    mWindow->hide();
+    mWindow->setWindowModality(wanted);
+  }
+  mWindow->show();
+  mWindow->raise();
+}
+
 QWidget *HelpViewer::window() {
   ensureWindow();
   return mWindow;
@@ -139,8 +153,7 @@ void HelpViewer::showContents() {
   fillList(mSearch->text());
   if (mList->count() > 0 && mList->currentRow() < 0)
     mList->setCurrentRow(0);
-  mWindow->show();
-  mWindow->raise();
+  showWindow();
 }
 
 void HelpViewer::showTopic(long contextId) {
@@ -154,8 +167,7 @@ void HelpViewer::showTopic(long contextId) {
   }
   ensureWindow();
   mBrowser->setSource(QUrl::fromLocalFile(file));
-  mWindow->show();
-  mWindow->raise();
+  showWindow();
 }
 
 void HelpViewer::SetHelpContextID(QWidget *widget, long contextId) {

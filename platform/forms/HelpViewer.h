@@ -59,6 +59,7 @@ private:
   };
   QList<Topic> topics() const;
   void ensureWindow();
+  void showWindow();
   void fillList(const QString &search);
   void checkFolder() const;
 

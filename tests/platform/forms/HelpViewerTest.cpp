@@ -8,12 +8,14 @@
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QTimer>
 
 using namespace forms;
 
@@ -97,5 +99,23 @@ TEST(HelpViewer, F1OpensTheNearestContextId) {
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(viewer.window()->isVisible());
   EXPECT_TRUE(browser->source().toLocalFile().endsWith("filetype.html"));
+  viewer.window()->hide();
+}
+
+TEST(HelpViewer, HelpFromAModalDialogIsNotBlockedByIt) {
+  HelpViewer &viewer = HelpViewer::instance();
+  viewer.setTopicFolder(makeHelpFolder());
+  QDialog dialog;
+  bool modalSeen = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    viewer.showTopic(6004);
+    modalSeen = viewer.window()->windowModality() == Qt::ApplicationModal && viewer.window()->isVisible();
+    viewer.window()->hide();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_TRUE(modalSeen);
+  viewer.showTopic(6004);
+  EXPECT_EQ(viewer.window()->windowModality(), Qt::NonModal) << "without a dialog it is an ordinary window";
   viewer.window()->hide();
 }

@@ -110,7 +110,7 @@ long CopyRows(detail::Connection &from, detail::Connection &to, const std::strin
     for (int i = 0; i < n; ++i) {
       const detail::FieldMeta &f = t.fields[column[i]];
       Value shown = typed[i] ? detail::FromStorage(sourceMeta[i].type, row[i]) : row[i];
-      ins.Bind(i + 1, detail::ToStorage(f, shown, t.name));
+      ins.Bind(i + 1, detail::ToStorage(f, shown, t.name), true);
     }
     to.Step(ins.get(), t.name);
     for (int i = 0; i < n; ++i)
@@ -174,11 +174,11 @@ std::shared_ptr<Recordset> Database::OpenRecordset(std::string_view source,
   detail::Connection &c = Conn();
   bool readOnly = (options & dbReadOnly) != 0;
   std::unique_ptr<detail::Cursor> cursor;
-  if (!LooksLikeSql(source)) {
-    std::string name(source);
-    if (name.size() > 2 && name.front() == '[' && name.back() == ']')
-      name = name.substr(1, name.size() - 2);
-    detail::TableMeta &t = c.Table(name);
+  std::string bare(source);
+  if (bare.size() > 2 && bare.front() == '[' && bare.back() == ']')
+    bare = bare.substr(1, bare.size() - 2);
+  if (c.FindTable(bare) || !LooksLikeSql(source)) {
+    detail::TableMeta &t = c.Table(bare);
     if (type == dbOpenDefault || type == dbOpenTable) {
       cursor = std::make_unique<detail::Cursor>(mConn, t.name, readOnly);
     } else {
@@ -223,6 +223,9 @@ void Database::Execute(std::string_view sql, const std::vector<dao::Value> &para
     return;
   }
   case jetsql::Translation::Kind::InsertSelect:
+    if (tr.targetFields.empty() && tr.valuesList)
+      for (const auto &f : c.Table(tr.target).fields)
+        tr.targetFields.push_back(f.name);
     mRecordsAffected = CopyRows(c, c, tr.sql, params, tr.target, tr.targetFields, false);
     c.EndBatchIfIdle();
     return;

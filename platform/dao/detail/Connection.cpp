@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 namespace dao::detail {
@@ -157,7 +158,7 @@ Statement::~Statement() {
     --*mBorrowed;
 }
 
-void Statement::Bind(int i, const Value &v) {
+void Statement::Bind(int i, const Value &v, bool stored) {
   switch (v.kind()) {
   case Value::Kind::Null:
     sqlite3_bind_null(mStmt, i);
@@ -169,9 +170,27 @@ void Statement::Bind(int i, const Value &v) {
     sqlite3_bind_int64(mStmt, i, v.AsLong());
     break;
   case Value::Kind::Double:
-  case Value::Kind::Date:
-    sqlite3_bind_double(mStmt, i, v.AsDouble());
+  case Value::Kind::Date: {
+    // A Text column turns a bound number into text in SQLite's own form ("36.0",
+    // "1.0e+20"); the general form is what the program writes and compares. So a whole
+    // number goes as an integer, and a number whose general form reads back exactly as
+    // that text (a number column converts it back to the same value); any other number
+    // goes as it is, so no digit is lost.
+    double d = v.AsDouble();
+    if (stored) {
+      sqlite3_bind_double(mStmt, i, d);
+    } else if (d == std::trunc(d) && std::fabs(d) < 9.0e15) {
+      sqlite3_bind_int64(mStmt, i, static_cast<sqlite3_int64>(d));
+    } else {
+      std::string text = GeneralNumber(d);
+      auto back = ParseNumber(text);
+      if (back && *back == d)
+        sqlite3_bind_text(mStmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      else
+        sqlite3_bind_double(mStmt, i, d);
+    }
     break;
+  }
   case Value::Kind::Text: {
     std::string s = v.AsString();
     sqlite3_bind_text(mStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);

@@ -64,7 +64,9 @@ public:
     o.mBorrowed = nullptr;
   }
   sqlite3_stmt *get() const { return mStmt; }
-  void Bind(int i, const Value &v);
+  // `stored`: the value is already what its column stores (ToStorage), so numbers go
+  // exactly as they are.
+  void Bind(int i, const Value &v, bool stored = false);
   void BindAll(const std::vector<Value> &values);
   Value Column(int i) const;
 

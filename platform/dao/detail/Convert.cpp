@@ -130,11 +130,11 @@ double NumberFrom(const Value &v) {
 
 } // namespace
 
-Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table) {
-  const std::string qualified = table.empty() ? f.name : table + "." + f.name;
+Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table, bool complete) {
+  auto qualified = [&] { return table.empty() ? f.name : table + "." + f.name; };
   if (v.IsNull()) {
-    if (f.required)
-      Fail(errRequiredNull, qualified);
+    if (f.required && complete)
+      Fail(errRequiredNull, qualified());
     return Value();
   }
   const Value::Kind k = v.kind();
@@ -156,8 +156,8 @@ Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table) {
     default:
       s = v.AsString();
     }
-    if (s.empty() && !f.allowZeroLength)
-      Fail(errZeroLength, qualified);
+    if (s.empty() && !f.allowZeroLength && complete)
+      Fail(errZeroLength, qualified());
     return Value(std::move(s));
   }
   case dbBoolean: {

@@ -25,8 +25,10 @@ std::optional<bool> ParseBoolean(std::string_view text);
 
 // The value a column of the field's type stores for `v`; raises 3421 when it cannot be
 // converted, 3349 on overflow, 3315 for "" where not allowed, 3314 for a Null in a
-// required field. `table` names the table in messages.
-Value ToStorage(const FieldMeta &field, const Value &v, const std::string &table);
+// required field (those two only when `complete`: a value being assigned is checked
+// for its type at once, for presence when the record is written). `table` names the
+// table in messages.
+Value ToStorage(const FieldMeta &field, const Value &v, const std::string &table, bool complete = true);
 // The value a recordset shows for what a column of the field's type holds.
 Value FromStorage(int daoType, const Value &stored);
 

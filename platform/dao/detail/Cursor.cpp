@@ -195,7 +195,13 @@ void Cursor::Close() {
 }
 
 TableMeta &Cursor::Meta() {
-  return mConn->Table(mTable);
+  // The description stays where it is until the schema is read again.
+  if (!mMeta || mMetaVersion != mConn->SchemaVersion()) {
+    mMeta = &mConn->Table(mTable);
+    mMetaVersion = mConn->SchemaVersion();
+    mInsertSql.clear();
+  }
+  return *mMeta;
 }
 
 std::string Cursor::OrderBy(bool reverse) const {
@@ -314,11 +320,8 @@ void Cursor::Set(int column, const Value &v) {
   if (mTableColumn[column] < 0)
     Fail(errNotSupported);
   // Convert now, as the engine does, so a wrong type fails at the assignment.
-  FieldMeta check = mFieldMeta[column];
-  check.required = false;
-  check.allowZeroLength = true;
-  Value stored = ToStorage(check, v, mTable);
-  mBuffer[column] = FromStorage(check.type, stored);
+  const FieldMeta &f = mFieldMeta[column];
+  mBuffer[column] = FromStorage(f.type, ToStorage(f, v, mTable, false));
   mChanged[column] = true;
 }
 
@@ -331,6 +334,15 @@ void Cursor::SetIndex(std::string_view name) {
     Fail(errNoSuchIndex, std::string(name));
   mIndexName = ix->name;
   mIndexFields = ix->fields;
+  mSeekSql.clear();
+  mIndexFieldPos.clear();
+  for (const auto &[fname, desc] : mIndexFields) {
+    int fi = -1;
+    for (size_t k = 0; k < mFieldMeta.size(); ++k)
+      if (SameName(mFieldMeta[k].name, fname))
+        fi = static_cast<int>(k);
+    mIndexFieldPos.push_back(fi);
+  }
   mOrderValid = false;
   mCurrent = false;
   EnsureOrder();
@@ -357,31 +369,33 @@ void Cursor::Seek(std::string_view comparison, const std::vector<Value> &keys) {
     Fail(errInvalidArgument);
   // Keys take the type of the index fields ("5" for a Long 5 on a Text key).
   std::vector<Value> bound;
-  std::string lhs, rhs, where;
+  bound.reserve(keys.size());
+  std::string shape = cmp + "|";
   for (size_t i = 0; i < keys.size(); ++i) {
-    const std::string &fname = mIndexFields[i].first;
-    int fi = -1;
-    for (size_t k = 0; k < mFieldMeta.size(); ++k)
-      if (SameName(mFieldMeta[k].name, fname))
-        fi = static_cast<int>(k);
-    FieldMeta f = fi >= 0 ? mFieldMeta[fi] : FieldMeta{};
-    f.required = false;
-    f.allowZeroLength = true;
-    bound.push_back(ToStorage(f, keys[i], mTable));
-    if (cmp == "=") {
-      where += (i ? " AND " : "") + Quote(fname) + (bound.back().IsNull() ? " IS ?" : " = ?");
-    } else {
-      lhs += (i ? ", " : "") + Quote(fname);
-      rhs += i ? ", ?" : "?";
-    }
+    int fi = mIndexFieldPos[i];
+    bound.push_back(fi >= 0 ? ToStorage(mFieldMeta[fi], keys[i], mTable, false) : keys[i]);
+    shape += bound.back().IsNull() ? 'n' : 'v';
   }
-  if (cmp != "=")
-    where = (keys.size() > 1 ? "(" + lhs + ") " + cmp + " (" + rhs + ")" : lhs + " " + cmp + " " + rhs);
+  std::string &sql = mSeekSql[shape];
+  if (sql.empty()) {
+    std::string lhs, rhs, where;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const std::string &fname = mIndexFields[i].first;
+      if (cmp == "=") {
+        where += (i ? " AND " : "") + Quote(fname) + (bound[i].IsNull() ? " IS ?" : " = ?");
+      } else {
+        lhs += (i ? ", " : "") + Quote(fname);
+        rhs += i ? ", ?" : "?";
+      }
+    }
+    if (cmp != "=")
+      where = (keys.size() > 1 ? "(" + lhs + ") " + cmp + " (" + rhs + ")" : lhs + " " + cmp + " " + rhs);
+    sql = "SELECT _rowid_, * FROM " + Quote(mTable) + " WHERE " + where + OrderBy(reverse) + " LIMIT 1";
+  }
   mConn->BeginRead();
-  Statement s = mConn->Prepare("SELECT _rowid_, * FROM " + Quote(mTable) + " WHERE " + where +
-                               OrderBy(reverse) + " LIMIT 1");
+  Statement s = mConn->Prepare(sql);
   for (size_t i = 0; i < bound.size(); ++i)
-    s.Bind(static_cast<int>(i) + 1, bound[i]);
+    s.Bind(static_cast<int>(i) + 1, bound[i], true);
   mDeletedCurrent = false;
   if (mConn->Step(s.get())) {
     mRowid = sqlite3_column_int64(s.get(), 0);
@@ -620,14 +634,17 @@ std::int64_t Cursor::WriteBuffer() {
   }
   mConn->BeginWrite();
   if (mEditMode == dbEditAdd) {
-    std::string cols, marks;
-    for (size_t k = 0; k < nf; ++k) {
-      cols += (k ? ", " : "") + Quote(t.fields[k].name);
-      marks += k ? ", ?" : "?";
+    if (mInsertSql.empty()) {
+      std::string cols, marks;
+      for (size_t k = 0; k < nf; ++k) {
+        cols += (k ? ", " : "") + Quote(t.fields[k].name);
+        marks += k ? ", ?" : "?";
+      }
+      mInsertSql = "INSERT INTO " + Quote(t.name) + " (" + cols + ") VALUES (" + marks + ")";
     }
-    Statement s = mConn->Prepare("INSERT INTO " + Quote(t.name) + " (" + cols + ") VALUES (" + marks + ")");
+    Statement s = mConn->Prepare(mInsertSql);
     for (size_t k = 0; k < nf; ++k)
-      s.Bind(static_cast<int>(k) + 1, stored[k]);
+      s.Bind(static_cast<int>(k) + 1, stored[k], true);
     mConn->Step(s.get(), t.name);
     std::int64_t rowid = sqlite3_last_insert_rowid(mConn->db());
     for (size_t k = 0; k < nf; ++k) {
@@ -655,7 +672,7 @@ std::int64_t Cursor::WriteBuffer() {
   std::int64_t rowid = mIsTable ? mRowid : mRowIds[mPos];
   Statement s = mConn->Prepare("UPDATE " + Quote(t.name) + " SET " + sets + " WHERE _rowid_ = ?");
   for (size_t i = 0; i < values.size(); ++i)
-    s.Bind(static_cast<int>(i) + 1, values[i]);
+    s.Bind(static_cast<int>(i) + 1, values[i], true);
   sqlite3_bind_int64(s.get(), static_cast<int>(values.size()) + 1, rowid);
   mConn->Step(s.get(), t.name);
   return rowid;

@@ -4,6 +4,7 @@
 #include "platform/dao/Field.h"
 #include "platform/dao/detail/Connection.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ private:
   std::int64_t WriteBuffer();
 
   std::shared_ptr<Connection> mConn;
+  TableMeta *mMeta = nullptr;
+  long mMetaVersion = -1;
+  std::string mInsertSql;
   bool mIsTable = false;
   std::string mName;
   int mType = 0;
@@ -80,6 +84,8 @@ private:
   // Table mode.
   std::string mIndexName;
   std::vector<std::pair<std::string, bool>> mIndexFields;
+  std::vector<int> mIndexFieldPos;             // field position of each index field
+  std::map<std::string, std::string> mSeekSql; // by comparison and Null keys
   std::vector<std::int64_t> mOrder;
   bool mOrderValid = false;
   long mCount = -1;

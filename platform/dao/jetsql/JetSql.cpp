@@ -301,6 +301,10 @@ Translation Translate(std::string_view jet) {
   }
   if (Is(t[0], "INSERT") && Is(t[1], "INTO")) {
     size_t sel = FindWord(t, 2, "SELECT");
+    if (sel == std::string::npos) {
+      sel = FindWord(t, 2, "VALUES");
+      r.valuesList = sel != std::string::npos;
+    }
     if (sel != std::string::npos) {
       r.kind = Translation::Kind::InsertSelect;
       r.target = NameOf(t[2]);

@@ -17,6 +17,8 @@ struct Translation {
   std::string target;
   std::string inPath;
   std::vector<std::string> targetFields;
+  // InsertSelect from a VALUES list (its columns have no names of their own).
+  bool valuesList = false;
   // Select: the one table a plain SELECT reads (no join, grouping, DISTINCT or
   // function in the select list), so that its rows can be changed through the result.
   std::string singleTable;

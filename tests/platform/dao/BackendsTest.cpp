@@ -75,3 +75,16 @@ TEST(BackendsTest, TextHasNoLengthLimit) {
   rs->MoveFirst();
   EXPECT_EQ(rs->Fields("Name").Value().AsString(), longName);
 }
+
+TEST(BackendsTest, BoundNumbersKeepEveryDigitInNumberFields) {
+  auto db = test::NewDatabase("digits");
+  test::MakeItemsTable(*db);
+  db->Execute("INSERT INTO Items (Name, Amount) VALUES ('a', 0)");
+  for (double v : {0.1 + 0.2, 1.5, 1e-300, 123456789.123456789, -2.5e-7, 1e20, 36.0}) {
+    db->Execute("UPDATE Items SET Amount = ? WHERE Name = 'a'", {Value(v)});
+    auto rs = db->OpenRecordset("SELECT Amount FROM Items WHERE Amount = ?", {Value(v)});
+    ASSERT_EQ(rs->RecordCount(), 1) << v;
+    EXPECT_EQ(rs->Fields(0).Value().AsDouble(), v);
+    EXPECT_EQ(rs->Fields(0).Type(), dbDouble);
+  }
+}

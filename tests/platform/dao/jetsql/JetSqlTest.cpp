@@ -89,9 +89,9 @@ std::shared_ptr<Database> SampleDatabase(std::string *path = nullptr) {
   return db;
 }
 
-std::vector<std::string> Column(Database &db, const std::string &sql) {
+std::vector<std::string> Column(Database &db, const std::string &sql, const std::vector<Value> &params = {}) {
   std::vector<std::string> out;
-  auto rs = db.OpenRecordset(sql);
+  auto rs = db.OpenRecordset(sql, params);
   for (; !rs->Eof(); rs->MoveNext())
     out.push_back(rs->Fields(0).Value().AsString());
   return out;
@@ -157,6 +157,18 @@ TEST(JetSqlTest, MakeTableKeepsTheSourceTypes) {
   db->Execute("INSERT INTO [Texts] SELECT [Value] FROM [Selected Data]");
   EXPECT_EQ(Column(*db, "SELECT [Value] FROM Texts ORDER BY [Value]"),
             (std::vector<std::string>{"1.5", "1E-05", "36"}));
+  // Values lists take the fields' types too, with or without a field list.
+  db->Execute("INSERT INTO [Texts] VALUES (?)", {Value(1e20)});
+  db->Execute("INSERT INTO [Texts] ([Value]) VALUES (36.0), (?)", {Value(2.5e-7)});
+  EXPECT_EQ(Column(*db, "SELECT [Value] FROM Texts WHERE [Value] > '2' ORDER BY [Value]"),
+            (std::vector<std::string>{"2.5E-07", "36", "36"}));
+  EXPECT_EQ(Column(*db, "SELECT [Value] FROM Texts WHERE [Value] = ?", {Value(1e20)}),
+            std::vector<std::string>{"1E+20"});
+  // A table whose name reads like a query still opens as the table.
+  auto st = db->CreateTableDef("Select Results");
+  st->Fields().Append(st->CreateField("X", dbLong));
+  db->TableDefs().Append(st);
+  EXPECT_EQ(db->OpenRecordset("Select Results")->Type(), dbOpenTable);
   // Jet's DELETE form removes whole rows.
   db->Execute("Delete [Copy].Name From [Copy] WHERE [Copy].Name = 'Lead'");
   EXPECT_EQ(db->RecordsAffected(), 1);

@@ -31,12 +31,9 @@ bool CommonDialog::showFile(bool save) {
     return cancelled();
   QString chosen = answer.fileName;
   // A name typed without an extension gets the default one.
-  if (!DefaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty() && !chosen.isEmpty()) {
-    QString ext = DefaultExt;
-    if (ext.startsWith(QLatin1Char('.')))
-      ext.remove(0, 1);
+  const QString ext = NormalisedExtension(DefaultExt);
+  if (!ext.isEmpty() && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
     chosen += QLatin1Char('.') + ext;
-  }
   FileName = chosen;
   FileTitle = QFileInfo(chosen).fileName();
   FilterIndex = answer.filterIndex;

@@ -118,8 +118,8 @@ FileDialogAnswer QtResponder::dialog(const FileDialogRequest &request) {
           request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
       dlg.selectNameFilter(filters[index - 1]);
     }
-    if (!request.defaultExt.isEmpty())
-      dlg.setDefaultSuffix(request.defaultExt);
+    if (const QString ext = NormalisedExtension(request.defaultExt); !ext.isEmpty())
+      dlg.setDefaultSuffix(ext);
     // Overwrite is confirmed only when the window asked for it (flag 2).
     if (save && (request.flags & 0x2) == 0)
       dlg.setOption(QFileDialog::DontConfirmOverwrite, true);

@@ -16,6 +16,13 @@ Responder &CurrentResponder() {
   return installed != nullptr ? *installed : qtResponder;
 }
 
+QString NormalisedExtension(const QString &extension) {
+  QString ext = extension.trimmed();
+  while (ext.startsWith(QLatin1Char('*')) || ext.startsWith(QLatin1Char('.')))
+    ext.remove(0, 1);
+  return ext;
+}
+
 Responder *InstallResponder(Responder *responder) {
   return gInstalled.exchange(responder);
 }

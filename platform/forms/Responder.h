@@ -64,6 +64,10 @@ public:
   virtual FileDialogAnswer dialog(const FileDialogRequest &request) = 0;
 };
 
+// A default extension as windows give it ("kvd", ".kvd", "*.jpg") without its leading
+// "*" and ".".
+QString NormalisedExtension(const QString &extension);
+
 // The responder in use (the Qt one unless a test installed another).
 Responder &CurrentResponder();
 // Installs a responder and returns the one it replaces (nullptr = the Qt one).

@@ -121,8 +121,14 @@ TEST(CommonDialog, SaveAddsTheDefaultExtensionAndRecordsTheRequest) {
   ASSERT_TRUE(dlg.ShowSave());
   EXPECT_EQ(dlg.FileName, QStringLiteral("/tmp/projects/table.csv")); // has an extension already
 
+  // The viewer gives its extension as "*.jpg".
+  dlg.DefaultExt = "*.jpg";
+  script.queueOpenFile("/tmp/projects/view", 1);
+  ASSERT_TRUE(dlg.ShowSave());
+  EXPECT_EQ(dlg.FileName, QStringLiteral("/tmp/projects/view.jpg"));
+
   const auto asked = script.dialogs();
-  ASSERT_EQ(asked.size(), 2u);
+  ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0].kind, FileDialogRequest::Kind::Save);
   EXPECT_EQ(asked[0].dialogTitle, QStringLiteral("Save As"));
   EXPECT_EQ(asked[0].filterIndex, 2);

@@ -64,9 +64,11 @@ std::optional<QString> ScriptedResponder::input(const PromptRequest &request) {
   mRecords.push_back(Record{request, !mInputs.empty()});
   if (mInputs.empty())
     return std::nullopt;
-  std::optional<QString> answer = mInputs.front();
+  const QueuedInput answer = mInputs.front();
   mInputs.pop_front();
-  return answer;
+  if (!answer.ok)
+    return std::nullopt;
+  return answer.text;
 }
 
 FileDialogAnswer ScriptedResponder::dialog(const FileDialogRequest &request) {

@@ -25,7 +25,9 @@ public:
   // Queues the answers of coming message boxes (vbYes, vbNo ...).
   void queueMessage(int answer) { mMessages.push_back(answer); }
   // Queues the answer of a coming input box; nullopt answers Cancel.
-  void queueInput(std::optional<QString> answer) { mInputs.push_back(std::move(answer)); }
+  void queueInput(const std::optional<QString> &answer) {
+    mInputs.push_back({answer.has_value(), answer.value_or(QString())});
+  }
   // Queues the answer of a coming common dialog.
   void queueDialog(FileDialogAnswer answer) { mDialogs.push_back(std::move(answer)); }
   void queueOpenFile(const QString &fileName, int filterIndex = 1);
@@ -50,7 +52,11 @@ public:
 
 private:
   std::deque<int> mMessages;
-  std::deque<std::optional<QString>> mInputs;
+  struct QueuedInput {
+    bool ok; // false: Cancel
+    QString text;
+  };
+  std::deque<QueuedInput> mInputs;
   std::deque<FileDialogAnswer> mDialogs;
   std::vector<Record> mRecords;
 };

@@ -17,11 +17,14 @@ void ReadAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
   officiallyAssigned.resize(size);
   indexes.resize(size);
   const long entries = static_cast<long>(size) - 1; // 1-based
+  // Rows are found by their "TableIndexer" number, whatever index the table carries.
   auto rs = db.OpenRecordset(tableName, dao::dbOpenTable);
-  rs->SetIndex("TableIndexer");
-  for (long i = 1; i <= entries - 11; ++i) {
-    rs->Seek("=", i);
-    if (rs->NoMatch())
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    const dao::Value key = rs->Fields("TableIndexer").Value();
+    if (key.IsNull())
+      continue;
+    const long i = static_cast<long>(key.AsLong());
+    if (i < 1 || i > entries - 11)
       continue;
     const auto idx = static_cast<size_t>(i);
     if (auto v = rs->Fields("Assigned Contaminant Names").Value(); !v.IsNull())
@@ -33,11 +36,11 @@ void ReadAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
     if (auto v = rs->Fields("Index").Value(); !v.IsNull())
       indexes[idx] = static_cast<long>(v.AsLong());
   }
+  rs->Close();
   for (long i = std::max(1L, entries - 10); i <= entries; ++i) {
     names[static_cast<size_t>(i)] = "Pooled Data";
     casNumbers[static_cast<size_t>(i)].clear();
   }
-  rs->Close();
 }
 
 void SortAnalyteNamesAlphabetically(dao::Database *, long count, const std::vector<bool> &included,

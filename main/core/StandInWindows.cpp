@@ -1,6 +1,5 @@
 #include "main/core/StandInWindows.h"
 
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -13,27 +12,6 @@ template <typename W> W *Named(QWidget *parent, const QString &name, QLayout *la
   return w;
 }
 } // namespace
-
-StepFormStandIn::StepFormStandIn(const QString &className) : mClassName(className) {
-  setObjectName(className);
-  auto *layout = new QVBoxLayout(this);
-  if (className == "frmStepSearchNeighborhood") {
-    Named<QTableWidget>(this, "MultipleModelGrid", layout);
-  } else if (className == "frmStepSetGISLayers") {
-    // Template element 0 of each overlay-row control array.
-    Named<QCheckBox>(this, "LayerCheckBox_0", layout)->hide();
-    Named<QLabel>(this, "LayerLabel_0", layout)->hide();
-    Named<QLabel>(this, "ColorLabel_0", layout)->hide();
-  } else if (className == "frmStepEmptyFileExtents") {
-    Named<QComboBox>(this, "cmbLayerDesigns", layout);
-    Named<QListWidget>(this, "IntervaList", layout);
-    Named<QComboBox>(this, "cmbPolygonLevels", layout);
-  } else if (className == "frmStepGridSpecs" || className == "frmStepSampleDesign") {
-    for (const char *name : {"txtSizeEasting", "txtSizeNorthing", "txtNumberEasting", "txtNumberNorthing"})
-      Named<QLineEdit>(this, name, layout);
-  }
-  layout->addStretch();
-}
 
 frmFindLabel::frmFindLabel() {
   setObjectName("frmFindLabel");

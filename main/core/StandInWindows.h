@@ -1,9 +1,8 @@
 #pragma once
 // STAND-IN windows of other subsystems that start-up and the state need before those
-// subsystems are in the tree: the step forms and their collection, the goal model, the
-// step panel "Steps", the plot window "Plot", the label search, the report viewer and the
-// polygon vertex editor. Each carries the named controls that start-up, the window reset
-// and the selection lists reach; nothing else.
+// subsystems are in the tree: the step panel "Steps", the plot window "Plot", the label
+// search, the report viewer and the polygon vertex editor. Each carries the named controls that start-up, the
+// window reset and the selection lists reach; nothing else.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,36 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "main/core/KeyedCollection.h"
-
-// A step form: a blank MDI child window named after its class, with the controls of its
-// class that other code reaches by name.
-class StepFormStandIn : public QWidget {
-  Q_OBJECT
-public:
-  explicit StepFormStandIn(const QString &className);
-  const QString &ClassName() const { return mClassName; }
-
-private:
-  QString mClassName;
-};
-
-// The step forms keyed by step id written as decimal text.
-class colStepForms {
-public:
-  void Add(std::shared_ptr<QWidget> form, const std::string &key) { mCol.Add(key, std::move(form)); }
-  // Raises error 5 for a step id that has no step form.
-  QWidget *Item(const std::string &key) const { return mCol.Item(key).get(); }
-  long Count() const { return mCol.Count(); }
-  auto begin() const { return mCol.begin(); }
-  auto end() const { return mCol.end(); }
-
-private:
-  KeyedCollection<std::shared_ptr<QWidget>> mCol;
-};
-
-#include "main/ui/clsInterview.h"
 
 // The label-search window "Current Label Search".
 class frmFindLabel : public QWidget {

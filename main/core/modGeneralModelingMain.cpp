@@ -13,6 +13,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"

@@ -11,6 +11,8 @@
 #include "main/core/StandInWindows.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/clsDuplicatesData.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
@@ -235,7 +237,7 @@ void CreateGlobalObjects() {
   gclsInterview = std::make_shared<clsInterview>();
   gcolStepForms = std::make_shared<colStepForms>();
   for (const auto &[key, className] : kStepForms)
-    gcolStepForms->Add(std::shared_ptr<QWidget>(new StepFormStandIn(className)), key);
+    gcolStepForms->Add(CreateStepForm(className), key);
   galHardDataChemical.assign(1, 0);
 
   // From here on every statement runs with errors ignored.

@@ -19,6 +19,7 @@
 
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 
 namespace modGlobalVariables {
@@ -94,8 +95,9 @@ void ResetWindows() {
     panel.cmdShowMe->hide();
   });
   IgnoringErrors([] {
-    if (auto *grid = gcolStepForms->Item("13")->findChild<QWidget *>("MultipleModelGrid"))
-      grid->hide();
+    if (StepForm *form = gcolStepForms->Item("13"))
+      if (QWidget *grid = form->ctl("MultipleModelGrid"))
+        grid->hide();
   });
   IgnoringErrors([&] {
     frmMap &map = frame.Map();
@@ -128,11 +130,13 @@ void ResetWindows() {
       panel.lblStep[i]->hide();
   });
   IgnoringErrors([] {
-    QWidget *gis = gcolStepForms->Item("21");
-    for (const char *prefix : {"LayerCheckBox_", "LayerLabel_", "ColorLabel_"})
-      for (QWidget *element :
-           gis->findChildren<QWidget *>(QRegularExpression(QString("^") + prefix + "[1-9]")))
-        delete element;
+    StepForm *gis = gcolStepForms->Item("21");
+    if (!gis)
+      return;
+    for (const char *name : {"LayerCheckBox", "LayerLabel", "ColorLabel"})
+      for (int index : gis->members(name))
+        if (index >= 1)
+          delete gis->ctl(name, index);
   });
 
   // Every other loaded window is cleared and unloaded; the kept three are cleared only.

@@ -1,0 +1,46 @@
+#pragma once
+// The common display of a step form and the control rules of the steps.
+#include <QString>
+#include <vector>
+
+class colStepForms;
+class clsLayerDesign;
+class clsMARSSIMSampleDesign;
+class StepForm;
+
+// The arguments of one display of a step.
+struct StepDisplayArgs {
+  long stepId = 0;
+  bool pooled = false;
+  long interpolationScheme = 0;
+  long samplingChoice = 0;
+  long methodForChoosingNumberOfSamples = 0;
+  long analysisType = 0;
+  long goalId = 0;
+  long mediumId = 0;
+  const clsMARSSIMSampleDesign *marssimDesign = nullptr;
+  long projectKind = 1;
+  const clsLayerDesign *layerDesign = nullptr;
+};
+
+// Hides the previous step form, makes the step's form current, hides its controls (option
+// buttons excepted), places it beside the step panel, applies the step's rules and shows
+// its Help button. Every setting that cannot be made is skipped.
+void DisplayStep(colStepForms &forms, const StepDisplayArgs &args);
+
+// Applies the control rules of a step to a form that is already current and cleared.
+void ApplyStepRules(StepForm &form, const StepDisplayArgs &args);
+// The layout of the sampling step for a sampling choice.
+void ApplySamplingStepRules(StepForm &form, long samplingChoice);
+
+// Every control that the rules of a step name: (step id, name, index; -1 for a single
+// control, -2 for "every member").
+struct StepRuleControl {
+  long stepId;
+  QString name;
+  int index;
+};
+std::vector<StepRuleControl> StepRuleControls();
+
+// Whether a layer design is fixed or holds a lock.
+bool LayerDesignIsFixedOrLocked(const clsLayerDesign *design);

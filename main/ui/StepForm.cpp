@@ -1,0 +1,199 @@
+#include "main/ui/StepForm.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/Twips.h"
+
+using forms::Twips;
+
+StepForm::StepForm(const QString &className, const QString &caption, double widthTw, double heightTw)
+    : mClassName(className), mWidthTw(widthTw), mHeightTw(heightTw) {
+  setObjectName(className);
+  setWindowTitle(caption);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+  resize(Twips::ToPixels(widthTw), Twips::ToPixels(heightTw));
+}
+
+QWidget *StepForm::add(Kind kind, const QString &name, int index, QWidget *container, QRectF tw,
+                       const QString &caption) {
+  QWidget *parent = container ? container : this;
+  QWidget *w = nullptr;
+  switch (kind) {
+  case Kind::Option:
+    w = new forms::FormsOptionButton(parent);
+    static_cast<QAbstractButton *>(w)->setText(caption);
+    break;
+  case Kind::Check:
+    w = new forms::FormsCheckBox(parent);
+    static_cast<QAbstractButton *>(w)->setText(caption);
+    break;
+  case Kind::Button:
+    w = new QPushButton(caption, parent);
+    break;
+  case Kind::Label: {
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    w = label;
+    break;
+  }
+  case Kind::Text: {
+    auto *edit = new QLineEdit(parent);
+    edit->setText(caption);
+    w = edit;
+    break;
+  }
+  case Kind::Combo:
+    w = new forms::FormsComboBox(parent);
+    break;
+  case Kind::List:
+    w = new QListWidget(parent);
+    break;
+  case Kind::Frame:
+    w = new QGroupBox(caption, parent);
+    break;
+  case Kind::Grid:
+    w = new QTableWidget(parent);
+    break;
+  case Kind::Scroll:
+    w = new QScrollBar(Qt::Vertical, parent);
+    break;
+  case Kind::Picture:
+  case Kind::Line:
+  case Kind::Shape: {
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(kind == Kind::Line ? QFrame::HLine : QFrame::Box);
+    w = frame;
+    break;
+  }
+  }
+  w->setObjectName(name);
+  if (index >= 0)
+    w->setProperty("Index", index);
+  mControls.push_back(Ctl{w, name, index, kind, tw});
+  applyGeometry(mControls.back());
+  return w;
+}
+
+void StepForm::addStepHelp(double left, double top) {
+  add(Kind::Button, "cmdStepHelp", nullptr, {left, top, 780, 270}, "Help");
+}
+
+QWidget *StepForm::ctl(const QString &name, int index) const {
+  for (const Ctl &c : mControls)
+    if (c.index == index && c.w && c.name.compare(name, Qt::CaseInsensitive) == 0)
+      return c.w;
+  return nullptr;
+}
+
+std::vector<int> StepForm::members(const QString &name) const {
+  std::vector<int> out;
+  for (const Ctl &c : mControls)
+    if (c.index >= 0 && c.w && c.name.compare(name, Qt::CaseInsensitive) == 0)
+      out.push_back(c.index);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const StepForm::Ctl *StepForm::entry(const QWidget *w) const {
+  for (const Ctl &c : mControls)
+    if (c.w == w)
+      return &c;
+  return nullptr;
+}
+
+StepForm::Ctl *StepForm::find(const QWidget *w) {
+  return const_cast<Ctl *>(entry(w));
+}
+
+double StepForm::LeftTw(const QWidget *w) const {
+  return entry(w) ? entry(w)->tw.left() : 0;
+}
+double StepForm::TopTw(const QWidget *w) const {
+  return entry(w) ? entry(w)->tw.top() : 0;
+}
+double StepForm::WidthTw(const QWidget *w) const {
+  return entry(w) ? entry(w)->tw.width() : 0;
+}
+double StepForm::HeightTw(const QWidget *w) const {
+  return entry(w) ? entry(w)->tw.height() : 0;
+}
+
+void StepForm::SetLeftTw(QWidget *w, double twips) {
+  if (Ctl *c = find(w)) {
+    c->tw.moveLeft(twips);
+    applyGeometry(*c);
+  }
+}
+void StepForm::SetTopTw(QWidget *w, double twips) {
+  if (Ctl *c = find(w)) {
+    c->tw.moveTop(twips);
+    applyGeometry(*c);
+  }
+}
+void StepForm::SetHeightTw(QWidget *w, double twips) {
+  if (Ctl *c = find(w)) {
+    c->tw.setHeight(twips);
+    applyGeometry(*c);
+  }
+}
+
+void StepForm::applyGeometry(Ctl &c) {
+  if (c.w)
+    c.w->setGeometry(Twips::ToPixels(c.tw.left()), Twips::ToPixels(c.tw.top()), Twips::ToPixels(c.tw.width()),
+                     Twips::ToPixels(c.tw.height()));
+}
+
+bool StepForm::OwnVisible(const QWidget *w) {
+  return w && (w->parentWidget() ? w->isVisibleTo(w->parentWidget()) : w->isVisible());
+}
+
+void StepForm::HideAllButOptions() {
+  for (Ctl &c : mControls)
+    if (c.w && c.kind != Kind::Option)
+      c.w->setVisible(false);
+}
+
+QWidget *StepForm::LoadMember(const QString &name, int index) {
+  const std::vector<int> existing = members(name);
+  if (existing.empty() || std::find(existing.begin(), existing.end(), index) != existing.end())
+    return nullptr;
+  const Ctl templ = *entry(ctl(name, existing.front()));
+  QString caption;
+  if (auto *b = qobject_cast<QAbstractButton *>(templ.w.data()))
+    caption = b->text();
+  else if (auto *l = qobject_cast<QLabel *>(templ.w.data()))
+    caption = l->text();
+  QWidget *w = add(templ.kind, templ.name, index,
+                   templ.w->parentWidget() == this ? nullptr : templ.w->parentWidget(), templ.tw, caption);
+  w->setVisible(false);
+  return w;
+}
+
+void StepForm::PlaceFormTw(double left, double top, double height) {
+  mLeftTw = left;
+  mTopTw = top;
+  mHeightTw = height;
+  QWidget *frame = parentWidget() ? parentWidget() : this;
+  if (frame != this)
+    frame->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), frame->width(), Twips::ToPixels(height));
+  else
+    resize(width(), Twips::ToPixels(height));
+}
+
+void StepForm::closeEvent(QCloseEvent *e) {
+  e->ignore();
+}

@@ -1,0 +1,610 @@
+#include "main/ui/StepForms.h"
+
+#include <QLineEdit>
+#include <functional>
+#include <map>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/modGlobalVariables.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+
+using K = StepForm::Kind;
+
+namespace {
+QString Text(const StepForm &form, const char *name) {
+  auto *edit = form.ctlAs<QLineEdit>(name);
+  return edit ? edit->text() : QString();
+}
+bool Numeric(const QString &text) {
+  return vbrt::IsNumeric(text.toStdString());
+}
+} // namespace
+
+frmStepDummyForm::frmStepDummyForm() : StepForm("frmStepDummyForm", QString(), kStepFormWidthTw, 8295) {}
+
+frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query", kStepFormWidthTw, 8295) {
+  QWidget *date = add(K::Frame, "DateFrame", nullptr, {120, 120, 5235, 1215}, "Data Query");
+  add(K::Option, "optAllDates", date, {120, 285, 735, 255}, "All");
+  add(K::Option, "optDateRange", date, {120, 645, 975, 255}, "Interval");
+  add(K::Combo, "cmbRecentDates", date, {1140, 600, 3975, 315});
+  add(K::Button, "Command6", date, {1140, 240, 855, 285}, "Add");
+  add(K::Button, "Command7", date, {2100, 240, 855, 285}, "Delete");
+  QWidget *duplicates = add(K::Frame, "Frame3", nullptr, {120, 1455, 5235, 2175}, "Duplicate Data");
+  const char *duplicateCaptions[] = {"Use all values.", "Use only detected values.",
+                                     "Use most recent detected value.", "Use most recent value."};
+  for (int i = 0; i < 4; ++i)
+    add(K::Option, "optDuplicate", i, duplicates, {120, 255.0 + 300 * i, 3000, 255}, duplicateCaptions[i]);
+  QWidget *values = add(K::Frame, "Frame4", duplicates, {3240, 255, 1875, 1000});
+  const char *valueCaptions[] = {"Use maximum", "Use average", "Use minimum"};
+  for (int i = 0; i < 3; ++i)
+    add(K::Option, "optValue", i, values, {0, 300.0 * i, 1800, 255}, valueCaptions[i]);
+  QWidget *nonDetects = add(K::Frame, "NonDetectFrame", nullptr, {120, 3750, 5235, 1095}, "Non Detects");
+  const char *ndCaptions[] = {"Use zero", "Use half the detection limit.", "Use the full detection limit."};
+  for (int i = 0; i < 3; ++i)
+    add(K::Option, "NonDetectOption", i, nonDetects, {120, 240.0 + 270 * i, 3500, 255}, ndCaptions[i]);
+  add(K::Check, "chkAssumeLogNormal", nullptr, {120, 5000, 2500, 255}, "Assume lognormal");
+  add(K::Check, "chkIncludeOnlyRegisteredContaminants", nullptr, {120, 5340, 3500, 255},
+      "Show only registered contaminants.");
+  addStepHelp(4425, 7725);
+}
+
+frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWidthTw, 8295) {
+  QWidget *format = add(K::Frame, "FormatFrame", nullptr, {120, 120, 5235, 5000}, "Format");
+  QWidget *object = add(K::Frame, "FormatObjectFrame", format, {120, 240, 2300, 2200}, "Object");
+  const char *captions[] = {"",
+                            "Horizontal Axis",
+                            "Vertical Axis",
+                            "Legend",
+                            "Horizontal Title",
+                            "Vertical Title",
+                            "Picture Title"};
+  for (int i = 1; i <= 6; ++i)
+    add(K::Option, "optFormatType", i, object, {120, 240.0 + 300 * (i - 1), 2000, 255}, captions[i]);
+  QWidget *options = add(K::Frame, "FormatOptionsFrame", format, {2520, 240, 2600, 2200}, "Format");
+  add(K::Label, "lblNumberFormat", options, {120, 300, 700, 255}, "Number");
+  add(K::Combo, "cmbNumberFormat", options, {900, 270, 1600, 315});
+  add(K::Label, "lblCaption", options, {120, 720, 700, 255}, "Caption");
+  add(K::Text, "TitleTextBox", options, {900, 690, 1600, 285});
+  add(K::Label, "lblFontLabel", options, {120, 1140, 700, 255}, "Font");
+  add(K::Label, "lblFont", options, {900, 1140, 1200, 255});
+  add(K::Button, "cmdEditFont", options, {2160, 1110, 340, 285}, ". . .");
+  add(K::Button, "cmdApplyFormat", format, {120, 2580, 1000, 315}, "Apply");
+  add(K::Button, "cmdEditLegend", format, {1200, 2580, 1000, 315}, "Edit");
+  addStepHelp(4425, 7725);
+}
+
+frmAutoDocumentation::frmAutoDocumentation()
+    : StepForm("frmAutoDocumentation", "Report Wizard", kStepFormWidthTw, 8295) {
+  QWidget *active = add(K::Frame, "frameActiveReport", nullptr, {120, 120, 5235, 900}, "Current Report");
+  add(K::Combo, "cmbCurrentReport", active, {120, 300, 3000, 315});
+  add(K::Button, "cmbChangeReport", active, {3240, 300, 900, 315}, "Edit");
+  QWidget *report = add(K::Frame, "frameReportAdd", nullptr, {120, 1140, 5235, 6300},
+                        "Current Information to Add to the Report");
+  for (int i = 0; i <= 27; ++i)
+    add(K::Check, "chkbxAutoDoc", i, report, {120, 240.0 + 210 * i, 4900, 210});
+  add(K::Button, "cmbAdd", nullptr, {120, 7560, 900, 315}, "Update");
+  add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
+}
+
+frmStepCorrelationModeling::frmStepCorrelationModeling()
+    : StepForm("frmStepCorrelationModeling", "Correlation Modeling", kStepFormWidthTw, 8295) {
+  QWidget *main =
+      add(K::Frame, "frameCorrelationParameters", nullptr, {120, 120, 5235, 7400}, "Correlation Modeling");
+  QWidget *type = add(K::Frame, "TypeOfVariogramFrame", main, {120, 240, 5000, 900}, "Variogram Type ");
+  add(K::Combo, "cmbCutoff", type, {120, 300, 2400, 315});
+  add(K::Button, "cmdEditIndicatorCutoffs", type, {2640, 300, 900, 315}, "Edit");
+  QWidget *exp = add(K::Frame, "ExperimentalVariographyFrame", main, {120, 1260, 5000, 2700}, "Variography");
+  add(K::Label, "lblExperimentalVariogram", exp, {120, 300, 900, 255}, "Variogram");
+  add(K::Combo, "cmbDirection", exp, {1100, 270, 2400, 315});
+  add(K::Button, "cmdRose", exp, {3600, 270, 900, 315}, "Rose");
+  add(K::Grid, "grdVariographyParameters", exp, {120, 700, 4750, 1900});
+  QWidget *model = add(K::Frame, "CorrelationModelingFrame", main, {120, 4080, 5000, 3200}, "Modeling");
+  add(K::Label, "lblCorrelationModel", model, {120, 300, 700, 255}, "Model");
+  add(K::Combo, "cmbFirstCorrelationModel", model, {900, 270, 1900, 315});
+  add(K::Combo, "cmbSecondCorrelationModel", model, {2900, 270, 1900, 315});
+  add(K::Grid, "grdCorrelationModelParameters", model, {120, 700, 4750, 1500});
+  add(K::Label, "lblNugget", model, {120, 2300, 700, 255}, "Nugget");
+  add(K::Text, "txtNugget", model, {900, 2270, 1200, 285});
+  add(K::Button, "cmdVariogramAutoFit", model, {120, 2700, 1500, 315}, "Estimate Model");
+  add(K::Button, "cmdShowCorrelationModeling", model, {1800, 2700, 1200, 315}, "Show Me");
+  addStepHelp(4425, 7725);
+}
+
+frmStepGridSpecs::frmStepGridSpecs()
+    : StepForm("frmStepGridSpecs", "Grid Specifications", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "frameGridSpec", nullptr, {75, 120, 5235, 1380}, "Grid Specifications");
+  add(K::Option, "optGridSpec", 1, frame, {120, 600, 900, 255}, "Number");
+  add(K::Option, "optGridSpec", 0, frame, {120, 960, 900, 255}, "Size");
+  add(K::Label, "lblEasting", frame, {1200, 300, 1000, 255}, "Easting");
+  add(K::Label, "lblNorthing", frame, {2400, 300, 1000, 255}, "Northing");
+  add(K::Text, "txtNumberEasting", frame, {1200, 570, 1100, 285});
+  add(K::Text, "txtNumberNorthing", frame, {2400, 570, 1100, 285});
+  add(K::Text, "txtSizeEasting", frame, {1200, 930, 1100, 285});
+  add(K::Text, "txtSizeNorthing", frame, {2400, 930, 1100, 285});
+  add(K::Button, "cmdShowGrid", nullptr, {120, 1620, 1200, 315}, "Show Grid");
+  addStepHelp(4425, 7725);
+}
+
+frmStepSearchNeighborhood::frmStepSearchNeighborhood()
+    : StepForm("frmStepSearchNeighborhood", "Search Neighborhood", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "SearchDesignFrame", nullptr, {120, 120, 5235, 4200}, "Search Neighorhood");
+  add(K::Grid, "MultipleModelGrid", frame, {120, 240, 5000, 3800});
+  // Label 6.. beside text box 0..: the labels stand in the order of the boxes' settings.
+  const int boxOfLabel[] = {0, 6, 7, 3, 4, 5, 1, 8, 2};
+  const char *labelCaptions[] = {"Maj Radius", "Min Data",   "Max Data", "XY Angle", "Z Angle",
+                                 "Rotation",   "Min Radius", "Octant",   "V Radius", "Power"};
+  for (int i = 0; i < 10; ++i)
+    add(K::Label, "Label1", 6 + i, frame, {120, 300.0 + 360 * i, 1200, 255}, labelCaptions[i]);
+  for (int i = 0; i < 9; ++i) {
+    int row = 0;
+    for (int r = 0; r < 9; ++r)
+      if (boxOfLabel[r] == i)
+        row = r;
+    add(K::Text, "SearchParametersTextBox", i, frame, {1440, 270.0 + 360 * row, 1200, 285});
+  }
+  add(K::Text, "PowerTextBox", frame, {1440, 270.0 + 360 * 9, 1200, 285});
+  addStepHelp(4425, 7725);
+}
+
+frmStepInterpolationChoice::frmStepInterpolationChoice()
+    : StepForm("frmStepInterpolationChoice", "Interpolators", kStepFormWidthTw, 8295) {
+  add(K::Combo, "cmbInterpolationMethod", nullptr, {120, 120, 3000, 315});
+  QWidget *frame = add(K::Frame, "frameIKParameters", nullptr, {120, 1200, 5235, 2200}, "Modeling Options");
+  add(K::Label, "lblIKParameters", 0, frame, {120, 240, 4900, 400});
+  add(K::Option, "optIKEstimate", 0, frame, {120, 700, 1200, 255}, "Mean");
+  add(K::Option, "optIKEstimate", 1, frame, {120, 1000, 1200, 255}, "Percentile");
+  add(K::Label, "lblIKParameters", 2, frame, {1440, 700, 3600, 255});
+  add(K::Label, "lblIKParameters", 3, frame, {1440, 1000, 2000, 255});
+  add(K::Text, "txtPercentile", frame, {3500, 970, 900, 285});
+  add(K::Check, "chkUseForAllContaminants", frame, {120, 1500, 4500, 255},
+      "Use this percentile for all contaminants");
+  addStepHelp(4425, 7725);
+}
+
+void frmStepInterpolationChoice::HalfwayCheck() {
+  if (auto *box = ctlAs<QLineEdit>("txtPercentile"); box && !Numeric(box->text()))
+    box->clear();
+}
+
+frmStepCost::frmStepCost() : StepForm("frmStepCost", "Cost Parameters", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "CostInformationFrame", nullptr, {120, 120, 5235, 1300}, "Cost ");
+  add(K::Label, "lblCostPerBlock", 0, frame, {120, 300, 2000, 255}, "Cost per unit volume");
+  add(K::Text, "txtCostPerBlock", frame, {2200, 270, 1200, 285});
+  add(K::Label, "lblCostPerBlock", 1, frame, {120, 700, 4900, 450});
+  addStepHelp(4425, 7725);
+}
+
+frmStepSampleDesign::frmStepSampleDesign()
+    : StepForm("frmStepSampleDesign", "Sample Design", kStepFormWidthTw, 8295) {
+  QWidget *design = add(K::Frame, "SamplingDesignFrame", nullptr, {50, 0, 5235, 1110}, "Sample Design");
+  add(K::Combo, "cmbSampleDesigns", design, {120, 240, 4900, 315});
+  add(K::Label, "lblSampleDesignDescription", design, {120, 600, 4900, 450});
+
+  QWidget *core =
+      add(K::Frame, "frameCoreSampling", nullptr, {50, 1200, 5235, 960}, "Core vs Single Point Sampling");
+  add(K::Check, "chkCoreSample", core, {120, 240, 3000, 255}, "Design core samples");
+  add(K::Check, "chkShowSamplesOnOtherLayers", core, {120, 560, 4500, 255},
+      "Show ghost image of new samples found on other layers");
+  add(K::Shape, "Shape1", 0, core, {4700, 240, 150, 150});
+  add(K::Shape, "Shape1", 1, core, {4900, 240, 150, 150});
+
+  QWidget *radial = add(K::Frame, "frameRadial", nullptr, {50, 2300, 5235, 5370}, "Radial Sampling");
+  QWidget *type = add(K::Frame, "frameType", radial, {120, 240, 4900, 1400}, "Radial Type");
+  add(K::Option, "rbtnCorners", type, {120, 240, 2000, 255}, "Corners");
+  add(K::Option, "rbtnNeighbors", type, {120, 520, 4000, 255}, "Neighbors (Adaptive Cluster Sampling)");
+  add(K::Option, "rbtnBoth", type, {120, 800, 3000, 255}, "Corners And Neighbors");
+  add(K::Option, "rbtnUserDefined", type, {120, 1080, 2000, 255}, "User Defined");
+  QWidget *user = add(K::Frame, "frameUserDefined", radial, {120, 1740, 4900, 1000}, "User Defined Type");
+  add(K::Option, "rbtnAngle", user, {120, 240, 1500, 255}, "By Angle");
+  add(K::Option, "rbtnSampleNum", user, {120, 600, 1500, 255}, "By Sample");
+  add(K::Text, "txtbxUserAngle", user, {1800, 210, 1000, 285});
+  add(K::Text, "txtbxUserNumber", user, {1800, 570, 1000, 285});
+  add(K::Picture, "pbxNestingType", radial, {120, 2850, 2500, 1800});
+  add(K::Button, "cmbPreview", radial, {2800, 2850, 1000, 315}, "Preview");
+  add(K::Label, "txtDistFixed", radial, {120, 4750, 2800, 255}, "Radial distance from sample points");
+  add(K::Text, "txtbxDistFixed", radial, {3000, 4720, 1000, 285});
+
+  QWidget *custom =
+      add(K::Frame, "frameCustomSampleDesigns", nullptr, {50, 2300, 5235, 1035}, "Custom Designs");
+  add(K::Label, "lblJudgmentalDesignNames", custom, {120, 300, 700, 255}, "Names");
+  add(K::Combo, "cmbJudgementalDesign", custom, {900, 270, 2200, 315});
+  add(K::Button, "cmdEditJudgmentalDesign", custom, {3200, 270, 800, 315}, "Edit");
+  add(K::Button, "cmdDeleteJudgmentalDesign", custom, {4100, 270, 800, 315}, "Delete");
+
+  QWidget *number =
+      add(K::Frame, "frameNumberOfSamples", nullptr, {50, 2300, 5235, 2160}, "Number of Samples");
+  const char *methodCaptions[] = {"You pick", "Based on Sign Test", "Based on Wilcoxon Rank Sum"};
+  for (int i = 0; i < 3; ++i)
+    add(K::Option, "optNumberOfNewSamples", i, number, {120, 240.0 + 300 * i, 3000, 255}, methodCaptions[i]);
+  add(K::Text, "txtNumberOfNewSamples", number, {3300, 210, 1200, 285});
+  add(K::Check, "chkSimulatedSampling", number, {120, 1200, 2500, 255}, "Simulated Sampling");
+  add(K::Check, "chkNewSampleSeparation", number, {120, 1560, 2000, 255}, "Separate by at least");
+  add(K::Text, "txtNewSampleSeparationDistance", number, {2200, 1530, 1200, 285});
+
+  QWidget *seed = add(K::Frame, "frameRandomSeed", nullptr, {50, 4600, 5235, 1155}, "Random Seed");
+  add(K::Label, "lblRandomSeedForAllRandomDesigns", seed, {120, 300, 1200, 255}, "Random Seed");
+  add(K::Text, "txtRandomSeedForAllDesigns", seed, {1400, 270, 1200, 285});
+  add(K::Label, "lblRandomSeedExplanation", seed, {120, 650, 4900, 450},
+      "If you leave the random seed blank, KOVA will choose new random design each time.");
+
+  QWidget *grid = add(K::Frame, "frameSimpleGridStyle", nullptr, {50, 4600, 5235, 1095}, "Grid Style");
+  add(K::Combo, "cmbSimpleGridStyle", grid, {120, 300, 3000, 315});
+
+  QWidget *morvel = add(K::Frame, "frameMorvelEllipgrid", nullptr, {50, 2300, 5235, 1695},
+                        "Three dimensional Hotspot Search Parameters");
+  QWidget *ellipse = add(K::Frame, "frameMorvelEllipgridEllipseSpecifications", morvel,
+                         {120, 240, 4900, 1000}, "Ellipse Size");
+  add(K::Label, "lblMorvelEllipgridEllipseX", ellipse, {120, 240, 900, 255}, "X Radius");
+  add(K::Label, "lblMorvelEllipgridEllipseYLength", ellipse, {1700, 240, 900, 255}, "Y Radius");
+  add(K::Label, "lblMorvelEllipgridEllipseZlength", ellipse, {3300, 240, 900, 255}, "Z Radius");
+  add(K::Text, "txtMorvelEllipgridEllipseXLength", ellipse, {120, 560, 1200, 285});
+  add(K::Text, "txtMorvelEllipgridEllipseYLength", ellipse, {1700, 560, 1200, 285});
+  add(K::Text, "txtMorvelEllipgridEllipseZLength", ellipse, {3300, 560, 1200, 285});
+  add(K::Label, "lblMorvelEllipGridNumberOfSimulations", morvel, {120, 1340, 2000, 255},
+      "Number of Simulations");
+  add(K::Text, "txtMorvelEllipgridNumberOfSimulations", morvel, {2200, 1310, 1200, 285});
+
+  QWidget *sampleGrid = add(K::Frame, "frameGridSpec", nullptr, {75, 4100, 5235, 1380},
+                            "Sample Grid (extends over entire site)");
+  add(K::Option, "optGridSpec", 1, sampleGrid, {120, 600, 900, 255}, "Number");
+  add(K::Option, "optGridSpec", 0, sampleGrid, {120, 960, 900, 255}, "Size");
+  add(K::Label, "lblEasting", sampleGrid, {1200, 300, 1000, 255}, "Easting");
+  add(K::Label, "lblNorthing", sampleGrid, {2400, 300, 1000, 255}, "Northing");
+  add(K::Text, "txtNumberEasting", sampleGrid, {1200, 570, 1100, 285});
+  add(K::Text, "txtNumberNorthing", sampleGrid, {2400, 570, 1100, 285});
+  add(K::Text, "txtSizeEasting", sampleGrid, {1200, 930, 1100, 285});
+  add(K::Text, "txtSizeNorthing", sampleGrid, {2400, 930, 1100, 285});
+
+  QWidget *aoc =
+      add(K::Frame, "frameAreaOfConcernDesign", nullptr, {50, 4600, 5235, 1440}, "Area of Concern Design");
+  add(K::Option, "optAreaOfConcernSampleDesign", 0, aoc, {120, 240, 3500, 255}, "Minimize Area Of Concern");
+  add(K::Option, "optAreaOfConcernSampleDesign", 1, aoc, {120, 540, 3500, 255}, "Maximize Area Of Concern");
+  add(K::Label, "lblAreaOfConcernSimulations", aoc, {120, 900, 2500, 255}, "Min Number of Simulations");
+  add(K::Text, "txtNumberOfAreaOfConcernSampleSimulations", aoc, {2700, 870, 1200, 285});
+
+  QWidget *elip = add(K::Frame, "frameElipgrid", nullptr, {50, 1200, 5235, 6315}, "Hot Spot Search (2d)");
+  QWidget *gridDef = add(K::Frame, "frameGridDefinition", elip, {50, 0, 5100, 1950}, "Grid Definition");
+  add(K::Combo, "cmbxGridType", gridDef, {120, 240, 1800, 315});
+  add(K::Label, "txtGridType", gridDef, {2000, 270, 1000, 255}, "Grid Value");
+  add(K::Picture, "iGridType", gridDef, {3800, 240, 1000, 1000});
+  add(K::Label, "txtXLength", gridDef, {120, 700, 1500, 255}, "Length of X side");
+  add(K::Text, "txtbxXlength", gridDef, {1700, 670, 1000, 285});
+  add(K::Label, "txtYLength", gridDef, {120, 1060, 1500, 255}, "Length of Y side");
+  add(K::Text, "txtbxYLength", gridDef, {1700, 1030, 1000, 285});
+  add(K::Label, "txtRatio", gridDef, {120, 1420, 1500, 255}, "X/Y Ratio");
+  add(K::Text, "txtbxRatio", gridDef, {1700, 1390, 1000, 285});
+  add(K::Combo, "cmbxUnits", 0, gridDef, {2800, 670, 900, 315});
+  add(K::Label, "lblUnits", 0, gridDef, {2750, 700, 200, 255}, "In");
+  QWidget *cost = add(K::Frame, "frameSampleCost", elip, {50, 1950, 5100, 1785}, "Costs to Sample:");
+  add(K::Label, "txtValidationCost", cost, {120, 240, 3500, 255},
+      "Planning and Validation One Time Cost:    $");
+  add(K::Text, "txtbxValidationCost", cost, {3700, 210, 1200, 285});
+  add(K::Label, "txtCollectionCost", cost, {120, 600, 3500, 255}, "Sample Collection Cost per Sample:     $");
+  add(K::Text, "txtbxCollectionCost", cost, {3700, 570, 1200, 285});
+  add(K::Label, "txtAnalysisCost", cost, {120, 960, 3500, 255}, "Analytical Cost per Analysis:    $");
+  add(K::Text, "txtbxAnalysisCost", cost, {3700, 930, 1200, 285});
+  add(K::Label, "txtBudget", 1, cost, {120, 1320, 3500, 255}, "Budget:        $");
+  add(K::Text, "txtbxBudget", cost, {3700, 1290, 1200, 285});
+  QWidget *shape = add(K::Frame, "frameShape", elip, {50, 3735, 5100, 2025}, "Shape Definition");
+  QWidget *hsShape = add(K::Frame, "frameHotSpotShape", shape, {120, 240, 2500, 800}, "Hot Spot Shape");
+  add(K::Label, "txtShape", hsShape, {120, 240, 2300, 255}, "Eliptical Shape: 1.0 is a circle");
+  add(K::Text, "txtbxHotSpotShape", hsShape, {120, 500, 1000, 285});
+  QWidget *angle = add(K::Frame, "frameGridAngle", shape, {120, 1100, 2500, 850}, "Hot Spot Orientation ");
+  add(K::Option, "rbtnRandom", angle, {120, 240, 1200, 255}, "Random");
+  add(K::Option, "rbtnDegree", angle, {120, 520, 1200, 255}, "Degrees");
+  add(K::Text, "txtbxDegrees", angle, {1400, 490, 900, 285});
+  add(K::Picture, "pbxElipse", shape, {2800, 240, 2100, 1700});
+  QWidget *hsDef =
+      add(K::Frame, "frameHotSpotDefinition", elip, {50, 5760, 5100, 975}, "Hot Spot Definition");
+  add(K::Label, "txtShapeArea", hsDef, {120, 240, 2000, 255}, "Area of the hot spot");
+  add(K::Text, "txtbxHotSpotArea", hsDef, {2200, 210, 1200, 285});
+  add(K::Label, "txtAxisLength", hsDef, {120, 600, 2000, 255}, "Radius of major axis");
+  add(K::Text, "txtbxHotSpotAxisLength", hsDef, {2200, 570, 1200, 285});
+  add(K::Combo, "cmbxUnits", 1, hsDef, {3500, 570, 900, 315});
+  add(K::Combo, "cmbxUnitsSquared", 1, hsDef, {3500, 210, 900, 315});
+  QWidget *prob = add(K::Frame, "frameProbability", elip, {50, 6735, 5100, 735}, "Probability");
+  add(K::Label, "txtProbabilityGoal", prob, {120, 300, 3300, 255},
+      "Probability Sampling will Find the Hot Spot:");
+  add(K::Text, "txtbxProbabilityGoal", prob, {3500, 270, 800, 285});
+  add(K::Label, "txtPercentage", prob, {4400, 300, 300, 255}, "%");
+
+  QWidget *tie = add(K::Frame, "frameTieBreakOptions", nullptr, {50, 4600, 5235, 1275}, "Tie Break Options");
+  const char *tieCaptions[] = {"", "Random", "Closest to center of site", "Maximize spatial coverage"};
+  for (int i = 1; i <= 3; ++i)
+    add(K::Option, "optTieBreak", i, tie, {120, 240.0 + 300 * (i - 1), 3000, 255}, tieCaptions[i]);
+  add(K::Label, "lblRandomSeed", tie, {3300, 240, 1500, 255}, "Seed (optional)");
+  add(K::Text, "txtRandomSeedForTieBreaker", tie, {3300, 540, 1200, 285});
+  addStepHelp(50, 7725);
+}
+
+// The design checks of this form follow its own design parameters; until those are
+// stored here they accept every entry.
+void frmStepSampleDesign::HalfwayCheckHotSpot(bool &) {}
+void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &) {}
+void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &) {}
+void frmStepSampleDesign::HalfwayCheckTieBreakerOptions(bool &) {}
+void frmStepSampleDesign::HalfwayCheckRadialNestedParameters(bool &) {}
+
+frmStepPriorProbabilityData::frmStepPriorProbabilityData()
+    : StepForm("frmStepPriorProbabilityData", "Prior Data", kStepFormWidthTw, 8295) {
+  add(K::Label, "lblEditProfessionalJudgmentData", nullptr, {120, 120, 3000, 255},
+      "Click Here To Change Your Prior");
+  addStepHelp(4425, 7725);
+}
+
+frmStepSetGISLayers::frmStepSetGISLayers()
+    : StepForm("frmStepSetGISLayers", "GIS Overlays", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "GISLayersFrame", nullptr, {120, 120, 5235, 5000}, "GIS Overlays");
+  add(K::Label, "Label1", 0, frame, {120, 240, 2000, 255}, "Layer Name");
+  add(K::Label, "lblGISColorChoice", frame, {3300, 240, 600, 255}, "Color");
+  add(K::Label, "lblGISLayerOn", frame, {4100, 240, 600, 255}, "Show");
+  QWidget *box = add(K::Picture, "LayerPictureBox", frame, {120, 540, 4700, 3000});
+  add(K::Check, "LayerCheckBox", 0, box, {3950, 0, 300, 255});
+  add(K::Label, "LayerLabel", 0, box, {0, 0, 3000, 255});
+  add(K::Label, "ColorLabel", 0, box, {3200, 0, 500, 255});
+  add(K::Scroll, "VScroll1", frame, {4850, 540, 255, 3000});
+  add(K::Button, "cmdAddGISLayer", frame, {120, 3700, 1000, 315}, "Add");
+  add(K::Button, "cmdApplyGISLayers", frame, {1200, 3700, 1000, 315}, "Apply");
+  add(K::Button, "cmdRemoveGISLayer", frame, {2280, 3700, 1000, 315}, "Remove");
+  add(K::Check, "chkHideLayers", frame, {120, 4150, 2000, 255}, "Hide layers");
+  addStepHelp(4425, 7725);
+}
+
+frmStepEmptyFileExtents::frmStepEmptyFileExtents()
+    : StepForm("frmStepEmptyFileExtents", "Setup the site", 5385, 8295) {
+  QWidget *site = add(K::Frame, "EmptyPlotExtentFrame", nullptr, {50, 0, 4185, 1350}, "Site Boundary");
+  add(K::Label, "lblEastingExtent", site, {90, 525, 700, 255}, "Easting");
+  add(K::Label, "lblNorthingExtent", site, {75, 855, 700, 255}, "Northing");
+  add(K::Label, "lblMinExtent", site, {1050, 255, 800, 255}, "Minimum");
+  add(K::Label, "lblMaxExtent", site, {2100, 285, 800, 255}, "Maximum");
+  add(K::Text, "txtMinEastingExtent", site, {855, 495, 1005, 285});
+  add(K::Text, "txtMaxEastingExtent", site, {1950, 510, 1020, 285});
+  add(K::Text, "txtMinNorthingExtent", site, {840, 840, 1035, 285});
+  add(K::Text, "txtMaxNorthingExtent", site, {1950, 840, 1005, 285});
+  add(K::Button, "cmdApplyExtents", site, {3060, 345, 1050, 300}, "Apply")
+      ->setToolTip(
+          "Applies the site boundary parameters found in the text boxes.  Press Show The Results to view "
+          "full effect.");
+  add(K::Button, "cmdDrawExtent", site, {3060, 660, 1050, 300}, "Draw")
+      ->setToolTip(
+          "Press Draw then with your mouse draw a rectangular site boundary.  Press Show The Results to view "
+          "full effect.");
+  add(K::Button, "cmdSnap", site, {3060, 975, 1050, 300}, "Snap")
+      ->setToolTip(
+          "KOVA will snap the site boundary to the current data or model extents. Press Show The Results to "
+          "view full effect.");
+  QWidget *summary = add(K::Picture, "pbxSiteboundarySummary", site, {15, 210, 4110, 1110});
+  const char *coordCaptions[] = {"Easting", "Northing", "Minimum", "Maximum", "", "", "", ""};
+  const QRectF coordPlaces[] = {{75, 360, 700, 255},    {75, 735, 700, 255},   {900, 60, 900, 255},
+                                {2070, 60, 900, 255},   {900, 360, 1100, 255}, {900, 735, 1100, 255},
+                                {2070, 360, 1100, 255}, {2070, 735, 1100, 255}};
+  for (int i = 0; i < 8; ++i)
+    add(K::Label, "lblSiteBoundariesCoordinates", i, summary, coordPlaces[i], coordCaptions[i]);
+  for (int i = 0; i < 4; ++i)
+    add(K::Line, "Line1", i, summary, {0, 330.0 + 375 * (i % 2), 4110, 15});
+
+  QWidget *layers = add(K::Frame, "frameLayeringBox", nullptr, {50, 1450, 4155, 2550}, "Set Vertical Layers");
+  add(K::Combo, "cmbLayerDesigns", layers, {120, 255, 2610, 315});
+  add(K::Button, "cmdAddLayer", layers, {2745, 255, 825, 270}, "Add");
+  add(K::Button, "cmdDeleteLayer", layers, {2745, 600, 810, 270}, "Delete");
+  add(K::Label, "lblClickToEdit", 2, layers, {120, 660, 2500, 255}, "Layers (Double click to edit)");
+  add(K::List, "IntervaList", layers, {105, 960, 3930, 840});
+  add(K::Label, "lblInterpolateCaption", layers, {105, 1905, 3000, 255}, "Interpolate and Place New Samples");
+  add(K::Option, "optLayerInterpolatePoint", 0, layers, {105, 2115, 1200, 255}, "At the top");
+  add(K::Option, "optLayerInterpolatePoint", 1, layers, {1365, 2115, 1400, 255}, "In the middle");
+  QWidget *vsum = add(K::Picture, "pbxVerticalSummary", layers, {90, 240, 4050, 2175});
+  add(K::Label, "lblVerticalLayerSummaries", 0, vsum, {45, 75, 2565, 510}, "Layer Name");
+  add(K::Button, "cmdEditLayerDesignCaption", vsum, {2835, 45, 915, 270}, "Rename");
+  add(K::Label, "lblClickToEdit", 3, vsum, {75, 630, 2500, 255}, "Layers (Double click to edit)");
+  add(K::List, "lstVerticalLayerSummary", vsum, {45, 915, 3870, 840});
+  add(K::Label, "lblVerticalLayerSummaries", 1, vsum, {45, 1785, 3000, 255}, "Interpolate in the middle");
+
+  QWidget *polygons = add(K::Frame, "SpaceDefinitionsFrame", nullptr, {50, 4100, 4155, 3500}, "Polygons");
+  add(K::Label, "lblSubregionCaption", polygons, {120, 255, 2000, 255}, "Polygons found on layer");
+  add(K::Combo, "cmbPolygonLevels", polygons, {120, 540, 2610, 315});
+  add(K::Button, "cmdAddPolygonLevel", polygons, {2745, 540, 825, 270}, "Add");
+  add(K::Button, "cmdDeletePolygonLevel", polygons, {2745, 885, 810, 270}, "Delete");
+  add(K::Label, "lblClickToEdit", 1, polygons, {120, 960, 3000, 255}, "Polygon names (Double click to edit)");
+  add(K::List, "lstPolygonsOnThisLayer", polygons, {105, 1245, 2500, 1000});
+  add(K::Button, "cmdEditSpaceDefinitions", polygons, {2745, 1245, 810, 270}, "Draw");
+  QWidget *tools =
+      add(K::Frame, "framePolygonDrawingTools", polygons, {2700, 1600, 1350, 1000}, "Drawing Tools");
+  const char *toolCaptions[] = {"", "Polygon", "Ellipse", "Rectangle"};
+  for (int i = 1; i <= 3; ++i)
+    add(K::Option, "optDrawingTools", i, tools, {60, 240.0 + 240 * (i - 1), 1200, 240}, toolCaptions[i]);
+  add(K::Check, "chkShowOnlyActivePolygons", polygons, {105, 2700, 3500, 255}, "Show only included polygons");
+  add(K::Check, "chkUseOnlySelectedData", polygons, {105, 3000, 3900, 255},
+      "Use only selected data during interpolation.");
+  QWidget *psum = add(K::Picture, "pbxPolygonSummary", polygons, {90, 240, 4050, 2400});
+  add(K::Label, "lblPolygonSummary", 0, psum, {45, 75, 2565, 255});
+  add(K::Label, "lblClickToEdit", 0, psum, {75, 420, 3000, 255}, "Polygon Names (Double click to edit)");
+  add(K::List, "lstPolygonSummary", psum, {45, 720, 3870, 1200});
+  add(K::Button, "cmdEditPolygonCaption", psum, {2835, 45, 915, 270}, "Rename");
+  add(K::Label, "lblPolygonSummary", 2, psum, {45, 2000, 3870, 255});
+
+  add(K::Picture, "pbxSiteExtents", nullptr, {4300, 100, 1000, 1000});
+  add(K::Picture, "pbxLayers", nullptr, {4300, 1550, 1000, 1000});
+  add(K::Picture, "pbxPolygons", nullptr, {4300, 4200, 1000, 1000});
+  addStepHelp(4425, 7725);
+}
+
+bool frmStepEmptyFileExtents::PolygonSummariesShouldBeShown(
+    const clsLayerDesign *design, long mediumId, long analysisType, long goalId,
+    const clsMARSSIMSampleDesign *marssimDesign) const {
+  if (mediumId == 10)
+    return false;
+  if (design && design->Layers()) {
+    const colLayer &layers = *design->Layers();
+    const long current = layers.CurrentLayerID();
+    if (current >= 1 && current <= layers.Count()) {
+      const auto &layer = layers.Item(current);
+      if (layer && layer->PolygonLevel())
+        return layer->PolygonLevel()->Locked();
+    }
+  }
+  if (analysisType == 5)
+    return true;
+  if (!marssimDesign)
+    return false;
+  return (goalId == 24 || goalId == 27) && marssimDesign->MARSSIMDesignWasLocked();
+}
+
+void frmStepEmptyFileExtents::HalfWayCheckEmptyExtents() {
+  using namespace modGlobalVariables;
+  if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
+    return;
+  struct Box {
+    const char *name;
+    const char *message;
+  };
+  static const Box boxes[] = {{"txtMinEastingExtent", "You must enter a valid minimum easting extent."},
+                              {"txtMaxEastingExtent", "You must enter a valid maximum easting extent."},
+                              {"txtMinNorthingExtent", "You must enter a valid minimum northing extent."},
+                              {"txtMaxNorthingExtent", "You must enter a valid maximum northing extent."}};
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Box &box : boxes) {
+      const QString text = Text(*this, box.name);
+      if (pass == 0 ? text.isEmpty() : !Numeric(text)) {
+        forms::MsgBox(box.message, forms::vbOKOnly);
+        gbStepParametersOK = false;
+        return;
+      }
+    }
+}
+
+bool frmStepEmptyFileExtents::FullCheckOfEmptyExtentValues() {
+  auto value = [this](const char *name) { return vbrt::CDbl(Text(*this, name).toStdString()); };
+  if (value("txtMaxEastingExtent") < value("txtMinEastingExtent")) {
+    forms::MsgBox("Minimum easting extent must be less than maximum easting extent.", forms::vbOKOnly);
+    return false;
+  }
+  if (value("txtMaxNorthingExtent") < value("txtMinNorthingExtent")) {
+    forms::MsgBox("Minimum northing extent must be less than maximum northing extent.", forms::vbOKOnly);
+    return false;
+  }
+  return true;
+}
+
+frmStepDecisionFramework::frmStepDecisionFramework()
+    : StepForm("frmStepDecisionFramework", "Decision Framework", kStepFormWidthTw, 8295) {
+  QWidget *frame =
+      add(K::Frame, "DecisionFrameworkFrame", nullptr, {120, 120, 5235, 3000}, "Decision Framework");
+  QWidget *scale = add(K::Frame, "frameDecisionScale", frame, {120, 240, 4900, 700}, "Decision Scale");
+  add(K::Option, "DecisionFrameworkOption", 0, scale, {120, 300, 1200, 255}, "Block");
+  add(K::Option, "DecisionFrameworkOption", 1, scale, {1500, 300, 1200, 255}, "Site");
+  QWidget *eng = add(K::Frame, "frameEngineeringConsiderations", frame, {120, 1040, 4900, 1800},
+                     "Engineering Considerations");
+  add(K::Label, "Label8", eng, {120, 300, 2200, 255}, "Backfill Concentration");
+  add(K::Text, "txtPostRemedial", eng, {2400, 270, 1200, 285});
+  add(K::Label, "lblDensity", eng, {120, 700, 2200, 255}, "Density Parameter");
+  add(K::Text, "txtDensity", eng, {2400, 670, 1200, 285});
+  add(K::Check, "chkCalculateOverburden", eng, {120, 1100, 3000, 255}, "Calculate overburden");
+  addStepHelp(4425, 7725);
+}
+
+frmStepResultsGallery::frmStepResultsGallery()
+    : StepForm("frmStepResultsGallery", "Results Gallery", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "frameResultsGallery", nullptr, {120, 120, 5235, 4000}, "Results Gallery");
+  add(K::Label, "lblNewResultName", frame, {120, 300, 2000, 255}, "Save result as ...");
+  add(K::Text, "txtNewResultName", frame, {120, 600, 3500, 285});
+  add(K::Button, "cmdAddToResultGallery", frame, {3700, 600, 900, 315}, "Add");
+  add(K::List, "lstCurrentResultGalleryNames", frame, {120, 1000, 4900, 2800});
+  addStepHelp(4425, 7725);
+}
+
+frmStepCrossValidation::frmStepCrossValidation()
+    : StepForm("frmStepCrossValidation", "Cross Validation", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "frameCrossValidation", nullptr, {120, 120, 5235, 1800}, "Cross Validation");
+  add(K::Button, "cmdCrossValidate", frame, {120, 300, 1500, 315}, "Cross Validate");
+  const char *captions[] = {"Plot error", "Plot absolute error", "Plot percentage error"};
+  for (int i = 0; i < 3; ++i)
+    add(K::Option, "optCrossValidateOptions", i, frame, {120, 750.0 + 300 * i, 3000, 255}, captions[i]);
+  addStepHelp(4425, 7725);
+}
+
+frmStepLISAStepParameters::frmStepLISAStepParameters()
+    : StepForm("frmStepLISAStepParameters", "LISA", kStepFormWidthTw, 8295) {
+  add(K::Label, "lblLISAMainCaption", nullptr, {50, 120, 4500, 285},
+      "Local Index Of Spatial Association (LISA)");
+  QWidget *frame = add(K::Frame, "frameLISAChoice", nullptr, {50, 600, 5235, 1335}, "Local Index Approach");
+  const char *captions[] = {"", "Moran's I", "Ripley's K", "Geary's C"};
+  for (int i = 1; i <= 3; ++i)
+    add(K::Option, "optLISAChoice", i, frame, {120, 240.0 + 330 * (i - 1), 2000, 255}, captions[i]);
+  add(K::Label, "lblLISASearchRadius", nullptr, {50, 2100, 1830, 285}, "Search Radius");
+  add(K::Text, "txtLISASearchRadius", nullptr, {2000, 2100, 1200, 285});
+  addStepHelp(4425, 7725);
+}
+
+frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
+    : StepForm("frmStepSetupMarssimSampling", "MARSIMM Sample Design", kStepFormWidthTw, 8295) {
+  add(K::Combo, "cmbMARSSIMSampleDesignList", nullptr, {120, 120, 3500, 315});
+  add(K::Label, "lblMARSSIMDesignName", nullptr, {120, 150, 3500, 255});
+  add(K::Button, "cmdShowMe", nullptr, {3700, 120, 800, 315}, "Show Me");
+  add(K::Button, "cmdDelete", nullptr, {4550, 120, 800, 315}, "Delete");
+  add(K::Label, "lblNewExplanation", nullptr, {120, 500, 5200, 450},
+      "(New) will allow you to set up a new MARSSIM design and name it after it is complete. Press show the "
+      "results to proceed.");
+  QWidget *cls =
+      add(K::Frame, "frmSetMarssimClass", nullptr, {120, 1000, 5235, 1200}, "Step 1: Choose the class");
+  const char *classCaptions[] = {"Class I (Contamination is present)",
+                                 "Class II (Contamination is suspected)",
+                                 "Class III (Contamination is not expected)"};
+  for (int i = 0; i < 3; ++i)
+    add(K::Option, "optMarssimClass", i, cls, {120, 240.0 + 300 * i, 4500, 255}, classCaptions[i]);
+  QWidget *test = add(K::Frame, "frameSetMARSSIMStatisticalTest", nullptr, {120, 2300, 5235, 900},
+                      "Step 2: Choose the statistical test");
+  add(K::Option, "optMARSSIMStatisticalTest", 1, test, {120, 240, 4500, 255},
+      "Sign Test (no reference area needed)");
+  add(K::Option, "optMARSSIMStatisticalTest", 2, test, {120, 540, 4500, 255},
+      "Wilcoxon Rank Sum (reference area required)");
+  QWidget *grid = add(K::Frame, "frameSimpleGridStyle", nullptr, {120, 3300, 5235, 800},
+                      "Step 3: Set the sampling grid style");
+  add(K::Combo, "cmbSimpleGridStyle", grid, {120, 300, 3000, 315});
+  QWidget *locked = add(K::Frame, "frameLockedMARSSIMDescription", nullptr, {120, 1000, 5235, 6000},
+                        "Sample Design Specifications");
+  for (int i = 0; i < 20; ++i) {
+    add(K::Label, "lblSpec", i, locked, {120, 240.0 + 280 * i, 2800, 255});
+    add(K::Label, "lblValue", i, locked, {3000, 240.0 + 280 * i, 2100, 255});
+  }
+  for (int i = 0; i < 6; ++i)
+    add(K::Line, "Line1", i, locked, {120, 520.0 + 840 * i, 5000, 15});
+  add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
+}
+
+frmStepEcologicalFramework::frmStepEcologicalFramework()
+    : StepForm("frmStepEcologicalFramework", "Ecological Framework", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "fEcoDecisionFrame", nullptr, {120, 120, 5235, 1300}, "Eco Decisions");
+  add(K::Option, "optEcoDecisionBenchmarkBased", frame, {120, 300, 2500, 255}, "Based on Benchmark");
+  add(K::Option, "optEcoDecisionDoseBased", frame, {120, 700, 2000, 255}, "Based on Dose");
+  add(K::Text, "txtDoseCriteria", frame, {2200, 670, 1200, 285});
+  add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
+}
+
+std::unique_ptr<StepForm> NewStepForm(const QString &className) {
+  static const std::map<QString, std::function<std::unique_ptr<StepForm>()>> factories = {
+      {"frmStepDataEntry", [] { return std::make_unique<frmStepDataEntry>(); }},
+      {"frmStepDummyForm", [] { return std::make_unique<frmStepDummyForm>(); }},
+      {"frmStepFormat", [] { return std::make_unique<frmStepFormat>(); }},
+      {"frmAutoDocumentation", [] { return std::make_unique<frmAutoDocumentation>(); }},
+      {"frmStepCorrelationModeling", [] { return std::make_unique<frmStepCorrelationModeling>(); }},
+      {"frmStepGridSpecs", [] { return std::make_unique<frmStepGridSpecs>(); }},
+      {"frmStepSearchNeighborhood", [] { return std::make_unique<frmStepSearchNeighborhood>(); }},
+      {"frmStepInterpolationChoice", [] { return std::make_unique<frmStepInterpolationChoice>(); }},
+      {"frmStepCost", [] { return std::make_unique<frmStepCost>(); }},
+      {"frmStepSampleDesign", [] { return std::make_unique<frmStepSampleDesign>(); }},
+      {"frmStepPriorProbabilityData", [] { return std::make_unique<frmStepPriorProbabilityData>(); }},
+      {"frmStepSetGISLayers", [] { return std::make_unique<frmStepSetGISLayers>(); }},
+      {"frmStepEmptyFileExtents", [] { return std::make_unique<frmStepEmptyFileExtents>(); }},
+      {"frmStepDecisionFramework", [] { return std::make_unique<frmStepDecisionFramework>(); }},
+      {"frmStepResultsGallery", [] { return std::make_unique<frmStepResultsGallery>(); }},
+      {"frmStepCrossValidation", [] { return std::make_unique<frmStepCrossValidation>(); }},
+      {"frmStepLISAStepParameters", [] { return std::make_unique<frmStepLISAStepParameters>(); }},
+      {"frmStepSetupMarssimSampling", [] { return std::make_unique<frmStepSetupMarssimSampling>(); }},
+      {"frmStepEcologicalFramework", [] { return std::make_unique<frmStepEcologicalFramework>(); }},
+  };
+  auto it = factories.find(className);
+  return it == factories.end() ? nullptr : it->second();
+}

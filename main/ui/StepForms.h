@@ -1,0 +1,153 @@
+#pragma once
+// The step forms, one class per form; each builds its controls with their names and
+// design geometry in twips. Forms whose behaviour belongs to other parts of the program
+// carry here only the controls and members that the step display, the checks, the
+// filling and the storing reach.
+#include <QString>
+#include <memory>
+
+#include "main/ui/StepForm.h"
+
+class clsLayerDesign;
+class clsMARSSIMSampleDesign;
+
+// Width of every step form, in twips.
+inline constexpr double kStepFormWidthTw = 5500;
+
+class frmStepDummyForm : public StepForm {
+  Q_OBJECT
+public:
+  frmStepDummyForm();
+};
+
+class frmStepDataEntry : public StepForm {
+  Q_OBJECT
+public:
+  frmStepDataEntry();
+};
+
+class frmStepFormat : public StepForm {
+  Q_OBJECT
+public:
+  frmStepFormat();
+};
+
+class frmAutoDocumentation : public StepForm {
+  Q_OBJECT
+public:
+  frmAutoDocumentation();
+};
+
+class frmStepCorrelationModeling : public StepForm {
+  Q_OBJECT
+public:
+  frmStepCorrelationModeling();
+};
+
+class frmStepGridSpecs : public StepForm {
+  Q_OBJECT
+public:
+  frmStepGridSpecs();
+};
+
+class frmStepSearchNeighborhood : public StepForm {
+  Q_OBJECT
+public:
+  frmStepSearchNeighborhood();
+};
+
+class frmStepInterpolationChoice : public StepForm {
+  Q_OBJECT
+public:
+  frmStepInterpolationChoice();
+  // Empties a percentile box that holds no number; never refuses.
+  void HalfwayCheck();
+};
+
+class frmStepCost : public StepForm {
+  Q_OBJECT
+public:
+  frmStepCost();
+};
+
+class frmStepSampleDesign : public StepForm {
+  Q_OBJECT
+public:
+  frmStepSampleDesign();
+  long mlSamplingChoice = 0;
+  long mlMethodForChoosingNumberOfSamples = 0;
+  bool mbInitialSampleDesigns = false;
+  bool mbSimulatedSampling = false;
+  // The checks of the design parameters of this form; each clears `valid` on a refusal.
+  void HalfwayCheckHotSpot(bool &valid);
+  void HalfwayCheckRandomSeed(bool &valid);
+  void HalfwayCheckMorvelEllipGridParameters(bool &valid);
+  void HalfwayCheckTieBreakerOptions(bool &valid);
+  void HalfwayCheckRadialNestedParameters(bool &valid);
+};
+
+class frmStepPriorProbabilityData : public StepForm {
+  Q_OBJECT
+public:
+  frmStepPriorProbabilityData();
+};
+
+class frmStepSetGISLayers : public StepForm {
+  Q_OBJECT
+public:
+  frmStepSetGISLayers();
+};
+
+class frmStepEmptyFileExtents : public StepForm {
+  Q_OBJECT
+public:
+  frmStepEmptyFileExtents();
+  // Whether the polygon group shows its summary instead of its editing controls.
+  bool PolygonSummariesShouldBeShown(const clsLayerDesign *design, long mediumId, long analysisType,
+                                     long goalId, const clsMARSSIMSampleDesign *marssimDesign) const;
+  // Refuses extent boxes that hold text that is no number; clears the program-wide
+  // parameters-valid flag.
+  void HalfWayCheckEmptyExtents();
+  // The full check of Apply and of the checks before a picture: every box numeric and
+  // each maximum above its minimum. Gives false after its message.
+  bool FullCheckOfEmptyExtentValues();
+};
+
+class frmStepDecisionFramework : public StepForm {
+  Q_OBJECT
+public:
+  frmStepDecisionFramework();
+};
+
+class frmStepResultsGallery : public StepForm {
+  Q_OBJECT
+public:
+  frmStepResultsGallery();
+};
+
+class frmStepCrossValidation : public StepForm {
+  Q_OBJECT
+public:
+  frmStepCrossValidation();
+};
+
+class frmStepLISAStepParameters : public StepForm {
+  Q_OBJECT
+public:
+  frmStepLISAStepParameters();
+};
+
+class frmStepSetupMarssimSampling : public StepForm {
+  Q_OBJECT
+public:
+  frmStepSetupMarssimSampling();
+};
+
+class frmStepEcologicalFramework : public StepForm {
+  Q_OBJECT
+public:
+  frmStepEcologicalFramework();
+};
+
+// A new step form of the class name (nullptr for an unknown name).
+std::unique_ptr<StepForm> NewStepForm(const QString &className);

@@ -152,8 +152,7 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const std::string &path, bool 
       if (Sniff(path) == FileKind::Missing)
         Fail(errFileNotFound, path);
       static int counter = 0;
-      fs::path out = fs::temp_directory_path() / ("kova-dao-connect-" + std::to_string(::getpid()) + "-" +
-                                                  std::to_string(++counter) + ".db");
+      fs::path out = fs::path(mdb::ScratchFolder()) / ("connect-" + std::to_string(++counter) + ".db");
       std::error_code ec;
       fs::remove(out, ec);
       handler(path, connect, out.string());

@@ -114,6 +114,10 @@ int RunConverter(const std::string &source, const std::string &destination) {
 
 } // namespace
 
+std::string ScratchFolder() {
+  return Folder().path.string();
+}
+
 void SetConvertLimits(const ConvertLimits &limits) {
   std::lock_guard lock(gMutex);
   gLimits = limits;

@@ -10,6 +10,9 @@ namespace dao::mdb {
 // file is not a readable Access database.
 std::string ShadowOf(const std::string &path);
 
+// The folder of this process's private copies, removed when the process ends.
+std::string ScratchFolder();
+
 // Limits of the conversion.
 struct ConvertLimits {
   long seconds = 300;

@@ -11,12 +11,14 @@ DialogBase::DialogBase(QWidget *parent) : QDialog(parent) {
 }
 
 bool DialogBase::ShowModal() {
+  // A window already on the screen cannot be shown modally again; it keeps its state.
+  if (isVisible())
+    return mOk;
   mOk = false;
   mCanceled = false;
   mUnloaded = false;
   setModal(true);
-  if (!isVisible())
-    exec();
+  exec();
   return mOk;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/FormRegistry.h"
 
+#include "platform/forms/DialogBase.h"
+
 #include <algorithm>
 
 namespace forms {
@@ -23,6 +25,8 @@ void release(QWidget *form) {
   if (form == nullptr)
     return;
   forget(form);
+  if (auto *dialog = qobject_cast<DialogBase *>(form))
+    dialog->Unload(); // its unload handler runs before it goes
   form->hide();
   form->deleteLater();
 }

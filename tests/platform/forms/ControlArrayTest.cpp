@@ -3,6 +3,7 @@
 #include "tests/platform/forms/FormsTestSupport.h"
 
 #include "platform/forms/ControlArray.h"
+#include "platform/forms/DialogBase.h"
 #include "platform/forms/FindControl.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -97,6 +98,22 @@ public:
   int value = 0;
 };
 } // namespace
+
+namespace {
+class frmSampleDialog : public DialogBase {
+public:
+  static inline int unloads = 0;
+
+protected:
+  void FormUnload() override { ++unloads; }
+};
+} // namespace
+
+TEST(FormRegistry, UnloadingADialogRunsItsUnloadHandler) {
+  FormRegistry::Default<frmSampleDialog>();
+  FormRegistry::Unload<frmSampleDialog>();
+  EXPECT_EQ(frmSampleDialog::unloads, 1);
+}
 
 TEST(FormRegistry, DefaultInstanceLivesUntilUnloaded) {
   EXPECT_FALSE(FormRegistry::IsLoaded<frmSample>());

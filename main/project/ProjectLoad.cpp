@@ -92,10 +92,14 @@ void SetContaminantIsIncludedArray() {
   }
 }
 
+// Fresh estimation settings under the keys "0" to lastKey of the program-wide collection,
+// which keeps its own flags.
 void NewGeospatialParameters(long lastKey) {
-  gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-  for (long k = 0; k <= lastKey; ++k)
-    gcolGeospatialParameters->Add(std::to_string(k), std::make_shared<clsGeospatialParameters>());
+  for (long k = 0; k <= lastKey; ++k) {
+    const std::string key = std::to_string(k);
+    projecttables::Try([&] { gcolGeospatialParameters->Remove(key); });
+    gcolGeospatialParameters->Add(key, std::make_shared<clsGeospatialParameters>());
+  }
 }
 
 // Copies every listed report to its working copy; the first failure is reported and the

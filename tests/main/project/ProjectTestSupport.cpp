@@ -1,11 +1,13 @@
 #include "tests/main/project/ProjectTestSupport.h"
 
+#include "main/core/StandInWindows.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
+#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "tests/support/TestHome.h"
@@ -17,7 +19,12 @@ namespace projecttest {
 void ProjectTest::SetUp() {
   forms::AppPaths::setInstallFolderOverride(KOVA_BINARY_DIR "/bin");
   scope = std::make_unique<forms::ScopedResponder>(responder);
+  // The main window and its step panel are loaded at start-up; their first load creates
+  // the program-wide state, so they are loaded before each test makes its own.
+  frmTheMainForm::DefaultInstance().ControlPanel();
   modGlobalVariables::CreateGlobalObjects();
+  if (modGlobalVariables::gsVersionText.empty())
+    modGlobalVariables::gsVersionText = "Version 4.1.50";
   dir = kova::test::MakeScratchFolder("project");
 }
 

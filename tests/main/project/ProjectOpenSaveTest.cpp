@@ -1,0 +1,369 @@
+// Create -> save -> close -> reopen, the version rules with their messages, saving under
+// forced failures, failed loads, and the life of the working copy.
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectStatus.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/frmCreationProgress.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Testing.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/MsgBox.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+#include <QDir>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace projecttest;
+using namespace modGlobalVariables;
+namespace fs = std::filesystem;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+// The file's content, as a hash (failure output stays short).
+size_t Bytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return std::hash<std::string>()(s.str());
+}
+
+// The working copies left in the program folder.
+std::vector<std::string> WorkingCopies() {
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(forms::AppPaths::programFolderU8())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("kvd", 0) == 0 && e.path().extension() == ".tmp")
+      names.push_back(name);
+  }
+  return names;
+}
+
+class ProjectOpenSaveTest : public ProjectTest {
+protected:
+  // A new project of a site without data, closed again; returns its path.
+  std::string MakeClosedProject(const std::string &name) {
+    const std::string path = dir + "/" + name;
+    CreateSiteWithoutData(path);
+    Close();
+    return path;
+  }
+  void Close() { modMiscellaneousCode::ResetSession(); }
+  void Open(const std::string &path) {
+    gsKOVAFileName = path;
+    modGlobalizedRoutines::OpenTheWorkspace();
+  }
+  // Rewrites a closed project file's Version table (an empty text drops the table).
+  void SetVersion(const std::string &path, const std::string &version) {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    if (version.empty()) {
+      db->Execute("DROP TABLE [Version]");
+    } else {
+      db->Execute("DELETE FROM [Version]");
+      db->Execute("INSERT INTO [Version] ([Version], [TableIndexer]) VALUES (?, 1)", {dao::Value(version)});
+    }
+    db->Close();
+  }
+};
+
+TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
+  const std::string path = dir + "/roundtrip.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  gclsPictureProperties->setRadiusMultiplier(0.5);
+  gclsPictureProperties->setPaperStyle(1);
+  gclsRiskParameters->setTargetRisk(1e-5);
+  gclsRiskParameters->setTargetIndex(0.1);
+  gbShowOnlyRegisteredContaminants = false;
+  gdPlotRadius = 2.5;
+  glNumberOfNewSamples = -999;
+  gbSimulatedSampling = true;
+  gbInitialSampleDesigns = false;
+  gbUseOnlySelectedData = true;
+  gclsRemedialDesign->setCalculateOverBurden(true);
+  gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
+  gclsSiteBoundaries->setEastingMaximum(250);
+  gclsSiteBoundaries->setNorthingMinimum(-40);
+  gclsAnalysisTypes->setSetup(2, true);
+  gclsSignTestParameters->setAlpha(0.025);
+  gclsProjectGridDefinition->setNumberOfX(80);
+  gasStatisticalFormats[3] = "0.00";
+  for (const char *name : {"First result", "Second result"}) {
+    auto r = std::make_shared<clsResult>();
+    r->setName(name);
+    r->setResultType(9);
+    gcolResults->AddExistingResult(r);
+  }
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(projectstatus::StatusText(), "Ready");
+  Close();
+  ASSERT_FALSE(gdbKOVAFile);
+
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
+  EXPECT_EQ(gclsPictureProperties->PaperStyle(), 1);
+  EXPECT_DOUBLE_EQ(gclsRiskParameters->TargetRisk(), 1e-5);
+  EXPECT_DOUBLE_EQ(gclsRiskParameters->TargetIndex(), 0.1);
+  EXPECT_FALSE(gbShowOnlyRegisteredContaminants);
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 2.5);
+  EXPECT_EQ(glNumberOfNewSamples, -999);
+  EXPECT_TRUE(gbSimulatedSampling);
+  EXPECT_FALSE(gbInitialSampleDesigns);
+  EXPECT_TRUE(gbUseOnlySelectedData);
+  EXPECT_TRUE(gclsRemedialDesign->CalculateOverBurden());
+  EXPECT_TRUE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(gclsSiteBoundaries->EastingMaximum(), 250);
+  EXPECT_EQ(gclsSiteBoundaries->NorthingMinimum(), -40);
+  EXPECT_EQ(gclsDataExtent, gclsSiteBoundaries);
+  EXPECT_TRUE(gclsAnalysisTypes->Setup(2));
+  EXPECT_DOUBLE_EQ(gclsSignTestParameters->Alpha(), 0.025);
+  EXPECT_EQ(gclsProjectGridDefinition->NumberOfX(), 80);
+  EXPECT_EQ(gasStatisticalFormats[3], "0.00");
+  ASSERT_EQ(gcolResults->Count(), 2);
+  EXPECT_EQ(gcolResults->Item(2L)->Name(), "Second result");
+  EXPECT_EQ(glKOVAFileType, 2);
+  EXPECT_EQ(gclsMediaData->MediaId(), 0);
+  ASSERT_EQ(gcolLayerDesigns->Count(), 3);
+  EXPECT_EQ(gcolLayerDesigns->Item(2L)->Name(), "Surface Only");
+  EXPECT_EQ(gcolLayerDesigns->Item(3L)->Layers()->Count(), 5);
+  // A site without data gets 12 estimation settings keyed "0" to "11".
+  EXPECT_EQ(gcolGeospatialParameters->Count(), 12);
+  // Saved by the same release: no new Version row.
+  auto file = OpenFile(path);
+  EXPECT_EQ(Rows(*file, "SELECT COUNT(*) FROM [Version]"), (Table{{"1"}}));
+}
+
+TEST_F(ProjectOpenSaveTest, VersionRules) {
+  const std::string base = MakeClosedProject("base.kvd");
+  struct Case {
+    std::string version;
+    int answer;          // to the 4.0 question; 0: none expected
+    std::string message; // the refusal shown; empty: none
+    bool opened;
+    bool saved;
+  } cases[] = {
+      {"Version 4.1.50", 0, "", true, false},
+      {"Version 4.1.9", 0, "", true, false},
+      {"Version 4.1.8", 0, "", true, true},
+      {"Version 4.0.200", forms::vbYes, "", true, true},
+      {"Version 4.0.200", forms::vbNo, "", false, false},
+      {"Version 4.0.128", forms::vbYes, modGlobalizedRoutines::kBetaMessage, false, false},
+      {"Version 4.2.0", 0, modGlobalizedRoutines::NewerVersionMessageB(4, 2), false, false},
+      {"Version 5.0.1", 0, modGlobalizedRoutines::NewerVersionMessageA(5, 0), false, false},
+      {"4.1.50", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
+      {"Version 3.5.1", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
+      {"", 0, modGlobalizedRoutines::kBackwardsMessage, false, false},
+  };
+  int n = 0;
+  for (const auto &c : cases) {
+    const std::string path = dir + "/case" + std::to_string(++n) + ".kvd";
+    fs::copy_file(base, path);
+    SetVersion(path, c.version);
+    const size_t before = Bytes(path);
+    responder.clear();
+    if (c.answer)
+      responder.queueMessage(c.answer);
+    Open(path);
+    const QStringList asked = responder.promptTexts();
+    int expectedPrompts = (c.answer ? 1 : 0) + (c.message.empty() ? 0 : 1);
+    ASSERT_EQ(asked.size(), expectedPrompts) << c.version << ": " << asked.join("|").toStdString();
+    if (c.answer)
+      EXPECT_TRUE(asked[0].startsWith("You are about to open a version 4.0 file.")) << c.version;
+    if (!c.message.empty())
+      EXPECT_EQ(asked.back().toStdString(), c.message) << c.version;
+    EXPECT_EQ(static_cast<bool>(gdbKOVAFile), c.opened) << c.version;
+    if (c.saved) {
+      auto file = OpenFile(path);
+      EXPECT_EQ(Rows(*file, "SELECT [Version] FROM [Version] ORDER BY [TableIndexer]"),
+                (Table{{c.version}, {"Version 4.1.50"}}))
+          << c.version;
+      file->Close();
+    } else {
+      EXPECT_EQ(Bytes(path), before) << c.version;
+    }
+    Close();
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << c.version;
+  }
+  EXPECT_TRUE(modGlobalizedRoutines::NewerVersionMessageA(5, 0).find("(5.0)") != std::string::npos);
+  EXPECT_TRUE(modGlobalizedRoutines::NewerVersionMessageB(4, 2).find("(4.2)") != std::string::npos);
+}
+
+TEST_F(ProjectOpenSaveTest, OlderFilesGainTheEstimationFieldsAndNewLegendNames) {
+  const std::string path = MakeClosedProject("old.kvd");
+  SetVersion(path, "Version 4.1.8");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->Execute("DROP TABLE [Geospatial Parameters]");
+    db->Execute("CREATE TABLE [Geospatial Parameters] ([TableIndexer] INTEGER PRIMARY KEY, [Other] INTEGER)");
+    db->Execute("INSERT INTO [Geospatial Parameters] VALUES (1, 5), (2, 6)");
+    projecttables::CreateKeyedTable(*db, "Legend Keys",
+                                    {{"Keys", dao::dbText}, {"TableIndexer", dao::dbLong}});
+    db->Execute("INSERT INTO [Legend Keys] VALUES ('Default Continuous', 1), ('Zida Scale', 2)");
+    db->Close();
+  }
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(gasLegendKeys[1], "Default Color");
+  EXPECT_EQ(gasLegendKeys[2], "Zida Scale");
+  auto file = OpenFile(path);
+  EXPECT_EQ(Rows(*file, "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
+            (Table{{"1", "0.5"}, {"1", "0.5"}}));
+}
+
+TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
+  const std::string path = MakeClosedProject("keep.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  // Count the writes of one save, then fail the first, a middle and the last of them.
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  const long writes = dao::testing::WritesSinceArmed();
+  ASSERT_GT(writes, 10);
+  const size_t before = Bytes(path);
+  for (long failAt : {1L, writes / 2, writes}) {
+    gdPlotRadius = 10.0 + static_cast<double>(failAt);
+    responder.clear();
+    projectstatus::SetStatusText("before");
+    dao::testing::FailNthWrite(failAt);
+    EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << failAt;
+    dao::testing::FailNthWrite(0);
+    EXPECT_EQ(responder.promptTexts(), QStringList{"An error occured while updating.  Terminating . . ."})
+        << failAt;
+    EXPECT_NE(projectstatus::StatusText(), "Ready") << failAt;
+    EXPECT_EQ(Bytes(path), before) << failAt;
+    // The working copy is still open, and nothing of the failed save stayed in it.
+    ASSERT_TRUE(gdbKOVAFile) << failAt;
+    EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1"),
+              (Table{{"1"}}))
+        << failAt;
+  }
+  // The previous file still opens with all its data, and a save without failure works.
+  responder.clear();
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  Close();
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 10.0 + static_cast<double>(writes));
+}
+
+TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
+  const std::string path = MakeClosedProject("busy.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  const size_t before = Bytes(path);
+  const std::string working = gsWorkingCopyName;
+  // Another user of the working copy holds a transaction open: it cannot be compacted.
+  auto other = dao::DBEngine().Workspaces(0).OpenDatabase(working);
+  dao::DBEngine().Workspaces(0).BeginTrans();
+  other->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
+  gdPlotRadius = 42;
+  responder.clear();
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  dao::DBEngine().Workspaces(0).Rollback();
+  other->Close();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(
+      "Error while saving " + working +
+      ".  Check that the KOVA file is not open by another application and try again.  The error is (")));
+  EXPECT_NE(projectstatus::StatusText(), "Ready");
+  EXPECT_EQ(Bytes(path), before);
+  for (const auto &e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".saving-"), std::string::npos) << e.path();
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+}
+
+TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
+  const std::string path = MakeClosedProject("broken.kvd");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->Execute("DROP TABLE [User Defined Samples]");
+    db->Close();
+  }
+  const size_t before = Bytes(path);
+  Open(path);
+  EXPECT_FALSE(gdbKOVAFile);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading "));
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+}
+
+TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
+  const std::string path = MakeClosedProject("wc.kvd");
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  Open(path);
+  const std::string first = gsWorkingCopyName;
+  ASSERT_EQ(WorkingCopies().size(), 1u);
+  EXPECT_EQ(fs::path(first).parent_path(), fs::path(forms::AppPaths::programFolderU8()));
+  const auto perms = fs::status(first).permissions();
+  EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  Close();
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  Open(path);
+  EXPECT_NE(gsWorkingCopyName, first);
+  Close();
+  // A file that cannot be copied: the opening message, and nothing left behind.
+  responder.clear();
+  Open(dir + "/missing.kvd");
+  EXPECT_FALSE(gdbKOVAFile);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(
+      QString::fromStdString(".  Error opening file " + dir + "/missing.kvd.")));
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+}
+
+TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
+  const std::string path = MakeClosedProject("first.kvd");
+  Open(path);
+  const size_t before = Bytes(path);
+  gdPlotRadius = 3.25;
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspaceAs(dir + "/second.kvd"));
+  EXPECT_EQ(gsKOVAFileName, dir + "/second.kvd");
+  EXPECT_EQ(Bytes(path), before);
+  Close();
+  Open(dir + "/second.kvd");
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 3.25);
+}
+
+TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete) {
+  const std::string path = dir + "/replace.kvd";
+  std::ofstream(path) << "an older file";
+  // The statistical database is missing: nothing is made and the older file stays.
+  forms::AppPaths::setInstallFolderOverride(QString::fromStdString(dir));
+  std::string projectPath = path;
+  bool back = false;
+  clsMediaData media;
+  clsAnalysisTypes types;
+  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, "", "Version 4.1.50", 0, {}, {}, media, 1,
+                                           1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(
+      ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+      "StatisticalTables.mdb is present in the same directory where you installed KOVA."));
+  EXPECT_EQ(Bytes(path), std::hash<std::string>()("an older file"));
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  // With the database present the new project replaces the older file.
+  forms::AppPaths::setInstallFolderOverride(KOVA_BINARY_DIR "/bin");
+  CreateSiteWithoutData(path);
+  EXPECT_NE(Bytes(path), std::hash<std::string>()("an older file"));
+  EXPECT_TRUE(gdbKOVAFile);
+}
+
+} // namespace

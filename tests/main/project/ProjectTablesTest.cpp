@@ -1,0 +1,434 @@
+// Create -> write -> read of the project's list, media, boundary and data tables, and the
+// rules for files that lack a table or a row.
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+using namespace projecttest;
+using namespace modDatabaseOperations;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+class ProjectTablesTest : public ProjectTest {};
+
+TEST_F(ProjectTablesTest, AvailableMediaRoundTrip) {
+  auto db = NewDatabase("a.kvd");
+  clsMediaData media;
+  media.setMediaIsAvailable(2, true);
+  media.setMediaIsAvailable(3, true);
+  WriteAvailableMedia(*db, media);
+  const Table rows =
+      Rows(*db, "SELECT [TableIndexer], [Media Is Available], [Media Description] FROM [Available "
+                "Media] ORDER BY [TableIndexer]");
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows[0][2], "Surfacewater");
+  EXPECT_EQ(rows[10][2], "Background");
+  clsMediaData back;
+  back.setMediaIsAvailable(5, true);
+  ReadAvailableMedia(*db, back);
+  for (long id = 1; id <= 11; ++id)
+    EXPECT_EQ(back.MediaIsAvailable(id), id == 2 || id == 3) << id;
+  media.setMediaIsAvailable(9, true);
+  WriteAvailableMedia(*db, media);
+  ReadAvailableMedia(*db, back);
+  EXPECT_TRUE(back.MediaIsAvailable(9));
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Available Media]"), (Table{{"11"}}));
+}
+
+TEST_F(ProjectTablesTest, NonDetectOptionIsFoundUnderEitherSpelling) {
+  auto db = NewDatabase("n.kvd");
+  CreateNonDetectOptionTable(*db);
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [NonDetect Option]"), (Table{{"1"}}));
+  WriteNonDetectOption(*db, 0);
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Nondetect Option]"), (Table{{"0"}}));
+}
+
+TEST_F(ProjectTablesTest, SiteBoundaryRoundTripAndMissingRules) {
+  auto db = NewDatabase("s.kvd");
+  clsDataSpatialExtent extent;
+  extent.setEastingMinimum(1000);
+  extent.setEastingMaximum(2000);
+  extent.setNorthingMinimum(500);
+  extent.setNorthingMaximum(900);
+  extent.setVerticalMinimum(-10);
+  extent.setVerticalMaximum(0);
+  WriteSiteBoundary(*db, extent);
+  WriteSiteBoundary(*db, extent);
+  EXPECT_EQ(Rows(*db, "SELECT [Description], [Value] FROM [Site Boundary] ORDER BY [TableIndexer]"),
+            (Table{{"Easting Maximum", "2000"},
+                   {"Easting Minimum", "1000"},
+                   {"Northing Maximum", "900"},
+                   {"Northing Minimum", "500"},
+                   {"Vertical Maximum", "0"},
+                   {"Vertical Minimum", "-10"}}));
+  db->Execute("DELETE FROM [Site Boundary] WHERE [TableIndexer] = 5");
+  clsDataSpatialExtent back;
+  back.setVerticalMaximum(77);
+  ReadSiteBoundary(*db, back);
+  EXPECT_EQ(back.EastingMaximum(), 2000);
+  EXPECT_EQ(back.EastingMinimum(), 1000);
+  EXPECT_EQ(back.NorthingMaximum(), 900);
+  EXPECT_EQ(back.NorthingMinimum(), 500);
+  EXPECT_EQ(back.VerticalMinimum(), -10);
+  EXPECT_EQ(back.VerticalMaximum(), 77);
+
+  auto empty = NewDatabase("e.kvd");
+  clsDataSpatialExtent unit;
+  unit.setVerticalMaximum(5);
+  ReadSiteBoundary(*empty, unit);
+  EXPECT_EQ(std::vector<double>({unit.EastingMinimum(), unit.EastingMaximum(), unit.NorthingMinimum(),
+                                 unit.NorthingMaximum(), unit.VerticalMinimum(), unit.VerticalMaximum()}),
+            std::vector<double>({0, 1, 0, 1, 0, 0}));
+}
+
+TEST_F(ProjectTablesTest, ContaminantsCurrentlyIncludedMirrorsTheFlags) {
+  auto db = NewDatabase("c.kvd");
+  std::vector<bool> flags(15, false); // element 0 unused; 3 contaminants and 11 pooled entries
+  flags[1] = true;
+  flags[3] = true;
+  CreateContaminantsCurrentlyIncludedTable(*db, flags);
+  const Table rows =
+      Rows(*db, "SELECT [ChemicalID], [Included] FROM [Contaminants Currently Included] ORDER BY "
+                "[ChemicalID]");
+  ASSERT_EQ(rows.size(), 14u);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i][1], (i == 0 || i == 2) ? "-1" : "0") << i;
+  flags.assign(4, false);
+  CreateContaminantsCurrentlyIncludedTable(*db, flags);
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
+            (Table{{"3", "0"}}));
+  EXPECT_THROW(CreateContaminantsCurrentlyIncludedTable(*db, {}), vbrt::RtError);
+}
+
+TEST_F(ProjectTablesTest, AnalysisTypesOfANewProject) {
+  auto db = NewDatabase("t.kvd");
+  clsAnalysisTypes types;
+  bool ok = false;
+  SaveAnalysisTypeTable(*db, types, ok);
+  ASSERT_TRUE(ok);
+  SaveAnalysisTypeTable(*db, types, ok);
+  EXPECT_EQ(Rows(*db,
+                 "SELECT [AnalysisTypes], [Setup], [NameFieldIndex], [CasNumberFieldIndex], [Data Screening "
+                 "Statistic], [Exposure Statistic] FROM [AnalysisTypeTable] ORDER BY [TableIndexer]"),
+            (Table{{"General", "True", "0", "0", "16", "20"},
+                   {"Human Health", "False", "0", "0", "16", "20"},
+                   {"Ecological", "False", "0", "0", "16", "20"},
+                   {"Zarn DCGL Screens", "False", "0", "0", "16", "20"},
+                   {"MARSSIM Data Analysis", "False", "0", "0", "16", "20"}}));
+}
+
+TEST_F(ProjectTablesTest, AnalysisTypesCustomRowsCarryTheirFieldIndexes) {
+  auto db = NewDatabase("t.kvd");
+  clsAnalysisTypes types;
+  types.setNumber(7);
+  for (long i = 1; i <= 7; ++i) {
+    types.setName(i, "Analysis " + std::to_string(i));
+    types.setNamesFieldIndex(i, 10 + i);
+    types.setCasNumberFieldIndex(i, 20 + i);
+  }
+  bool ok = false;
+  SaveAnalysisTypeTable(*db, types, ok);
+  clsAnalysisTypes back;
+  back.setNamesFieldIndex(2, -5);
+  ReadAnalysisTypeTable(*db, back, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(back.Number(), 7);
+  EXPECT_EQ(back.Name(7), "Analysis 7");
+  EXPECT_EQ(back.NamesFieldIndex(6), 16);
+  EXPECT_EQ(back.CasNumberFieldIndex(7), 27);
+  EXPECT_EQ(back.NamesFieldIndex(2), -5); // built-in rows leave the object's values
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(ProjectTablesTest, AnalysisTypesMissingTableIsCreatedAndReadBack) {
+  auto db = NewDatabase("t.kvd");
+  clsAnalysisTypes types;
+  bool ok = false;
+  ReadAnalysisTypeTable(*db, types, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(types.Number(), 5);
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [AnalysisTypeTable]"), (Table{{"5"}}));
+  clsAnalysisTypes none;
+  none.setNumber(0);
+  SaveAnalysisTypeTable(*db, none, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [AnalysisTypeTable]"), (Table{{"0"}}));
+}
+
+TEST_F(ProjectTablesTest, AnalysisTypesGapIsReportedWithTheReadMessage) {
+  auto db = NewDatabase("t.kvd");
+  clsAnalysisTypes types;
+  bool ok = false;
+  SaveAnalysisTypeTable(*db, types, ok);
+  db->Execute("DELETE FROM [AnalysisTypeTable] WHERE [TableIndexer] = 3");
+  ReadAnalysisTypeTable(*db, types, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Error ("));
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") retrieving analysis Information. Terminating . . ."));
+}
+
+void MakeDataSummary(dao::Database &db, const Table &rows) {
+  projecttables::CreateKeyedTable(db, "Data Summary",
+                                  {{"TableIndexer", dao::dbLong},
+                                   {"Name", dao::dbText, true},
+                                   {"CASNumber", dao::dbText, true},
+                                   {"ContaminantIsIncluded", dao::dbText, true},
+                                   {"Log Transformed", dao::dbText, true},
+                                   {"Interpolation Method", dao::dbText, true},
+                                   {"MediaType", dao::dbText, true}});
+  auto rs = db.OpenRecordset("Data Summary", dao::dbOpenTable);
+  long k = 0;
+  for (const auto &row : rows) {
+    rs->AddNew();
+    rs->Fields(0).SetValue(++k);
+    for (size_t i = 0; i < row.size(); ++i)
+      rs->Fields(static_cast<int>(i + 1)).SetValue(row[i] == "<null>" ? dao::Value() : dao::Value(row[i]));
+    rs->Update();
+  }
+  rs->Close();
+}
+
+TEST_F(ProjectTablesTest, DataSummaryReadRules) {
+  auto db = NewDatabase("ds.kvd");
+  MakeDataSummary(*db, {{"Lead", "7439-92-1", "True", "-1", "3", "2"},
+                        {"Zinc", "", "0", "", "", "3"},
+                        {"AllSoil", "<null>", "<null>", "<null>", "<null>", "<null>"}});
+  std::vector<std::string> names(4), cas = {"", "", "kept", ""};
+  std::vector<bool> included(4), log(4, true);
+  std::vector<long> media(4);
+  colGeospatialParameters g;
+  for (int k = 0; k <= 3; ++k) {
+    auto p = std::make_shared<clsGeospatialParameters>();
+    p->setChosenInterpolationScheme(5);
+    g.Add(std::to_string(k), p);
+  }
+  ReadDataSummary(*db, 2, names, cas, included, log, g, media);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Lead", "Zinc", ""}));
+  EXPECT_EQ(cas, (std::vector<std::string>{"", "7439-92-1", "kept", ""}));
+  EXPECT_EQ(included, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(log, (std::vector<bool>{true, true, false, true}));
+  EXPECT_EQ(g.Item("1")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(g.Item("2")->ChosenInterpolationScheme(), 5);
+  EXPECT_EQ(media, (std::vector<long>{0, 2, 3, 0}));
+
+  // Writing and reading back: the pooled row and MediaType are not touched.
+  names[2] = "Zinc 2";
+  log[2] = true;
+  included[2] = true;
+  g.Item("2")->setChosenInterpolationScheme(4);
+  WriteDataSummary(*db, 2, log, included, g, names, cas);
+  std::vector<std::string> n2(4), c2(4);
+  std::vector<bool> i2(4), l2(4);
+  std::vector<long> m2(4);
+  ReadDataSummary(*db, 2, n2, c2, i2, l2, g, m2);
+  EXPECT_EQ(n2[2], "Zinc 2");
+  EXPECT_TRUE(i2[2]);
+  EXPECT_TRUE(l2[2]);
+  EXPECT_EQ(m2[2], 3);
+  EXPECT_EQ(Rows(*db, "SELECT [Name], [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = 3"),
+            (Table{{"AllSoil", "<null>"}}));
+}
+
+TEST_F(ProjectTablesTest, DataSummaryWithoutTheTableFailsEvenForNoContaminants) {
+  auto db = NewDatabase("ds.kvd");
+  std::vector<std::string> names, cas;
+  std::vector<bool> included, log;
+  std::vector<long> media;
+  colGeospatialParameters g;
+  EXPECT_THROW(ReadDataSummary(*db, 0, names, cas, included, log, g, media), vbrt::RtError);
+}
+
+std::shared_ptr<clsHTMLReport> Report(const std::string &name, long jpg, bool active) {
+  auto r = std::make_shared<clsHTMLReport>();
+  r->setReportName(name);
+  r->setReportDirectory("/reports/");
+  r->setNumberOfJPG(jpg);
+  r->setActive(active);
+  return r;
+}
+
+TEST_F(ProjectTablesTest, HTMLReportListAppendsAndReadsBack) {
+  auto db = NewDatabase("h.kvd");
+  colHTMLReports reports;
+  reports.Add(Report("a.html", 3, false));
+  reports.Add(Report("b.html", 9, true));
+  reports.Add(Report("c.html", 0, false));
+  CreateHTMLReportsTable(*db);
+  SaveHTMLReportsList(*db, reports);
+  EXPECT_EQ(Rows(*db, "SELECT [TableIndexer], [ReportNames] FROM [HTMLReports] ORDER BY [TableIndexer]"),
+            (Table{{"1", "a.html"}, {"2", "b.html"}, {"3", "c.html"}}));
+  colHTMLReports back;
+  ReadHTMLReportsList(*db, back);
+  ASSERT_EQ(back.Count(), 3);
+  EXPECT_EQ(back.CurrentHTMLReport()->ReportName(), "b.html");
+  EXPECT_EQ(back.Item("b.html")->NumberOfJPG(), 9);
+  EXPECT_EQ(back.Item("a.html")->ReportDirectory(), "/reports/");
+
+  // Written again without a fresh table: rows 4 to 6, and the next read stops at the first
+  // name already read, with its message.
+  SaveHTMLReportsList(*db, reports);
+  EXPECT_EQ(Rows(*db, "SELECT MAX([TableIndexer]) FROM [HTMLReports]"), (Table{{"6"}}));
+  colHTMLReports twice;
+  ReadHTMLReportsList(*db, twice);
+  EXPECT_EQ(twice.Count(), 3);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Error Reading the HTMLReports.  Error: "));
+}
+
+TEST_F(ProjectTablesTest, HTMLReportListMissingTableIsCreatedQuietly) {
+  auto db = NewDatabase("h.kvd");
+  colHTMLReports reports;
+  ReadHTMLReportsList(*db, reports);
+  EXPECT_EQ(reports.Count(), 0);
+  EXPECT_TRUE(HasTable(*db, "HTMLReports"));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(ProjectTablesTest, ResultGalleryRoundTripAndMissingTable) {
+  auto db = NewDatabase("r.kvd");
+  colResults results;
+  for (const char *name : {"Kriged lead", "Zinc hot spots", "Arsenic"}) {
+    auto r = std::make_shared<clsResult>();
+    r->setName(name);
+    r->setResultType(static_cast<long>(std::string(name).size()));
+    r->setSampleDesignID(7);
+    results.AddExistingResult(r);
+  }
+  SaveResultGalleryTable(*db, results);
+  auto back = std::make_shared<colResults>();
+  auto before = std::make_shared<clsResult>();
+  before->setName("held in memory");
+  back->AddExistingResult(before);
+  ReadResultGalleryTable(*db, back);
+  ASSERT_EQ(back->Count(), 3);
+  EXPECT_EQ(back->Item(1L)->Name(), "Kriged lead");
+  EXPECT_EQ(back->Item(3L)->Name(), "Arsenic");
+  EXPECT_EQ(back->Item(2L)->ResultType(), 14);
+  EXPECT_EQ(back->Item(2L)->SampleDesignID(), 7);
+
+  SaveResultGalleryTable(*db, colResults());
+  EXPECT_TRUE(HasTable(*db, "Result Gallery Table"));
+  auto empty = NewDatabase("empty.kvd");
+  ReadResultGalleryTable(*empty, back);
+  EXPECT_EQ(back->Count(), 0);
+}
+
+TEST_F(ProjectTablesTest, RecentDateQueriesAndLegendKeys) {
+  auto db = NewDatabase("q.kvd");
+  SaveRecentDateQueries(*db, {});
+  EXPECT_TRUE(HasTable(*db, "Recent Date Queries"));
+  std::vector<std::string> queries = {"", "old"};
+  ReadRecentDateQueries(*db, queries);
+  EXPECT_TRUE(queries.empty());
+  SaveRecentDateQueries(*db, {"", "1/1/2020 to 12/31/2020 (All)", "3/1/2020 to 4/1/2020", " to  (All)"});
+  ReadRecentDateQueries(*db, queries);
+  EXPECT_EQ(queries, (std::vector<std::string>{"", "1/1/2020 to 12/31/2020 (All)", "3/1/2020 to 4/1/2020",
+                                               " to  (All)"}));
+
+  std::vector<std::string> keys(62, "Default Color");
+  ReadLegendKeys(*db, keys); // no table: keys unchanged, nothing shown
+  EXPECT_EQ(keys[61], "Default Color");
+  // The key is the first field, whatever its name.
+  projecttables::CreateKeyedTable(*db, "Legend Keys",
+                                  {{"Whatever", dao::dbText}, {"TableIndexer", dao::dbLong}});
+  db->Execute("INSERT INTO [Legend Keys] VALUES ('Zida Scale', 1), ('Default Grayscale', 61)");
+  ReadLegendKeys(*db, keys);
+  EXPECT_EQ(keys[1], "Zida Scale");
+  EXPECT_EQ(keys[2], "Default Color");
+  EXPECT_EQ(keys[61], "Default Grayscale");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(ProjectTablesTest, NumberFormatReaderNeedsAllTwentyOneRows) {
+  auto db = NewDatabase("f.kvd");
+  std::vector<std::string> formats(22, "#.###E-###");
+  EXPECT_THROW(ReadNumberFormatTable(*db, formats), vbrt::RtError);
+  projecttables::CreateKeyedTable(*db, "Number Format Table",
+                                  {{"TableIndexer", dao::dbLong}, {"Statistical Formats", dao::dbText}});
+  for (int i = 1; i <= 21; ++i)
+    db->Execute("INSERT INTO [Number Format Table] VALUES (?, ?)",
+                {dao::Value(i), dao::Value("0." + std::to_string(i))});
+  ReadNumberFormatTable(*db, formats);
+  EXPECT_EQ(formats[1], "0.1");
+  EXPECT_EQ(formats[21], "0.21");
+}
+
+TEST_F(ProjectTablesTest, TimeIntervalsKeysAndPartialRead) {
+  auto db = NewDatabase("ti.kvd");
+  bool ok = false;
+  CreateTimeIntervalsTable(*db, "1/1/2020", "12/31/2020", "1/1/2020", "12/31/2020", ok);
+  EXPECT_TRUE(ok);
+  WriteTimeIntervalLimits(*db, "6/1/2019", "1/5/2021", ok);
+  std::string a, b, c, d;
+  ReadTimeIntervals(*db, a, b, c, d, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(std::vector<std::string>({a, b, c, d}),
+            std::vector<std::string>({"6/1/2019", "1/5/2021", "1/1/2020", "12/31/2020"}));
+  db->Execute("DELETE FROM [Time Intervals] WHERE [TableIndexer] = 'Current Ending Date'");
+  std::string e = "x", f = "x", g = "x", h = "untouched";
+  EXPECT_THROW(ReadTimeIntervals(*db, e, f, g, h, ok), vbrt::RtError);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(g, "1/1/2020");
+  EXPECT_EQ(h, "untouched");
+}
+
+TEST_F(ProjectTablesTest, SoftDataSupportRowsAndMissingTable) {
+  auto db = NewDatabase("sd.kvd");
+  bool ok = false;
+  std::vector<long> values = {0, 0, 3, 0};
+  CreateSoftDataSupportTable(*db, 3, values, ok);
+  EXPECT_EQ(
+      Rows(*db, "SELECT [TableIndexer], [Soft Data Index] FROM [Soft Data Support] ORDER BY [TableIndexer]"),
+      (Table{{"1", "0"}, {"2", "3"}, {"3", "0"}}));
+  std::vector<long> back;
+  ReadSoftDataSupport(*db, 3, back, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(back.size(), 3u + 12u);
+  EXPECT_EQ(back[2], 3);
+  auto empty = NewDatabase("e.kvd");
+  ReadSoftDataSupport(*empty, 4, back, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(back, std::vector<long>(16, 0));
+}
+
+TEST_F(ProjectTablesTest, PrimaryColumnsRoundTrip) {
+  auto db = NewDatabase("pc.kvd");
+  std::vector<long> columns = {1, -1, 2, 3, -1, 4, 5, -1, 6};
+  SavePrimaryColumns(*db, columns);
+  EXPECT_EQ(Rows(*db, "SELECT [Description] FROM [Primary Columns] ORDER BY [TableIndexer]"),
+            (Table{{"Name"},
+                   {"CAS"},
+                   {"Easting"},
+                   {"Northing"},
+                   {"Depth"},
+                   {"Value"},
+                   {"Detect"},
+                   {"Media"},
+                   {"Time"}}));
+  std::vector<long> back;
+  long count = 0;
+  ReadPrimaryColumns(*db, back, count);
+  EXPECT_EQ(count, 9);
+  EXPECT_EQ(back, columns);
+  columns.push_back(7);
+  SavePrimaryColumns(*db, columns);
+  ReadPrimaryColumns(*db, back, count);
+  EXPECT_EQ(count, 10);
+  EXPECT_EQ(Rows(*db, "SELECT [Description] FROM [Primary Columns] WHERE [TableIndexer] = 10"),
+            (Table{{""}}));
+  auto empty = NewDatabase("e.kvd");
+  std::vector<long> kept = {9, 9};
+  ReadPrimaryColumns(*empty, kept, count);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(kept, (std::vector<long>{9, 9}));
+}
+
+} // namespace

@@ -1,32 +1,39 @@
+// The import windows as the drivers open them: a fresh window per use.
 #include "main/data/DataWindows.h"
-#include "main/data/modDatabaseOperations.h"
+#include "main/data/ImportWindows.h"
+#include "main/data/frmFieldMatching.h"
 
 namespace modDatabaseOperations {
+
 namespace frmImportDataForm {
-void Show(std::string &, std::string &, long &, long &, std::vector<std::string> &, bool &ok) {
-  ok = false;
+void Show(std::string &fileToImport, std::string &importTableName, long &fileType, long &numberOfColumns,
+          std::vector<std::string> &columnNames, bool &ok) {
+  ::frmImportDataForm window;
+  window.ShowTheForm(fileToImport, importTableName, fileType, numberOfColumns, columnNames, ok);
 }
 } // namespace frmImportDataForm
+
 namespace frmColumnDefinitionsForm2 {
-void Show(std::vector<long> &, long, const std::vector<std::string> &, bool &ok) {
-  ok = false;
+void Show(std::vector<long> &primaryDataColumns, long numberOfColumns,
+          const std::vector<std::string> &columnNames, bool &ok) {
+  ::frmColumnDefinitionsForm2 window;
+  window.ShowTheForm(primaryDataColumns, numberOfColumns, columnNames, ok);
 }
 } // namespace frmColumnDefinitionsForm2
+
 namespace frmFieldMatching {
-void Show(const std::vector<std::string> &, const std::vector<std::string> &, std::vector<long> &,
-          std::vector<bool> &, bool &ok) {
-  ok = false;
+void Show(const std::vector<std::string> &secondNames, const std::vector<std::string> &firstNames,
+          std::vector<long> &matchingIds, std::vector<bool> &accepted, bool &ok) {
+  ::frmFieldMatching window;
+  window.ShowTheForm(secondNames, firstNames, matchingIds, accepted, ok);
 }
 } // namespace frmFieldMatching
+
 namespace frmChoicesForDetectFieldDiscrepencies {
-void Show(const std::string &, long &choiceId) {
-  choiceId = 1;
+void Show(const std::string &caption, long &choiceId) {
+  ::frmChoicesForDetectFieldDiscrepencies window;
+  window.ShowTheForm(caption, choiceId);
 }
 } // namespace frmChoicesForDetectFieldDiscrepencies
-void ShowContaminantMatchWindow(const std::vector<std::string> &, const std::vector<std::string> &,
-                                const std::vector<std::string> &, const std::vector<std::string> &,
-                                const std::vector<long> &, const std::vector<long> &, std::vector<bool> &,
-                                long &, std::vector<long> &, const std::string &, bool &ok) {
-  ok = false;
-}
+
 } // namespace modDatabaseOperations

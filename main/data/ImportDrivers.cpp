@@ -316,10 +316,24 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
   if (incomingRoles[kRoleDetect] == -1 && projectRoles[kRoleDetect] != -1)
     fill(kRoleDetect, "KOVADetect", detectChoice == 3 ? "0" : "1");
 
+  // Original Data takes the incoming rows in the staging table's order, numbered 1, 2, ...
   CreateImportTable(db, "Original Data", incomingNames);
-  const std::string list = ColumnList(incomingNames);
-  db.Execute("Insert into [Original Data] (" + list + ") Select " + list +
-             " from [Temporary Original Data] ORDER BY TableIndexer");
+  {
+    auto staging = db.OpenRecordset("Temporary Original Data", dao::dbOpenTable);
+    staging->SetIndex("TableIndexer");
+    auto target = db.OpenRecordset("Original Data", dao::dbOpenTable);
+    long counter = 0;
+    while (!staging->Eof()) {
+      target->AddNew();
+      for (std::size_t d = 1; d < incomingNames.size(); ++d)
+        target->Set(incomingNames[d], staging->Fields(incomingNames[d]).Value());
+      target->Set("TableIndexer", dao::Value(++counter));
+      target->Update();
+      staging->MoveNext();
+    }
+    target->Close();
+    staging->Close();
+  }
   DropTableIfExists(db, "Temporary Original Data");
 
   windows.EditImportedData(db, incomingRoles, k, "Original Data", step);

@@ -1,0 +1,297 @@
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/data/DataWindowSeams.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+// Puts the program's own windows back after each test.
+struct WindowsGuard {
+  ~WindowsGuard() { RestoreImportWindows(); }
+};
+
+// Answers the import window with a file as the analyst would choose it.
+void ChooseFile(const std::string &path) {
+  CurrentImportWindows().ImportDataForm = [path](std::string &file, std::string &table, long &type,
+                                                 long &columns, std::vector<std::string> &names, bool &ok) {
+    file = path;
+    table.clear();
+    DetermineImportFileType(path, type, ok);
+    ReadImportColumnNames(path, type, "", columns, names, ok);
+    CheckImportHeaderNames(names, ok);
+  };
+  CurrentImportWindows().WriteAllSettings = [](dao::Database &) { return true; };
+}
+
+// The settings tables of a project file that the drivers write into.
+void AddSettingsTables(dao::Database &db, const std::vector<std::string> &registered) {
+  CreateMiscellaneousTable(db);
+  std::vector<std::string> names = registered;
+  clsMediaData media;
+  AppendPooledMediaNames(names, static_cast<long>(registered.size()) - 1, media);
+  bool ok = false;
+  CreateDataSummaryTable(db, static_cast<long>(registered.size()) - 1, names, registered, nullptr, nullptr,
+                         ok);
+  CreateAnalysisIndexesTable(
+      db, "General Indexes", registered, registered, std::vector<bool>(registered.size(), false),
+      std::vector<long>(registered.size(), 0), static_cast<long>(registered.size()) - 1);
+}
+
+TEST(ImportFirstDataIntoProject, NumbersAfterRegisteredEntriesAndWritesTheDataTables) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = datatest::NewDatabase("first");
+  AddSettingsTables(*db, {"", "Prior A", "Prior B"});
+  CreateNonDetectOptionTable(*db);
+  ChooseFile(datatest::FixturePath("data/samples.csv"));
+  CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
+                                                     const std::vector<std::string> &names, bool &ok) {
+    roles = datatest::RolesByHeader(names);
+    roles[kRoleTime] = 9; // the header says Date
+    ok = true;
+  };
+  long registered = 2;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  colLayerDesigns designs;
+  bool ok = false;
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, nullptr, nullptr, ok);
+  ASSERT_TRUE(ok);
+  auto rows = datatest::DumpTable(*db, "Selected Data");
+  ASSERT_EQ(rows.size(), 6u);
+  // Lead/SO (rows 1-3 of the file) is contaminant 3, Arsenic/SO 4, Lead/GW 5.
+  EXPECT_NE(rows[0].find("Name=Lead;Value=10;Detect=1;Media=SO;"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[0].find("DuplicateID=1;ChemicalId=3;"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[1].find("DuplicateID=1;ChemicalId=3;"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[2].find("DuplicateID=0;ChemicalId=3;"), std::string::npos);
+  EXPECT_NE(rows[3].find("Name=Arsenic;"), std::string::npos);
+  EXPECT_NE(rows[5].find("Name=Lead;Value=8;Detect=1;Media=GW;"), std::string::npos);
+  EXPECT_NE(rows[5].find("ChemicalId=5;"), std::string::npos);
+
+  std::vector<long> primary;
+  long count = 0;
+  ReadPrimaryColumns(*db, primary, count);
+  EXPECT_EQ(primary[kRoleTime], 9);
+  std::string a, b, c, d;
+  ReadTimeIntervals(*db, a, b, c, d, ok);
+  EXPECT_EQ(a, "2020-01-05");
+  EXPECT_EQ(b, "2021-06-30");
+  std::vector<std::string> queries;
+  ReadRecentDateQueries(*db, queries);
+  ASSERT_EQ(queries.size(), 2u);
+  EXPECT_EQ(queries[1], "2020-01-05 to 2021-06-30 (All)");
+  auto options = datatest::DumpTable(*db, "Duplicate Options");
+  ASSERT_EQ(options.size(), 2u);
+  EXPECT_NE(options[0].find("Value=1;"), std::string::npos);
+  long kind = 0;
+  bool hasData = false;
+  ReadFileType(*db, kind, hasData);
+  EXPECT_EQ(kind, 1);
+  EXPECT_TRUE(hasData);
+  auto summary = datatest::DumpTable(*db, "Data Summary");
+  ASSERT_EQ(summary.size(), 16u);
+  EXPECT_EQ(summary[2].substr(0, 10), "Name=Lead;");
+  EXPECT_EQ(summary[15].substr(0, 19), "Name=AllBackground;");
+  ASSERT_EQ(designs.Count(), 1);
+  EXPECT_EQ(designs.Item(1L)->Layers()->Count(), 5); // depths 0 to 4
+  EXPECT_EQ(responder.promptTexts().back().toStdString(),
+            "KOVA has created a new layering scheme called Default that covers the extent of your new data. "
+            "Just to "
+            "initially insure you see all of your new data, please switch to this vertical layering scheme. "
+            "Feel free "
+            "to edit or delete the layering scheme as needed.");
+}
+
+TEST(ImportFirstDataIntoProject, CancelledWindowsChangeNothing) {
+  WindowsGuard guard;
+  auto db = datatest::NewDatabase("cancel");
+  bool written = false;
+  CurrentImportWindows().ImportDataForm = [](std::string &, std::string &, long &, long &,
+                                             std::vector<std::string> &, bool &ok) { ok = false; };
+  CurrentImportWindows().WriteAllSettings = [&](dao::Database &) { return written = true; };
+  long registered = 0;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  colLayerDesigns designs;
+  bool ok = true;
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, nullptr, nullptr, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(written);
+  db->TableDefs().Refresh();
+  EXPECT_EQ(db->TableDefs().Find("Original Data"), nullptr);
+}
+
+// A project from samples.csv, ready for an append.
+struct AppendSetup {
+  datatest::Project p;
+  std::vector<std::string> names, cas;
+  std::vector<long> media;
+  std::vector<bool> included;
+  std::vector<std::string> before;
+};
+
+AppendSetup MakeAppendProject() {
+  AppendSetup s;
+  s.p = datatest::BuildProject(datatest::FixturePath("data/samples.csv"), "append");
+  s.names = s.p.names;
+  s.cas = s.p.cas;
+  s.media = s.p.media;
+  s.included.assign(s.names.size(), true);
+  std::vector<std::string> registered(s.names.begin(), s.names.begin() + s.p.numberOfContaminants + 1);
+  AddSettingsTables(*s.p.db, registered);
+  s.before = datatest::DumpTable(*s.p.db, "Selected Data");
+  return s;
+}
+
+const char *kIncoming = "EASTING,Northing,Depth,Name,Value,Detect,Media,Date,Lab\n"
+                        "300,300,1,Lead,2,1,SO,2022-01-01,L1\n"
+                        "301,300,1,Zinc,3,1,SO,2022-01-01,L2\n"
+                        "302,300,1,Benzene,4,0,GW,2022-01-02,L3\n"
+                        "100,200,0,Lead,6,1,GW,2022-01-03,L4\n"
+                        "303,300,1,Zinc,5,1,SO,2022-01-04,L5\n";
+
+void AnswerAppendWindows(const std::string &incomingPath) {
+  ChooseFile(incomingPath);
+  CurrentImportWindows().FieldMatching = [](const std::vector<std::string> &,
+                                            const std::vector<std::string> &, std::vector<long> &,
+                                            std::vector<bool> &, bool &ok) { ok = true; };
+  // Every contaminant is registered to the recommended one.
+  CurrentImportWindows().ContaminantMatchWindow =
+      [](const std::vector<std::string> &names, const std::vector<std::string> &,
+         const std::vector<std::string> &, const std::vector<std::string> &, const std::vector<long> &,
+         const std::vector<long> &recommendations, std::vector<bool> &registered, long &count,
+         std::vector<long> &choices, const std::string &, bool &ok) {
+        registered.assign(names.size(), false);
+        choices.assign(names.size(), 0);
+        count = 0;
+        for (std::size_t i = 1; i < names.size(); ++i) {
+          registered[i] = recommendations[i] > 0;
+          choices[i] = recommendations[i];
+          count += registered[i];
+        }
+        ok = true;
+      };
+}
+
+void RunAppend(AppendSetup &s, bool &ok) {
+  clsAnalysisTypes types;
+  colLayerDesigns designs;
+  AppendDataToProjectFile(*s.p.db, s.p.numberOfColumns, s.p.fieldNames, s.p.roles, s.names, s.cas, s.media,
+                          s.p.mediaRecord, s.included, types, designs, nullptr, nullptr, ok);
+}
+
+TEST(AppendDataToProjectFile, KnownAndNewContaminantsAfterTheProjectRows) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueMessage(forms::vbNo); // go on without a CAS column
+  AppendSetup s = MakeAppendProject();
+  AnswerAppendWindows(datatest::WriteFile("incoming.csv", kIncoming));
+  bool ok = false;
+  RunAppend(s, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(
+      responder.promptTexts().front().toStdString(),
+      "You did not match your old CAS number column (CAS) to a new import column. The import can continue, "
+      "but "
+      "as KOVA compares incoming contaminants to existing contaminants, it can only rely on the names "
+      "themselves "
+      "which can often have alternate spellings for the same contaminant. It is advisable to return to the "
+      "column matching window and select a CAS Number column. Do you wish to return to column matching?");
+  auto rows = datatest::DumpTable(*s.p.db, "Selected Data");
+  ASSERT_EQ(rows.size(), 11u);
+  // The project's rows keep their values and numbers; the new column Lab is empty in them.
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_NE(rows[i].find("TableIndexer=" + std::to_string(i + 1) + ";"), std::string::npos);
+    EXPECT_NE(rows[i].find("Lab=<null>;"), std::string::npos) << rows[i];
+  }
+  // Incoming rows: contaminant by contaminant in order of first appearance (Lead/SO 1,
+  // Zinc/SO new 4, Benzene/GW new 5, Lead/GW 3), numbered from 7.
+  const char *expected[] = {"Easting=300;Northing=300;Depth=1;CAS=;Name=Lead;Value=2;",
+                            "Easting=301;Northing=300;Depth=1;CAS=;Name=Zinc;Value=3;",
+                            "Easting=303;Northing=300;Depth=1;CAS=;Name=Zinc;Value=5;",
+                            "Easting=302;Northing=300;Depth=1;CAS=;Name=Benzene;Value=4;",
+                            "Easting=100;Northing=200;Depth=0;CAS=;Name=Lead;Value=6;"};
+  const char *ids[] = {"ChemicalId=1;", "ChemicalId=4;", "ChemicalId=4;", "ChemicalId=5;", "ChemicalId=3;"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(rows[6 + i].rfind(expected[i], 0), 0u) << rows[6 + i];
+    EXPECT_NE(rows[6 + i].find(ids[i]), std::string::npos) << rows[6 + i];
+    EXPECT_NE(rows[6 + i].find("TableIndexer=" + std::to_string(7 + i) + ";"), std::string::npos);
+  }
+  EXPECT_NE(rows[10].find("Lab=L4;"), std::string::npos);
+  // Lead/GW now has two samples at (100,200,0): a group numbered over the merged data by
+  // the position of its first member among Lead/GW's samples, 1.
+  EXPECT_NE(rows[5].find("DuplicateID=1;"), std::string::npos) << rows[5];
+  EXPECT_NE(rows[10].find("DuplicateID=1;"), std::string::npos) << rows[10];
+  auto summary = datatest::DumpTable(*s.p.db, "Data Summary");
+  ASSERT_EQ(summary.size(), 16u);
+  EXPECT_EQ(summary[3].substr(0, 10), "Name=Zinc;");
+  EXPECT_EQ(summary[4].substr(0, 13), "Name=Benzene;");
+  auto original = datatest::DumpTable(*s.p.db, "Original Data");
+  EXPECT_EQ(original.size(), 5u); // only the incoming rows
+}
+
+TEST(AppendDataToProjectFile, StopAtTheRoleCheckChangesNothing) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueMessage(forms::vbNo); // do not return to column matching: stop
+  AppendSetup s = MakeAppendProject();
+  AnswerAppendWindows(datatest::WriteFile("noeast.csv", "X,Northing,Depth,CAS,Name,Value,Detect,Media,Date\n"
+                                                        "1,1,1,,Lead,1,1,SO,2020-01-01\n"));
+  bool ok = true;
+  RunAppend(s, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(responder.promptTexts().front().toStdString(),
+            "You did not match your old easting column (Easting) to a new import column. The import cannot "
+            "continue "
+            "without this matching. Do you wish to return to column matching?");
+  EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
+}
+
+TEST(AppendDataToProjectFile, AFailedWriteAnywhereAfterTheMergeKeepsTheSamples) {
+  WindowsGuard guard;
+  const std::string incoming = datatest::WriteFile("inject.csv", kIncoming);
+  bool sawFailure = false, sawSuccess = false;
+  for (long n = 1; n <= 400 && !sawSuccess; ++n) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    responder.queueMessage(forms::vbNo);
+    AppendSetup s = MakeAppendProject();
+    AnswerAppendWindows(incoming);
+    auto match = CurrentImportWindows().ContaminantMatchWindow;
+    // The merge follows the contaminant pairing: the n-th write from there fails.
+    CurrentImportWindows().ContaminantMatchWindow = [match, n](auto &...args) {
+      match(args...);
+      dao::testing::FailNthWrite(n);
+    };
+    bool ok = false;
+    RunAppend(s, ok);
+    const bool failed = dao::testing::WritesSinceArmed() >= n;
+    dao::testing::FailNthWrite(0);
+    auto rows = datatest::DumpTable(*s.p.db, "Selected Data");
+    if (ok) {
+      EXPECT_EQ(rows.size(), 11u) << "write " << n;
+      sawSuccess = !failed;
+    } else {
+      sawFailure = true;
+      EXPECT_EQ(rows, s.before) << "write " << n;
+    }
+  }
+  EXPECT_TRUE(sawFailure);
+  EXPECT_TRUE(sawSuccess);
+}
+
+} // namespace

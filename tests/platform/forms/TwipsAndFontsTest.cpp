@@ -59,6 +59,21 @@ TEST(Hourglass, ShownForTheScopeAndRestoredEarlyOrOnError) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(Hourglass, ScreenPointerSetTwiceIsResetOnce) {
+  SetScreenMousePointer(vbHourglass);
+  SetScreenMousePointer(vbHourglass); // set again by a nested procedure
+  EXPECT_EQ(ScreenMousePointer(), vbHourglass);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  {
+    Hourglass scoped; // a scoped one inside comes and goes on its own
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  SetScreenMousePointer(vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(ScreenMousePointer(), vbDefault);
+}
+
 TEST(DoEvents, RunsPendingEvents) {
   bool ran = false;
   QTimer::singleShot(0, [&] { ran = true; });

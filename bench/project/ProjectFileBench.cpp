@@ -1,0 +1,245 @@
+// Open, load and save of a project holding 100,000 samples of 50 contaminants. The sample
+// tables are written directly; every other table comes from a real project creation.
+// Besides the time of each operation, the counters give the time of each step and its
+// share of the operation.
+#include "main/core/StandInWindows.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/frmCreationProgress.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+constexpr long kSamples = 100000;
+constexpr long kContaminants = 50;
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+struct Environment {
+  QTemporaryDir home;
+  std::string project;
+  forms::ScriptedResponder responder;
+  std::unique_ptr<forms::ScopedResponder> scope;
+
+  Environment() {
+    qputenv("KOVA4_HOME", home.path().toUtf8());
+    scope = std::make_unique<forms::ScopedResponder>(responder);
+    frmTheMainForm::DefaultInstance().ControlPanel();
+    modGlobalVariables::CreateGlobalObjects();
+    modGlobalVariables::gsVersionText = "Version 4.1.50";
+    project = home.path().toStdString() + "/bench.kvd";
+    std::string path = project;
+    bool back = false;
+    clsMediaData media;
+    clsAnalysisTypes types;
+    modDatabaseOperations::CreateProjectFile(path, "", 3, "", "Version 4.1.50", 0, {}, {}, media, 1, 1e-6, 1,
+                                             types, frmCreationProgress::DefaultInstance(), back);
+    modMiscellaneousCode::ResetSession();
+    AddSampleData();
+  }
+
+  // Turns the site without data into a project with 100,000 samples of 50 contaminants.
+  void AddSampleData() {
+    using projecttables::CreateKeyedTable;
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(project);
+    dao::DBEngine().Workspaces(0).BeginTrans();
+    modDatabaseOperations::WriteFileType(*db, 1, true);
+    modDatabaseOperations::WriteNumberOfContaminants(*db, kContaminants);
+    clsMediaData media;
+    media.setMediaIsAvailable(2, true);
+    media.setMediaIsAvailable(3, true);
+    modDatabaseOperations::WriteAvailableMedia(*db, media);
+    bool ok = false;
+    modDatabaseOperations::CreateDuplicateOptionsTable(*db, 1, 0, ok);
+    modDatabaseOperations::SavePrimaryColumns(*db, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    modDatabaseOperations::CreateTimeIntervalsTable(*db, "2020-01-01", "2020-12-31", "2020-01-01",
+                                                    "2020-12-31", ok);
+    modDatabaseOperations::SaveRecentDateQueries(*db, {"", "2020-01-01 to 2020-12-31 (All)"});
+    modDatabaseOperations::CreateSoftDataSupportTable(*db, kContaminants,
+                                                      std::vector<long>(kContaminants + 1, 0), ok);
+    db->Execute("DELETE FROM [Data Summary]");
+    db->Execute("DELETE FROM [Background Matches]");
+    const char *media11[] = {"Surfacewater", "Soil", "Groundwater",      "Sediment", "Biota",
+                             "Soft Data",    "Air",  "Geobayesian Data", "Basic",    "Results Gallery",
+                             "Background"};
+    auto summary = db->OpenRecordset("Data Summary", dao::dbOpenTable);
+    auto matches = db->OpenRecordset("Background Matches", dao::dbOpenTable);
+    for (long i = 1; i <= kContaminants + 11; ++i) {
+      summary->AddNew();
+      summary->Set("TableIndexer", i);
+      if (i <= kContaminants) {
+        summary->Set("Name", "Contaminant " + std::to_string(i));
+        summary->Set("CASNumber", std::to_string(1000 + i) + "-00-0");
+        summary->Set("ContaminantIsIncluded", "True");
+        summary->Set("Log Transformed", "0");
+        summary->Set("Interpolation Method", "2");
+        summary->Set("MediaType", i % 2 ? "2" : "3");
+        matches->AddNew();
+        matches->Set("TableIndexer", i);
+        matches->Set("Name", "Contaminant " + std::to_string(i));
+        matches->Set("Background Match", 0L);
+        matches->Update();
+      } else {
+        summary->Set("Name", std::string("All") + media11[i - kContaminants - 1]);
+      }
+      summary->Update();
+    }
+    summary->Close();
+    matches->Close();
+    for (const char *table : {"Original Data", "Selected Data"}) {
+      CreateKeyedTable(*db, table,
+                       {{"Name", dao::dbText},
+                        {"CAS", dao::dbText},
+                        {"Easting", dao::dbDouble},
+                        {"Northing", dao::dbDouble},
+                        {"Depth", dao::dbDouble},
+                        {"Value", dao::dbText},
+                        {"Detect", dao::dbText},
+                        {"Media", dao::dbText},
+                        {"Time", dao::dbDate},
+                        {"DuplicateID", dao::dbLong},
+                        {"ChemicalId", dao::dbLong},
+                        {"ContaminantIsIncluded", dao::dbLong},
+                        {"TableIndexer", dao::dbLong}});
+      std::mt19937 random(7);
+      std::uniform_real_distribution<double> coordinate(0, 1000), value(0, 50);
+      auto rs = db->OpenRecordset(table, dao::dbOpenTable);
+      for (long k = 1; k <= kSamples; ++k) {
+        const long c = 1 + (k - 1) % kContaminants;
+        rs->AddNew();
+        rs->Set("Name", "Contaminant " + std::to_string(c));
+        rs->Set("CAS", std::to_string(1000 + c) + "-00-0");
+        rs->Set("Easting", coordinate(random));
+        rs->Set("Northing", coordinate(random));
+        rs->Set("Depth", 0.0);
+        rs->Set("Value", std::to_string(value(random)));
+        rs->Set("Detect", "1");
+        rs->Set("Media", c % 2 ? "SO" : "GW");
+        rs->Set("Time", dao::Value::Date(43831 + static_cast<double>(k % 365)));
+        rs->Set("DuplicateID", 0L);
+        rs->Set("ChemicalId", c);
+        rs->Set("ContaminantIsIncluded", -1L);
+        rs->Set("TableIndexer", k);
+        rs->Update();
+      }
+      rs->Close();
+    }
+    dao::DBEngine().Workspaces(0).CommitTrans();
+    db->Close();
+  }
+};
+
+Environment &Env() {
+  static Environment env;
+  return env;
+}
+
+void BM_OpenProject(benchmark::State &state) {
+  auto &env = Env();
+  double copy = 0, load = 0, total = 0;
+  for (auto _ : state) {
+    modGlobalVariables::gsKOVAFileName = env.project;
+    const auto t0 = Clock::now();
+    modGlobalizedRoutines::OpenTheWorkspace();
+    const auto t1 = Clock::now();
+    total += Seconds(t0, t1);
+    if (!modGlobalVariables::gdbKOVAFile) {
+      state.SkipWithError("the project did not open");
+      break;
+    }
+    // The load alone, again on the open working copy.
+    state.PauseTiming();
+    const auto l0 = Clock::now();
+    modGlobalizedRoutines::LoadTheWorkspace(*modGlobalVariables::gdbKOVAFile);
+    const auto l1 = Clock::now();
+    load += Seconds(l0, l1);
+    const std::string scratch = modGlobalVariables::gsWorkingCopyName + ".copy";
+    const auto c0 = Clock::now();
+    std::filesystem::copy_file(env.project, scratch);
+    const auto c1 = Clock::now();
+    copy += Seconds(c0, c1);
+    std::filesystem::remove(scratch);
+    modMiscellaneousCode::ResetSession();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["open_s"] = total / n;
+  state.counters["copy_s"] = copy / n;
+  state.counters["load_s"] = load / n;
+  state.counters["copy_share"] = copy / total;
+  state.counters["load_share"] = load / total;
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SaveProject(benchmark::State &state) {
+  auto &env = Env();
+  modGlobalVariables::gsKOVAFileName = env.project;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  if (!modGlobalVariables::gdbKOVAFile) {
+    state.SkipWithError("the project did not open");
+    return;
+  }
+  double settings = 0, compact = 0, total = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const bool saved = modGlobalizedRoutines::SaveTheWorkspace();
+    const auto t1 = Clock::now();
+    total += Seconds(t0, t1);
+    if (!saved) {
+      state.SkipWithError("the save failed");
+      break;
+    }
+    state.PauseTiming();
+    const auto s0 = Clock::now();
+    modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+    const auto s1 = Clock::now();
+    settings += Seconds(s0, s1);
+    const std::string scratch = env.home.path().toStdString() + "/compacted.kvd";
+    const auto c0 = Clock::now();
+    dao::DBEngine().CompactDatabase(modGlobalVariables::gsWorkingCopyName, scratch);
+    const auto c1 = Clock::now();
+    compact += Seconds(c0, c1);
+    std::filesystem::remove(scratch);
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_s"] = total / n;
+  state.counters["settings_s"] = settings / n;
+  state.counters["compaction_s"] = compact / n;
+  state.counters["settings_share"] = settings / total;
+  state.counters["compaction_share"] = compact / total;
+  modMiscellaneousCode::ResetSession();
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -164,8 +164,27 @@ void BM_RawSeek(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Deleting record after record through a table-type recordset, as a clean-up loop does.
+void BM_DaoDeleteLoop(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = DaoTable(FreshPath("dao-delete"));
+    DaoFill(*db);
+    auto rs = db->OpenRecordset("Samples");
+    state.ResumeTiming();
+    while (!rs->Eof()) {
+      rs->Delete();
+      rs->MoveNext();
+    }
+    rs->Close();
+    db->Close();
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 } // namespace
 
+BENCHMARK(BM_DaoDeleteLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DaoAddNewUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawAddNewUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DaoSeek)->Unit(benchmark::kMillisecond)->Iterations(3);

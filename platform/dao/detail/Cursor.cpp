@@ -135,7 +135,6 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
     if (!set && decl)
       metas[c].type = dbText;
   }
-  mRows.reserve(raw.size());
   for (auto &row : raw) {
     for (size_t c = 0; c < row.size(); ++c)
       if (typed[c])

@@ -4,6 +4,7 @@
 #include "platform/dao/Field.h"
 #include "platform/dao/detail/Connection.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,12 +87,13 @@ private:
   std::vector<std::pair<std::string, bool>> mIndexFields;
   std::vector<int> mIndexFieldPos;             // field position of each index field
   std::map<std::string, std::string> mSeekSql; // by comparison and Null keys
-  std::vector<std::int64_t> mOrder;
+  // A deque, so deleting record after record from the front (or back) costs nothing.
+  std::deque<std::int64_t> mOrder;
   bool mOrderValid = false;
   long mCount = -1;
   // Query mode.
-  std::vector<std::vector<Value>> mRows;
-  std::vector<std::int64_t> mRowIds;
+  std::deque<std::vector<Value>> mRows;
+  std::deque<std::int64_t> mRowIds;
 
   // Position: index into mOrder / mRows; -1 before the first, size() after the last.
   long mPos = -1;

@@ -49,6 +49,11 @@ TEST(MdbShadowTest, Jet3FileListsTablesFieldsAndRows) {
   }
   EXPECT_EQ(products.Fields("ProductID").Attributes() & dbAutoIncrField, dbAutoIncrField);
   EXPECT_EQ(products.Fields("ProductName").Size(), 40);
+  // Indexes keep their names, fields and kinds; relationship indexes are not copied.
+  EXPECT_TRUE(products.Indexes("PrimaryKey").Primary());
+  EXPECT_EQ(products.Indexes("PrimaryKey").Fields()[0].Name(), "ProductID");
+  EXPECT_FALSE(products.Indexes("ProductName").Unique());
+  EXPECT_EQ(products.Indexes().Find("CategoriesProducts"), nullptr);
   // Rows as the file holds them (values checked against the file's own export).
   auto rs = db->OpenRecordset("SELECT * FROM Products ORDER BY ProductID");
   EXPECT_EQ(rs->RecordCount(), 77);
@@ -58,6 +63,12 @@ TEST(MdbShadowTest, Jet3FileListsTablesFieldsAndRows) {
   EXPECT_EQ(rs->Fields("UnitsInStock").Value().AsLong(), 39);
   EXPECT_EQ(rs->Fields("Discontinued").Value(), Value(false));
   EXPECT_EQ(db->OpenRecordset("SELECT * FROM Products WHERE Discontinued = -1")->RecordCount(), 8);
+  // Null stays Null: the counts of filled fields are those of the file's JSON export,
+  // which leaves Null fields out (91 customers, 31 with a region, 69 with a fax).
+  auto nulls = db->OpenRecordset("SELECT count(*), count(Region), count(Fax) FROM Customers");
+  EXPECT_EQ(nulls->Fields(0).Value().AsLong(), 91);
+  EXPECT_EQ(nulls->Fields(1).Value().AsLong(), 31);
+  EXPECT_EQ(nulls->Fields(2).Value().AsLong(), 69);
   // The primary key survives, so Seek works on the copy.
   auto t = db->OpenRecordset("Products");
   t->SetIndex("PrimaryKey");

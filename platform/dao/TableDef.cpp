@@ -64,10 +64,20 @@ void TableDef::Attach(std::shared_ptr<detail::Connection> conn) {
   mConn = std::move(conn);
   const detail::TableMeta &t = mConn->Table(mName);
   mName = t.name;
+  // Field and index objects callers already hold stay valid: they are kept and brought
+  // up to date rather than made anew.
+  auto oldFields = std::move(mFields.mItems);
   mFields.mItems.clear();
   for (size_t i = 0; i < t.fields.size(); ++i) {
     const auto &m = t.fields[i];
-    auto f = std::make_shared<Field>(m.name, m.type, m.size);
+    std::shared_ptr<Field> f;
+    for (auto &old : oldFields)
+      if (old && old->mName == m.name)
+        f = std::move(old);
+    if (!f)
+      f = std::make_shared<Field>(m.name, m.type, m.size);
+    f->mType = m.type;
+    f->mSize = m.size;
     f->mAttributes = m.attributes;
     f->mAllowZeroLength = m.allowZeroLength;
     f->mRequired = m.required;
@@ -76,9 +86,16 @@ void TableDef::Attach(std::shared_ptr<detail::Connection> conn) {
     f->mFrozen = true;
     mFields.mItems.push_back(std::move(f));
   }
+  auto oldIndexes = std::move(mIndexes.mItems);
   mIndexes.mItems.clear();
   for (const auto &m : t.indexes) {
-    auto ix = std::make_shared<dao::Index>(m.name);
+    std::shared_ptr<dao::Index> ix;
+    for (auto &old : oldIndexes)
+      if (old && old->mName == m.name)
+        ix = std::move(old);
+    if (!ix)
+      ix = std::make_shared<dao::Index>(m.name);
+    ix->mFields.mItems.clear();
     ix->mPrimary = m.primary;
     ix->mUnique = m.unique;
     ix->mIgnoreNulls = m.ignoreNulls;

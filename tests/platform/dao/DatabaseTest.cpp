@@ -423,3 +423,39 @@ TEST(DatabaseTest, TextOrderIgnoresCaseAndHyphens) {
   EXPECT_FALSE(rs->NoMatch());
   EXPECT_EQ(rs->Fields("W").Value().AsString(), "Zulu");
 }
+
+TEST(DatabaseTest, DefinitionsChangedOnAnExistingTable) {
+  auto db = test::NewDatabase("alter");
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  AddItem(*rs, "a", 1.0);
+  AddItem(*rs, "b", 1.0);
+  rs->Close();
+  auto &def = db->TableDefs("Items");
+  Field &name = def.Fields("Name"); // held across the changes below
+  // A field appended to a stored table becomes a column at once, at the end.
+  def.Fields().Append(def.CreateField("Note", dbMemo));
+  EXPECT_EQ(db->TableDefs("Items").Fields(5).Name(), "Note");
+  // An index on existing rows: a unique one fails on duplicates and leaves nothing behind.
+  auto byAmount = def.CreateIndex("Amount");
+  byAmount->SetUnique(true);
+  byAmount->SetFields("Amount");
+  EXPECT_EQ(ErrorOf([&] { def.Indexes().Append(byAmount); }), 3022);
+  EXPECT_EQ(db->TableDefs("Items").Indexes().Find("Amount"), nullptr);
+  auto second = def.CreateIndex("PK2");
+  second->SetPrimary(true);
+  second->SetFields("Amount");
+  EXPECT_EQ(ErrorOf([&] { def.Indexes().Append(second); }), 3283);
+  auto plain = def.CreateIndex("Amount");
+  plain->SetFields("-Amount");
+  def.Indexes().Append(plain);
+  EXPECT_TRUE(db->TableDefs("Items").Indexes("Amount").Fields()[0].Descending());
+  EXPECT_EQ(name.Name(), "Name");
+  EXPECT_EQ(name.Type(), dbText);
+  // Deleting an index and a table; a missing table gives 3265.
+  def.Indexes().Delete("Amount");
+  EXPECT_EQ(db->TableDefs("Items").Indexes().Count(), 2);
+  db->TableDefs().Delete("Items");
+  EXPECT_EQ(ErrorOf([&] { db->TableDefs().Delete("Items"); }), 3265);
+  EXPECT_EQ(db->TableDefs().Count(), 0);
+}

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <algorithm>
 
 namespace forms {
 
@@ -41,6 +43,11 @@ SpreadGrid::SpreadGrid(QWidget *parent) : QTableView(parent), mModel(new SpreadG
   verticalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setMinimumSectionSize(1);
   connect(mModel, &SpreadGridModel::cellEdited, this, &SpreadGrid::CellChanged);
+  connect(mModel, &SpreadGridModel::newRowStarted, this, &SpreadGrid::NewRowStarted);
+  connect(mModel, &SpreadGridModel::newRowAdded, this, &SpreadGrid::NewRowAdded);
+  // Presses on the captions and row headers count as presses on the grid.
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->viewport()->installEventFilter(this);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
     if (i.isValid())
       emit CurrentCellChanged(i.row(), i.column());
@@ -92,6 +99,95 @@ long SpreadGrid::CellForeColor(int row, int col) const {
 void SpreadGrid::SetCellForeColor(int row, int col, long color) {
   checkCell(row, col);
   mModel->setForeColor(row, col, color);
+}
+
+long SpreadGrid::CellBackColor(int row, int col) const {
+  checkCell(row, col);
+  return mModel->backColor(row, col);
+}
+
+void SpreadGrid::SetCellBackColor(int row, int col, long color) {
+  checkCell(row, col);
+  mModel->setBackColor(row, col, color);
+}
+
+int SpreadGrid::DeleteSelectedRows() {
+  std::vector<int> rows;
+  for (const QModelIndex &i : selectionModel()->selectedIndexes())
+    if (i.row() < Rows() && std::find(rows.begin(), rows.end(), i.row()) == rows.end())
+      rows.push_back(i.row());
+  if (rows.empty())
+    return 0;
+  bool cancel = false;
+  emit RowsDeleting(int(rows.size()), &cancel);
+  if (cancel)
+    return 0;
+  mModel->removeDataRows(rows);
+  return int(rows.size());
+}
+
+bool SpreadGrid::FirstSelectedRange(int &row1, int &col1, int &row2, int &col2) const {
+  const QItemSelection selection = selectionModel()->selection();
+  for (const QItemSelectionRange &range : selection) {
+    const int bottom = std::min(range.bottom(), Rows() - 1);
+    if (range.top() > bottom)
+      continue; // only the row for new entries
+    row1 = range.top();
+    col1 = range.left();
+    row2 = bottom;
+    col2 = range.right();
+    return true;
+  }
+  return false;
+}
+
+int SpreadGrid::HitTest(const QPoint &point, int &row, int &col) const {
+  row = col = -1;
+  const QPoint inViewport = viewport()->mapFrom(this, point);
+  if (viewport()->rect().contains(inViewport)) {
+    const QModelIndex at = indexAt(inViewport);
+    if (!at.isValid())
+      return 0;
+    row = at.row();
+    col = at.column();
+    return 3;
+  }
+  const QHeaderView *top = horizontalHeader();
+  if (top->isVisible() && top->geometry().contains(point)) {
+    col = top->logicalIndexAt(point - top->geometry().topLeft());
+    return col >= 0 ? 1 : 0;
+  }
+  const QHeaderView *left = verticalHeader();
+  if (left->isVisible() && left->geometry().contains(point)) {
+    row = left->logicalIndexAt(point - left->geometry().topLeft());
+    return row >= 0 ? 2 : 0;
+  }
+  return 0;
+}
+
+void SpreadGrid::mousePressEvent(QMouseEvent *event) {
+  emit MouseDown(int(event->button()), mapFrom(viewport(), event->position().toPoint()));
+  QTableView::mousePressEvent(event);
+}
+
+void SpreadGrid::mouseReleaseEvent(QMouseEvent *event) {
+  QTableView::mouseReleaseEvent(event);
+  emit MouseUp(int(event->button()), mapFrom(viewport(), event->position().toPoint()));
+}
+
+bool SpreadGrid::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+    auto *header = qobject_cast<QWidget *>(watched);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (header != nullptr) {
+      const QPoint at = mapFrom(header, mouse->position().toPoint());
+      if (event->type() == QEvent::MouseButtonPress)
+        emit MouseDown(int(mouse->button()), at);
+      else
+        emit MouseUp(int(mouse->button()), at);
+    }
+  }
+  return QTableView::eventFilter(watched, event);
 }
 
 void SpreadGrid::SetReadOnly(bool on) {

@@ -33,7 +33,7 @@ class SpreadGrid : public QTableView {
 public:
   explicit SpreadGrid(QWidget *parent = nullptr);
 
-  int Rows() const { return mModel->rowCount(); }
+  int Rows() const { return mModel->dataRows(); }
   int Cols() const { return mModel->columnCount(); }
   int DataRowCount() const { return Rows(); }
   int DataColCount() const { return Cols(); }
@@ -48,8 +48,23 @@ public:
   void SetCellReadOnly(int row, int col, bool on);
   long CellForeColor(int row, int col) const;
   void SetCellForeColor(int row, int col, long color);
+  long CellBackColor(int row, int col) const;
+  void SetCellBackColor(int row, int col, long color);
   // The whole grid read-only (cells keep their own flags besides).
   void SetReadOnly(bool on);
+  // A row for new entries below the data rows: an entry there makes it a data row.
+  bool AllowAddNew() const { return mModel->allowAddNew(); }
+  void SetAllowAddNew(bool on) { mModel->setAllowAddNew(on); }
+  // The grid's row objects: the header row, the data rows and the row for new entries.
+  int RowObjectCount() const { return 1 + Rows() + (AllowAddNew() ? 1 : 0); }
+  // Deletes the data rows that hold selected cells, unless a RowsDeleting handler
+  // cancels; returns the number deleted.
+  int DeleteSelectedRows();
+  // The first selected block of data cells (false when nothing is selected).
+  bool FirstSelectedRange(int &row1, int &col1, int &row2, int &col2) const;
+  // What lies under a point of the grid: 0 nothing, 1 a column caption, 2 a row
+  // header, 3 a cell; row and col are set for cells and headers (-1 otherwise).
+  int HitTest(const QPoint &point, int &row, int &col) const;
 
   // Column objects: 0 is the row-header column, k the data column k-1.
   SpreadGridColumn ColumnAt(int k);
@@ -73,8 +88,21 @@ public:
   SpreadGridModel *Model() const { return mModel; }
 
 signals:
+  // A cell edit by the person completed.
   void CellChanged(int row, int col);
   void CurrentCellChanged(int row, int col);
+  void NewRowStarted();
+  void NewRowAdded(int row);
+  // Rows are about to be deleted; setting *cancel keeps them.
+  void RowsDeleting(int count, bool *cancel);
+  // Mouse buttons on the grid, at a point in the grid's coordinates (for HitTest).
+  void MouseDown(int button, const QPoint &point);
+  void MouseUp(int button, const QPoint &point);
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   friend class SpreadGridColumn;

@@ -2,13 +2,19 @@
 
 #include "platform/forms/VbColor.h"
 
+#include <algorithm>
+
 namespace forms {
 
 QVariant SpreadGridModel::data(const QModelIndex &index, int role) const {
-  if (!index.isValid())
-    return {};
+  if (!index.isValid() || index.row() >= mRows)
+    return {}; // the row for new entries is empty
   const int r = index.row(), c = index.column();
   switch (role) {
+  case Qt::BackgroundRole: {
+    const long color = backColor(r, c);
+    return color >= 0 ? QVariant(ToQColor(color)) : QVariant();
+  }
   case Qt::DisplayRole:
   case Qt::EditRole:
     return value(r, c);
@@ -30,6 +36,19 @@ QVariant SpreadGridModel::data(const QModelIndex &index, int role) const {
 bool SpreadGridModel::setData(const QModelIndex &index, const QVariant &value, int role) {
   if (!index.isValid() || role != Qt::EditRole || readOnly(index.row(), index.column()))
     return false;
+  if (index.row() >= mRows) {
+    // An entry in the row for new entries makes it a data row.
+    emit newRowStarted();
+    const int row = mRows;
+    beginInsertRows({}, row + 1, row + 1); // a fresh row for new entries below it
+    mCells.resize(std::size_t(mRows + 1) * mCols);
+    ++mRows;
+    endInsertRows();
+    setValue(row, index.column(), value);
+    emit cellEdited(row, index.column());
+    emit newRowAdded(row);
+    return true;
+  }
   setValue(index.row(), index.column(), value);
   emit cellEdited(index.row(), index.column());
   return true;
@@ -67,6 +86,7 @@ void SpreadGridModel::resize(int rows, int cols) {
   };
   prune(mReadOnly);
   prune(mForeColor);
+  prune(mBackColor);
   while (mCaptions.size() < cols)
     mCaptions << QString();
   mRows = rows;
@@ -104,6 +124,67 @@ void SpreadGridModel::setForeColor(int row, int col, long color) {
     mForeColor[key(row, col)] = color;
   const QModelIndex i = index(row, col);
   emit dataChanged(i, i, {Qt::ForegroundRole});
+}
+
+long SpreadGridModel::backColor(int row, int col) const {
+  auto it = mBackColor.find(key(row, col));
+  return it == mBackColor.end() ? -1 : it->second;
+}
+
+void SpreadGridModel::setBackColor(int row, int col, long color) {
+  if (color < 0)
+    mBackColor.erase(key(row, col));
+  else
+    mBackColor[key(row, col)] = color;
+  const QModelIndex i = index(row, col);
+  emit dataChanged(i, i, {Qt::BackgroundRole});
+}
+
+void SpreadGridModel::setAllowAddNew(bool on) {
+  if (on == mAllowAddNew)
+    return;
+  beginResetModel();
+  mAllowAddNew = on;
+  endResetModel();
+}
+
+void SpreadGridModel::removeDataRows(std::vector<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (rows.empty())
+    return;
+  beginResetModel();
+  std::vector<bool> gone(std::size_t(mRows), false);
+  for (int r : rows)
+    if (r >= 0 && r < mRows)
+      gone[std::size_t(r)] = true;
+  std::vector<int> newRowOf(std::size_t(mRows), -1);
+  std::vector<QVariant> kept;
+  kept.reserve(mCells.size());
+  int next = 0;
+  for (int r = 0; r < mRows; ++r) {
+    if (gone[std::size_t(r)])
+      continue;
+    newRowOf[std::size_t(r)] = next++;
+    for (int c = 0; c < mCols; ++c)
+      kept.push_back(std::move(mCells[std::size_t(r) * mCols + c]));
+  }
+  // Cell flags and colours travel with their rows.
+  auto remap = [&](auto &map) {
+    std::remove_reference_t<decltype(map)> moved;
+    for (const auto &[k, v] : map) {
+      const int r = int(k >> 32), c = int(k & 0xFFFFFFFF);
+      if (r < mRows && newRowOf[std::size_t(r)] >= 0)
+        moved[key(newRowOf[std::size_t(r)], c)] = v;
+    }
+    map = std::move(moved);
+  };
+  remap(mReadOnly);
+  remap(mForeColor);
+  remap(mBackColor);
+  mCells = std::move(kept);
+  mRows = next;
+  endResetModel();
 }
 
 void SpreadGridModel::setCaption(int col, const QString &caption) {

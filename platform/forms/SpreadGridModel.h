@@ -14,7 +14,15 @@ class SpreadGridModel : public QAbstractTableModel {
 public:
   explicit SpreadGridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
-  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : mRows; }
+  // The data rows, and the row for new entries below them when adding is allowed.
+  int rowCount(const QModelIndex &parent = {}) const override {
+    return parent.isValid() ? 0 : mRows + (mAllowAddNew ? 1 : 0);
+  }
+  int dataRows() const { return mRows; }
+  bool allowAddNew() const { return mAllowAddNew; }
+  void setAllowAddNew(bool on);
+  // Removes data rows (ascending indexes not needed).
+  void removeDataRows(std::vector<int> rows);
   int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : mCols; }
   QVariant data(const QModelIndex &index, int role) const override;
   bool setData(const QModelIndex &index, const QVariant &value, int role) override;
@@ -28,6 +36,8 @@ public:
   void setReadOnly(int row, int col, bool on);
   long foreColor(int row, int col) const; // -1: the grid's own
   void setForeColor(int row, int col, long color);
+  long backColor(int row, int col) const; // -1: the grid's own
+  void setBackColor(int row, int col, long color);
   QString caption(int col) const { return mCaptions.value(col); }
   void setCaption(int col, const QString &caption);
   QString rowHeaderCaption() const { return mRowHeaderCaption; }
@@ -38,6 +48,9 @@ public:
 signals:
   // The person changed a cell.
   void cellEdited(int row, int col);
+  // The person began the row for new entries (it is a data row from then on).
+  void newRowStarted();
+  void newRowAdded(int row);
 
 private:
   static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
@@ -46,6 +59,8 @@ private:
   std::vector<QVariant> mCells;
   std::unordered_map<quint64, bool> mReadOnly;
   std::unordered_map<quint64, long> mForeColor;
+  std::unordered_map<quint64, long> mBackColor;
+  bool mAllowAddNew = false;
   QStringList mCaptions;
   QString mRowHeaderCaption;
 };

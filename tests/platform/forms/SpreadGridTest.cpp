@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/SpreadGrid.h"
+
 #include "platform/vbrt/RtError.h"
+#include <QHeaderView>
 
 using namespace forms;
 
@@ -73,4 +75,78 @@ TEST(SpreadGrid, ExportRangeAndCurrentCell) {
   const auto values = grid.Array();
   ASSERT_EQ(values.size(), 3u);
   EXPECT_EQ(values[2][1].toInt(), 21);
+}
+
+TEST(SpreadGrid, AnEntryInTheNewRowMakesItADataRow) {
+  SpreadGrid grid;
+  grid.SetCols(2);
+  grid.SetRows(1);
+  grid.SetAllowAddNew(true);
+  EXPECT_EQ(grid.RowObjectCount(), 3) << "header, one data row, the row for new entries";
+  QStringList events;
+  QObject::connect(&grid, &SpreadGrid::NewRowStarted, [&] { events << "started"; });
+  QObject::connect(&grid, &SpreadGrid::CellChanged,
+                   [&](int r, int c) { events << QString("edit %1,%2").arg(r).arg(c); });
+  QObject::connect(&grid, &SpreadGrid::NewRowAdded, [&](int r) { events << QString("added %1").arg(r); });
+  ASSERT_EQ(grid.Model()->rowCount(), 2);
+  EXPECT_TRUE(grid.Model()->setData(grid.Model()->index(1, 1), "7.5", Qt::EditRole));
+  EXPECT_EQ(events, QStringList({"started", "edit 1,1", "added 1"}));
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Text(1, 1), "7.5");
+  EXPECT_EQ(grid.Model()->rowCount(), 3) << "a fresh row for new entries";
+  EXPECT_FALSE(grid.Model()->data(grid.Model()->index(2, 0), Qt::DisplayRole).isValid());
+}
+
+TEST(SpreadGrid, DeletingSelectedRowsCanBeCancelledAndKeepsCellMarks) {
+  SpreadGrid grid;
+  grid.SetCols(2);
+  grid.SetRows(4);
+  for (int r = 0; r < 4; ++r)
+    grid.SetValue(r, 0, QString("row%1").arg(r));
+  grid.SetCellBackColor(3, 1, 0x0000FF); // a bad cell marked red
+  grid.selectionModel()->select(QItemSelection(grid.Model()->index(1, 0), grid.Model()->index(2, 1)),
+                                QItemSelectionModel::ClearAndSelect);
+  int r1, c1, r2, c2;
+  ASSERT_TRUE(grid.FirstSelectedRange(r1, c1, r2, c2));
+  EXPECT_EQ(QList<int>({r1, c1, r2, c2}), QList<int>({1, 0, 2, 1}));
+  EXPECT_EQ(grid.ExportRange(r1, c1, r2, c2, "\t", "\r"), "row1\t\rrow2\t\r");
+
+  bool refuse = true;
+  int asked = 0;
+  QObject::connect(&grid, &SpreadGrid::RowsDeleting, [&](int count, bool *cancel) {
+    EXPECT_EQ(count, 2);
+    ++asked;
+    *cancel = refuse;
+  });
+  EXPECT_EQ(grid.DeleteSelectedRows(), 0);
+  EXPECT_EQ(grid.Rows(), 4);
+  refuse = false;
+  grid.selectionModel()->select(QItemSelection(grid.Model()->index(1, 0), grid.Model()->index(2, 1)),
+                                QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(grid.DeleteSelectedRows(), 2);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_EQ(grid.Text(1, 0), "row3");
+  EXPECT_EQ(grid.CellBackColor(1, 1), 0x0000FF) << "the mark moved with its row";
+}
+
+TEST(SpreadGrid, HitTestTellsCellsFromHeaders) {
+  SpreadGrid grid;
+  grid.SetCols(3);
+  grid.SetRows(5);
+  grid.resize(400, 300);
+  grid.show();
+  int row = 0, col = 0;
+  const QRect cell = grid.visualRect(grid.Model()->index(2, 1));
+  const QPoint inCell = grid.viewport()->mapTo(&grid, cell.center());
+  EXPECT_EQ(grid.HitTest(inCell, row, col), 3);
+  EXPECT_EQ(row, 2);
+  EXPECT_EQ(col, 1);
+  const QPoint onCaption = grid.horizontalHeader()->geometry().topLeft() +
+                           QPoint(grid.horizontalHeader()->sectionViewportPosition(2) + 3, 3);
+  EXPECT_EQ(grid.HitTest(onCaption, row, col), 1);
+  EXPECT_EQ(col, 2);
+  const QPoint belowRows = grid.viewport()->mapTo(&grid, QPoint(5, grid.viewport()->height() - 2));
+  EXPECT_EQ(grid.HitTest(belowRows, row, col), 0);
+  EXPECT_EQ(row, -1);
 }

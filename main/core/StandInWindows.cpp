@@ -26,38 +26,6 @@ frmPolygonPointEditor::frmPolygonPointEditor() {
   setObjectName("frmPolygonPointEditor");
 }
 
-frmControlPanel::frmControlPanel() {
-  setObjectName("frmControlPanel");
-  setWindowTitle("Steps");
-  auto *layout = new QVBoxLayout(this);
-  cmbInterviewComboBox = Named<QComboBox>(this, "cmbInterviewComboBox", layout);
-  pbxInterview = Named<QLabel>(this, "pbxInterview", layout);
-  auto *first = Named<QLabel>(this, "lblStep_0", layout);
-  first->setText("Steps");
-  lblStep.push_back(first);
-  grdPointInformation = Named<QTableWidget>(this, "grdPointInformation", layout);
-  grdPointInformation->hide();
-  lblProgress = Named<QLabel>(this, "lblProgress", layout);
-  layout->addStretch();
-  cmdBack = Named<QPushButton>(this, "cmdBack", layout);
-  cmdBack->setText("<< Back");
-  cmdNext = Named<QPushButton>(this, "cmdNext", layout);
-  cmdNext->setText("Next >>");
-  cmdShowMe = Named<QPushButton>(this, "cmdShowMe", layout);
-  cmdShowMe->setText("Show The Results");
-}
-
-void frmControlPanel::HideAllControlPanelObjects() {
-  const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-  for (QWidget *child : children) {
-    const QString name = child->objectName();
-    if (child == cmbInterviewComboBox || name == "pbxInterview" || name.startsWith("lblStep") ||
-        name == "grdPointInformation" || name == "cmdShowMe" || name == "cmdBack" || name == "cmdNext")
-      continue;
-    child->hide();
-  }
-}
-
 frmMap::frmMap() {
   setObjectName("frmMap");
   setWindowTitle("Plot");

@@ -1,12 +1,9 @@
 #pragma once
 // STAND-IN windows of other subsystems that start-up and the state need before those
-// subsystems are in the tree: the step panel "Steps", the plot window "Plot", the label
-// search, the report viewer and the polygon vertex editor. Each carries the named controls that start-up, the
-// window reset and the selection lists reach; nothing else.
-#include <QCheckBox>
-#include <QComboBox>
+// subsystems are in the tree: the plot window "Plot", the label search, the report viewer
+// and the polygon vertex editor. Each carries the named controls that start-up and the
+// window reset reach; nothing else.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
@@ -33,28 +30,6 @@ class frmPolygonPointEditor : public QWidget {
   Q_OBJECT
 public:
   frmPolygonPointEditor();
-};
-
-// The step panel "Steps" (an MDI child of the main window).
-class frmControlPanel : public QWidget {
-  Q_OBJECT
-public:
-  frmControlPanel();
-
-  void ResetFormVariables() {}
-  // Hides every control except the goal combo, the step labels and the navigation buttons.
-  void HideAllControlPanelObjects();
-  void SetupAnalyzeForm() {}
-  void lblStep_Click(long) {}
-
-  QComboBox *cmbInterviewComboBox;
-  QLabel *pbxInterview;
-  std::vector<QLabel *> lblStep; // element 0 "Steps"
-  QWidget *grdPointInformation;
-  QPushButton *cmdShowMe;
-  QPushButton *cmdBack;
-  QPushButton *cmdNext;
-  QLabel *lblProgress;
 };
 
 // The plot window "Plot" (an MDI child of the main window).

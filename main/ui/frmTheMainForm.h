@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/core/StandInWindows.h"
+#include "main/ui/frmControlPanel.h"
 
 class QAction;
 class QComboBox;

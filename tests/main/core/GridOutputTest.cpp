@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "main/core/GridOutputSource.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/core/XlsxTestSupport.h"
+#include "tests/support/TestHome.h"
+
+using namespace modMiscellaneousCode;
+
+namespace {
+
+// A grid of given values, every column 100 wide and every row 20 high.
+class FixedGrid : public GridOutputSource {
+public:
+  FixedGrid(std::vector<std::string> captions, std::vector<std::vector<QVariant>> rows)
+      : mCaptions(std::move(captions)), mRows(std::move(rows)) {}
+  long DataRowCount() const override { return static_cast<long>(mRows.size()); }
+  long DataColCount() const override { return static_cast<long>(mCaptions.size()); }
+  QVariant CellValue(long r, long c) const override { return mRows[size_t(r)][size_t(c)]; }
+  std::string ColumnCaption(long k) const override { return k == 0 ? "" : mCaptions[size_t(k - 1)]; }
+  double ColumnWidth(long k) const override { return k == 0 ? 30 : 100; }
+  double HeaderRowHeight() const override { return 20; }
+  double RowHeight(long) const override { return 20; }
+
+private:
+  std::vector<std::string> mCaptions;
+  std::vector<std::vector<QVariant>> mRows;
+};
+
+FixedGrid NumberedGrid(long rows) {
+  std::vector<std::vector<QVariant>> data;
+  for (long r = 0; r < rows; ++r)
+    data.push_back({QVariant(QString("S%1").arg(r)), QVariant(double(r) * 1.5), QVariant(QString("x"))});
+  return FixedGrid({"Label", "Value", "Note"}, data);
+}
+
+std::string ReadAll(const std::string &path) {
+  QFile f(QString::fromStdString(path));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll().toStdString();
+}
+
+// Number of pages of a PDF written by Qt (each page object is marked "/Type /Page").
+int PdfPageCount(const std::string &path) {
+  const QString text = QString::fromLatin1(QByteArray::fromStdString(ReadAll(path)));
+  return int(text.count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+} // namespace
+
+TEST(GridOutput, ClipboardTextHasTabsBetweenCellsAndCarriageReturnsAfterRows) {
+  FixedGrid grid({"A", "B"}, {{QVariant("1"), QVariant("two")}, {QVariant(""), QVariant(3.5)}});
+  EXPECT_EQ(GridClipboardText(grid), "1\ttwo\r\t3.5\r");
+  CopyGridToClipboard(grid);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1\ttwo\r\t3.5\r");
+}
+
+TEST(GridOutput, CommaDelimitedFileQuotesWhatNeedsIt) {
+  const std::string path = kova::test::MakeScratchFolder("csv") + "/out.csv";
+  FixedGrid grid({"Name", "Value, mg/kg", "Note"},
+                 {{QVariant("Lead"), QVariant("1,5"), QVariant("")},
+                  {QVariant(""), QVariant(2.25), QVariant("said \"high\"")},
+                  {QVariant("a \"b\""), QVariant("line\nbreak"), QVariant("plain")}});
+  ASSERT_TRUE(WriteGridToCSVStream(grid, path));
+  EXPECT_EQ(ReadAll(path), "Name,\"Value, mg/kg\",Note\r\n"
+                           "\"Lead\",\"1,5\",\r\n"
+                           "\"\",2.25,\"said \"\"high\"\"\"\r\n"
+                           "\"a \"\"b\"\"\",\"line\nbreak\",plain\r\n");
+}
+
+TEST(GridOutput, CommaDelimitedFileThatCannotBeWrittenIsReported) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  EXPECT_FALSE(WriteGridToCSVStream(NumberedGrid(2), "/nonexistent-folder/out.csv"));
+  EXPECT_EQ(responder.promptTexts().value(0).toStdString(),
+            "Error writing to the output file.  Make sure the file is not in use by another application.");
+}
+
+TEST(GridOutput, CommaDelimitedFileChosenThroughTheDialog) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const std::string path = kova::test::MakeScratchFolder("csv") + "/chosen.csv";
+  responder.queueOpenFile(QString::fromStdString(path));
+  WriteGridToCSVFile(NumberedGrid(1));
+  EXPECT_EQ(ReadAll(path), "Label,Value,Note\r\n\"S0\",0,x\r\n");
+  responder.queueDialogCancel();
+  WriteGridToCSVFile(NumberedGrid(3)); // cancelled: the file stays as it was
+  EXPECT_EQ(ReadAll(path), "Label,Value,Note\r\n\"S0\",0,x\r\n");
+}
+
+TEST(GridOutput, FittingShortensFromBothEndsStartingAtTheEnd) {
+  auto chars = [](const std::string &t) { return double(t.size()); };
+  EXPECT_EQ(FitTextToWidth("ABCDEFGH", 4, chars), "CDEF");
+  EXPECT_EQ(FitTextToWidth("ABCDEFGH", 5, chars), "BCDEF");
+  EXPECT_EQ(FitTextToWidth("ABCDEFGH", 8, chars), "ABCDEFGH");
+  EXPECT_EQ(FitTextToWidth("AB", 1, chars), "");
+  EXPECT_EQ(FitTextToWidth("ABC", 1, chars), "");
+}
+
+TEST(GridOutput, PrintsTwentyFiveRowsAPage) {
+  const std::string folder = kova::test::MakeScratchFolder("print");
+  struct Case {
+    long rows;
+    long pages;
+  };
+  for (const Case &c : {Case{60, 3}, Case{25, 1}, Case{26, 2}, Case{50, 2}}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = folder + "/grid" + std::to_string(c.rows) + ".pdf";
+    printer.setOutputFileName(QString::fromStdString(path));
+    EXPECT_EQ(PrintGrid(NumberedGrid(c.rows), &printer), c.pages) << c.rows;
+    EXPECT_EQ(PdfPageCount(path), c.pages) << c.rows;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(folder + "/none.pdf"));
+  EXPECT_EQ(PrintGrid(NumberedGrid(0), &printer), 0);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "/none.pdf")));
+}
+
+TEST(GridOutput, SpreadsheetExportKeepsNumbersAndPlacesCaptionsInRowOne) {
+  std::string opened;
+  SetDocumentOpener([&](const std::string &path) {
+    opened = path;
+    return true;
+  });
+  const std::string path = ExportGridToExcel(NumberedGrid(10), 0, 9, 0, 2);
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(opened, path);
+  const auto cells = kova::test::ReadFirstSheet(path);
+  EXPECT_EQ(cells.at("A1").value, "Label");
+  EXPECT_EQ(cells.at("B1").value, "Value");
+  EXPECT_EQ(cells.at("C1").value, "Note");
+  EXPECT_EQ(cells.at("A2").value, "S0");
+  EXPECT_EQ(cells.at("A11").value, "S9");
+  EXPECT_TRUE(cells.at("B11").isNumber);
+  EXPECT_EQ(cells.at("B11").value, "13.5");
+  EXPECT_EQ(cells.at("C11").value, "x");
+  EXPECT_EQ(cells.count("A12"), 0u);
+  EXPECT_EQ(cells.count("D1"), 0u);
+
+  // A part of the grid lands at the sheet's top left.
+  const auto part = kova::test::ReadFirstSheet(ExportGridToExcel(NumberedGrid(10), 4, 5, 1, 1));
+  EXPECT_EQ(part.at("A1").value, "Value");
+  EXPECT_EQ(part.at("A2").value, "6");
+  EXPECT_EQ(part.at("A3").value, "7.5");
+  EXPECT_EQ(part.size(), 3u);
+  SetDocumentOpener([](const std::string &) { return true; });
+}

@@ -1,5 +1,6 @@
 #include "platform/forms/FlexGrid.h"
 
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
 
@@ -397,8 +398,18 @@ void FlexGrid::noteMouse(const QPoint &pos) {
   mMouseCol = at.isValid() ? at.column() : -1;
 }
 
+QPointF FlexGrid::contentTwips(const QPoint &viewportPos) const {
+  // Fixed rows and columns scroll with the others here, so content coordinates agree
+  // with ColPos/RowPos.
+  return QPointF(Twips::FromPixels(viewportPos.x() + horizontalOffset()),
+                 Twips::FromPixels(viewportPos.y() + verticalOffset()));
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent *event) {
   noteMouse(event->position().toPoint());
+  const QPointF at = contentTwips(event->position().toPoint());
+  emit MouseDown(PictureBox::ButtonCode(event->button()), PictureBox::ShiftCode(event->modifiers()), at.x(),
+                 at.y());
   QTableView::mousePressEvent(event);
 }
 
@@ -410,6 +421,9 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event) {
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event) {
   noteMouse(event->position().toPoint());
   QTableView::mouseReleaseEvent(event);
+  const QPointF at = contentTwips(event->position().toPoint());
+  emit MouseUp(PictureBox::ButtonCode(event->button()), PictureBox::ShiftCode(event->modifiers()), at.x(),
+               at.y());
   emit Click();
 }
 

@@ -114,6 +114,11 @@ public:
 signals:
   void Click();
   void DblClick();
+  // Mouse buttons (1 left, 2 right, 4 middle) with the shift state (1 shift, 2 ctrl,
+  // 4 alt) at a point in twips from the top-left of the first row and column, the same
+  // measure as ColPos/RowPos.
+  void MouseDown(int button, int shift, double x, double y);
+  void MouseUp(int button, int shift, double x, double y);
   void RowColChange();
   void SelChange();
 
@@ -128,6 +133,7 @@ private:
   void checkCol(int col) const;
   void showSelection();
   void noteMouse(const QPoint &pos);
+  QPointF contentTwips(const QPoint &viewportPos) const;
   template <class F> void forStyledCells(F &&f);
   FlexGridModel *mModel;
   int mRow = 0, mCol = 0, mRowSel = 0, mColSel = 0;

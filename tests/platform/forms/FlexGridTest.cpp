@@ -5,7 +5,9 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/vbrt/RtError.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QMouseEvent>
 
 using namespace forms;
 using forms::test::ErrorNumberOf;
@@ -208,4 +210,34 @@ TEST(FlexGrid, RedrawOffDefersViewUpdatesToOneRefresh) {
   EXPECT_EQ(lastTopLeft, grid.Model()->index(0, 0));
   EXPECT_EQ(lastBottomRight, grid.Model()->index(99, 2));
   EXPECT_EQ(grid.TextMatrix(57, 2), "57");
+}
+
+TEST(FlexGrid, MouseDownInTwipsMatchesColPosAndRowPos) {
+  FlexGrid grid;
+  grid.SetCols(3);
+  grid.SetRows(50);
+  grid.SetColWidth(0, 600);
+  grid.SetColWidth(1, 1200);
+  grid.resize(300, 200);
+  grid.show();
+  grid.scrollTo(grid.Model()->index(40, 1), QAbstractItemView::PositionAtTop);
+  double x = -1, y = -1;
+  int button = 0;
+  QObject::connect(&grid, &FlexGrid::MouseDown, [&](int b, int, double px, double py) {
+    button = b;
+    x = px;
+    y = py;
+  });
+  const QRect cell = grid.visualRect(grid.Model()->index(40, 1));
+  QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid.viewport()->mapToGlobal(cell.center()),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid.viewport(), &press);
+  EXPECT_EQ(button, 1);
+  EXPECT_EQ(grid.MouseRow(), 40);
+  EXPECT_EQ(grid.MouseCol(), 1);
+  // The point lies inside row 40 and column 1 by the grid's own edges.
+  EXPECT_GT(y, grid.RowPos(40));
+  EXPECT_LT(y, grid.RowPos(40) + grid.RowHeight(40));
+  EXPECT_GT(x, grid.ColPos(1));
+  EXPECT_LT(x, grid.ColPos(1) + grid.ColWidth(1));
 }

@@ -6,10 +6,13 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/DataStandIns.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/StandInDataImport.h"
 #include "main/project/StandInStoredTables.h"
 #include "main/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
@@ -68,6 +71,138 @@ struct WorkingDatabase {
       std::filesystem::remove(path, ec);
   }
 };
+
+// Steps of a new project that has data: scan, conversion and review, contaminants,
+// Selected Data, the data tables and settings that derive from the data. `scanned` is
+// false when the source could not be read; `ok` false when a later step failed or the
+// analyst cancelled (the step has already said why).
+void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table, long kind,
+                              long numberOfColumns, std::vector<std::string> columnNames,
+                              std::vector<long> roles, const std::string &indexTable, clsMediaData &media,
+                              frmCreationProgress &progress, clsDataSpatialExtent &extent, bool &ok,
+                              bool &scanned) {
+  using namespace modGlobalVariables;
+  QLabel *label = progress.CreationLabel;
+  QProgressBar *bar = progress.CreationProgressBar;
+  long rows = 0;
+  scanned = false;
+  ok = false;
+  if (kind == 1)
+    modDatabaseOperations::ScanDataTable(path, table, numberOfColumns, rows, label, bar, scanned);
+  else
+    modDatabaseOperations::ScanTextDataFile(path, numberOfColumns, rows, label, bar, scanned);
+  if (!scanned)
+    return;
+  modDatabaseOperations::ConvertImportFile(db, path, table, numberOfColumns, columnNames, rows, kind, ok,
+                                           "Original Data", label, bar);
+  if (!ok)
+    return;
+  progress.hide();
+  standin::EditImportedDataInDataEditor(db, roles, numberOfColumns, "Original Data", ok);
+  if (!ok)
+    return;
+  progress.show();
+
+  long n = 0;
+  std::vector<long> contaminantMedia, recordCounts;
+  std::vector<std::string> names, cas;
+  std::vector<bool> logNormal;
+  modDatabaseOperations::ScanInContaminants(db, media, contaminantMedia, roles, n, names, recordCounts, cas,
+                                            logNormal, label, bar, ok);
+  if (!ok)
+    return;
+  glNumberOfContaminants = n;
+  gasContaminantNames = names;
+  gasCASNumbers = cas;
+  modGlobalizedRoutines::SizeContaminantNameArrays(n);
+  long largest = 0;
+  modDatabaseOperations::RecordIdTable recordIds;
+  modDatabaseOperations::CollectDataIntoOriginalData(db, n, names, roles, recordCounts, contaminantMedia,
+                                                     media, &progress, label, bar, largest, recordIds, ok);
+  if (!ok)
+    return;
+  double minE = 0, maxE = 0, minN = 0, maxN = 0, minZ = 0, maxZ = 0;
+  bool threeD = false;
+  modDatabaseOperations::BuildSelectedDataTable(db, n, recordCounts, recordIds, numberOfColumns, columnNames,
+                                                roles, minE, maxE, minN, maxN, minZ, maxZ, threeD, 1,
+                                                &progress, label, bar, ok);
+  if (!ok)
+    return;
+  extent.setEastingMinimum(minE);
+  extent.setEastingMaximum(maxE);
+  extent.setNorthingMinimum(minN);
+  extent.setNorthingMaximum(maxN);
+  extent.setVerticalMinimum(minZ);
+  extent.setVerticalMaximum(maxZ);
+  modGlobalizedRoutines::gbDataAre3D = threeD;
+  SavePrimaryColumns(db, roles);
+
+  std::string first, last;
+  const bool hasTime = roles.size() > 8 && roles[8] != -1;
+  if (hasTime)
+    modDatabaseOperations::FindDateRange(db, roles[8], first, last);
+  projectstandin::SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  CreateTimeIntervalsTable(db, first, last, first, last, ok);
+  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  if (!ok)
+    return;
+  std::vector<bool> official(static_cast<size_t>(n + 1), false);
+  std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
+  for (long i = 1; i <= n; ++i)
+    indexes[static_cast<size_t>(i)] = i;
+  modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, cas, official, indexes, n);
+
+  label->setText("Creating Data Summaries");
+  bar->setValue(0);
+  label->repaint();
+  modDatabaseOperations::CreateDataSummaryTable(db, n, names, cas, label, bar, ok);
+  if (!ok)
+    return;
+
+  clsQueryParameters query;
+  query.setQueryByDate(false);
+  query.setBeginningX(-1e20);
+  query.setEndingX(1e20);
+  query.setBeginningY(-1e20);
+  query.setEndingY(1e20);
+  query.setBeginningZ(minZ);
+  query.setEndingZ(maxZ);
+  bar->setMinimum(0);
+  bar->setMaximum(100);
+  label->setText("Searching for duplicates.");
+  std::vector<std::string> fieldNames(columnNames);
+  std::vector<bool> found;
+  modDuplicates::SearchForDuplicates(db, media, n, roles, fieldNames, threeD, found, query, true, ok);
+  if (!ok)
+    return;
+
+  label->setText("Building geospatial parameters.");
+  bar->setValue(10);
+  projectstandin::CreateGeospatialParametersTable(db, n, ok, label, bar);
+  if (ok)
+    projectstandin::CreateGridDefinitionTable(db, "Grid Definition", ok);
+  if (ok)
+    projectstandin::CreateGridDefinitionTable(db, "Sample Grid Definition", ok);
+  if (!ok)
+    return;
+  clsGridDefinition grid;
+  projectstandin::SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
+  projectstandin::WriteGridDefinition(db, "Grid Definition", grid, ok);
+  projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+  projectstandin::BuildDefaultGeospatialParameters(n + 11, db);
+
+  label->setText("Building correlation model values.");
+  bar->setValue(20);
+  CreateSoftDataSupportTable(db, n, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  if (!ok)
+    return;
+  modDatabaseOperations::CompleteDataSummaryMediaTypes(db, n, media, contaminantMedia, label, bar, ok);
+  if (ok)
+    WriteAvailableMedia(db, media);
+  if (ok)
+    CreateDuplicateOptionsTable(db, roles.size() > 6 && roles[6] != -1 ? 1 : 0, 0, ok);
+  Try([&] { WriteNumberOfContaminants(db, n); });
+}
 
 } // namespace
 
@@ -208,11 +343,11 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       designs.Add(NewDesign("5 Layer Design", 0, 4, 5));
       Try([&] { WriteSiteBoundary(db, extent); });
       names.assign(1, std::string());
-      projectstandin::AppendPooledMediaNames(names, 0);
+      modDatabaseOperations::AppendPooledMediaNames(names, 0, media);
       if (flag)
         projectstandin::SaveBackgroundMatches(db, 0, names, {}, flag);
       if (flag)
-        projectstandin::CreateDataSummaryTable(db, 0, names, casNumbers, flag, label, bar);
+        modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, label, bar, flag);
       if (!flag) {
         cleanUp();
         return;
@@ -233,21 +368,17 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       }
       if (flag)
         projectstandin::BuildDefaultGeospatialParameters(11, db);
-      projectstandin::CreateAnalysisIndexesTable(db, indexTable, 0, names, casNumbers, flag);
+      Try([&] {
+        modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
+      });
     } else {
-      projectstandin::NewProjectDataImport import{projectPath,
-                                                  importTableName,
-                                                  sourceKind,
-                                                  dataFilePath,
-                                                  numberOfSourceColumns,
-                                                  sourceColumnNames,
-                                                  columnRoles,
-                                                  0,
-                                                  {},
-                                                  {},
-                                                  {}};
-      projectstandin::ImportDataIntoNewProject(db, import, media, label, bar, flag, backToColumns);
-      if (backToColumns) {
+      bool scanned = false;
+      ImportDataIntoNewProject(db, dataFilePath, importTableName, sourceKind, numberOfSourceColumns,
+                               sourceColumnNames, columnRoles, indexTable, media, progress, extent, flag,
+                               scanned);
+      if (!scanned) {
+        // The column definition window stays open so that the roles can be changed.
+        backToColumns = true;
         progress.hide();
         return; // the working database goes with `work`
       }
@@ -255,10 +386,6 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
         cleanUp();
         return;
       }
-      n = import.numberOfContaminants;
-      names = import.names;
-      casNumbers = import.casNumbers;
-      extent = import.extent;
       designs.Add(NewDesign("All", extent.VerticalMinimum(), extent.VerticalMaximum(), 1));
       designs.Add(SurfaceDesign());
       if (extent.VerticalMinimum() != extent.VerticalMaximum())

@@ -274,7 +274,9 @@ void AddGalleryItemAsDataItem(long mediaId) {
 
 } // namespace modGlobalizedRoutines
 
-#include "main/project/StandInDataImport.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/frmCreationProgress.h"
 
 namespace modGlobalizedRoutines {
 
@@ -284,8 +286,19 @@ void ImportNewData() {
     return;
   if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
     return;
+  auto &progress = frmCreationProgress::DefaultInstance();
   bool ok = false;
-  projectstandin::ImportDataIntoOpenProject(*gdbKOVAFile, gbKOVAFileHasHardData, ok);
+  if (gbKOVAFileHasHardData) {
+    modDatabaseOperations::AppendDataToProjectFile(
+        *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns, gasContaminantNames,
+        gasCASNumbers, galContaminantMediaType, *gclsMediaData, gabContaminantIsIncluded, *gclsAnalysisTypes,
+        *gcolLayerDesigns, progress.CreationLabel, progress.CreationProgressBar, ok);
+  } else {
+    modDatabaseOperations::ImportFirstDataIntoProject(
+        *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
+        progress.CreationLabel, progress.CreationProgressBar, ok);
+  }
+  progress.hide();
   if (!ok)
     return;
   const std::string workingCopy = gsWorkingCopyName;

@@ -1,7 +1,7 @@
 #pragma once
 // STAND-IN for the stored tables of other subsystems (test parameters, sample designs,
 // priors, grids and layer designs, geospatial parameters, number formats and legend keys,
-// the data summary and index tables of the import, and the risk library's copy of the
+// and the risk library's copy of the
 // statistical lookup tables) until their owners bring them. Each writes the table under
 // its name with the columns and rows that project creation, load and save rely on; replace
 // a stand-in by the owner's routine once it exists.
@@ -71,16 +71,5 @@ void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs);
 // Entries 1..21 / 1..61.
 void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats);
 void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys);
-
-// Appends the 11 pooled names ("All" and the medium's full name) after contaminant n.
-void AppendPooledMediaNames(std::vector<std::string> &names, long numberOfContaminants);
-// "Data Summary": rows 1..n for the contaminants, then the 11 pooled rows.
-void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
-                            const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
-                            bool &ok, QLabel *label, QProgressBar *bar);
-// "<analysis> Indexes": one row per contaminant.
-void CreateAnalysisIndexesTable(dao::Database &db, const std::string &table, long numberOfContaminants,
-                                const std::vector<std::string> &names,
-                                const std::vector<std::string> &casNumbers, bool &ok);
 
 } // namespace projectstandin

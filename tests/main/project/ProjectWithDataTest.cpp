@@ -1,0 +1,126 @@
+// A new project made from a comma-delimited file, then opened: the data tables and the
+// loaded per-contaminant state.
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/frmCreationProgress.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace projecttest;
+using namespace modGlobalVariables;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+class ProjectWithDataTest : public ProjectTest {
+protected:
+  // Creates the project from `csv` with every role in the column of its own number.
+  void CreateFromFile(const std::string &csv, const std::vector<long> &roles, bool &back) {
+    std::string projectPath = path;
+    std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
+                                      "Depth", "Value", "Detect", "Media",   "Date"};
+    clsMediaData media;
+    clsAnalysisTypes types;
+    modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names, roles,
+                                             media, 1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(),
+                                             back);
+  }
+  std::string WriteCsv(const std::string &text) {
+    const std::string csv = dir + "/samples.csv";
+    std::ofstream(csv) << text;
+    return csv;
+  }
+  std::string path = dir + "/data.kvd";
+  void SetUp() override {
+    ProjectTest::SetUp();
+    path = dir + "/data.kvd";
+  }
+};
+
+const char *kSamples = "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                       "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                       "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                       "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
+                       "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
+
+TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
+  bool back = true;
+  CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  EXPECT_FALSE(back);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  auto db = OpenFile(path);
+  EXPECT_EQ(Rows(*db, "SELECT [File Type] FROM [KOVA File Type] ORDER BY [TableIndexer]"),
+            (Table{{"1"}, {"-1"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Duplicate Options] ORDER BY [TableIndexer]"),
+            (Table{{"1"}, {"0"}}));
+  const Table dates = Rows(*db, "SELECT [Intervals] FROM [Time Intervals]");
+  ASSERT_EQ(dates.size(), 4u);
+  EXPECT_EQ(Rows(*db, "SELECT [Query String] FROM [Recent Date Queries]"),
+            (Table{{dates[0][0] + " to " + dates[1][0] + " (All)"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Name] FROM [Layer Names] ORDER BY [TableIndexer]"),
+            (Table{{"All"}, {"Surface Only"}}));
+  const Table media = Rows(*db, "SELECT [Media Is Available] FROM [Available Media] ORDER BY [TableIndexer]");
+  ASSERT_EQ(media.size(), 11u);
+  for (size_t i = 0; i < media.size(); ++i)
+    EXPECT_EQ(media[i][0], (i == 1 || i == 2) ? "True" : "False") << i;
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"3"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"), (Table{{"3"}}));
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Soft Data Support]"), (Table{{"3"}}));
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Selected Data]"), (Table{{"4"}}));
+
+  // The loaded state: contaminants in the order of their first record, media indexes with
+  // the pooled entry last, and the included table written.
+  EXPECT_EQ(glNumberOfContaminants, 3);
+  ASSERT_GE(gasContaminantNames.size(), 15u);
+  EXPECT_EQ(gasContaminantNames[1], "Lead");
+  EXPECT_EQ(gasContaminantNames[2], "Zinc");
+  EXPECT_EQ(gasContaminantNames[3], "Arsenic");
+  EXPECT_EQ(gasContaminantNames[3 + 2], "AllSoil");
+  EXPECT_EQ(galContaminantsPerMedium[2], 2);
+  EXPECT_EQ(galContaminantsOfMedium[2], (std::vector<long>{0, 1, 3, 5}));
+  EXPECT_EQ(galContaminantsOfMedium[3], (std::vector<long>{0, 2, 6}));
+  EXPECT_EQ(gclsMediaData->MediaId(), 2);
+  EXPECT_EQ(glChemicalId, 3); // Arsenic comes first alphabetically among the soil contaminants
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
+            (Table{{"14", "-3"}}));
+  EXPECT_TRUE(gclsDuplicatesData != nullptr);
+}
+
+TEST_F(ProjectWithDataTest, DataWithoutDateOrDetectColumns) {
+  bool back = true;
+  CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, -1, 8, -1}, back);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  auto db = OpenFile(path);
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Duplicate Options] ORDER BY [TableIndexer]"),
+            (Table{{"0"}, {"0"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Query String] FROM [Recent Date Queries]"), (Table{{" to  (All)"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Intervals] FROM [Time Intervals]"), (Table{{""}, {""}, {""}, {""}}));
+}
+
+TEST_F(ProjectWithDataTest, DepthThatVariesGivesTheFiveLayerDesign) {
+  bool back = true;
+  CreateFromFile(WriteCsv("Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                          "Lead,,0,0,0,5,1,SO,1/5/2020\n"
+                          "Lead,,1,1,4,5,1,SO,1/6/2020\n"),
+                 {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  auto db = OpenFile(path);
+  EXPECT_EQ(Rows(*db, "SELECT [Name] FROM [Layer Names] ORDER BY [TableIndexer]"),
+            (Table{{"All"}, {"Surface Only"}, {"5 Layer Design"}}));
+}
+
+TEST_F(ProjectWithDataTest, AnUnreadableSourceSendsTheAnalystBackToTheColumns) {
+  bool back = false;
+  CreateFromFile(dir + "/no-such-file.csv", {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  EXPECT_TRUE(back);
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace

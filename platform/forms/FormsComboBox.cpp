@@ -58,7 +58,12 @@ void FormsComboBox::AddItem(const QString &text, int index) {
   const QSignalBlocker blocker(this);
   const int before = currentIndex();
   const QString typed = isEditable() ? currentText() : QString();
-  const int at = index < 0 ? count() : index;
+  int at = index < 0 ? count() : index;
+  if (mSorted) {
+    at = 0;
+    while (at < count() && itemText(at).compare(text, Qt::CaseInsensitive) <= 0)
+      ++at;
+  }
   insertItem(at, text, qlonglong(0));
   // Qt chooses the first entry of an empty list by itself; the list keeps its choice.
   if (before < 0)

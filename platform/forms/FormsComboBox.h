@@ -24,7 +24,11 @@ public:
   void SetList(int index, const QString &text);
   long ItemData(int index) const;
   void SetItemData(int index, long value);
-  // Adds an entry at the end (index -1) or before `index`; NewIndex is its position.
+  // A sorted list puts every added entry at its place in text order (without case).
+  bool Sorted() const { return mSorted; }
+  void SetSorted(bool on) { mSorted = on; }
+  // Adds an entry at the end (index -1) or before `index` (at its sorted place in a
+  // sorted list); NewIndex is its position.
   void AddItem(const QString &text, int index = -1);
   void RemoveItem(int index);
   void Clear();
@@ -42,6 +46,7 @@ private:
   void raiseIfOutOfRange(int index) const;
   int mNewIndex = -1;
   int mLastIndex = -1;
+  bool mSorted = false;
 };
 
 } // namespace forms

@@ -73,6 +73,21 @@ TEST(FormsComboBox, ItemDataAndRemovalKeepTheChoice) {
   EXPECT_EQ(combo.List(99), QString());
 }
 
+TEST(FormsComboBox, SortedListKeepsTheChoiceWhileFilling) {
+  FormsComboBox combo;
+  combo.SetSorted(true);
+  for (const char *name : {"Lead", "arsenic", "Zinc"})
+    combo.AddItem(name);
+  combo.SetText("Lead");
+  combo.AddItem("Benzene");
+  EXPECT_EQ(combo.NewIndex(), 1);
+  EXPECT_EQ(combo.List(0), "arsenic");
+  EXPECT_EQ(combo.List(1), "Benzene");
+  EXPECT_EQ(combo.List(3), "Zinc");
+  EXPECT_EQ(combo.Text(), "Lead") << "the chosen entry stays chosen when one goes before it";
+  EXPECT_EQ(combo.ListIndex(), 2);
+}
+
 TEST(FormsComboBox, DropdownComboTakesAnyText) {
   FormsComboBox combo(nullptr, FormsComboBox::DropdownCombo);
   combo.AddItem("10");

@@ -1,0 +1,464 @@
+#include "main/ui/frmControlPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/PictureDispatcherStandIn.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/ScriptedResponder.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+const std::pair<const char *, const char *> kRegistration[] = {
+    {"1", "frmStepDataEntry"},
+    {"11", "frmStepCorrelationModeling"},
+    {"21", "frmStepSetGISLayers"},
+    {"12", "frmStepGridSpecs"},
+    {"14", "frmStepInterpolationChoice"},
+    {"16", "frmStepSampleDesign"},
+    {"13", "frmStepSearchNeighborhood"},
+    {"28", "frmStepCrossValidation"},
+    {"5", "frmStepFormat"},
+    {"26", "frmStepDecisionFramework"},
+    {"6", "frmAutoDocumentation"},
+    {"15", "frmStepCost"},
+    {"27", "frmStepResultsGallery"},
+    {"18", "frmStepPriorProbabilityData"},
+    {"23", "frmStepEmptyFileExtents"},
+    {"30", "frmStepLISAStepParameters"},
+    {"22", "frmStepDummyForm"},
+    {"24", "frmStepDummyForm"},
+    {"25", "frmStepDummyForm"},
+    {"19", "frmStepDummyForm"},
+    {"4", "frmStepDummyForm"},
+    {"31", "frmStepDummyForm"},
+    {"32", "frmStepSetupMarssimSampling"},
+    {"35", "frmStepEcologicalFramework"},
+};
+
+class PanelTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    gcolStepForms = std::make_shared<colStepForms>();
+    for (const auto &[key, className] : kRegistration)
+      gcolStepForms->Add(CreateStepForm(className), key);
+    gclsInterview = std::make_shared<clsInterview>();
+    gclsSelectionState = std::make_shared<clsSelectionState>();
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    gclsEventSuppression = std::make_shared<clsEventSuppression>();
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    for (int c = 1; c <= 2; ++c) {
+      auto p = std::make_shared<clsGeospatialParameters>();
+      p->setChosenInterpolationScheme(3);
+      gcolGeospatialParameters->Add(std::to_string(c), p);
+    }
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glNumberOfContaminants = 2;
+    glChemicalId = 1;
+    PanelStateStandIn() = StandInPanelState{};
+    previous = SetPictureDispatcher(&dispatcher);
+    FillValidExtents();
+  }
+  void TearDown() override {
+    SetPictureDispatcher(nullptr);
+    gcolStepForms.reset();
+  }
+  void FillValidExtents() {
+    StepForm *site = gcolStepForms->Item(23);
+    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
+                               {"txtMaxEastingExtent", "100"},
+                               {"txtMinNorthingExtent", "0"},
+                               {"txtMaxNorthingExtent", "100"}})
+      site->ctlAs<QLineEdit>(name)->setText(value);
+  }
+  QLineEdit *Box(long step, const char *name, int index = -1) {
+    return gcolStepForms->Item(step)->ctlAs<QLineEdit>(name, index);
+  }
+  void ChooseGoal(long goal) {
+    panel.SetupInterviewComboBox(gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
+                                 gbKOVAFileHasHardData, gclsSelectionState.get());
+    for (size_t i = 1; i < galInterviewIdOfComboIndex.size(); ++i)
+      if (galInterviewIdOfComboIndex[i] == goal)
+        panel.cmbInterviewComboBox->SetListIndex(static_cast<int>(i - 1));
+    ASSERT_EQ(panel.CurrentGoalId(), goal);
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  PictureDispatcherStandIn dispatcher;
+  PictureDispatcherStandIn *previous = nullptr;
+  frmControlPanel panel;
+};
+
+TEST(GoalListTest, OffersTheGoalsOfTheMediumAnalysisAndProject) {
+  struct Case {
+    long medium, type;
+    bool pooled;
+    long kind;
+    bool hard;
+    std::vector<long> goals;
+  } cases[] = {
+      {2, 1, false, 1, true, {1, 2, 5, 7, 8, 9, 12, 17, 22, 18}},
+      {2, 2, false, 1, true, {1, 2, 3, 5, 7, 8, 9, 10, 12, 17, 22, 18}},
+      {2, 3, false, 1, true, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 17, 22, 18}},
+      {2, 4, false, 1, true, {1, 24, 2, 12, 9, 7, 18}},
+      {8, 4, false, 1, false, {1, 24, 2, 12, 9, 7, 18}},
+      {2, 5, true, 1, true, {24}},
+      {2, 7, false, 1, true, {1, 2, 5, 7, 8, 9, 12, 17, 22, 18}},
+      {8, 1, false, 1, true, {13, 14, 15, 16, 12, 17, 20, 21, 18}},
+      {8, 1, false, 1, false, {13, 14, 20, 21, 18}},
+      {8, 2, false, 1, false, {13, 14, 15, 16, 12, 17, 20, 21, 18}},
+      {8, 7, false, 1, false, {13, 14, 15, 16, 12, 17, 20, 21, 18}},
+      {2, 2, true, 1, true, {1, 3, 10, 12, 17, 18}},
+      {2, 3, true, 1, true, {1, 18}},
+      {2, 4, true, 1, true, {1, 18}},
+      {10, 1, false, 1, true, {23}},
+      {11, 5, false, 1, true, {1}},
+      {2, 0, false, 2, false, {18, 27}},
+      {10, 0, false, 2, false, {23}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(frmControlPanel::GoalListFor(c.medium, c.type, c.pooled, c.kind, c.hard), c.goals)
+        << c.medium << "/" << c.type << "/" << c.pooled << "/" << c.kind;
+}
+
+TEST(GoalListTest, PictureContentAndHelpContextOfEachGoal) {
+  struct Case {
+    long goal, type, content, help;
+  } cases[] = {{1, 1, 1, 1002},   {2, 1, 20, 1003},  {2, 7, 19, 1003},  {2, 4, 19, 5002},  {2, 5, 19, 0},
+               {3, 2, 18, 4511},  {3, 1, 18, 0},     {4, 3, 32, 3006},  {6, 1, 7, 0},      {7, 1, 8, 3513},
+               {9, 4, 9, 5004},   {9, 5, 9, 0},      {12, 4, 10, 5003}, {12, 6, 10, 2504}, {17, 1, 12, 2505},
+               {18, 1, 13, 6537}, {19, 0, 11, 1001}, {22, 1, 37, 3515}, {23, 1, 41, 0},    {24, 1, 0, 5009},
+               {24, 5, 0, 5009},  {25, 4, 0, 0},     {26, 4, 0, 0},     {27, 0, 13, 5009}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(frmControlPanel::DeterminePictureContentForPrimaryInterviewFunction(c.goal, c.type), c.content)
+        << c.goal << "/" << c.type;
+    EXPECT_EQ(frmControlPanel::HelpContextOfGoal(c.goal, c.type), c.help) << c.goal << "/" << c.type;
+  }
+}
+
+TEST_F(PanelTest, GoalComboKeepsItsListWhenOnlyTheMeasuredMediumChanges) {
+  gclsAnalysisTypes->setPreviouslySelectedAnalysis(1);
+  EXPECT_TRUE(
+      panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
+  EXPECT_EQ(panel.cmbInterviewComboBox->count(), 10);
+  panel.cmbInterviewComboBox->SetListIndex(3);
+  EXPECT_FALSE(
+      panel.SetupInterviewComboBox(3, 2, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
+  EXPECT_EQ(panel.cmbInterviewComboBox->currentIndex(), 3);
+  EXPECT_TRUE(
+      panel.SetupInterviewComboBox(8, 3, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
+}
+
+TEST_F(PanelTest, GoalComboSelectsTheRememberedGoalAndShowsTheDcglCaptions) {
+  gclsSelectionState->setInterview(18);
+  gclsAnalysisTypes->setSelectedAnalysis(4);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get());
+  EXPECT_EQ(panel.cmbInterviewComboBox->itemText(1), "Perform MARSSIM Analysis (Scenario A)");
+  EXPECT_EQ(panel.cmbInterviewComboBox->itemText(2), "Perform an elevated measurement comparison");
+  EXPECT_EQ(panel.cmbInterviewComboBox->currentText(), "Develop sample design");
+  EXPECT_EQ(panel.CurrentGoalId(), 18);
+  // A remembered goal the new list lacks gives the first entry.
+  gclsSelectionState->setInterview(7);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, true, 1, true, gclsSelectionState.get());
+  EXPECT_EQ(panel.cmbInterviewComboBox->currentIndex(), 0);
+  EXPECT_EQ(panel.GoalCaptions()[12], "Define elevated area map");
+}
+
+TEST_F(PanelTest, GoalChangeLaysOutTheNumberedStepsAndReturnsToTheRememberedStep) {
+  ChooseGoal(7);
+  // The combo refill first showed goal 1, whose first step became the remembered one.
+  EXPECT_EQ(panel.CurrentStepPosition(), 1);
+  gclsSelectionState->setStep(13);
+  panel.InterviewListHasChangedEvent();
+  ASSERT_EQ(gclsInterview->NumberOfSteps(), 12);
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[i])) << i;
+    EXPECT_DOUBLE_EQ(panel.TopTw(panel.lblStep[i]), 15 + 195 * (i - 1) * 1.1) << i;
+  }
+  EXPECT_EQ(panel.lblStep[1]->text(), "1.  See the data");
+  EXPECT_EQ(panel.lblStep[12]->text(), "12.  Add to results gallery");
+  for (int i = 13; i <= 20; ++i)
+    EXPECT_FALSE(StepForm::OwnVisible(panel.lblStep[i])) << i;
+  const double buttons = panel.TopTw(panel.lblStep[12]) + 195 * 1.25;
+  EXPECT_DOUBLE_EQ(panel.TopTw(panel.cmdBack), buttons);
+  EXPECT_DOUBLE_EQ(panel.TopTw(panel.cmdNext), buttons);
+  EXPECT_DOUBLE_EQ(panel.TopTw(panel.cmdShowMe), buttons + 315 * 1.25);
+  // Step 13 (search neighbourhood) stands at position 7.
+  EXPECT_EQ(panel.CurrentStepPosition(), 7);
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(13));
+  EXPECT_NE(panel.lblStep[7]->styleSheet().indexOf("255, 0, 0"), -1);
+  EXPECT_NE(panel.lblStep[6]->styleSheet().indexOf("255, 255, 0"), -1);
+
+  // The interpolation method changes the list: inverse distance drops correlation modelling.
+  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(2);
+  panel.InterviewListHasChangedEvent();
+  EXPECT_EQ(gclsInterview->NumberOfSteps(), 11);
+  EXPECT_EQ(panel.CurrentStepPosition(), 6); // step 13 moved up one place
+}
+
+TEST_F(PanelTest, ReturnGoesToTheFirstStepForShowResultsOrAMissingStep) {
+  for (long remembered : {0L, 4L, 35L}) {
+    gclsSelectionState->setStep(remembered);
+    ChooseGoal(1);
+    EXPECT_EQ(panel.CurrentStepPosition(), 1) << remembered;
+  }
+  gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+  panel.ResetFormVariables();
+  ChooseGoal(7);
+  EXPECT_EQ(panel.CurrentStepPosition(), 0);
+  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[12]));
+}
+
+TEST_F(PanelTest, BackAndNextDoNotWrap) {
+  ChooseGoal(5); // 1, 23, 21, 11, 4, 5, 6, 27
+  panel.lblStep_Click(1);
+  panel.cmdBack_Click();
+  EXPECT_EQ(panel.CurrentStepPosition(), 1);
+  panel.lblStep_Click(8);
+  panel.cmdNext_Click();
+  EXPECT_EQ(panel.CurrentStepPosition(), 8);
+  panel.cmdBack_Click();
+  EXPECT_EQ(panel.CurrentStepPosition(), 7);
+  // Next onto "Show the results" computes the picture of the goal.
+  panel.lblStep_Click(4);
+  dispatcher.requestedContents.clear();
+  panel.cmdNext_Click();
+  EXPECT_EQ(panel.CurrentStepId(), 4);
+  EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{5});
+}
+
+TEST_F(PanelTest, BackgroundStepWithoutDataSetsSaysSoAndShowsNoForm) {
+  gclsAnalysisTypes->setSelectedAnalysis(5);
+  gclsSelectionState->setInterview(0);
+  ChooseGoal(24);
+  StepForm *before = gcolStepForms->CurrentStepForm();
+  // Goal 24 without the rank-sum test has no step 36; call the click on a list that has it.
+  std::vector<long> ids;
+  gclsInterview->SetInterviewInformation(24, ids, 1, true, 2, false, 5, false, 3, 0, true);
+  responder.clear();
+  panel.lblStep_Click(5);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Currently there are no background data sets."));
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), before);
+}
+
+TEST_F(PanelTest, ShowTheResultsHandsTheContentOnOnlyAfterTheChecksPass) {
+  ChooseGoal(17);
+  dispatcher.requestedContents.clear();
+  Box(15, "txtCostPerBlock")->setText("abc");
+  responder.clear();
+  panel.ShowResultsNow();
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  EXPECT_EQ(responder.promptTexts(), QStringList{"You must enter a valid cost/unit number > 0."});
+  Box(15, "txtCostPerBlock")->setText("12.5");
+  panel.ShowResultsNow();
+  EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{12});
+
+  gclsAnalysisTypes->setSelectedAnalysis(5);
+  gclsSelectionState->setInterview(0);
+  ChooseGoal(24);
+  panel.ShowResultsNow();
+  EXPECT_EQ(dispatcher.marssimAnalyses, 1);
+  EXPECT_EQ(dispatcher.requestedContents.size(), 1u);
+}
+
+TEST_F(PanelTest, ShowTheResultsDoesNothingDuringALoad) {
+  ChooseGoal(1);
+  dispatcher.requestedContents.clear();
+  gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+  panel.ShowResultsNow();
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+}
+
+struct CheckCase {
+  const char *what;
+  std::vector<std::tuple<long, const char *, int, const char *>> entries; // step, box, index, text
+  const char *message;                                                    // nullptr: passes
+};
+
+class HalfwayCheckTest : public PanelTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(HalfwayCheckTest, GivesTheFirstFailingMessageOnly) {
+  const CheckCase &c = GetParam();
+  for (const auto &[step, box, index, text] : c.entries)
+    Box(step, box, index)->setText(text);
+  responder.clear();
+  panel.HalfwayCheck();
+  if (c.message) {
+    EXPECT_FALSE(gbStepParametersOK) << c.what;
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.message}) << c.what;
+  } else {
+    EXPECT_TRUE(gbStepParametersOK) << c.what;
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << c.what;
+  }
+}
+
+const CheckCase kChecks[] = {
+    {"all empty", {}, nullptr},
+    {"empty extent",
+     {{23, "txtMaxEastingExtent", -1, ""}, {23, "txtMinNorthingExtent", -1, ""}},
+     "You must enter a valid maximum easting extent."},
+    {"letters in extent",
+     {{23, "txtMaxNorthingExtent", -1, "x"}},
+     "You must enter a valid maximum northing extent."},
+    {"inverted boundary",
+     {{23, "txtMaxEastingExtent", -1, "-5"}},
+     "Minimum easting extent must be less than maximum easting extent."},
+    {"LISA before cost",
+     {{30, "txtLISASearchRadius", -1, "r"}, {15, "txtCostPerBlock", -1, "c"}},
+     "You must enter a valid search for radius for the LISA model."},
+    {"dose",
+     {{35, "txtDoseCriteria", -1, "d"}},
+     "You must enter a valid numerical entry for the eco decision dose criteria."},
+    {"grid",
+     {{12, "txtSizeEasting", -1, "big"}},
+     "You must enter valid numerical values into the grid specifications."},
+    {"sample grid count",
+     {{16, "txtNumberEasting", -1, "2.5"}},
+     "You must enter integer values into the grid specifications."},
+    {"letters in min data",
+     {{13, "SearchParametersTextBox", 6, "abc"}},
+     "You have not entered a correct value into the geospatial model parameter."},
+    {"fractional min data",
+     {{13, "SearchParametersTextBox", 6, "12.5"}},
+     "You must enter an integer value for the minimum data."},
+    {"max data too large",
+     {{13, "SearchParametersTextBox", 7, "2147483648"}},
+     "The largest value possible for maximum number of data is 2147483647."},
+    {"max data at the limit", {{13, "SearchParametersTextBox", 7, "2147483647"}}, nullptr},
+    {"octant below the integer range",
+     {{13, "SearchParametersTextBox", 8, "-3000000000"}},
+     "You must enter integer values for the octant option.  The octant parameter is the maximum number of "
+     "data you "
+     "wish to use in each quadrant surrounding the node."},
+    {"negative min data and radius 0 pass",
+     {{13, "SearchParametersTextBox", 6, "-4"}, {13, "SearchParametersTextBox", 0, "0"}},
+     nullptr},
+    {"power", {{13, "PowerTextBox", -1, "p"}}, "You must enter a valid numerical power value."},
+    {"backfill",
+     {{26, "txtPostRemedial", -1, "b"}},
+     "You must have a numerical value for the post remediation concentration."},
+    {"density",
+     {{26, "txtDensity", -1, "x"}},
+     "You must have a numerical value greater than 0 and less than or equal to 1 for the density parameter "
+     "(set "
+     "decision criteria)."},
+    {"density -5 passes", {{26, "txtDensity", -1, "-5"}}, nullptr},
+    {"samples letters",
+     {{16, "txtNumberOfNewSamples", -1, "many"}},
+     "You must enter a valid integer value for the number of new samples."},
+    {"samples fraction",
+     {{16, "txtNumberOfNewSamples", -1, "3.5"}},
+     "You must enter an integer value for the number of new samples."},
+    {"samples above 32 bits",
+     {{16, "txtNumberOfNewSamples", -1, "99999999999"}},
+     "You must enter an integer value for the number of new samples."},
+    {"simulations",
+     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "s"}},
+     "You must enter a valid number of simulations."},
+    {"simulations above 32 bits",
+     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "1e10"}},
+     "You must enter a valid number of simulations."},
+    {"separation",
+     {{16, "txtNewSampleSeparationDistance", -1, "far"}},
+     "You may enter only positive numbers for the minimum separation distance requirement."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, HalfwayCheckTest, ::testing::ValuesIn(kChecks));
+
+TEST_F(PanelTest, PercentileTextIsEmptiedWithoutMessage) {
+  Box(14, "txtPercentile")->setText("half");
+  responder.clear();
+  panel.HalfwayCheck();
+  EXPECT_TRUE(gbStepParametersOK);
+  EXPECT_EQ(Box(14, "txtPercentile")->text(), "");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(PanelTest, LogNormalWithANonPositiveValueIsTurnedOffButDoesNotFail) {
+  PanelStateStandIn().sampleValues = {0, 3.0, 0.0, 5.0};
+  auto *box = gcolStepForms->Item(1)->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
+  box->SetValue(forms::vbChecked);
+  responder.clear();
+  panel.HalfwayCheck();
+  EXPECT_TRUE(gbStepParametersOK);
+  EXPECT_EQ(box->Value(), forms::vbUnchecked);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("You may not assume a log normal distribution"));
+}
+
+TEST_F(PanelTest, StoredSettingsOfOneContaminantNeverReachTheNext) {
+  auto first = gcolGeospatialParameters->Item("1");
+  auto second = gcolGeospatialParameters->Item("2");
+  first->setSearchRadiusAlongMajorAxis(50);
+  first->setMinimumData(4);
+  first->setInverseDistancePower(2);
+  first->setLISASearchRadius(12.5);
+  second->setSearchRadiusAlongMajorAxis(-999);
+  second->setMinimumData(-999);
+  second->setInverseDistancePower(-999);
+
+  glChemicalId = 1;
+  panel.FillInTheForm(first.get());
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "50");
+  EXPECT_EQ(Box(30, "txtLISASearchRadius")->text(), "12.5");
+  glChemicalId = 2;
+  panel.FillInTheForm(second.get());
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 6)->text(), "");
+  EXPECT_EQ(Box(30, "txtLISASearchRadius")->text(), "");
+  panel.HalfwayLoad();
+  EXPECT_EQ(second->SearchRadiusAlongMajorAxis(), -999);
+  EXPECT_EQ(second->MinimumData(), -999);
+  EXPECT_EQ(second->InverseDistancePower(), -999);
+  EXPECT_EQ(second->LISASearchRadius(), -999);
+  EXPECT_EQ(first->SearchRadiusAlongMajorAxis(), 50);
+
+  // A typed value is stored for the current contaminant and filled back the same.
+  Box(13, "SearchParametersTextBox", 7)->setText("16");
+  Box(13, "SearchParametersTextBox", 3)->setText("-22.5");
+  panel.HalfwayLoad();
+  EXPECT_EQ(second->MaximumData(), 16);
+  EXPECT_EQ(second->MajorAxisHorizontalSearchAngle(), -22.5);
+  glChemicalId = 1;
+  panel.FillInTheForm(first.get());
+  panel.FillInTheForm(second.get());
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 3)->text(), "-22.5");
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 7)->text(), "16");
+}
+
+TEST_F(PanelTest, HidingThePanelObjectsKeepsTheStepArea) {
+  ChooseGoal(1);
+  panel.cmdHelp->setVisible(true);
+  panel.cmdCopyToClipboard->setVisible(true);
+  panel.HideAllControlPanelObjects();
+  EXPECT_FALSE(StepForm::OwnVisible(panel.cmdHelp));
+  EXPECT_FALSE(StepForm::OwnVisible(panel.cmdCopyToClipboard));
+  EXPECT_TRUE(StepForm::OwnVisible(panel.cmdShowMe));
+  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[1]));
+  EXPECT_TRUE(frmControlPanel::QueryUnloadCancels(4));
+  EXPECT_FALSE(frmControlPanel::QueryUnloadCancels(0));
+}
+
+} // namespace

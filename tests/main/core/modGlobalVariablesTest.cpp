@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QWidget>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/ui/colStepForms.h"
+#include "platform/forms/AppPaths.h"
+
+using namespace modGlobalVariables;
+
+TEST(CreateGlobalObjects, StepFormsInTheirOrderAndWidth) {
+  CreateGlobalObjects();
+  const std::vector<std::string> expected = {"1",  "11", "21", "12", "14", "16", "13", "28",
+                                             "5",  "26", "6",  "15", "27", "18", "23", "30",
+                                             "22", "24", "25", "19", "4",  "31", "32", "35"};
+  std::vector<std::string> keys;
+  for (auto it = gcolStepForms->begin(); it != gcolStepForms->end(); ++it) {
+    keys.push_back(it.Key());
+    EXPECT_EQ((*it)->width(), 367) << it.Key(); // 5500 twips at 15 twips a pixel
+  }
+  EXPECT_EQ(keys, expected);
+  for (const char *none : {"2", "3", "7", "36"})
+    EXPECT_EQ(gcolStepForms->Item(none), nullptr) << none;
+  EXPECT_NE(gcolStepForms->Item("22"), gcolStepForms->Item("24")) << "separate blank step forms";
+}
+
+TEST(CreateGlobalObjects, StartValues) {
+  CreateGlobalObjects();
+  EXPECT_EQ(gclsRiskParameters->ScenarioId(), 0);
+  EXPECT_EQ(gclsRiskParameters->PathwayId(), 1);
+  EXPECT_EQ(gclsRiskParameters->TargetRisk(), 0.000001);
+  EXPECT_EQ(gclsRiskParameters->TargetIndex(), 1.0);
+  EXPECT_EQ(gclsMediaData->MediaId(), 9);
+  EXPECT_EQ(gsStatusReady, "Ready");
+  EXPECT_EQ(gsStatusLoading, "Loading . . . ");
+  ASSERT_EQ(gasStatisticalFormats.size(), 22u);
+  for (size_t i = 1; i <= 21; ++i)
+    EXPECT_EQ(gasStatisticalFormats[i], "#.###E-###");
+  ASSERT_EQ(gasLegendKeys.size(), 62u);
+  EXPECT_EQ(gasLegendKeys[61], "Default Color");
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
+  EXPECT_EQ(gabAnalysisIsSetUp, (std::vector<bool>{false, true, false, false, false, false}));
+  EXPECT_EQ(gclsPictureProperties->RadiusMultiplier(), 1.0);
+  EXPECT_EQ(gclsPictureProperties->PaperStyle(), 2);
+  EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), 1);
+  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 1);
+  EXPECT_EQ(gclsDuplicatesData->DuplicateReductionOption(), -1);
+  EXPECT_EQ(gclsDuplicatesData->ValueOption(), 0);
+  EXPECT_EQ(gcolLayer->CurrentLayerID(), 1);
+  EXPECT_EQ(gsDefaultLayerDesignName, "Surface Only");
+  EXPECT_EQ(glNumberOfCostCurvePoints, 100);
+  EXPECT_EQ(glNumberOfHistogramBins, 10);
+  EXPECT_EQ(gdMapDrawSwitch, 1.0);
+  EXPECT_EQ(galContaminantsPerMedium.size(), 12u);
+  EXPECT_TRUE(gbSimulatedSampling);
+  EXPECT_TRUE(gbShowOnlyActivePolygons);
+  EXPECT_EQ(gcolHTMLReports->RiskSupportDirectory(), forms::AppPaths::programFolderU8() + "/RiskModels");
+  EXPECT_EQ(gclsSignTestParameters->TableName(), "Sign Test Parameters");
+  EXPECT_EQ(gclsWilcoxonRankSumParameters->TableName(), "Wilcoxon Rank Sum Parameters");
+  EXPECT_EQ(gclsQuantileTestParameters->TableName(), "Quantile Test Parameters");
+  EXPECT_EQ(gclsMARSSIMTestParameters->SignTestParameters()->TableName(), "MARSSIM Sign Test Parameters");
+  const std::string marssimRankSum = gclsMARSSIMTestParameters->WilcoxonRankSumParameters()->TableName();
+  for (const std::string other : {"Sign Test Parameters", "Wilcoxon Rank Sum Parameters",
+                                  "Quantile Test Parameters", "MARSSIM Sign Test Parameters"})
+    EXPECT_NE(marssimRankSum, other);
+  EXPECT_EQ(gsWorkingCopyName.rfind(forms::AppPaths::programFolderU8() + "/kvd", 0), 0u);
+  EXPECT_EQ(galVariogramPairs.size(), 5u);
+  EXPECT_EQ(galVariogramPairCounts.size(), 6u);
+}
+
+TEST(CreateGlobalObjects, TwoRunsGiveTwoFreshSets) {
+  CreateGlobalObjects();
+  auto media = gclsMediaData;
+  auto forms = gcolStepForms;
+  QWidget *firstStep = gcolStepForms->Item("1");
+  gclsMediaData->setMediaId(3);
+  CreateGlobalObjects();
+  EXPECT_NE(gclsMediaData, media);
+  EXPECT_EQ(gclsMediaData->MediaId(), 9);
+  EXPECT_NE(gcolStepForms, forms);
+  EXPECT_NE(gcolStepForms->Item("1"), firstStep);
+}
+
+TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
+  CreateGlobalObjects();
+  gbUseCollocatedData = true;
+  glNumberOfContaminants = 4;
+  gsKOVAFileName = "/p/site.kvd";
+  gbShowOnlyRegisteredContaminants = false;
+  ReleaseGlobalObjects();
+  EXPECT_EQ(gclsMediaData, nullptr);
+  EXPECT_EQ(gclsRiskParameters, nullptr);
+  EXPECT_EQ(gcolGeospatialParameters, nullptr);
+  EXPECT_NE(gcolStepForms, nullptr) << "the step forms stay, hidden";
+  EXPECT_FALSE(gbUseCollocatedData);
+  EXPECT_EQ(glNumberOfContaminants, 0);
+  EXPECT_EQ(gsKOVAFileName, "");
+  EXPECT_EQ(gsStatusReady, "");
+  EXPECT_EQ(glKOVAFileType, 0);
+  EXPECT_EQ(gaclsGISDraw.size(), 2u);
+  for (bool flag : {gbSimulatedSampling, gbInitialSampleDesigns, gbShowOnlyActivePolygons,
+                    gbShowOnlyRegisteredContaminants, gbUseDefault3DView, gbShowNumberOfPairs,
+                    gbShowZeroPaired, gbShowZeroValued})
+    EXPECT_TRUE(flag);
+  ReleaseGlobalObjects(); // a second release finds everything empty
+  EXPECT_EQ(gclsMediaData, nullptr);
+}
+
+TEST(ReleaseGlobalObjects, DeletesTheWorkingCopyOnlyWhenAsked) {
+  ASSERT_TRUE(gbDeleteWorkingCopyOnRelease) << "the working copy is deleted unless an import keeps it";
+  for (bool deleteIt : {true, false}) {
+    CreateGlobalObjects();
+    const std::string copy = gsWorkingCopyName;
+    QFile file(QString::fromStdString(copy));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    gbDeleteWorkingCopyOnRelease = deleteIt;
+    ReleaseGlobalObjects();
+    EXPECT_EQ(gsWorkingCopyName, "");
+    EXPECT_EQ(QFile::exists(QString::fromStdString(copy)), !deleteIt);
+    QFile::remove(QString::fromStdString(copy));
+  }
+  gbDeleteWorkingCopyOnRelease = true;
+}

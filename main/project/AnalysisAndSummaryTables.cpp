@@ -13,9 +13,9 @@ namespace modDatabaseOperations {
 
 void SaveAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types, bool &ok) {
   ok = false;
-  Transaction tx;
-  DropTableIfExists(db, "AnalysisTypeTable");
   try {
+    Transaction tx;
+    DropTableIfExists(db, "AnalysisTypeTable");
     CreateKeyedTable(db, "AnalysisTypeTable",
                      {{"TableIndexer", dao::dbLong},
                       {"AnalysisTypes", dao::dbText},

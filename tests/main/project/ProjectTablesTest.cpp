@@ -432,3 +432,37 @@ TEST_F(ProjectTablesTest, PrimaryColumnsRoundTrip) {
 }
 
 } // namespace
+
+#include "platform/dao/Testing.h"
+
+namespace {
+
+// A rewrite that fails part-way leaves the previous table as it was.
+TEST_F(ProjectTablesTest, FailedRewritesKeepThePreviousTable) {
+  auto db = NewDatabase("rw.kvd");
+  clsDataSpatialExtent extent;
+  extent.setEastingMaximum(9);
+  WriteSiteBoundary(*db, extent);
+  clsAnalysisTypes types;
+  bool ok = false;
+  SaveAnalysisTypeTable(*db, types, ok);
+  const Table boundary = Rows(*db, "SELECT * FROM [Site Boundary] ORDER BY [TableIndexer]");
+  const Table analyses = Rows(*db, "SELECT * FROM [AnalysisTypeTable] ORDER BY [TableIndexer]");
+  for (long failAt : {1L, 2L, 5L}) {
+    clsDataSpatialExtent other;
+    other.setEastingMaximum(100);
+    dao::testing::FailNthWrite(failAt);
+    EXPECT_THROW(WriteSiteBoundary(*db, other), vbrt::RtError) << failAt;
+    dao::testing::FailNthWrite(failAt);
+    types.setName(1, "Changed");
+    SaveAnalysisTypeTable(*db, types, ok);
+    dao::testing::FailNthWrite(0);
+    EXPECT_FALSE(ok) << failAt;
+    EXPECT_EQ(Rows(*db, "SELECT * FROM [Site Boundary] ORDER BY [TableIndexer]"), boundary) << failAt;
+    EXPECT_EQ(Rows(*db, "SELECT * FROM [AnalysisTypeTable] ORDER BY [TableIndexer]"), analyses) << failAt;
+  }
+  // Each failed analysis-type write told the analyst.
+  EXPECT_EQ(responder.promptTexts().size(), 3);
+}
+
+} // namespace

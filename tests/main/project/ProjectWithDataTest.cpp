@@ -124,3 +124,52 @@ TEST_F(ProjectWithDataTest, AnUnreadableSourceSendsTheAnalystBackToTheColumns) {
 }
 
 } // namespace
+
+#include "main/data/clsDuplicatesData.h"
+#include "main/core/modMiscellaneousCode.h"
+
+namespace {
+
+TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
+  bool back = true;
+  CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  ASSERT_TRUE(gdbKOVAFile);
+  modGlobalizedRoutines::gabContaminantMayBeIncluded[2] = false;
+  modGlobalizedRoutines::gabLogTransformed[1] = true;
+  gasCASNumbers[3] = "7440-38-2";
+  gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(3);
+  gclsDuplicatesData->setDuplicateReductionOption(3);
+  gclsDuplicatesData->setValueOption(2);
+  gclsQueryParameters->setStartingDate("2020-03-01");
+  gclsQueryParameters->setEndingDate("2020-06-30");
+  gasRecentDateQueries.push_back("2020-03-01 to 2020-06-30");
+  modGlobalizedRoutines::galSoftDataSupport[2] = 1;
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  modMiscellaneousCode::ResetSession();
+  gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_FALSE(modGlobalizedRoutines::gabContaminantMayBeIncluded[2]);
+  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[1]);
+  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
+  EXPECT_EQ(gasCASNumbers[3], "7440-38-2");
+  EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(gclsDuplicatesData->DuplicateReductionOption(), 3);
+  EXPECT_EQ(gclsDuplicatesData->ValueOption(), 2);
+  EXPECT_TRUE(gclsDuplicatesData->DetectOptionIsAvailable());
+  EXPECT_TRUE(gclsDuplicatesData->DateOptionIsAvailable());
+  EXPECT_EQ(gclsQueryParameters->StartingDate(), "2020-03-01");
+  EXPECT_EQ(gclsQueryParameters->EndingDate(), "2020-06-30");
+  ASSERT_EQ(gasRecentDateQueries.size(), 3u);
+  EXPECT_EQ(gasRecentDateQueries[2], "2020-03-01 to 2020-06-30");
+  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 1);
+  EXPECT_EQ(modGlobalizedRoutines::galPrimaryDataColumns, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(modGlobalizedRoutines::glDataColumnCount, 9);
+  EXPECT_EQ(modGlobalizedRoutines::gasDataColumnNames[9], "Date");
+  // Excluded by the analyst: only Lead and Arsenic take part in the pooled queries.
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [ChemicalID] FROM [Contaminants Currently Included] WHERE [Included] = -1 "
+                               "ORDER BY [ChemicalID]"),
+            (Table{{"1"}, {"3"}}));
+}
+
+} // namespace

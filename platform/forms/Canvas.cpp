@@ -50,6 +50,16 @@ double Canvas::UnitsPerPixelY() const {
   return mScaleMode == vbUser ? mUnitY : unitsPerPixelOf(mScaleMode);
 }
 
+double Canvas::ScaleX(double width, int fromMode, int toMode) const {
+  const auto unit = [this](int mode) { return mode == vbUser ? std::abs(UnitsPerPixelX()) : unitsPerPixelOf(mode); };
+  return width / unit(fromMode) * unit(toMode);
+}
+
+double Canvas::ScaleY(double height, int fromMode, int toMode) const {
+  const auto unit = [this](int mode) { return mode == vbUser ? std::abs(UnitsPerPixelY()) : unitsPerPixelOf(mode); };
+  return height / unit(fromMode) * unit(toMode);
+}
+
 double Canvas::ScaleWidth() const {
   return UnitsPerPixelX() * DeviceSize().width();
 }

@@ -76,6 +76,10 @@ public:
   QPointF FromDevice(const QPointF &device) const;
   double UnitsPerPixelX() const;
   double UnitsPerPixelY() const;
+  // A width or height converted between scale modes on this surface (vbUser is its own
+  // user scale, taken without its sign).
+  double ScaleX(double width, int fromMode, int toMode) const;
+  double ScaleY(double height, int fromMode, int toMode) const;
   // The size of the surface in device pixels and its resolution.
   virtual QSize DeviceSize() const = 0;
   virtual double DeviceDpi() const = 0;

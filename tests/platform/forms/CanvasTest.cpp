@@ -228,6 +228,16 @@ TEST(Canvas, FixedModesFollowTheResolution) {
   EXPECT_DOUBLE_EQ(canvas.ScaleWidth(), 96);
 }
 
+TEST(Canvas, ScaleXAndScaleYConvertBetweenModes) {
+  ImageCanvas canvas(200, 100);
+  canvas.Scale(0, 10, 20, 0); // 0.1 unit per pixel across, 0.1 up
+  EXPECT_DOUBLE_EQ(canvas.ScaleX(1500, vbTwips, vbPixels), 100);
+  EXPECT_DOUBLE_EQ(canvas.ScaleX(100, vbPixels, vbUser), 10);
+  EXPECT_DOUBLE_EQ(canvas.ScaleY(2, vbUser, vbTwips), 300);
+  EXPECT_DOUBLE_EQ(canvas.ScaleX(1, vbInches, vbTwips), 1440);
+  EXPECT_NEAR(canvas.ScaleY(25.4, vbMillimeters, vbPoints), 72, 1e-9);
+}
+
 TEST(Canvas, ResizeKeepsOriginAndUnitSize) {
   ImageCanvas canvas(200, 100);
   canvas.Scale(1000, 5000, 3000, 4000); // 10 units per pixel, y up

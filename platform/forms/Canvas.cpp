@@ -51,12 +51,16 @@ double Canvas::UnitsPerPixelY() const {
 }
 
 double Canvas::ScaleX(double width, int fromMode, int toMode) const {
-  const auto unit = [this](int mode) { return mode == vbUser ? std::abs(UnitsPerPixelX()) : unitsPerPixelOf(mode); };
+  const auto unit = [this](int mode) {
+    return mode == vbUser ? std::abs(UnitsPerPixelX()) : unitsPerPixelOf(mode);
+  };
   return width / unit(fromMode) * unit(toMode);
 }
 
 double Canvas::ScaleY(double height, int fromMode, int toMode) const {
-  const auto unit = [this](int mode) { return mode == vbUser ? std::abs(UnitsPerPixelY()) : unitsPerPixelOf(mode); };
+  const auto unit = [this](int mode) {
+    return mode == vbUser ? std::abs(UnitsPerPixelY()) : unitsPerPixelOf(mode);
+  };
   return height / unit(fromMode) * unit(toMode);
 }
 

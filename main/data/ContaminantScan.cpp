@@ -47,37 +47,52 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
   const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
 
-  // Apostrophes are removed from the stored names before the contaminants are listed.
-  auto table = db.OpenRecordset("Original Data", dao::dbOpenTable);
-  table->SetIndex("TableIndexer");
-  bool told = false;
-  while (!table->Eof()) {
-    dao::Value value = table->Fields(nameOrdinal).Value();
-    if (!value.IsNull()) {
-      std::string name = value.AsString();
-      if (name.find('\'') != std::string::npos) {
-        if (!told) {
-          forms::MsgBox(
-              "At least one name was found with single quotes. These single quotes were deleted from the "
-              "name.",
-              forms::vbOKOnly);
-          told = true;
-        }
-        name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
-        table->Edit();
-        table->Fields(nameOrdinal).SetValue(dao::Value(name));
-        table->Update();
-      }
+  // One pass over the three columns the scan needs, in TableIndexer order.
+  struct Record {
+    long key;
+    std::string name, cas, medium;
+  };
+  std::vector<Record> records;
+  {
+    auto &fields = db.TableDefs("Original Data").Fields();
+    std::string select = "SELECT TableIndexer, " + BracketName(fields[nameOrdinal].Name());
+    if (casOrdinal >= 0)
+      select += ", " + BracketName(fields[casOrdinal].Name());
+    if (mediaOrdinal >= 0)
+      select += ", " + BracketName(fields[mediaOrdinal].Name());
+    auto rs = db.OpenRecordset(select + " FROM [Original Data] ORDER BY TableIndexer", dao::dbOpenSnapshot);
+    auto text = [](const dao::Value &v) { return v.IsNull() ? std::string() : v.AsString(); };
+    while (!rs->Eof()) {
+      Record r{static_cast<long>(rs->Fields(0).Value().AsLong()), text(rs->Fields(1).Value()), {}, {}};
+      int next = 2;
+      if (casOrdinal >= 0)
+        r.cas = text(rs->Fields(next++).Value());
+      if (mediaOrdinal >= 0)
+        r.medium = text(rs->Fields(next).Value());
+      records.push_back(std::move(r));
+      rs->MoveNext();
     }
-    table->MoveNext();
+    rs->Close();
   }
 
-  long n = 0;
-  if (!table->Bof() || !table->Eof()) {
-    table->MoveLast();
-    n = table->RecordCount();
-    table->MoveFirst();
+  // Apostrophes are removed from the stored names before the contaminants are listed.
+  bool told = false;
+  const std::string nameField = BracketName(db.TableDefs("Original Data").Fields(nameOrdinal).Name());
+  for (Record &r : records) {
+    if (r.name.find('\'') == std::string::npos)
+      continue;
+    if (!told) {
+      forms::MsgBox(
+          "At least one name was found with single quotes. These single quotes were deleted from the name.",
+          forms::vbOKOnly);
+      told = true;
+    }
+    r.name.erase(std::remove(r.name.begin(), r.name.end(), '\''), r.name.end());
+    db.Execute("UPDATE [Original Data] SET " + nameField + " = ? WHERE TableIndexer = ?",
+               {dao::Value(r.name), dao::Value(r.key)});
   }
+
+  const long n = static_cast<long>(records.size());
   const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
   auto grow = [&] {
     const auto size = static_cast<std::size_t>(count) + 12;
@@ -89,18 +104,12 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   };
   if (mediaOrdinal < 0)
     media.setMediaIsAvailable(9, true);
-  for (long i = 1; i <= n && !table->Eof(); ++i) {
-    dao::Value nameValue = table->Fields(nameOrdinal).Value();
-    const std::string name = nameValue.IsNull() ? std::string() : nameValue.AsString();
-    std::string mediaText;
-    if (mediaOrdinal >= 0) {
-      dao::Value m = table->Fields(mediaOrdinal).Value();
-      mediaText = m.IsNull() ? std::string() : m.AsString();
-    }
+  for (long i = 1; i <= n; ++i) {
+    const Record &r = records[static_cast<std::size_t>(i - 1)];
     long found = 0;
     for (long j = 1; j <= count && found == 0; ++j) {
       const auto k = static_cast<std::size_t>(j);
-      if (names[k] == name && (mediaOrdinal < 0 || media.MediaString(contaminantMedia[k]) == mediaText))
+      if (names[k] == r.name && (mediaOrdinal < 0 || media.MediaString(contaminantMedia[k]) == r.medium))
         found = j;
     }
     if (found) {
@@ -109,19 +118,13 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
       ++count;
       grow();
       const auto k = static_cast<std::size_t>(count);
-      names[k] = name;
-      std::string cas;
-      if (casOrdinal >= 0) {
-        dao::Value c = table->Fields(casOrdinal).Value();
-        if (!c.IsNull())
-          cas = c.AsString();
-      }
-      casNumbers[k] = cas;
+      names[k] = r.name;
+      casNumbers[k] = r.cas;
       long medium = 9;
       if (mediaOrdinal >= 0) {
         medium = 0;
         for (long m = 1; m <= 11 && medium == 0; ++m)
-          if (media.MediaString(m) == mediaText)
+          if (media.MediaString(m) == r.medium)
             medium = m;
       }
       contaminantMedia[k] = medium;
@@ -133,14 +136,12 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
         bar->setValue(static_cast<int>(percent));
       SetLabel(label, "Scanning in contaminants " + PercentText(percent) + "%");
     }
-    table->MoveNext();
   }
   grow();
   AppendPooledMediaNames(names, count, media);
   if (bar)
     bar->setValue(100);
   SetLabel(label, "Scanning in contaminants 100%");
-  table->Close();
   ok = count > 0;
 }
 

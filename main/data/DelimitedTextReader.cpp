@@ -7,11 +7,17 @@
 
 namespace modDatabaseOperations {
 
-DelimitedTextReader::DelimitedTextReader(const std::string &path) {
+DelimitedTextReader::DelimitedTextReader(const std::string &path, std::size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     vbrt::Raise(53, "File not found");
-  mText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (maxBytes == std::string::npos) {
+    mText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else {
+    mText.resize(maxBytes);
+    in.read(mText.data(), static_cast<std::streamsize>(maxBytes));
+    mText.resize(static_cast<std::size_t>(in.gcount()));
+  }
 }
 
 bool DelimitedTextReader::AtLineEnd() const {

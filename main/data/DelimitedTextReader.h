@@ -14,8 +14,9 @@ namespace modDatabaseOperations {
 
 class DelimitedTextReader {
 public:
-  // Opens the file for reading; a missing or unreadable file raises error 53.
-  explicit DelimitedTextReader(const std::string &path);
+  // Opens the file for reading; a missing or unreadable file raises error 53. With a
+  // limit only the file's first bytes are read (enough for its header).
+  explicit DelimitedTextReader(const std::string &path, std::size_t maxBytes = std::string::npos);
 
   // Reads the rest of the current line whole (without its line end).
   std::string ReadLine();

@@ -253,28 +253,38 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
                      std::vector<long>(static_cast<std::size_t>(numberOfContaminants) + 12, 0));
     const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
     const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
-    auto table = db.OpenRecordset("Original Data", dao::dbOpenTable);
-    table->SetIndex("TableIndexer");
-    long n = 0;
-    if (!table->Eof()) {
-      table->MoveLast();
-      n = table->RecordCount();
-      table->MoveFirst();
-    }
-    const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
-    for (long i = 1; i <= n && !table->Eof(); ++i) {
-      dao::Value nameValue = table->Fields(nameOrdinal).Value();
+    auto &fields = db.TableDefs("Original Data").Fields();
+    std::string select = "SELECT TableIndexer, " + BracketName(fields[nameOrdinal].Name());
+    if (mediaOrdinal >= 0)
+      select += ", " + BracketName(fields[mediaOrdinal].Name());
+    auto table =
+        db.OpenRecordset(select + " FROM [Original Data] ORDER BY TableIndexer", dao::dbOpenSnapshot);
+    struct Record {
+      long key;
+      std::string name, medium;
+    };
+    std::vector<Record> records;
+    while (!table->Eof()) {
+      dao::Value nameValue = table->Fields(1).Value();
       if (nameValue.IsNull())
         vbrt::Raise(94, "Invalid use of Null");
-      const std::string name = nameValue.AsString();
-      std::string mediaText;
-      if (mediaOrdinal >= 0)
-        mediaText = table->Fields(mediaOrdinal).Value().AsString();
+      Record r{static_cast<long>(table->Fields(0).Value().AsLong()), nameValue.AsString(), {}};
+      if (mediaOrdinal >= 0) {
+        dao::Value m = table->Fields(2).Value();
+        r.medium = m.IsNull() ? std::string() : m.AsString();
+      }
+      records.push_back(std::move(r));
+      table->MoveNext();
+    }
+    const long n = static_cast<long>(records.size());
+    const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+    for (long i = 1; i <= n; ++i) {
+      const Record &r = records[static_cast<std::size_t>(i - 1)];
       for (long j = 1; j <= numberOfContaminants; ++j) {
         const auto k = static_cast<std::size_t>(j);
-        if (contaminantNames[k] != name)
+        if (contaminantNames[k] != r.name)
           continue;
-        if (mediaOrdinal >= 0 && mediaText != media.MediaString(contaminantMedia[k]))
+        if (mediaOrdinal >= 0 && r.medium != media.MediaString(contaminantMedia[k]))
           continue;
         long &count = recordCounts[k];
         ++count;
@@ -283,8 +293,7 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
                            std::vector<long>(static_cast<std::size_t>(numberOfContaminants) + 12, 0));
           largestCount = count;
         }
-        recordIds[static_cast<std::size_t>(count)][k] =
-            static_cast<long>(table->Fields("TableIndexer").Value().AsLong());
+        recordIds[static_cast<std::size_t>(count)][k] = r.key;
         break;
       }
       if (i % step == 0) {
@@ -293,7 +302,6 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
           bar->setValue(static_cast<int>(percent));
         SetLabel(label, "Collecting Data " + PercentText(percent) + "%");
       }
-      table->MoveNext();
     }
     table->Close();
     if (bar)

@@ -13,6 +13,9 @@
 namespace modDatabaseOperations {
 
 namespace {
+// The header of an import file lies well within its first megabyte (250 names).
+constexpr std::size_t kHeaderBytes = 1 << 20;
+
 void SetLabel(QLabel *label, const std::string &text) {
   if (!label)
     return;
@@ -59,7 +62,7 @@ void ReadImportColumnNames(const std::string &path, long fileType, const std::st
   long count = 0;
   std::vector<std::string> sourceNames;
   if (fileType == kImportDelimitedText) {
-    DelimitedTextReader reader(path);
+    DelimitedTextReader reader(path, kHeaderBytes);
     count = CountDelimitedColumns(reader.AtEndOfData() ? std::string() : reader.ReadLine());
   } else {
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
@@ -74,7 +77,7 @@ void ReadImportColumnNames(const std::string &path, long fileType, const std::st
   numberOfColumns = count;
   columnNames.resize(static_cast<std::size_t>(count) + 1);
   if (fileType == kImportDelimitedText) {
-    DelimitedTextReader reader(path);
+    DelimitedTextReader reader(path, kHeaderBytes);
     for (long i = 1; i <= count; ++i)
       columnNames[static_cast<std::size_t>(i)] = reader.ReadField();
   } else {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 
 namespace modDatabaseOperations {
 
@@ -39,11 +38,36 @@ bool ValidDate(int y, int m, int d) {
 } // namespace
 
 std::optional<double> ParseNumberText(const std::string &text) {
-  static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-  std::string t = Trim(text);
-  if (t.empty() || !std::regex_match(t, number))
+  // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
+  std::size_t b = text.find_first_not_of(" \t");
+  if (b == std::string::npos)
     return std::nullopt;
-  double value = std::strtod(t.c_str(), nullptr);
+  std::size_t e = text.find_last_not_of(" \t") + 1, i = b;
+  auto digits = [&] {
+    std::size_t start = i;
+    while (i < e && text[i] >= '0' && text[i] <= '9')
+      ++i;
+    return i - start;
+  };
+  if (text[i] == '+' || text[i] == '-')
+    ++i;
+  std::size_t mantissa = digits();
+  if (i < e && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0)
+    return std::nullopt;
+  if (i < e && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < e && (text[i] == '+' || text[i] == '-'))
+      ++i;
+    if (digits() == 0)
+      return std::nullopt;
+  }
+  if (i != e)
+    return std::nullopt;
+  double value = std::strtod(text.c_str() + b, nullptr);
   if (!std::isfinite(value))
     return std::nullopt;
   return value;
@@ -54,38 +78,60 @@ bool IsNumericText(const std::string &text) {
 }
 
 std::optional<double> ParseDateText(const std::string &text) {
-  static const std::regex iso(R"((\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?)");
-  static const std::regex us(
-      R"((\d{1,2})/(\d{1,2})/(\d{4})(?: (\d{1,2}):(\d{2})(?::(\d{2}))?(?: ?([AaPp][Mm]))?)?)");
-  std::string t = Trim(text);
-  std::smatch m;
-  int y, mo, d, h = 0, mi = 0, s = 0;
-  if (std::regex_match(t, m, iso)) {
-    y = std::stoi(m[1]);
-    mo = std::stoi(m[2]);
-    d = std::stoi(m[3]);
-    if (m[4].matched) {
-      h = std::stoi(m[4]);
-      mi = std::stoi(m[5]);
-      s = m[6].matched ? std::stoi(m[6]) : 0;
-    }
-  } else if (std::regex_match(t, m, us)) {
-    mo = std::stoi(m[1]);
-    d = std::stoi(m[2]);
-    y = std::stoi(m[3]);
-    if (m[4].matched) {
-      h = std::stoi(m[4]);
-      mi = std::stoi(m[5]);
-      s = m[6].matched ? std::stoi(m[6]) : 0;
-      if (m[7].matched) {
-        if (h < 1 || h > 12)
-          return std::nullopt;
-        bool pm = std::toupper(static_cast<unsigned char>(m[7].str()[0])) == 'P';
-        h = (h % 12) + (pm ? 12 : 0);
-      }
-    }
-  } else {
+  // yyyy-m-d or m/d/yyyy, then optionally (blank or T) h:mm[:ss] and for the US form
+  // an optional AM/PM.
+  std::size_t b = text.find_first_not_of(" \t");
+  if (b == std::string::npos)
     return std::nullopt;
+  const std::size_t e = text.find_last_not_of(" \t") + 1;
+  std::size_t i = b;
+  auto number = [&](int minDigits, int maxDigits, int &out) {
+    int n = 0;
+    out = 0;
+    while (i < e && n < maxDigits && text[i] >= '0' && text[i] <= '9') {
+      out = out * 10 + (text[i] - '0');
+      ++i;
+      ++n;
+    }
+    return n >= minDigits && !(i < e && text[i] >= '0' && text[i] <= '9');
+  };
+  auto expect = [&](char c) {
+    if (i < e && text[i] == c) {
+      ++i;
+      return true;
+    }
+    return false;
+  };
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  bool us = false;
+  std::size_t dash = text.find('-', b), slash = text.find('/', b);
+  if (dash != std::string::npos && dash < e && (slash == std::string::npos || dash < slash)) {
+    if (!number(4, 4, y) || !expect('-') || !number(1, 2, mo) || !expect('-') || !number(1, 2, d))
+      return std::nullopt;
+  } else {
+    us = true;
+    if (!number(1, 2, mo) || !expect('/') || !number(1, 2, d) || !expect('/') || !number(4, 4, y))
+      return std::nullopt;
+  }
+  if (i < e) {
+    if (!(expect(' ') || (!us && expect('T'))))
+      return std::nullopt;
+    if (!number(1, 2, h) || !expect(':') || !number(2, 2, mi))
+      return std::nullopt;
+    if (expect(':') && !number(2, 2, s))
+      return std::nullopt;
+    if (us && i < e) {
+      expect(' ');
+      if (e - i != 2 || std::toupper(static_cast<unsigned char>(text[i + 1])) != 'M')
+        return std::nullopt;
+      const char half = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+      if ((half != 'A' && half != 'P') || h < 1 || h > 12)
+        return std::nullopt;
+      h = (h % 12) + (half == 'P' ? 12 : 0);
+      i = e;
+    }
+    if (i != e)
+      return std::nullopt;
   }
   if (!ValidDate(y, mo, d) || h > 23 || mi > 59 || s > 59)
     return std::nullopt;

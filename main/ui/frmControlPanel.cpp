@@ -584,9 +584,150 @@ void frmControlPanel::SetDocumentFormatEnabledProperties(long, bool) {
     lblStep[i]->setEnabled(true);
 }
 
-void frmControlPanel::CheckForm(long) {
+namespace {
+
+bool AboveZero(const QString &text) {
+  return vbrt::CDbl(text.toStdString()) > 0;
+}
+bool Whole(double value) {
+  return std::nearbyint(value) == value;
+}
+
+// Design kinds that place new samples.
+bool NewSampleDesign(long design) {
+  switch (design) {
+  case 6:
+  case 10:
+  case 11:
+  case 12:
+  case 13:
+  case 18:
+  case 26:
+  case 29:
+  case 30:
+    return false;
+  default:
+    return true;
+  }
+}
+
+} // namespace
+
+long frmControlPanel::DesignKindCode() const {
+  return mGoalId == 27 ? 26 : CurrentSamplingChoice();
+}
+
+void frmControlPanel::CheckForm(long content) {
+  if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
+    return;
+  const long design = DesignKindCode();
   gbStepParametersOK = true;
   HalfwayCheck();
+  if (!gbStepParametersOK || !gcolStepForms)
+    return;
+  colStepForms &forms = *gcolStepForms;
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const bool single = !PooledEntry();
+  auto text = [&](long step, const char *name, int index = -1) {
+    return BoxText(forms.Item(step), name, index);
+  };
+  auto optionSet = [&](long step, const char *name, int index = -1) {
+    auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
+    return option && option->isChecked();
+  };
+
+  if (content == 37) {
+    const QString radius = text(30, "txtLISASearchRadius");
+    if (radius.isEmpty() || !IsNumericText(radius) || !AboveZero(radius))
+      return Refuse("You must enter a valid search for radius for the LISA model.");
+  }
+  if (auto *site = forms.Get<frmStepEmptyFileExtents>(23))
+    if (!site->FullCheckOfEmptyExtentValues()) {
+      gbStepParametersOK = false;
+      return;
+    }
+  if (content == 5)
+    if (StepForm *correlation = forms.Item(11)) {
+      auto index = [&](const char *name) {
+        auto *combo = correlation->ctlAs<QComboBox>(name);
+        return combo ? combo->currentIndex() : -1;
+      };
+      if (index("cmbFirstCorrelationModel") == 0 && index("cmbSecondCorrelationModel") == 0 &&
+          index("cmbDirection") == 3)
+        return Refuse(
+            "You have not chosen to plot anything. Both variography and model selections are set to "
+            "nothing/not used.");
+    }
+  if (content == 10 && medium != 8) {
+    const QString density = text(26, "txtDensity");
+    if (density.isEmpty() || !IsNumericText(density) || !AboveZero(density))
+      return Refuse("You must specify a density parameter greater than zero (set decision criteria).");
+  }
+  if (single && optionSet(26, "DecisionFrameworkOption", 1) && medium != 8 &&
+      (content == 10 || content == 12) && text(26, "txtPostRemedial").isEmpty())
+    return Refuse("You must specify a valid post remedial concentration when choosing a remedial design or "
+                  "performing a cost benefit analysis.");
+  if (content == 13 && (design == 21 || design == 22 || design == 23)) {
+    const QString radius = text(30, "txtLISASearchRadius");
+    if (radius.isEmpty() || !IsNumericText(radius))
+      return Refuse(
+          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
+          "sample design, you must specify a positive  LISA search radius under the Lisa Parameters step.");
+    if (!AboveZero(radius))
+      return Refuse(
+          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
+          "sample design, you must specify a positive LISA search radius under the Lisa Parameters step.");
+  }
+  const bool newSamples = content == 13 && design != 13 && NewSampleDesign(design);
+  const bool youPick = newSamples && optionSet(16, "optNumberOfNewSamples", 0);
+  if (content == 13 && design == 20) {
+    const QString simulations = text(16, "txtNumberOfAreaOfConcernSampleSimulations");
+    if (simulations.isEmpty() || !IsNumericText(simulations) || !AboveZero(simulations) ||
+        !Whole(vbrt::CDbl(simulations.toStdString())))
+      return Refuse("You must enter a valid number of simulations.");
+  }
+  if (newSamples && forms.Item(16)) {
+    auto *separate = forms.Item(16)->ctlAs<forms::FormsCheckBox>("chkNewSampleSeparation");
+    const QString distance = text(16, "txtNewSampleSeparationDistance");
+    if (separate && separate->Value() == forms::vbChecked &&
+        (distance.isEmpty() || !IsNumericText(distance) || !AboveZero(distance)))
+      return Refuse(
+          "When choosing to separate your new samples by a minimum distance, you must provide a valid "
+          "minimum separation distance value .");
+  }
+  const QString samples = text(16, "txtNumberOfNewSamples");
+  if (youPick) {
+    if (samples.isEmpty())
+      return Refuse("You must enter the number of new samples .");
+    if (!IsNumericText(samples))
+      return Refuse("You must enter the number of new samples.");
+    if (!(std::nearbyint(vbrt::CDbl(samples.toStdString())) > 0))
+      return Refuse("You must enter a positive value for the number of new samples.");
+  }
+  if ((content == 9 || content == 10 || content == 12 || (content == 13 && design == 3)) && analysis == 3 &&
+      medium == 2 && optionSet(35, "optEcoDecisionDoseBased")) {
+    const QString dose = text(35, "txtDoseCriteria");
+    if (dose.isEmpty() || !IsNumericText(dose))
+      return Refuse(
+          "You must enter a valid numerical dose criteria when using dose based decision modeling.");
+  }
+  if ((content == 12 || content == 40) && glChemicalId > 0) {
+    const QString cost = text(15, "txtCostPerBlock");
+    if (!IsNumericText(cost))
+      return Refuse("You must enter a valid cost/unit number.");
+    if (!AboveZero(cost))
+      return Refuse("You must enter a cost/block greater than zero.");
+  }
+  if (youPick) {
+    const double value = vbrt::CDbl(samples.toStdString());
+    if (!Whole(value))
+      return Refuse("You must enter an integer value for the number of new samples.");
+    if (value < 1 || value > 1000)
+      return Refuse(
+          "You must enter an integer value greater than 0 and less than or equal to 1000 for the number "
+          "of new samples.");
+  }
 }
 
 void frmControlPanel::LoadTheForm(long) {

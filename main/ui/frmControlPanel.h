@@ -59,7 +59,10 @@ public:
   void ShowResultsNow();
   static long DeterminePictureContentForPrimaryInterviewFunction(long goalId, long analysisType);
   void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture);
+  // The checks of the typed step parameters before a picture of the content.
   void CheckForm(long pictureContent);
+  // The sample design kind of the current goal and design list.
+  long DesignKindCode() const;
   void LoadTheForm(long pictureContent);
 
   // --- checks, store and fill of the step forms ---

@@ -462,3 +462,175 @@ TEST_F(PanelTest, HidingThePanelObjectsKeepsTheStepArea) {
 }
 
 } // namespace
+
+namespace {
+
+struct PictureCheckCase {
+  const char *what;
+  long content;
+  long design; // 0: no design chosen
+  bool youPick;
+  std::vector<std::tuple<long, const char *, int, const char *>> entries;
+  const char *message; // nullptr: passes
+};
+
+class CheckFormTest : public PanelTest, public ::testing::WithParamInterface<PictureCheckCase> {};
+
+TEST_P(CheckFormTest, RefusesWithTheRowsMessage) {
+  const PictureCheckCase &c = GetParam();
+  auto *designForm = gcolStepForms->Item(16);
+  if (c.design != 0) {
+    auto *combo = designForm->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
+    combo->AddItem("design");
+    PanelStateStandIn().designTypeOfComboIndex = {c.design};
+    combo->SetListIndex(0);
+  }
+  if (c.youPick)
+    designForm->ctlAs<QAbstractButton>("optNumberOfNewSamples", 0)->setChecked(true);
+  // Entries that the rows of other contents need are valid.
+  Box(26, "txtDensity")->setText("0.5");
+  Box(15, "txtCostPerBlock")->setText("10");
+  for (const auto &[step, box, index, text] : c.entries)
+    Box(step, box, index)->setText(text);
+  responder.clear();
+  panel.CheckForm(c.content);
+  if (c.message) {
+    EXPECT_FALSE(gbStepParametersOK) << c.what;
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.message}) << c.what;
+  } else {
+    EXPECT_TRUE(gbStepParametersOK) << c.what;
+    EXPECT_TRUE(responder.promptTexts().isEmpty())
+        << c.what << " " << responder.promptTexts().join("|").toStdString();
+  }
+}
+
+const char *const kNoSamples = "You must enter the number of new samples .";
+const char *const kPositive = "You must enter a positive value for the number of new samples.";
+const char *const kRange = "You must enter an integer value greater than 0 and less than or equal to 1000 "
+                           "for the number of new samples.";
+
+const PictureCheckCase kPictureChecks[] = {
+    {"LISA radius 0",
+     37,
+     0,
+     false,
+     {{30, "txtLISASearchRadius", -1, "0"}},
+     "You must enter a valid search for radius for the LISA model."},
+    {"LISA radius -2",
+     37,
+     0,
+     false,
+     {{30, "txtLISASearchRadius", -1, "-2"}},
+     "You must enter a valid search for radius for the LISA model."},
+    {"LISA radius 15", 37, 0, false, {{30, "txtLISASearchRadius", -1, "15"}}, nullptr},
+    {"samples empty", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, ""}}, kNoSamples},
+    {"samples 0", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "0"}}, kPositive},
+    {"samples -5", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "-5"}}, kPositive},
+    {"samples 1000", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "1000"}}, nullptr},
+    {"samples 1001", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "1001"}}, kRange},
+    {"samples 40000", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "40000"}}, kRange},
+    {"samples beyond 32 bits",
+     13,
+     7,
+     true,
+     {{16, "txtNumberOfNewSamples", -1, "5000000000"}},
+     "You must enter an integer value for the number of new samples."},
+    {"samples not picked", 13, 7, false, {{16, "txtNumberOfNewSamples", -1, ""}}, nullptr},
+    {"samples on a grid design", 13, 29, true, {{16, "txtNumberOfNewSamples", -1, ""}}, nullptr},
+    {"cost empty",
+     12,
+     0,
+     false,
+     {{15, "txtCostPerBlock", -1, ""}},
+     "You must enter a valid cost/unit number."},
+    {"cost 0",
+     40,
+     0,
+     false,
+     {{15, "txtCostPerBlock", -1, "0"}},
+     "You must enter a cost/block greater than zero."},
+    {"cost not read for content 8", 8, 0, false, {{15, "txtCostPerBlock", -1, ""}}, nullptr},
+    {"density 0",
+     10,
+     0,
+     false,
+     {{26, "txtDensity", -1, "0"}},
+     "You must specify a density parameter greater than zero (set decision criteria)."},
+    {"simulations 2.5",
+     13,
+     20,
+     false,
+     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "2.5"}},
+     "You must enter a valid number of simulations."},
+    {"simulations empty",
+     13,
+     20,
+     false,
+     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, ""}},
+     "You must enter a valid number of simulations."},
+    {"simulations 100",
+     13,
+     20,
+     false,
+     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "100"}},
+     nullptr},
+    {"Moran radius empty",
+     13,
+     22,
+     false,
+     {{30, "txtLISASearchRadius", -1, ""}},
+     "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product sample "
+     "design, you "
+     "must specify a positive  LISA search radius under the Lisa Parameters step."},
+    {"Moran radius 0",
+     13,
+     22,
+     false,
+     {{30, "txtLISASearchRadius", -1, "0"}},
+     "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product sample "
+     "design, you "
+     "must specify a positive LISA search radius under the Lisa Parameters step."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CheckFormTest, ::testing::ValuesIn(kPictureChecks));
+
+TEST_F(PanelTest, PlottingNothingOnTheCorrelationStepIsRefused) {
+  StepForm *form = gcolStepForms->Item(11);
+  auto fill = [](QComboBox *combo, int n) {
+    for (int i = 0; i < n; ++i)
+      combo->addItem(QString::number(i));
+  };
+  fill(form->ctlAs<QComboBox>("cmbFirstCorrelationModel"), 3);
+  fill(form->ctlAs<QComboBox>("cmbSecondCorrelationModel"), 3);
+  fill(form->ctlAs<QComboBox>("cmbDirection"), 4);
+  form->ctlAs<QComboBox>("cmbDirection")->setCurrentIndex(3);
+  responder.clear();
+  panel.CheckForm(5);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You have not chosen to plot anything. Both variography and model "
+                        "selections are set to nothing/not used."});
+  form->ctlAs<QComboBox>("cmbDirection")->setCurrentIndex(0);
+  responder.clear();
+  panel.CheckForm(5);
+  EXPECT_TRUE(gbStepParametersOK);
+}
+
+TEST_F(PanelTest, TheMarssimDesignGoalUsesTheGridDesignKindAndDuringALoadNothingIsChecked) {
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  glKOVAFileType = 2;
+  gclsSelectionState->setInterview(27);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 2, false, gclsSelectionState.get());
+  EXPECT_EQ(panel.CurrentGoalId(), 27);
+  EXPECT_EQ(panel.DesignKindCode(), 26);
+  gcolStepForms->Item(16)->ctlAs<QAbstractButton>("optNumberOfNewSamples", 0)->setChecked(true);
+  responder.clear();
+  panel.CheckForm(13); // no number of new samples is asked for design 26
+  EXPECT_TRUE(gbStepParametersOK);
+
+  gbStepParametersOK = false;
+  gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+  panel.CheckForm(37);
+  EXPECT_FALSE(gbStepParametersOK);
+}
+
+} // namespace

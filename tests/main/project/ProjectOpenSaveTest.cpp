@@ -367,3 +367,21 @@ TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete
 }
 
 } // namespace
+
+namespace {
+
+// A project file of the older Jet format is read into an SQLite working copy; the version
+// rules then apply to that copy, and the file itself is never written.
+TEST_F(ProjectOpenSaveTest, JetFormatFileIsReadThroughANewWorkingCopy) {
+  const std::string path = dir + "/legacy.kvd";
+  fs::copy_file(KOVA_TEST_FIXTURES "/mdb/DateTestDatabase.mdb", path);
+  const size_t before = Bytes(path);
+  Open(path);
+  // This file has no Version table: it is refused as a version 1 file.
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString(modGlobalizedRoutines::kBackwardsMessage)});
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+}
+
+} // namespace

@@ -125,8 +125,8 @@ TEST_F(ProjectWithDataTest, AnUnreadableSourceSendsTheAnalystBackToTheColumns) {
 
 } // namespace
 
-#include "main/data/clsDuplicatesData.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/clsDuplicatesData.h"
 
 namespace {
 
@@ -167,8 +167,9 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   EXPECT_EQ(modGlobalizedRoutines::glDataColumnCount, 9);
   EXPECT_EQ(modGlobalizedRoutines::gasDataColumnNames[9], "Date");
   // Excluded by the analyst: only Lead and Arsenic take part in the pooled queries.
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [ChemicalID] FROM [Contaminants Currently Included] WHERE [Included] = -1 "
-                               "ORDER BY [ChemicalID]"),
+  EXPECT_EQ(Rows(*gdbKOVAFile,
+                 "SELECT [ChemicalID] FROM [Contaminants Currently Included] WHERE [Included] = -1 "
+                 "ORDER BY [ChemicalID]"),
             (Table{{"1"}, {"3"}}));
 }
 

@@ -13,6 +13,10 @@
 
 #include "main/core/StandInProjectFile.h"
 #include "main/core/StandInWindows.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/frmDataPlotRadius.h"
+#include "main/core/frmPageSetup.h"
+#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -62,7 +66,12 @@ frmTheMainForm::frmTheMainForm() {
   mnuExit = mnuFile->addAction("Exit");
   mnuExit->setObjectName("mnuExit");
   connect(mnuExit, &QAction::triggered, this, [this] { ExitClicked(); });
-  mnuPageSetup = new QAction("Page Setup", this);
+  mnuPageSetup = mnuFile->addAction("Page Setup");
+  mnuPageSetup->setObjectName("mnuPageSetup");
+  connect(mnuPageSetup, &QAction::triggered, this, [] {
+    frmPageSetup dialog;
+    dialog.ShowForm();
+  });
 
   QMenu *edit = menuBar()->addMenu("&Edit");
   CopyPolygonMenu = edit->addAction("Copy Polygon");
@@ -74,6 +83,12 @@ frmTheMainForm::frmTheMainForm() {
   mnuShowReport = view->addAction("Show Report Viewer");
   mnuShowReport->setCheckable(true);
   mnuSetCircleRadius = view->addAction("Set Circle Radius");
+  mnuSetCircleRadius->setObjectName("mnuSetCircleRadius");
+  connect(mnuSetCircleRadius, &QAction::triggered, this, [] {
+    // The picture is redrawn by the draw dispatcher once the plot window draws pictures.
+    frmDataPlotRadius dialog;
+    dialog.exec();
+  });
 
   QMenu *analysis = menuBar()->addMenu("&Analysis");
   mnuHumanHealthRisk = analysis->addAction("Human Health");
@@ -257,4 +272,15 @@ void frmTheMainForm::ExitClicked() {
   close();
 }
 
-void frmTheMainForm::OutputToFileClicked() {}
+void frmTheMainForm::OutputToFileClicked() {
+  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
+  if (plot->isMinimized())
+    plot->showNormal();
+  plot->show();
+  clsErrorReport report;
+  report.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  std::string folder, fileName;
+  bool ok = false;
+  modCommonFileFunctions::ChoosePictureOutputFile(folder, fileName, ok);
+  // The export itself is set up by the step panel once picture exports exist.
+}

@@ -8,6 +8,7 @@
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -581,4 +582,15 @@ std::vector<StepRuleControl> StepRuleControls() {
                                                                          {"optNumberOfNewSamples", 0}})
     out.push_back({16, n, i});
   return out;
+}
+
+void clsInterview::SetVisiblePropertiesForStepID(long stepId, colStepForms &stepForms, bool pooledData,
+                                                 long interpolationScheme, long samplingChoice,
+                                                 long methodForChoosingNumberOfSamples, long analysisType,
+                                                 long goalId, long mediumId,
+                                                 const clsMARSSIMSampleDesign *marssimDesign,
+                                                 long projectKind, const clsLayerDesign *layerDesign) const {
+  DisplayStep(stepForms, StepDisplayArgs{stepId, pooledData, interpolationScheme, samplingChoice,
+                                         methodForChoosingNumberOfSamples, analysisType, goalId, mediumId,
+                                         marssimDesign, projectKind, layerDesign});
 }

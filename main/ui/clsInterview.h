@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+class colStepForms;
+class clsLayerDesign;
+class clsMARSSIMSampleDesign;
+
 class clsInterview {
 public:
   clsInterview();
@@ -22,6 +26,13 @@ public:
   void SetInterviewInformation(long goalId, std::vector<long> &stepIds, long projectKind, bool hasHardData,
                                long mediumId, bool pooledEntry, long analysisType, bool threeDData,
                                long interpolationMethod, long samplingChoice, bool showBackgroundStep);
+  // Shows the step form of a step id beside the step panel with the controls that the
+  // step's rules make visible; uses none of the goal model's own state.
+  void SetVisiblePropertiesForStepID(long stepId, colStepForms &stepForms, bool pooledData,
+                                     long interpolationScheme, long samplingChoice,
+                                     long methodForChoosingNumberOfSamples, long analysisType, long goalId,
+                                     long mediumId, const clsMARSSIMSampleDesign *marssimDesign,
+                                     long projectKind, const clsLayerDesign *layerDesign) const;
   // Re-dimensions `texts` to 0..36 and fills in the step texts.
   static void SetupFullSetOfStepStrings(std::vector<std::string> &texts);
 

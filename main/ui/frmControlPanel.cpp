@@ -450,25 +450,24 @@ void frmControlPanel::lblStep_Click(long position) {
                                   ? "color: rgb(255, 0, 0); background: transparent;"
                                   : "color: rgb(255, 255, 0); background: transparent;");
   if (gcolStepForms) {
-    StepDisplayArgs args;
-    args.stepId = mCurrentStepId;
-    args.pooled = glKOVAFileType == 2 ? false : PooledEntry();
-    if (glKOVAFileType != 2)
+    const bool emptySite = glKOVAFileType == 2;
+    long scheme = 0;
+    if (!emptySite)
       if (auto *p = CurrentGeospatialParameters())
-        args.interpolationScheme = p->ChosenInterpolationScheme();
-    args.samplingChoice = CurrentSamplingChoice();
+        scheme = p->ChosenInterpolationScheme();
+    long method = 0;
     if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16))
-      args.methodForChoosingNumberOfSamples = design->mlMethodForChoosingNumberOfSamples;
-    args.analysisType = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
-    args.goalId = mGoalId;
-    args.mediumId = gclsMediaData ? gclsMediaData->MediaId() : 0;
-    args.marssimDesign = gclsMARSSIMSampleDesign.get();
-    args.projectKind = glKOVAFileType;
+      method = design->mlMethodForChoosingNumberOfSamples;
+    const clsLayerDesign *layerDesign = nullptr;
     EachIgnoringErrors([&] {
       if (gcolLayerDesigns)
-        args.layerDesign = gcolLayerDesigns->CurrentLayerDesign().get();
+        layerDesign = gcolLayerDesigns->CurrentLayerDesign().get();
     });
-    DisplayStep(*gcolStepForms, args);
+    gclsInterview->SetVisiblePropertiesForStepID(
+        mCurrentStepId, *gcolStepForms, !emptySite && PooledEntry(), scheme, CurrentSamplingChoice(), method,
+        gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, mGoalId,
+        gclsMediaData ? gclsMediaData->MediaId() : 0, gclsMARSSIMSampleDesign.get(), glKOVAFileType,
+        layerDesign);
   }
   if (gclsSelectionState)
     gclsSelectionState->setStep(mCurrentStepId);

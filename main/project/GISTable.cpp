@@ -130,32 +130,26 @@ void ReadGISTable(dao::Database &db, long &numberOfLayers, clsPictureProperties 
       auto layer = std::make_shared<clsGISDraw>();
       layers.push_back(layer);
       ++loadedLayers;
-      if (IsShapeFilePath(path)) {
+      const bool shapeFile = IsShapeFilePath(path);
+      if (shapeFile) {
         auto info = std::make_shared<clsShapeFileInformation>();
         info->setShapeFileName(path);
         info->setShapeFileColor(color);
         info->setShapeFileLayerIsOn(on);
         layer->setShapeFileInformation(info);
-        if (!gisoverlay::TranslateLayer(*layer)) {
-          forms::MsgBox(QString::fromStdString("Error interpreting the shape file " + path +
-                                               ".  This layer will not be included."),
-                        forms::vbOKOnly);
-          layers.pop_back();
-          --loadedLayers;
-          continue;
-        }
       } else {
         layer->setDXFFile(path);
         layer->setLayerColor(color);
         layer->setLayerOn(on);
-        if (!gisoverlay::TranslateLayer(*layer)) {
-          forms::MsgBox(QString::fromStdString("Error interpreting the DXF file " + path +
-                                               ".  This layer will not be included."),
-                        forms::vbOKOnly);
-          layers.pop_back();
-          --loadedLayers;
-          continue;
-        }
+      }
+      if (!gisoverlay::TranslateLayer(*layer)) {
+        forms::MsgBox(QString::fromStdString(std::string("Error interpreting the ") +
+                                             (shapeFile ? "shape file " : "DXF file ") + path +
+                                             ".  This layer will not be included."),
+                      forms::vbOKOnly);
+        layers.pop_back();
+        --loadedLayers;
+        continue;
       }
       bool scratchShowing = picture.ShowingGIS();
       gisoverlay::GISLayerExtents(layers, loadedLayers, gisExtent, scratchShowing);

@@ -57,6 +57,18 @@ void NamePooledEntries() {
         "All" + gclsMediaData->FullMediaName(m);
 }
 
+} // namespace
+
+void CountIncludedContaminantsPerMedia() {
+  galIncludedContaminantsPerMedia.assign(12, 0);
+  for (long m = 1; m <= 11; ++m)
+    for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
+      if (gabContaminantIsIncluded[static_cast<size_t>(galContaminantsOfMedium[static_cast<size_t>(m)][k])])
+        ++galIncludedContaminantsPerMedia[static_cast<size_t>(m)];
+}
+
+namespace {
+
 // Media, then the contaminants of each medium followed by its pooled entry.
 void IndexContaminantsByMedia() {
   const long n = glNumberOfContaminants;
@@ -72,11 +84,7 @@ void IndexContaminantsByMedia() {
   projectstatus::ShowLoadProgress(20);
   for (long m = 1; m <= 11; ++m)
     galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
-  galIncludedContaminantsPerMedia.assign(12, 0);
-  for (long m = 1; m <= 11; ++m)
-    for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
-      if (gabContaminantIsIncluded[static_cast<size_t>(galContaminantsOfMedium[static_cast<size_t>(m)][k])])
-        ++galIncludedContaminantsPerMedia[static_cast<size_t>(m)];
+  CountIncludedContaminantsPerMedia();
 }
 
 // The effective inclusion flags: the analyst's own flag, and for an analysis other than

@@ -261,11 +261,7 @@ void AddGalleryItemAsDataItem(long mediaId) {
     gcolGeospatialParameters->Item(std::to_string(n))->setChosenInterpolationScheme(1);
     for (long m = 1; m <= 11; ++m)
       galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
-    galIncludedContaminantsPerMedia.assign(12, 0);
-    for (long m = 1; m <= 11; ++m)
-      for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
-        if (gabContaminantIsIncluded[static_cast<size_t>(galContaminantsOfMedium[static_cast<size_t>(m)][k])])
-          ++galIncludedContaminantsPerMedia[static_cast<size_t>(m)];
+    CountIncludedContaminantsPerMedia();
     projectstatus::ShowLoadProgress(70);
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
   } catch (const vbrt::RtError &) {

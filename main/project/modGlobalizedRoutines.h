@@ -53,6 +53,8 @@ void ShowFirstItemAfterLoad();
 void DimensionContaminantArrays();
 void GrowContaminantArrays();
 void SizeContaminantNameArrays(long count);
+// Included contaminants per medium, from the inclusion flags and the media index.
+void CountIncludedContaminantsPerMedia();
 
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written, the analyst is told, and the result is false.

@@ -341,3 +341,31 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
                                 std::vector<std::string> &mergedNames);
 
 } // namespace modDatabaseOperations
+
+namespace modDatabaseOperations {
+
+// ---- Values of all contaminants at a point ----
+
+// The grid of an information window as the routine uses it: rows added in order (the
+// first is row 0), cells written by row and column (from 1), a cell's text colour set.
+class PointInformationGrid {
+public:
+  virtual ~PointInformationGrid() = default;
+  virtual long AddRow() = 0;
+  virtual void SetCell(long row, long column, const std::string &text) = 0;
+  virtual void SetCellColor(long row, long column, unsigned red, unsigned green, unsigned blue) = 0;
+};
+
+// One row per included contaminant of the medium with a sample at a selected point;
+// a duplicate group is reduced and its row marked in blue. ok false after a cancel.
+void RetrieveValuesOfAllContaminants(
+    dao::Database &db, bool matchDepth, bool threeD, long numberOfContaminants,
+    const std::vector<std::string> &fieldNames, long contaminantsOfMedium,
+    const std::vector<bool> &includedFlags, const std::vector<std::vector<long>> &contaminantTable,
+    const clsMediaData &media, long numberOfPoints, const std::vector<bool> &pointSelected,
+    clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
+    const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
+    const std::vector<double> &northings, const std::vector<double> &depths,
+    const std::vector<std::string> &names, PointInformationGrid &grid, bool &ok);
+
+} // namespace modDatabaseOperations

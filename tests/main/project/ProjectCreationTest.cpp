@@ -54,6 +54,11 @@ TEST_F(ProjectCreationTest, SiteWithoutDataHasExactlyTheSpecifiedTables) {
   for (const auto &def : db->TableDefs())
     statistics += def->Name().rfind("Statistics ", 0) == 0;
   EXPECT_EQ(statistics, 26);
+  // Copied with their keys: the quantile tables carry the rows "5" to "100".
+  const Table keys = Rows(*db, "SELECT [m] FROM [Statistics Quantile 05 k] ORDER BY CAST([m] AS INTEGER)");
+  ASSERT_EQ(keys.size(), 20u);
+  EXPECT_EQ(keys.front()[0], "5");
+  EXPECT_EQ(keys.back()[0], "100");
 }
 
 TEST_F(ProjectCreationTest, SiteWithoutDataRowsAndDefaults) {

@@ -174,3 +174,29 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
+  bool back = true;
+  CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_EQ(glNumberOfContaminants, 3);
+  ASSERT_EQ(gcolGeospatialParameters->Count(), 15); // keys "0" to "14"
+  glNumberOfContaminants = 4;
+  modGlobalizedRoutines::AddGalleryItemAsDataItem(10);
+  // Every per-contaminant list has the new size, the CAS numbers included.
+  EXPECT_EQ(gasContaminantNames.size(), 16u);
+  EXPECT_EQ(gasCASNumbers.size(), 16u);
+  EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches.size(), 5u);
+  EXPECT_EQ(galContaminantMediaType[4], 10);
+  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[4]);
+  EXPECT_FALSE(gabContaminantIsIncluded[4]);
+  EXPECT_EQ(gcolGeospatialParameters->Count(), 16);
+  EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 1);
+  // The new item, then its medium's pooled entry (4 + 10); other media keep theirs last.
+  EXPECT_EQ(galContaminantsOfMedium[10], (std::vector<long>{0, 4, 14}));
+  EXPECT_EQ(galContaminantsOfMedium[2], (std::vector<long>{0, 1, 3, 6}));
+}
+
+} // namespace

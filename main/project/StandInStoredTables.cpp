@@ -4,6 +4,7 @@
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 
@@ -431,8 +432,14 @@ void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bo
 void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) {
   auto names = OpenKeyed(db, "Layer Names");
   while (!names->Eof()) {
+    // A name read from a file is checked again before it names a table.
+    const std::string name = names->Fields("Name").Value().AsString();
+    if (name.empty() || !modMiscellaneousCode::NameIsAcceptable(name)) {
+      names->MoveNext();
+      continue;
+    }
     auto design = std::make_shared<clsLayerDesign>();
-    design->setName(names->Fields("Name").Value().AsString());
+    design->setName(name);
     design->setFixed(names->Fields("Fixed").Value().AsBool());
     design->setEditable(names->Fields("Editable").Value().AsBool());
     design->setHideFromList(names->Fields("Hide Layer Name").Value().AsBool());

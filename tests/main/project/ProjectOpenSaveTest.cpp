@@ -385,3 +385,23 @@ TEST_F(ProjectOpenSaveTest, JetFormatFileIsReadThroughANewWorkingCopy) {
 }
 
 } // namespace
+
+namespace {
+
+// Table names made from names stored in the file are checked again on load: a layer
+// design whose name is not acceptable is left out and names no table.
+TEST_F(ProjectOpenSaveTest, UnacceptableLayerDesignNamesFromTheFileAreSkipped) {
+  const std::string path = MakeClosedProject("names.kvd");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->Execute("UPDATE [Layer Names] SET [Name] = ? WHERE [TableIndexer] = 3",
+                {dao::Value("x]; DROP TABLE [Version")});
+    db->Close();
+  }
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(gcolLayerDesigns->Count(), 2);
+  EXPECT_TRUE(HasTable(*gdbKOVAFile, "Version"));
+}
+
+} // namespace

@@ -208,6 +208,7 @@ void OpenTheWorkspace() {
   projecttables::Try([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
   projecttables::Try([] { modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings); });
   projectstatus::SetStatusText("Finished");
+  gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
   if (olderRelease)
     SaveTheWorkspace();
 }

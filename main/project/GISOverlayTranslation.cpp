@@ -74,26 +74,4 @@ bool TranslateLayer(clsGISDraw &layer) {
   return layer.IsAShapeFile() ? TranslateShape(layer) : TranslateDrawing(layer);
 }
 
-void GISLayerExtents(const modDatabaseOperations::GISLayerList &layers, long count,
-                     std::vector<double> &extent, bool &showingGIS) {
-  extent.assign({1e20, -1e20, 1e20, -1e20});
-  bool any = false;
-  for (long k = 1; k <= count && k < static_cast<long>(layers.size()); ++k) {
-    const clsGISDraw &layer = *layers[static_cast<size_t>(k)];
-    const bool on =
-        layer.IsAShapeFile() ? layer.ShapeFileInformation()->ShapeFileLayerIsOn() : layer.LayerOn();
-    if (!on)
-      continue;
-    any = true;
-    extent[0] = std::min(extent[0], layer.MinX());
-    extent[1] = std::max(extent[1], layer.MaxX());
-    extent[2] = std::min(extent[2], layer.MinY());
-    extent[3] = std::max(extent[3], layer.MaxY());
-  }
-  if (!any) {
-    extent.assign({-1e20, 1e20, -1e20, 1e20});
-    showingGIS = false;
-  }
-}
-
 } // namespace gisoverlay

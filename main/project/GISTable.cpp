@@ -1,6 +1,7 @@
 // The "GIS Table": the overlay files of a project kept by path, colour and on flag.
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
@@ -151,8 +152,12 @@ void ReadGISTable(dao::Database &db, long &numberOfLayers, clsPictureProperties 
         --loadedLayers;
         continue;
       }
-      bool scratchShowing = picture.ShowingGIS();
-      gisoverlay::GISLayerExtents(layers, loadedLayers, gisExtent, scratchShowing);
+      // A scratch copy of the shown flag: the picture properties keep theirs.
+      bool scratchShowing = picture.ShowingGIS(), done = false;
+      double maxE = 0, minE = 0, maxN = 0, minN = 0;
+      modMiscellaneousCode::GISLayerExtents(loadedLayers, layers, maxE, minE, maxN, minN, scratchShowing,
+                                            done);
+      gisExtent.assign({minE, maxE, minN, maxN});
     }
     numberOfLayers = loadedLayers;
   }

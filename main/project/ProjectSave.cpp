@@ -271,6 +271,7 @@ void AddGalleryItemAsDataItem(long mediaId) {
 } // namespace modGlobalizedRoutines
 
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/modDatabaseOperations.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/frmCreationProgress.h"
 
@@ -293,6 +294,10 @@ void ImportNewData() {
     modDatabaseOperations::ImportFirstDataIntoProject(
         *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
         progress.CreationLabel, progress.CreationProgressBar, ok);
+    if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
+      projecttables::Try([] {
+        modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
+      });
   }
   progress.hide();
   if (!ok)

@@ -1,5 +1,6 @@
 #include "main/core/modGlobalVariables.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <filesystem>
 
@@ -207,9 +208,23 @@ void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, 
   }
 }
 
+// Windows must not be destroyed after the application object: when it goes, the
+// program-wide window references are let go without destroying what they hold.
+void LetGoOfWindowsAtExit() {
+  new std::shared_ptr<colStepForms>(std::move(gcolStepForms));
+  new std::shared_ptr<frmFindLabel>(std::move(gfrmFindLabel));
+  new std::shared_ptr<frmEditHTMLReport>(std::move(gfrmEditHTMLReport));
+  new std::shared_ptr<frmPolygonPointEditor>(std::move(gfrmPolygonPointEditor));
+}
+
 } // namespace
 
 void CreateGlobalObjects() {
+  static const bool exitHandled = [] {
+    qAddPostRoutine(LetGoOfWindowsAtExit);
+    return true;
+  }();
+  (void)exitHandled;
   glLabelSearchMarker = 1;
   glPictureContentBeforeDistribution = 0;
   // Touching a control of the plot window loads it.

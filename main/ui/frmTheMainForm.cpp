@@ -11,7 +11,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "main/core/StandInProjectFile.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/frmDataPlotRadius.h"
@@ -20,6 +19,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
@@ -214,7 +214,7 @@ void frmTheMainForm::TryToOpenKOVAFile() {
   file.close();
   modGlobalVariables::gsUserFolder = info.absolutePath().toStdString();
   modGlobalVariables::gsUserDrive = modGlobalVariables::gsUserFolder.substr(0, 1);
-  standin::OpenTheWorkspace();
+  modGlobalizedRoutines::OpenTheWorkspace();
 }
 
 void frmTheMainForm::NewMenu_Click() {
@@ -226,8 +226,12 @@ void frmTheMainForm::NewMenu_Click() {
                       forms::vbYesNoCancel);
     if (answer == forms::vbCancel)
       return;
+    if (answer == forms::vbYes)
+      modGlobalizedRoutines::SaveTheWorkspace();
     modMiscellaneousCode::ResetSession();
   }
+  // The project creation start window belongs to the import windows, which are not in
+  // the program yet.
   modGlobalVariables::CreateGlobalObjects();
 }
 
@@ -240,11 +244,13 @@ void frmTheMainForm::PreviousWorkspaceItemClicked(QAction *item) {
                       forms::vbYesNoCancel);
     if (answer == forms::vbCancel)
       return;
+    if (answer == forms::vbYes)
+      modGlobalizedRoutines::SaveTheWorkspace();
   }
   const std::string path = item->text().toStdString();
   modMiscellaneousCode::ResetSession();
   modGlobalVariables::gsKOVAFileName = path;
-  standin::OpenTheWorkspace();
+  modGlobalizedRoutines::OpenTheWorkspace();
 }
 
 void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
@@ -263,6 +269,8 @@ void frmTheMainForm::ExitClicked() {
         forms::vbYesNoCancel);
     if (answer == forms::vbCancel)
       return;
+    if (answer == forms::vbYes)
+      modGlobalizedRoutines::SaveTheWorkspace();
     ReleaseGlobalObjects();
   }
   if (gdbSettings) {

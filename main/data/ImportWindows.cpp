@@ -36,9 +36,9 @@ QPushButton *Button(QWidget *parent, const char *name, const char *text) {
   return b;
 }
 
-// Stand-in for the table selection window of custom screening: the tables of the
-// database whose names do not begin with "MSys".
-bool PickTable(const std::string &path, std::string &table) {
+} // namespace
+
+bool PickTableFromDatabase(const std::string &path, std::string &table) {
   QStringList tables;
   try {
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
@@ -58,7 +58,6 @@ bool PickTable(const std::string &path, std::string &table) {
   table = chosen.toStdString();
   return ok && !table.empty();
 }
-} // namespace
 
 frmImportDataForm::frmImportDataForm(QWidget *parent) : QDialog(parent) {
   setObjectName("frmImportDataForm");
@@ -104,7 +103,7 @@ bool frmImportDataForm::OkClicked() {
     DetermineImportFileType(mPath, mType, mConfirmed);
   mTable.clear();
   if (mConfirmed && mType == kImportDatabaseTable)
-    mConfirmed = PickTable(mPath, mTable);
+    mConfirmed = PickTableFromDatabase(mPath, mTable);
   if (mConfirmed) {
     try {
       ReadImportColumnNames(mPath, mType, mTable, mColumns, mNames, mConfirmed);

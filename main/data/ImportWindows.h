@@ -86,5 +86,9 @@ private:
   bool mClosedByOK = false;
 };
 
+// Stand-in for the table selection window of custom screening: lets the analyst pick a
+// table of the database (names beginning "MSys" are not offered); false when none.
+bool PickTableFromDatabase(const std::string &path, std::string &table);
+
 // The media warning of both role windows.
 extern const char *const kMediaWarning;

@@ -83,6 +83,20 @@ void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &t
   }
 }
 
+// Replaces `target` by a copy of `source` in one step, as above.
+void ReplaceByCopy(const std::string &source, const std::string &target) {
+  const std::string temporary = SiblingTemporaryName(target);
+  std::error_code ec;
+  std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, ec);
+  if (!ec)
+    std::filesystem::rename(temporary, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
+  }
+}
+
 void ReopenWorkingCopy(const std::string &workingCopy) {
   projecttables::Try([&] { gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy); });
 }
@@ -204,7 +218,7 @@ bool SaveTheWorkspace() {
   }
   // The working copy takes the compacted content too; if that fails it keeps its own,
   // which is the same project.
-  projecttables::Try([&] { ReplaceByCompactedCopy(gsKOVAFileName, workingCopy); });
+  projecttables::Try([&] { ReplaceByCopy(gsKOVAFileName, workingCopy); });
   ReopenWorkingCopy(workingCopy);
   if (!gdbKOVAFile) {
     Message(SaveErrorText(workingCopy, "the working copy could not be opened again"));

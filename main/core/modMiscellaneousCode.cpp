@@ -194,7 +194,7 @@ namespace {
 bool NameBreaksCommonRules(const std::string &name, const std::string &refused) {
   if (name.empty())
     return false;
-  if (name.size() > 64)
+  if (QString::fromStdString(name).toUcs4().size() > 64)
     return true;
   if (name[0] == ' ')
     return true;

@@ -42,6 +42,13 @@ TEST(NameIsAcceptable, RulesOfTableNames) {
       {"a<b", true, false},
       {"a>b", true, false},
       {"Lead (2)", true, true},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 64; ++i)
+           s += "\xC3\xA9"; // 64 characters of two bytes each
+         return s;
+       }(),
+       true, true},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(NameIsAcceptable(c.name), c.plain) << "[" << c.name << "]";

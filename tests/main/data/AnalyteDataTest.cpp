@@ -1,0 +1,162 @@
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/data/DataStandIns.h"
+#include "main/data/SampleText.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/data/modDatabaseOperations.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+
+#include <gtest/gtest.h>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+TEST(SampleText, NumbersInTheCLocale) {
+  struct Case {
+    const char *text;
+    bool ok;
+    double value;
+  } cases[] = {{"12", true, 12},   {" -1.5 ", true, -1.5}, {"1e3", true, 1000}, {".5", true, 0.5},
+               {"5.", true, 5},    {"+2E-2", true, 0.02},  {"", false, 0},      {"  ", false, 0},
+               {"1,5", false, 0},  {"e3", false, 0},       {"1e", false, 0},    {"1.2.3", false, 0},
+               {"0x10", false, 0}, {"nan", false, 0},      {"1e999", false, 0}, {"12abc", false, 0}};
+  for (const Case &c : cases) {
+    auto v = ParseNumberText(c.text);
+    EXPECT_EQ(v.has_value(), c.ok) << c.text;
+    if (c.ok && v)
+      EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+  }
+}
+
+TEST(SampleText, DatesAsDayNumbers) {
+  // Day numbers count from 1899-12-30: 1900-01-01 is 2, 2000-01-01 is 36526 (a textbook value
+  // of the serial date system), 2020-02-29 is 43890.
+  struct Case {
+    const char *text;
+    bool ok;
+    double day;
+  } cases[] = {{"1900-01-01", true, 2},
+               {"2000-01-01", true, 36526},
+               {"1/1/2000", true, 36526},
+               {"2020-02-29", true, 43890},
+               {"2/29/2020", true, 43890},
+               {"2019-02-29", false, 0},
+               {"2000-01-01 12:00", true, 36526.5},
+               {"1/1/2000 6:00 PM", true, 36526.75},
+               {"1/1/2000 12:00 AM", true, 36526},
+               {"1/1/2000 13:00 PM", false, 0},
+               {"2000-13-01", false, 0},
+               {"01/01/00", false, 0},
+               {"2000-01-01T06:00:00", true, 36526.25},
+               {"yesterday", false, 0}};
+  for (const Case &c : cases) {
+    auto v = ParseDateText(c.text);
+    EXPECT_EQ(v.has_value(), c.ok) << c.text;
+    if (c.ok && v)
+      EXPECT_DOUBLE_EQ(*v, c.day) << c.text;
+  }
+  EXPECT_EQ(DateTextOfDayNumber(43890.75), "2020-02-29");
+  EXPECT_EQ(DateTextOfDayNumber(2), "1900-01-01");
+  EXPECT_EQ(GeneralNumberText(1e20), "1E+20");
+  EXPECT_EQ(GeneralNumberText(-0.25), "-0.25");
+}
+
+TEST(ComputeDataExtent, TwoDimensionalDataGetAVerticalRangeOfZeroToOneTenth) {
+  clsDataSpatialExtent extent;
+  bool spread = true;
+  ComputeDataExtent({0, 3, 1}, {0, 5, 9}, {0, 7, 8}, false, spread, extent);
+  EXPECT_FALSE(spread);
+  EXPECT_EQ(extent.EastingMinimum(), 1);
+  EXPECT_EQ(extent.EastingMaximum(), 3);
+  EXPECT_EQ(extent.NorthingMaximum(), 9);
+  EXPECT_EQ(extent.VerticalMinimum(), 0);
+  EXPECT_EQ(extent.VerticalMaximum(), 0.1);
+  spread = true;
+  ComputeDataExtent({0, 3, 1}, {0, 5, 9}, {0, 7, 8}, true, spread, extent);
+  EXPECT_TRUE(spread); // kept, never set
+  EXPECT_EQ(extent.VerticalMinimum(), 7);
+  ComputeDataExtent({0, 3, 1}, {0, 5, 9}, {0, 4, 4}, true, spread, extent);
+  EXPECT_FALSE(spread);
+  ComputeDataExtent({}, {}, {}, true, spread, extent);
+  EXPECT_EQ(extent.EastingMaximum(), 0);
+}
+
+TEST(FindDateRange, PureDatesAndTheWholeDataSetExtent) {
+  auto p =
+      datatest::BuildProject(datatest::WriteFile("range.csv", "Easting,Northing,Depth,Name,Value,Media,Time\n"
+                                                              "5,1,2,Lead,1,SO,2020-03-04 17:45\n"
+                                                              "-2,8,0,Zinc,1,GW,2019-12-31 01:00\n"
+                                                              "3,3,9,Lead,1,SO,2020-03-04\n"),
+                             "range");
+  std::string first, last;
+  FindDateRange(*p.db, p.roles[kRoleTime], first, last);
+  EXPECT_EQ(first, "2019-12-31");
+  EXPECT_EQ(last, "2020-03-04");
+  clsDataSpatialExtent extent;
+  ScanSelectedDataExtent(*p.db, p.roles, extent);
+  EXPECT_EQ(extent.EastingMinimum(), -2);
+  EXPECT_EQ(extent.EastingMaximum(), 5);
+  EXPECT_EQ(extent.NorthingMinimum(), 1);
+  EXPECT_EQ(extent.VerticalMaximum(), 9);
+}
+
+TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
+  auto p =
+      datatest::BuildProject(datatest::WriteFile("analyte.csv", "Easting,Northing,Name,Value,Detect\n"
+                                                                "1,1,Lead,1,0\n4,2,Lead,2,1\n2,6,Lead,3,0\n"),
+                             "analyte");
+  clsQueryParameters q;
+  q.setBeginningX(-1e20);
+  q.setBeginningY(-1e20);
+  q.setBeginningZ(-1e20);
+  q.setEndingX(1e20);
+  q.setEndingY(1e20);
+  q.setEndingZ(1e20);
+  clsDuplicatesData dups;
+  SampleArrays s;
+  AnalyteFlags flags;
+  long count = 7, nonDetects = -1;
+  bool spread = true, defaults = false;
+  double threshold = 0, eb = 0, nb = 0;
+  std::string layerDesign;
+  clsDataSpatialExtent extent;
+  standin::AlphaBetaData alphaBeta;
+  RetrieveAnalyteData(*p.db, 1, q, p.fieldNames, p.numberOfContaminants, p.mediaRecord, dups, p.names, false,
+                      spread, s, flags, count, nonDetects, p.roles, extent, alphaBeta, defaults, threshold,
+                      eb, nb, layerDesign, nullptr);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(nonDetects, 2);
+  EXPECT_EQ(flags.Include, (std::vector<bool>{false, true, true, true}));
+  EXPECT_EQ(flags.Third, (std::vector<bool>{false, false, false, false}));
+  EXPECT_FALSE(spread);
+  EXPECT_EQ(extent.EastingMaximum(), 4);
+  EXPECT_EQ(extent.VerticalMaximum(), 0.1);
+}
+
+TEST(RetrievePriorProbabilityData, BlockSizesFromTheSettingsRow) {
+  auto db = datatest::NewDatabase("prior");
+  db->Execute(
+      "CREATE TABLE [Professional Judgment Manager] (Name TEXT, EastingMinimum DOUBLE, EastingMaximum "
+      "DOUBLE, "
+      "NorthingMinimum DOUBLE, NorthingMaximum DOUBLE, EastingBlockResolution LONG, NorthingBlockResolution "
+      "LONG, [Layer Design] TEXT, Threshold DOUBLE, HasOnlyDefaultValues BIT)");
+  db->Execute(
+      "INSERT INTO [Professional Judgment Manager] VALUES (?, 0, 100, 10, 50, 20, 0, 'Default', 2.5, 0)",
+      {dao::Value("O'Brien prior")});
+  double threshold = 0, eb = 0, nb = 0;
+  bool defaults = true;
+  EXPECT_THROW(RetrievePriorProbabilityData(*db, "O'Brien prior", threshold, defaults, eb, nb),
+               vbrt::RtError);
+  db->Execute("UPDATE [Professional Judgment Manager] SET NorthingBlockResolution = 8");
+  RetrievePriorProbabilityData(*db, "O'Brien prior", threshold, defaults, eb, nb);
+  EXPECT_EQ(eb, 5.0);
+  EXPECT_EQ(nb, 5.0);
+  EXPECT_EQ(threshold, 2.5);
+  EXPECT_FALSE(defaults);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 struct StandInPanelState {
   std::vector<double> sampleValues{0.0}; // 1-based; entry 0 unused
   bool threeDData = false;
+  std::vector<bool> logNormal;              // by contaminant number
   std::vector<long> designTypeOfComboIndex; // 0-based combo position -> design type
 };
 

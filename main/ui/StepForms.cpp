@@ -35,8 +35,10 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
   QWidget *duplicates = add(K::Frame, "Frame3", nullptr, {120, 1455, 5235, 2175}, "Duplicate Data");
   const char *duplicateCaptions[] = {"Use all values.", "Use only detected values.",
                                      "Use most recent detected value.", "Use most recent value."};
+  const int duplicateRow[] = {0, 1, 3, 2};
   for (int i = 0; i < 4; ++i)
-    add(K::Option, "optDuplicate", i, duplicates, {120, 255.0 + 300 * i, 3000, 255}, duplicateCaptions[i]);
+    add(K::Option, "optDuplicate", i, duplicates, {120, 255.0 + 300 * duplicateRow[i], 3000, 255},
+        duplicateCaptions[i]);
   QWidget *values = add(K::Frame, "Frame4", duplicates, {3240, 255, 1875, 1000});
   const char *valueCaptions[] = {"Use maximum", "Use average", "Use minimum"};
   for (int i = 0; i < 3; ++i)
@@ -47,8 +49,11 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
     add(K::Option, "NonDetectOption", i, nonDetects, {120, 240.0 + 270 * i, 3500, 255}, ndCaptions[i]);
   add(K::Check, "chkAssumeLogNormal", nullptr, {120, 5000, 2500, 255}, "Assume lognormal");
   add(K::Check, "chkIncludeOnlyRegisteredContaminants", nullptr, {120, 5340, 3500, 255},
-      "Show only registered contaminants.");
+      "Show only registered contaminants.")
+      ->setToolTip(
+          "Will show only contaminants that are registered in the current analysis (HH, eco, custom).");
   addStepHelp(4425, 7725);
+  wireHandlers();
 }
 
 frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWidthTw, 8295) {

@@ -4,10 +4,14 @@
 // carry here only the controls and members that the step display, the checks, the
 // filling and the storing reach.
 #include <QString>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "main/ui/StepForm.h"
 
+class clsDuplicatesData;
 class clsLayerDesign;
 class clsMARSSIMSampleDesign;
 
@@ -24,6 +28,35 @@ class frmStepDataEntry : public StepForm {
   Q_OBJECT
 public:
   frmStepDataEntry();
+  // Reloads the current contaminant's data under the changed query; by default the
+  // step panel's new data query.
+  std::function<void()> NewDataQuery;
+  // Opens the date range dialog; gives false when it was cancelled.
+  std::function<bool(QString &start, QString &end)> AskForDateRange;
+
+  void chkIncludeOnlyRegisteredContaminants_Click();
+  void UpdateRecentDateComboBox(const QString &startingDate, const QString &endingDate);
+  void FillRecentTimeIntervalComboBox(const std::vector<std::string> &recentQueries);
+  void SetUpDuplicatesFrame(clsDuplicatesData &duplicates);
+  void SetUpNonDetectsFrame(bool hasDetectColumn, long choice);
+  void UpdateRecentQueryDateArray(std::vector<std::string> &recentQueries) const;
+
+  void cmbRecentDates_Click();
+  void Command6_Click();
+  void Command7_Click();
+  void optAllDates_Click();
+  void optDateRange_Click();
+  void optDuplicate_Click(int index);
+  void optValue_Click(int index);
+  void NonDetectOption_Click(int index);
+  void chkAssumeLogNormal_Click();
+
+private:
+  void wireHandlers();
+  void takeDates(const QString &start, const QString &end);
+  bool mSettingUpDuplicates = false;
+  bool mSettingUpNonDetects = false;
+  bool mHasDetectColumn = true;
 };
 
 class frmStepFormat : public StepForm {

@@ -853,6 +853,15 @@ void frmControlPanel::HalfwayCheck() {
   }
 }
 
+void frmControlPanel::NewDataQuery() {
+  grdPointInformation->clear();
+  // The retrieval of the current contaminant's samples belongs to the sample data part of
+  // the program; the panel then starts again at the goal's first step.
+  SetupAnalyzeForm();
+  lblStep_Click(1);
+  lblStep_Click(1);
+}
+
 // ---------------------------------------------------------------- store and fill
 
 void frmControlPanel::HalfwayLoad() {
@@ -881,6 +890,12 @@ void frmControlPanel::HalfwayLoad() {
 void frmControlPanel::FillInTheForm(const clsGeospatialParameters *p) {
   if (!gcolStepForms || !p)
     return;
+  // The forms' own handlers stay quiet while their controls are set from the state,
+  // and are heard again whatever happens here.
+  struct Filling {
+    Filling() { mbFillingInTheForm = true; }
+    ~Filling() { mbFillingInTheForm = false; }
+  } filling;
   auto set = [](StepForm *form, const char *name, int index, double value) {
     if (auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr)
       box->setText(SettingText(value));

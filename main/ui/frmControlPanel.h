@@ -70,6 +70,11 @@ public:
   void HalfwayLoad();
   void FillInTheForm(const clsGeospatialParameters *parameters);
 
+  // Reloads the current contaminant's data under the data query and starts again at step 1.
+  void NewDataQuery();
+  // True while the step forms are being filled from the state.
+  static inline bool mbFillingInTheForm = false;
+
   forms::FormsComboBox *cmbInterviewComboBox;
   QWidget *pbxInterview;
   std::vector<QLabel *> lblStep; // 0 is the template "Steps"

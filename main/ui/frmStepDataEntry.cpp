@@ -1,0 +1,263 @@
+// The data query step: date ranges, duplicate and non-detect rules, the lognormal
+// assumption and the registered-contaminants preference.
+#include <QLineEdit>
+
+#include "main/core/clsQueryParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmDateIntervalChange.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/DateTime.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+QString ShortDate(const QString &text) {
+  const std::string s = text.toStdString();
+  return vbrt::IsDate(s) ? QString::fromStdString(vbrt::ShortDateText(vbrt::CDate(s))) : text;
+}
+} // namespace
+
+void frmStepDataEntry::wireHandlers() {
+  NewDataQuery = [] {
+    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
+      frmTheMainForm::DefaultInstance().ControlPanel().NewDataQuery();
+  };
+  AskForDateRange = [](QString &start, QString &end) {
+    frmDateIntervalChange dialog;
+    bool ok = false;
+    dialog.ShowDateChangeForm(QString::fromStdString(gsMinimumDate), QString::fromStdString(gsMaximumDate),
+                              start, end, ok);
+    dialog.UnloadDateChangeForm();
+    return ok;
+  };
+  auto guarded = [](auto handler) { return [handler] { vbrt::IgnoreErrors(handler); }; };
+  connect(ctlAs<forms::FormsComboBox>("cmbRecentDates"), &forms::FormsComboBox::Click, this,
+          guarded([this] { cmbRecentDates_Click(); }));
+  connect(ctlAs<QAbstractButton>("Command6"), &QAbstractButton::clicked, this,
+          guarded([this] { Command6_Click(); }));
+  connect(ctlAs<QAbstractButton>("Command7"), &QAbstractButton::clicked, this,
+          guarded([this] { Command7_Click(); }));
+  connect(ctlAs<forms::FormsOptionButton>("optAllDates"), &forms::FormsOptionButton::Click, this,
+          guarded([this] { optAllDates_Click(); }));
+  connect(ctlAs<forms::FormsOptionButton>("optDateRange"), &forms::FormsOptionButton::Click, this,
+          guarded([this] { optDateRange_Click(); }));
+  for (int i : members("optDuplicate"))
+    connect(ctlAs<forms::FormsOptionButton>("optDuplicate", i), &forms::FormsOptionButton::Click, this,
+            guarded([this, i] { optDuplicate_Click(i); }));
+  for (int i : members("optValue"))
+    connect(ctlAs<forms::FormsOptionButton>("optValue", i), &forms::FormsOptionButton::Click, this,
+            guarded([this, i] { optValue_Click(i); }));
+  for (int i : members("NonDetectOption"))
+    connect(ctlAs<forms::FormsOptionButton>("NonDetectOption", i), &forms::FormsOptionButton::Click, this,
+            guarded([this, i] { NonDetectOption_Click(i); }));
+  connect(ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal"), &forms::FormsCheckBox::Click, this,
+          guarded([this] { chkAssumeLogNormal_Click(); }));
+  connect(ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants"), &forms::FormsCheckBox::Click,
+          this, guarded([this] { chkIncludeOnlyRegisteredContaminants_Click(); }));
+  ctlAs<forms::FormsOptionButton>("optAllDates")->setChecked(true);
+  ctlAs<forms::FormsOptionButton>("optValue", 0)->setChecked(true);
+}
+
+void frmStepDataEntry::takeDates(const QString &start, const QString &end) {
+  if (!gclsQueryParameters)
+    return;
+  const bool changed = start.toStdString() != gclsQueryParameters->StartingDate() ||
+                       end.toStdString() != gclsQueryParameters->EndingDate();
+  gclsQueryParameters->setStartingDate(start.toStdString());
+  gclsQueryParameters->setEndingDate(end.toStdString());
+  if (changed && gclsQueryParameters->QueryByDate() && NewDataQuery)
+    NewDataQuery();
+}
+
+void frmStepDataEntry::cmbRecentDates_Click() {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  const int index = list->currentIndex();
+  if (index < 0)
+    return;
+  QString line = list->itemText(index);
+  list->setToolTip(line);
+  if (index == 0 && line.endsWith(" (All)"))
+    line.chop(6);
+  const int first = line.indexOf(' ');
+  const int last = line.lastIndexOf(' ');
+  if (first < 0)
+    return;
+  const QString start = line.left(first);
+  const QString end = line.mid(last + 1);
+  // Dates reach the data query only as dates; a line that holds none is passed over.
+  if (!vbrt::IsDate(start.toStdString()) || !vbrt::IsDate(end.toStdString()))
+    return;
+  takeDates(start, end);
+}
+
+void frmStepDataEntry::UpdateRecentDateComboBox(const QString &startingDate, const QString &endingDate) {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  const QString line = ShortDate(startingDate) + " to " + ShortDate(endingDate);
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i) == line) {
+      list->SetListIndex(i);
+      return;
+    }
+  list->AddItem(line);
+  list->SetListIndex(list->count() - 1);
+}
+
+void frmStepDataEntry::FillRecentTimeIntervalComboBox(const std::vector<std::string> &recentQueries) {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  list->Clear();
+  for (size_t i = 1; i < recentQueries.size(); ++i)
+    list->AddItem(QString::fromStdString(recentQueries[i]));
+  if (list->count() > 0)
+    list->SetListIndex(0);
+}
+
+void frmStepDataEntry::UpdateRecentQueryDateArray(std::vector<std::string> &recentQueries) const {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  recentQueries.assign(1, std::string());
+  for (int i = 0; i < list->count(); ++i)
+    recentQueries.push_back(list->itemText(i).toStdString());
+}
+
+void frmStepDataEntry::Command6_Click() {
+  if (!gclsQueryParameters || !AskForDateRange)
+    return;
+  QString start = QString::fromStdString(gclsQueryParameters->StartingDate());
+  QString end = QString::fromStdString(gclsQueryParameters->EndingDate());
+  if (!AskForDateRange(start, end))
+    return;
+  takeDates(start, end);
+  UpdateRecentDateComboBox(start, end);
+  UpdateRecentQueryDateArray(gasRecentDateQueries);
+}
+
+void frmStepDataEntry::Command7_Click() {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbRecentDates");
+  const int p = list->currentIndex();
+  if (p < 0)
+    return; // nothing selected: nothing to delete
+  if (p == 0) {
+    forms::MsgBox("You cannot delete the default date range.", forms::vbOKOnly);
+    return;
+  }
+  list->RemoveItem(p);
+  list->SetListIndex(std::min(p, list->count() - 1));
+  UpdateRecentQueryDateArray(gasRecentDateQueries);
+}
+
+void frmStepDataEntry::optAllDates_Click() {
+  if (glChemicalId < 1 || !gclsQueryParameters || !gclsQueryParameters->QueryByDate())
+    return;
+  gclsQueryParameters->setQueryByDate(false);
+  if (NewDataQuery)
+    NewDataQuery();
+}
+
+void frmStepDataEntry::optDateRange_Click() {
+  if (glChemicalId < 1 || !gclsQueryParameters)
+    return;
+  gclsQueryParameters->setQueryByDate(true);
+  if (NewDataQuery)
+    NewDataQuery();
+}
+
+void frmStepDataEntry::optDuplicate_Click(int index) {
+  if (mSettingUpDuplicates || !gclsDuplicatesData)
+    return;
+  gclsDuplicatesData->setDuplicateReductionOption(index);
+  if (NewDataQuery)
+    NewDataQuery();
+}
+
+void frmStepDataEntry::optValue_Click(int index) {
+  if (mSettingUpDuplicates || !gclsDuplicatesData)
+    return;
+  gclsDuplicatesData->setValueOption(index);
+  if (NewDataQuery)
+    NewDataQuery();
+}
+
+void frmStepDataEntry::NonDetectOption_Click(int index) {
+  if (!mHasDetectColumn || mSettingUpNonDetects)
+    return;
+  if (gdbKOVAFile)
+    modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, index);
+  if (NewDataQuery)
+    NewDataQuery();
+}
+
+void frmStepDataEntry::SetUpDuplicatesFrame(clsDuplicatesData &d) {
+  mSettingUpDuplicates = true;
+  vbrt::IgnoreErrors([&] { ctl("optDuplicate", 1)->setEnabled(d.DetectOptionIsAvailable()); });
+  vbrt::IgnoreErrors(
+      [&] { ctl("optDuplicate", 2)->setEnabled(d.DetectOptionIsAvailable() && d.DateOptionIsAvailable()); });
+  vbrt::IgnoreErrors([&] { ctl("optDuplicate", 3)->setEnabled(d.DateOptionIsAvailable()); });
+  if (auto *o =
+          ctlAs<forms::FormsOptionButton>("optDuplicate", static_cast<int>(d.DuplicateReductionOption())))
+    o->SetValue(true);
+  if (auto *o = ctlAs<forms::FormsOptionButton>("optValue", static_cast<int>(d.ValueOption())))
+    o->SetValue(true);
+  mSettingUpDuplicates = false;
+}
+
+void frmStepDataEntry::SetUpNonDetectsFrame(bool hasDetectColumn, long choice) {
+  mSettingUpNonDetects = true;
+  mHasDetectColumn = hasDetectColumn;
+  for (int i : members("NonDetectOption"))
+    ctl("NonDetectOption", i)->setEnabled(hasDetectColumn);
+  ctl("NonDetectFrame")->setEnabled(hasDetectColumn);
+  if (auto *o =
+          ctlAs<forms::FormsOptionButton>("NonDetectOption", hasDetectColumn ? static_cast<int>(choice) : 2))
+    o->SetValue(true);
+  mSettingUpNonDetects = false;
+}
+
+void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
+  if (gsKOVAFileName.empty() || frmControlPanel::mbFillingInTheForm)
+    return;
+  gbShowOnlyRegisteredContaminants =
+      ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
+  if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded()) {
+    frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+    frame.ControlMenuAndToolBarPropertiesOfMainForm();
+    frame.ControlPanel().lblStep_Click(1);
+  }
+}
+
+void frmStepDataEntry::chkAssumeLogNormal_Click() {
+  if (gsKOVAFileName.empty())
+    return;
+  auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
+  StandInPanelState &state = PanelStateStandIn();
+  auto setFlag = [&](bool on) {
+    if (glChemicalId >= 0) {
+      if (state.logNormal.size() <= static_cast<size_t>(glChemicalId))
+        state.logNormal.resize(static_cast<size_t>(glChemicalId) + 1, false);
+      state.logNormal[static_cast<size_t>(glChemicalId)] = on;
+    }
+  };
+  const bool checked = box->Value() == forms::vbChecked;
+  setFlag(checked);
+  if (checked)
+    for (size_t i = 1; i < state.sampleValues.size(); ++i)
+      if (state.sampleValues[i] <= 0) {
+        forms::MsgBox(
+            "You may not assume a log normal distribution as some data values are less than or equal to "
+            "zero.  KOVA is now turning off this assumption.",
+            forms::vbOKOnly);
+        box->SetValue(forms::vbUnchecked);
+        setFlag(false);
+        break;
+      }
+  if (frmTheMainForm::IsLoaded())
+    frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+}

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "main/core/IgnoringErrors.h"
 #include "main/core/StandInDataManagement.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInResultsAndReports.h"
@@ -18,12 +19,7 @@
 namespace modDatabaseOperations {
 
 namespace {
-template <typename F> void IgnoringErrors(F &&statement) {
-  try {
-    statement();
-  } catch (...) {
-  }
-}
+using kova::IgnoringErrors;
 
 QString Q(const std::string &text) {
   return QString::fromStdString(text);

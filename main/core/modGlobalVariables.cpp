@@ -1,4 +1,5 @@
 #include "main/core/modGlobalVariables.h"
+#include "main/core/IgnoringErrors.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -187,13 +188,7 @@ const std::pair<const char *, const char *> kStepForms[] = {
 
 constexpr double kStepFormWidthTwips = 5500;
 
-// Runs one statement of the part of the creation that ignores errors.
-template <typename F> void IgnoringErrors(F &&statement) {
-  try {
-    statement();
-  } catch (...) {
-  }
-}
+using kova::IgnoringErrors;
 
 template <typename T>
 void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, size_t n2, size_t n3) {

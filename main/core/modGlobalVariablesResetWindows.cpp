@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "main/core/IgnoringErrors.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/colStepForms.h"
@@ -26,12 +27,7 @@ namespace modGlobalVariables {
 
 namespace {
 
-template <typename F> void IgnoringErrors(F &&statement) {
-  try {
-    statement();
-  } catch (...) {
-  }
-}
+using kova::IgnoringErrors;
 
 // Clears one control by its kind; check boxes keep their value.
 void ClearControl(QWidget *control) {

@@ -1,4 +1,5 @@
 #include "main/core/modKOVAINIFileOperations.h"
+#include "main/core/IgnoringErrors.h"
 
 #include <QAction>
 #include <algorithm>
@@ -26,12 +27,7 @@ std::string SettingsPath() {
   return forms::AppPaths::programFolderU8() + "/" + kSettingsFileName;
 }
 
-template <typename F> void IgnoringErrors(F &&statement) {
-  try {
-    statement();
-  } catch (...) {
-  }
-}
+using kova::IgnoringErrors;
 
 std::shared_ptr<dao::Field> TextField(dao::TableDef &def, const char *name) {
   auto field = def.CreateField(name, dao::dbText);

@@ -217,19 +217,26 @@ void frmTheMainForm::TryToOpenKOVAFile() {
   modGlobalizedRoutines::OpenTheWorkspace();
 }
 
+bool frmTheMainForm::SettleOpenProject() {
+  if (modGlobalVariables::gsKOVAFileName.empty())
+    return true;
+  const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
+                                                          modGlobalVariables::gsKOVAFileName + "?"),
+                                   forms::vbYesNoCancel);
+  if (answer == forms::vbCancel)
+    return false;
+  if (answer == forms::vbYes)
+    modGlobalizedRoutines::SaveTheWorkspace();
+  return true;
+}
+
 void frmTheMainForm::NewMenu_Click() {
   modMiscellaneousCode::ReturnToUserFolder();
-  if (!modGlobalVariables::gsKOVAFileName.empty()) {
-    const int answer =
-        forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
-                                             modGlobalVariables::gsKOVAFileName + "?"),
-                      forms::vbYesNoCancel);
-    if (answer == forms::vbCancel)
-      return;
-    if (answer == forms::vbYes)
-      modGlobalizedRoutines::SaveTheWorkspace();
+  const bool projectWasOpen = !modGlobalVariables::gsKOVAFileName.empty();
+  if (!SettleOpenProject())
+    return;
+  if (projectWasOpen)
     modMiscellaneousCode::ResetSession();
-  }
   // The project creation start window belongs to the import windows, which are not in
   // the program yet.
   modGlobalVariables::CreateGlobalObjects();
@@ -237,16 +244,8 @@ void frmTheMainForm::NewMenu_Click() {
 
 void frmTheMainForm::PreviousWorkspaceItemClicked(QAction *item) {
   modMiscellaneousCode::ReturnToUserFolder();
-  if (!modGlobalVariables::gsKOVAFileName.empty()) {
-    const int answer =
-        forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
-                                             modGlobalVariables::gsKOVAFileName + "?"),
-                      forms::vbYesNoCancel);
-    if (answer == forms::vbCancel)
-      return;
-    if (answer == forms::vbYes)
-      modGlobalizedRoutines::SaveTheWorkspace();
-  }
+  if (!SettleOpenProject())
+    return;
   const std::string path = item->text().toStdString();
   modMiscellaneousCode::ResetSession();
   modGlobalVariables::gsKOVAFileName = path;
@@ -264,13 +263,8 @@ void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
 void frmTheMainForm::ExitClicked() {
   using namespace modGlobalVariables;
   if (!gsKOVAFileName.empty()) {
-    const int answer = forms::MsgBox(
-        QString::fromStdString("Would you like to save the changes you made to " + gsKOVAFileName + "?"),
-        forms::vbYesNoCancel);
-    if (answer == forms::vbCancel)
+    if (!SettleOpenProject())
       return;
-    if (answer == forms::vbYes)
-      modGlobalizedRoutines::SaveTheWorkspace();
     ReleaseGlobalObjects();
   }
   if (gdbSettings) {

@@ -74,6 +74,8 @@ public:
 
 private:
   frmTheMainForm();
+  // Asks whether to save the open project (Yes saves); false when the analyst cancels.
+  bool SettleOpenProject();
   void PreviousWorkspaceItemClicked(QAction *item);
   void ShowOpenDialogueAtStartupClicked();
   void ExitClicked();

@@ -1,6 +1,7 @@
 // Finding and numbering the contaminants of imported rows, the pooled entries, and the
 // index tables of the analysis types.
 #include "main/core/clsMediaData.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -16,15 +17,6 @@
 #include <cmath>
 
 namespace modDatabaseOperations {
-
-namespace {
-void SetLabel(QLabel *label, const std::string &text) {
-  if (!label)
-    return;
-  label->setText(QString::fromStdString(text));
-  label->repaint();
-}
-} // namespace
 
 void AppendPooledMediaNames(std::vector<std::string> &names, long count, const clsMediaData &media) {
   names.resize(static_cast<std::size_t>(count) + 12);
@@ -42,7 +34,7 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
     bar->setMinimum(0);
     bar->setValue(0);
   }
-  SetLabel(label, "Scanning in contaminants 0%");
+  SetProgressLabel(label, "Scanning in contaminants 0%");
   const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
   const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
   const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
@@ -134,14 +126,14 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
       double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
       if (bar)
         bar->setValue(static_cast<int>(percent));
-      SetLabel(label, "Scanning in contaminants " + PercentText(percent) + "%");
+      SetProgressLabel(label, "Scanning in contaminants " + PercentText(percent) + "%");
     }
   }
   grow();
   AppendPooledMediaNames(names, count, media);
   if (bar)
     bar->setValue(100);
-  SetLabel(label, "Scanning in contaminants 100%");
+  SetProgressLabel(label, "Scanning in contaminants 100%");
   ok = count > 0;
 }
 
@@ -156,11 +148,7 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
     } catch (const vbrt::RtError &) {
     }
   };
-  ignore([&] {
-    db.TableDefs().Refresh();
-    if (db.TableDefs().Find(tableName))
-      db.TableDefs().Delete(tableName);
-  });
+  ignore([&] { DropTableIfExists(db, tableName); });
   ignore([&] {
     auto def = db.CreateTableDef(tableName);
     def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
@@ -175,7 +163,7 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
     index->SetPrimary(true);
     index->SetUnique(true);
     index->Fields().Append(index->CreateField("TableIndexer"));
-    def->Indexes().Append(index);
+    def->Indexes().Append(index); // the key field comes first, so it is made by hand
     db.TableDefs().Append(def);
   });
   ignore([&] {

@@ -1,6 +1,7 @@
 // The Data Summary table (one row per contaminant, then one per pooled entry) and the
 // rule that makes a medium available.
 #include "main/core/clsMediaData.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -12,15 +13,6 @@
 
 namespace modDatabaseOperations {
 
-namespace {
-void SetLabel(QLabel *label, const std::string &text) {
-  if (!label)
-    return;
-  label->setText(QString::fromStdString(text));
-  label->repaint();
-}
-} // namespace
-
 void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
                             const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
                             QLabel *label, QProgressBar *bar, bool &ok) {
@@ -30,7 +22,7 @@ void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
     bar->setMaximum(100);
     bar->setValue(0);
   }
-  SetLabel(label, "Building data summary 0%");
+  SetProgressLabel(label, "Building data summary 0%");
   auto def = db.CreateTableDef("Data Summary");
   for (const char *name : {"Name", "CASNumber", "ContaminantIsIncluded", "Log Transformed",
                            "Interpolation Method", "MediaType"}) {
@@ -38,12 +30,7 @@ void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
     field->SetAllowZeroLength(true);
     def->Fields().Append(field);
   }
-  def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
-  auto index = def->CreateIndex("TableIndexer");
-  index->SetPrimary(true);
-  index->SetUnique(true);
-  index->Fields().Append(index->CreateField("TableIndexer"));
-  def->Indexes().Append(index);
+  AppendTableIndexer(*def, false);
   db.TableDefs().Append(def);
   auto table = db.OpenRecordset("Data Summary", dao::dbOpenDynaset);
   const long n = numberOfContaminants;
@@ -60,7 +47,7 @@ void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
     double percent = static_cast<double>(k) / static_cast<double>(n) * 100.0;
     if (bar)
       bar->setValue(static_cast<int>(percent));
-    SetLabel(label, "Building data summary " + PercentText(percent) + "%");
+    SetProgressLabel(label, "Building data summary " + PercentText(percent) + "%");
   }
   for (long j = 1; j <= 11; ++j) {
     table->AddNew();
@@ -71,7 +58,7 @@ void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
   table->Close();
   if (bar)
     bar->setValue(100);
-  SetLabel(label, "Finished");
+  SetProgressLabel(label, "Finished");
   ok = true;
 }
 
@@ -92,8 +79,8 @@ void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants,
     table->Update();
     if (bar)
       bar->setValue(static_cast<int>(static_cast<double>(k) / static_cast<double>(n + 11) * 100.0));
-    SetLabel(label, "Completing summary tables  " +
-                        PercentText(static_cast<double>(k) / static_cast<double>(n) * 100.0) + "%");
+    SetProgressLabel(label, "Completing summary tables  " +
+                                PercentText(static_cast<double>(k) / static_cast<double>(n) * 100.0) + "%");
   }
   table->Close();
   ok = true;

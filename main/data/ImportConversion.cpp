@@ -1,6 +1,7 @@
 // Writing an import source into a table of the project (every value as text) and
 // collecting each contaminant's records.
 #include "main/core/clsMediaData.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/DelimitedTextReader.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
@@ -18,29 +19,6 @@
 namespace modDatabaseOperations {
 
 namespace {
-void SetLabel(QLabel *label, const std::string &text) {
-  if (!label)
-    return;
-  label->setText(QString::fromStdString(text));
-  label->repaint();
-}
-
-void DropTableIfExists(dao::Database &db, const std::string &name) {
-  db.TableDefs().Refresh();
-  if (db.TableDefs().Find(name))
-    db.TableDefs().Delete(name);
-}
-
-void AppendKeyField(dao::TableDef &def) {
-  auto key = def.CreateField("TableIndexer", dao::dbLong);
-  key->SetAttributes(dao::dbAutoIncrField);
-  def.Fields().Append(key);
-  auto index = def.CreateIndex("TableIndexer");
-  index->SetPrimary(true);
-  index->SetUnique(true);
-  index->Fields().Append(index->CreateField("TableIndexer"));
-  def.Indexes().Append(index);
-}
 
 std::string ValueAsText(const dao::Value &value) {
   if (value.kind() == dao::Value::Kind::Date)
@@ -58,7 +36,7 @@ void CreateImportTable(dao::Database &db, const std::string &tableName,
     field->SetAllowZeroLength(true);
     def->Fields().Append(field);
   }
-  AppendKeyField(*def);
+  AppendTableIndexer(*def, true);
   db.TableDefs().Append(def);
 }
 
@@ -79,7 +57,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
       bar->setMinimum(0);
       bar->setMaximum(100);
       bar->setValue(0);
-      SetLabel(label, "Converting information 0%");
+      SetProgressLabel(label, "Converting information 0%");
     }
     if (fileType == kImportDatabaseTable) {
       auto source = workspace.OpenDatabase(path, false, true);
@@ -113,7 +91,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
         if (showProgress && counter % 500 == 0 && numberOfRows > 0) {
           double percent = static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0;
           bar->setValue(static_cast<int>(percent));
-          SetLabel(label, "Converting information " + PercentText(percent) + "%");
+          SetProgressLabel(label, "Converting information " + PercentText(percent) + "%");
         }
       }
       table->Close();
@@ -121,7 +99,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
       workspace.CommitTrans();
       if (showProgress) {
         bar->setValue(100);
-        SetLabel(label, "Converting information 100%");
+        SetProgressLabel(label, "Converting information 100%");
       }
     }
     ok = true;
@@ -180,7 +158,7 @@ bool CopyAccessTableIntoProject(dao::Database &source, const std::string &source
       copied.push_back(field->Name());
     });
   }
-  ignore([&] { AppendKeyField(*def); });
+  ignore([&] { AppendTableIndexer(*def, true); });
   for (const auto &index : sourceDef->Indexes()) {
     if (index->Name() == "TableIndexer") {
       forms::MsgBox("Eliminating index TableIndexer from import process.", forms::vbOKOnly);
@@ -244,7 +222,7 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
       bar->setMinimum(0);
       bar->setValue(0);
     }
-    SetLabel(label, "Collecting Data 0%");
+    SetProgressLabel(label, "Collecting Data 0%");
     largestCount = 0;
     for (long j = 1; j <= numberOfContaminants && static_cast<std::size_t>(j) < recordCounts.size(); ++j)
       largestCount = std::max(largestCount, recordCounts[static_cast<std::size_t>(j)]);
@@ -300,13 +278,13 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
         double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
         if (bar)
           bar->setValue(static_cast<int>(percent));
-        SetLabel(label, "Collecting Data " + PercentText(percent) + "%");
+        SetProgressLabel(label, "Collecting Data " + PercentText(percent) + "%");
       }
     }
     table->Close();
     if (bar)
       bar->setValue(bar->maximum());
-    SetLabel(label, "Collecting Data 100%");
+    SetProgressLabel(label, "Collecting Data 100%");
     if (progressWindow)
       progressWindow->hide();
     ok = true;

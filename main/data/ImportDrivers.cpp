@@ -6,6 +6,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataStandIns.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -27,12 +28,6 @@ constexpr const char *kLayeringMessageStart = "KOVA has created a new layering s
 constexpr const char *kLayeringMessageEnd =
     " that covers the extent of your new data. Just to initially insure you see all of your new data, please "
     "switch to this vertical layering scheme. Feel free to edit or delete the layering scheme as needed.";
-
-void DropTableIfExists(dao::Database &db, const std::string &name) {
-  db.TableDefs().Refresh();
-  if (db.TableDefs().Find(name))
-    db.TableDefs().Delete(name);
-}
 
 std::string ColumnList(const std::vector<std::string> &names) {
   std::string list;

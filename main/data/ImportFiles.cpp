@@ -1,4 +1,5 @@
 // Opening an import source: its type, its column names and its number of rows.
+#include "main/data/DataTableSupport.h"
 #include "main/data/DelimitedTextReader.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
@@ -15,13 +16,6 @@ namespace modDatabaseOperations {
 namespace {
 // The header of an import file lies well within its first megabyte (250 names).
 constexpr std::size_t kHeaderBytes = 1 << 20;
-
-void SetLabel(QLabel *label, const std::string &text) {
-  if (!label)
-    return;
-  label->setText(QString::fromStdString(text));
-  label->repaint();
-}
 
 // A field that the import never takes over from a database table: the project's own key
 // and the CAS numbers field that other databases of the program carry.
@@ -97,7 +91,7 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
       bar->setMinimum(0);
       bar->setMaximum(static_cast<int>(std::min<std::int64_t>(length, INT32_MAX)));
     }
-    SetLabel(label, "Scanning data 0%");
+    SetProgressLabel(label, "Scanning data 0%");
     numberOfRows = 1;
     if (!reader.AtEndOfData())
       reader.ReadLine();
@@ -110,16 +104,16 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
         if (position % 500 == 0 && position <= length) {
           if (bar)
             bar->setValue(static_cast<int>(position));
-          SetLabel(label,
-                   "Scanning data " +
-                       PercentText(static_cast<double>(position) / static_cast<double>(length) * 100.0) +
-                       "%");
+          SetProgressLabel(
+              label, "Scanning data " +
+                         PercentText(static_cast<double>(position) / static_cast<double>(length) * 100.0) +
+                         "%");
         }
       }
     }
     if (bar)
       bar->setValue(bar->maximum());
-    SetLabel(label, "Scanning data 100%");
+    SetProgressLabel(label, "Scanning data 100%");
   } catch (const vbrt::RtError &) {
     // A short last row or an unreadable file ends the scan quietly; the conversion
     // reports a short row.
@@ -128,7 +122,7 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
 
 void ScanDataTable(const std::string &path, const std::string &tableName, long &numberOfColumns,
                    long &numberOfRows, QLabel *label, QProgressBar *bar, bool &ok) {
-  SetLabel(label, "Scanning data 0%");
+  SetProgressLabel(label, "Scanning data 0%");
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
   auto table = db->OpenRecordset(tableName, dao::dbOpenTable);
   numberOfRows = 0;
@@ -141,7 +135,7 @@ void ScanDataTable(const std::string &path, const std::string &tableName, long &
   db->Close();
   if (bar)
     bar->setValue(bar->maximum());
-  SetLabel(label, "Scanning data 100%");
+  SetProgressLabel(label, "Scanning data 100%");
   ok = true;
 }
 

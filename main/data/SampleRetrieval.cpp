@@ -4,6 +4,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataProgress.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -17,12 +18,6 @@
 namespace modDatabaseOperations {
 
 namespace {
-
-double NumberOf(const dao::Value &value) {
-  if (value.IsNull())
-    vbrt::Raise(94, "Invalid use of Null");
-  return value.AsDouble();
-}
 
 void Resize(SampleArrays &s, long count, bool withLabels) {
   const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;

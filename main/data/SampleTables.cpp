@@ -2,6 +2,7 @@
 // clause through which every analysis reads Selected Data.
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -84,14 +85,7 @@ void CreateSampleDataTable(dao::Database &db, long numberOfColumns,
   def->Fields().Append(def->CreateField("DuplicateID", dao::dbLong));
   def->Fields().Append(def->CreateField("ChemicalId", dao::dbLong));
   def->Fields().Append(def->CreateField("ContaminantIsIncluded", dao::dbLong));
-  auto key = def->CreateField("TableIndexer", dao::dbLong);
-  key->SetAttributes(dao::dbAutoIncrField);
-  def->Fields().Append(key);
-  auto index = def->CreateIndex("TableIndexer");
-  index->SetPrimary(true);
-  index->SetUnique(true);
-  index->Fields().Append(index->CreateField("TableIndexer"));
-  def->Indexes().Append(index);
+  AppendTableIndexer(*def, true);
   // Every retrieval reads one contaminant's samples and their duplicate groups; this
   // index keeps that proportional to the contaminant's own rows.
   auto byContaminant = def->CreateIndex("ChemicalId");

@@ -1,5 +1,6 @@
 // Building Selected Data from Original Data: typed fields, contaminants grouped in
 // contaminant order, the control fields, and the extent of the data.
+#include "main/data/DataTableSupport.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -15,15 +16,6 @@
 #include <unordered_map>
 
 namespace modDatabaseOperations {
-
-namespace {
-void SetLabel(QLabel *label, const std::string &text) {
-  if (!label)
-    return;
-  label->setText(QString::fromStdString(text));
-  label->repaint();
-}
-} // namespace
 
 dao::Value TypedSampleValue(const dao::Value &text, int fieldType) {
   if (text.IsNull())
@@ -68,7 +60,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     bar->setMinimum(0);
     bar->setValue(0);
   }
-  SetLabel(label, "Constructing selected samples database 0%");
+  SetProgressLabel(label, "Constructing selected samples database 0%");
   const long step =
       std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(numberOfContaminants) * 0.05)));
   std::string mediaField, depthField;
@@ -146,7 +138,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
         double percent = static_cast<double>(i) / static_cast<double>(numberOfContaminants) * 100.0;
         if (bar)
           bar->setValue(static_cast<int>(percent));
-        SetLabel(label, "Constructing selected samples database " + PercentText(percent) + "%");
+        SetProgressLabel(label, "Constructing selected samples database " + PercentText(percent) + "%");
       }
     }
     target->Close();
@@ -180,7 +172,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
   }
   if (bar)
     bar->setValue(100);
-  SetLabel(label, "Finished.");
+  SetProgressLabel(label, "Finished.");
   if (progressWindow)
     progressWindow->hide();
   ok = true;

@@ -1,5 +1,7 @@
 #include "main/data/modDuplicates.h"
 
+#include "main/data/DataTableSupport.h"
+
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataProgress.h"
@@ -17,6 +19,7 @@
 namespace modDuplicates {
 
 using modDatabaseOperations::BracketName;
+using modDatabaseOperations::NumberOf;
 using modDatabaseOperations::RoleFieldName;
 using modDatabaseOperations::SampleQueryClause;
 
@@ -33,12 +36,6 @@ template <class Work> void InTransaction(Work work) {
     throw;
   }
   ws.CommitTrans();
-}
-
-double NumberOf(const dao::Value &value) {
-  if (value.IsNull())
-    vbrt::Raise(94, "Invalid use of Null");
-  return value.AsDouble();
 }
 
 // -0 and 0 are one location.

@@ -109,13 +109,7 @@ TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
       datatest::BuildProject(datatest::WriteFile("analyte.csv", "Easting,Northing,Name,Value,Detect\n"
                                                                 "1,1,Lead,1,0\n4,2,Lead,2,1\n2,6,Lead,3,0\n"),
                              "analyte");
-  clsQueryParameters q;
-  q.setBeginningX(-1e20);
-  q.setBeginningY(-1e20);
-  q.setBeginningZ(-1e20);
-  q.setEndingX(1e20);
-  q.setEndingY(1e20);
-  q.setEndingZ(1e20);
+  clsQueryParameters q = datatest::UnboundedQuery();
   clsDuplicatesData dups;
   SampleArrays s;
   AnalyteFlags flags;

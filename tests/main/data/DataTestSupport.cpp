@@ -83,6 +83,17 @@ Project BuildProject(const std::string &csvPath, const std::string &hint) {
   return p;
 }
 
+clsQueryParameters UnboundedQuery() {
+  clsQueryParameters q;
+  q.setBeginningX(-1e20);
+  q.setBeginningY(-1e20);
+  q.setBeginningZ(-1e20);
+  q.setEndingX(1e20);
+  q.setEndingY(1e20);
+  q.setEndingZ(1e20);
+  return q;
+}
+
 std::vector<std::string> DumpTable(dao::Database &db, const std::string &table) {
   auto rs = db.OpenRecordset("Select * from [" + table + "] Order by TableIndexer", dao::dbOpenSnapshot);
   std::vector<std::string> rows;

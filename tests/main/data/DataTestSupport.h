@@ -2,6 +2,7 @@
 // Helpers of the sample-data tests: scratch databases and files, a project built from a
 // comma-delimited file through the import steps, and answers for the import windows.
 #include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
@@ -37,6 +38,8 @@ std::vector<long> RolesByHeader(const std::vector<std::string> &header);
 // Builds a project from a file (roles taken from the header names) with the settings
 // tables the retrievals read; the non-detect option is 1.
 Project BuildProject(const std::string &csvPath, const std::string &hint);
+// The query over all samples: the box from -1e20 to 1e20, no date test.
+clsQueryParameters UnboundedQuery();
 // Every Selected Data row as "field=value;..." texts, in TableIndexer order.
 std::vector<std::string> DumpTable(dao::Database &db, const std::string &table);
 

@@ -14,17 +14,6 @@ using namespace modDatabaseOperations;
 
 namespace {
 
-clsQueryParameters Unbounded() {
-  clsQueryParameters q;
-  q.setBeginningX(-1e20);
-  q.setBeginningY(-1e20);
-  q.setBeginningZ(-1e20);
-  q.setEndingX(1e20);
-  q.setEndingY(1e20);
-  q.setEndingZ(1e20);
-  return q;
-}
-
 struct Retrieval {
   SampleArrays s;
   long count = -1;
@@ -43,7 +32,7 @@ void NumberGroups(datatest::Project &p) {
   std::vector<bool> found;
   bool ok = false;
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     p.threeD, found, Unbounded(), false, ok);
+                                     p.threeD, found, datatest::UnboundedQuery(), false, ok);
 }
 
 TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
@@ -57,7 +46,7 @@ TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
   clsDuplicatesData dups;
   dups.setDuplicateReductionOption(0);
   dups.setValueOption(1);
-  clsQueryParameters q = Unbounded();
+  clsQueryParameters q = datatest::UnboundedQuery();
   q.setLabelField("lab"); // the field's own spelling is looked up
   Retrieval r = Retrieve(p, 1, q, dups);
   ASSERT_EQ(r.count, 2);
@@ -83,7 +72,7 @@ TEST(RetrieveContaminantData, NoSamplesGivesTheMessageAndKeepsLabels) {
   auto p = datatest::BuildProject(
       datatest::WriteFile("none.csv", "Easting,Northing,Name,Value\n1,1,Lead,2\n"), "none");
   clsDuplicatesData dups;
-  clsQueryParameters q = Unbounded();
+  clsQueryParameters q = datatest::UnboundedQuery();
   q.setBeginningX(50);
   Retrieval r;
   r.s.Labels = {"", "old"};
@@ -104,7 +93,7 @@ TEST(RetrieveContaminantData, NonDetectOptionsZeroHalfFull) {
   const double expected[3] = {0.0, 5.0, 10.0};
   for (long option = 0; option <= 2; ++option) {
     WriteNonDetectOption(*p.db, option);
-    Retrieval r = Retrieve(p, 1, Unbounded(), dups);
+    Retrieval r = Retrieve(p, 1, datatest::UnboundedQuery(), dups);
     ASSERT_EQ(r.count, 2);
     EXPECT_EQ(r.s.Values[1], expected[option]) << option;
     EXPECT_FALSE(r.s.Detects[1]);
@@ -114,7 +103,7 @@ TEST(RetrieveContaminantData, NonDetectOptionsZeroHalfFull) {
   auto noDetect = datatest::BuildProject(
       datatest::WriteFile("nodetect.csv", "Easting,Northing,Name,Value\n1,1,Lead,10\n"), "nodetect");
   WriteNonDetectOption(*noDetect.db, 0);
-  Retrieval r = Retrieve(noDetect, 1, Unbounded(), dups);
+  Retrieval r = Retrieve(noDetect, 1, datatest::UnboundedQuery(), dups);
   EXPECT_TRUE(r.s.Detects[1]);
   EXPECT_EQ(r.s.Values[1], 10.0);
 }
@@ -127,7 +116,7 @@ TEST(RetrieveContaminantData, BoxAndDateRangeWithTheWholeLastDay) {
                                                                    "50,50,Lead,4,2020-01-10\n"),
                                   "dates");
   clsDuplicatesData dups;
-  clsQueryParameters q = Unbounded();
+  clsQueryParameters q = datatest::UnboundedQuery();
   q.setEndingX(10);
   q.setQueryByDate(true);
   q.setStartingDate("1/2/2020");
@@ -147,7 +136,7 @@ TEST(RetrieveContaminantData, PooledLocationsWithLabels) {
   dups.setNumberOfData(1);
   dups.setDuplicateID(1, 42);
   p.mediaRecord.setMediaId(2);
-  clsQueryParameters q = Unbounded();
+  clsQueryParameters q = datatest::UnboundedQuery();
   q.setLabelField("Lab");
   Retrieval r = Retrieve(p, p.numberOfContaminants + 2, q, dups);
   ASSERT_EQ(r.count, 2);
@@ -174,17 +163,19 @@ TEST(RetrieveContaminantDataWithExtent, SpreadIn3DAndSamplesAtLocations) {
   SampleArrays s;
   long count = 0;
   bool spread = true, canceled = false;
-  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, Unbounded(),
-                                    p.fieldNames, s, count, true, spread, p.roles, "", false, canceled);
+  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
+                                    datatest::UnboundedQuery(), p.fieldNames, s, count, true, spread, p.roles,
+                                    "", false, canceled);
   EXPECT_FALSE(spread); // a vertical line
   spread = false;
-  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 2, Unbounded(),
-                                    p.fieldNames, s, count, true, spread, p.roles, "", false, canceled);
+  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 2,
+                                    datatest::UnboundedQuery(), p.fieldNames, s, count, true, spread, p.roles,
+                                    "", false, canceled);
   EXPECT_TRUE(spread);
   std::vector<bool> at;
-  RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, Unbounded(),
-                                     p.fieldNames, count, s, at, true, spread, p.roles, {0, 1, 9}, {0, 1, 9},
-                                     {0, 5, 9}, "", false, canceled);
+  RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
+                                     datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
+                                     p.roles, {0, 1, 9}, {0, 1, 9}, {0, 5, 9}, "", false, canceled);
   EXPECT_EQ(at, (std::vector<bool>{false, false, true}));
 }
 

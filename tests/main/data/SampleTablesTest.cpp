@@ -12,17 +12,6 @@ using namespace modDatabaseOperations;
 
 namespace {
 
-clsQueryParameters Unbounded() {
-  clsQueryParameters q;
-  q.setBeginningX(-1e20);
-  q.setBeginningY(-1e20);
-  q.setBeginningZ(-1e20);
-  q.setEndingX(1e20);
-  q.setEndingY(1e20);
-  q.setEndingZ(1e20);
-  return q;
-}
-
 std::vector<std::string> FieldsOf(dao::Database &db, const std::string &table) {
   std::vector<std::string> names;
   db.TableDefs().Refresh();
@@ -65,7 +54,7 @@ TEST(BuildSampleQueryClause, SingleContaminantTextAndBoundValues) {
   clsMediaData media;
   const std::vector<std::string> names{"", "Name", "E", "N", "Z", "V", "KOVAMedia1", "Date"};
   const std::vector<long> roles{1, -1, 2, 3, 4, 5, -1, 6, 7};
-  SampleQueryClause c = BuildSampleQueryClause(media, 3, 3, Unbounded(), roles, names);
+  SampleQueryClause c = BuildSampleQueryClause(media, 3, 3, datatest::UnboundedQuery(), roles, names);
   EXPECT_EQ(
       c.Text,
       "WHERE [Selected Data].ChemicalId = 3 AND ([Selected Data].[E] <= ? AND [Selected Data].[E] >= ?) "
@@ -81,7 +70,7 @@ TEST(BuildSampleQueryClause, PooledClauseJoinsIncludedAndTestsMediumThenDates) {
   media.setMediaId(2);
   const std::vector<std::string> names{"", "Name", "E", "N", "Z", "V", "Media", "Date"};
   const std::vector<long> roles{1, -1, 2, 3, 4, 5, -1, 6, 7};
-  clsQueryParameters q = Unbounded();
+  clsQueryParameters q = datatest::UnboundedQuery();
   q.setQueryByDate(true);
   q.setStartingDate("2020-01-01");
   q.setEndingDate("2020-12-31");
@@ -103,7 +92,8 @@ TEST(BuildSampleQueryClause, PooledClauseJoinsIncludedAndTestsMediumThenDates) {
 
 TEST(BuildSampleQueryClause, NamesThatCannotBeQuotedAreRefused) {
   clsMediaData media;
-  EXPECT_THROW(BuildSampleQueryClause(media, 1, 1, Unbounded(), {1, -1, 2, 3, 4, 5, -1, -1, -1},
+  EXPECT_THROW(BuildSampleQueryClause(media, 1, 1, datatest::UnboundedQuery(),
+                                      {1, -1, 2, 3, 4, 5, -1, -1, -1},
                                       {"", "Name", "E]; DROP TABLE x; --", "N", "Z", "V"}),
                vbrt::RtError);
 }
@@ -112,7 +102,7 @@ TEST(OpenSampleRecordset, BoxBoundsAreInclusiveAndDepthIsTestedFor2DData) {
   auto p = datatest::BuildProject(datatest::WriteFile("box.csv", "Easting,Northing,Name,Value\n"
                                                                  "1,1,Lead,5\n2,2,Lead,6\n3,3,Lead,7\n"),
                                   "box");
-  clsQueryParameters q = Unbounded();
+  clsQueryParameters q = datatest::UnboundedQuery();
   q.setBeginningX(2);
   q.setEndingX(3);
   auto rs = OpenSampleRecordset(*p.db, p.mediaRecord, p.numberOfContaminants, 1, q, p.roles, p.fieldNames);
@@ -122,15 +112,15 @@ TEST(OpenSampleRecordset, BoxBoundsAreInclusiveAndDepthIsTestedFor2DData) {
     rs->MoveNext();
   }
   EXPECT_EQ(n, 2);
-  q = Unbounded();
+  q = datatest::UnboundedQuery();
   q.setBeginningZ(0.5); // every 2D sample lies at depth 0
   rs = OpenSampleRecordset(*p.db, p.mediaRecord, p.numberOfContaminants, 1, q, p.roles, p.fieldNames);
   EXPECT_TRUE(rs->Eof());
-  auto other = OpenSampleRecordByIndex(*p.db, p.mediaRecord, p.numberOfContaminants, 2, 1, Unbounded(),
-                                       p.roles, p.fieldNames);
+  auto other = OpenSampleRecordByIndex(*p.db, p.mediaRecord, p.numberOfContaminants, 2, 1,
+                                       datatest::UnboundedQuery(), p.roles, p.fieldNames);
   EXPECT_TRUE(other->Eof());
-  auto same = OpenSampleRecordByIndex(*p.db, p.mediaRecord, p.numberOfContaminants, 1, 2, Unbounded(),
-                                      p.roles, p.fieldNames);
+  auto same = OpenSampleRecordByIndex(*p.db, p.mediaRecord, p.numberOfContaminants, 1, 2,
+                                      datatest::UnboundedQuery(), p.roles, p.fieldNames);
   ASSERT_FALSE(same->Eof());
   EXPECT_EQ(same->Fields("Value").Value().AsString(), "6");
 }

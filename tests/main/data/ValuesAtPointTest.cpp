@@ -31,17 +31,6 @@ struct FakeGrid : PointInformationGrid {
   }
 };
 
-clsQueryParameters Unbounded() {
-  clsQueryParameters q;
-  q.setBeginningX(-1e20);
-  q.setBeginningY(-1e20);
-  q.setBeginningZ(-1e20);
-  q.setEndingX(1e20);
-  q.setEndingY(1e20);
-  q.setEndingZ(1e20);
-  return q;
-}
-
 // Columns: 1 Easting, 2 Northing, 3 Name, 4 Value, 5 Detect, 6 Lab; Lead has a group of
 // three at (1,1) (one non-detect), Zinc one sample at (1,1), Tin none there.
 datatest::Project PointProject() {
@@ -55,7 +44,7 @@ datatest::Project PointProject() {
   std::vector<bool> found;
   bool ok = false;
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     false, found, Unbounded(), false, ok);
+                                     false, found, datatest::UnboundedQuery(), false, ok);
   return p;
 }
 
@@ -72,8 +61,8 @@ TEST(RetrieveValuesOfAllContaminants, SingleRowsAndMarkedGroupRows) {
   bool ok = false;
   RetrieveValuesOfAllContaminants(*p.db, false, false, p.numberOfContaminants, p.fieldNames, 3,
                                   {false, true, true, true}, table, p.mediaRecord, 2, {false, true, true},
-                                  dups, rowContaminants, Unbounded(), p.roles, {0, 1, 5}, {0, 1, 5},
-                                  {0, 0, 0}, p.names, grid, ok);
+                                  dups, rowContaminants, datatest::UnboundedQuery(), p.roles, {0, 1, 5},
+                                  {0, 1, 5}, {0, 0, 0}, p.names, grid, ok);
   ASSERT_TRUE(ok);
   ASSERT_EQ(grid.rows.size(), 2u);
   // Lead's group: every visible cell "*****" in blue, then the group's item.
@@ -103,8 +92,8 @@ TEST(frmShowDuplicateData, ListsEveryMemberAndExplainsTheRule) {
   dups.setValueOption(1);
   frmShowDuplicateData w;
   SampleQueryClause clause;
-  w.Fill(*p.db, 1, p.mediaRecord, p.numberOfContaminants, 1, Unbounded(), p.roles, p.fieldNames, dups,
-         clause);
+  w.Fill(*p.db, 1, p.mediaRecord, p.numberOfContaminants, 1, datatest::UnboundedQuery(), p.roles,
+         p.fieldNames, dups, clause);
   EXPECT_FALSE(clause.Text.empty());       // handed back to the caller
   EXPECT_EQ(w.MSFlexGrid1->rowCount(), 4); // header and three members, the non-detect too
   EXPECT_EQ(w.MSFlexGrid1->item(0, 3)->text(), "Name");

@@ -15,17 +15,6 @@ using namespace modDatabaseOperations;
 
 namespace {
 
-clsQueryParameters Unbounded() {
-  clsQueryParameters q;
-  q.setBeginningX(-1e20);
-  q.setBeginningY(-1e20);
-  q.setBeginningZ(-1e20);
-  q.setEndingX(1e20);
-  q.setEndingY(1e20);
-  q.setEndingZ(1e20);
-  return q;
-}
-
 std::vector<long> DuplicateIds(dao::Database &db) {
   auto rs =
       db.OpenRecordset("Select DuplicateID from [Selected Data] Order by TableIndexer", dao::dbOpenSnapshot);
@@ -39,7 +28,7 @@ std::vector<long> DuplicateIds(dao::Database &db) {
 
 void Search(datatest::Project &p, bool threeD, std::vector<bool> &found, bool &ok) {
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     threeD, found, Unbounded(), false, ok);
+                                     threeD, found, datatest::UnboundedQuery(), false, ok);
 }
 
 TEST(SearchForDuplicates, GroupNumberIsThePositionOfTheFirstMember) {
@@ -104,8 +93,8 @@ GroupResult ResolveGroup(const std::string &rows, long rule, long valueOption, l
   SampleArrays s;
   long count = 0;
   bool canceled = false;
-  RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, Unbounded(), s, count,
-                          p.roles, p.fieldNames, "", false, canceled);
+  RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, datatest::UnboundedQuery(),
+                          s, count, p.roles, p.fieldNames, "", false, canceled);
   GroupResult r;
   if (count != 1)
     return r;

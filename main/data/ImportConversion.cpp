@@ -81,12 +81,14 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
       if (!reader.AtEndOfData())
         reader.ReadLine();
       long counter = 0;
+      auto &fields = table->Fields();
+      const int keyField = fields.IndexOf("TableIndexer");
       while (!reader.AtEndOfData()) {
         table->AddNew();
         ++counter;
         for (long i = 0; i < numberOfColumns; ++i)
-          table->Fields(static_cast<int>(i)).SetValue(dao::Value(reader.ReadField()));
-        table->Set("TableIndexer", dao::Value(counter));
+          fields[static_cast<int>(i)].SetValue(dao::Value(reader.ReadField()));
+        fields[keyField].SetValue(dao::Value(counter));
         table->Update();
         if (showProgress && counter % 500 == 0 && numberOfRows > 0) {
           double percent = static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0;

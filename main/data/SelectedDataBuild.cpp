@@ -82,7 +82,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     while (!source->Eof()) {
       std::vector<dao::Value> row(static_cast<std::size_t>(numberOfColumns) + 1);
       for (long c = 1; c <= numberOfColumns; ++c)
-        row[static_cast<std::size_t>(c)] = source->Fields(columnNames[static_cast<std::size_t>(c)]).Value();
+        row[static_cast<std::size_t>(c)] = source->Fields(static_cast<int>(c - 1)).Value();
       original.emplace(static_cast<long>(source->Fields(keyOrdinal).Value().AsLong()), std::move(row));
       source->MoveNext();
     }
@@ -91,6 +91,11 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     std::vector<int> types(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
     for (long c = 1; c <= numberOfColumns; ++c)
       types[static_cast<std::size_t>(c)] = target->Fields(static_cast<int>(c - 1)).Type();
+    auto &fields = target->Fields();
+    const int keyField = fields.IndexOf("TableIndexer"), duplicateField = fields.IndexOf("DuplicateID"),
+              chemicalField = fields.IndexOf("ChemicalId"), includedField = fields.IndexOf("ContaminantIsIncluded"),
+              depthOrdinal = depthField.empty() ? -1 : fields.IndexOf(depthField),
+              mediaOrdinal = mediaField.empty() ? -1 : fields.IndexOf(mediaField);
     long counter = 0;
     for (long i = 1; i <= numberOfContaminants; ++i) {
       const long count =
@@ -122,14 +127,14 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
               maximumDepth = std::max(maximumDepth, x);
             }
           }
-          target->Set("TableIndexer", dao::Value(counter));
-          if (!depthField.empty())
-            target->Set(depthField, dao::Value(0.0));
-          if (!mediaField.empty())
-            target->Set(mediaField, dao::Value("Basic"));
-          target->Set("DuplicateID", dao::Value(0L));
-          target->Set("ChemicalId", dao::Value(firstChemicalId + i - 1));
-          target->Set("ContaminantIsIncluded", dao::Value(-1L));
+          fields[keyField].SetValue(dao::Value(counter));
+          if (depthOrdinal >= 0)
+            fields[depthOrdinal].SetValue(dao::Value(0.0));
+          if (mediaOrdinal >= 0)
+            fields[mediaOrdinal].SetValue(dao::Value("Basic"));
+          fields[duplicateField].SetValue(dao::Value(0L));
+          fields[chemicalField].SetValue(dao::Value(firstChemicalId + i - 1));
+          fields[includedField].SetValue(dao::Value(-1L));
           target->Update();
         });
         entry = counter;

@@ -862,6 +862,30 @@ void frmControlPanel::NewDataQuery() {
   lblStep_Click(1);
 }
 
+void frmControlPanel::ShowPolygonMetaData(const std::string &name, long style,
+                                          const std::vector<std::string> &metaData) {
+  QTableWidget &grid = *grdPointInformation;
+  grid.clear();
+  grid.setRowCount(13);
+  grid.setColumnCount(2);
+  auto cell = [&grid](int row, int col, const QString &text) {
+    grid.setItem(row, col, new QTableWidgetItem(text));
+  };
+  cell(0, 0, "Name");
+  cell(0, 1, QString::fromStdString(name));
+  cell(1, 0, "Style");
+  static const char *const kStyles[] = {"", "Polygon", "Ellipse", "Rectangle"};
+  if (style >= 1 && style <= 3)
+    cell(1, 1, kStyles[style]);
+  cell(2, 0, "Comments");
+  for (int i = 1; i <= 10; ++i) {
+    cell(2 + i, 0, QString::number(i));
+    const std::string line =
+        static_cast<size_t>(i) < metaData.size() ? metaData[static_cast<size_t>(i)] : std::string();
+    cell(2 + i, 1, QString::fromStdString(line));
+  }
+}
+
 // ---------------------------------------------------------------- store and fill
 
 void frmControlPanel::HalfwayLoad() {

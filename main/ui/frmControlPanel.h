@@ -65,6 +65,10 @@ public:
   long DesignKindCode() const;
   void LoadTheForm(long pictureContent);
 
+  // Shows a shape's name, kind and ten comment lines in the point information grid;
+  // `metaData` holds comment lines 1..10 at indexes 1..10.
+  void ShowPolygonMetaData(const std::string &name, long style, const std::vector<std::string> &metaData);
+
   // --- checks, store and fill of the step forms ---
   void HalfwayCheck();
   void HalfwayLoad();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "main/core/clsAnalysisTypes.h"
@@ -631,6 +632,34 @@ TEST_F(PanelTest, TheMarssimDesignGoalUsesTheGridDesignKindAndDuringALoadNothing
   gclsEventSuppression->setControlledLoadOfKOVAFile(true);
   panel.CheckForm(37);
   EXPECT_FALSE(gbStepParametersOK);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PolygonMetaDataTest, ShowsNameStyleAndTenCommentLinesInThirteenRows) {
+  frmControlPanel panel;
+  QTableWidget &grid = *panel.grdPointInformation;
+  grid.setRowCount(40);
+  grid.setColumnCount(5);
+  auto text = [&](int r, int c) { return grid.item(r, c) ? grid.item(r, c)->text() : QString(); };
+  panel.ShowPolygonMetaData("Pond <b>A</b>", 2, {"", "dug 1998", "", "lined"});
+  EXPECT_EQ(grid.rowCount(), 13);
+  EXPECT_EQ(grid.columnCount(), 2);
+  EXPECT_EQ(text(0, 0), "Name");
+  EXPECT_EQ(text(0, 1), "Pond <b>A</b>");
+  EXPECT_EQ(text(1, 1), "Ellipse");
+  EXPECT_EQ(text(2, 0), "Comments");
+  EXPECT_EQ(text(3, 0), "1");
+  EXPECT_EQ(text(3, 1), "dug 1998");
+  EXPECT_EQ(text(5, 1), "lined");
+  EXPECT_EQ(text(12, 0), "10");
+  EXPECT_EQ(text(12, 1), "");
+  panel.ShowPolygonMetaData("x", 7, {});
+  EXPECT_EQ(text(1, 0), "Style");
+  EXPECT_EQ(text(1, 1), "");
+  EXPECT_EQ(text(0, 1), "x");
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #pragma once
-// Stand-ins for the single-task progress window of the picture dispatcher and the
-// project creation progress window, which belong to other subsystems: a small window
-// with two labels, a bar and an optional Cancel button whose press is confirmed with
-// "Are you sure you want to cancel?". Without a widget application (benchmarks, tools)
-// it shows nothing and is never cancelled.
+// Stand-in for the single-task progress window of the picture dispatcher, which belongs
+// to another subsystem: a small window with two labels, a bar and an optional Cancel
+// button whose press is confirmed with "Are you sure you want to cancel?". Without a
+// widget application (benchmarks, tools) it shows nothing and is never cancelled.
 #include <memory>
 #include <string>
 

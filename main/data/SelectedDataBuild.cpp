@@ -93,7 +93,8 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
       types[static_cast<std::size_t>(c)] = target->Fields(static_cast<int>(c - 1)).Type();
     auto &fields = target->Fields();
     const int keyField = fields.IndexOf("TableIndexer"), duplicateField = fields.IndexOf("DuplicateID"),
-              chemicalField = fields.IndexOf("ChemicalId"), includedField = fields.IndexOf("ContaminantIsIncluded"),
+              chemicalField = fields.IndexOf("ChemicalId"),
+              includedField = fields.IndexOf("ContaminantIsIncluded"),
               depthOrdinal = depthField.empty() ? -1 : fields.IndexOf(depthField),
               mediaOrdinal = mediaField.empty() ? -1 : fields.IndexOf(mediaField);
     long counter = 0;

@@ -7,10 +7,15 @@
 #include "main/data/DataProgress.h"
 #include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
+#include "main/project/frmCreationProgress.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 
 #include <map>
 #include <optional>
@@ -117,11 +122,14 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
     auto [it, inserted] = groups.try_emplace(*samples[i].location, static_cast<long>(i + 1), 0);
     ++it->second.second;
   }
-  std::unique_ptr<standin::SingleProgress> progress;
-  if (samples.size() > 1000) {
-    progress = std::make_unique<standin::SingleProgress>();
-    progress->setCaption("Searching for duplicates...");
-    progress->ShowTheForm("Searching for duplicates...", 0, static_cast<double>(samples.size()), "", true);
+  // Long searches show the creation progress window (not without a widget application).
+  std::unique_ptr<frmCreationProgress> progress;
+  if (samples.size() > 1000 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    progress = std::make_unique<frmCreationProgress>();
+    progress->CreationLabel->setText("Searching for duplicates...");
+    progress->CreationProgressBar->setRange(0, static_cast<int>(samples.size()));
+    progress->CreationProgressBar->setValue(0);
+    progress->show();
   }
   records.MoveFirst();
   for (std::size_t i = 0; i < samples.size() && !records.Eof(); ++i) {
@@ -139,13 +147,14 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
       records.Update();
     }
     if (progress && (i + 1) % 100 == 0) {
-      progress->UpdateTheForm("Searching for duplicates...", static_cast<double>(i + 1), "");
+      progress->CreationProgressBar->setValue(static_cast<int>(i + 1));
+      progress->repaint();
       standin::SingleProgress::DoEvents();
     }
     records.MoveNext();
   }
   if (progress)
-    progress->UnloadTheForm();
+    progress->hide();
   ok = true;
 }
 

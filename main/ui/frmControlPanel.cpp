@@ -14,6 +14,7 @@
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
@@ -26,6 +27,7 @@
 #include "main/ui/colStepForms.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
@@ -907,8 +909,24 @@ void frmControlPanel::HalfwayLoad() {
     p->setOctant(StoredWholeSetting(box(8)));
     p->setInverseDistancePower(StoredSetting(BoxText(search, "PowerTextBox")));
   }
-  if (StepForm *lisa = gcolStepForms->Item(30))
+  if (StepForm *lisa = gcolStepForms->Item(30)) {
     p->setLISASearchRadius(StoredSetting(BoxText(lisa, "txtLISASearchRadius")));
+    for (int i : lisa->members("optLISAChoice"))
+      if (auto *option = lisa->ctlAs<QAbstractButton>("optLISAChoice", i); option && option->isChecked())
+        p->setLISAModelChoice(i);
+  }
+  if (StepForm *decision = gcolStepForms->Item(26); decision && gclsRemedialDesign) {
+    gclsRemedialDesign->setPostRemediationConcentration(glChemicalId,
+                                                        StoredSetting(BoxText(decision, "txtPostRemedial")));
+    gclsRemedialDesign->setDensity(StoredSetting(BoxText(decision, "txtDensity")));
+    // Neither option selected keeps the stored scale.
+    for (int i : {0, 1})
+      if (auto *option = decision->ctlAs<QAbstractButton>("DecisionFrameworkOption", i);
+          option && option->isChecked())
+        gclsRemedialDesign->setDecisionFrameworkScale(i + 1);
+    if (auto *box = decision->ctlAs<forms::FormsCheckBox>("chkCalculateOverburden"))
+      gclsRemedialDesign->setCalculateOverBurden(box->Value() == forms::vbChecked);
+  }
 }
 
 void frmControlPanel::FillInTheForm(const clsGeospatialParameters *p) {
@@ -920,6 +938,31 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *p) {
     Filling() { mbFillingInTheForm = true; }
     ~Filling() { mbFillingInTheForm = false; }
   } filling;
+  StepForm *search = gcolStepForms->Item(13);
+  StepForm *decision = gcolStepForms->Item(26);
+  if (decision && gclsRemedialDesign)
+    if (auto *box = decision->ctlAs<forms::FormsCheckBox>("chkCalculateOverburden"))
+      box->SetValue(gclsRemedialDesign->CalculateOverBurden() ? forms::vbChecked : forms::vbUnchecked);
+  if (PooledEntry()) {
+    // The pooled entries have no search settings of their own.
+    for (int i = 0; i <= 8; ++i)
+      if (auto *box = search ? search->ctlAs<QLineEdit>("SearchParametersTextBox", i) : nullptr)
+        box->clear();
+    if (auto *box = search ? search->ctlAs<QLineEdit>("PowerTextBox") : nullptr)
+      box->clear();
+  } else {
+    FillContaminantSettings(*p);
+  }
+  if (decision && gclsRemedialDesign) {
+    const long scale = gclsRemedialDesign->DecisionFrameworkScale();
+    for (int i : {0, 1})
+      if (auto *option = decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", i))
+        option->SetValue(scale == i + 1);
+  }
+}
+
+void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &parameters) {
+  const clsGeospatialParameters *p = &parameters;
   auto set = [](StepForm *form, const char *name, int index, double value) {
     if (auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr)
       box->setText(SettingText(value));
@@ -935,5 +978,16 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *p) {
   set(search, "SearchParametersTextBox", 7, static_cast<double>(p->MaximumData()));
   set(search, "SearchParametersTextBox", 8, static_cast<double>(p->Octant()));
   set(search, "PowerTextBox", -1, p->InverseDistancePower());
-  set(gcolStepForms->Item(30), "txtLISASearchRadius", -1, p->LISASearchRadius());
+  StepForm *lisa = gcolStepForms->Item(30);
+  set(lisa, "txtLISASearchRadius", -1, p->LISASearchRadius());
+  if (auto *option = lisa ? lisa->ctlAs<forms::FormsOptionButton>("optLISAChoice",
+                                                                  static_cast<int>(p->LISAModelChoice()))
+                          : nullptr)
+    option->SetValue(true);
+  if (StepForm *decision = gcolStepForms->Item(26); decision && gclsRemedialDesign) {
+    const double backfill = gclsRemedialDesign->PostRemediationConcentration(glChemicalId);
+    if (auto *box = decision->ctlAs<QLineEdit>("txtPostRemedial"))
+      box->setText(backfill == kUnset ? QString("0") : SettingText(backfill));
+    set(decision, "txtDensity", -1, gclsRemedialDesign->Density());
+  }
 }

@@ -102,6 +102,9 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The search, LISA and decision settings of one contaminant into the step forms.
+  void FillContaminantSettings(const clsGeospatialParameters &parameters);
+
   long mCurrentPosition = 0;
   long mCurrentStepId = 0;
   long mGoalId = 0;

@@ -10,6 +10,7 @@
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -20,6 +21,7 @@
 #include "main/ui/colStepForms.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 
 using namespace modGlobalVariables;
@@ -660,6 +662,43 @@ TEST(PolygonMetaDataTest, ShowsNameStyleAndTenCommentLinesInThirteenRows) {
   EXPECT_EQ(text(1, 0), "Style");
   EXPECT_EQ(text(1, 1), "");
   EXPECT_EQ(text(0, 1), "x");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSettings) {
+  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  auto first = gcolGeospatialParameters->Item("1");
+  first->setSearchRadiusAlongMajorAxis(75);
+  first->setLISAModelChoice(3);
+  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  gclsRemedialDesign->setDensity(-999);
+  glChemicalId = 1;
+  panel.FillInTheForm(first.get());
+  EXPECT_EQ(Box(26, "txtPostRemedial")->text(), "0"); // no backfill stored: shown as 0
+  EXPECT_EQ(Box(26, "txtDensity")->text(), "");
+  EXPECT_TRUE(gcolStepForms->Item(26)->ctlAs<QAbstractButton>("DecisionFrameworkOption", 1)->isChecked());
+  EXPECT_TRUE(gcolStepForms->Item(30)->ctlAs<QAbstractButton>("optLISAChoice", 3)->isChecked());
+  EXPECT_FALSE(frmControlPanel::mbFillingInTheForm);
+
+  Box(26, "txtPostRemedial")->setText("1.5");
+  Box(26, "txtDensity")->setText("0.8");
+  gcolStepForms->Item(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->SetValue(true);
+  gcolStepForms->Item(30)->ctlAs<forms::FormsOptionButton>("optLISAChoice", 2)->SetValue(true);
+  panel.HalfwayLoad();
+  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), 1.5);
+  EXPECT_EQ(gclsRemedialDesign->Density(), 0.8);
+  EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), 1);
+  EXPECT_EQ(first->LISAModelChoice(), 2);
+
+  // The pooled entry of the medium (number above the contaminants) shows empty boxes.
+  glChemicalId = 3;
+  panel.FillInTheForm(first.get());
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
+  EXPECT_EQ(Box(13, "PowerTextBox")->text(), "");
+  gclsRemedialDesign.reset();
 }
 
 } // namespace

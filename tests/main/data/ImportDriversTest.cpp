@@ -295,3 +295,62 @@ TEST(AppendDataToProjectFile, AFailedWriteAnywhereAfterTheMergeKeepsTheSamples) 
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImportFirstDataIntoProject, CancelledEditorLeavesOriginalDataAndNoSamples) {
+  WindowsGuard guard;
+  auto db = datatest::NewDatabase("editor");
+  ChooseFile(datatest::FixturePath("data/samples.csv"));
+  CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
+                                                     const std::vector<std::string> &names, bool &ok) {
+    roles = datatest::RolesByHeader(names);
+    ok = true;
+  };
+  CurrentImportWindows().EditImportedData = [](dao::Database &, const std::vector<long> &, long,
+                                               const std::string &, bool &goOn) { goOn = false; };
+  long registered = 0;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  colLayerDesigns designs;
+  bool ok = false;
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, nullptr, nullptr, ok);
+  EXPECT_TRUE(ok); // the caller reloads an unchanged project without data
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data").size(), 6u);
+  db->TableDefs().Refresh();
+  EXPECT_EQ(db->TableDefs().Find("Selected Data"), nullptr);
+}
+
+TEST(AppendDataToProjectFile, CancelledEditorDropsOriginalDataAndKeepsTheSamples) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueMessage(forms::vbNo);
+  AppendSetup s = MakeAppendProject();
+  AnswerAppendWindows(datatest::WriteFile("cancel.csv", kIncoming));
+  CurrentImportWindows().EditImportedData = [](dao::Database &, const std::vector<long> &, long,
+                                               const std::string &, bool &goOn) { goOn = false; };
+  bool ok = true;
+  RunAppend(s, ok);
+  EXPECT_FALSE(ok);
+  s.p.db->TableDefs().Refresh();
+  EXPECT_EQ(s.p.db->TableDefs().Find("Original Data"), nullptr);
+  EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
+}
+
+TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellStopsTheImport) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = datatest::NewDatabase("editorcheck");
+  const std::string path =
+      datatest::WriteFile("bad.csv", "Easting,Northing,Name,Value\n1,2,Lead,3\nx,2,Lead,3\n");
+  bool ok = false;
+  ConvertImportFile(*db, path, "", 4, {"", "Easting", "Northing", "Name", "Value"}, 3, kImportDelimitedText,
+                    ok, "Original Data", nullptr, nullptr);
+  bool goOn = true;
+  CurrentImportWindows().EditImportedData(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 4, "Original Data", goOn);
+  EXPECT_FALSE(goOn);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Easting coordinates has a non numerical or empty value."});
+}
+
+} // namespace

@@ -106,6 +106,13 @@ TEST(HelpTopics, ContentsLinksEveryTopicAndOnlyExistingPages) {
   for (const QString &target : links)
     EXPECT_TRUE(QFileInfo(QDir(helpFolder()).filePath(target)).isFile())
         << "contents.html links to a missing page " << target.toStdString();
+  // No page is shipped that neither the topic list nor the contents reach.
+  QSet<QString> listed;
+  for (const IndexLine &line : readIndex())
+    listed.insert(line.file);
+  const QStringList pages = QDir(helpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files);
+  for (const QString &page : pages)
+    EXPECT_TRUE(listed.contains(page) || links.contains(page)) << "stray page " << page.toStdString();
 }
 
 TEST(HelpTopics, PagesArePlainSelfContainedHtml) {

@@ -22,10 +22,6 @@ frmEditHTMLReport::frmEditHTMLReport() {
   setObjectName("frmEditHTMLReport");
 }
 
-frmPolygonPointEditor::frmPolygonPointEditor() {
-  setObjectName("frmPolygonPointEditor");
-}
-
 frmMap::frmMap() {
   setObjectName("frmMap");
   setWindowTitle("Plot");

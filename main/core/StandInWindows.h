@@ -26,11 +26,7 @@ public:
 };
 
 // The vertex editor of the plot window's polygons.
-class frmPolygonPointEditor : public QWidget {
-  Q_OBJECT
-public:
-  frmPolygonPointEditor();
-};
+#include "main/ui/frmPolygonPointEditor.h"
 
 // The plot window "Plot" (an MDI child of the main window).
 class frmMap : public QWidget {

@@ -83,6 +83,8 @@ protected:
   }
   // The command button "Help" that the display shows on every step form.
   void addStepHelp(double left, double top);
+  // The grid boxes by number and by size of a grid specification frame.
+  void addGridBoxes(QWidget *frame);
 
 private:
   void applyGeometry(Ctl &c);

@@ -118,9 +118,7 @@ frmStepCorrelationModeling::frmStepCorrelationModeling()
   addStepHelp(4425, 7725);
 }
 
-frmStepGridSpecs::frmStepGridSpecs()
-    : StepForm("frmStepGridSpecs", "Grid Specifications", kStepFormWidthTw, 8295) {
-  QWidget *frame = add(K::Frame, "frameGridSpec", nullptr, {75, 120, 5235, 1380}, "Grid Specifications");
+void StepForm::addGridBoxes(QWidget *frame) {
   add(K::Option, "optGridSpec", 1, frame, {120, 600, 900, 255}, "Number");
   add(K::Option, "optGridSpec", 0, frame, {120, 960, 900, 255}, "Size");
   add(K::Label, "lblEasting", frame, {1200, 300, 1000, 255}, "Easting");
@@ -129,6 +127,12 @@ frmStepGridSpecs::frmStepGridSpecs()
   add(K::Text, "txtNumberNorthing", frame, {2400, 570, 1100, 285});
   add(K::Text, "txtSizeEasting", frame, {1200, 930, 1100, 285});
   add(K::Text, "txtSizeNorthing", frame, {2400, 930, 1100, 285});
+}
+
+frmStepGridSpecs::frmStepGridSpecs()
+    : StepForm("frmStepGridSpecs", "Grid Specifications", kStepFormWidthTw, 8295) {
+  QWidget *frame = add(K::Frame, "frameGridSpec", nullptr, {75, 120, 5235, 1380}, "Grid Specifications");
+  addGridBoxes(frame);
   add(K::Button, "cmdShowGrid", nullptr, {120, 1620, 1200, 315}, "Show Grid");
   addStepHelp(4425, 7725);
 }
@@ -254,14 +258,7 @@ frmStepSampleDesign::frmStepSampleDesign()
 
   QWidget *sampleGrid = add(K::Frame, "frameGridSpec", nullptr, {75, 4100, 5235, 1380},
                             "Sample Grid (extends over entire site)");
-  add(K::Option, "optGridSpec", 1, sampleGrid, {120, 600, 900, 255}, "Number");
-  add(K::Option, "optGridSpec", 0, sampleGrid, {120, 960, 900, 255}, "Size");
-  add(K::Label, "lblEasting", sampleGrid, {1200, 300, 1000, 255}, "Easting");
-  add(K::Label, "lblNorthing", sampleGrid, {2400, 300, 1000, 255}, "Northing");
-  add(K::Text, "txtNumberEasting", sampleGrid, {1200, 570, 1100, 285});
-  add(K::Text, "txtNumberNorthing", sampleGrid, {2400, 570, 1100, 285});
-  add(K::Text, "txtSizeEasting", sampleGrid, {1200, 930, 1100, 285});
-  add(K::Text, "txtSizeNorthing", sampleGrid, {2400, 930, 1100, 285});
+  addGridBoxes(sampleGrid);
 
   QWidget *aoc =
       add(K::Frame, "frameAreaOfConcernDesign", nullptr, {50, 4600, 5235, 1440}, "Area of Concern Design");

@@ -669,6 +669,35 @@ void frmControlPanel::CheckForm(long content) {
       (content == 10 || content == 12) && text(26, "txtPostRemedial").isEmpty())
     return Refuse("You must specify a valid post remedial concentration when choosing a remedial design or "
                   "performing a cost benefit analysis.");
+  const bool interpolating = content == 8 || content == 9 || content == 10 || content == 12 ||
+                             content == 14 || content == 17 || (content >= 23 && content <= 29) ||
+                             content == 33 || content == 36 ||
+                             (content == 13 && (design == 1 || design == 3 || design == 20));
+  if (single && interpolating && !gPanelState.threeDData && gcolLayer) {
+    for (const auto &layer : *gcolLayer) {
+      const double thickness = layer ? layer->ZMaximum() - layer->ZMinimum() : 0;
+      if (!layer || !layer->Interpolate() || thickness == 0)
+        continue;
+      const int answer = forms::MsgBox(
+          QString::fromStdString(
+              "Warning: You have two dimensional data and are attempting to interpolate over one or more "
+              "layer(s) "
+              "that is not a surface layer. In particular, you have a layer that has thickness " +
+              vbrt::GeneralNumber(thickness) +
+              " and depending on your choice for interpolating at either the middle or top of the layer, and "
+              "you "
+              "interpolation scheme, there may not be sufficient data close enought to complete the task. In "
+              "general, contouring 2d data in a 3d layering scheme is not recommended as results can be "
+              "unexpected "
+              "or unreliable. Do you wish to continue?"),
+          forms::vbYesNo);
+      if (answer == forms::vbNo) {
+        gbStepParametersOK = false;
+        return;
+      }
+      break;
+    }
+  }
   if (content == 13 && (design == 21 || design == 22 || design == 23)) {
     const QString radius = text(30, "txtLISASearchRadius");
     if (radius.isEmpty() || !IsNumericText(radius))

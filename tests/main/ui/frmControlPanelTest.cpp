@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -22,6 +23,7 @@
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 
 using namespace modGlobalVariables;
@@ -699,6 +701,46 @@ TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSe
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
   EXPECT_EQ(Box(13, "PowerTextBox")->text(), "");
   gclsRemedialDesign.reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
+  gcolLayer = std::make_shared<colLayer>();
+  auto layer = [](double zmin, double zmax, bool interpolate) {
+    auto l = std::make_shared<clslayer>();
+    l->setZMinimum(zmin);
+    l->setZMaximum(zmax);
+    l->setInterpolate(interpolate);
+    return l;
+  };
+  gcolLayer->Add(layer(0, 0, true));
+  gcolLayer->Add(layer(0, 7, false));
+  gcolLayer->Add(layer(0, 5, true));
+  gcolLayer->Add(layer(5, 15, true));
+  responder.queueMessage(forms::vbNo);
+  panel.CheckForm(8);
+  EXPECT_FALSE(gbStepParametersOK);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("you have a layer that has thickness 5 and depending"));
+  EXPECT_EQ(responder.prompts()[0].buttons, forms::vbYesNo);
+
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  panel.CheckForm(8);
+  EXPECT_TRUE(gbStepParametersOK);
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+
+  // Three-dimensional data and pictures that do not interpolate ask nothing.
+  responder.clear();
+  PanelStateStandIn().threeDData = true;
+  panel.CheckForm(8);
+  PanelStateStandIn().threeDData = false;
+  panel.CheckForm(1);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  gcolLayer.reset();
 }
 
 } // namespace

@@ -744,3 +744,19 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelTest, AGoalWithoutAPictureUnderTheAnalysisSaysSoInsteadOfDoingNothing) {
+  gclsAnalysisTypes->setSelectedAnalysis(4);
+  ChooseGoal(24);
+  dispatcher.requestedContents.clear();
+  responder.clear();
+  panel.ShowResultsNow();
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  EXPECT_EQ(dispatcher.marssimAnalyses, 0);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"There is no picture for this goal under the current analysis."});
+}
+
+} // namespace

@@ -17,6 +17,22 @@
 class QLabel;
 class QProgressBar;
 class QWidget;
+class clsAnalysisTypes;
+class clsDataSpatialExtent;
+class clsDuplicatesData;
+class clsMediaData;
+class clsQueryParameters;
+class colLayerDesigns;
+
+namespace dao {
+class Database;
+class Recordset;
+class TableDef;
+} // namespace dao
+
+namespace standin {
+struct AlphaBetaData;
+}
 
 namespace modDatabaseOperations {
 
@@ -55,12 +71,6 @@ void ScanDataTable(const std::string &path, const std::string &tableName, long &
 // 3 Northing, 4 Depth, 5 Value, 6 Detect, 7 Media, 8 Time.
 void CheckDataEntryCell(const std::string &cellText, long column, const std::vector<long> &primaryDataColumns,
                         bool quiet, std::string &message, long &resultCode, bool &ok);
-
-} // namespace modDatabaseOperations
-
-class clsMediaData;
-
-namespace modDatabaseOperations {
 
 // ---- Contaminant name matching of appended data ----
 
@@ -104,18 +114,6 @@ void CheckColumnRoleMatches(const std::vector<long> &projectRoles,
 void CheckUnmatchedColumnNames(const std::vector<std::string> &projectNames,
                                const std::vector<std::string> &incomingNames,
                                const std::vector<long> &pairing, long &result);
-
-} // namespace modDatabaseOperations
-
-class clsQueryParameters;
-
-namespace dao {
-class Database;
-class Recordset;
-class TableDef;
-} // namespace dao
-
-namespace modDatabaseOperations {
 
 // ---- Sample data tables and the sample query ----
 
@@ -161,13 +159,6 @@ std::shared_ptr<dao::Recordset> OpenSampleRecordByIndex(dao::Database &db, const
 // The field name of a role, "" when the role has no column.
 std::string RoleFieldName(const std::vector<long> &primaryDataColumns,
                           const std::vector<std::string> &fieldNames, int role);
-
-} // namespace modDatabaseOperations
-
-class clsDuplicatesData;
-class clsDataSpatialExtent;
-
-namespace modDatabaseOperations {
 
 // ---- Retrieving one contaminant's samples ----
 
@@ -218,14 +209,6 @@ void FindDateRange(dao::Database &db, long timeColumn, std::string &earliest, st
 void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryDataColumns,
                             clsDataSpatialExtent &extent);
 
-} // namespace modDatabaseOperations
-
-namespace standin {
-struct AlphaBetaData;
-}
-
-namespace modDatabaseOperations {
-
 // The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
 // their extent, or, for Geobayesian Data, the prior's settings. `count` comes in as the
 // current number of samples. The status label may be absent.
@@ -244,10 +227,6 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
                                   bool &hasOnlyDefaultValues, double &eastingBlockSize,
                                   double &northingBlockSize);
-
-} // namespace modDatabaseOperations
-
-namespace modDatabaseOperations {
 
 // ---- Converting an import file into Original Data ----
 
@@ -303,18 +282,9 @@ void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants,
                                    bool &ok);
 void MarkAvailableMedia(const std::vector<long> &mediaTypes, clsMediaData &media);
 
-} // namespace modDatabaseOperations
-
-namespace modDatabaseOperations {
 // The value a text cell takes in a field of the given type: a number for Double fields,
 // a date for Date fields, the text otherwise; Null when it does not convert.
 dao::Value TypedSampleValue(const dao::Value &text, int fieldType);
-} // namespace modDatabaseOperations
-
-class clsAnalysisTypes;
-class colLayerDesigns;
-
-namespace modDatabaseOperations {
 
 // ---- First import and append ----
 
@@ -339,10 +309,6 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
                                 const std::vector<bool> &includedFlags, const std::vector<long> &rowCounts,
                                 const RecordIdTable &rowLists, long registeredCount, long &contaminantsAfter,
                                 std::vector<std::string> &mergedNames);
-
-} // namespace modDatabaseOperations
-
-namespace modDatabaseOperations {
 
 // ---- Values of all contaminants at a point ----
 

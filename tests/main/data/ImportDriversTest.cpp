@@ -354,3 +354,22 @@ TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellStopsTheImport) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppendDataToProjectFile, AHeaderOnlyFileStopsAfterTheScanWithoutAMessage) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueMessage(forms::vbNo);
+  AppendSetup s = MakeAppendProject();
+  AnswerAppendWindows(
+      datatest::WriteFile("header.csv", "EASTING,Northing,Depth,Name,Value,Detect,Media,Date\n"));
+  bool ok = true;
+  RunAppend(s, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(responder.promptTexts().size(), 1); // only the CAS question of the column check
+  EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
+}
+
+} // namespace

@@ -21,6 +21,13 @@ function(kova_add_test)
     KOVA_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     KOVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     KOVA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Tests that open Access files need the converter the database layer runs.
+  if(TARGET mdb2sqlite)
+    add_dependencies(${ARG_NAME} mdb2sqlite)
+  endif()
+  if(TARGET kova_data)
+    add_dependencies(${ARG_NAME} kova_data)
+  endif()
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

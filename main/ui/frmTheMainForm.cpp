@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -19,6 +20,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/ProjectCreationWindows.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
@@ -237,9 +239,19 @@ void frmTheMainForm::NewMenu_Click() {
     return;
   if (projectWasOpen)
     modMiscellaneousCode::ResetSession();
-  // The project creation start window belongs to the import windows, which are not in
-  // the program yet.
+  ShowCreationStartWindow();
   modGlobalVariables::CreateGlobalObjects();
+}
+
+void frmTheMainForm::ShowCreationStartWindow() {
+  // A window of its own over the main window, centred on the screen; it hides itself on
+  // Cancel and on Next, which leads on to the file type window.
+  auto *start = new frmWorkspaceCreationStartupScreen(this);
+  start->setWindowFlags(Qt::Window);
+  start->adjustSize();
+  if (const QScreen *screen = start->screen())
+    start->move(screen->availableGeometry().center() - QPoint(start->width() / 2, start->height() / 2));
+  start->show();
 }
 
 void frmTheMainForm::PreviousWorkspaceItemClicked(QAction *item) {

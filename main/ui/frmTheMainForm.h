@@ -47,6 +47,8 @@ public:
   void TryToOpenKOVAFile();
   // The New command.
   void NewMenu_Click();
+  // Shows the first window of the new-project sequence.
+  void ShowCreationStartWindow();
   // The command state rules (none yet in this frame).
   void ControlMenuAndToolBarPropertiesOfMainForm() {}
 

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <functional>
 
@@ -115,4 +116,26 @@ TEST_F(StartUp, OpeningAnExistingFileWithoutAFileNameSaysSo) {
   AnswerWizard([](QWidget &w) { w.findChild<QPushButton *>("cmdOK")->click(); });
   modGeneralModeling::Main("");
   EXPECT_EQ(responder.promptTexts().value(0), "No KOVA file was chosen.");
+}
+
+TEST_F(StartUp, CreatingANewFileFromTheWizardShowsTheCreationStartWindow) {
+  StorePreference(false);
+  AnswerWizard([](QWidget &w) {
+    w.findChild<QRadioButton *>("optNew")->click();
+    w.findChild<QPushButton *>("cmdOK")->click();
+  });
+  modGeneralModeling::Main("");
+  QWidget *start = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmWorkspaceCreationStartupScreen" && w->isVisible())
+      start = w;
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->windowTitle(), "KOVA File Creation");
+  // Next leads on to the choice of a file with or without data.
+  start->findChild<QPushButton *>("cmdNext")->click();
+  EXPECT_FALSE(start->isVisible());
+  bool fileTypeShown = false;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    fileTypeShown = fileTypeShown || (w->objectName() == "frmKOVAFileType" && w->isVisible());
+  EXPECT_TRUE(fileTypeShown);
 }

@@ -1,0 +1,89 @@
+#include "main/ui/frmSetBackGroundData.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "main/core/modDatabaseOperations.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/HelpViewer.h"
+
+frmSetBackGroundData::frmSetBackGroundData() {
+  setObjectName("frmSetBackGroundData");
+  setWindowTitle("Set Background Data");
+  setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
+  auto *layout = new QGridLayout(this);
+  lblSetBackGroundData = new QLabel("Please choose from the available background data sets.", this);
+  lblSetBackGroundData->setObjectName("lblSetBackGroundData");
+  cmbBackGroundData = new forms::FormsComboBox(this);
+  cmbBackGroundData->setObjectName("cmbBackGroundData");
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  cmdCancel = new QPushButton("Cancel", this);
+  cmdCancel->setObjectName("cmdCancel");
+  cmdHelp = new QPushButton("Help", this);
+  cmdHelp->setObjectName("cmdHelp");
+  layout->addWidget(lblSetBackGroundData, 0, 0, 1, 3);
+  layout->addWidget(cmbBackGroundData, 1, 0, 1, 3);
+  layout->addWidget(cmdOK, 2, 0);
+  layout->addWidget(cmdCancel, 2, 1);
+  layout->addWidget(cmdHelp, 2, 2);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
+  setClosePolicy(ClosePolicy::Cancel);
+  modMiscellaneousCode::CenterForm(*this);
+  modDatabaseOperations::SetFormHelpContext(*this, 5007);
+}
+
+void frmSetBackGroundData::PopulateBackgroundListBox(
+    const std::vector<std::string> &contaminantNames, long backgroundCount,
+    const std::vector<std::vector<long>> &contaminantsOfMedium, const std::vector<bool> &included,
+    std::vector<long> &lineToContaminant) {
+  cmbBackGroundData->Clear();
+  lineToContaminant.clear();
+  if (static_cast<long>(contaminantsOfMedium.size()) > kBackgroundMedium) {
+    const std::vector<long> &background = contaminantsOfMedium[kBackgroundMedium];
+    for (long position = 1; position <= backgroundCount && position < static_cast<long>(background.size());
+         ++position) {
+      const long contaminant = background[position];
+      if (contaminant < 0 || contaminant >= static_cast<long>(included.size()) || !included[contaminant])
+        continue;
+      const std::string name = contaminant < static_cast<long>(contaminantNames.size())
+                                   ? contaminantNames[contaminant]
+                                   : std::string();
+      cmbBackGroundData->AddItem(QString::fromStdString(name));
+      lineToContaminant.push_back(contaminant);
+    }
+  }
+  cmbBackGroundData->AddItem("(none)");
+  lineToContaminant.push_back(0);
+  cmbBackGroundData->SetListIndex(0);
+}
+
+void frmSetBackGroundData::ShowTheForm(const std::vector<std::string> &contaminantNames,
+                                       const std::vector<std::vector<long>> &contaminantsOfMedium,
+                                       const std::vector<bool> &included, long backgroundCount,
+                                       long &backgroundMatch) {
+  PopulateBackgroundListBox(contaminantNames, backgroundCount, contaminantsOfMedium, included,
+                            mLineToContaminant);
+  if (!ShowModal())
+    return;
+  const int line = cmbBackGroundData->ListIndex();
+  if (line >= 0 && line < static_cast<int>(mLineToContaminant.size()))
+    backgroundMatch = mLineToContaminant[line];
+}
+
+void frmSetBackGroundData::UnloadTheForm() {
+  mClosingForGood = true;
+  Unload();
+}
+
+void frmSetBackGroundData::cmdOK_Click() {
+  HideWithOk();
+}
+
+void frmSetBackGroundData::cmdCancel_Click() {
+  HideWithCancel();
+}

@@ -1,0 +1,61 @@
+#include "main/ui/frmUserDefinedDecisionCriteria.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "main/core/modDatabaseOperations.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+
+frmUserDefinedDecisionCriteria::frmUserDefinedDecisionCriteria() {
+  setObjectName("frmUserDefinedDecisionCriteria");
+  setWindowTitle("User Defined Decision Criteria");
+  setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
+  auto *layout = new QGridLayout(this);
+  lblUserDefinedCriteria = new QLabel("User Defined Decision Criteria", this);
+  lblUserDefinedCriteria->setObjectName("lblUserDefinedCriteria");
+  txtUserDefinedDecisionCriteria = new QLineEdit(this);
+  txtUserDefinedDecisionCriteria->setObjectName("txtUserDefinedDecisionCriteria");
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  cmdCancel = new QPushButton("Cancel", this);
+  cmdCancel->setObjectName("cmdCancel");
+  layout->addWidget(lblUserDefinedCriteria, 0, 0);
+  layout->addWidget(txtUserDefinedDecisionCriteria, 0, 1);
+  layout->addWidget(cmdOK, 1, 0);
+  layout->addWidget(cmdCancel, 1, 1);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  setClosePolicy(ClosePolicy::Cancel);
+  modMiscellaneousCode::CenterForm(*this);
+  modDatabaseOperations::SetFormHelpContext(*this, 0);
+}
+
+void frmUserDefinedDecisionCriteria::ShowTheForm(const QString &caption, double &criterion, bool &ok) {
+  lblUserDefinedCriteria->setText(caption);
+  txtUserDefinedDecisionCriteria->setText(QString::fromStdString(vbrt::CStr(criterion)));
+  ok = ShowModal();
+  if (ok)
+    criterion = vbrt::CDbl(txtUserDefinedDecisionCriteria->text().toStdString());
+}
+
+void frmUserDefinedDecisionCriteria::UnloadTheForm() {
+  mClosingForGood = true;
+  Unload();
+}
+
+void frmUserDefinedDecisionCriteria::cmdOK_Click() {
+  const std::string text = txtUserDefinedDecisionCriteria->text().toStdString();
+  if (text.empty() || !vbrt::IsNumeric(text)) {
+    forms::MsgBox("You must enter a valid number.");
+    return;
+  }
+  HideWithOk();
+}
+
+void frmUserDefinedDecisionCriteria::cmdCancel_Click() {
+  HideWithCancel();
+}

@@ -1,0 +1,111 @@
+#include "main/ui/frmCorrelationAutofit.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/AutofitSettings.h"
+#include "platform/forms/ScriptedResponder.h"
+
+namespace {
+
+class CorrelationAutofitTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mSavedMedia = modGlobalVariables::gclsMediaData;
+    modGlobalVariables::gclsMediaData = std::make_shared<clsMediaData>();
+    mSavedSettings = StandInAutofit();
+    StandInAutofit() = StandInAutofitSettings{};
+  }
+  void TearDown() override {
+    modGlobalVariables::gclsMediaData = mSavedMedia;
+    StandInAutofit() = mSavedSettings;
+  }
+  std::shared_ptr<clsMediaData> mSavedMedia;
+  StandInAutofitSettings mSavedSettings;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+};
+
+TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStructure) {
+  modGlobalVariables::gclsMediaData->setMediaId(8);
+  StandInAutofit().UseBothStructures = true;
+  StandInAutofit().ModelFlags = {false, true, false, true};
+  frmCorrelationAutofit dialog;
+  bool cancelled = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_FALSE(dialog.chkbxSpherical->isVisible());
+    EXPECT_FALSE(dialog.chkbxGaussian->isVisible());
+    EXPECT_FALSE(dialog.rbtnBoth->isVisible());
+    EXPECT_TRUE(dialog.chkbxExponential->isVisible());
+    EXPECT_TRUE(dialog.rbtnSingle->isChecked());
+    EXPECT_FALSE(dialog.chkbxExponential->isChecked());
+    dialog.cmbOK_Click(); // no visible model checked: refused
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.chkbxExponential->setChecked(true);
+    dialog.cmbOK_Click();
+  });
+  dialog.ShowForm(cancelled);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"At least one of the models must be selected."});
+  EXPECT_FALSE(StandInAutofit().UseBothStructures);
+  EXPECT_FALSE(StandInAutofit().ModelFlags[1]);
+  EXPECT_TRUE(StandInAutofit().ModelFlags[2]);
+  EXPECT_FALSE(StandInAutofit().ModelFlags[3]);
+}
+
+TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) {
+  modGlobalVariables::gclsMediaData->setMediaId(1);
+  StandInAutofit().UseBothStructures = true;
+  StandInAutofit().ModelFlags = {false, true, false, true};
+  frmCorrelationAutofit dialog;
+  bool cancelled = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_TRUE(dialog.rbtnBoth->isChecked());
+    EXPECT_FALSE(dialog.rbtnSingle->isChecked());
+    EXPECT_TRUE(dialog.chkbxSpherical->isChecked());
+    EXPECT_FALSE(dialog.chkbxExponential->isChecked());
+    EXPECT_TRUE(dialog.chkbxGaussian->isChecked());
+    dialog.rbtnSingle->click(); // clears "Both Structures"
+    EXPECT_FALSE(dialog.rbtnBoth->isChecked());
+    dialog.chkbxSpherical->setChecked(false);
+    dialog.chkbxExponential->setChecked(true);
+    dialog.cmbOK_Click();
+  });
+  dialog.ShowForm(cancelled);
+  EXPECT_FALSE(cancelled);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_FALSE(StandInAutofit().UseBothStructures);
+  EXPECT_FALSE(StandInAutofit().ModelFlags[1]);
+  EXPECT_TRUE(StandInAutofit().ModelFlags[2]);
+  EXPECT_TRUE(StandInAutofit().ModelFlags[3]);
+}
+
+TEST_F(CorrelationAutofitTest, CancelAndCloseBoxLeaveTheSettings) {
+  modGlobalVariables::gclsMediaData->setMediaId(1);
+  StandInAutofit().ModelFlags = {false, true, false, false};
+  for (bool useCloseBox : {false, true}) {
+    SCOPED_TRACE(useCloseBox);
+    frmCorrelationAutofit dialog;
+    bool cancelled = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      dialog.rbtnBoth->click();
+      dialog.chkbxGaussian->setChecked(true);
+      if (useCloseBox)
+        dialog.close();
+      else
+        dialog.cmbCancel_Click();
+    });
+    dialog.ShowForm(cancelled);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(StandInAutofit().UseBothStructures);
+    EXPECT_TRUE(StandInAutofit().ModelFlags[1]);
+    EXPECT_FALSE(StandInAutofit().ModelFlags[3]);
+  }
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "main/ui/frmUserDefinedDecisionCriteria.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/forms/ScriptedResponder.h"
+
+namespace {
+
+TEST(UserDefinedDecisionCriteriaTest, RefusesEmptyAndNonNumericTextsAndReturnsTypedNumber) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmUserDefinedDecisionCriteria dialog;
+  EXPECT_EQ(dialog.windowTitle(), "User Defined Decision Criteria");
+  double criterion = 2.5;
+  bool ok = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_EQ(dialog.lblUserDefinedCriteria->text(), "Probability Cleanup Value");
+    EXPECT_EQ(dialog.txtUserDefinedDecisionCriteria->text(), "2.5");
+    dialog.txtUserDefinedDecisionCriteria->setText("");
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.txtUserDefinedDecisionCriteria->setText("0.8x");
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.txtUserDefinedDecisionCriteria->setText("0.75");
+    dialog.cmdOK_Click();
+  });
+  dialog.ShowTheForm("Probability Cleanup Value", criterion, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(criterion, 0.75);
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"You must enter a valid number.", "You must enter a valid number."}));
+}
+
+TEST(UserDefinedDecisionCriteriaTest, CancelAndCloseBoxKeepTheCriterion) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmUserDefinedDecisionCriteria dialog;
+  double criterion = 40;
+  bool ok = true;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.txtUserDefinedDecisionCriteria->setText("12");
+    dialog.cmdCancel_Click();
+  });
+  dialog.ShowTheForm("User defined decision goal", criterion, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(criterion, 40);
+
+  ok = true;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.txtUserDefinedDecisionCriteria->setText("12");
+    dialog.close();
+  });
+  dialog.ShowTheForm("User defined decision goal", criterion, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(criterion, 40);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  dialog.UnloadTheForm();
+}
+
+} // namespace

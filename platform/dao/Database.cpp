@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace dao {
@@ -98,24 +99,42 @@ long CopyRows(detail::Connection &from, detail::Connection &to, const std::strin
     if (column[i] < 0)
       detail::Fail(errItemNotFound, name);
   }
+  // Auto-number fields the statement does not give are numbered by the layer, row by row,
+  // from the same counter as AddNew.
+  std::vector<int> numbered;
+  for (int k = 0; k < static_cast<int>(t.fields.size()); ++k)
+    if (t.fields[k].autoIncrement() && std::find(column.begin(), column.end(), k) == column.end())
+      numbered.push_back(k);
   std::string cols, marks;
   for (int i = 0; i < n; ++i) {
     cols += (i ? ", " : "") + detail::Quote(t.fields[column[i]].name);
     marks += i ? ", ?" : "?";
   }
+  for (size_t j = 0; j < numbered.size(); ++j) {
+    cols += (n + j ? ", " : "") + detail::Quote(t.fields[numbered[j]].name);
+    marks += n + j ? ", ?" : "?";
+  }
   std::string insert = "INSERT INTO " + detail::Quote(t.name) + " (" + cols + ") VALUES (" + marks + ")";
+  std::vector<Value> stored(n);
   for (const auto &row : rows) {
     to.BeginWrite();
     detail::Statement ins = to.Prepare(insert);
     for (int i = 0; i < n; ++i) {
       const detail::FieldMeta &f = t.fields[column[i]];
       Value shown = typed[i] ? detail::FromStorage(sourceMeta[i].type, row[i]) : row[i];
-      ins.Bind(i + 1, detail::ToStorage(f, shown, t.name), true);
+      stored[i] = detail::ToStorage(f, shown, t.name);
+      // A Null given for an auto-number takes the next number, as a missing one does.
+      if (f.autoIncrement() && stored[i].IsNull())
+        stored[i] = Value(static_cast<long long>(to.NextAutoNumber(t, column[i])));
+      ins.Bind(i + 1, stored[i], true);
     }
+    for (size_t j = 0; j < numbered.size(); ++j)
+      ins.Bind(n + static_cast<int>(j) + 1, Value(static_cast<long long>(to.NextAutoNumber(t, numbered[j]))),
+               true);
     to.Step(ins.get(), t.name);
     for (int i = 0; i < n; ++i)
-      if (t.fields[column[i]].autoIncrement() && !row[i].IsNull())
-        to.NoteExplicitAutoNumber(t, column[i], row[i].AsLong());
+      if (t.fields[column[i]].autoIncrement())
+        to.NoteExplicitAutoNumber(t, column[i], stored[i].AsLong());
   }
   return static_cast<long>(rows.size());
 }

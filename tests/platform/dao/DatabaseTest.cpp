@@ -459,3 +459,121 @@ TEST(DatabaseTest, DefinitionsChangedOnAnExistingTable) {
   EXPECT_EQ(ErrorOf([&] { db->TableDefs().Delete("Items"); }), 3265);
   EXPECT_EQ(db->TableDefs().Count(), 0);
 }
+
+namespace {
+
+// One step of an auto-number scenario: "+x" adds a record named x through a recordset,
+// "-x" deletes it with a statement, "reopen" closes and opens the file again, anything
+// else is a statement executed on the database.
+struct AutoNumberCase {
+  const char *label;
+  std::vector<std::string> steps;
+  std::vector<std::pair<std::string, long>> ids; // Name → ID afterwards, by name
+  long nextByAddNew;                             // ID of a record added after the steps
+};
+
+std::vector<std::pair<std::string, long>> IdsByName(Database &db) {
+  std::vector<std::pair<std::string, long>> out;
+  auto rs = db.OpenRecordset("SELECT Name, ID FROM Items ORDER BY Name", dbOpenSnapshot);
+  for (; !rs->Eof(); rs->MoveNext()) {
+    Value id = rs->Fields("ID").Value();
+    out.emplace_back(rs->Fields("Name").Value().AsString(), id.IsNull() ? -1 : id.AsLong());
+  }
+  return out;
+}
+
+} // namespace
+
+TEST(DatabaseTest, AppendQueriesNumberTheAutoNumberFieldTheyDoNotGive) {
+  const std::vector<AutoNumberCase> cases = {
+      {"select without the field",
+       {"INSERT INTO Items (Name, Amount) SELECT Name, Amount FROM Src"},
+       {{"s1", 1}, {"s2", 2}, {"s3", 3}},
+       4},
+      {"select of the whole row without the field",
+       {"INSERT INTO Items SELECT Name, Amount FROM Src"},
+       {{"s1", 1}, {"s2", 2}, {"s3", 3}},
+       4},
+      {"select giving the field keeps the numbers",
+       {"INSERT INTO Items (ID, Name) SELECT Nr, Name FROM Src"},
+       {{"s1", 10}, {"s2", 20}, {"s3", 30}},
+       31},
+      {"select giving Null numbers the row",
+       {"+a", "INSERT INTO Items (ID, Name) SELECT Null, Name FROM Src WHERE Nr = 20"},
+       {{"a", 1}, {"s2", 2}},
+       3},
+      {"values without the field",
+       {"INSERT INTO Items (Name, Amount) VALUES ('v', 1.5)", "+a"},
+       {{"a", 2}, {"v", 1}},
+       3},
+      {"values giving the field",
+       {"INSERT INTO Items (ID, Name) VALUES (7, 'v')", "+a"},
+       {{"a", 8}, {"v", 7}},
+       9},
+      {"values giving a lower number leaves the counter",
+       {"+a", "+b", "INSERT INTO Items (ID, Name) VALUES (-5, 'v')", "+c"},
+       {{"a", 1}, {"b", 2}, {"c", 3}, {"v", -5}},
+       4},
+      {"numbers after deletes are not reused",
+       {"+a", "+b", "+c", "-c", "-b", "INSERT INTO Items (Name) SELECT Name FROM Src WHERE Nr = 10"},
+       {{"a", 1}, {"s1", 4}},
+       5},
+      {"numbers after a reopen are not reused",
+       {"INSERT INTO Items (Name) SELECT Name FROM Src", "DELETE FROM Items WHERE ID > 1", "reopen",
+        "INSERT INTO Items (Name) VALUES ('v')"},
+       {{"s1", 1}, {"v", 4}},
+       5},
+      {"recordsets and statements share one counter",
+       {"+a", "INSERT INTO Items (Name) SELECT Name FROM Src WHERE Nr = 10", "+b",
+        "INSERT INTO Items (Name) VALUES ('v')"},
+       {{"a", 1}, {"b", 3}, {"s1", 2}, {"v", 4}},
+       5},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string path;
+    auto db = test::NewDatabase("appendauto", &path);
+    test::MakeItemsTable(*db);
+    db->Execute("CREATE TABLE Src (Name TEXT, Amount DOUBLE, Nr INTEGER)");
+    for (int i = 1; i <= 3; ++i)
+      db->Execute("INSERT INTO Src (Name, Amount, Nr) VALUES (?, ?, ?)",
+                  {Value("s" + std::to_string(i)), Value(i * 0.5), Value(i * 10)});
+    for (const auto &step : c.steps) {
+      if (step[0] == '+') {
+        auto rs = db->OpenRecordset("Items");
+        AddItem(*rs, step.substr(1));
+      } else if (step[0] == '-') {
+        db->Execute("DELETE FROM Items WHERE Name = ?", {Value(step.substr(1))});
+      } else if (step == "reopen") {
+        db->Close();
+        db = DBEngine().OpenDatabase(path);
+      } else {
+        db->Execute(step);
+      }
+    }
+    EXPECT_EQ(IdsByName(*db), c.ids);
+    db->Close();
+    db = DBEngine().OpenDatabase(path);
+    auto rs = db->OpenRecordset("Items");
+    rs->AddNew();
+    EXPECT_EQ(rs->Fields("ID").Value().AsLong(), c.nextByAddNew);
+    rs->CancelUpdate();
+  }
+}
+
+TEST(DatabaseTest, MakeTableQueryKeepsTheAutoNumbersItCopies) {
+  auto db = test::NewDatabase("maketableauto");
+  test::MakeItemsTable(*db);
+  auto rs = db->OpenRecordset("Items");
+  for (const char *n : {"a", "b", "c"})
+    AddItem(*rs, n);
+  rs->Close();
+  db->Execute("DELETE FROM Items WHERE Name = 'b'");
+  db->Execute("SELECT * INTO Copy FROM Items");
+  db->Execute("INSERT INTO Copy (Name) VALUES ('d')");
+  auto copy = db->OpenRecordset("SELECT Name, ID FROM Copy ORDER BY Name", dbOpenSnapshot);
+  std::vector<std::pair<std::string, long>> got;
+  for (; !copy->Eof(); copy->MoveNext())
+    got.emplace_back(copy->Fields("Name").Value().AsString(), copy->Fields("ID").Value().AsLong());
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, long>>{{"a", 1}, {"c", 3}, {"d", 4}}));
+}

@@ -1,5 +1,7 @@
 #include "main/ui/StepForms.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <functional>
 #include <map>
@@ -7,7 +9,12 @@
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsEventSuppression.h"
+#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -20,6 +27,12 @@ QString Text(const StepForm &form, const char *name) {
 }
 bool Numeric(const QString &text) {
   return vbrt::IsNumeric(text.toStdString());
+}
+// Gives the form and its controls the help context and lets its Help button send F1.
+void WireHelp(StepForm &form, const char *helpButton, long helpContext) {
+  modDatabaseOperations::SetFormHelpContext(form, helpContext);
+  if (auto *help = form.ctlAs<QAbstractButton>(helpButton))
+    QObject::connect(help, &QAbstractButton::clicked, &form, [] { forms::HelpViewer::SendF1(); });
 }
 } // namespace
 
@@ -182,8 +195,17 @@ frmStepCost::frmStepCost() : StepForm("frmStepCost", "Cost Parameters", kStepFor
   QWidget *frame = add(K::Frame, "CostInformationFrame", nullptr, {120, 120, 5235, 1300}, "Cost ");
   add(K::Label, "lblCostPerBlock", 0, frame, {120, 300, 2000, 255}, "Cost per unit volume");
   add(K::Text, "txtCostPerBlock", frame, {2200, 270, 1200, 285});
-  add(K::Label, "lblCostPerBlock", 1, frame, {120, 700, 4900, 450});
+  add(K::Label, "lblCostPerBlock", 1, frame, {120, 700, 4900, 900},
+      "Note that your cost is cost/unit volume. For example, if your coordinate system is in feet your cost "
+      "should be entered as the cost per cubic foot (per square foot for 2d).");
+  for (int i = 0; i <= 1; ++i) {
+    if (auto *label = ctlAs<QLabel>("lblCostPerBlock", i)) {
+      label->setWordWrap(true);
+      label->setToolTip("The total cost to remediate a single block as defined in the Geospatial Tab.");
+    }
+  }
   addStepHelp(4425, 7725);
+  WireHelp(*this, "cmdStepHelp", 2506);
 }
 
 frmStepSampleDesign::frmStepSampleDesign()
@@ -495,16 +517,41 @@ frmStepDecisionFramework::frmStepDecisionFramework()
   QWidget *frame =
       add(K::Frame, "DecisionFrameworkFrame", nullptr, {120, 120, 5235, 3000}, "Decision Framework");
   QWidget *scale = add(K::Frame, "frameDecisionScale", frame, {120, 240, 4900, 700}, "Decision Scale");
-  add(K::Option, "DecisionFrameworkOption", 0, scale, {120, 300, 1200, 255}, "Block");
-  add(K::Option, "DecisionFrameworkOption", 1, scale, {1500, 300, 1200, 255}, "Site");
+  add(K::Option, "DecisionFrameworkOption", 1, scale, {120, 200, 1200, 255}, "Site")
+      ->setToolTip(
+          "Site Scale:  Clean enough blocks so that the decision criteria is met for the site as a whole.");
+  add(K::Option, "DecisionFrameworkOption", 0, scale, {120, 450, 1200, 255}, "Block")
+      ->setToolTip("Block Scale:  Clean every block that does not pass the decision criteria.");
   QWidget *eng = add(K::Frame, "frameEngineeringConsiderations", frame, {120, 1040, 4900, 1800},
                      "Engineering Considerations");
   add(K::Label, "Label8", eng, {120, 300, 2200, 255}, "Backfill Concentration");
   add(K::Text, "txtPostRemedial", eng, {2400, 270, 1200, 285});
-  add(K::Label, "lblDensity", eng, {120, 700, 2200, 255}, "Density Parameter");
+  add(K::Label, "lblDensity", eng, {120, 700, 2200, 255}, "Density Parameter")
+      ->setToolTip(
+          "Confidence in block scale remediation (ordinary and indicator kriging only) Blocks exceeding "
+          "(1 - Confidence are remediated).");
   add(K::Text, "txtDensity", eng, {2400, 670, 1200, 285});
-  add(K::Check, "chkCalculateOverburden", eng, {120, 1100, 3000, 255}, "Calculate overburden");
+  QWidget *overburden =
+      add(K::Check, "chkCalculateOverburden", eng, {120, 1100, 3000, 255}, "Calculate overburden");
+  overburden->setLayoutDirection(Qt::RightToLeft); // caption left of the box
+  overburden->setToolTip(
+      "After determining the area of concern, KOVA includes any blocks above a contaminated "
+      "zone to present the total volume involved in vertically reaching and cleaning up a "
+      "contaminated zone.");
   addStepHelp(4425, 7725);
+  if (auto *block = ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0))
+    block->setChecked(true);
+  ApplyCommandState = [] { frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm(); };
+  for (int i = 0; i <= 1; ++i)
+    if (auto *option = ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", i))
+      connect(option, &forms::FormsOptionButton::Click, this,
+              [this, i] { DecisionFrameworkOption_Click(i); });
+  WireHelp(*this, "cmdStepHelp", 2501);
+}
+
+void frmStepDecisionFramework::DecisionFrameworkOption_Click(int) {
+  if (ApplyCommandState)
+    ApplyCommandState();
 }
 
 frmStepResultsGallery::frmStepResultsGallery()
@@ -532,12 +579,16 @@ frmStepLISAStepParameters::frmStepLISAStepParameters()
   add(K::Label, "lblLISAMainCaption", nullptr, {50, 120, 4500, 285},
       "Local Index Of Spatial Association (LISA)");
   QWidget *frame = add(K::Frame, "frameLISAChoice", nullptr, {50, 600, 5235, 1335}, "Local Index Approach");
-  const char *captions[] = {"", "Moran's I", "Ripley's K", "Geary's C"};
-  for (int i = 1; i <= 3; ++i)
-    add(K::Option, "optLISAChoice", i, frame, {120, 240.0 + 330 * (i - 1), 2000, 255}, captions[i]);
+  // From top to bottom: Ripley's K (2), Moran's I (1), Geary's C (3).
+  add(K::Option, "optLISAChoice", 2, frame, {120, 240, 2000, 255}, "Ripley's K");
+  add(K::Option, "optLISAChoice", 1, frame, {120, 570, 2000, 255}, "Moran's I");
+  add(K::Option, "optLISAChoice", 3, frame, {120, 900, 2000, 255}, "Geary's C");
   add(K::Label, "lblLISASearchRadius", nullptr, {50, 2100, 1830, 285}, "Search Radius");
   add(K::Text, "txtLISASearchRadius", nullptr, {2000, 2100, 1200, 285});
   addStepHelp(4425, 7725);
+  if (auto *ripley = ctlAs<forms::FormsOptionButton>("optLISAChoice", 2))
+    ripley->setChecked(true);
+  WireHelp(*this, "cmdStepHelp", 3516);
 }
 
 frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
@@ -583,6 +634,9 @@ frmStepEcologicalFramework::frmStepEcologicalFramework()
   add(K::Option, "optEcoDecisionDoseBased", frame, {120, 700, 2000, 255}, "Based on Dose");
   add(K::Text, "txtDoseCriteria", frame, {2200, 670, 1200, 285});
   add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
+  if (auto *dose = ctlAs<forms::FormsOptionButton>("optEcoDecisionDoseBased"))
+    dose->setChecked(true);
+  WireHelp(*this, "cmdHelp", 2502);
 }
 
 std::unique_ptr<StepForm> NewStepForm(const QString &className) {

@@ -150,6 +150,10 @@ class frmStepDecisionFramework : public StepForm {
   Q_OBJECT
 public:
   frmStepDecisionFramework();
+  // Applies the command state rules again; by default the main window's.
+  std::function<void()> ApplyCommandState;
+  // Some commands depend on the decision scale, so either choice re-applies the rules.
+  void DecisionFrameworkOption_Click(int index);
 };
 
 class frmStepResultsGallery : public StepForm {

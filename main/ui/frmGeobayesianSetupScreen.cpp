@@ -1,0 +1,65 @@
+#include "main/ui/frmGeobayesianSetupScreen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "main/core/modDatabaseOperations.h"
+#include "platform/forms/HelpViewer.h"
+
+frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
+  setObjectName("frmGeobayesianSetupScreen");
+  setWindowTitle("Setup Geobayesian Approach");
+  setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
+  auto *layout = new QGridLayout(this);
+  auto label = [this, layout](const char *name, const char *text, int row) {
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    layout->addWidget(l, row, 0, 1, 3);
+    return l;
+  };
+  Label1 = label(
+      "Label1",
+      "The geobayesian approach is a combination of bayesian and geostatistical analysis. This approach "
+      "allows you to combine prior information about site conditions with hard sampled values to give a "
+      "more accurate characterization of the site.",
+      0);
+  Label2 = label(
+      "Label2",
+      "All you have to do to get started is to provide some information on your first prior information "
+      "set such as the name you wish to call it. Under the media type box (soil, surfacewater, etc) you "
+      "will see probabilistic judgment appear as a choice. Select this option whenever you want to view, "
+      "edit, or use your prior information. Also, look for the geobayesian menu list when you choose "
+      "probabilistic judgment. You can use these items to add more priors, to update, and to edit or "
+      "draw.",
+      1);
+  Label3 = label("Label3", "If you want to continue, press the OK button.", 2);
+  Command1 = new QPushButton("OK", this);
+  Command1->setObjectName("Command1");
+  Command2 = new QPushButton("Cancel", this);
+  Command2->setObjectName("Command2");
+  cmdHelp = new QPushButton("Help", this);
+  cmdHelp->setObjectName("cmdHelp");
+  layout->addWidget(Command1, 3, 0);
+  layout->addWidget(Command2, 3, 1);
+  layout->addWidget(cmdHelp, 3, 2);
+  CreateANewPrior = StandInCreateANewPrior;
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
+  // The close box unloads the window, as Cancel does.
+  setClosePolicy(ClosePolicy::Cancel);
+  connect(this, &forms::DialogBase::Closed, this, [this] { Unload(); });
+  modDatabaseOperations::SetFormHelpContext(*this, 1501);
+}
+
+void frmGeobayesianSetupScreen::Command1_Click() {
+  if (CreateANewPrior)
+    CreateANewPrior();
+  Unload();
+}
+
+void frmGeobayesianSetupScreen::Command2_Click() {
+  Unload();
+}

@@ -1,0 +1,113 @@
+#include "main/ui/StepForms.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "platform/forms/HelpViewer.h"
+
+namespace {
+
+bool Checked(const StepForm &form, const char *name, int index = -1) {
+  auto *button = form.ctlAs<QAbstractButton>(name, index);
+  return button && button->isChecked();
+}
+
+TEST(ParameterStepFormsTest, HelpContextsOfFormsAndTheirControls) {
+  struct Case {
+    const char *className;
+    const char *helpButton;
+    long context;
+  } cases[] = {{"frmStepDecisionFramework", "cmdStepHelp", 2501},
+               {"frmStepCost", "cmdStepHelp", 2506},
+               {"frmStepLISAStepParameters", "cmdStepHelp", 3516},
+               {"frmStepEcologicalFramework", "cmdHelp", 2502}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.className);
+    auto form = NewStepForm(c.className);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(forms::HelpViewer::HelpContextID(form.get()), c.context);
+    ASSERT_TRUE(form->ctl(c.helpButton));
+    EXPECT_EQ(forms::HelpViewer::EffectiveHelpContextID(form->ctl(c.helpButton)), c.context);
+  }
+}
+
+TEST(ParameterStepFormsTest, ChoicesSelectedWhenCreated) {
+  frmStepDecisionFramework framework;
+  EXPECT_TRUE(Checked(framework, "DecisionFrameworkOption", 0));
+  EXPECT_FALSE(Checked(framework, "DecisionFrameworkOption", 1));
+  frmStepLISAStepParameters lisa;
+  EXPECT_TRUE(Checked(lisa, "optLISAChoice", 2));
+  EXPECT_FALSE(Checked(lisa, "optLISAChoice", 1));
+  EXPECT_FALSE(Checked(lisa, "optLISAChoice", 3));
+  frmStepEcologicalFramework eco;
+  EXPECT_TRUE(Checked(eco, "optEcoDecisionDoseBased"));
+  EXPECT_FALSE(Checked(eco, "optEcoDecisionBenchmarkBased"));
+}
+
+TEST(ParameterStepFormsTest, LisaOptionsRunRipleyMoranGearyFromTopToBottom) {
+  frmStepLISAStepParameters lisa;
+  const int order[] = {2, 1, 3};
+  const char *captions[] = {"Ripley's K", "Moran's I", "Geary's C"};
+  for (int i = 0; i < 3; ++i) {
+    QWidget *option = lisa.ctl("optLISAChoice", order[i]);
+    ASSERT_TRUE(option);
+    EXPECT_EQ(qobject_cast<QAbstractButton *>(option)->text(), captions[i]);
+    if (i > 0) {
+      EXPECT_GT(lisa.TopTw(option), lisa.TopTw(lisa.ctl("optLISAChoice", order[i - 1])));
+    }
+  }
+}
+
+TEST(ParameterStepFormsTest, ChoosingDecisionScaleReappliesCommandStateAtOnce) {
+  frmStepDecisionFramework framework;
+  int applied = 0;
+  framework.ApplyCommandState = [&] { ++applied; };
+  qobject_cast<QAbstractButton *>(framework.ctl("DecisionFrameworkOption", 1))->click();
+  EXPECT_EQ(applied, 1);
+  EXPECT_TRUE(Checked(framework, "DecisionFrameworkOption", 1));
+  qobject_cast<QAbstractButton *>(framework.ctl("DecisionFrameworkOption", 0))->click();
+  EXPECT_EQ(applied, 2);
+}
+
+TEST(ParameterStepFormsTest, CostNoteAndToolTips) {
+  frmStepCost cost;
+  auto *note = cost.ctlAs<QLabel>("lblCostPerBlock", 1);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->text(),
+            "Note that your cost is cost/unit volume. For example, if your coordinate system is in "
+            "feet your cost should be entered as the cost per cubic foot (per square foot for 2d).");
+  for (int i = 0; i <= 1; ++i)
+    EXPECT_EQ(cost.ctl("lblCostPerBlock", i)->toolTip(),
+              "The total cost to remediate a single block as defined in the Geospatial Tab.");
+}
+
+// The close box of a step form is refused; the form keeps its contents.
+TEST(ParameterStepFormsTest, CloseRequestIsRefused) {
+  for (const char *name : {"frmStepDecisionFramework", "frmStepCost", "frmStepLISAStepParameters",
+                           "frmStepEcologicalFramework", "frmStepDummyForm"}) {
+    SCOPED_TRACE(name);
+    auto form = NewStepForm(name);
+    form->show();
+    if (auto *box = form->ctlAs<QLineEdit>("txtCostPerBlock"))
+      box->setText("12.5");
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    if (auto *box = form->ctlAs<QLineEdit>("txtCostPerBlock"))
+      EXPECT_EQ(box->text(), "12.5");
+  }
+}
+
+// Each blank step form is its own window: hiding one leaves another as it is.
+TEST(ParameterStepFormsTest, BlankFormsAreSeparateInstances) {
+  frmStepDummyForm a, b;
+  a.show();
+  b.show();
+  a.hide();
+  EXPECT_TRUE(b.isVisible());
+  EXPECT_TRUE(a.controls().empty());
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "main/ui/frmGeobayesianSetupScreen.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/forms/HelpViewer.h"
+
+namespace {
+
+TEST(GeobayesianSetupScreenTest, OkCreatesPriorWhileOpenThenUnloads) {
+  frmGeobayesianSetupScreen screen;
+  EXPECT_EQ(screen.windowTitle(), "Setup Geobayesian Approach");
+  EXPECT_EQ(screen.Label3->text(), "If you want to continue, press the OK button.");
+  EXPECT_EQ(forms::HelpViewer::HelpContextID(&screen), 1501);
+  int created = 0;
+  bool openDuringCreation = false;
+  screen.CreateANewPrior = [&] {
+    ++created;
+    openDuringCreation = screen.isVisible() && screen.IsLoaded();
+  };
+  QTimer::singleShot(0, &screen, [&] { screen.Command1_Click(); });
+  screen.ShowModal();
+  EXPECT_EQ(created, 1);
+  EXPECT_TRUE(openDuringCreation);
+  EXPECT_FALSE(screen.IsLoaded());
+  EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(GeobayesianSetupScreenTest, CancelAndCloseBoxCreateNoPrior) {
+  for (bool useCloseBox : {false, true}) {
+    SCOPED_TRACE(useCloseBox);
+    frmGeobayesianSetupScreen screen;
+    int created = 0;
+    screen.CreateANewPrior = [&] { ++created; };
+    QTimer::singleShot(0, &screen, [&] {
+      if (useCloseBox)
+        screen.close();
+      else
+        screen.Command2_Click();
+    });
+    screen.ShowModal();
+    EXPECT_EQ(created, 0);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(screen.IsLoaded());
+  }
+}
+
+} // namespace

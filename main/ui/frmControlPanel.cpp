@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInModellingServices.h"
+#include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
@@ -19,6 +21,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
@@ -1019,4 +1022,27 @@ void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &par
       box->setText(backfill == kUnset ? QString("0") : SettingText(backfill));
     set(decision, "txtDensity", -1, gclsRemedialDesign->Density());
   }
+}
+
+void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
+  using namespace modGlobalVariables;
+  ExportSituation situation;
+  situation.pictureContent = glPictureContent;
+  if (gclsResult)
+    situation.storedResultType = gclsResult->ResultType();
+  if (gclsMediaData)
+    situation.mediaId = gclsMediaData->MediaId();
+  situation.samplingChoice = CurrentSamplingChoice();
+  if (gclsRemedialDesign)
+    situation.decisionFrameworkScale = gclsRemedialDesign->DecisionFrameworkScale();
+  // The variography sets and the cumulative frequency arrays are not kept in the
+  // program-wide state yet: a variogram picture exports nothing and a distribution
+  // picture exports empty arrays until they are.
+  situation.variogramCutoffParameterized = false;
+  std::string arcView;
+  modFldsReg::GetArcViewRegistryValue("", "PATH", arcView);
+  situation.arcViewFolder = QString::fromStdString(arcView);
+  situation.programFolder = QString::fromStdString(gsProgramFolder);
+  StandInExportWriters standIn;
+  RunPictureExport(situation, Exporters ? *Exporters : standIn, folder, fileName);
 }

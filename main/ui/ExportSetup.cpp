@@ -1,0 +1,63 @@
+#include "main/ui/ExportSetup.h"
+
+#include "main/core/StandInModellingServices.h"
+#include "platform/forms/MsgBox.h"
+
+namespace {
+bool In(long value, std::initializer_list<long> set) {
+  for (long v : set)
+    if (v == value)
+      return true;
+  return false;
+}
+
+void ExportEstimates(const ExportSituation &s, ExportWriters &w, const QString &folder,
+                     const QString &fileName, const QString &fullPath) {
+  if (fileName.endsWith(".csv", Qt::CaseSensitive)) {
+    w.ExportGridEstimates(fullPath);
+  } else if (fileName.endsWith(".adf", Qt::CaseSensitive)) {
+    const QString base = fileName.left(fileName.size() - 4);
+    w.WriteIdwGridFile(s.arcViewFolder + "\\" + base + "Temp");
+    w.ConvertIdwToArcViewGrid(base + "Temp.idw", folder, base, s.arcViewFolder);
+  } else if (fileName.endsWith(".2grd", Qt::CaseSensitive) || fileName.endsWith(".3grd", Qt::CaseSensitive)) {
+    const QString base = fileName.left(fileName.size() - 5);
+    w.WriteIdwGridFile(s.programFolder + "\\" + base + "Temp");
+    if (fileName.endsWith(".2grd"))
+      w.ConvertIdwToEarthVision2DGrid(s.programFolder, base + "Temp.idw", folder, fileName);
+    else
+      w.ConvertIdwToEarthVision3DGrid(s.programFolder, base + "Temp.idw", folder, fileName);
+  } else {
+    forms::MsgBox("An invalid destination file was choosen. Conversion Unsuccessful.");
+  }
+}
+} // namespace
+
+void RunPictureExport(const ExportSituation &s, ExportWriters &w, const QString &folder,
+                      const QString &fileName) {
+  const long content = s.pictureContent == 41 ? s.storedResultType : s.pictureContent;
+  const QString fullPath = folder + "\\" + fileName;
+  if (In(content, {1, 18}))
+    w.ExportDataPoints(fullPath);
+  if (content == 36)
+    w.ExportCrossValidationScreen(fullPath);
+  if (In(content, {19, 20}))
+    w.ExportDataScreen(fullPath);
+  if (In(content, {2, 4, 6}))
+    w.ExportHistogramBins(fullPath);
+  if (modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(content, s.mediaId, s.samplingChoice))
+    ExportEstimates(s, w, folder, fileName, fullPath);
+  if (content == 7)
+    w.ExportGridSpecification(fullPath);
+  if (In(content, {13, 42}))
+    w.ExportNewSampleLocations(fullPath);
+  if (content == 12) {
+    if (s.decisionFrameworkScale == 1)
+      w.ExportBlockScaleCostCurve(fullPath);
+    else if (s.decisionFrameworkScale == 2)
+      w.ExportSiteScaleCostCurve(fullPath);
+  }
+  if (In(content, {43, 44}))
+    w.ExportCDFValues(s.cdfValues, s.cdfFrequencies, fullPath);
+  if (content == 5 && s.variogramCutoffParameterized)
+    w.ExportVariogramValues(fullPath);
+}

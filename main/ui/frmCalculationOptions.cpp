@@ -7,6 +7,7 @@
 
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/DialogControls.h"
 #include "platform/forms/HelpViewer.h"
 
 namespace {
@@ -56,12 +57,9 @@ StatisticalOptionsDialog::StatisticalOptionsDialog(const QString &objectName, co
   Label1->setWordWrap(true);
   layout->addWidget(Label1);
   auto *buttons = new QHBoxLayout;
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdCancel = new QPushButton("Cancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
+  cmdOK = NamedButton(this, "cmdOK", "OK");
+  cmdCancel = NamedButton(this, "cmdCancel", "Cancel");
+  cmdHelp = NamedButton(this, "cmdHelp", "Help");
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);
   buttons->addWidget(cmdHelp);

@@ -12,6 +12,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/AutofitSettings.h"
+#include "main/ui/DialogControls.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 
@@ -51,12 +52,9 @@ frmCorrelationAutofit::frmCorrelationAutofit() {
   layout->addWidget(chkbxExponential);
   layout->addWidget(chkbxGaussian);
   auto *buttons = new QHBoxLayout;
-  cmbOK = new QPushButton("OK", this);
-  cmbOK->setObjectName("cmbOK");
-  cmbCancel = new QPushButton("Cancel", this);
-  cmbCancel->setObjectName("cmbCancel");
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
+  cmbOK = NamedButton(this, "cmbOK", "OK");
+  cmbCancel = NamedButton(this, "cmbCancel", "Cancel");
+  cmdHelp = NamedButton(this, "cmdHelp", "Help");
   buttons->addWidget(cmbOK);
   buttons->addWidget(cmbCancel);
   buttons->addWidget(cmdHelp);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "main/core/modDatabaseOperations.h"
+#include "main/ui/DialogControls.h"
 #include "platform/forms/HelpViewer.h"
 
 frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
@@ -35,12 +36,9 @@ frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
       "draw.",
       1);
   Label3 = label("Label3", "If you want to continue, press the OK button.", 2);
-  Command1 = new QPushButton("OK", this);
-  Command1->setObjectName("Command1");
-  Command2 = new QPushButton("Cancel", this);
-  Command2->setObjectName("Command2");
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
+  Command1 = NamedButton(this, "Command1", "OK");
+  Command2 = NamedButton(this, "Command2", "Cancel");
+  cmdHelp = NamedButton(this, "cmdHelp", "Help");
   layout->addWidget(Command1, 3, 0);
   layout->addWidget(Command2, 3, 1);
   layout->addWidget(cmdHelp, 3, 2);

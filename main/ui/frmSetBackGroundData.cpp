@@ -6,6 +6,7 @@
 
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/DialogControls.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/HelpViewer.h"
 
@@ -18,12 +19,9 @@ frmSetBackGroundData::frmSetBackGroundData() {
   lblSetBackGroundData->setObjectName("lblSetBackGroundData");
   cmbBackGroundData = new forms::FormsComboBox(this);
   cmbBackGroundData->setObjectName("cmbBackGroundData");
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdCancel = new QPushButton("Cancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
+  cmdOK = NamedButton(this, "cmdOK", "OK");
+  cmdCancel = NamedButton(this, "cmdCancel", "Cancel");
+  cmdHelp = NamedButton(this, "cmdHelp", "Help");
   layout->addWidget(lblSetBackGroundData, 0, 0, 1, 3);
   layout->addWidget(cmbBackGroundData, 1, 0, 1, 3);
   layout->addWidget(cmdOK, 2, 0);

@@ -7,6 +7,7 @@
 
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/DialogControls.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -19,10 +20,8 @@ frmUserDefinedDecisionCriteria::frmUserDefinedDecisionCriteria() {
   lblUserDefinedCriteria->setObjectName("lblUserDefinedCriteria");
   txtUserDefinedDecisionCriteria = new QLineEdit(this);
   txtUserDefinedDecisionCriteria->setObjectName("txtUserDefinedDecisionCriteria");
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdCancel = new QPushButton("Cancel", this);
-  cmdCancel->setObjectName("cmdCancel");
+  cmdOK = NamedButton(this, "cmdOK", "OK");
+  cmdCancel = NamedButton(this, "cmdCancel", "Cancel");
   layout->addWidget(lblUserDefinedCriteria, 0, 0);
   layout->addWidget(txtUserDefinedDecisionCriteria, 0, 1);
   layout->addWidget(cmdOK, 1, 0);

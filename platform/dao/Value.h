@@ -40,6 +40,8 @@ public:
   // Numbers in the general number form ("36", "1E-05"), Booleans "True"/"False",
   // dates as the day number's general form.
   std::string AsString() const;
+  // The stored text itself, without a copy; null when the value is not a text.
+  const std::string *TextIf() const { return std::get_if<std::string>(&mData); }
 
   bool operator==(const Value &o) const { return mData == o.mData && mDate == o.mDate; }
 

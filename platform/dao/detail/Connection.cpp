@@ -192,8 +192,8 @@ void Statement::Bind(int i, const Value &v, bool stored) {
     break;
   }
   case Value::Kind::Text: {
-    std::string s = v.AsString();
-    sqlite3_bind_text(mStmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    const std::string *s = v.TextIf();
+    sqlite3_bind_text(mStmt, i, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
     break;
   }
   }

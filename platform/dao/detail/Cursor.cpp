@@ -199,8 +199,33 @@ TableMeta &Cursor::Meta() {
     mMeta = &mConn->Table(mTable);
     mMetaVersion = mConn->SchemaVersion();
     mInsertSql.clear();
+    mFromColumn.clear();
   }
   return *mMeta;
+}
+
+void Cursor::PrepareWritePlan(const TableMeta &t) {
+  const size_t nf = t.fields.size();
+  mFromColumn.assign(nf, -1);
+  for (size_t c = 0; c < mTableColumn.size(); ++c)
+    if (mTableColumn[c] >= 0)
+      mFromColumn[mTableColumn[c]] = static_cast<int>(c);
+  mKeyFields.clear();
+  for (const auto &ix : t.indexes) {
+    if (!ix.primary && !ix.required)
+      continue;
+    for (const auto &[fname, desc] : ix.fields) {
+      int k = t.FieldIndex(fname);
+      if (k >= 0)
+        mKeyFields.push_back(k);
+    }
+  }
+  std::string cols, marks;
+  for (size_t k = 0; k < nf; ++k) {
+    cols += (k ? ", " : "") + Quote(t.fields[k].name);
+    marks += k ? ", ?" : "?";
+  }
+  mInsertSql = "INSERT INTO " + Quote(t.name) + " (" + cols + ") VALUES (" + marks + ")";
 }
 
 std::string Cursor::OrderBy(bool reverse) const {
@@ -287,7 +312,9 @@ void Cursor::LoadCurrentRow() {
   if (mRowValid)
     return;
   mConn->BeginRead();
-  Statement s = mConn->Prepare("SELECT * FROM " + Quote(mTable) + " WHERE _rowid_ = ?1");
+  if (mRowSql.empty())
+    mRowSql = "SELECT * FROM " + Quote(mTable) + " WHERE _rowid_ = ?1";
+  Statement s = mConn->Prepare(mRowSql);
   sqlite3_bind_int64(s.get(), 1, mRowid);
   if (!mConn->Step(s.get())) {
     mCurrent = false;
@@ -603,12 +630,12 @@ void Cursor::CancelUpdate() {
 std::int64_t Cursor::WriteBuffer() {
   TableMeta &t = Meta();
   const size_t nf = t.fields.size();
+  if (mFromColumn.size() != nf || mInsertSql.empty())
+    PrepareWritePlan(t);
+  const std::vector<int> &fromColumn = mFromColumn;
   // The whole stored row: what the buffer gives, Null elsewhere.
-  std::vector<int> fromColumn(nf, -1);
-  for (size_t c = 0; c < mTableColumn.size(); ++c)
-    if (mTableColumn[c] >= 0)
-      fromColumn[mTableColumn[c]] = static_cast<int>(c);
-  std::vector<Value> stored(nf);
+  std::vector<Value> &stored = mStored;
+  stored.assign(nf, Value());
   for (size_t k = 0; k < nf; ++k) {
     int c = fromColumn[k];
     if (mEditMode == dbEditInProgress && (c < 0 || !mChanged[c]))
@@ -618,29 +645,14 @@ std::int64_t Cursor::WriteBuffer() {
       v = Value(static_cast<long long>(mConn->NextAutoNumber(t, static_cast<int>(k))));
     stored[k] = ToStorage(t.fields[k], v, t.name);
   }
-  for (const auto &ix : t.indexes) {
-    if (!ix.primary && !ix.required)
-      continue;
-    for (const auto &[fname, desc] : ix.fields) {
-      int k = t.FieldIndex(fname);
-      if (k < 0)
-        continue;
-      int c = fromColumn[k];
-      bool touched = mEditMode == dbEditAdd || (c >= 0 && mChanged[c]);
-      if (touched && stored[k].IsNull())
-        Fail(errNullKey);
-    }
+  for (int k : mKeyFields) {
+    int c = fromColumn[k];
+    bool touched = mEditMode == dbEditAdd || (c >= 0 && mChanged[c]);
+    if (touched && stored[k].IsNull())
+      Fail(errNullKey);
   }
   mConn->BeginWrite();
   if (mEditMode == dbEditAdd) {
-    if (mInsertSql.empty()) {
-      std::string cols, marks;
-      for (size_t k = 0; k < nf; ++k) {
-        cols += (k ? ", " : "") + Quote(t.fields[k].name);
-        marks += k ? ", ?" : "?";
-      }
-      mInsertSql = "INSERT INTO " + Quote(t.name) + " (" + cols + ") VALUES (" + marks + ")";
-    }
     Statement s = mConn->Prepare(mInsertSql);
     for (size_t k = 0; k < nf; ++k)
       s.Bind(static_cast<int>(k) + 1, stored[k], true);

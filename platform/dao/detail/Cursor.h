@@ -71,7 +71,13 @@ private:
   std::shared_ptr<Connection> mConn;
   TableMeta *mMeta = nullptr;
   long mMetaVersion = -1;
+  // Built once per schema version: the statements and the field mapping of a write.
   std::string mInsertSql;
+  std::string mRowSql;
+  std::vector<int> mFromColumn; // field position in mTable → result column (-1: none)
+  std::vector<int> mKeyFields;  // fields of primary and required indexes
+  std::vector<Value> mStored;   // the row being written
+  void PrepareWritePlan(const TableMeta &t);
   bool mIsTable = false;
   std::string mName;
   int mType = 0;

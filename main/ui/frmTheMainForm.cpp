@@ -296,5 +296,9 @@ void frmTheMainForm::OutputToFileClicked() {
   std::string folder, fileName;
   bool ok = false;
   modCommonFileFunctions::ChoosePictureOutputFile(folder, fileName, ok);
-  // The export itself is set up by the step panel once picture exports exist.
+  if (!ok)
+    return;
+  QString exportFolder = QString::fromStdString(folder);
+  QString exportFile = QString::fromStdString(fileName);
+  ControlPanel().SetupExport(exportFolder, exportFile);
 }

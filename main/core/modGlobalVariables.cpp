@@ -158,34 +158,6 @@ bool gbDeleteWorkingCopyOnRelease = true;
 
 namespace {
 
-// Step id and class of every step form, in the order of creation.
-const std::pair<const char *, const char *> kStepForms[] = {
-    {"1", "frmStepDataEntry"},
-    {"11", "frmStepCorrelationModeling"},
-    {"21", "frmStepSetGISLayers"},
-    {"12", "frmStepGridSpecs"},
-    {"14", "frmStepInterpolationChoice"},
-    {"16", "frmStepSampleDesign"},
-    {"13", "frmStepSearchNeighborhood"},
-    {"28", "frmStepCrossValidation"},
-    {"5", "frmStepFormat"},
-    {"26", "frmStepDecisionFramework"},
-    {"6", "frmAutoDocumentation"},
-    {"15", "frmStepCost"},
-    {"27", "frmStepResultsGallery"},
-    {"18", "frmStepPriorProbabilityData"},
-    {"23", "frmStepEmptyFileExtents"},
-    {"30", "frmStepLISAStepParameters"},
-    {"22", "frmStepDummyForm"},
-    {"24", "frmStepDummyForm"},
-    {"25", "frmStepDummyForm"},
-    {"19", "frmStepDummyForm"},
-    {"4", "frmStepDummyForm"},
-    {"31", "frmStepDummyForm"},
-    {"32", "frmStepSetupMarssimSampling"},
-    {"35", "frmStepEcologicalFramework"},
-};
-
 constexpr double kStepFormWidthTwips = 5500;
 
 using kova::IgnoringErrors;
@@ -245,9 +217,7 @@ void CreateGlobalObjects() {
   gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
   gclsResult = std::make_shared<clsResult>();
   gclsInterview = std::make_shared<clsInterview>();
-  gcolStepForms = std::make_shared<colStepForms>();
-  for (const auto &[key, className] : kStepForms)
-    gcolStepForms->Add(CreateStepForm(className), key);
+  gcolStepForms = CreateRegisteredStepForms();
   galHardDataChemical.assign(1, 0);
 
   // From here on every statement runs with errors ignored.

@@ -11,39 +11,8 @@
 
 namespace {
 
-const std::pair<const char *, const char *> kRegistration[] = {
-    {"1", "frmStepDataEntry"},
-    {"11", "frmStepCorrelationModeling"},
-    {"21", "frmStepSetGISLayers"},
-    {"12", "frmStepGridSpecs"},
-    {"14", "frmStepInterpolationChoice"},
-    {"16", "frmStepSampleDesign"},
-    {"13", "frmStepSearchNeighborhood"},
-    {"28", "frmStepCrossValidation"},
-    {"5", "frmStepFormat"},
-    {"26", "frmStepDecisionFramework"},
-    {"6", "frmAutoDocumentation"},
-    {"15", "frmStepCost"},
-    {"27", "frmStepResultsGallery"},
-    {"18", "frmStepPriorProbabilityData"},
-    {"23", "frmStepEmptyFileExtents"},
-    {"30", "frmStepLISAStepParameters"},
-    {"22", "frmStepDummyForm"},
-    {"24", "frmStepDummyForm"},
-    {"25", "frmStepDummyForm"},
-    {"19", "frmStepDummyForm"},
-    {"4", "frmStepDummyForm"},
-    {"31", "frmStepDummyForm"},
-    {"32", "frmStepSetupMarssimSampling"},
-    {"35", "frmStepEcologicalFramework"},
-};
-
 class StepDisplayTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    for (const auto &[key, className] : kRegistration)
-      forms.Add(CreateStepForm(className), key);
-  }
   StepForm &Show(StepDisplayArgs args) {
     DisplayStep(forms, args);
     return *forms.CurrentStepForm();
@@ -62,7 +31,8 @@ protected:
     EXPECT_NE(w, nullptr) << name;
     return w && StepForm::OwnVisible(w);
   }
-  colStepForms forms;
+  std::shared_ptr<colStepForms> registry = CreateRegisteredStepForms();
+  colStepForms &forms = *registry;
 };
 
 TEST_F(StepDisplayTest, RegistryHasTwentyFourSeparateFormsAndNeverFailsOnAMissingKey) {

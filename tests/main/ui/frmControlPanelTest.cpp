@@ -30,39 +30,10 @@ using namespace modGlobalVariables;
 
 namespace {
 
-const std::pair<const char *, const char *> kRegistration[] = {
-    {"1", "frmStepDataEntry"},
-    {"11", "frmStepCorrelationModeling"},
-    {"21", "frmStepSetGISLayers"},
-    {"12", "frmStepGridSpecs"},
-    {"14", "frmStepInterpolationChoice"},
-    {"16", "frmStepSampleDesign"},
-    {"13", "frmStepSearchNeighborhood"},
-    {"28", "frmStepCrossValidation"},
-    {"5", "frmStepFormat"},
-    {"26", "frmStepDecisionFramework"},
-    {"6", "frmAutoDocumentation"},
-    {"15", "frmStepCost"},
-    {"27", "frmStepResultsGallery"},
-    {"18", "frmStepPriorProbabilityData"},
-    {"23", "frmStepEmptyFileExtents"},
-    {"30", "frmStepLISAStepParameters"},
-    {"22", "frmStepDummyForm"},
-    {"24", "frmStepDummyForm"},
-    {"25", "frmStepDummyForm"},
-    {"19", "frmStepDummyForm"},
-    {"4", "frmStepDummyForm"},
-    {"31", "frmStepDummyForm"},
-    {"32", "frmStepSetupMarssimSampling"},
-    {"35", "frmStepEcologicalFramework"},
-};
-
 class PanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gcolStepForms = std::make_shared<colStepForms>();
-    for (const auto &[key, className] : kRegistration)
-      gcolStepForms->Add(CreateStepForm(className), key);
+    gcolStepForms = CreateRegisteredStepForms();
     gclsInterview = std::make_shared<clsInterview>();
     gclsSelectionState = std::make_shared<clsSelectionState>();
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();

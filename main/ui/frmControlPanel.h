@@ -117,4 +117,19 @@ private:
   std::vector<long> mStepIds;
   std::vector<std::string> mGoalCaptions;
   bool mSuppressReturnToStep = false;
+
+  // ==== point information grid ====
+  // ==== end point information grid ====
+
+  // ==== parameter checks ====
+  // ==== end parameter checks ====
+
+  // ==== filling the step forms ====
+  // ==== end filling the step forms ====
+
+  // ==== storing the step parameters ====
+  // ==== end storing the step parameters ====
+
+  // ==== set-up, step selection and life cycle ====
+  // ==== end set-up, step selection and life cycle ====
 };

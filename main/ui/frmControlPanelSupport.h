@@ -1,0 +1,93 @@
+#pragma once
+// Helpers shared by the step panel's source files: the pooled-entry test, the current
+// contaminant's estimation settings, and reading and writing the step forms' text boxes.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <cmath>
+#include <string>
+
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/colStepForms.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace panelsupport {
+
+using namespace modGlobalVariables;
+
+inline constexpr double kUnset = -999;
+
+template <class F> void EachIgnoringErrors(F &&statement) {
+  vbrt::IgnoreErrors(std::forward<F>(statement));
+}
+
+inline bool PooledEntry() {
+  return glChemicalId > glNumberOfContaminants && glNumberOfContaminants > 0;
+}
+
+inline clsGeospatialParameters *CurrentGeospatialParameters() {
+  if (!gcolGeospatialParameters)
+    return nullptr;
+  const std::string key = std::to_string(glChemicalId);
+  for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
+    if (it.Key() == key)
+      return (*it).get();
+  return nullptr;
+}
+
+inline long CurrentSamplingChoice() {
+  auto *form = gcolStepForms ? gcolStepForms->Get<frmStepSampleDesign>(16) : nullptr;
+  if (!form)
+    return 0;
+  auto *combo = form->ctlAs<QComboBox>("cmbSampleDesigns");
+  const int index = combo ? combo->currentIndex() : -1;
+  const auto &table = PanelStateStandIn().designTypeOfComboIndex;
+  if (index < 0 || index >= static_cast<int>(table.size()))
+    return 0;
+  return table[static_cast<size_t>(index)];
+}
+
+inline QString BoxText(StepForm *form, const char *name, int index = -1) {
+  auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr;
+  return box ? box->text() : QString();
+}
+
+inline bool IsNumericText(const QString &text) {
+  return vbrt::IsNumeric(text.toStdString());
+}
+
+// Whether a numeric text holds a whole number that a 32-bit integer can carry.
+inline bool IsWhole32(const QString &text) {
+  const double value = vbrt::CDbl(text.toStdString());
+  if (!(value >= -2147483648.5 && value < 2147483647.5))
+    return false;
+  return static_cast<double>(vbrt::CLng(value)) == value;
+}
+
+// The failure of one check: message, flag cleared.
+inline void Refuse(const char *message) {
+  forms::MsgBox(message, forms::vbOKOnly);
+  gbStepParametersOK = false;
+}
+
+// A setting shown in a text box: the unset marker shows as an empty box.
+inline QString SettingText(double value) {
+  if (value == kUnset)
+    return QString();
+  return QString::fromStdString(vbrt::GeneralNumber(value));
+}
+
+inline double StoredSetting(const QString &text) {
+  return text.isEmpty() ? kUnset : vbrt::CDbl(text.toStdString());
+}
+inline long StoredWholeSetting(const QString &text) {
+  return text.isEmpty() ? static_cast<long>(kUnset) : vbrt::CLng(text.toStdString());
+}
+
+} // namespace panelsupport

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "main/ui/StepForm.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmStepResultsGallery.h"
 
 class clsDuplicatesData;
 class clsLayerDesign;
@@ -131,21 +133,6 @@ public:
   frmStepSetGISLayers();
 };
 
-class frmStepEmptyFileExtents : public StepForm {
-  Q_OBJECT
-public:
-  frmStepEmptyFileExtents();
-  // Whether the polygon group shows its summary instead of its editing controls.
-  bool PolygonSummariesShouldBeShown(const clsLayerDesign *design, long mediumId, long analysisType,
-                                     long goalId, const clsMARSSIMSampleDesign *marssimDesign) const;
-  // Refuses extent boxes that hold text that is no number; clears the program-wide
-  // parameters-valid flag.
-  void HalfWayCheckEmptyExtents();
-  // The full check of Apply and of the checks before a picture: every box numeric and
-  // each maximum above its minimum. Gives false after its message.
-  bool FullCheckOfEmptyExtentValues();
-};
-
 class frmStepDecisionFramework : public StepForm {
   Q_OBJECT
 public:
@@ -154,12 +141,6 @@ public:
   std::function<void()> ApplyCommandState;
   // Some commands depend on the decision scale, so either choice re-applies the rules.
   void DecisionFrameworkOption_Click(int index);
-};
-
-class frmStepResultsGallery : public StepForm {
-  Q_OBJECT
-public:
-  frmStepResultsGallery();
 };
 
 class frmStepCrossValidation : public StepForm {

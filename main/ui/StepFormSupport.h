@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers shared by the step forms' sources: a text box's text, the numeric test of
+// typed text and the help wiring of a form.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QString>
+
+#include "main/core/modDatabaseOperations.h"
+#include "main/ui/StepForm.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/vbrt/Format.h"
+
+namespace stepformsupport {
+
+inline QString Text(const StepForm &form, const char *name) {
+  auto *edit = form.ctlAs<QLineEdit>(name);
+  return edit ? edit->text() : QString();
+}
+inline bool Numeric(const QString &text) {
+  return vbrt::IsNumeric(text.toStdString());
+}
+// Gives the form and its controls the help context and lets its Help button send F1.
+inline void WireHelp(StepForm &form, const char *helpButton, long helpContext) {
+  modDatabaseOperations::SetFormHelpContext(form, helpContext);
+  if (auto *help = form.ctlAs<QAbstractButton>(helpButton))
+    QObject::connect(help, &QAbstractButton::clicked, &form, [] { forms::HelpViewer::SendF1(); });
+}
+
+} // namespace stepformsupport

@@ -51,6 +51,7 @@ private:
   friend class Workspace;
   friend struct detail::EngineAccess;
   friend class TableDefCollection;
+  friend class TableAppender;
   explicit Database(std::shared_ptr<detail::Connection> conn);
   detail::Connection &Conn() const;
 

@@ -7,8 +7,18 @@
 
 #include "main/core/KeyedCollection.h"
 
+class colPolygons;
+class clsDataSpatialExtent;
+
 class clsPolygonLevel {
 public:
+  clsPolygonLevel();
+  // The text shown for the level; the rename dialog writes it, the name stays the key.
+  const std::string &Caption() const { return mvarCaption; }
+  void setCaption(const std::string &value) { mvarCaption = value; }
+  const std::shared_ptr<colPolygons> &CollectionOfPolygonsAtThisLevel() const { return mvarPolygons; }
+  // A copy with copies of its shapes, its z value and lock count; the name is left empty.
+  std::shared_ptr<clsPolygonLevel> Clone() const;
   const std::string &Name() const { return mvarName; }
   void setName(const std::string &value) { mvarName = value; }
   long NumberOfLocks() const { return mvarNumberOfLocks; }
@@ -21,9 +31,68 @@ private:
   std::string mvarName;
   long mvarNumberOfLocks = 0;
   double mvarZValue = 0;
+  std::string mvarCaption;
+  std::shared_ptr<colPolygons> mvarPolygons;
 };
 
-class clsPolygonStructure {};
+// One shape of a polygon level: Style 1 polygon, 2 ellipse, 3 rectangle.
+class clsPolygonStructure {
+public:
+  const std::string &Name() const { return mvarName; }
+  void setName(const std::string &value) { mvarName = value; }
+  long Style() const { return mvarStyle; }
+  void setStyle(long value) { mvarStyle = value; }
+  bool Exclude() const { return mvarExclude; }
+  void setExclude(bool value) { mvarExclude = value; }
+  bool ShowAlways() const { return mvarShowAlways; }
+  void setShowAlways(bool value) { mvarShowAlways = value; }
+  // Comment lines 1 to 10; other indexes read empty and are not written.
+  std::string MetaData(long index) const {
+    return index >= 1 && index <= 10 ? mvarMetaData[static_cast<size_t>(index - 1)] : std::string();
+  }
+  void setMetaData(long index, const std::string &value) {
+    if (index >= 1 && index <= 10)
+      mvarMetaData[static_cast<size_t>(index - 1)] = value;
+  }
+  std::shared_ptr<clsPolygonStructure> Clone() const { return std::make_shared<clsPolygonStructure>(*this); }
+
+private:
+  std::string mvarName;
+  long mvarStyle = 1;
+  bool mvarExclude = false;
+  bool mvarShowAlways = true;
+  std::string mvarMetaData[10];
+};
+
+// The shapes of one polygon level, keyed by shape name.
+class colPolygons {
+public:
+  void AddAnExistingPolygonStructureToTheCollection(std::shared_ptr<clsPolygonStructure> shape) {
+    const std::string key = shape->Name();
+    mCol.Add(key, std::move(shape));
+  }
+  const std::shared_ptr<clsPolygonStructure> &Item(const std::string &key) const { return mCol.Item(key); }
+  const std::shared_ptr<clsPolygonStructure> &Item(long position) const { return mCol.Item(position); }
+  long Count() const { return mCol.Count(); }
+  void Remove(const std::string &key) { mCol.Remove(key); }
+  auto begin() const { return mCol.begin(); }
+  auto end() const { return mCol.end(); }
+
+private:
+  KeyedCollection<std::shared_ptr<clsPolygonStructure>> mCol;
+};
+
+inline clsPolygonLevel::clsPolygonLevel() : mvarPolygons(std::make_shared<colPolygons>()) {}
+
+inline std::shared_ptr<clsPolygonLevel> clsPolygonLevel::Clone() const {
+  auto copy = std::make_shared<clsPolygonLevel>();
+  copy->mvarNumberOfLocks = mvarNumberOfLocks;
+  copy->mvarZValue = mvarZValue;
+  copy->mvarCaption = mvarCaption;
+  for (const auto &shape : *mvarPolygons)
+    copy->mvarPolygons->AddAnExistingPolygonStructureToTheCollection(shape->Clone());
+  return copy;
+}
 
 class colPolygonLevels {
 public:
@@ -34,6 +103,12 @@ public:
   const std::shared_ptr<clsPolygonLevel> &Item(long position) const { return mCol.Item(position); }
   long Count() const { return mCol.Count(); }
   void Remove(const std::string &key) { mCol.Remove(key); }
+  bool Contains(const std::string &key) const { return mCol.Contains(key); }
+  // Adds a level under its own name.
+  void AddExistingPolygonLevel(std::shared_ptr<clsPolygonLevel> level) {
+    const std::string key = level->Name();
+    mCol.Add(key, std::move(level));
+  }
   auto begin() const { return mCol.begin(); }
   auto end() const { return mCol.end(); }
 
@@ -75,10 +150,14 @@ public:
   void setCurrentLayerID(long value) { mvarCurrentLayerID = value; }
   double VerticalMinimum() const { return Item("1")->ZMinimum(); }
   double VerticalMaximum() const { return Item(Count())->ZMaximum(); }
+  // The site boundary the layers are cut to (shared with the program-wide boundary).
+  const std::shared_ptr<clsDataSpatialExtent> &SiteBoundary() const { return mvarSiteBoundary; }
+  void setSiteBoundary(std::shared_ptr<clsDataSpatialExtent> value) { mvarSiteBoundary = std::move(value); }
 
 private:
   KeyedCollection<std::shared_ptr<clslayer>> mCol;
   long mvarCurrentLayerID = 0;
+  std::shared_ptr<clsDataSpatialExtent> mvarSiteBoundary;
 };
 
 class clsLayerDesign {
@@ -96,8 +175,15 @@ public:
   void setCurrentNonPJLayerDesign(bool value) { mvarCurrentNonPJ = value; }
   bool HideFromList() const { return mvarHideFromList; }
   void setHideFromList(bool value) { mvarHideFromList = value; }
+  // Locks held by locked MARSSIM designs; a locked or fixed design is shown read-only.
+  long NumberOfLocks() const { return mvarNumberOfLocks; }
+  void setNumberOfLocks(long value) { mvarNumberOfLocks = value; }
+  bool FixedOrLocked() const { return mvarNumberOfLocks > 0 ? true : mvarFixed; }
   const std::shared_ptr<colLayer> &Layers() const { return mvarLayers; }
   void AddExistingCollectionOfLayers(std::shared_ptr<colLayer> layers) { mvarLayers = std::move(layers); }
+  // Where samples are placed within a layer: 0 at the top, 1 in the middle.
+  long VerticalInterpolationOptionForAllLayers() const { return mvarVerticalInterpolationOption; }
+  void setVerticalInterpolationOptionForAllLayers(long value) { mvarVerticalInterpolationOption = value; }
 
 private:
   std::string mvarName;
@@ -107,6 +193,8 @@ private:
   bool mvarCurrentNonPJ = false;
   bool mvarHideFromList = false;
   std::shared_ptr<colLayer> mvarLayers;
+  long mvarVerticalInterpolationOption = 1;
+  long mvarNumberOfLocks = 0;
 };
 
 // Named layer designs (the design's name is its key) with the current design.
@@ -128,6 +216,20 @@ public:
   std::shared_ptr<clsLayerDesign> CurrentLayerDesign() const {
     return mvarCurrentName.empty() ? nullptr : Item(mvarCurrentName);
   }
+  // The project-wide option last applied to all designs; assigning applies it to every design.
+  long VerticalInterpolationOptionForAllLayerDesigns() const { return mvarVerticalInterpolationOption; }
+  void setVerticalInterpolationOptionForAllLayerDesigns(long value) {
+    for (const auto &design : mCol)
+      design->setVerticalInterpolationOptionForAllLayers(value);
+    mvarVerticalInterpolationOption = value;
+  }
+  // Marks the named design as the one later goals and contaminants return to.
+  void setLastNonFixedLayerDesign(const std::string &name) {
+    for (const auto &design : mCol)
+      design->setCurrentNonPJLayerDesign(false);
+    if (mCol.Contains(name))
+      mCol.Item(name)->setCurrentNonPJLayerDesign(true);
+  }
   std::string LastNonFixedLayerDesign() const {
     for (const auto &design : mCol)
       if (design->CurrentNonPJLayerDesign())
@@ -138,6 +240,7 @@ public:
 private:
   KeyedCollection<std::shared_ptr<clsLayerDesign>> mCol;
   std::string mvarCurrentName;
+  long mvarVerticalInterpolationOption = 1;
 };
 
 class clsShape {

@@ -4,18 +4,25 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <functional>
 #include <map>
 
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInSiteSpace.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmEditLayerDesignCaption.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -100,6 +107,9 @@ frmStepEmptyFileExtents::frmStepEmptyFileExtents()
   add(K::Picture, "pbxLayers", nullptr, {4300, 1550, 1000, 1000});
   add(K::Picture, "pbxPolygons", nullptr, {4300, 4200, 1000, 1000});
   addStepHelp(4425, 7725);
+  wireSiteAndLayerHandlers();
+  // BuildPolygonLevelFrame();
+  WireHelp(*this, "cmdStepHelp", 1059);
 }
 
 bool frmStepEmptyFileExtents::PolygonSummariesShouldBeShown(
@@ -157,4 +167,442 @@ bool frmStepEmptyFileExtents::FullCheckOfEmptyExtentValues() {
     return false;
   }
   return true;
+}
+
+// ---- site boundary and layer designs ----
+
+namespace {
+using namespace modGlobalVariables;
+
+QString Q(const std::string &text) {
+  return QString::fromStdString(text);
+}
+
+frmControlPanel *LoadedStepPanel() {
+  if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
+    return &frmTheMainForm::DefaultInstance().ControlPanel();
+  return nullptr;
+}
+
+QComboBox *MainWindowLayerList() {
+  return frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().cmbLayers : nullptr;
+}
+
+// The panel's redraw of the goal's base picture, as soon as the panel offers it.
+template <class Panel> void RedrawBasePicture(Panel &panel) {
+  if constexpr (requires { panel.ReturnToBasePicture(); })
+    panel.ReturnToBasePicture();
+}
+
+// The refill of the polygon group, as soon as the group offers it.
+template <class Form>
+void RefillPolygonGroup(Form &form, const std::shared_ptr<clsLayerDesign> &design, bool showOnlyIncluded,
+                        long goalId) {
+  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const clsMARSSIMSampleDesign *marssim = gclsMARSSIMSampleDesign.get();
+  const bool selectedOnly = gbUseOnlySelectedData;
+  if constexpr (requires {
+                  form.SetPolygonFrameValues(design.get(), showOnlyIncluded, selectedOnly, analysis, goalId,
+                                             medium, marssim);
+                })
+    form.SetPolygonFrameValues(design.get(), showOnlyIncluded, selectedOnly, analysis, goalId, medium,
+                               marssim);
+  else if constexpr (requires {
+                       form.SetPolygonFrameValues(design, showOnlyIncluded, selectedOnly, analysis, goalId,
+                                                  medium, marssim);
+                     })
+    form.SetPolygonFrameValues(design, showOnlyIncluded, selectedOnly, analysis, goalId, medium, marssim);
+}
+
+// STAND-IN for the modelling core's warning about data above or below the layers, until
+// that subsystem is in the tree.
+void WarnAboutDataOutsideLayeringStandIn(const clsDataSpatialExtent &, const colLayer &) {}
+
+// Sets a program-wide flag for a scope and clears it when the scope ends, also on failure.
+class FlagOn {
+public:
+  explicit FlagOn(bool &flag) : mFlag(flag) { mFlag = true; }
+  ~FlagOn() { mFlag = false; }
+  FlagOn(const FlagOn &) = delete;
+  FlagOn &operator=(const FlagOn &) = delete;
+
+private:
+  bool &mFlag;
+};
+
+// The busy flag (a project load in progress) set for a scope.
+class BusyOn {
+public:
+  BusyOn() {
+    if (gclsEventSuppression)
+      gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+  }
+  ~BusyOn() {
+    if (gclsEventSuppression)
+      gclsEventSuppression->setControlledLoadOfKOVAFile(false);
+  }
+  BusyOn(const BusyOn &) = delete;
+  BusyOn &operator=(const BusyOn &) = delete;
+};
+
+bool Busy() {
+  return gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile();
+}
+
+long CurrentGoal() {
+  return gclsSelectionState ? gclsSelectionState->interview() : 0;
+}
+
+// Goal 27 works on the surface alone: the first layer's bottom and the last layer's top at z = 0.
+bool IsSurfaceOnly(const clsLayerDesign &design) {
+  const auto &layers = design.Layers();
+  return layers && layers->Count() > 0 && layers->VerticalMinimum() == 0 && layers->VerticalMaximum() == 0;
+}
+
+bool DesignExists(const colLayerDesigns &designs, const std::string &name) {
+  for (const auto &design : designs)
+    if (Q(design->Name()).compare(Q(name), Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+void SetGrey(QWidget *box) {
+  if (!box)
+    return;
+  box->setAutoFillBackground(true);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Window, QColor(224, 224, 224));
+  box->setPalette(p);
+}
+} // namespace
+
+void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
+  if (auto *middle = ctlAs<forms::FormsOptionButton>("optLayerInterpolatePoint", 1))
+    middle->setChecked(true);
+  SetGrey(ctl("pbxSiteboundarySummary"));
+  SetGrey(ctl("pbxVerticalSummary"));
+
+  services.HalfwayCheck = [this] {
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->HalfwayCheck();
+    else
+      HalfWayCheckEmptyExtents();
+  };
+  services.HalfwayLoad = [] {
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->HalfwayLoad();
+  };
+  services.ReturnToBasePicture = [] {
+    if (frmControlPanel *panel = LoadedStepPanel())
+      RedrawBasePicture(*panel);
+  };
+  services.ClickStep = [](long position) {
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->lblStep_Click(position);
+  };
+  services.AttemptToReturnToStep = [] {
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->AttemptToReturnToStep();
+  };
+  services.ApplyCommandState = [] {
+    if (frmTheMainForm::IsLoaded())
+      frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  };
+  services.ShowNewLayerDesignForm = modMiscellaneousCode::ShowNewLayerDesignForm;
+  services.ShowEditLayerDesignForm = modMiscellaneousCode::ShowEditLayerDesignForm;
+  services.WarnAboutDataOutsideLayering = WarnAboutDataOutsideLayeringStandIn;
+  services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
+                                          bool showOnlyIncluded, long goalId) {
+    RefillPolygonGroup(*this, design, showOnlyIncluded, goalId);
+  };
+
+  // A failure inside a handler must not leave through the event loop.
+  auto guarded = [](auto handler) { return [handler] { vbrt::IgnoreErrors(handler); }; };
+  auto onClick = [&](const char *name, auto handler) {
+    if (auto *button = ctlAs<QAbstractButton>(name))
+      connect(button, &QAbstractButton::clicked, this, guarded(handler));
+  };
+  onClick("cmdApplyExtents", [this] { cmdApplyExtents_Click(); });
+  onClick("cmdSnap", [this] { cmdSnap_Click(); });
+  onClick("cmdDrawExtent", [this] { cmdDrawExtent_Click(); });
+  onClick("cmdAddLayer", [this] { cmdAddLayer_Click(); });
+  onClick("cmdDeleteLayer", [this] { cmdDeleteLayer_Click(); });
+  onClick("cmdEditLayerDesignCaption", [this] { cmdEditLayerDesignCaption_Click(); });
+  if (auto *designs = ctlAs<forms::FormsComboBox>("cmbLayerDesigns"))
+    connect(designs, &forms::FormsComboBox::Click, this, guarded([this] { cmbLayerDesigns_Click(); }));
+  if (auto *list = ctlAs<QListWidget>("IntervaList"))
+    connect(list, &QListWidget::itemDoubleClicked, this, guarded([this] { IntervaList_DblClick(); }));
+  if (auto *list = ctlAs<QListWidget>("lstVerticalLayerSummary"))
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            guarded([this] { lstVerticalLayerSummary_DblClick(); }));
+}
+
+void frmStepEmptyFileExtents::FillInEmptyFileExtents(const clsDataSpatialExtent &extent, bool userDefined) {
+  auto number = [](double value) { return Q(vbrt::CStr(value)); };
+  auto setBox = [&](const char *name, double value) {
+    if (auto *box = ctlAs<QLineEdit>(name))
+      box->setText(number(value));
+  };
+  if (userDefined) {
+    setBox("txtMaxEastingExtent", extent.EastingMaximum());
+    setBox("txtMinEastingExtent", extent.EastingMinimum());
+    setBox("txtMaxNorthingExtent", extent.NorthingMaximum());
+    setBox("txtMinNorthingExtent", extent.NorthingMinimum());
+  }
+  const std::pair<int, double> summary[] = {{4, extent.EastingMinimum()},
+                                            {5, extent.NorthingMinimum()},
+                                            {6, extent.EastingMaximum()},
+                                            {7, extent.NorthingMaximum()}};
+  for (auto [index, value] : summary)
+    if (auto *label = ctlAs<QLabel>("lblSiteBoundariesCoordinates", index))
+      label->setText(number(value));
+}
+
+void frmStepEmptyFileExtents::HalfwayLoadEmptyExtents(clsDataSpatialExtent &extent) const {
+  auto value = [this](const char *name) { return vbrt::CDbl(Text(*this, name).toStdString()); };
+  // All four are read before any is stored, so a box that is no number stores nothing.
+  const double maxEasting = value("txtMaxEastingExtent");
+  const double minEasting = value("txtMinEastingExtent");
+  const double maxNorthing = value("txtMaxNorthingExtent");
+  const double minNorthing = value("txtMinNorthingExtent");
+  extent.setEastingMaximum(maxEasting);
+  extent.setEastingMinimum(minEasting);
+  extent.setNorthingMaximum(maxNorthing);
+  extent.setNorthingMinimum(minNorthing);
+}
+
+void frmStepEmptyFileExtents::PopulateVerticalLayeringInformation(
+    const std::shared_ptr<clsLayerDesign> &design, const std::shared_ptr<clsDataSpatialExtent> &siteBoundary,
+    const clsDataSpatialExtent *dataExtent, bool showOnlyIncluded, long goalId, bool suppressReturn) {
+  if (!design)
+    vbrt::Raise(91);
+  const std::shared_ptr<colLayer> layers = design->Layers();
+  auto *designList = ctlAs<forms::FormsComboBox>("cmbLayerDesigns");
+  if (design->FixedOrLocked()) {
+    if (auto *name = ctlAs<QLabel>("lblVerticalLayerSummaries", 0))
+      name->setText(Q("Name: " + design->Caption() + " (Fixed Design)"));
+    if (auto *where = ctlAs<QLabel>("lblVerticalLayerSummaries", 1))
+      where->setText(design->VerticalInterpolationOptionForAllLayers() == 0
+                         ? "Interpolate on the top of the layer."
+                         : "Interpolate in the middle of the layer.");
+    if (auto *list = ctlAs<QListWidget>("lstVerticalLayerSummary"))
+      modDatabaseOperations::DescribeLayersInList(*layers, *list);
+  } else {
+    // Showing the design in the list runs the list's handler once more for it.
+    if (designList && designList->Text() != Q(design->Name()))
+      designList->SetText(Q(design->Name()));
+    if (auto *option = ctlAs<forms::FormsOptionButton>(
+            "optLayerInterpolatePoint", int(design->VerticalInterpolationOptionForAllLayers())))
+      option->SetValue(true);
+    if (auto *list = ctlAs<QListWidget>("IntervaList"))
+      modDatabaseOperations::DescribeLayersInList(*layers, *list);
+  }
+  {
+    FlagOn filling(gbSuppressClickEvent);
+    if (QComboBox *mainLayers = MainWindowLayerList())
+      modDatabaseOperations::FillLayerCombo(*layers, *mainLayers);
+    layers->setSiteBoundary(siteBoundary);
+    services.SetPolygonFrameValues(design, showOnlyIncluded, goalId);
+    mRememberedDesignName = designList ? designList->Text().toStdString() : std::string();
+  }
+  if (dataExtent)
+    services.WarnAboutDataOutsideLayering(*dataExtent, *layers);
+  if (!suppressReturn)
+    services.ReturnToBasePicture();
+  services.ApplyCommandState();
+}
+
+void frmStepEmptyFileExtents::cmbLayerDesigns_Click() {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbLayerDesigns");
+  list->setToolTip(list->Text());
+  if (Busy() || !gcolLayerDesigns || list->ListIndex() < 0)
+    return;
+  const long goal = CurrentGoal();
+  if (goal == 27) {
+    const auto &chosen = gcolLayerDesigns->Item(list->Text().toStdString());
+    if (!IsSurfaceOnly(*chosen)) {
+      forms::MsgBox(Q(chosen->Name() +
+                      " is not a surface only layer design. It has multiple layers or has a single layer not "
+                      "found exclusively at the surface. MARSSIM only permits a surface analysis."),
+                    forms::vbOKOnly);
+      BusyOn busy;
+      list->SetText(Q(mRememberedDesignName));
+    }
+  }
+  const std::string name = list->Text().toStdString();
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const bool lockedDesign = gclsMARSSIMSampleDesign && gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked();
+  if (medium != 10 && medium != 8 && analysis != 5 && (goal != 27 || !lockedDesign))
+    gcolLayerDesigns->setLastNonFixedLayerDesign(name);
+  gcolLayer = gcolLayerDesigns->Item(name)->Layers();
+  gcolLayerDesigns->setCurrentLayerDesignName(name);
+  const auto current = gcolLayerDesigns->CurrentLayerDesign();
+  PopulateVerticalLayeringInformation(current, gclsSiteBoundaries, gclsDataExtent.get(),
+                                      gbShowOnlyActivePolygons, goal, SuppressReturn);
+  if (auto *label = ctlAs<QLabel>("lblClickToEdit", 2))
+    label->setText(current->Editable() ? "Double click to edit" : "Layer design is fixed.");
+}
+
+void frmStepEmptyFileExtents::cmdApplyExtents_Click() {
+  gbStepParametersOK = true;
+  services.HalfwayCheck();
+  if (!gbStepParametersOK)
+    return;
+  if (!FullCheckOfEmptyExtentValues())
+    return;
+  services.HalfwayLoad();
+  if (gclsPictureProperties)
+    gclsPictureProperties->setThePictureIsZoomed(false);
+  services.ReturnToBasePicture();
+  services.ApplyCommandState();
+}
+
+void frmStepEmptyFileExtents::cmdSnap_Click() {
+  if (!gclsUserDefinedSite || !gclsDataExtent)
+    return;
+  clsDataSpatialExtent &site = *gclsUserDefinedSite;
+  const clsDataSpatialExtent &data = *gclsDataExtent;
+  site.setEastingMinimum(data.EastingMinimum());
+  site.setEastingMaximum(data.EastingMaximum());
+  site.setNorthingMinimum(data.NorthingMinimum());
+  site.setNorthingMaximum(data.NorthingMaximum());
+  site.setVerticalMinimum(data.VerticalMinimum());
+  site.setVerticalMaximum(data.VerticalMaximum());
+  FillInEmptyFileExtents(site, true);
+  cmdApplyExtents_Click();
+}
+
+void frmStepEmptyFileExtents::cmdDrawExtent_Click() {
+  gbDrawingSiteExtent = true;
+}
+
+void frmStepEmptyFileExtents::refillDesignList(const std::string &nameToSelect) {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbLayerDesigns");
+  {
+    // The list's own handler must run once, for the entry chosen below, and not for the
+    // clearing and the first entry added.
+    const QSignalBlocker quiet(list);
+    modDatabaseOperations::FillLayerDesignCombo(*gcolLayerDesigns, *list, false, nameToSelect);
+    list->setCurrentIndex(-1);
+  }
+  if (list->ListCount() == 0)
+    return;
+  const int found = list->findText(Q(nameToSelect), Qt::MatchFixedString);
+  list->SetListIndex(found >= 0 ? found : 0);
+}
+
+void frmStepEmptyFileExtents::cmdAddLayer_Click() {
+  if (!gcolLayerDesigns || !gcolPolygonLevels || !gclsUserDefinedSite)
+    return;
+  const long option = gcolLayerDesigns->Count() > 0
+                          ? gcolLayerDesigns->Item(1)->VerticalInterpolationOptionForAllLayers()
+                          : 0;
+  bool added = false;
+  std::string name;
+  services.ShowNewLayerDesignForm(*gcolLayerDesigns, *gcolPolygonLevels, *gclsUserDefinedSite, option, added,
+                                  name);
+  if (added)
+    refillDesignList(name);
+}
+
+std::string frmStepEmptyFileExtents::surfaceOnlyDesignToShow() {
+  for (const auto &design : *gcolLayerDesigns)
+    if (!design->HideFromList() && IsSurfaceOnly(*design))
+      return design->Name();
+  // None is left to offer: the default surface design is made again, under a free name.
+  const std::string base = gsDefaultLayerDesignName.empty() ? "Surface Only" : gsDefaultLayerDesignName;
+  std::string name = base;
+  for (long n = 1; DesignExists(*gcolLayerDesigns, name); ++n)
+    name = base + " " + std::to_string(n);
+  auto layer = std::make_shared<clslayer>();
+  layer->setOrder(1);
+  layer->setInterpolate(true);
+  auto layers = std::make_shared<colLayer>();
+  layers->Add(layer);
+  auto design = std::make_shared<clsLayerDesign>();
+  design->setName(name);
+  design->setCaption(name);
+  design->setEditable(false);
+  design->AddExistingCollectionOfLayers(layers);
+  gcolLayerDesigns->Add(design);
+  return name;
+}
+
+void frmStepEmptyFileExtents::cmdDeleteLayer_Click() {
+  if (!gcolLayerDesigns)
+    return;
+  long editable = 0;
+  for (const auto &design : *gcolLayerDesigns)
+    if (!design->FixedOrLocked())
+      ++editable;
+  if (editable == 1) {
+    forms::MsgBox("You must have one editable layer design available at all times. Since this is your only "
+                  "editable layer design, you cannot delete it.",
+                  forms::vbOKOnly);
+    return;
+  }
+  auto *list = ctlAs<forms::FormsComboBox>("cmbLayerDesigns");
+  if (list->ListIndex() < 0)
+    return;
+  bool deleted = false;
+  modMiscellaneousCode::DeleteLayerDesign(*gcolLayerDesigns, list->Text().toStdString(), deleted);
+  if (!deleted)
+    return;
+  refillDesignList(CurrentGoal() == 27 ? surfaceOnlyDesignToShow() : std::string());
+  // The design later goals return to may have been the deleted one.
+  if (gcolLayerDesigns->LastNonFixedLayerDesign().empty() && list->ListIndex() >= 0)
+    gcolLayerDesigns->setLastNonFixedLayerDesign(list->Text().toStdString());
+}
+
+void frmStepEmptyFileExtents::cmdEditLayerDesignCaption_Click() {
+  if (!gcolLayerDesigns)
+    return;
+  const auto design = gcolLayerDesigns->CurrentLayerDesign();
+  if (!design)
+    return;
+  {
+    frmEditLayerDesignCaption dialog;
+    dialog.ShowTheFrom(*design);
+    dialog.Unload();
+  }
+  if (auto *name = ctlAs<QLabel>("lblVerticalLayerSummaries", 0))
+    name->setText(Q("Name: " + design->Caption() + " (Fixed Design)"));
+}
+
+void frmStepEmptyFileExtents::redrawThroughStepPanel() {
+  const long remembered = glCurrentStep;
+  services.ClickStep(1);
+  glCurrentStep = remembered;
+  if (gclsSelectionState)
+    gclsSelectionState->setStep(remembered);
+  services.AttemptToReturnToStep();
+}
+
+void frmStepEmptyFileExtents::IntervaList_DblClick() {
+  if (!gcolLayerDesigns || !gcolPolygonLevels || !gclsMediaData)
+    return;
+  const auto current = gcolLayerDesigns->CurrentLayerDesign();
+  if (!current || !current->Editable())
+    return;
+  const std::string name = ctlAs<forms::FormsComboBox>("cmbLayerDesigns")->Text().toStdString();
+  services.ShowEditLayerDesignForm(*gcolLayerDesigns, name, *gcolPolygonLevels, *gclsMediaData);
+  gcolLayer = gcolLayerDesigns->Item(name)->Layers();
+  modDatabaseOperations::DescribeLayersInList(*gcolLayer, *ctlAs<QListWidget>("IntervaList"));
+  if (QComboBox *mainLayers = MainWindowLayerList())
+    modDatabaseOperations::FillLayerCombo(*gcolLayer, *mainLayers);
+  redrawThroughStepPanel();
+}
+
+void frmStepEmptyFileExtents::lstVerticalLayerSummary_DblClick() {
+  if (!gcolLayerDesigns || !gcolPolygonLevels || !gclsMediaData)
+    return;
+  const std::string name = gcolLayerDesigns->CurrentLayerDesignName();
+  services.ShowEditLayerDesignForm(*gcolLayerDesigns, name, *gcolPolygonLevels, *gclsMediaData);
+  gcolLayer = gcolLayerDesigns->Item(name)->Layers();
+  modDatabaseOperations::DescribeLayersInList(*gcolLayer, *ctlAs<QListWidget>("lstVerticalLayerSummary"));
+  if (QComboBox *mainLayers = MainWindowLayerList())
+    modDatabaseOperations::FillLayerCombo(*gcolLayer, *mainLayers);
+  redrawThroughStepPanel();
 }

@@ -6,3 +6,18 @@ class HumanHealthTable {};
 class HumanHealthScenarioChoices {};
 class HumanHealthModel {};
 class ToxicologicalEditor {};
+
+class clsRiskParameters;
+
+namespace modRiskFunctions {
+// STAND-IN: the risk library's scenario choice dialog, which writes the chosen scenario
+// into the risk choice record, is not on this platform yet; the record keeps its choices.
+// Counts the requests.
+inline long &ChooseRiskScenarioRequests() {
+  static long requests = 0;
+  return requests;
+}
+inline void ChooseRiskScenario(clsRiskParameters &) {
+  ++ChooseRiskScenarioRequests();
+}
+} // namespace modRiskFunctions

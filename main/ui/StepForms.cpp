@@ -1,8 +1,10 @@
 #include "main/ui/StepForms.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -13,6 +15,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -173,6 +176,8 @@ frmStepInterpolationChoice::frmStepInterpolationChoice()
   add(K::Text, "txtPercentile", frame, {3500, 970, 900, 285});
   add(K::Check, "chkUseForAllContaminants", frame, {120, 1500, 4500, 255},
       "Use this percentile for all contaminants");
+  connect(ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"), &forms::FormsComboBox::Click, this,
+          [this] { vbrt::IgnoreErrors([this] { cmbInterpolationMethod_Click(); }); });
   addStepHelp(4425, 7725);
 }
 
@@ -332,6 +337,10 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Label, "lblRandomSeed", tie, {3300, 240, 1500, 255}, "Seed (optional)");
   add(K::Text, "txtRandomSeedForTieBreaker", tie, {3300, 540, 1200, 285});
   addStepHelp(50, 7725);
+  ShowResults = [] { frmTheMainForm::DefaultInstance().ControlPanel().ShowResultsNow(); };
+  connect(ctlAs<forms::FormsComboBox>("cmbJudgementalDesign"), &forms::FormsComboBox::Click, this,
+          [this] { vbrt::IgnoreErrors([this] { cmbJudgementalDesign_Click(); }); });
+  mclsElipGrid = std::make_shared<clsElipGrid>();
 }
 
 // The design checks of this form follow its own design parameters; until those are
@@ -469,6 +478,8 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
   }
   for (int i = 0; i < 6; ++i)
     add(K::Line, "Line1", i, locked, {120, 520.0 + 840 * i, 5000, 15});
+  connect(ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList"), &forms::FormsComboBox::Click, this,
+          [this] { vbrt::IgnoreErrors([this] { cmbMARSSIMSampleDesignList_Click(); }); });
   add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
 }
 
@@ -508,4 +519,232 @@ std::unique_ptr<StepForm> NewStepForm(const QString &className) {
   };
   auto it = factories.find(className);
   return it == factories.end() ? nullptr : it->second();
+}
+
+void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok, const std::vector<long> &methodOfComboIndex) {
+  ok = false;
+  auto *methods = ctlAs<QComboBox>("cmbInterpolationMethod");
+  const size_t position = methods ? static_cast<size_t>(methods->currentIndex() + 1) : 0;
+  const long method = position < methodOfComboIndex.size() ? methodOfComboIndex[position] : 0;
+  auto *percentileChosen = ctlAs<QAbstractButton>("optIKEstimate", 1);
+  if ((method == 3 || method == 4) && percentileChosen && percentileChosen->isChecked()) {
+    const QString text = Text(*this, "txtPercentile");
+    const double value = Numeric(text) ? vbrt::CDbl(text.toStdString()) : 0;
+    if (text.isEmpty() || !Numeric(text) || !(value > 0) || !(value < 1)) {
+      forms::MsgBox("You must enter a numerical percentile value between 0 and 1 for your geostatistical "
+                    "modeling options.",
+                    forms::vbOKOnly);
+      return;
+    }
+  }
+  ok = true;
+}
+
+void frmStepSampleDesign::CheckTieBreakerOptions(bool &ok, long samplingChoice) {
+  ok = true;
+  const long k = samplingChoice;
+  const bool breaksTies = (k >= 1 && k <= 5) || (k >= 14 && k <= 17) || (k >= 20 && k <= 25) || k == 27 || k == 28;
+  auto *random = ctlAs<QAbstractButton>("optTieBreak", 1);
+  const QString seed = Text(*this, "txtRandomSeedForTieBreaker");
+  if (!breaksTies || !random || !random->isChecked() || seed.isEmpty())
+    return;
+  const double value = Numeric(seed) ? vbrt::CDbl(seed.toStdString()) : 0;
+  if (!Numeric(seed) || std::trunc(value) != value || !(value > 0) || value > 2147483647.0) {
+    forms::MsgBox("Random seed for tie breaker must be an integer greater than zero.", forms::vbOKOnly);
+    ok = false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Stores of the design, interpolation, MARSSIM and correlation parameters of the step forms
+// into the records the step panel hands them.
+
+#include <QComboBox>
+#include <QTableWidget>
+
+#include "main/core/clsGeospatialParameters.h"
+#include "platform/vbrt/RtError.h"
+
+namespace stepformstore {
+
+QString BoxText(const StepForm &form, const char *name, int index = -1) {
+  auto *box = form.ctlAs<QLineEdit>(name, index);
+  return box ? box->text() : QString();
+}
+bool Selected(const StepForm &form, const char *name, int index = -1) {
+  auto *option = form.ctlAs<QAbstractButton>(name, index);
+  return option && option->isChecked();
+}
+int ListIndex(const StepForm &form, const char *name) {
+  auto *combo = form.ctlAs<QComboBox>(name);
+  return combo ? combo->currentIndex() : -1;
+}
+double Number(const QString &text) {
+  return vbrt::CDbl(text.toStdString());
+}
+long Whole(const QString &text) {
+  return vbrt::CLng(text.toStdString());
+}
+// A cell of a grid as a number; -999 for a missing or non-numeric cell.
+double Cell(const StepForm &form, const char *grid, int row, int column) {
+  auto *table = form.ctlAs<QTableWidget>(grid);
+  const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+  return item && Numeric(item->text()) ? Number(item->text()) : -999;
+}
+// The entry of a by-position table; `fallback` outside it.
+long TableEntry(const std::vector<long> &table, long position, long fallback) {
+  return position >= 0 && position < static_cast<long>(table.size()) ? table[static_cast<size_t>(position)]
+                                                                      : fallback;
+}
+
+} // namespace stepformstore
+
+void frmStepSampleDesign::HalfwayLoadRandomSeed(clsSampleDesignParameters &parameters) {
+  const QString seed = stepformstore::BoxText(*this, "txtRandomSeedForAllDesigns");
+  parameters.setRandomSeed(seed.isEmpty() ? -999 : stepformstore::Whole(seed));
+}
+
+void frmStepSampleDesign::HalfwayLoadTieBreakerOptions(clsSampleDesignParameters &parameters) {
+  const QString seed = stepformstore::BoxText(*this, "txtRandomSeedForTieBreaker");
+  const long seedValue = seed.isEmpty() ? -999 : stepformstore::Whole(seed);
+  if (stepformstore::Selected(*this, "optTieBreak", 1))
+    parameters.setTieBreaker(seed.isEmpty() ? 1 : 2);
+  else if (stepformstore::Selected(*this, "optTieBreak", 2))
+    parameters.setTieBreaker(3);
+  else if (stepformstore::Selected(*this, "optTieBreak", 3))
+    parameters.setTieBreaker(4);
+  parameters.setTieBreakerSeed(seedValue);
+}
+
+void frmStepSampleDesign::CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue) {
+  static const char *boxes[] = {"txtbxXlength",        "txtbxYLength",           "txtbxRatio",
+                                "txtbxHotSpotArea",    "txtbxHotSpotAxisLength", "txtbxDegrees",
+                                "txtbxHotSpotShape",   "txtbxProbabilityGoal",   "txtbxAnalysisCost",
+                                "txtbxValidationCost", "txtbxCollectionCost",    "txtbxBudget"};
+  for (const char *box : boxes) {
+    const QString text = stepformstore::BoxText(*this, box);
+    grid.setEntry(box, Numeric(text) ? stepformstore::Number(text) : missingValue);
+  }
+}
+
+void frmStepSampleDesign::HalfwayLoadRadialNestedParameters(clsRadialSampleDesign &radial) {
+  const char *types[] = {"rbtnCorners", "rbtnNeighbors", "rbtnBoth", "rbtnUserDefined"};
+  for (long i = 0; i < 4; ++i)
+    if (stepformstore::Selected(*this, types[i]))
+      radial.setRadialType(i + 1);
+  if (stepformstore::Selected(*this, "rbtnAngle"))
+    radial.setUserType(1);
+  else if (stepformstore::Selected(*this, "rbtnSampleNum"))
+    radial.setUserType(2);
+  // An empty box keeps what the design holds.
+  if (const QString angle = stepformstore::BoxText(*this, "txtbxUserAngle"); !angle.isEmpty())
+    radial.setUserDefinedRadialAngle(stepformstore::Number(angle));
+  if (const QString number = stepformstore::BoxText(*this, "txtbxUserNumber"); !number.isEmpty())
+    radial.setNumberOfSamples(stepformstore::Whole(number));
+  if (const QString distance = stepformstore::BoxText(*this, "txtbxDistFixed"); !distance.isEmpty())
+    radial.setDistance(stepformstore::Number(distance));
+}
+
+void frmStepSampleDesign::HalfwayLoadSimpleGridStyle(clsSampleDesignParameters &parameters) {
+  parameters.setSimpleGridStyle(stepformstore::ListIndex(*this, "cmbSimpleGridStyle") + 1);
+}
+
+void frmStepSampleDesign::LoadMorvelEllipGridParameters(clsMorvelEllipGridParameters &design) {
+  // A box that does not convert leaves its member as it was.
+  auto take = [this](const char *box, auto &&store) {
+    vbrt::IgnoreErrors([&] { store(stepformstore::BoxText(*this, box)); });
+  };
+  take("txtMorvelEllipgridEllipseXLength",
+       [&](const QString &t) { design.setEllipseXSize(stepformstore::Number(t)); });
+  take("txtMorvelEllipgridEllipseYLength",
+       [&](const QString &t) { design.setEllipseYSize(stepformstore::Number(t)); });
+  take("txtMorvelEllipgridEllipseZLength",
+       [&](const QString &t) { design.setEllipseZSize(stepformstore::Number(t)); });
+  take("txtMorvelEllipgridNumberOfSimulations",
+       [&](const QString &t) { design.setNumberOfSimulations(stepformstore::Whole(t)); });
+}
+
+void frmStepSampleDesign::HalfwayLoadStandardSampleGridParameters(clsStandardSampleDesignParameters &standard,
+                                                                  long samplingChoice) {
+  if (samplingChoice == 29)
+    standard.setUnaligned(false);
+  else if (samplingChoice == 30)
+    standard.setUnaligned(true);
+}
+
+void frmStepInterpolationChoice::ReadInTheInterpolationMethodFromTheComboBox(
+    long contaminant, long numberOfContaminants, clsGeospatialParameters &parameters,
+    const std::vector<long> &methodOfComboIndex) {
+  if (contaminant > numberOfContaminants) {
+    parameters.setChosenInterpolationScheme(1);
+    return;
+  }
+  const long position = stepformstore::ListIndex(*this, "cmbInterpolationMethod") + 1;
+  parameters.setChosenInterpolationScheme(
+      stepformstore::TableEntry(methodOfComboIndex, position, parameters.ChosenInterpolationScheme()));
+}
+
+void frmStepInterpolationChoice::HalfwayLoadInterpolationParameters(long contaminant, long numberOfContaminants,
+                                                                    clsGeospatialParameters &parameters,
+                                                                    const std::vector<long> &methodOfComboIndex,
+                                                                    bool &useForAll) {
+  ReadInTheInterpolationMethodFromTheComboBox(contaminant, numberOfContaminants, parameters, methodOfComboIndex);
+  // "Mean" and "Percentile" are the two estimate options of the frame.
+  if (stepformstore::Selected(*this, "optIKEstimate", 0))
+    parameters.setEstimationOption(1);
+  else if (stepformstore::Selected(*this, "optIKEstimate", 1))
+    parameters.setEstimationOption(2);
+  const QString percentile = stepformstore::BoxText(*this, "txtPercentile");
+  parameters.setEstimationPercentile(percentile.isEmpty() ? -999 : stepformstore::Number(percentile));
+  auto *all = ctlAs<forms::FormsCheckBox>("chkUseForAllContaminants");
+  useForAll = all && all->Value() == forms::vbChecked;
+}
+
+void frmStepSetupMarssimSampling::HalfwayLoad(clsMARSSIMSampleDesign &design) {
+  if (design.MARSSIMDesignWasLocked())
+    return;
+  if (stepformstore::Selected(*this, "optMARSSIMStatisticalTest", 2))
+    design.setStatisticalTest(2);
+  else if (stepformstore::Selected(*this, "optMARSSIMStatisticalTest", 1))
+    design.setStatisticalTest(1);
+  for (long i = 0; i <= 2; ++i)
+    if (stepformstore::Selected(*this, "optMarssimClass", static_cast<int>(i)))
+      design.setClass(i);
+  design.setGridType(stepformstore::ListIndex(*this, "cmbSimpleGridStyle") + 1);
+}
+
+void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
+                                                                const std::vector<long> &modelOfComboIndex) {
+  const QString nugget = stepformstore::BoxText(*this, "txtNugget");
+  cutoff.Nugget = Numeric(nugget) ? stepformstore::Number(nugget) : -999;
+  // Row 0 of the model grid describes the first structure, row 1 the second.
+  auto load = [&](clsCorrelationStructure &s, const char *list, int row) {
+    s.Model = stepformstore::TableEntry(modelOfComboIndex, stepformstore::ListIndex(*this, list), 0);
+    double *values[] = {&s.Contribution,    &s.MajorRange,    &s.MinorRange, &s.VerticalRange,
+                        &s.HorizontalAngle, &s.VerticalAngle, &s.Rotation};
+    for (int c = 0; c < 7; ++c)
+      *values[c] = stepformstore::Cell(*this, "grdCorrelationModelParameters", row, c);
+    s.ThreeDimensional = threeDimensional;
+  };
+  load(cutoff.CorrelationFirst, "cmbFirstCorrelationModel", 0);
+  load(cutoff.CorrelationSecond, "cmbSecondCorrelationModel", 1);
+}
+
+void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
+                                                           long) {
+  // Column 0 of the variography grid is the major direction, column 1 the minor; rows in
+  // the order of the members below.
+  auto load = [&](clsVariographyDirection &d, int column) {
+    double *horizontal[] = {&d.LagNumber,       &d.LagLength,           &d.LagTolerance,
+                            &d.HorizontalAngle, &d.HorizontalTolerance, &d.HorizontalBandwidth};
+    for (int r = 0; r < 6; ++r)
+      *horizontal[r] = stepformstore::Cell(*this, "grdVariographyParameters", r, column);
+    if (!threeDFramework)
+      return;
+    double *vertical[] = {&d.VerticalAngle, &d.VerticalTolerance, &d.VerticalBandwidth};
+    for (int r = 0; r < 3; ++r)
+      *vertical[r] = stepformstore::Cell(*this, "grdVariographyParameters", 6 + r, column);
+  };
+  load(cutoff.Major, 0);
+  load(cutoff.Minor, 1);
 }

@@ -16,6 +16,22 @@
 class clsDuplicatesData;
 class clsLayerDesign;
 class clsMARSSIMSampleDesign;
+class clsElipGrid;
+class clsGeospatialParameters;
+class clsMorvelEllipGridParameters;
+class clsRadialSampleDesign;
+class clsSampleDesignParameters;
+class clsStandardSampleDesignParameters;
+class clsVariographyCutoff;
+class clsErrorReport;
+class clsMediaData;
+class colMARSSIMSampleDesigns;
+namespace dao {
+class Database;
+}
+namespace forms {
+class FormsComboBox;
+}
 
 // Width of every step form, in twips.
 inline constexpr double kStepFormWidthTw = 5500;
@@ -77,6 +93,18 @@ class frmStepCorrelationModeling : public StepForm {
   Q_OBJECT
 public:
   frmStepCorrelationModeling();
+  // The nugget and the two correlation structures of the step into the cutoff; model codes
+  // come from the model lists' positions in `modelOfComboIndex`. Non-numeric entries give -999.
+  void LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
+                                      const std::vector<long> &modelOfComboIndex);
+  // The variography grid into the cutoff's major and minor directions; the vertical values
+  // only within a 3D framework.
+  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework, long cutoffNumber);
+  // STAND-IN checks of the variography and correlation model entries until this step's own
+  // rules are here: they pass. On a fault each shows its message and leaves `ok` False.
+  std::function<void(bool threeDimensional, bool &ok)> CheckConeForm = [](bool, bool &ok) { ok = true; };
+  std::function<void(bool &ok, bool threeDimensional, clsErrorReport &errors)> CheckCorrelationModelParameters =
+      [](bool &ok, bool, clsErrorReport &) { ok = true; };
 };
 
 class frmStepGridSpecs : public StepForm {
@@ -97,6 +125,34 @@ public:
   frmStepInterpolationChoice();
   // Empties a percentile box that holds no number; never refuses.
   void HalfwayCheck();
+  // The chosen method into `ChosenInterpolationScheme` (1, nearest neighbour, for a pooled
+  // entry); `methodOfComboIndex` is indexed by the list position + 1.
+  void ReadInTheInterpolationMethodFromTheComboBox(long contaminant, long numberOfContaminants,
+                                                   clsGeospatialParameters &parameters,
+                                                   const std::vector<long> &methodOfComboIndex);
+  // The method, "Mean" (1) or "Percentile" (2) and the percentile (empty gives -999);
+  // `useForAll` takes "Use this percentile for all contaminants".
+  void HalfwayLoadInterpolationParameters(long contaminant, long numberOfContaminants,
+                                          clsGeospatialParameters &parameters,
+                                          const std::vector<long> &methodOfComboIndex, bool &useForAll);
+  // Sets `ok`; with ordinary or indicator kriging and "Percentile" chosen, a percentile that
+  // is empty, not a number or not strictly between 0 and 1 is refused with its message.
+  void CheckInterpolationForm(bool &ok, const std::vector<long> &methodOfComboIndex);
+  // Rebuilds the method list for the situation, selects the stored method (the first
+  // allowed one, with a message, when the stored one is not allowed) and shows the
+  // estimation option, the percentile and the use-for-all flag.
+  void FillInTheInterpolationForm(forms::FormsComboBox &combo, long chemicalId, long numberOfContaminants,
+                                  const clsGeospatialParameters &parameters, bool threeDData, long goalId,
+                                  long samplingChoice, std::vector<long> &choices, bool useForAll);
+  // The method list alone; `choices` gets the method of list entry k at index k + 1.
+  void FillInTheInterpolationMethodComboBox(forms::FormsComboBox &combo, long chemicalId,
+                                            long numberOfContaminants, const clsGeospatialParameters &parameters,
+                                            bool threeDData, long goalId, long samplingChoice,
+                                            std::vector<long> &choices);
+  // A change of method: nothing while the step panel fills its forms or a project loads;
+  // otherwise the method goes to the current contaminant and `MethodChanged` runs.
+  void cmbInterpolationMethod_Click();
+  std::function<void()> MethodChanged;
 };
 
 class frmStepCost : public StepForm {
@@ -119,6 +175,37 @@ public:
   void HalfwayCheckMorvelEllipGridParameters(bool &valid);
   void HalfwayCheckTieBreakerOptions(bool &valid);
   void HalfwayCheckRadialNestedParameters(bool &valid);
+
+  // The form's own 2D hot-spot record, read by CheckTwoDEllipGridParameters.
+  std::shared_ptr<clsElipGrid> mclsElipGrid;
+  // The stores of the design parameters of this form into the records they are given.
+  void HalfwayLoadRandomSeed(clsSampleDesignParameters &parameters);
+  void HalfwayLoadTieBreakerOptions(clsSampleDesignParameters &parameters);
+  void CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue);
+  void HalfwayLoadRadialNestedParameters(clsRadialSampleDesign &radial);
+  void HalfwayLoadSimpleGridStyle(clsSampleDesignParameters &parameters);
+  void LoadMorvelEllipGridParameters(clsMorvelEllipGridParameters &design);
+  void HalfwayLoadStandardSampleGridParameters(clsStandardSampleDesignParameters &standard, long samplingChoice);
+  // Sets `ok`; for the designs that break ties, a typed seed of "Random" tie breaking that
+  // is not a whole number above 0 is refused with its message.
+  void CheckTieBreakerOptions(bool &ok, long samplingChoice);
+  // STAND-IN checks of the hot-spot, 3D hot-spot and radial design entries until this
+  // step's own rules are here: they pass. On a fault each shows its message and clears the flag.
+  std::function<void(long samplingChoice, bool &proceed)> CheckFormHotSpot = [](long, bool &) {};
+  std::function<void(bool &ok)> CheckMorvelEllipGridParameters = [](bool &ok) { ok = true; };
+  std::function<void(bool &proceed)> CheckRadialNestedParameters = [](bool &) {};
+  // Refills the custom design list with the names (from index 1) and selects the chosen
+  // one, or the first entry when it is not there.
+  void FillInTheJudgementalComboBox(const std::vector<std::string> &names, const std::string &chosen);
+  // Shows the 3D hot-spot design's ellipse sizes and number of simulations; unset values
+  // leave their box empty.
+  void FillInMorvelEllipGridParameters(const clsMorvelEllipGridParameters &design);
+  // Selects the radial options of the design and shows its angle, number and distance.
+  void FillInRadialNestedParameters(const clsRadialSampleDesign &radial);
+  // A chosen custom design other than "(New)" starts "Show The Results" (`ShowResults`,
+  // by default the step panel's) unless the design lists are being filled.
+  void cmbJudgementalDesign_Click();
+  std::function<void()> ShowResults;
 };
 
 class frmStepPriorProbabilityData : public StepForm {
@@ -159,6 +246,21 @@ class frmStepSetupMarssimSampling : public StepForm {
   Q_OBJECT
 public:
   frmStepSetupMarssimSampling();
+  // Test, class and grid type of the step into the design, unless the design is locked.
+  void HalfwayLoad(clsMARSSIMSampleDesign &design);
+  // Remembers the designs, analysis type and contaminant, lists "(New)" and the designs
+  // (selecting the current design) and fills an empty grid style list.
+  void FillInTheForm(dao::Database *database, const colMARSSIMSampleDesigns *designs, long analysisType,
+                     long chemicalId, const clsMediaData *media);
+  // A pick in the design list: nothing while the design lists are being filled;
+  // otherwise `DesignPicked` runs.
+  void cmbMARSSIMSampleDesignList_Click();
+  std::function<void()> DesignPicked;
+
+private:
+  const colMARSSIMSampleDesigns *mDesigns = nullptr;
+  long mAnalysisType = 0;
+  long mChemicalId = 0;
 };
 
 class frmStepEcologicalFramework : public StepForm {

@@ -119,17 +119,117 @@ private:
   bool mSuppressReturnToStep = false;
 
   // ==== point information grid ====
+public:
+  // The plot window's small information label as the point search places and captions it:
+  // left and top in map coordinates, width and height in map units.
+  class InformationLabel {
+  public:
+    virtual ~InformationLabel() = default;
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+    virtual void Move(double left, double top) = 0;
+    virtual void SetCaption(const QString &caption) = 0;
+    virtual void Show() = 0;
+  };
+  // The windows that a click on a blue value cell of the grid opens: the duplicate data of
+  // one listed sample, or the samples pooled at one plotted point.
+  class PointWindows {
+  public:
+    virtual ~PointWindows() = default;
+    virtual void ShowDuplicateData(long sampleIndex);
+    virtual void ShowPooledDataPoint(double easting, double northing, double depth);
+  };
+  // Finds the current analyte's samples in the current layer within the tolerances of the
+  // pointer, labels the value and, with updateGrid, lists every field of each in the grid.
+  void ShowSinglePointID(float &x, float &y, double &eastingTolerance, double &northingTolerance,
+                         class clsMediaData &media, InformationLabel &label, bool &updateGrid, bool &found);
+  // A press on the grid at a point of its viewport (pixels).
+  void grdPointInformation_MouseDown(int button, int shift, float x, float y);
+  // Replaces the windows the grid opens (nullptr restores the program's own); gives the
+  // previous ones.
+  static PointWindows *SetPointWindows(PointWindows *windows);
+
+private:
+  void PointInformationCellPressed(int row, int column);
   // ==== end point information grid ====
 
   // ==== parameter checks ====
+public:
+  // Tests one contaminant's estimation settings with its variography set: unset search
+  // values (equal to `unsetMarker`), correlation models, ranges and the percentile. On the
+  // first fault shows its message, gives it in `errorDescription` and clears `canProceed`.
+  // Unless `pooled`, the correlation step's typed model is first taken into the current cutoff.
+  void CheckGeospatialParameters(clsGeospatialParameters &parameters, class clsVariographySet &variography,
+                                 bool threeDData, double unsetMarker, const std::vector<long> &modelOfComboIndex,
+                                 long cutoffIndex, bool threeDModel, std::string &errorDescription,
+                                 bool &canProceed, bool pooled, long pictureContent, long samplingChoice);
+  // Checks every contaminant that enters the pooled picture (percentile option, post
+  // remediation value, estimation settings, indicator CDF order); on the first fault shows
+  // its message and clears the parameters-valid flag. The current contaminant, its samples
+  // and include flags are the same afterwards.
+  void CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(
+      long pictureContent, long samplingChoice);
+  // Applies the command state and gives the current contaminant a usable interpolation
+  // method (nearest neighbour unless 2 to 5).
+  void DetermineInterpolantEligibility();
+
+private:
+  // Retrieves a contaminant's samples into the current sample arrays and sets the data and
+  // block include flags for them.
+  void RetrieveSamplesWithInclusion(long contaminant);
   // ==== end parameter checks ====
 
   // ==== filling the step forms ====
+public:
+  // Shows the stored settings in the step forms. `parameters` are the current
+  // contaminant's estimation settings (read only while a contaminant is current), and
+  // `gridDefinition` is the grid the grid step shows; the one-argument form shows the step
+  // grid definition.
+  void FillInTheForm(const clsGeospatialParameters *parameters, const class clsGridDefinition *gridDefinition);
+
+private:
+  // The settings that do not depend on the current contaminant.
+  void FillSiteAndSamplingSettings(const class clsGridDefinition *gridDefinition);
+  // The settings of the current contaminant (number above 0).
+  void FillCurrentContaminantSettings(const clsGeospatialParameters *parameters);
   // ==== end filling the step forms ====
 
   // ==== storing the step parameters ====
   // ==== end storing the step parameters ====
 
   // ==== set-up, step selection and life cycle ====
+public:
+  // Draws the base picture of the current goal's first step and makes it current.
+  void ReturnToBasePicture();
+  // The base picture content of a goal whose first step is `firstStep` (0 for none).
+  static long BasePictureContent(long firstStep, long goalId, long analysisType);
+  // The panel's load: help, place beside the tool bar, folders, set-up, program-wide state.
+  void Form_Load();
+  // The first paint after the load takes the current contaminant from the data name list.
+  void Form_Paint();
+  // The panel is never unloaded while the program runs.
+  void Form_Unload(bool &cancel) { cancel = true; }
+  bool FirstPaintPending() const { return mbFirstPaint; }
+  // The background data set matched to the current contaminant (step "Set background data").
+  void GetBackgroundDataMatch();
+  // The soft-data threshold of the current contaminant; redraws the base picture unless
+  // the analyst cancelled.
+  void SetSoftDataSupport();
+  // The main window's label list: the imported data columns of "Selected Data",
+  // "Plotted Value" and "(None)".
+  void FillInTheLabelComboBox();
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  // The full refill of the step forms and lists after a project was loaded.
+  void RefillForTheProject();
+  // The refill of the site set-up step for the current layer design and site.
+  void RefillSiteSetUpStep();
+  // The refill of the data query step, the main window's lists and the goal list while
+  // the project loads.
+  void RefillListsWhileLoading();
+  bool mbFirstPaint = false;
   // ==== end set-up, step selection and life cycle ====
 };

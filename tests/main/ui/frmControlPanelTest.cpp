@@ -454,6 +454,9 @@ class CheckFormTest : public PanelTest, public ::testing::WithParamInterface<Pic
 
 TEST_P(CheckFormTest, RefusesWithTheRowsMessage) {
   const PictureCheckCase &c = GetParam();
+  // Nearest neighbour needs no search neighbourhood, and without a site there is no grid to fit.
+  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(1);
+  gclsSiteBoundaries.reset();
   auto *designForm = gcolStepForms->Item(16);
   if (c.design != 0) {
     auto *combo = designForm->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
@@ -691,6 +694,8 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
   gcolLayer->Add(layer(0, 7, false));
   gcolLayer->Add(layer(0, 5, true));
   gcolLayer->Add(layer(5, 15, true));
+  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(1);
+  gclsSiteBoundaries.reset();
   responder.queueMessage(forms::vbNo);
   panel.CheckForm(8);
   EXPECT_FALSE(gbStepParametersOK);

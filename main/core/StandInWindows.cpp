@@ -45,6 +45,18 @@ frmMap::frmMap() {
   cmdDoneWithJudgmental->setText("Done");
   JudgementalSamplePoint.push_back(Named<QWidget>(GraphicsPictureBox, "JudgementalSamplePoint_0"));
   JudgementalSamplePoint[0]->hide();
+  Line1.push_back(Named<QWidget>(GraphicsPictureBox, "Line1_0"));
+  Line1[0]->hide();
+  shpCircle = Named<QWidget>(GraphicsPictureBox, "shpCircle");
+  shpCircle->hide();
+}
+
+void frmMap::RemoveTemporaryShapeSegments() {
+  while (Line1.size() > 1) {
+    delete Line1.back();
+    Line1.pop_back();
+  }
+  shpCircle->hide();
 }
 
 void frmMap::RemoveAllJudgementalVertices() {

@@ -48,4 +48,10 @@ public:
   QWidget *GraphicsPictureBox;
   QWidget *Oxel3D1 = nullptr; // the 3D viewer is not hosted yet
   std::vector<QWidget *> JudgementalSamplePoint;
+  // Temporary segments of a shape being drawn (element 0 is the hidden template) and the
+  // outline of an ellipse being drawn.
+  std::vector<QWidget *> Line1;
+  QWidget *shpCircle = nullptr;
+  // Removes the temporary segments but the template and hides the ellipse outline.
+  void RemoveTemporaryShapeSegments();
 };

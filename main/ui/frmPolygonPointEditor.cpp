@@ -4,35 +4,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "main/core/modMiscellaneousCode.h"
+#include "main/ui/FixedDialogLayout.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/Twips.h"
 #include "platform/vbrt/Format.h"
 
-namespace {
-template <class W> W *Place(W *w, const char *name, double left, double top, double width, double height) {
-  using forms::Twips;
-  w->setObjectName(name);
-  w->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width),
-                 Twips::ToPixels(height));
-  return w;
-}
-} // namespace
-
 frmPolygonPointEditor::frmPolygonPointEditor() {
-  using forms::Twips;
-  setObjectName("frmPolygonPointEditor");
-  setWindowTitle("Edit Point");
-  setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
-  setFixedSize(Twips::ToPixels(3090), Twips::ToPixels(1620));
-  lblEasting = Place(new QLabel("Easting", this), "lblEasting", 105, 210, 900, 255);
-  txtEasting = Place(new QLineEdit(this), "txtEasting", 1050, 210, 1905, 330);
-  lblNorthing = Place(new QLabel("Northing", this), "lblNorthing", 105, 630, 900, 255);
-  txtNorthing = Place(new QLineEdit(this), "txtNorthing", 1050, 630, 1905, 330);
-  cmdOK = Place(new QPushButton("OK", this), "cmdOK", 1050, 1155, 855, 330);
-  cmdCancel = Place(new QPushButton("Cancel", this), "cmdCancel", 2100, 1155, 855, 330);
+  SetUpFixedDialog(*this, "frmPolygonPointEditor", "Edit Point", 3090, 1620);
+  lblEasting = PlaceTw(new QLabel("Easting", this), "lblEasting", 105, 210, 900, 255);
+  txtEasting = PlaceTw(new QLineEdit(this), "txtEasting", 1050, 210, 1905, 330);
+  lblNorthing = PlaceTw(new QLabel("Northing", this), "lblNorthing", 105, 630, 900, 255);
+  txtNorthing = PlaceTw(new QLineEdit(this), "txtNorthing", 1050, 630, 1905, 330);
+  cmdOK = PlaceTw(new QPushButton("OK", this), "cmdOK", 1050, 1155, 855, 330);
+  cmdCancel = PlaceTw(new QPushButton("Cancel", this), "cmdCancel", 2100, 1155, 855, 330);
   setClosePolicy(ClosePolicy::Cancel);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  modMiscellaneousCode::CenterForm(*this);
 }
 
 void frmPolygonPointEditor::ShowTheForm(double &easting, double &northing, bool &ok) {

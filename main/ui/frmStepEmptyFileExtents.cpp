@@ -108,7 +108,7 @@ frmStepEmptyFileExtents::frmStepEmptyFileExtents()
   add(K::Picture, "pbxPolygons", nullptr, {4300, 4200, 1000, 1000});
   addStepHelp(4425, 7725);
   wireSiteAndLayerHandlers();
-  // BuildPolygonLevelFrame();
+  BuildPolygonLevelFrame();
   WireHelp(*this, "cmdStepHelp", 1059);
 }
 

@@ -41,4 +41,25 @@ TEST(PolygonPointEditorTest, RefusesCoordinatesThatAreNoNumbersAndReturnsTypedOn
   dialog.UnloadTheForm();
 }
 
+TEST(PolygonPointEditorTest, TheCloseBoxLeavesTheVertexWhereItWas) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmPolygonPointEditor dialog;
+  double easting = 5, northing = 6;
+  bool ok = true;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.txtEasting->setText("50");
+    dialog.txtNorthing->setText("60");
+    dialog.close();
+  });
+  dialog.ShowTheForm(easting, northing, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(easting, 5);
+  EXPECT_EQ(northing, 6);
+  EXPECT_TRUE(dialog.IsLoaded()); // hidden, not unloaded, until its owner allows it
+  dialog.UnloadTheForm();
+  EXPECT_FALSE(dialog.IsLoaded());
+  EXPECT_TRUE(responder.records().empty());
+}
+
 } // namespace

@@ -1,0 +1,402 @@
+// The site set-up step's polygon group: the polygon level of the current layer, adding
+// and deleting levels, the shape drawing mode of the plot window, the shape lists and the
+// summary shown for a level that may not be changed.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <exception>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInModellingServices.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSharedPolygonFunctions.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/modDatabaseOperations.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/frmEditPolygonNameCaption.h"
+#include "main/ui/frmNewPolygonLevel.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr const char *kLockedLevelMessage = "The current polygonlevel is used in at least one locked MARSSIM "
+                                            "analysis and cannot be edited or deleted.";
+
+// Sets a muting flag for the life of the guard and clears it afterwards.
+class MutingFlag {
+public:
+  explicit MutingFlag(bool &flag) : mFlag(flag) { mFlag = true; }
+  ~MutingFlag() { mFlag = false; }
+  MutingFlag(const MutingFlag &) = delete;
+  MutingFlag &operator=(const MutingFlag &) = delete;
+
+private:
+  bool &mFlag;
+};
+
+std::shared_ptr<clsPolygonLevel> LevelOfCurrentLayer(const colLayer *layers) {
+  if (!layers)
+    return nullptr;
+  const long id = layers->CurrentLayerID();
+  if (id < 1 || id > layers->Count())
+    return nullptr;
+  return layers->Item(id)->PolygonLevel();
+}
+
+// Runs a handler of the group; a failure is reported instead of leaving the event.
+template <class Handler> void Guarded(Handler &&handler) {
+  try {
+    handler();
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("An error (" + e.Description() + ") occurred."), forms::vbOKOnly);
+  } catch (const std::exception &e) {
+    forms::MsgBox(QString::fromStdString(std::string("An error (") + e.what() + ") occurred."),
+                  forms::vbOKOnly);
+  }
+}
+
+} // namespace
+
+void frmStepEmptyFileExtents::BuildPolygonLevelFrame() {
+  struct Place {
+    const char *name;
+    int index;
+    double left, top, height;
+  };
+  // Left, top and height in twips within the containers the controls were made in.
+  static const Place places[] = {
+      {"SpaceDefinitionsFrame", -1, 50, 4100, 4185},
+      {"lblSubregionCaption", -1, 60, 225, 225},
+      {"cmbPolygonLevels", -1, 90, 465, 315},
+      {"cmdAddPolygonLevel", -1, 2835, 450, 270},
+      {"cmdDeletePolygonLevel", -1, 2820, 825, 270},
+      {"cmdEditSpaceDefinitions", -1, 2820, 1200, 270},
+      {"optDrawingTools", 1, 105, 240, 240},
+      {"optDrawingTools", 2, 105, 480, 240},
+      {"optDrawingTools", 3, 105, 705, 240},
+      {"lblClickToEdit", 1, 90, 1950, 255},
+      {"lstPolygonsOnThisLayer", -1, 90, 2205, 1035},
+      {"chkUseOnlySelectedData", -1, 90, 3420, 330},
+      {"chkShowOnlyActivePolygons", -1, 90, 3750, 225},
+      {"pbxPolygonSummary", -1, 60, 240, 3465},
+      {"lblPolygonSummary", 0, 15, 75, 480},
+      {"cmdEditPolygonCaption", -1, 2925, 105, 270},
+      {"lblClickToEdit", 0, 60, 810, 255},
+      {"lstPolygonSummary", -1, 45, 1065, 2010},
+      {"lblPolygonSummary", 2, 30, 3120, 270},
+      {"framePolygonDrawingTools", -1, 75, 810, 975},
+  };
+  for (const Place &p : places)
+    if (QWidget *w = ctl(p.name, p.index)) {
+      SetLeftTw(w, p.left);
+      SetTopTw(w, p.top);
+      SetHeightTw(w, p.height);
+    }
+  if (auto *box = ctlAs<QWidget>("chkUseOnlySelectedData"))
+    box->setToolTip("Option to only use data selected within the polyong boundaries during estimation.");
+  if (auto *label = ctlAs<QLabel>("lblPolygonSummary", 0))
+    label->setText("Polygon Level Name");
+  if (auto *label = ctlAs<QLabel>("lblPolygonSummary", 2))
+    label->setText("Use only selected data");
+  if (QWidget *summary = ctl("pbxPolygonSummary")) {
+    QPalette grey = summary->palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    summary->setPalette(grey);
+    summary->setAutoFillBackground(true);
+  }
+  if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+  if (auto *polygon = ctlAs<forms::FormsOptionButton>("optDrawingTools", 1))
+    polygon->setChecked(true);
+
+  if (auto *levels = ctlAs<forms::FormsComboBox>("cmbPolygonLevels"))
+    connect(levels, &forms::FormsComboBox::Click, this,
+            [this] { Guarded([this] { cmbPolygonLevels_Click(); }); });
+  const std::pair<const char *, void (frmStepEmptyFileExtents::*)()> buttons[] = {
+      {"cmdAddPolygonLevel", &frmStepEmptyFileExtents::cmdAddPolygonLevel_Click},
+      {"cmdDeletePolygonLevel", &frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click},
+      {"cmdEditSpaceDefinitions", &frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click},
+      {"cmdEditPolygonCaption", &frmStepEmptyFileExtents::cmdEditPolygonCaption_Click},
+  };
+  for (const auto &[name, handler] : buttons)
+    if (auto *button = ctlAs<QAbstractButton>(name))
+      connect(button, &QAbstractButton::clicked, this,
+              [this, h = handler] { Guarded([this, h] { (this->*h)(); }); });
+  if (auto *check = ctlAs<forms::FormsCheckBox>("chkShowOnlyActivePolygons"))
+    connect(check, &forms::FormsCheckBox::Click, this,
+            [this] { Guarded([this] { chkShowOnlyActivePolygons_Click(); }); });
+  for (int i : members("optDrawingTools"))
+    if (auto *option = ctlAs<forms::FormsOptionButton>("optDrawingTools", i))
+      connect(option, &forms::FormsOptionButton::Click, this, [this, i] { optDrawingTools_Click(i); });
+  if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this] { Guarded([this] { lstPolygonsOnThisLayer_DblClick(); }); });
+  if (auto *list = ctlAs<QListWidget>("lstPolygonSummary"))
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this] { Guarded([this] { lstPolygonSummary_DblClick(); }); });
+}
+
+void frmStepEmptyFileExtents::SetPolygonFrameValues(const clsLayerDesign *design, bool showOnlyIncluded,
+                                                    bool useOnlySelectedData, long analysisType, long goalId,
+                                                    long mediumId,
+                                                    const clsMARSSIMSampleDesign *marssimDesign) {
+  const std::shared_ptr<clsPolygonLevel> level =
+      LevelOfCurrentLayer(design ? design->Layers().get() : nullptr);
+  auto *levels = ctlAs<forms::FormsComboBox>("cmbPolygonLevels");
+  if (PolygonSummariesShouldBeShown(design, mediumId, analysisType, goalId, marssimDesign)) {
+    if (auto *list = ctlAs<QListWidget>("lstPolygonSummary"))
+      modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, showOnlyIncluded);
+    auto *name = ctlAs<QLabel>("lblPolygonSummary", 0);
+    auto *rule = ctlAs<QLabel>("lblPolygonSummary", 2);
+    if (name && rule) {
+      if (!level) {
+        name->setText("No polygon used.");
+        rule->setText(QString());
+      } else {
+        name->setText(QString::fromStdString(level->Caption() + "(Fixed)"));
+        rule->setText(useOnlySelectedData ? "Use only selected data for interpolation."
+                                          : "Use all data for interpolation.");
+      }
+    }
+  } else {
+    if (!level) {
+      vbrt::IgnoreErrors([&] {
+        MutingFlag changing(gbChangingPolygonLevels);
+        if (levels)
+          levels->SetListIndex(0);
+      });
+    } else if (levels) {
+      const QString wanted = QString::fromStdString(level->Name());
+      for (int i = 1; i < levels->ListCount(); ++i)
+        if (levels->List(i) == wanted) {
+          if (levels->Text() != wanted) {
+            MutingFlag changing(gbChangingPolygonLevels);
+            levels->SetListIndex(i);
+          }
+          break;
+        }
+    }
+    if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
+      modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, showOnlyIncluded);
+  }
+  if (auto *caption = ctlAs<QLabel>("lblSubregionCaption"))
+    caption->setText("Layer range: (" + frmTheMainForm::DefaultInstance().cmbLayers->currentText() + ".)");
+  if (auto *frame = ctlAs<QGroupBox>("SpaceDefinitionsFrame"))
+    frame->setTitle(goalId == 24 || goalId == 27 ? "Survey units" : "Current Layer Polygons");
+}
+
+void frmStepEmptyFileExtents::AddANewPolygon(colPolygonLevels &levels, std::string &newName,
+                                             const std::string &basedOn) {
+  bool added = false;
+  {
+    frmNewPolygonLevel dialog;
+    dialog.ShowTheForm(levels, newName, basedOn, added);
+    dialog.Unload();
+  }
+  if (added)
+    refillPolygonLevelList(newName);
+  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmStepEmptyFileExtents::refillPolygonLevelList(const std::string &nameToSelect) {
+  auto *levels = ctlAs<forms::FormsComboBox>("cmbPolygonLevels");
+  if (!levels || !gcolPolygonLevels)
+    return;
+  int chosen = 0;
+  {
+    const QSignalBlocker quiet(levels);
+    modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels, nameToSelect);
+    chosen = levels->ListIndex();
+    levels->SetListIndex(-1);
+  }
+  levels->SetListIndex(chosen);
+}
+
+void frmStepEmptyFileExtents::refillPolygonAndLayerLists() {
+  if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
+    modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
+                                                  gbShowOnlyActivePolygons);
+  if (auto *layers = ctlAs<QListWidget>("IntervaList"); layers && gcolLayer)
+    modDatabaseOperations::DescribeLayersInList(*gcolLayer, *layers);
+}
+
+void frmStepEmptyFileExtents::refreshInclusion() {
+  if (glKOVAFileType != 1)
+    return;
+  long content = glPictureContent;
+  if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults && glChemicalId >= 1 &&
+      glChemicalId < static_cast<long>(gasContaminantNames.size()))
+    content = gcolResults->Item(gasContaminantNames[static_cast<size_t>(glChemicalId)])->ResultType();
+  const clsGridDefinition *grid = nullptr;
+  if (gcolGeospatialParameters)
+    grid = gcolGeospatialParameters->Item(std::to_string(glChemicalId))->GridDefinition().get();
+  clsErrorReport errors;
+  clsMediaData media;
+  modGeneralModeling::ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
+                                                 gclsMediaData ? *gclsMediaData : media);
+}
+
+void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {
+  auto *levels = ctlAs<forms::FormsComboBox>("cmbPolygonLevels");
+  if (!levels)
+    return;
+  levels->setToolTip(levels->Text());
+  if (modGlobalizedRoutines::gbProjectIsLoading)
+    return;
+  // A list emptied by a refill chooses nothing: there is no level to give.
+  if (levels->ListIndex() < 0)
+    return;
+  if (gclsEventSuppression && (gclsEventSuppression->SwitchingContaminants() ||
+                               gclsEventSuppression->SwitchingLayersOnlySoNoPolygonEvent())) {
+    refillPolygonAndLayerLists();
+    return;
+  }
+  if (modGraphicFunctionsLibrary::PictureContentIsAHistogram(glPictureContent) ||
+      modGraphicFunctionsLibrary::PictureContentIsACDF(glPictureContent))
+    glPictureContent = glPictureContentBeforeDistribution;
+  if (!gbChangingPolygonLevels && gcolLayer) {
+    bool toAllLayers = false;
+    if (gcolLayer->Count() >= 2)
+      toAllLayers = forms::MsgBox("Apply this polygon design to all current vertical layers?",
+                                  forms::vbYesNo) == forms::vbYes;
+    std::shared_ptr<clsPolygonLevel> chosen;
+    if (levels->ListIndex() != 0)
+      chosen = gcolPolygonLevels->Item(levels->Text().toStdString());
+    if (toAllLayers) {
+      for (const auto &layer : *gcolLayer)
+        layer->setPolygonLevel(chosen);
+    } else {
+      const long id = gcolLayer->CurrentLayerID();
+      if (id >= 1 && id <= gcolLayer->Count())
+        gcolLayer->Item(id)->setPolygonLevel(chosen);
+    }
+  }
+  refillPolygonAndLayerLists();
+  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  refreshInclusion();
+  modGraphicFunctionsLibrary::MasterGraphControl();
+}
+
+void frmStepEmptyFileExtents::cmdAddPolygonLevel_Click() {
+  std::string name;
+  AddANewPolygon(*gcolPolygonLevels, name, std::string());
+}
+
+void frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click() {
+  const std::shared_ptr<clsPolygonLevel> level = LevelOfCurrentLayer(gcolLayer.get());
+  if (level && level->Locked()) {
+    forms::MsgBox(kLockedLevelMessage, forms::vbOKOnly);
+    return;
+  }
+  auto *levels = ctlAs<forms::FormsComboBox>("cmbPolygonLevels");
+  // "(None)" names no level: there is nothing to delete.
+  if (!levels || levels->ListIndex() <= 0)
+    return;
+  bool declined = false;
+  modSharedPolygonFunctions::DeletePolygonLevel(*gcolPolygonLevels, levels->Text().toStdString(),
+                                                *gcolLayerDesigns, *gcolLayer, declined);
+  if (declined)
+    return;
+  MutingFlag changing(gbChangingPolygonLevels);
+  refillPolygonLevelList(std::string());
+}
+
+void frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click() {
+  if (gclsCurrentPolygon) {
+    frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();
+    gclsCurrentPolygon.reset();
+  }
+  const std::shared_ptr<clsPolygonLevel> level = LevelOfCurrentLayer(gcolLayer.get());
+  if (level && level->Locked()) {
+    if (forms::MsgBox(
+            QString(kLockedLevelMessage) +
+                " KOVA can create an exact copy of this polygon scheme for you that you can edit. Would "
+                "you like to create a useable copy?",
+            forms::vbYesNo) == forms::vbYes) {
+      std::string name;
+      AddANewPolygon(*gcolPolygonLevels, name, level->Name());
+    }
+    return;
+  }
+  const bool drawing = !gclsCanvasEvents->PolygonEditingIsOn();
+  gclsCanvasEvents->setPolygonEditingIsOn(drawing);
+  if (drawing) {
+    for (int i : members("optDrawingTools"))
+      if (auto *option = ctlAs<forms::FormsOptionButton>("optDrawingTools", i); option && option->Value())
+        glDrawingTool = i;
+  }
+  if (auto *button = ctlAs<QAbstractButton>("cmdEditSpaceDefinitions"))
+    button->setText(drawing ? "Done" : "Draw");
+  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmStepEmptyFileExtents::chkShowOnlyActivePolygons_Click() {
+  auto *check = ctlAs<forms::FormsCheckBox>("chkShowOnlyActivePolygons");
+  if (!check)
+    return;
+  gbShowOnlyActivePolygons = check->Value() == forms::vbChecked;
+  if (gcolPolygonLevels)
+    for (const auto &level : *gcolPolygonLevels)
+      for (const auto &shape : *level->CollectionOfPolygonsAtThisLevel())
+        shape->setShowAlways(!gbShowOnlyActivePolygons);
+  if (const auto level = LevelOfCurrentLayer(gcolLayer.get()))
+    if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
+      modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, gbShowOnlyActivePolygons);
+  modGraphicFunctionsLibrary::MasterGraphControl();
+}
+
+void frmStepEmptyFileExtents::optDrawingTools_Click(int index) {
+  if (!gbSuppressClickEvent)
+    glDrawingTool = index;
+}
+
+void frmStepEmptyFileExtents::lstPolygonsOnThisLayer_DblClick() {
+  auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer");
+  if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
+    return;
+  modSharedPolygonFunctions::ShowPolygonStructureData(*gcolLayer, list->currentItem()->text().toStdString());
+  modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
+                                                gbShowOnlyActivePolygons);
+  if (glKOVAFileType != 2)
+    refreshInclusion();
+  modGraphicFunctionsLibrary::MasterGraphControl();
+}
+
+void frmStepEmptyFileExtents::lstPolygonSummary_DblClick() {
+  auto *list = ctlAs<QListWidget>("lstPolygonSummary");
+  if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
+    return;
+  modSharedPolygonFunctions::ShowPolygonStructureData(*gcolLayer, list->currentItem()->text().toStdString());
+  modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
+                                                gbShowOnlyActivePolygons);
+  modGraphicFunctionsLibrary::MasterGraphControl();
+}
+
+void frmStepEmptyFileExtents::cmdEditPolygonCaption_Click() {
+  const auto design = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign() : nullptr;
+  const std::shared_ptr<clsPolygonLevel> level =
+      LevelOfCurrentLayer(design ? design->Layers().get() : nullptr);
+  if (!level) {
+    forms::MsgBox("No polygon level to edit.", forms::vbOKOnly);
+    return;
+  }
+  frmEditPolygonNameCaption dialog;
+  dialog.ShowTheFrom(*level);
+  if (auto *name = ctlAs<QLabel>("lblPolygonSummary", 0))
+    name->setText(QString::fromStdString(level->Caption() + " (Fixed)"));
+  dialog.Unload();
+}

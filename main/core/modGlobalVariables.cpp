@@ -155,6 +155,15 @@ bool gbShowNumberOfPairs = false;
 bool gbShowZeroPaired = false;
 bool gbShowZeroValued = false;
 bool gbDeleteWorkingCopyOnRelease = true;
+std::vector<std::string> gasCustomDesignNames;
+std::string gsCustomDesignName;
+bool gbFillingDesignList = false;
+long glNumberOfNewSamplesReturned = 0;
+std::vector<double> gadDoseCriteria;
+std::vector<double> gadCostPerBlock;
+bool gbAnalysisBasedDecisionAnalysis = false;
+bool gbUseSeparationDistance = false;
+double gdSeparationDistance = 0;
 
 namespace {
 
@@ -485,7 +494,16 @@ void ReleaseGlobalObjects() {
   gbShowZeroPaired = true;
   gbShowZeroValued = true;
 
+  gasCustomDesignNames.clear();
+  gsCustomDesignName.clear();
+  gbFillingDesignList = false;
   gclsRiskParameters.reset();
+  glNumberOfNewSamplesReturned = 0;
+  gadDoseCriteria.clear();
+  gadCostPerBlock.clear();
+  gbAnalysisBasedDecisionAnalysis = false;
+  gbUseSeparationDistance = false;
+  gdSeparationDistance = 0;
 }
 
 } // namespace modGlobalVariables

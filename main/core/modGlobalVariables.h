@@ -222,6 +222,20 @@ extern bool gbShowZeroValued;
 // do not leave a full copy of the project behind; the import and New Contaminant set it
 // false around their own reset.
 extern bool gbDeleteWorkingCopyOnRelease;
+// Step parameters that the step panel stores from its step forms and shows in them again.
+extern long glNumberOfNewSamplesReturned;   // new sample locations held from the last design
+extern std::vector<double> gadDoseCriteria; // by contaminant number, pooled entries included; -999 = not given
+extern std::vector<double> gadCostPerBlock; // likewise
+extern bool gbAnalysisBasedDecisionAnalysis;
+extern bool gbUseSeparationDistance;
+extern double gdSeparationDistance; // 0 = not given
+
+// The custom (judgmental) sample design names, from 1, and the one chosen.
+extern std::vector<std::string> gasCustomDesignNames;
+extern std::string gsCustomDesignName;
+// The design-list fill flag: true while code refills the sample design lists, whose
+// handlers then do nothing.
+extern bool gbFillingDesignList;
 
 // The table name of the MARSSIM rank-sum parameter record.
 inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";

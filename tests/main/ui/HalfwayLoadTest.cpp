@@ -1,0 +1,615 @@
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInModellingServices.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kContaminants = 2;
+
+class HalfwayLoadTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    gcolStepForms = CreateRegisteredStepForms();
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    gclsSelectionState = std::make_shared<clsSelectionState>();
+    gclsInterview = std::make_shared<clsInterview>();
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+    glKOVAFileType = 1;
+    glNumberOfContaminants = kContaminants;
+    glChemicalId = 1;
+    glCutoffIndex = 0;
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    for (long c = 0; c <= kContaminants + 11; ++c) {
+      auto p = std::make_shared<clsGeospatialParameters>();
+      p->setGridDefinition(std::make_shared<clsGridDefinition>());
+      gcolGeospatialParameters->Add(std::to_string(c), p);
+    }
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    for (long c = 1; c <= kContaminants; ++c)
+      gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
+    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    gclsElipGrid = std::make_shared<clsElipGrid>();
+    gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>();
+    gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
+    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    gclsCrossValidationInformation = std::make_shared<clsCrossValidationInformation>();
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gclsRemedialDesign->setDecisionFrameworkScale(1);
+    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+    gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
+    gclsSiteBoundaries = gclsUserDefinedSite;
+    gbUserBoundariesAreDefined = false;
+    gclsGridDefinition = std::make_shared<clsGridDefinition>();
+    gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
+    gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
+    gcolLayer = std::make_shared<colLayer>();
+    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName("Surface Only");
+    gcolLayerDesigns->Add(design);
+    gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+    gadDoseCriteria.clear();
+    gadCostPerBlock.clear();
+    gbAnalysisBasedDecisionAnalysis = false;
+    PanelStateStandIn() = StandInPanelState{};
+    // List position -> design type of the sampling step, and position + 1 -> method.
+    PanelStateStandIn().designTypeOfComboIndex = {6, 7, 19, 1, 3, 4, 2, 5};
+    PanelStateStandIn().methodOfComboIndex = {0, 5, 2, 3, 4, 1};
+    CorrelationModelWritesStandIn() = StandInCorrelationModelWrites{};
+
+    auto *designs = Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
+    for (const char *name : {"Judgmental", "Simple Random", "Simple Grid", "High Value", "AOC Boundary",
+                             "High Variance", "Extreme", "Adaptive Fill"})
+      designs->AddItem(name);
+    designs->SetListIndex(-1);
+    auto *methods = Form(14)->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod");
+    for (const char *name : {"Natural Neighbor", "Inverse Distance", "Ordinary Kriging", "Indicator Kriging",
+                             "Nearest Neighbor"})
+      methods->AddItem(name);
+    methods->SetListIndex(2);
+    FillValidSiteBoxes();
+  }
+  void TearDown() override {
+    gcolStepForms.reset();
+    gcolGeospatialParameters.reset();
+    gcolVariographySets.reset();
+    gclsSampleDesignParameters.reset();
+    gclsElipGrid.reset();
+    gclsMorvelEllipGridParameters.reset();
+    gclsAOCSampleDesignParameters.reset();
+    gclsMARSSIMSampleDesign.reset();
+    gclsCrossValidationInformation.reset();
+    gclsRemedialDesign.reset();
+    gclsEcologicalRiskParameters.reset();
+    gclsUserDefinedSite.reset();
+    gclsSiteBoundaries.reset();
+    gclsGridDefinition.reset();
+    gclsProjectGridDefinition.reset();
+    gclsSampleGridDefinition.reset();
+    gcolLayer.reset();
+    gcolLayerDesigns.reset();
+    gbUserBoundariesAreDefined = false;
+    CorrelationModelWritesStandIn() = StandInCorrelationModelWrites{};
+    PanelStateStandIn() = StandInPanelState{};
+  }
+  void FillValidSiteBoxes() {
+    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "100"},
+                               {"txtMaxEastingExtent", "900"},
+                               {"txtMinNorthingExtent", "200"},
+                               {"txtMaxNorthingExtent", "800"}})
+      Box(23, name)->setText(value);
+  }
+  StepForm *Form(long step) { return gcolStepForms->Item(step); }
+  frmStepSampleDesign *Sampling() { return gcolStepForms->Get<frmStepSampleDesign>(16); }
+  QLineEdit *Box(long step, const char *name, int index = -1) {
+    QLineEdit *box = Form(step)->ctlAs<QLineEdit>(name, index);
+    EXPECT_NE(box, nullptr) << step << " " << name << " " << index;
+    return box;
+  }
+  void Check(long step, const char *name, bool on) {
+    Form(step)->ctlAs<forms::FormsCheckBox>(name)->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
+  }
+  void Select(long step, const char *name, int index = -1) {
+    Form(step)->ctlAs<forms::FormsOptionButton>(name, index)->SetValue(true);
+  }
+  clsGeospatialParameters &Entry(long c) { return *gcolGeospatialParameters->Item(std::to_string(c)); }
+  clsVariographySet &Variography(long c) { return *gcolVariographySets->Item(std::to_string(c)); }
+  void ChooseDesign(long goal, int listIndex, bool simulated) {
+    Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns")->SetListIndex(listIndex);
+    Sampling()->mbSimulatedSampling = simulated;
+    goalId = goal;
+  }
+  void Store() {
+    SetGoal(goalId);
+    panel.HalfwayLoad();
+  }
+  // The panel's current goal, as the goal list's choice leaves it.
+  void SetGoal(long goal) {
+    if (goal == 0)
+      return;
+    galInterviewIdOfComboIndex = {0, goal};
+    panel.cmbInterviewComboBox->Clear();
+    panel.cmbInterviewComboBox->AddItem("goal");
+    panel.cmbInterviewComboBox->SetListIndex(-1);
+    panel.cmbInterviewComboBox->SetListIndex(0);
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmControlPanel panel;
+  long goalId = 0;
+};
+
+TEST_F(HalfwayLoadTest, EmptyBoxesStoreTheirOwnDefaults) {
+  Box(13, "SearchParametersTextBox", 0)->setText("120");
+  Box(13, "SearchParametersTextBox", 6)->setText("4");
+  Store();
+  const clsGeospatialParameters &p = Entry(1);
+  EXPECT_EQ(p.SearchRadiusAlongMajorAxis(), 120);
+  EXPECT_EQ(p.MinimumData(), 4);
+  struct Case {
+    const char *what;
+    double stored, expected;
+  } cases[] = {
+      {"Min Radius", p.SearchRadiusAlongMinorAxis(), -999},
+      {"V Radius", p.VerticalSearchRadius(), 1.0},
+      {"XY Angle", p.MajorAxisHorizontalSearchAngle(), -999},
+      {"Z Angle", p.MajorAxisVerticalSearchAngle(), 0},
+      {"Rotation", p.RotationAngleAboutMajorAxis(), 0},
+      {"Max Data", static_cast<double>(p.MaximumData()), -999},
+      {"Octant", static_cast<double>(p.Octant()), -999},
+      {"Power", p.InverseDistancePower(), -999},
+      {"number of new samples", static_cast<double>(glNumberOfNewSamples), -999},
+      {"separation distance", gdSeparationDistance, 0},
+      {"density", gclsRemedialDesign->Density(), -999},
+      {"cost per block", gadCostPerBlock.at(1), -999},
+      {"dose criteria", gadDoseCriteria.at(1), -999},
+      {"percentile", p.EstimationPercentile(), -999},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(c.stored, c.expected) << c.what;
+  // An empty backfill box keeps the stored concentration, an empty LISA radius its radius.
+  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), -999);
+  EXPECT_EQ(p.LISASearchRadius(), -999);
+}
+
+TEST_F(HalfwayLoadTest, TypedValuesAreStoredAsTypedAndWholeNumbersRoundHalfToEven) {
+  const std::pair<int, const char *> typed[] = {{0, "250.5"}, {1, "75"},  {2, "3.25"},
+                                                {3, "-22.5"}, {4, "-10"}, {5, "15"},
+                                                {6, "2.5"},   {7, "3.5"}, {8, "1"}};
+  for (auto [index, text] : typed)
+    Box(13, "SearchParametersTextBox", index)->setText(text);
+  Box(13, "PowerTextBox")->setText("2");
+  Box(30, "txtLISASearchRadius")->setText("40");
+  Select(30, "optLISAChoice", 3);
+  Box(26, "txtPostRemedial")->setText("0");
+  Box(26, "txtDensity")->setText("0.75");
+  Box(15, "txtCostPerBlock")->setText("12.5");
+  Box(35, "txtDoseCriteria")->setText("0.3");
+  Box(16, "txtNumberOfNewSamples")->setText("12.5");
+  Box(16, "txtNewSampleSeparationDistance")->setText("7");
+  Check(16, "chkNewSampleSeparation", true);
+  Store();
+  const clsGeospatialParameters &p = Entry(1);
+  EXPECT_EQ(p.SearchRadiusAlongMajorAxis(), 250.5);
+  EXPECT_EQ(p.SearchRadiusAlongMinorAxis(), 75);
+  EXPECT_EQ(p.VerticalSearchRadius(), 3.25);
+  EXPECT_EQ(p.MajorAxisHorizontalSearchAngle(), -22.5);
+  EXPECT_EQ(p.MajorAxisVerticalSearchAngle(), -10);
+  EXPECT_EQ(p.RotationAngleAboutMajorAxis(), 15);
+  EXPECT_EQ(p.MinimumData(), 2); // 2.5 rounds to the even neighbour
+  EXPECT_EQ(p.MaximumData(), 4); // 3.5 likewise
+  EXPECT_EQ(p.Octant(), 1);
+  EXPECT_EQ(p.InverseDistancePower(), 2);
+  EXPECT_EQ(p.LISASearchRadius(), 40);
+  EXPECT_EQ(p.LISAModelChoice(), 3);
+  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), 0); // "0" is stored as 0
+  EXPECT_EQ(gclsRemedialDesign->Density(), 0.75);
+  EXPECT_EQ(gadCostPerBlock.at(1), 12.5);
+  EXPECT_EQ(gadDoseCriteria.at(1), 0.3);
+  EXPECT_EQ(glNumberOfNewSamples, 12);
+  EXPECT_TRUE(gbUseSeparationDistance);
+  EXPECT_EQ(gdSeparationDistance, 7);
+  EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis);
+  // The other contaminant keeps its own settings.
+  EXPECT_EQ(Entry(2).SearchRadiusAlongMajorAxis(), 0);
+}
+
+TEST_F(HalfwayLoadTest, SamplingChoiceFollowsGoalSelectionAndSimulatedSampling) {
+  // Design types by list position: 6, 7, 19, 1, 3, 4, 2, 5.
+  struct Case {
+    long goal;
+    int listIndex;
+    bool simulated;
+    long expected;
+  } cases[] = {
+      {18, -1, true, 0},  {27, -1, true, 0},  {27, 0, true, 26},  {27, 3, false, 26}, {18, 3, true, 1},
+      {18, 3, false, 14}, {18, 5, false, 16}, {18, 6, false, 17}, {18, 4, false, 15}, {18, 4, true, 3},
+      {18, 7, false, 5},  {18, 1, false, 7},  {18, 2, true, 19},
+  };
+  for (const Case &c : cases) {
+    ChooseDesign(c.goal, c.listIndex, c.simulated);
+    Store();
+    EXPECT_EQ(glSampleDesignID, c.expected) << c.goal << "/" << c.listIndex << "/" << c.simulated;
+    EXPECT_EQ(gbSimulatedSampling, c.simulated);
+  }
+}
+
+TEST_F(HalfwayLoadTest, DecisionScaleAndEcologicalBasisKeepTheirValueWhenNothingIsSelected) {
+  struct Case {
+    long medium;
+    int option; // -1: neither "Block" nor "Site"
+    long before, expected;
+  } cases[] = {{2, 1, 1, 2}, {2, 0, 2, 1}, {2, -1, 2, 2}, {8, 1, 2, 1}, {8, -1, 2, 1}};
+  auto *block = Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0);
+  auto *siteScale = Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1);
+  for (const Case &c : cases) {
+    gclsMediaData->setMediaId(c.medium);
+    gclsRemedialDesign->setDecisionFrameworkScale(c.before);
+    block->setAutoExclusive(false);
+    siteScale->setAutoExclusive(false);
+    block->setChecked(c.option == 0);
+    siteScale->setChecked(c.option == 1);
+    Store();
+    EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), c.expected) << c.medium << "/" << c.option;
+  }
+  auto *benchmark = Form(35)->ctlAs<forms::FormsOptionButton>("optEcoDecisionBenchmarkBased");
+  auto *dose = Form(35)->ctlAs<forms::FormsOptionButton>("optEcoDecisionDoseBased");
+  benchmark->setAutoExclusive(false);
+  dose->setAutoExclusive(false);
+  benchmark->setChecked(true);
+  dose->setChecked(false);
+  Store();
+  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 1);
+  benchmark->setChecked(false);
+  Store();
+  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 1);
+  dose->setChecked(true);
+  Store();
+  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 2);
+}
+
+TEST_F(HalfwayLoadTest, PercentileForAllContaminantsReachesEveryEntry) {
+  Select(14, "optIKEstimate", 1);
+  Box(14, "txtPercentile")->setText("0.9");
+  Check(14, "chkUseForAllContaminants", true);
+  Store();
+  EXPECT_TRUE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  for (long c = 0; c <= kContaminants + 11; ++c)
+    EXPECT_EQ(Entry(c).EstimationPercentile(), 0.9) << c;
+  EXPECT_EQ(Entry(1).EstimationOption(), 2);
+  EXPECT_EQ(Entry(1).ChosenInterpolationScheme(), 3); // list position 2 -> table entry 3
+
+  // Unchecked: only the current contaminant takes the new percentile.
+  Check(14, "chkUseForAllContaminants", false);
+  Box(14, "txtPercentile")->setText("0.25");
+  Store();
+  EXPECT_FALSE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(Entry(1).EstimationPercentile(), 0.25);
+  EXPECT_EQ(Entry(2).EstimationPercentile(), 0.9);
+}
+
+TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProject) {
+  const long pooled = kContaminants + 3;
+  glChemicalId = pooled;
+  Entry(pooled).setSearchRadiusAlongMajorAxis(33);
+  Entry(pooled).setChosenInterpolationScheme(3);
+  gclsRemedialDesign->setPostRemediationConcentration(pooled, 4);
+  Box(13, "SearchParametersTextBox", 0)->setText("500");
+  Box(13, "PowerTextBox")->setText("3");
+  Box(26, "txtPostRemedial")->setText("9");
+  Box(30, "txtLISASearchRadius")->setText("70");
+  Box(35, "txtDoseCriteria")->setText("1.5");
+  Box(15, "txtCostPerBlock")->setText("8");
+  Check(1, "chkAssumeLogNormal", true);
+  Store();
+  const clsGeospatialParameters &p = Entry(pooled);
+  EXPECT_EQ(p.ChosenInterpolationScheme(), 1);
+  EXPECT_EQ(p.SearchRadiusAlongMajorAxis(), 33);
+  EXPECT_EQ(p.InverseDistancePower(), 0);
+  EXPECT_EQ(p.LISASearchRadius(), -999);
+  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(pooled), 4);
+  EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty());
+  EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
+  EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
+  EXPECT_TRUE(PanelStateStandIn().logNormal.at(pooled));
+}
+
+TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
+  glChemicalId = 0;
+  gbShowOnlyActivePolygons = true;
+  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  Select(26, "DecisionFrameworkOption", 0);
+  Box(15, "txtCostPerBlock")->setText("5");
+  Box(14, "txtPercentile")->setText("0.8");
+  Box(16, "txtNumberOfNewSamples")->setText("30");
+  Box(26, "txtDensity")->setText("0.5");
+  Check(26, "chkCalculateOverburden", true);
+  Check(23, "chkShowOnlyActivePolygons", false);
+  Store();
+  EXPECT_EQ(Entry(0).EstimationPercentile(), 0.8);
+  EXPECT_EQ(glNumberOfNewSamples, 30);
+  EXPECT_EQ(gclsRemedialDesign->Density(), 0.5);
+  EXPECT_TRUE(gclsRemedialDesign->CalculateOverBurden());
+  EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), 2);
+  EXPECT_TRUE(gbShowOnlyActivePolygons);
+  EXPECT_TRUE(gadCostPerBlock.empty());
+  EXPECT_FALSE(gbAnalysisBasedDecisionAnalysis);
+  EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty());
+}
+
+TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
+  glKOVAFileType = 2;
+  gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
+  Entry(1).setChosenInterpolationScheme(5);
+  Entry(1).setEstimationPercentile(0.5);
+  Check(14, "chkUseForAllContaminants", true);
+  Box(14, "txtPercentile")->setText("0.9");
+  Store();
+  EXPECT_FALSE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(Entry(1).ChosenInterpolationScheme(), 5);
+  EXPECT_EQ(Entry(1).EstimationPercentile(), 0.5);
+  EXPECT_EQ(Entry(2).EstimationPercentile(), 0.5);
+}
+
+TEST_F(HalfwayLoadTest, LayerOptionOfAFixedDesignIsKeptAndTheDesignsTakeTheProjectOption) {
+  gcolLayerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(1);
+  auto design = gcolLayerDesigns->CurrentLayerDesign();
+  Select(23, "optLayerInterpolatePoint", 0);
+  design->setFixed(true);
+  Store();
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
+  EXPECT_EQ(gclsMorvelEllipGridParameters->PointInLayerToSample(), 1);
+  EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->PointToSampleInTheLayer(), 1);
+
+  design->setFixed(false);
+  Store();
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
+  // The sample designs follow the option of all designs, not the current design's.
+  EXPECT_EQ(gclsMorvelEllipGridParameters->PointInLayerToSample(), 1);
+  gcolLayerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(0);
+  Store();
+  EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->PointToSampleInTheLayer(), 0);
+}
+
+TEST_F(HalfwayLoadTest, GridEntriesAreSharedByEveryEntryWithoutAStaticGrid) {
+  auto staticGrid = Entry(2).GridDefinition();
+  staticGrid->setGridIsStatic(true);
+  staticGrid->setXSize(99);
+  Box(12, "txtSizeEasting")->setText("10");
+  Box(12, "txtSizeNorthing")->setText("20");
+  Box(12, "txtNumberEasting")->setText("");
+  Box(12, "txtNumberNorthing")->setText("40");
+  Store();
+  EXPECT_EQ(gclsGridDefinition, gclsProjectGridDefinition);
+  EXPECT_EQ(gclsProjectGridDefinition->XSize(), 10);
+  EXPECT_EQ(gclsProjectGridDefinition->YSize(), 20);
+  EXPECT_EQ(gclsProjectGridDefinition->NumberOfX(), -999);
+  EXPECT_EQ(gclsProjectGridDefinition->NumberOfY(), 40);
+  for (long c = 0; c <= kContaminants + 11; ++c) {
+    if (c == 2)
+      continue;
+    EXPECT_EQ(Entry(c).GridDefinition(), gclsProjectGridDefinition) << c;
+    EXPECT_EQ(Entry(c).Layers(), gcolLayer) << c;
+  }
+  EXPECT_EQ(Entry(2).GridDefinition(), staticGrid);
+  EXPECT_EQ(staticGrid->XSize(), 99);
+
+  // A later store changes the one shared grid that every holder sees.
+  Box(12, "txtSizeEasting")->setText("15");
+  Store();
+  EXPECT_EQ(Entry(0).GridDefinition()->XSize(), 15);
+
+  // A static current grid ignores the grid step.
+  auto own = std::make_shared<clsGridDefinition>();
+  own->setGridIsStatic(true);
+  gclsGridDefinition = own;
+  Box(12, "txtSizeEasting")->setText("77");
+  Store();
+  EXPECT_EQ(gclsGridDefinition, own);
+  EXPECT_EQ(gclsProjectGridDefinition->XSize(), 15);
+}
+
+TEST_F(HalfwayLoadTest, SampleGridStartsAtTheUserDefinedSiteBoundary) {
+  gbUserBoundariesAreDefined = true;
+  Box(16, "txtSizeEasting")->setText("25");
+  Box(16, "txtSizeNorthing")->setText("50");
+  Box(16, "txtNumberEasting")->setText("32");
+  Box(16, "txtNumberNorthing")->setText("12");
+  Store();
+  EXPECT_EQ(gclsUserDefinedSite->EastingMinimum(), 100);
+  EXPECT_EQ(gclsUserDefinedSite->EastingMaximum(), 900);
+  EXPECT_EQ(gclsUserDefinedSite->NorthingMinimum(), 200);
+  EXPECT_EQ(gclsUserDefinedSite->NorthingMaximum(), 800);
+  const clsGridDefinition &g = *gclsSampleGridDefinition;
+  EXPECT_EQ(g.XSize(), 25);
+  EXPECT_EQ(g.YSize(), 50);
+  EXPECT_EQ(g.NumberOfX(), 32);
+  EXPECT_EQ(g.NumberOfY(), 12);
+  EXPECT_EQ(g.Xbegin(), 100);
+  EXPECT_EQ(g.Ybegin(), 200);
+  EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->GridDefinition(),
+            gclsSampleGridDefinition);
+  EXPECT_EQ(gclsMorvelEllipGridParameters->GeospatialParameters()->SampleGridDefinition(),
+            gclsSampleGridDefinition);
+  EXPECT_EQ(gclsMorvelEllipGridParameters->GeospatialParameters()->Layers(), gcolLayer);
+
+  // Without user-defined boundaries the boxes of the site step are not read.
+  gbUserBoundariesAreDefined = false;
+  Box(23, "txtMinEastingExtent")->setText("0");
+  Store();
+  EXPECT_EQ(gclsUserDefinedSite->EastingMinimum(), 100);
+}
+
+TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
+  glCutoffIndex = 0;
+  Variography(1).Cutoff(2).CutoffValue = 5; // an indicator cutoff in use
+  PanelStateStandIn().correlationModelOfComboIndex = {1, 2, 3};
+  auto *correlation = Form(11);
+  auto *direction = correlation->ctlAs<forms::FormsComboBox>("cmbDirection");
+  for (const char *d : {"Major", "Minor", "Omni", "Not Used"})
+    direction->AddItem(d);
+  direction->SetListIndex(1);
+  auto *first = correlation->ctlAs<forms::FormsComboBox>("cmbFirstCorrelationModel");
+  for (const char *m : {"Spherical", "Exponential", "Gaussian"})
+    first->AddItem(m);
+  first->SetListIndex(1);
+  Box(11, "txtNugget")->setText("0.2");
+  Check(1, "chkAssumeLogNormal", true);
+  Check(23, "chkUseOnlySelectedData", true);
+  std::vector<clsVariographyCutoff> written;
+  CorrelationModelWritesStandIn().writer = [&](long, const clsVariographySet &set) {
+    written.push_back(set.Cutoff(0));
+    EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis); // the write follows every other setting
+  };
+  Store();
+  const clsVariographyCutoff &cutoff = Variography(1).Cutoff(0);
+  EXPECT_TRUE(cutoff.LogNormal);
+  EXPECT_EQ(cutoff.DirectionIndex, 1);
+  EXPECT_EQ(cutoff.Nugget, 0.2);
+  EXPECT_EQ(cutoff.CorrelationFirst.Model, 2);
+  EXPECT_TRUE(cutoff.Major.UseOnlySelectedData);
+  EXPECT_TRUE(Variography(1).Cutoff(2).Minor.UseOnlySelectedData);
+  EXPECT_FALSE(Variography(1).Cutoff(3).Major.UseOnlySelectedData); // no value: not in use
+  EXPECT_FALSE(Variography(2).Cutoff(0).LogNormal);
+  EXPECT_EQ(CorrelationModelWritesStandIn().contaminants, std::vector<long>{1});
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].Nugget, 0.2);
+  EXPECT_TRUE(PanelStateStandIn().logNormal.at(1));
+}
+
+TEST_F(HalfwayLoadTest, CrossValidationAndSamplingOptionsAreStored) {
+  Select(28, "optCrossValidateOptions", 2);
+  Check(16, "chkCoreSample", true);
+  Check(16, "chkShowSamplesOnOtherLayers", true);
+  Sampling()->mbInitialSampleDesigns = false;
+  Sampling()->mlMethodForChoosingNumberOfSamples = 2;
+  Select(16, "optAreaOfConcernSampleDesign", 1);
+  Box(16, "txtNumberOfAreaOfConcernSampleSimulations")->setText("250");
+  Box(16, "txtRandomSeedForAllDesigns")->setText("17");
+  Select(16, "optTieBreak", 1);
+  Box(16, "txtRandomSeedForTieBreaker")->setText("3");
+  Store();
+  EXPECT_FALSE(gclsCrossValidationInformation->PlotError());
+  EXPECT_FALSE(gclsCrossValidationInformation->PlotAbsoluteError());
+  EXPECT_TRUE(gclsCrossValidationInformation->PlotPercentageError());
+  EXPECT_TRUE(gbCoreSamples);
+  EXPECT_TRUE(gclsSampleDesignParameters->ShowSamplesOnOtherLayers());
+  EXPECT_FALSE(gbInitialSampleDesigns);
+  EXPECT_EQ(glNumberOfSamplesMethod, 2);
+  EXPECT_FALSE(gclsAOCSampleDesignParameters->MinimizeAreaOfConcern());
+  EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), 250);
+  EXPECT_EQ(gclsSampleDesignParameters->RandomSeed(), 17);
+  EXPECT_EQ(gclsSampleDesignParameters->TieBreaker(), 2);
+  EXPECT_EQ(gclsSampleDesignParameters->TieBreakerSeed(), 3);
+  EXPECT_EQ(glNumberOfNewSamplesReturned, 0);
+
+  // An empty simulations box keeps the number.
+  Box(16, "txtNumberOfAreaOfConcernSampleSimulations")->setText("");
+  Select(16, "optAreaOfConcernSampleDesign", 0);
+  Store();
+  EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), 250);
+  EXPECT_TRUE(gclsAOCSampleDesignParameters->MinimizeAreaOfConcern());
+}
+
+TEST_F(HalfwayLoadTest, HotSpotRecordOfTheFormReachesTheProgramAsACopy) {
+  Box(16, "txtbxXlength")->setText("40");
+  Box(16, "txtbxBudget")->setText("x");
+  Store();
+  ASSERT_NE(gclsElipGrid, Sampling()->mclsElipGrid);
+  EXPECT_EQ(gclsElipGrid->Entry("txtbxXlength"), 40);
+  EXPECT_EQ(gclsElipGrid->Entry("txtbxBudget"), -999);
+  // A later edit of the form's own record reaches the program only at the next store.
+  Sampling()->mclsElipGrid->setEntry("txtbxXlength", 1);
+  EXPECT_EQ(gclsElipGrid->Entry("txtbxXlength"), 40);
+}
+
+TEST_F(HalfwayLoadTest, LockedMarssimDesignKeepsItsTestClassAndGrid) {
+  Select(32, "optMARSSIMStatisticalTest", 2);
+  Select(32, "optMarssimClass", 1);
+  Store();
+  EXPECT_EQ(gclsMARSSIMSampleDesign->StatisticalTest(), 2);
+  EXPECT_EQ(gclsMARSSIMSampleDesign->Class(), 1);
+  gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(true);
+  Select(32, "optMARSSIMStatisticalTest", 1);
+  Select(32, "optMarssimClass", 2);
+  Store();
+  EXPECT_EQ(gclsMARSSIMSampleDesign->StatisticalTest(), 2);
+  EXPECT_EQ(gclsMARSSIMSampleDesign->Class(), 1);
+}
+
+// An entry that cannot be converted stops the store before anything is stored, so the
+// settings never mix values of this store with values of the last.
+TEST_F(HalfwayLoadTest, AnEntryThatDoesNotConvertStoresNothing) {
+  struct Case {
+    long step;
+    const char *box;
+    int index;
+    const char *text;
+    long error;
+  } cases[] = {
+      {16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "1e10", 6},
+      {16, "txtNumberOfNewSamples", -1, "2147483648", 6},
+      {13, "SearchParametersTextBox", 6, "-3000000000", 6},
+      {13, "SearchParametersTextBox", 2, "abc", 13},
+      {15, "txtCostPerBlock", -1, "12 dollars", 13},
+      {16, "txtbxUserNumber", -1, "1e12", 6},
+  };
+  for (const Case &c : cases) {
+    SetUp();
+    Box(16, "txtNumberOfNewSamples")->setText("20");
+    Box(13, "SearchParametersTextBox", 0)->setText("60");
+    Box(12, "txtSizeEasting")->setText("5");
+    Box(26, "txtDensity")->setText("0.9");
+    Select(28, "optCrossValidateOptions", 1);
+    Box(c.step, c.box, c.index)->setText(c.text);
+    glNumberOfNewSamples = 7;
+    try {
+      Store();
+      ADD_FAILURE() << c.box << " " << c.text << " was stored";
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Number(), c.error) << c.box << " " << c.text;
+    }
+    EXPECT_EQ(glNumberOfNewSamples, 7) << c.box;
+    EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 0) << c.box;
+    EXPECT_EQ(gclsProjectGridDefinition->XSize(), -999) << c.box;
+    EXPECT_NE(gclsGridDefinition, gclsProjectGridDefinition) << c.box;
+    EXPECT_EQ(gclsRemedialDesign->Density(), 1.0) << c.box;
+    EXPECT_TRUE(gclsCrossValidationInformation->PlotError()) << c.box;
+    EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), -999) << c.box;
+    EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty()) << c.box;
+    TearDown();
+  }
+  SetUp();
+}
+
+} // namespace

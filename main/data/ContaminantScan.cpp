@@ -96,14 +96,11 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   };
   if (mediaOrdinal < 0)
     media.setMediaIsAvailable(9, true);
+  // Contaminants found so far by name and medium text (the first one of a pair wins).
+  ContaminantLookup known;
   for (long i = 1; i <= n; ++i) {
     const Record &r = records[static_cast<std::size_t>(i - 1)];
-    long found = 0;
-    for (long j = 1; j <= count && found == 0; ++j) {
-      const auto k = static_cast<std::size_t>(j);
-      if (names[k] == r.name && (mediaOrdinal < 0 || media.MediaString(contaminantMedia[k]) == r.medium))
-        found = j;
-    }
+    const long found = known.Find(r.name, mediaOrdinal < 0 ? std::string() : r.medium);
     if (found) {
       ++recordCounts[static_cast<std::size_t>(found)];
     } else {
@@ -121,6 +118,7 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
       }
       contaminantMedia[k] = medium;
       recordCounts[k] = 1;
+      known.Add(r.name, mediaOrdinal < 0 ? std::string() : media.MediaString(medium), count);
     }
     if (i % step == 0) {
       double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;

@@ -3,6 +3,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/data/DataStandIns.h"
+#include "main/data/WindowCentring.h"
 
 #include "platform/forms/MsgBox.h"
 
@@ -62,6 +63,7 @@ std::vector<long> FillSorted(QListWidget *list, const std::vector<std::string> &
 
 frmContaminantInclusionForm::frmContaminantInclusionForm(ContaminantLists lists, QWidget *parent)
     : QDialog(parent), mLists(lists) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmContaminantInclusionForm");
   setWindowTitle("Contaminant Manager");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);

@@ -2,6 +2,7 @@
 
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -11,13 +12,23 @@ DelimitedTextReader::DelimitedTextReader(const std::string &path, std::size_t ma
   std::ifstream in(path, std::ios::binary);
   if (!in)
     vbrt::Raise(53, "File not found");
-  if (maxBytes == std::string::npos) {
+  // The whole file (or its first bytes) is read in one piece.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0 || !in) { // not seekable: read it as a stream
+    in.clear();
     mText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } else {
-    mText.resize(maxBytes);
-    in.read(mText.data(), static_cast<std::streamsize>(maxBytes));
-    mText.resize(static_cast<std::size_t>(in.gcount()));
+    if (maxBytes < mText.size())
+      mText.resize(maxBytes);
+    return;
   }
+  std::size_t wanted = size > 0 ? static_cast<std::size_t>(size) : 0;
+  if (maxBytes != std::string::npos)
+    wanted = std::min(wanted, maxBytes);
+  mText.resize(wanted);
+  in.read(mText.data(), static_cast<std::streamsize>(wanted));
+  mText.resize(static_cast<std::size_t>(in.gcount()));
 }
 
 bool DelimitedTextReader::AtLineEnd() const {

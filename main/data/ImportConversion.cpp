@@ -6,7 +6,9 @@
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
+#include "platform/dao/Appender.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -76,27 +78,32 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
       // already written stay when a later row fails.
       workspace.BeginTrans();
       inTransaction = true;
-      auto table = db.OpenRecordset(targetTable, dao::dbOpenTable);
+      // Every row goes through one prepared statement: the columns by position, then the key.
+      std::vector<std::string> fieldNames;
+      auto &tableFields = db.TableDefs(targetTable).Fields();
+      for (long i = 0; i < numberOfColumns; ++i)
+        fieldNames.push_back(tableFields[static_cast<int>(i)].Name());
+      fieldNames.emplace_back("TableIndexer");
+      dao::TableAppender table(db, targetTable, fieldNames);
       DelimitedTextReader reader(path);
       if (!reader.AtEndOfData())
         reader.ReadLine();
       long counter = 0;
-      auto &fields = table->Fields();
-      const int keyField = fields.IndexOf("TableIndexer");
+      std::vector<dao::Value> row(fieldNames.size());
+      const auto keyAt = static_cast<std::size_t>(numberOfColumns);
       while (!reader.AtEndOfData()) {
-        table->AddNew();
         ++counter;
-        for (long i = 0; i < numberOfColumns; ++i)
-          fields[static_cast<int>(i)].SetValue(dao::Value(reader.ReadField()));
-        fields[keyField].SetValue(dao::Value(counter));
-        table->Update();
+        for (std::size_t i = 0; i < keyAt; ++i)
+          row[i] = dao::Value(reader.ReadField());
+        row[keyAt] = dao::Value(counter);
+        table.Append(row);
         if (showProgress && counter % 500 == 0 && numberOfRows > 0) {
           double percent = static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0;
           bar->setValue(static_cast<int>(percent));
           SetProgressLabel(label, "Converting information " + PercentText(percent) + "%");
         }
       }
-      table->Close();
+      table.Close();
       inTransaction = false;
       workspace.CommitTrans();
       if (showProgress) {
@@ -258,14 +265,17 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     }
     const long n = static_cast<long>(records.size());
     const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+    ContaminantLookup known;
+    for (long j = 1; j <= numberOfContaminants; ++j) {
+      const auto k = static_cast<std::size_t>(j);
+      known.Add(contaminantNames[k],
+                mediaOrdinal >= 0 ? media.MediaString(contaminantMedia[k]) : std::string(), j);
+    }
     for (long i = 1; i <= n; ++i) {
       const Record &r = records[static_cast<std::size_t>(i - 1)];
-      for (long j = 1; j <= numberOfContaminants; ++j) {
+      const long j = known.Find(r.name, mediaOrdinal >= 0 ? r.medium : std::string());
+      if (j) {
         const auto k = static_cast<std::size_t>(j);
-        if (contaminantNames[k] != r.name)
-          continue;
-        if (mediaOrdinal >= 0 && r.medium != media.MediaString(contaminantMedia[k]))
-          continue;
         long &count = recordCounts[k];
         ++count;
         if (static_cast<std::size_t>(count) >= recordIds.size()) {
@@ -274,7 +284,6 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
           largestCount = count;
         }
         recordIds[static_cast<std::size_t>(count)][k] = r.key;
-        break;
       }
       if (i % step == 0) {
         double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;

@@ -2,6 +2,7 @@
 
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindows.h"
+#include "main/data/WindowCentring.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
@@ -60,6 +61,7 @@ bool PickTableFromDatabase(const std::string &path, std::string &table) {
 }
 
 frmImportDataForm::frmImportDataForm(QWidget *parent) : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmImportDataForm");
   setWindowTitle("Data Import");
   setProperty("HelpContextID", 1006);
@@ -199,6 +201,7 @@ bool ColumnRoleLists::MediaIsNone() const {
 }
 
 frmColumnDefinitionsForm2::frmColumnDefinitionsForm2(QWidget *parent) : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmColumnDefinitionsForm2");
   setWindowTitle("Matching Headers with Categories");
   setProperty("HelpContextID", 1006);
@@ -251,6 +254,7 @@ void frmColumnDefinitionsForm2::ShowTheForm(std::vector<long> &primaryDataColumn
 
 frmChoicesForDetectFieldDiscrepencies::frmChoicesForDetectFieldDiscrepencies(QWidget *parent)
     : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmChoicesForDetectFieldDiscrepencies");
   setWindowTitle("Resolving Detect Columns");
   setProperty("HelpContextID", 1006);

@@ -6,6 +6,7 @@
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/WindowCentring.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
@@ -73,6 +74,7 @@ void RestoreCreateProjectCall() {
 }
 
 frmWorkspaceCreationStartupScreen::frmWorkspaceCreationStartupScreen(QWidget *parent) : QWidget(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmWorkspaceCreationStartupScreen");
   setWindowTitle("KOVA File Creation");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -93,6 +95,7 @@ frmWorkspaceCreationStartupScreen::frmWorkspaceCreationStartupScreen(QWidget *pa
 }
 
 frmKOVAFileType::frmKOVAFileType(QWidget *parent) : QWidget(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmKOVAFileType");
   setWindowTitle("KOVA File Setup");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -123,6 +126,7 @@ frmKOVAFileType::frmKOVAFileType(QWidget *parent) : QWidget(parent) {
 }
 
 frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget *parent) : QWidget(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmWorkspaceFileChoiceForm");
   setWindowTitle("File Selection");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -266,6 +270,7 @@ bool frmWorkspaceFileChoiceForm::NextClicked() {
 }
 
 frmColumnDefinitionsForm::frmColumnDefinitionsForm(QWidget *parent) : QWidget(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmColumnDefinitionsForm");
   setWindowTitle("Matching Headers with Categories");
   setAttribute(Qt::WA_DeleteOnClose);

@@ -4,7 +4,9 @@
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
+#include "platform/dao/Appender.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QApplication>
@@ -75,69 +77,85 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
   auto &workspace = dao::DBEngine().Workspaces(0);
   workspace.BeginTrans();
   ignore([&] {
-    // Original Data is read once into memory, keyed by TableIndexer.
-    std::unordered_map<long, std::vector<dao::Value>> original;
-    auto source = db.OpenRecordset("Original Data", dao::dbOpenTable);
-    const int keyOrdinal = source->Fields().IndexOf("TableIndexer");
-    while (!source->Eof()) {
-      std::vector<dao::Value> row(static_cast<std::size_t>(numberOfColumns) + 1);
-      for (long c = 1; c <= numberOfColumns; ++c)
-        row[static_cast<std::size_t>(c)] = source->Fields(static_cast<int>(c - 1)).Value();
-      original.emplace(static_cast<long>(source->Fields(keyOrdinal).Value().AsLong()), std::move(row));
-      source->MoveNext();
-    }
-    source->Close();
-    auto target = db.OpenRecordset("Selected Data", dao::dbOpenTable);
-    std::vector<int> types(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
+    // Original Data is read once into memory with one query, keyed by TableIndexer.
+    auto &sourceFields = db.TableDefs("Original Data").Fields();
+    std::string select = "SELECT ";
     for (long c = 1; c <= numberOfColumns; ++c)
-      types[static_cast<std::size_t>(c)] = target->Fields(static_cast<int>(c - 1)).Type();
-    auto &fields = target->Fields();
-    const int keyField = fields.IndexOf("TableIndexer"), duplicateField = fields.IndexOf("DuplicateID"),
-              chemicalField = fields.IndexOf("ChemicalId"),
-              includedField = fields.IndexOf("ContaminantIsIncluded"),
-              depthOrdinal = depthField.empty() ? -1 : fields.IndexOf(depthField),
-              mediaOrdinal = mediaField.empty() ? -1 : fields.IndexOf(mediaField);
+      select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
+    select += "TableIndexer FROM [Original Data]";
+    std::vector<std::vector<dao::Value>> rows;
+    std::unordered_map<long, std::size_t> rowOfKey;
+    {
+      auto source = db.OpenRecordset(select, dao::dbOpenSnapshot);
+      const int keyOrdinal = static_cast<int>(numberOfColumns);
+      while (!source->Eof()) {
+        std::vector<dao::Value> row(static_cast<std::size_t>(numberOfColumns) + 1);
+        for (long c = 1; c <= numberOfColumns; ++c)
+          row[static_cast<std::size_t>(c)] = source->Fields(static_cast<int>(c - 1)).Value();
+        rowOfKey.emplace(static_cast<long>(source->Fields(keyOrdinal).Value().AsLong()), rows.size());
+        rows.push_back(std::move(row));
+        source->MoveNext();
+      }
+      source->Close();
+    }
+    // The rows are written through one prepared statement: the data columns, then the
+    // key and the control fields.
+    auto &targetFields = db.TableDefs("Selected Data").Fields();
+    std::vector<std::string> written;
+    std::vector<int> types(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
+    for (long c = 1; c <= numberOfColumns; ++c) {
+      const dao::Field &field = targetFields[static_cast<int>(c - 1)];
+      written.push_back(field.Name());
+      types[static_cast<std::size_t>(c)] = field.Type();
+    }
+    for (const char *name : {"TableIndexer", "DuplicateID", "ChemicalId", "ContaminantIsIncluded"})
+      written.emplace_back(name);
+    if (!depthField.empty())
+      written.push_back(depthField);
+    if (!mediaField.empty())
+      written.push_back(mediaField);
+    dao::TableAppender target(db, "Selected Data", written);
+    std::vector<dao::Value> values(written.size());
+    const auto keyAt = static_cast<std::size_t>(numberOfColumns);
+    values[keyAt + 1] = dao::Value(0L);
+    values[keyAt + 3] = dao::Value(-1L);
+    if (!depthField.empty())
+      values[keyAt + 4] = dao::Value(0.0);
+    if (!mediaField.empty())
+      values[values.size() - 1] = dao::Value("Basic");
     long counter = 0;
     for (long i = 1; i <= numberOfContaminants; ++i) {
       const long count =
           static_cast<std::size_t>(i) < recordCounts.size() ? recordCounts[static_cast<std::size_t>(i)] : 0;
+      values[keyAt + 2] = dao::Value(firstChemicalId + i - 1);
       for (long k = 1; k <= count; ++k) {
         long &entry = recordIds.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
-        auto found = original.find(entry);
+        auto found = rowOfKey.find(entry);
+        const std::vector<dao::Value> *source = found == rowOfKey.end() ? nullptr : &rows[found->second];
         ++counter;
-        ignore([&] {
-          target->AddNew();
-          for (long c = 1; c <= numberOfColumns; ++c) {
-            const auto ci = static_cast<std::size_t>(c);
-            dao::Value typed =
-                found == original.end() ? dao::Value() : TypedSampleValue(found->second[ci], types[ci]);
-            target->Fields(static_cast<int>(c - 1)).SetValue(typed);
-            if (typed.IsNull() || types[ci] != dao::dbDouble)
-              continue;
-            const double x = typed.AsDouble();
-            if (c == easting) {
-              minimumEasting = std::min(minimumEasting, x);
-              maximumEasting = std::max(maximumEasting, x);
-            }
-            if (c == northing) {
-              minimumNorthing = std::min(minimumNorthing, x);
-              maximumNorthing = std::max(maximumNorthing, x);
-            }
-            if (c == depth) {
-              minimumDepth = std::min(minimumDepth, x);
-              maximumDepth = std::max(maximumDepth, x);
-            }
+        for (long c = 1; c <= numberOfColumns; ++c) {
+          const auto ci = static_cast<std::size_t>(c);
+          dao::Value &typed = values[ci - 1];
+          typed = source ? TypedSampleValue((*source)[ci], types[ci]) : dao::Value();
+          if (typed.IsNull() || types[ci] != dao::dbDouble)
+            continue;
+          const double x = typed.AsDouble();
+          if (c == easting) {
+            minimumEasting = std::min(minimumEasting, x);
+            maximumEasting = std::max(maximumEasting, x);
           }
-          fields[keyField].SetValue(dao::Value(counter));
-          if (depthOrdinal >= 0)
-            fields[depthOrdinal].SetValue(dao::Value(0.0));
-          if (mediaOrdinal >= 0)
-            fields[mediaOrdinal].SetValue(dao::Value("Basic"));
-          fields[duplicateField].SetValue(dao::Value(0L));
-          fields[chemicalField].SetValue(dao::Value(firstChemicalId + i - 1));
-          fields[includedField].SetValue(dao::Value(-1L));
-          target->Update();
-        });
+          if (c == northing) {
+            minimumNorthing = std::min(minimumNorthing, x);
+            maximumNorthing = std::max(maximumNorthing, x);
+          }
+          if (c == depth) {
+            minimumDepth = std::min(minimumDepth, x);
+            maximumDepth = std::max(maximumDepth, x);
+          }
+        }
+        values[keyAt] = dao::Value(counter);
+        // A record that cannot be stored is left out.
+        ignore([&] { target.Append(values); });
         entry = counter;
       }
       if (i % step == 0) {
@@ -147,7 +165,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
         SetProgressLabel(label, "Constructing selected samples database " + PercentText(percent) + "%");
       }
     }
-    target->Close();
+    target.Close();
   });
   workspace.CommitTrans();
 

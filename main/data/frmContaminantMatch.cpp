@@ -1,5 +1,6 @@
 #include "main/data/frmContaminantMatch.h"
 
+#include "main/data/WindowCentring.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/forms/MsgBox.h"
@@ -27,6 +28,7 @@ const char *const kRowCaptions[3] = {"No Match", "Partial Match", "Matched"};
 } // namespace
 
 frmContaminantMatch::frmContaminantMatch(QWidget *parent) : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmContaminantMatch");
   setWindowTitle("Matching New Contaminants to Existing Contaminants");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);

@@ -1,5 +1,6 @@
 #include "main/data/frmFieldMatching.h"
 
+#include "main/data/WindowCentring.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 frmFieldMatching::frmFieldMatching(QWidget *parent) : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmFieldMatching");
   setWindowTitle("Column Matching");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);

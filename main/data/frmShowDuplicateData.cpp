@@ -1,6 +1,7 @@
 #include "main/data/frmShowDuplicateData.h"
 
 #include "main/data/SampleText.h"
+#include "main/data/WindowCentring.h"
 #include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 frmShowDuplicateData::frmShowDuplicateData(QWidget *parent) : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmShowDuplicateData");
   setWindowTitle("Duplicate Data");
   setProperty("HelpContextID", 0);
@@ -100,6 +102,7 @@ void frmShowDuplicateData::ShowDuplicateData(dao::Database &db, long index, cons
 }
 
 frmDataEditorProgressForm::frmDataEditorProgressForm(QWidget *parent) : QDialog(parent) {
+  modDatabaseOperations::CentreWhenFirstShown(*this);
   setObjectName("frmDataEditorProgressForm");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
   resize(439, 65); // 6585 x 975 twips

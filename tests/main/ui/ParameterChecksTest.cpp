@@ -609,13 +609,15 @@ TEST_F(PooledCheckTest, ARunTimeErrorIsTrappedAndRefuses) {
 // ----------------------------------------------------------------- interpolation method
 
 TEST_F(ChecksTest, AnUnusableInterpolationMethodBecomesNearestNeighbour) {
+  Settings(2).setChosenInterpolationScheme(0);
   const std::pair<long, long> cases[] = {{0, 1}, {-999, 1}, {6, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
   for (auto [stored, expected] : cases) {
     Settings(1).setChosenInterpolationScheme(stored);
     panel.DetermineInterpolantEligibility();
     EXPECT_EQ(Settings(1).ChosenInterpolationScheme(), expected) << stored;
   }
-  EXPECT_EQ(Settings(2).ChosenInterpolationScheme(), 1);
+  // Only the current contaminant's method is looked at.
+  EXPECT_EQ(Settings(2).ChosenInterpolationScheme(), 0);
 }
 
 // ----------------------------------------------------------------- the check before a picture

@@ -3,6 +3,7 @@
 // of the program do not hold yet: the current analyte's retrieved sample values, its 3D
 // data flag and the sampling step's design-type-by-position table.
 #include <functional>
+#include <string>
 #include <vector>
 
 struct StandInPanelState {
@@ -13,6 +14,7 @@ struct StandInPanelState {
   // Contaminant number of each entry of the main window's data name list (1-based;
   // entry 0 answers an empty selection).
   std::vector<long> contaminantOfAnalytePosition{0};
+  std::string priorLayerDesignName; // the layer design of the current prior data set
   std::vector<long> methodOfComboIndex;           // interpolation list position + 1 -> method
   std::vector<long> correlationModelOfComboIndex; // correlation model list position -> model code
   bool threeDFramework = false;                   // set when a project is loaded

@@ -1,106 +1,251 @@
-// Filling the step forms from the program-wide settings.
+// Filling the step forms from the program-wide settings: the reverse of the store, so
+// that what the forms show is what the next store writes back.
 #include "main/ui/frmControlPanel.h"
 
-#include <QEvent>
-#include <QLabel>
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableWidget>
-#include <cmath>
+#include <memory>
 
 #include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
-#include "main/core/clsAnalysisTypes.h"
-#include "main/core/clsEventSuppression.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/clsMediaData.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsRemedialDesign.h"
-#include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/ExportSetup.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
-#include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
-#include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
-#include "platform/forms/HelpViewer.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/vbrt/Format.h"
-#include "platform/vbrt/RtError.h"
 
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;
 using namespace panelsupport;
 
-void frmControlPanel::FillInTheForm(const clsGeospatialParameters *p) {
-  if (!gcolStepForms || !p)
+namespace {
+
+// Sets a flag for the lifetime of the guard and clears it on every way out, so that a
+// failure part-way never leaves the forms' handlers muted.
+class FlagGuard {
+public:
+  explicit FlagGuard(bool &flag) : mFlag(flag) { mFlag = true; }
+  ~FlagGuard() { mFlag = false; }
+  FlagGuard(const FlagGuard &) = delete;
+  FlagGuard &operator=(const FlagGuard &) = delete;
+
+private:
+  bool &mFlag;
+};
+
+// The main window points the site boundary extent at the boundaries in effect.
+template <class MainWindow> void ChooseSiteBoundaries(MainWindow &frame) {
+  if constexpr (requires { frame.DetermineCurrentSiteBoundaries(); })
+    frame.DetermineCurrentSiteBoundaries();
+}
+
+// The site set-up step shows the boundaries in its labels and, when they are the
+// analyst's own, in its four extent boxes.
+template <class SiteStep>
+void ShowSiteBoundaries(SiteStep &site, const clsDataSpatialExtent &extent, bool userDefined) {
+  if constexpr (requires { site.FillInEmptyFileExtents(extent, userDefined); })
+    site.FillInEmptyFileExtents(extent, userDefined);
+}
+
+double PerContaminant(const std::vector<double> &values, long chemicalId) {
+  if (chemicalId < 0 || chemicalId >= static_cast<long>(values.size()))
+    return kUnset;
+  return values[static_cast<size_t>(chemicalId)];
+}
+
+void ShowText(StepForm *form, const char *name, const QString &text, int index = -1) {
+  if (auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr)
+    box->setText(text);
+}
+
+// A stored number in its text box; unset (-999) shows as an empty box, so that a value
+// never carries over from what the box showed for another contaminant.
+void ShowSetting(StepForm *form, const char *name, double value, int index = -1) {
+  ShowText(form, name, SettingText(value), index);
+}
+
+void Check(StepForm *form, const char *name, bool checked) {
+  if (auto *box = form ? form->ctlAs<forms::FormsCheckBox>(name) : nullptr)
+    box->SetValue(checked ? forms::vbChecked : forms::vbUnchecked);
+}
+
+void SetOption(StepForm *form, const char *name, int index, bool selected) {
+  if (auto *option = form ? form->ctlAs<forms::FormsOptionButton>(name, index) : nullptr)
+    option->SetValue(selected);
+}
+
+void ShowGrid(StepForm *form, const clsGridDefinition *grid) {
+  if (!form || !grid)
     return;
-  // The forms' own handlers stay quiet while their controls are set from the state,
-  // and are heard again whatever happens here.
-  struct Filling {
-    Filling() { mbFillingInTheForm = true; }
-    ~Filling() { mbFillingInTheForm = false; }
-  } filling;
+  auto *sizeEasting = form->ctlAs<QLineEdit>("txtSizeEasting");
+  auto *sizeNorthing = form->ctlAs<QLineEdit>("txtSizeNorthing");
+  auto *numberEasting = form->ctlAs<QLineEdit>("txtNumberEasting");
+  auto *numberNorthing = form->ctlAs<QLineEdit>("txtNumberNorthing");
+  if (sizeEasting && sizeNorthing && numberEasting && numberNorthing)
+    modDatabaseOperations::ShowGridSpecification(*grid, *sizeEasting, *sizeNorthing, *numberEasting,
+                                                 *numberNorthing);
+}
+
+} // namespace
+
+void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters) {
+  FillInTheForm(parameters, gclsProjectGridDefinition.get());
+}
+
+void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
+                                    const clsGridDefinition *gridDefinition) {
+  if (!gcolStepForms)
+    return;
+  // The forms' own handlers stay quiet while their controls are set from the state, and
+  // are heard again however the fill ends.
+  FlagGuard filling(mbFillingInTheForm);
+  FillSiteAndSamplingSettings(gridDefinition);
+  if (glChemicalId > 0)
+    FillCurrentContaminantSettings(parameters);
+}
+
+void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridDefinition) {
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
+
+  ChooseSiteBoundaries(frmTheMainForm::DefaultInstance());
+  if (site && gclsSiteBoundaries)
+    ShowSiteBoundaries(*site, *gclsSiteBoundaries, gbUserBoundariesAreDefined);
+
+  if (sampling) {
+    sampling->FillInTheJudgementalComboBox(gasCustomDesignNames, gsCustomDesignName);
+    if (gclsMorvelEllipGridParameters)
+      sampling->FillInMorvelEllipGridParameters(*gclsMorvelEllipGridParameters);
+    ShowGrid(sampling, gclsSampleGridDefinition.get());
+    if (gclsSampleDesignParameters && gclsSampleDesignParameters->RadialSampleDesign())
+      sampling->FillInRadialNestedParameters(*gclsSampleDesignParameters->RadialSampleDesign());
+  }
+
+  if (auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32)) {
+    // Cleared afterwards even when a caller had set it before the fill.
+    FlagGuard fillingDesignList(gbFillingDesignList);
+    marssim->FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(),
+                           gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
+                           gclsMediaData.get());
+  }
+
+  // The layering option is shown for fixed and locked designs too.
+  if (auto design = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign() : nullptr)
+    SetOption(site, "optLayerInterpolatePoint",
+              static_cast<int>(design->VerticalInterpolationOptionForAllLayers()), true);
+
+  Check(sampling, "chkCoreSample", gbCoreSamples);
+  if (gclsSampleDesignParameters)
+    Check(sampling, "chkShowSamplesOnOtherLayers", gclsSampleDesignParameters->ShowSamplesOnOtherLayers());
+
+  if (StepForm *crossValidation = gcolStepForms->Item(28);
+      crossValidation && gclsCrossValidationInformation) {
+    SetOption(crossValidation, "optCrossValidateOptions", 0, gclsCrossValidationInformation->PlotError());
+    SetOption(crossValidation, "optCrossValidateOptions", 1,
+              gclsCrossValidationInformation->PlotAbsoluteError());
+    SetOption(crossValidation, "optCrossValidateOptions", 2,
+              gclsCrossValidationInformation->PlotPercentageError());
+  }
+
+  ShowGrid(gcolStepForms->Item(12), gridDefinition);
+  Check(site, "chkShowOnlyActivePolygons", gbShowOnlyActivePolygons);
+}
+
+void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParameters *parameters) {
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
   StepForm *search = gcolStepForms->Item(13);
   StepForm *decision = gcolStepForms->Item(26);
-  if (decision && gclsRemedialDesign)
-    if (auto *box = decision->ctlAs<forms::FormsCheckBox>("chkCalculateOverburden"))
-      box->SetValue(gclsRemedialDesign->CalculateOverBurden() ? forms::vbChecked : forms::vbUnchecked);
-  if (PooledEntry()) {
+  StepForm *ecological = gcolStepForms->Item(35);
+
+  if (auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14); interpolation && parameters)
+    if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
+      interpolation->FillInTheInterpolationForm(
+          *methods, glChemicalId, glNumberOfContaminants, *parameters, PanelStateStandIn().threeDData,
+          mGoalId, CurrentSamplingChoice(), PanelStateStandIn().methodOfComboIndex,
+          gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+
+  Check(site, "chkUseOnlySelectedData", gbUseOnlySelectedData);
+  ShowSetting(ecological, "txtDoseCriteria", PerContaminant(gadDoseCriteria, glChemicalId));
+  // Filled here only: the box stores itself through its own handler, which is quiet now.
+  Check(gcolStepForms->Item(1), "chkIncludeOnlyRegisteredContaminants", gbShowOnlyRegisteredContaminants);
+  if (gclsRemedialDesign)
+    Check(decision, "chkCalculateOverburden", gclsRemedialDesign->CalculateOverBurden());
+
+  if (glChemicalId > glNumberOfContaminants) {
     // The pooled entries have no search settings of their own.
     for (int i = 0; i <= 8; ++i)
-      if (auto *box = search ? search->ctlAs<QLineEdit>("SearchParametersTextBox", i) : nullptr)
-        box->clear();
-    if (auto *box = search ? search->ctlAs<QLineEdit>("PowerTextBox") : nullptr)
-      box->clear();
-  } else {
-    FillContaminantSettings(*p);
+      ShowText(search, "SearchParametersTextBox", QString(), i);
+    ShowText(search, "PowerTextBox", QString());
+  } else if (parameters) {
+    FillContaminantSettings(*parameters);
   }
-  if (decision && gclsRemedialDesign) {
+
+  if (gclsRemedialDesign) {
     const long scale = gclsRemedialDesign->DecisionFrameworkScale();
-    for (int i : {0, 1})
-      if (auto *option = decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", i))
-        option->SetValue(scale == i + 1);
+    SetOption(decision, "DecisionFrameworkOption", 0, scale == 1);
+    SetOption(decision, "DecisionFrameworkOption", 1, scale == 2);
+  }
+  if (gclsEcologicalRiskParameters) {
+    const long basis = gclsEcologicalRiskParameters->DecisionBasis();
+    if (auto *benchmark = ecological
+                              ? ecological->ctlAs<forms::FormsOptionButton>("optEcoDecisionBenchmarkBased")
+                              : nullptr)
+      benchmark->SetValue(basis == 1);
+    if (auto *dose =
+            ecological ? ecological->ctlAs<forms::FormsOptionButton>("optEcoDecisionDoseBased") : nullptr)
+      dose->SetValue(basis == 2);
+  }
+
+  ShowSetting(sampling, "txtNumberOfNewSamples", static_cast<double>(glNumberOfNewSamples));
+  ShowSetting(gcolStepForms->Item(15), "txtCostPerBlock", PerContaminant(gadCostPerBlock, glChemicalId));
+  Check(sampling, "chkNewSampleSeparation", gbUseSeparationDistance);
+  ShowText(sampling, "txtNewSampleSeparationDistance",
+           gdSeparationDistance > 0 ? SettingText(gdSeparationDistance) : QString());
+  if (gclsAOCSampleDesignParameters) {
+    ShowSetting(sampling, "txtNumberOfAreaOfConcernSampleSimulations",
+                static_cast<double>(gclsAOCSampleDesignParameters->NumberOfSimulations()));
+    const bool minimize = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
+    SetOption(sampling, "optAreaOfConcernSampleDesign", 0, minimize);
+    SetOption(sampling, "optAreaOfConcernSampleDesign", 1, !minimize);
   }
 }
 
-void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &parameters) {
-  const clsGeospatialParameters *p = &parameters;
-  auto set = [](StepForm *form, const char *name, int index, double value) {
-    if (auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr)
-      box->setText(SettingText(value));
-  };
+void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &p) {
   StepForm *search = gcolStepForms->Item(13);
-  set(search, "SearchParametersTextBox", 0, p->SearchRadiusAlongMajorAxis());
-  set(search, "SearchParametersTextBox", 1, p->SearchRadiusAlongMinorAxis());
-  set(search, "SearchParametersTextBox", 2, p->VerticalSearchRadius());
-  set(search, "SearchParametersTextBox", 3, p->MajorAxisHorizontalSearchAngle());
-  set(search, "SearchParametersTextBox", 4, p->MajorAxisVerticalSearchAngle());
-  set(search, "SearchParametersTextBox", 5, p->RotationAngleAboutMajorAxis());
-  set(search, "SearchParametersTextBox", 6, static_cast<double>(p->MinimumData()));
-  set(search, "SearchParametersTextBox", 7, static_cast<double>(p->MaximumData()));
-  set(search, "SearchParametersTextBox", 8, static_cast<double>(p->Octant()));
-  set(search, "PowerTextBox", -1, p->InverseDistancePower());
-  StepForm *lisa = gcolStepForms->Item(30);
-  set(lisa, "txtLISASearchRadius", -1, p->LISASearchRadius());
-  if (auto *option = lisa ? lisa->ctlAs<forms::FormsOptionButton>("optLISAChoice",
-                                                                  static_cast<int>(p->LISAModelChoice()))
-                          : nullptr)
-    option->SetValue(true);
+  ShowSetting(search, "SearchParametersTextBox", p.SearchRadiusAlongMajorAxis(), 0);
+  ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.MinimumData()), 6);
+  ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.MaximumData()), 7);
+  ShowSetting(search, "SearchParametersTextBox", p.MajorAxisHorizontalSearchAngle(), 3);
+  ShowSetting(search, "SearchParametersTextBox", p.SearchRadiusAlongMinorAxis(), 1);
+  ShowSetting(search, "SearchParametersTextBox", p.MajorAxisVerticalSearchAngle(), 4);
+  ShowSetting(search, "SearchParametersTextBox", p.VerticalSearchRadius(), 2);
+  // Any rotation at or below the unset marker counts as not given.
+  const double rotation = p.RotationAngleAboutMajorAxis();
+  ShowSetting(search, "SearchParametersTextBox", rotation > kUnset ? rotation : kUnset, 5);
+  ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.Octant()), 8);
+  ShowSetting(search, "PowerTextBox", p.InverseDistancePower());
+
   if (StepForm *decision = gcolStepForms->Item(26); decision && gclsRemedialDesign) {
+    // No backfill concentration entered shows as 0.
     const double backfill = gclsRemedialDesign->PostRemediationConcentration(glChemicalId);
-    if (auto *box = decision->ctlAs<QLineEdit>("txtPostRemedial"))
-      box->setText(backfill == kUnset ? QString("0") : SettingText(backfill));
-    set(decision, "txtDensity", -1, gclsRemedialDesign->Density());
+    ShowText(decision, "txtPostRemedial", backfill == kUnset ? QString("0") : SettingText(backfill));
   }
+  StepForm *lisa = gcolStepForms->Item(30);
+  ShowSetting(lisa, "txtLISASearchRadius", p.LISASearchRadius());
+  if (gclsRemedialDesign)
+    ShowSetting(gcolStepForms->Item(26), "txtDensity", gclsRemedialDesign->Density());
+  SetOption(lisa, "optLISAChoice", static_cast<int>(p.LISAModelChoice()), true);
 }

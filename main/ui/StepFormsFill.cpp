@@ -1,0 +1,213 @@
+// The step forms' own routines that show stored settings in their controls: the
+// interpolation method list, the sampling step's custom design list, 3D hot-spot and
+// radial boxes, and the MARSSIM step's design and grid style lists.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <array>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmControlPanelSupport.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+// The text of a stored number; the unset markers (-999, and -1e20 for the 3D hot-spot
+// sizes) show as an empty box.
+QString ShownNumber(double value) {
+  return value == -1e20 ? QString() : panelsupport::SettingText(value);
+}
+
+void ShowIn(const StepForm &form, const char *name, double value) {
+  if (auto *box = form.ctlAs<QLineEdit>(name))
+    box->setText(ShownNumber(value));
+}
+
+void Select(const StepForm &form, const char *name, bool selected) {
+  if (auto *option = form.ctlAs<forms::FormsOptionButton>(name))
+    if (selected)
+      option->SetValue(true);
+}
+
+QString MethodText(long method) {
+  static const std::array<const char *, 6> texts = {"",
+                                                    "Nearest Neighbor",
+                                                    "Inverse Distance",
+                                                    "Ordinary Kriging",
+                                                    "Indicator Kriging",
+                                                    "Natural Neighbor"};
+  return method >= 1 && method <= 5 ? QString(texts[static_cast<size_t>(method)]) : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- interpolation step
+
+void frmStepInterpolationChoice::FillInTheInterpolationMethodComboBox(
+    forms::FormsComboBox &combo, long chemicalId, long numberOfContaminants,
+    const clsGeospatialParameters &parameters, bool threeDData, long goalId, long samplingChoice,
+    std::vector<long> &choices) {
+  combo.Clear();
+  choices.assign(1, 0);
+  if (chemicalId > numberOfContaminants) {
+    // A pooled entry has no method of its own.
+    combo.AddItem("Not applicable");
+    choices.push_back(5);
+    combo.SetListIndex(0);
+    return;
+  }
+  std::vector<long> methods;
+  if (goalId == 8)
+    methods = {3};
+  else if (goalId == 9 || (goalId == 18 && (samplingChoice == 2 || samplingChoice == 4)))
+    methods = {3, 4};
+  else if (threeDData)
+    methods = {2, 3, 4, 1};
+  else
+    methods = {5, 2, 3, 4, 1};
+  for (long method : methods) {
+    choices.push_back(method);
+    combo.AddItem(MethodText(method));
+  }
+  if (auto *option = ctlAs<forms::FormsOptionButton>("optIKEstimate",
+                                                     static_cast<int>(parameters.EstimationOption() - 1)))
+    option->SetValue(true);
+  for (size_t k = 1; k < choices.size(); ++k)
+    if (choices[k] == parameters.ChosenInterpolationScheme()) {
+      combo.SetListIndex(static_cast<int>(k - 1));
+      return;
+    }
+  forms::MsgBox(("You current interpolation choice (" + MethodText(parameters.ChosenInterpolationScheme()) +
+                 ") cannot be used with this analysis. Switching to the first valid interpolation scheme (" +
+                 MethodText(choices[1]) +
+                 "). You may wish to switch to another valid interpolant. Look under the step choose "
+                 "interpolation method (this step not visible for variance mapping as OK is the only valid "
+                 "interpolant)."),
+                forms::vbOKOnly);
+  combo.SetListIndex(0);
+}
+
+void frmStepInterpolationChoice::FillInTheInterpolationForm(forms::FormsComboBox &combo, long chemicalId,
+                                                            long numberOfContaminants,
+                                                            const clsGeospatialParameters &parameters,
+                                                            bool threeDData, long goalId, long samplingChoice,
+                                                            std::vector<long> &choices, bool useForAll) {
+  FillInTheInterpolationMethodComboBox(combo, chemicalId, numberOfContaminants, parameters, threeDData,
+                                       goalId, samplingChoice, choices);
+  ShowIn(*this, "txtPercentile", parameters.EstimationPercentile());
+  if (auto *box = ctlAs<forms::FormsCheckBox>("chkUseForAllContaminants"))
+    box->SetValue(useForAll ? forms::vbChecked : forms::vbUnchecked);
+}
+
+void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
+  if (frmControlPanel::mbFillingInTheForm ||
+      (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
+    return;
+  if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
+    auto *combo = ctlAs<forms::FormsComboBox>("cmbInterpolationMethod");
+    const auto &choices = PanelStateStandIn().methodOfComboIndex;
+    const size_t position = combo ? static_cast<size_t>(combo->ListIndex() + 1) : 0;
+    if (glChemicalId > glNumberOfContaminants)
+      parameters->setChosenInterpolationScheme(1);
+    else if (position >= 1 && position < choices.size())
+      parameters->setChosenInterpolationScheme(choices[position]);
+  }
+  if (MethodChanged)
+    MethodChanged();
+}
+
+// ---------------------------------------------------------------- sampling step
+
+void frmStepSampleDesign::FillInTheJudgementalComboBox(const std::vector<std::string> &names,
+                                                       const std::string &chosen) {
+  auto *combo = ctlAs<forms::FormsComboBox>("cmbJudgementalDesign");
+  if (!combo)
+    return;
+  combo->Clear();
+  int selected = 0;
+  for (size_t i = 1; i < names.size(); ++i) {
+    combo->AddItem(QString::fromStdString(names[i]));
+    if (names[i] == chosen)
+      selected = combo->NewIndex();
+  }
+  if (combo->ListCount() > 0)
+    combo->SetListIndex(selected);
+}
+
+void frmStepSampleDesign::cmbJudgementalDesign_Click() {
+  auto *combo = ctlAs<forms::FormsComboBox>("cmbJudgementalDesign");
+  if (!combo)
+    return;
+  const QString text = combo->Text();
+  combo->setToolTip(text);
+  const bool isNew = text == "(New)";
+  if (auto *remove = ctl("cmdDeleteJudgmentalDesign"))
+    remove->setEnabled(!isNew);
+  if (!gbFillingDesignList && !isNew && ShowResults)
+    ShowResults();
+}
+
+void frmStepSampleDesign::FillInMorvelEllipGridParameters(const clsMorvelEllipGridParameters &design) {
+  ShowIn(*this, "txtMorvelEllipgridEllipseXLength", design.EllipseXSize());
+  ShowIn(*this, "txtMorvelEllipgridEllipseYLength", design.EllipseYSize());
+  ShowIn(*this, "txtMorvelEllipgridEllipseZLength", design.EllipseZSize());
+  ShowIn(*this, "txtMorvelEllipgridNumberOfSimulations", static_cast<double>(design.NumberOfSimulations()));
+}
+
+void frmStepSampleDesign::FillInRadialNestedParameters(const clsRadialSampleDesign &radial) {
+  const long type = radial.RadialType();
+  Select(*this, "rbtnCorners", type == 1);
+  Select(*this, "rbtnNeighbors", type == 2);
+  Select(*this, "rbtnBoth", type == 3);
+  Select(*this, "rbtnUserDefined", type == 4);
+  Select(*this, "rbtnAngle", radial.UserType() == 1);
+  Select(*this, "rbtnSampleNum", radial.UserType() == 2);
+  ShowIn(*this, "txtbxUserAngle", radial.UserDefinedRadialAngle());
+  ShowIn(*this, "txtbxUserNumber", static_cast<double>(radial.NumberOfSamples()));
+  ShowIn(*this, "txtbxDistFixed", radial.Distance());
+}
+
+// ---------------------------------------------------------------- MARSSIM step
+
+void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, const colMARSSIMSampleDesigns *designs,
+                                                long analysisType, long chemicalId, const clsMediaData *) {
+  mDesigns = designs;
+  mAnalysisType = analysisType;
+  mChemicalId = chemicalId;
+  if (auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList")) {
+    list->Clear();
+    list->AddItem("(New)");
+    int selected = 0;
+    if (designs)
+      for (const auto &design : *designs) {
+        list->AddItem(QString::fromStdString(design->Name()));
+        if (design == gclsMARSSIMSampleDesign)
+          selected = list->NewIndex();
+      }
+    list->SetListIndex(selected);
+  }
+  if (auto *styles = ctlAs<forms::FormsComboBox>("cmbSimpleGridStyle"); styles && styles->ListCount() == 0) {
+    styles->AddItem("Square");
+    styles->AddItem("Triangular");
+    styles->SetListIndex(1);
+  }
+}
+
+void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {
+  if (gbFillingDesignList)
+    return;
+  if (DesignPicked)
+    DesignPicked();
+}

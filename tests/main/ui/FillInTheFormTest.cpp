@@ -1,0 +1,524 @@
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kContaminants = 2;
+
+class FillInTheFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CreateGlobalObjects();
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glNumberOfContaminants = kContaminants;
+    glChemicalId = 1;
+    gclsMediaData->setMediaId(2);
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    for (long c = 0; c <= kContaminants + 11; ++c) {
+      auto p = std::make_shared<clsGeospatialParameters>();
+      p->setChosenInterpolationScheme(3);
+      gcolGeospatialParameters->Add(std::to_string(c), p);
+    }
+    gadDoseCriteria.assign(kContaminants + 12, -999);
+    gadCostPerBlock.assign(kContaminants + 12, -999);
+    PanelStateStandIn() = StandInPanelState{};
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName("Surface Only");
+    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    gcolLayerDesigns->Add(design);
+    gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+  }
+  void TearDown() override {
+    gcolStepForms.reset();
+    ReleaseGlobalObjects();
+  }
+
+  std::shared_ptr<clsGeospatialParameters> Parameters(long chemical) {
+    return gcolGeospatialParameters->Item(std::to_string(chemical));
+  }
+  void Fill(long chemical) {
+    glChemicalId = chemical;
+    panel.FillInTheForm(Parameters(chemical).get(), gclsProjectGridDefinition.get());
+  }
+  static StepForm *Form(long step) { return gcolStepForms->Item(step); }
+  static QString Text(long step, const char *name, int index = -1) {
+    auto *box = Form(step)->ctlAs<QLineEdit>(name, index);
+    return box ? box->text() : QString("<missing>");
+  }
+  static void SetText(long step, const char *name, const QString &text, int index = -1) {
+    Form(step)->ctlAs<QLineEdit>(name, index)->setText(text);
+  }
+  static bool Checked(long step, const char *name, int index = -1) {
+    auto *button = Form(step)->ctlAs<QAbstractButton>(name, index);
+    EXPECT_NE(button, nullptr) << name << " " << index;
+    return button && button->isChecked();
+  }
+  static forms::FormsComboBox *Combo(long step, const char *name) {
+    return Form(step)->ctlAs<forms::FormsComboBox>(name);
+  }
+  static QStringList Entries(forms::FormsComboBox *combo) {
+    QStringList entries;
+    for (int i = 0; i < combo->ListCount(); ++i)
+      entries << combo->List(i);
+    return entries;
+  }
+
+  frmControlPanel panel;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+};
+
+struct BoxCase {
+  long step;
+  const char *name;
+  int index;
+  const char *expected;
+};
+
+TEST_F(FillInTheFormTest, EveryBoxShowsItsStoredValueInGeneralNumberForm) {
+  auto p = Parameters(1);
+  p->setSearchRadiusAlongMajorAxis(150.5);
+  p->setSearchRadiusAlongMinorAxis(75);
+  p->setVerticalSearchRadius(0.25);
+  p->setMajorAxisHorizontalSearchAngle(-22.5);
+  p->setMajorAxisVerticalSearchAngle(10);
+  p->setRotationAngleAboutMajorAxis(-998.5);
+  p->setMinimumData(4);
+  p->setMaximumData(16);
+  p->setOctant(3);
+  p->setInverseDistancePower(2.5);
+  p->setLISASearchRadius(1e6);
+  gclsRemedialDesign->setPostRemediationConcentration(1, 0.0001);
+  gclsRemedialDesign->setDensity(0.85);
+  gadDoseCriteria[1] = 12.75;
+  gadCostPerBlock[1] = 2500;
+  glNumberOfNewSamples = 40;
+  gdSeparationDistance = 12.5;
+  gclsAOCSampleDesignParameters->setNumberOfSimulations(300);
+  gclsMorvelEllipGridParameters->setEllipseXSize(30);
+  gclsMorvelEllipGridParameters->setEllipseYSize(20.5);
+  gclsMorvelEllipGridParameters->setEllipseZSize(2);
+  gclsMorvelEllipGridParameters->setNumberOfSimulations(1000);
+  auto radial = gclsSampleDesignParameters->RadialSampleDesign();
+  radial->setUserDefinedRadialAngle(45);
+  radial->setNumberOfSamples(6);
+  radial->setDistance(3.5);
+  gclsSampleGridDefinition->setXSize(5);
+  gclsSampleGridDefinition->setYSize(-999);
+  gclsSampleGridDefinition->setNumberOfX(20);
+  gclsSampleGridDefinition->setNumberOfY(-999);
+  gclsProjectGridDefinition->setXSize(2.5);
+  gclsProjectGridDefinition->setYSize(4);
+  gclsProjectGridDefinition->setNumberOfX(40);
+  gclsProjectGridDefinition->setNumberOfY(25);
+
+  Fill(1);
+
+  const BoxCase cases[] = {
+      {13, "SearchParametersTextBox", 0, "150.5"},
+      {13, "SearchParametersTextBox", 1, "75"},
+      {13, "SearchParametersTextBox", 2, "0.25"},
+      {13, "SearchParametersTextBox", 3, "-22.5"},
+      {13, "SearchParametersTextBox", 4, "10"},
+      {13, "SearchParametersTextBox", 5, "-998.5"},
+      {13, "SearchParametersTextBox", 6, "4"},
+      {13, "SearchParametersTextBox", 7, "16"},
+      {13, "SearchParametersTextBox", 8, "3"},
+      {13, "PowerTextBox", -1, "2.5"},
+      {30, "txtLISASearchRadius", -1, "1000000"},
+      {26, "txtPostRemedial", -1, "0.0001"},
+      {26, "txtDensity", -1, "0.85"},
+      {35, "txtDoseCriteria", -1, "12.75"},
+      {15, "txtCostPerBlock", -1, "2500"},
+      {16, "txtNumberOfNewSamples", -1, "40"},
+      {16, "txtNewSampleSeparationDistance", -1, "12.5"},
+      {16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "300"},
+      {16, "txtMorvelEllipgridEllipseXLength", -1, "30"},
+      {16, "txtMorvelEllipgridEllipseYLength", -1, "20.5"},
+      {16, "txtMorvelEllipgridEllipseZLength", -1, "2"},
+      {16, "txtMorvelEllipgridNumberOfSimulations", -1, "1000"},
+      {16, "txtbxUserAngle", -1, "45"},
+      {16, "txtbxUserNumber", -1, "6"},
+      {16, "txtbxDistFixed", -1, "3.5"},
+      {16, "txtSizeEasting", -1, "5"},
+      {16, "txtSizeNorthing", -1, ""},
+      {16, "txtNumberEasting", -1, "20"},
+      {16, "txtNumberNorthing", -1, ""},
+      {12, "txtSizeEasting", -1, "2.5"},
+      {12, "txtSizeNorthing", -1, "4"},
+      {12, "txtNumberEasting", -1, "40"},
+      {12, "txtNumberNorthing", -1, "25"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(Text(c.step, c.name, c.index), c.expected) << c.step << " " << c.name << " " << c.index;
+  EXPECT_FALSE(frmControlPanel::mbFillingInTheForm);
+}
+
+struct ChoiceCase {
+  long step;
+  const char *name;
+  int index;
+  bool expected;
+};
+
+TEST_F(FillInTheFormTest, CheckBoxesAndOptionGroupsFollowTheStoredFlagsAndCodes) {
+  gbCoreSamples = true;
+  gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
+  gclsCrossValidationInformation->setPlotError(false);
+  gclsCrossValidationInformation->setPlotAbsoluteError(false);
+  gclsCrossValidationInformation->setPlotPercentageError(true);
+  gbShowOnlyActivePolygons = false;
+  gbUseOnlySelectedData = true;
+  gbShowOnlyRegisteredContaminants = true;
+  gclsRemedialDesign->setCalculateOverBurden(true);
+  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  gbUseSeparationDistance = true;
+  gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(false);
+  Parameters(1)->setLISAModelChoice(3);
+  Parameters(1)->setEstimationOption(2);
+  auto radial = gclsSampleDesignParameters->RadialSampleDesign();
+  radial->setRadialType(4);
+  radial->setUserType(2);
+  gcolLayerDesigns->CurrentLayerDesign()->setVerticalInterpolationOptionForAllLayers(0);
+  gcolLayerDesigns->CurrentLayerDesign()->setFixed(true); // shown for fixed designs too
+
+  Fill(1);
+
+  const ChoiceCase cases[] = {
+      {16, "chkCoreSample", -1, true},
+      {16, "chkShowSamplesOnOtherLayers", -1, true},
+      {28, "optCrossValidateOptions", 0, false},
+      {28, "optCrossValidateOptions", 1, false},
+      {28, "optCrossValidateOptions", 2, true},
+      {23, "chkShowOnlyActivePolygons", -1, false},
+      {23, "chkUseOnlySelectedData", -1, true},
+      {1, "chkIncludeOnlyRegisteredContaminants", -1, true},
+      {26, "chkCalculateOverburden", -1, true},
+      {26, "DecisionFrameworkOption", 0, false},
+      {26, "DecisionFrameworkOption", 1, true},
+      {35, "optEcoDecisionBenchmarkBased", -1, true},
+      {35, "optEcoDecisionDoseBased", -1, false},
+      {16, "chkNewSampleSeparation", -1, true},
+      {16, "optAreaOfConcernSampleDesign", 0, false},
+      {16, "optAreaOfConcernSampleDesign", 1, true},
+      {30, "optLISAChoice", 3, true},
+      {30, "optLISAChoice", 2, false},
+      {14, "optIKEstimate", 1, true}, // "Percentile"
+      {16, "rbtnUserDefined", -1, true},
+      {16, "rbtnCorners", -1, false},
+      {16, "rbtnSampleNum", -1, true},
+      {16, "rbtnAngle", -1, false},
+      {23, "optLayerInterpolatePoint", 0, true}, // "At the top"
+      {23, "optLayerInterpolatePoint", 1, false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(Checked(c.step, c.name, c.index), c.expected) << c.step << " " << c.name << " " << c.index;
+}
+
+TEST_F(FillInTheFormTest, UnsetValuesNeverCarryOverFromThePreviousContaminant) {
+  auto first = Parameters(1);
+  first->setSearchRadiusAlongMajorAxis(50);
+  first->setSearchRadiusAlongMinorAxis(25);
+  first->setVerticalSearchRadius(5);
+  first->setMajorAxisHorizontalSearchAngle(30);
+  first->setMajorAxisVerticalSearchAngle(15);
+  first->setRotationAngleAboutMajorAxis(12);
+  first->setMinimumData(4);
+  first->setMaximumData(12);
+  first->setOctant(2);
+  first->setInverseDistancePower(2);
+  first->setLISASearchRadius(7);
+  gadCostPerBlock[1] = 80;
+  gadDoseCriteria[1] = 3;
+  gclsRemedialDesign->setPostRemediationConcentration(1, 1.5);
+  Fill(1);
+  ASSERT_EQ(Text(13, "SearchParametersTextBox", 0), "50");
+  ASSERT_EQ(Text(15, "txtCostPerBlock"), "80");
+
+  auto second = Parameters(2);
+  for (auto set :
+       {&clsGeospatialParameters::setSearchRadiusAlongMajorAxis,
+        &clsGeospatialParameters::setSearchRadiusAlongMinorAxis,
+        &clsGeospatialParameters::setVerticalSearchRadius,
+        &clsGeospatialParameters::setMajorAxisHorizontalSearchAngle,
+        &clsGeospatialParameters::setMajorAxisVerticalSearchAngle,
+        &clsGeospatialParameters::setInverseDistancePower, &clsGeospatialParameters::setLISASearchRadius})
+    ((*second).*set)(-999);
+  second->setRotationAngleAboutMajorAxis(-999.5);
+  second->setMinimumData(-999);
+  second->setMaximumData(-999);
+  second->setOctant(-999);
+  glNumberOfNewSamples = -999;
+  Fill(2);
+
+  for (int i = 0; i <= 8; ++i)
+    EXPECT_EQ(Text(13, "SearchParametersTextBox", i), "") << i;
+  EXPECT_EQ(Text(13, "PowerTextBox"), "");
+  EXPECT_EQ(Text(30, "txtLISASearchRadius"), "");
+  EXPECT_EQ(Text(15, "txtCostPerBlock"), "");
+  EXPECT_EQ(Text(35, "txtDoseCriteria"), "");
+  EXPECT_EQ(Text(16, "txtNumberOfNewSamples"), "");
+  // An unset backfill concentration shows as 0.
+  EXPECT_EQ(Text(26, "txtPostRemedial"), "0");
+}
+
+TEST_F(FillInTheFormTest, SeparationDistanceShowsOnlyWhenPositive) {
+  const struct {
+    double distance;
+    bool used;
+    const char *expected;
+  } cases[] = {{0, true, ""}, {-3, true, ""}, {12.5, false, "12.5"}, {1e-3, true, "0.001"}};
+  for (const auto &c : cases) {
+    SetText(16, "txtNewSampleSeparationDistance", "left over");
+    gdSeparationDistance = c.distance;
+    gbUseSeparationDistance = c.used;
+    Fill(1);
+    EXPECT_EQ(Text(16, "txtNewSampleSeparationDistance"), c.expected) << c.distance;
+    EXPECT_EQ(Checked(16, "chkNewSampleSeparation"), c.used) << c.distance;
+  }
+}
+
+TEST_F(FillInTheFormTest, WithoutACurrentContaminantOnlyTheSharedSettingsAreShown) {
+  SetText(16, "txtNumberOfNewSamples", "kept");
+  SetText(15, "txtCostPerBlock", "kept");
+  SetText(13, "SearchParametersTextBox", "kept", 0);
+  Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->SetValue(true);
+  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  glNumberOfNewSamples = 12;
+  gbCoreSamples = true;
+  gclsProjectGridDefinition->setNumberOfX(33);
+
+  glChemicalId = 0;
+  panel.FillInTheForm(nullptr, gclsProjectGridDefinition.get());
+
+  EXPECT_EQ(Text(16, "txtNumberOfNewSamples"), "kept");
+  EXPECT_EQ(Text(15, "txtCostPerBlock"), "kept");
+  EXPECT_EQ(Text(13, "SearchParametersTextBox", 0), "kept");
+  EXPECT_TRUE(Checked(26, "DecisionFrameworkOption", 0));
+  // The settings shared by all contaminants are shown all the same.
+  EXPECT_TRUE(Checked(16, "chkCoreSample"));
+  EXPECT_EQ(Text(12, "txtNumberEasting"), "33");
+  EXPECT_FALSE(frmControlPanel::mbFillingInTheForm);
+}
+
+TEST_F(FillInTheFormTest, PooledEntryEmptiesTheSearchBoxesAndKeepsDensityBackfillAndLisa) {
+  for (int i = 0; i <= 8; ++i)
+    SetText(13, "SearchParametersTextBox", "9", i);
+  SetText(13, "PowerTextBox", "2");
+  SetText(26, "txtDensity", "0.7");
+  SetText(26, "txtPostRemedial", "4");
+  SetText(30, "txtLISASearchRadius", "11");
+  gclsRemedialDesign->setDensity(0.2);
+  const long pooled = kContaminants + 3;
+  Parameters(pooled)->setSearchRadiusAlongMajorAxis(99);
+
+  Fill(pooled);
+
+  for (int i = 0; i <= 8; ++i)
+    EXPECT_EQ(Text(13, "SearchParametersTextBox", i), "") << i;
+  EXPECT_EQ(Text(13, "PowerTextBox"), "");
+  EXPECT_EQ(Text(26, "txtDensity"), "0.7");
+  EXPECT_EQ(Text(26, "txtPostRemedial"), "4");
+  EXPECT_EQ(Text(30, "txtLISASearchRadius"), "11");
+  EXPECT_EQ(Entries(Combo(14, "cmbInterpolationMethod")), QStringList{"Not applicable"});
+}
+
+TEST_F(FillInTheFormTest, InterpolationListFollowsGoalDataAndDesign) {
+  const struct {
+    long goal;
+    bool threeD;
+    long designType; // design type of the sampling step's chosen entry
+    QStringList expected;
+  } cases[] = {
+      {1,
+       false,
+       0,
+       {"Natural Neighbor", "Inverse Distance", "Ordinary Kriging", "Indicator Kriging", "Nearest Neighbor"}},
+      {1, true, 0, {"Inverse Distance", "Ordinary Kriging", "Indicator Kriging", "Nearest Neighbor"}},
+      {8, false, 0, {"Ordinary Kriging"}},
+      {9, true, 0, {"Ordinary Kriging", "Indicator Kriging"}},
+      {18, false, 4, {"Ordinary Kriging", "Indicator Kriging"}},
+      {18,
+       false,
+       1,
+       {"Natural Neighbor", "Inverse Distance", "Ordinary Kriging", "Indicator Kriging", "Nearest Neighbor"}},
+  };
+  auto *methods = Combo(14, "cmbInterpolationMethod");
+  for (const auto &c : cases) {
+    auto *form = gcolStepForms->Get<frmStepInterpolationChoice>(14);
+    std::vector<long> choices;
+    form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), c.threeD, c.goal,
+                                     c.designType, choices, false);
+    EXPECT_EQ(Entries(methods), c.expected) << c.goal << " " << c.threeD;
+    ASSERT_EQ(choices.size(), static_cast<size_t>(c.expected.size() + 1));
+    // Ordinary kriging is offered everywhere and stays selected.
+    EXPECT_EQ(choices[static_cast<size_t>(methods->ListIndex() + 1)], 3) << c.goal;
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNotStoredDuringTheFill) {
+  Parameters(1)->setChosenInterpolationScheme(2);
+  auto *methods = Combo(14, "cmbInterpolationMethod");
+  auto *form = gcolStepForms->Get<frmStepInterpolationChoice>(14);
+  int methodChanges = 0;
+  form->MethodChanged = [&] { ++methodChanges; };
+
+  // Outside the fill, the switch reaches the contaminant at once.
+  std::vector<long> &choices = PanelStateStandIn().methodOfComboIndex;
+  form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 8, 0, choices, false);
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"You current interpolation choice (Inverse Distance) cannot be used with this analysis. "
+                  "Switching to the first valid interpolation scheme (Ordinary Kriging). You may wish to "
+                  "switch to another valid interpolant. Look under the step choose interpolation method "
+                  "(this step not visible for variance mapping as OK is the only valid interpolant)."});
+  EXPECT_EQ(Parameters(1)->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(methodChanges, 1);
+
+  // During the fill the method list's handler keeps still: the method is stored later.
+  Parameters(2)->setChosenInterpolationScheme(1);
+  Parameters(2)->setEstimationPercentile(0.9);
+  responder.clear();
+  Fill(2);
+  EXPECT_EQ(methods->Text(), "Nearest Neighbor");
+  EXPECT_EQ(Parameters(2)->ChosenInterpolationScheme(), 1);
+  EXPECT_EQ(methodChanges, 1);
+  EXPECT_EQ(Text(14, "txtPercentile"), "0.9");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(FillInTheFormTest, AFailurePartWayLeavesNoHandlerMuted) {
+  auto *decision = gcolStepForms->Get<frmStepDecisionFramework>(26);
+  decision->ApplyCommandState = [] { vbrt::Raise(91, "Object variable or With block variable not set"); };
+  gclsRemedialDesign->setDecisionFrameworkScale(1);
+  decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->setChecked(false);
+  gbFillingDesignList = true;
+  EXPECT_THROW(Fill(1), vbrt::RtError);
+  EXPECT_FALSE(frmControlPanel::mbFillingInTheForm);
+  EXPECT_FALSE(gbFillingDesignList);
+}
+
+TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
+  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
+  auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32);
+  int showResults = 0, designPicks = 0;
+  sampling->ShowResults = [&] { ++showResults; };
+  marssim->DesignPicked = [&] { ++designPicks; };
+  auto survey = std::make_shared<clsMARSSIMSampleDesign>();
+  survey->setName("North field");
+  gcolMARSSIMSampleDesigns->Add("North field", survey);
+  gclsMARSSIMSampleDesign = survey;
+  gasCustomDesignNames = {"", "(New)", "Fence line", "Ditch"};
+  gsCustomDesignName = "Ditch";
+
+  // The custom design list is refilled before the flag is set, so a chosen design
+  // starts "Show The Results" unless the caller holds the flag.
+  Fill(1);
+  EXPECT_EQ(Entries(Combo(16, "cmbJudgementalDesign")), (QStringList{"(New)", "Fence line", "Ditch"}));
+  EXPECT_EQ(Combo(16, "cmbJudgementalDesign")->Text(), "Ditch");
+  EXPECT_EQ(showResults, 1);
+  EXPECT_EQ(Entries(Combo(32, "cmbMARSSIMSampleDesignList")), (QStringList{"(New)", "North field"}));
+  EXPECT_EQ(Combo(32, "cmbMARSSIMSampleDesignList")->Text(), "North field");
+  EXPECT_EQ(Entries(Combo(32, "cmbSimpleGridStyle")), (QStringList{"Square", "Triangular"}));
+  EXPECT_EQ(Combo(32, "cmbSimpleGridStyle")->Text(), "Triangular");
+  EXPECT_EQ(designPicks, 0);
+  EXPECT_FALSE(gbFillingDesignList);
+
+  // A caller that switches contaminants holds the flag around the fill; the flag is
+  // clear afterwards all the same.
+  gsCustomDesignName = "Fence line";
+  gclsMARSSIMSampleDesign.reset();
+  gbFillingDesignList = true;
+  Fill(2);
+  EXPECT_EQ(showResults, 1);
+  EXPECT_EQ(Combo(32, "cmbMARSSIMSampleDesignList")->Text(), "(New)");
+  EXPECT_FALSE(gbFillingDesignList);
+
+  // A missing name selects the first entry, "(New)", which never starts a picture.
+  gsCustomDesignName = "Gone";
+  Fill(1);
+  EXPECT_EQ(Combo(16, "cmbJudgementalDesign")->Text(), "(New)");
+  EXPECT_EQ(showResults, 1);
+
+  // Picks by the analyst are heard.
+  Combo(32, "cmbMARSSIMSampleDesignList")->SetListIndex(1);
+  EXPECT_EQ(designPicks, 1);
+}
+
+TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
+  auto userDefined = gclsUserDefinedSite;
+  userDefined->setEastingMinimum(1000);
+  userDefined->setEastingMaximum(1250.5);
+  userDefined->setNorthingMinimum(-40);
+  userDefined->setNorthingMaximum(60);
+  auto resultExtent = std::make_shared<clsDataSpatialExtent>();
+  gclsResult = std::make_shared<clsResult>();
+  gclsResult->setDataExtent(resultExtent);
+  auto surveyExtent = std::make_shared<clsDataSpatialExtent>();
+  auto survey = std::make_shared<clsMARSSIMSampleDesign>();
+  survey->setSiteBoundaries(surveyExtent);
+  survey->setMARSSIMDesignWasLocked(true);
+  gclsMARSSIMSampleDesign = survey;
+
+  const struct {
+    long kind, medium, analysis, goal;
+    std::shared_ptr<clsDataSpatialExtent> expected;
+    bool userDefinedFlag;
+  } cases[] = {
+      {2, 9, 1, 1, userDefined, true},    {2, 9, 1, 27, surveyExtent, false}, {1, 2, 1, 1, userDefined, true},
+      {1, 10, 1, 1, resultExtent, false}, {1, 2, 5, 1, surveyExtent, false},
+  };
+  for (const auto &c : cases) {
+    glKOVAFileType = c.kind;
+    gclsMediaData->setMediaId(c.medium);
+    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    gclsSelectionState->setInterview(c.goal);
+    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    Fill(1);
+    EXPECT_EQ(gclsSiteBoundaries, c.expected)
+        << c.kind << " " << c.medium << " " << c.analysis << " " << c.goal;
+    EXPECT_EQ(gbUserBoundariesAreDefined, c.userDefinedFlag) << c.kind << " " << c.medium;
+  }
+  // The analyst's own boundaries are shown in the site set-up step's extent boxes.
+  glKOVAFileType = 2;
+  gclsSelectionState->setInterview(1);
+  Fill(1);
+  EXPECT_EQ(Text(23, "txtMinEastingExtent"), "1000");
+  EXPECT_EQ(Text(23, "txtMaxEastingExtent"), "1250.5");
+  EXPECT_EQ(Text(23, "txtMinNorthingExtent"), "-40");
+  EXPECT_EQ(Text(23, "txtMaxNorthingExtent"), "60");
+}
+
+} // namespace

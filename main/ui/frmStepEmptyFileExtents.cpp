@@ -188,33 +188,6 @@ QComboBox *MainWindowLayerList() {
   return frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().cmbLayers : nullptr;
 }
 
-// The panel's redraw of the goal's base picture, as soon as the panel offers it.
-template <class Panel> void RedrawBasePicture(Panel &panel) {
-  if constexpr (requires { panel.ReturnToBasePicture(); })
-    panel.ReturnToBasePicture();
-}
-
-// The refill of the polygon group, as soon as the group offers it.
-template <class Form>
-void RefillPolygonGroup(Form &form, const std::shared_ptr<clsLayerDesign> &design, bool showOnlyIncluded,
-                        long goalId) {
-  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const clsMARSSIMSampleDesign *marssim = gclsMARSSIMSampleDesign.get();
-  const bool selectedOnly = gbUseOnlySelectedData;
-  if constexpr (requires {
-                  form.SetPolygonFrameValues(design.get(), showOnlyIncluded, selectedOnly, analysis, goalId,
-                                             medium, marssim);
-                })
-    form.SetPolygonFrameValues(design.get(), showOnlyIncluded, selectedOnly, analysis, goalId, medium,
-                               marssim);
-  else if constexpr (requires {
-                       form.SetPolygonFrameValues(design, showOnlyIncluded, selectedOnly, analysis, goalId,
-                                                  medium, marssim);
-                     })
-    form.SetPolygonFrameValues(design, showOnlyIncluded, selectedOnly, analysis, goalId, medium, marssim);
-}
-
 // STAND-IN for the modelling core's warning about data above or below the layers, until
 // that subsystem is in the tree.
 void WarnAboutDataOutsideLayeringStandIn(const clsDataSpatialExtent &, const colLayer &) {}
@@ -295,7 +268,7 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   };
   services.ReturnToBasePicture = [] {
     if (frmControlPanel *panel = LoadedStepPanel())
-      RedrawBasePicture(*panel);
+      panel->ReturnToBasePicture();
   };
   services.ClickStep = [](long position) {
     if (frmControlPanel *panel = LoadedStepPanel())
@@ -314,7 +287,9 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   services.WarnAboutDataOutsideLayering = WarnAboutDataOutsideLayeringStandIn;
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {
-    RefillPolygonGroup(*this, design, showOnlyIncluded, goalId);
+    SetPolygonFrameValues(design.get(), showOnlyIncluded, gbUseOnlySelectedData,
+                          gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, goalId,
+                          gclsMediaData ? gclsMediaData->MediaId() : 0, gclsMARSSIMSampleDesign.get());
   };
 
   // A failure inside a handler must not leave through the event loop.

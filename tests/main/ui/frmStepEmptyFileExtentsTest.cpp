@@ -419,6 +419,16 @@ TEST_F(SiteSetUpTest, DeleteKeepsOneEditableDesignAndAsksFirst) {
   EXPECT_EQ(calls, (std::vector<std::string>{"polygons First", "warn 1", "base picture", "command state"}));
 }
 
+TEST_F(SiteSetUpTest, DeletedDesignIsNotLeftAsTheOneLaterGoalsReturnTo) {
+  ListDesigns({Design("Kept", {{0, 0}}), Design("Gone", {{0, 2}})}, "Gone");
+  // Under the MARSSIM data analysis the list's handler does not note the shown design.
+  gclsAnalysisTypes->setSelectedAnalysis(5);
+  responder.queueMessage(forms::vbYes);
+  site.cmdDeleteLayer_Click();
+  EXPECT_EQ(List().Text(), "Kept");
+  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Kept");
+}
+
 TEST_F(SiteSetUpTest, DeletingInTheMarssimGoalShowsASurfaceOnlyDesign) {
   gclsSelectionState->setInterview(27);
   auto hiddenSurface = Design("Hidden surface", {{0, 0}});

@@ -115,15 +115,9 @@ void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
   if (frmControlPanel::mbFillingInTheForm ||
       (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
     return;
-  if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
-    auto *combo = ctlAs<forms::FormsComboBox>("cmbInterpolationMethod");
-    const auto &choices = PanelStateStandIn().methodOfComboIndex;
-    const size_t position = combo ? static_cast<size_t>(combo->ListIndex() + 1) : 0;
-    if (glChemicalId > glNumberOfContaminants)
-      parameters->setChosenInterpolationScheme(1);
-    else if (position >= 1 && position < choices.size())
-      parameters->setChosenInterpolationScheme(choices[position]);
-  }
+  if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters())
+    ReadInTheInterpolationMethodFromTheComboBox(glChemicalId, glNumberOfContaminants, *parameters,
+                                                PanelStateStandIn().methodOfComboIndex);
   if (MethodChanged)
     MethodChanged();
 }

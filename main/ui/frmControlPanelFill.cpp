@@ -51,14 +51,6 @@ template <class MainWindow> void ChooseSiteBoundaries(MainWindow &frame) {
     frame.DetermineCurrentSiteBoundaries();
 }
 
-// The site set-up step shows the boundaries in its labels and, when they are the
-// analyst's own, in its four extent boxes.
-template <class SiteStep>
-void ShowSiteBoundaries(SiteStep &site, const clsDataSpatialExtent &extent, bool userDefined) {
-  if constexpr (requires { site.FillInEmptyFileExtents(extent, userDefined); })
-    site.FillInEmptyFileExtents(extent, userDefined);
-}
-
 double PerContaminant(const std::vector<double> &values, long chemicalId) {
   if (chemicalId < 0 || chemicalId >= static_cast<long>(values.size()))
     return kUnset;
@@ -122,7 +114,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
 
   ChooseSiteBoundaries(frmTheMainForm::DefaultInstance());
   if (site && gclsSiteBoundaries)
-    ShowSiteBoundaries(*site, *gclsSiteBoundaries, gbUserBoundariesAreDefined);
+    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
 
   if (sampling) {
     sampling->FillInTheJudgementalComboBox(gasCustomDesignNames, gsCustomDesignName);

@@ -25,6 +25,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
@@ -443,6 +444,9 @@ void frmControlPanel::HalfwayLoad() {
   if (s.decisionBasis && gclsEcologicalRiskParameters)
     gclsEcologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
   SetPerContaminant(gadDoseCriteria, chemical, s.doseCriteria, -999.0);
+  // The project keeps the flags it saves with the data summary; the step panel's readers
+  // still take them from the panel state.
+  SetPerContaminant(modGlobalizedRoutines::gabLogTransformed, chemical, s.logNormal, false);
   SetPerContaminant(PanelStateStandIn().logNormal, chemical, s.logNormal, false);
   if (s.cutoff)
     s.variography->Cutoff(glCutoffIndex) = *s.cutoff;

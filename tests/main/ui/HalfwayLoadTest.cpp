@@ -16,6 +16,7 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
@@ -79,6 +80,7 @@ protected:
     gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
     gadDoseCriteria.clear();
     gadCostPerBlock.clear();
+    modGlobalizedRoutines::gabLogTransformed.assign(kContaminants + 12, false);
     gbAnalysisBasedDecisionAnalysis = false;
     PanelStateStandIn() = StandInPanelState{};
     // List position -> design type of the sampling step, and position + 1 -> method.
@@ -342,6 +344,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
   EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
   EXPECT_TRUE(PanelStateStandIn().logNormal.at(pooled));
+  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
 }
 
 TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
@@ -505,6 +508,7 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(written[0].Nugget, 0.2);
   EXPECT_TRUE(PanelStateStandIn().logNormal.at(1));
+  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1)); // saved with the data summary
 }
 
 TEST_F(HalfwayLoadTest, CrossValidationAndSamplingOptionsAreStored) {
@@ -565,6 +569,18 @@ TEST_F(HalfwayLoadTest, LockedMarssimDesignKeepsItsTestClassAndGrid) {
   Store();
   EXPECT_EQ(gclsMARSSIMSampleDesign->StatisticalTest(), 2);
   EXPECT_EQ(gclsMARSSIMSampleDesign->Class(), 1);
+}
+
+// The project write comes last: when it fails, the caller hears of it and every setting of
+// the store is already in place.
+TEST_F(HalfwayLoadTest, FailedProjectWriteLeavesTheStoredSettingsInPlace) {
+  Box(15, "txtCostPerBlock")->setText("4");
+  Box(13, "SearchParametersTextBox", 0)->setText("30");
+  CorrelationModelWritesStandIn().writer = [](long, const clsVariographySet &) { vbrt::Raise(3021); };
+  EXPECT_THROW(Store(), vbrt::RtError);
+  EXPECT_EQ(gadCostPerBlock.at(1), 4);
+  EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 30);
+  EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis);
 }
 
 // An entry that cannot be converted stops the store before anything is stored, so the

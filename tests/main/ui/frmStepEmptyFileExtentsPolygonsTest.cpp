@@ -15,6 +15,7 @@
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmEditPolygonNameCaption.h"
@@ -295,6 +296,28 @@ TEST_F(PolygonFrameTest, ChoosingALevelWhileBusyOrSwitchingGivesNothing) {
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Main", "side"})); // the lists are refilled
   EXPECT_EQ(ModellingCallsStandIn().redraws, 0);
   EXPECT_TRUE(responder.records().empty());
+}
+
+TEST_F(PolygonFrameTest, AnEmptiedLevelListGivesNothingAndFailsNowhere) {
+  // Refilling with the shared routine empties the list first, which raises a click.
+  ChooseLevel("Roads");
+  UseDesignWithLayers(2);
+  Combo()->SetListIndex(-1);
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_EQ(LevelOfLayer(1), nullptr);
+  gbChangingPolygonLevels = true;
+  modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *Combo(), "Ponds");
+  gbChangingPolygonLevels = false;
+  EXPECT_EQ(Combo()->Text(), "Ponds");
+  EXPECT_TRUE(responder.records().empty());
+}
+
+TEST_F(PolygonFrameTest, DeleteWithNoneShownDeletesNothing) {
+  gcolLayer->Item(1)->setPolygonLevel(gcolPolygonLevels->Item("Ponds"));
+  Button("cmdDeletePolygonLevel")->click();
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_EQ(gcolPolygonLevels->Count(), 2);
+  EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Ponds").get());
 }
 
 TEST_F(PolygonFrameTest, AddingALevelSelectsItAndGivesItToTheLayers) {

@@ -6,6 +6,7 @@
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Reader.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -52,19 +53,18 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
       select += ", " + BracketName(fields[casOrdinal].Name());
     if (mediaOrdinal >= 0)
       select += ", " + BracketName(fields[mediaOrdinal].Name());
-    auto rs = db.OpenRecordset(select + " FROM [Original Data] ORDER BY TableIndexer", dao::dbOpenSnapshot);
+    dao::QueryReader rs(db, select + " FROM [Original Data] ORDER BY TableIndexer");
     auto text = [](const dao::Value &v) { return v.IsNull() ? std::string() : v.AsString(); };
-    while (!rs->Eof()) {
-      Record r{static_cast<long>(rs->Fields(0).Value().AsLong()), text(rs->Fields(1).Value()), {}, {}};
+    while (rs.Next()) {
+      Record r{static_cast<long>(rs.Get(0).AsLong()), text(rs.Get(1)), {}, {}};
       int next = 2;
       if (casOrdinal >= 0)
-        r.cas = text(rs->Fields(next++).Value());
+        r.cas = text(rs.Get(next++));
       if (mediaOrdinal >= 0)
-        r.medium = text(rs->Fields(next).Value());
+        r.medium = text(rs.Get(next));
       records.push_back(std::move(r));
-      rs->MoveNext();
     }
-    rs->Close();
+    rs.Close();
   }
 
   // Apostrophes are removed from the stored names before the contaminants are listed.

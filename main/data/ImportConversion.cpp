@@ -9,6 +9,7 @@
 #include "platform/dao/Appender.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -244,25 +245,24 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     std::string select = "SELECT TableIndexer, " + BracketName(fields[nameOrdinal].Name());
     if (mediaOrdinal >= 0)
       select += ", " + BracketName(fields[mediaOrdinal].Name());
-    auto table =
-        db.OpenRecordset(select + " FROM [Original Data] ORDER BY TableIndexer", dao::dbOpenSnapshot);
+    dao::QueryReader table(db, select + " FROM [Original Data] ORDER BY TableIndexer");
     struct Record {
       long key;
       std::string name, medium;
     };
     std::vector<Record> records;
-    while (!table->Eof()) {
-      dao::Value nameValue = table->Fields(1).Value();
+    while (table.Next()) {
+      dao::Value nameValue = table.Get(1);
       if (nameValue.IsNull())
         vbrt::Raise(94, "Invalid use of Null");
-      Record r{static_cast<long>(table->Fields(0).Value().AsLong()), nameValue.AsString(), {}};
+      Record r{static_cast<long>(table.Get(0).AsLong()), nameValue.AsString(), {}};
       if (mediaOrdinal >= 0) {
-        dao::Value m = table->Fields(2).Value();
+        dao::Value m = table.Get(2);
         r.medium = m.IsNull() ? std::string() : m.AsString();
       }
       records.push_back(std::move(r));
-      table->MoveNext();
     }
+    table.Close();
     const long n = static_cast<long>(records.size());
     const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
     ContaminantLookup known;
@@ -292,7 +292,6 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
         SetProgressLabel(label, "Collecting Data " + PercentText(percent) + "%");
       }
     }
-    table->Close();
     if (bar)
       bar->setValue(bar->maximum());
     SetProgressLabel(label, "Collecting Data 100%");

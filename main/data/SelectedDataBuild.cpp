@@ -7,6 +7,7 @@
 #include "platform/dao/Appender.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QApplication>
@@ -83,20 +84,23 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     for (long c = 1; c <= numberOfColumns; ++c)
       select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
     select += "TableIndexer FROM [Original Data]";
-    std::vector<std::vector<dao::Value>> rows;
+    // One flat list of the rows' cells (columns 1..n of a row side by side).
+    const auto width = static_cast<std::size_t>(numberOfColumns);
+    std::vector<dao::Value> cells;
     std::unordered_map<long, std::size_t> rowOfKey;
     {
-      auto source = db.OpenRecordset(select, dao::dbOpenSnapshot);
+      std::size_t expected = 0;
+      for (long i = 1; i <= numberOfContaminants && static_cast<std::size_t>(i) < recordCounts.size(); ++i)
+        expected += static_cast<std::size_t>(std::max(0L, recordCounts[static_cast<std::size_t>(i)]));
+      cells.reserve(expected * width);
+      rowOfKey.reserve(expected);
+      dao::QueryReader source(db, select);
       const int keyOrdinal = static_cast<int>(numberOfColumns);
-      while (!source->Eof()) {
-        std::vector<dao::Value> row(static_cast<std::size_t>(numberOfColumns) + 1);
+      while (source.Next()) {
+        rowOfKey.emplace(static_cast<long>(source.Get(keyOrdinal).AsLong()), cells.size());
         for (long c = 1; c <= numberOfColumns; ++c)
-          row[static_cast<std::size_t>(c)] = source->Fields(static_cast<int>(c - 1)).Value();
-        rowOfKey.emplace(static_cast<long>(source->Fields(keyOrdinal).Value().AsLong()), rows.size());
-        rows.push_back(std::move(row));
-        source->MoveNext();
+          cells.push_back(source.Get(static_cast<int>(c - 1)));
       }
-      source->Close();
     }
     // The rows are written through one prepared statement: the data columns, then the
     // key and the control fields.
@@ -131,12 +135,12 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
       for (long k = 1; k <= count; ++k) {
         long &entry = recordIds.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
         auto found = rowOfKey.find(entry);
-        const std::vector<dao::Value> *source = found == rowOfKey.end() ? nullptr : &rows[found->second];
+        const dao::Value *source = found == rowOfKey.end() ? nullptr : &cells[found->second];
         ++counter;
         for (long c = 1; c <= numberOfColumns; ++c) {
           const auto ci = static_cast<std::size_t>(c);
           dao::Value &typed = values[ci - 1];
-          typed = source ? TypedSampleValue((*source)[ci], types[ci]) : dao::Value();
+          typed = source ? TypedSampleValue(source[ci - 1], types[ci]) : dao::Value();
           if (typed.IsNull() || types[ci] != dao::dbDouble)
             continue;
           const double x = typed.AsDouble();

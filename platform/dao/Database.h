@@ -52,6 +52,7 @@ private:
   friend struct detail::EngineAccess;
   friend class TableDefCollection;
   friend class TableAppender;
+  friend class QueryReader;
   explicit Database(std::shared_ptr<detail::Connection> conn);
   detail::Connection &Conn() const;
 

@@ -1,0 +1,83 @@
+#include "platform/dao/Reader.h"
+
+#include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/Convert.h"
+#include "platform/dao/jetsql/JetSql.h"
+
+#include <sqlite3.h>
+
+namespace dao {
+
+QueryReader::QueryReader(Database &db, std::string_view sql, const std::vector<Value> &params)
+    : mConn(db.mConn) {
+  mConn->CheckOpen();
+  jetsql::Translation tr = jetsql::Translate(sql);
+  if (tr.kind != jetsql::Translation::Kind::Select)
+    detail::Fail(errInvalidOperation);
+  mConn->BeginRead();
+  mStmt = mConn->PrepareRaw(tr.sql);
+  mBound = std::make_unique<detail::Statement>(mStmt);
+  try {
+    mBound->BindAll(params);
+  } catch (...) {
+    mBound.reset();
+    sqlite3_finalize(mStmt);
+    mStmt = nullptr;
+    throw;
+  }
+  const int n = sqlite3_column_count(mStmt);
+  for (int i = 0; i < n; ++i) {
+    int type = -1;
+    const char *table = sqlite3_column_table_name(mStmt, i);
+    const char *origin = sqlite3_column_origin_name(mStmt, i);
+    if (table && origin)
+      if (detail::TableMeta *t = mConn->FindTable(table)) {
+        const int k = t->FieldIndex(origin);
+        if (k >= 0)
+          type = t->fields[static_cast<std::size_t>(k)].type;
+      }
+    mTypes.push_back(type);
+  }
+  ++mConn->openCursors;
+}
+
+QueryReader::~QueryReader() {
+  try {
+    Close();
+  } catch (...) {
+  }
+}
+
+bool QueryReader::Next() {
+  if (!mStmt)
+    detail::Fail(errObjectInvalid);
+  mOnRow = mConn->Step(mStmt);
+  return mOnRow;
+}
+
+Value QueryReader::Get(int column) const {
+  if (!mOnRow)
+    detail::Fail(errNoCurrentRecord);
+  if (column < 0 || column >= FieldCount())
+    detail::Fail(errItemNotFound);
+  Value raw = mBound->Column(column);
+  const int type = mTypes[static_cast<std::size_t>(column)];
+  return type < 0 ? raw : detail::FromStorage(type, raw);
+}
+
+void QueryReader::Close() {
+  if (!mStmt)
+    return;
+  mBound.reset();
+  sqlite3_finalize(mStmt);
+  mStmt = nullptr;
+  mOnRow = false;
+  if (mConn->IsOpen()) {
+    --mConn->openCursors;
+    mConn->EndBatchIfIdle();
+  }
+}
+
+} // namespace dao

@@ -1,0 +1,46 @@
+#pragma once
+// Reads the rows of a query once, front to back, without holding them: each value is
+// what a snapshot recordset of the same query shows for a column of a stored table
+// (converted to the field's type); a computed column gives its value as SQLite holds
+// it (whole number, number or text).
+#include "platform/dao/Value.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace dao {
+
+class Database;
+namespace detail {
+class Connection;
+class Statement;
+} // namespace detail
+
+class QueryReader {
+public:
+  // Jet SQL as OpenRecordset takes it; `params` for the `?` marks.
+  QueryReader(Database &db, std::string_view sql, const std::vector<Value> &params = {});
+  ~QueryReader();
+  QueryReader(const QueryReader &) = delete;
+  QueryReader &operator=(const QueryReader &) = delete;
+
+  // Moves to the next row; false after the last one.
+  bool Next();
+  int FieldCount() const { return static_cast<int>(mTypes.size()); }
+  // A value of the current row.
+  Value Get(int column) const;
+  void Close();
+
+private:
+  std::shared_ptr<detail::Connection> mConn;
+  sqlite3_stmt *mStmt = nullptr;
+  std::unique_ptr<detail::Statement> mBound; // binds and reads mStmt
+  std::vector<int> mTypes;                   // field type of each column; -1 for a computed column
+  bool mOnRow = false;
+};
+
+} // namespace dao

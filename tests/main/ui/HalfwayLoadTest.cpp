@@ -629,3 +629,100 @@ TEST_F(HalfwayLoadTest, AnEntryThatDoesNotConvertStoresNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The main window's switch to another contaminant: store under the old number, then show
+// the new contaminant's settings.
+class StoreThenFillTest : public HalfwayLoadTest {
+protected:
+  void SwitchTo(long contaminant) {
+    Store();
+    glChemicalId = contaminant;
+    panel.FillInTheForm(&Entry(contaminant), gclsProjectGridDefinition.get());
+  }
+  struct Typed {
+    const char *majorRadius, *minimumData, *zAngle, *power, *lisaRadius, *backfill, *cost, *dose, *percentile;
+  };
+  void Type(const Typed &t) {
+    Box(13, "SearchParametersTextBox", 0)->setText(t.majorRadius);
+    Box(13, "SearchParametersTextBox", 6)->setText(t.minimumData);
+    Box(13, "SearchParametersTextBox", 4)->setText(t.zAngle);
+    Box(13, "PowerTextBox")->setText(t.power);
+    Box(30, "txtLISASearchRadius")->setText(t.lisaRadius);
+    Box(26, "txtPostRemedial")->setText(t.backfill);
+    Box(15, "txtCostPerBlock")->setText(t.cost);
+    Box(35, "txtDoseCriteria")->setText(t.dose);
+    Box(14, "txtPercentile")->setText(t.percentile);
+  }
+  void ExpectShown(const Typed &t, const char *when) {
+    EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), t.majorRadius) << when;
+    EXPECT_EQ(Box(13, "SearchParametersTextBox", 6)->text(), t.minimumData) << when;
+    EXPECT_EQ(Box(13, "SearchParametersTextBox", 4)->text(), t.zAngle) << when;
+    EXPECT_EQ(Box(13, "PowerTextBox")->text(), t.power) << when;
+    EXPECT_EQ(Box(30, "txtLISASearchRadius")->text(), t.lisaRadius) << when;
+    EXPECT_EQ(Box(26, "txtPostRemedial")->text(), t.backfill) << when;
+    EXPECT_EQ(Box(15, "txtCostPerBlock")->text(), t.cost) << when;
+    EXPECT_EQ(Box(35, "txtDoseCriteria")->text(), t.dose) << when;
+    EXPECT_EQ(Box(14, "txtPercentile")->text(), t.percentile) << when;
+  }
+};
+
+TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
+  for (long c = 1; c <= kContaminants; ++c) {
+    clsGeospatialParameters &p = Entry(c);
+    p.setChosenInterpolationScheme(3);
+    p.setSearchRadiusAlongMajorAxis(-999);
+    p.setMinimumData(-999);
+    p.setInverseDistancePower(-999);
+  }
+  const Typed first{"50", "4", "-12.5", "2", "12.5", "1.5", "10", "0.3", "0.75"};
+  const Typed second{"80.25", "6", "0", "3", "20", "0", "7.5", "0.9", "0.4"};
+
+  glChemicalId = 1;
+  panel.FillInTheForm(&Entry(1), gclsProjectGridDefinition.get());
+  Type(first);
+  SwitchTo(2);
+  // Nothing of the first contaminant is offered for the second, which has no values yet.
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
+  EXPECT_EQ(Box(13, "SearchParametersTextBox", 6)->text(), "");
+  EXPECT_EQ(Box(13, "PowerTextBox")->text(), "");
+  EXPECT_EQ(Box(15, "txtCostPerBlock")->text(), "");
+  EXPECT_EQ(Box(35, "txtDoseCriteria")->text(), "");
+  Type(second);
+  SwitchTo(1);
+  ExpectShown(first, "back at the first");
+  SwitchTo(2);
+  ExpectShown(second, "back at the second");
+
+  EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 50);
+  EXPECT_EQ(Entry(2).SearchRadiusAlongMajorAxis(), 80.25);
+  EXPECT_EQ(Entry(1).MajorAxisVerticalSearchAngle(), -12.5);
+  EXPECT_EQ(gadCostPerBlock.at(1), 10);
+  EXPECT_EQ(gadCostPerBlock.at(2), 7.5);
+  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), 1.5);
+  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(2), 0);
+  EXPECT_EQ(Entry(1).EstimationPercentile(), 0.75);
+  EXPECT_EQ(Entry(2).EstimationPercentile(), 0.4);
+
+  // A store directly after a fill changes nothing.
+  const clsGeospatialParameters before = Entry(2);
+  const double cost = gadCostPerBlock.at(2), dose = gadDoseCriteria.at(2);
+  Store();
+  const clsGeospatialParameters &after = Entry(2);
+  EXPECT_EQ(after.SearchRadiusAlongMajorAxis(), before.SearchRadiusAlongMajorAxis());
+  EXPECT_EQ(after.SearchRadiusAlongMinorAxis(), before.SearchRadiusAlongMinorAxis());
+  EXPECT_EQ(after.VerticalSearchRadius(), before.VerticalSearchRadius());
+  EXPECT_EQ(after.MinimumData(), before.MinimumData());
+  EXPECT_EQ(after.MaximumData(), before.MaximumData());
+  EXPECT_EQ(after.Octant(), before.Octant());
+  EXPECT_EQ(after.InverseDistancePower(), before.InverseDistancePower());
+  EXPECT_EQ(after.LISASearchRadius(), before.LISASearchRadius());
+  EXPECT_EQ(after.LISAModelChoice(), before.LISAModelChoice());
+  EXPECT_EQ(after.EstimationPercentile(), before.EstimationPercentile());
+  EXPECT_EQ(after.ChosenInterpolationScheme(), before.ChosenInterpolationScheme());
+  EXPECT_EQ(gadCostPerBlock.at(2), cost);
+  EXPECT_EQ(gadDoseCriteria.at(2), dose);
+}
+
+} // namespace

@@ -192,13 +192,8 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   }
   if (gclsEcologicalRiskParameters) {
     const long basis = gclsEcologicalRiskParameters->DecisionBasis();
-    if (auto *benchmark = ecological
-                              ? ecological->ctlAs<forms::FormsOptionButton>("optEcoDecisionBenchmarkBased")
-                              : nullptr)
-      benchmark->SetValue(basis == 1);
-    if (auto *dose =
-            ecological ? ecological->ctlAs<forms::FormsOptionButton>("optEcoDecisionDoseBased") : nullptr)
-      dose->SetValue(basis == 2);
+    SetOption(ecological, "optEcoDecisionBenchmarkBased", -1, basis == 1);
+    SetOption(ecological, "optEcoDecisionDoseBased", -1, basis == 2);
   }
 
   ShowSetting(sampling, "txtNumberOfNewSamples", static_cast<double>(glNumberOfNewSamples));

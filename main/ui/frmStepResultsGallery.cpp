@@ -1,35 +1,417 @@
 // The results gallery step.
 #include "main/ui/frmStepResultsGallery.h"
 
-#include <QAbstractButton>
-#include <QLabel>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <functional>
-#include <map>
 
 #include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInModellingServices.h"
+#include "main/core/StandInPlotDescriptions.h"
+#include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
-#include "main/core/clsEventSuppression.h"
+#include "main/core/clsErrorReport.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StandInResultsGalleryStore.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/frmControlPanelSupport.h"
 #include "main/ui/frmTheMainForm.h"
-#include "platform/forms/FormsCheckBox.h"
-#include "platform/forms/FormsOptionButton.h"
-#include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
 
 using K = StepForm::Kind;
 using namespace stepformsupport;
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kResultsGalleryMedium = 10;
+constexpr long kHelpContext = 1013;
+
+const char *const kIllegalCharacters = "Name contains illegal characters such a period, exclamation point, "
+                                       "accent grave(`), brackets, quotation, "
+                                       "or leading spaces.";
+
+// The upper bound of a 1-based list (0 for a list that holds nothing).
+template <class V> long UpperBound(const V &list) {
+  return list.empty() ? 0 : static_cast<long>(list.size()) - 1;
+}
+
+bool SameName(const std::string &a, const std::string &b) {
+  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+// A copy of a layer design with layers of its own.
+std::shared_ptr<clsLayerDesign> CopyOfLayerDesign(const clsLayerDesign &source) {
+  auto copy = std::make_shared<clsLayerDesign>(source);
+  auto layers = std::make_shared<colLayer>();
+  if (source.Layers()) {
+    for (const auto &layer : *source.Layers())
+      layers->Add(std::make_shared<clslayer>(*layer));
+    layers->setCurrentLayerID(source.Layers()->CurrentLayerID());
+  }
+  copy->AddExistingCollectionOfLayers(layers);
+  return copy;
+}
+
+// Ends the store with the error a writer recorded.
+void RaiseRecordedError(const clsErrorReport &errors) {
+  if (errors.ErrorID() != 0)
+    throw vbrt::RtError(errors.ErrorID(), errors.ErrorDescription(), errors.ErrorLocation());
+}
+
+// The program-wide values that registering the result as a contaminant changes, so that a
+// failed registration leaves them as they were.
+struct RegistrationSnapshot {
+  long numberOfContaminants = glNumberOfContaminants;
+  std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
+  std::vector<bool> included = gabContaminantIsIncluded;
+  std::vector<long> mediumOfContaminant = galContaminantMediaType;
+  std::vector<std::vector<long>> contaminantsOfMedium = galContaminantsOfMedium;
+  std::vector<long> contaminantsPerMedium = galContaminantsPerMedium;
+  std::vector<bool> mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
+  std::vector<bool> registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  std::vector<bool> logTransformed = modGlobalizedRoutines::gabLogTransformed;
+  std::vector<long> analysisIndex = modGlobalizedRoutines::galContaminantAnalysisIndex;
+  std::vector<long> backgroundMatches = modGlobalizedRoutines::galBackgroundMatches;
+  std::vector<long> softDataSupport = modGlobalizedRoutines::galSoftDataSupport;
+  std::vector<long> includedPerMedia = modGlobalizedRoutines::galIncludedContaminantsPerMedia;
+  std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
+  std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
+  bool galleryAvailable = gclsMediaData && gclsMediaData->MediaIsAvailable(kResultsGalleryMedium);
+  bool rebuild = PanelStateStandIn().rebuildAnalysis;
+  std::shared_ptr<colGeospatialParameters> geospatial =
+      gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
+                               : nullptr;
+  // The entry that the new contaminant takes over keeps its own record, whose method the
+  // registration sets.
+  std::shared_ptr<clsGeospatialParameters> takenOver;
+  long takenOverScheme = 0;
+
+  RegistrationSnapshot() {
+    const std::string key = std::to_string(glNumberOfContaminants + 1);
+    if (gcolGeospatialParameters)
+      for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
+        if (it.Key() == key) {
+          takenOver = *it;
+          takenOverScheme = takenOver->ChosenInterpolationScheme();
+        }
+  }
+
+  void Restore() const {
+    glNumberOfContaminants = numberOfContaminants;
+    gasContaminantNames = names;
+    gasCASNumbers = cas;
+    gabContaminantIsIncluded = included;
+    galContaminantMediaType = mediumOfContaminant;
+    galContaminantsOfMedium = contaminantsOfMedium;
+    galContaminantsPerMedium = contaminantsPerMedium;
+    modGlobalizedRoutines::gabContaminantMayBeIncluded = mayBeIncluded;
+    modGlobalizedRoutines::gabContaminantIsRegistered = registered;
+    modGlobalizedRoutines::gabLogTransformed = logTransformed;
+    modGlobalizedRoutines::galContaminantAnalysisIndex = analysisIndex;
+    modGlobalizedRoutines::galBackgroundMatches = backgroundMatches;
+    modGlobalizedRoutines::galSoftDataSupport = softDataSupport;
+    modGlobalizedRoutines::galIncludedContaminantsPerMedia = includedPerMedia;
+    modGlobalizedRoutines::gadEstimationValuesA = estimationA;
+    modGlobalizedRoutines::gadEstimationValuesB = estimationB;
+    if (gclsMediaData)
+      gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, galleryAvailable);
+    PanelStateStandIn().rebuildAnalysis = rebuild;
+    if (geospatial)
+      *gcolGeospatialParameters = *geospatial;
+    if (takenOver)
+      takenOver->setChosenInterpolationScheme(takenOverScheme);
+  }
+};
+
+template <class T> void SetAt(std::vector<T> &list, long index, T value) {
+  if (static_cast<long>(list.size()) <= index)
+    list.resize(static_cast<size_t>(index) + 1);
+  list[static_cast<size_t>(index)] = value;
+}
+
+void RefreshPanel() {
+  if (frmStepResultsGallery::RefreshStepPanel) {
+    frmStepResultsGallery::RefreshStepPanel();
+    return;
+  }
+  if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
+    frmTheMainForm::DefaultInstance().ControlPanel().SetupAnalyzeForm();
+}
+
+} // namespace
 
 frmStepResultsGallery::frmStepResultsGallery()
     : StepForm("frmStepResultsGallery", "Results Gallery", kStepFormWidthTw, 8295) {
   QWidget *frame = add(K::Frame, "frameResultsGallery", nullptr, {120, 120, 5235, 4000}, "Results Gallery");
   add(K::Label, "lblNewResultName", frame, {120, 300, 2000, 255}, "Save result as ...");
-  add(K::Text, "txtNewResultName", frame, {120, 600, 3500, 285});
-  add(K::Button, "cmdAddToResultGallery", frame, {3700, 600, 900, 315}, "Add");
-  add(K::List, "lstCurrentResultGalleryNames", frame, {120, 1000, 4900, 2800});
+  txtNewResultName = static_cast<QLineEdit *>(add(K::Text, "txtNewResultName", frame, {120, 600, 3500, 285}));
+  auto *addButton = add(K::Button, "cmdAddToResultGallery", frame, {3700, 600, 900, 315}, "Add");
+  lstCurrentResultGalleryNames = static_cast<QListWidget *>(
+      add(K::List, "lstCurrentResultGalleryNames", frame, {120, 1000, 4900, 2800}));
   addStepHelp(4425, 7725);
+  WireHelp(*this, "cmdStepHelp", kHelpContext);
+  connect(static_cast<QPushButton *>(addButton), &QPushButton::clicked, this, [this] {
+    try {
+      cmdAddToResultGallery_Click();
+    } catch (const vbrt::RtError &e) {
+      forms::MsgBox(
+          QString::fromStdString("An error (" + e.Description() + ") occurred while adding the result."),
+          forms::vbOKOnly);
+    }
+  });
+}
+
+void frmStepResultsGallery::PopulateResultsGalleryListBox(const colResults &results) {
+  lstCurrentResultGalleryNames->clear();
+  for (const auto &result : results)
+    lstCurrentResultGalleryNames->addItem(QString::fromStdString(result->Name()));
+}
+
+std::string frmStepResultsGallery::LayerDesignStamp() {
+  return QDateTime::currentDateTime().toString("yyyyMMddHHmmsszzz").toStdString();
+}
+
+std::string frmStepResultsGallery::NameRefusal(const std::string &name) const {
+  if (name.empty())
+    return "You provide a valid name.";
+  // The result's name becomes the key of its entries in the results, the title sets and
+  // the axis format sets, whose keys are compared without regard to letter case.
+  bool taken = false;
+  for (int i = 0; i < lstCurrentResultGalleryNames->count(); ++i)
+    taken = taken || SameName(lstCurrentResultGalleryNames->item(i)->text().toStdString(), name);
+  if (gcolResults)
+    for (const auto &result : *gcolResults)
+      taken = taken || SameName(result->Name(), name);
+  taken = taken || (gcolTitles && gcolTitles->Contains(name)) ||
+          (gcolAxisFormats && gcolAxisFormats->Contains(name));
+  if (taken)
+    return "That name already exists.";
+  if (QString::fromStdString(name).size() > 25)
+    return "Name cannot be longer than 25 characters.";
+  if (!modMiscellaneousCode::NameIsAcceptable(name))
+    return kIllegalCharacters;
+  // A name of digits alone could meet the key of a picture content's title set later on.
+  if (name.find_first_not_of("0123456789") == std::string::npos)
+    return "Name cannot consist of digits only.";
+  return {};
+}
+
+void frmStepResultsGallery::cmdAddToResultGallery_Click() {
+  if (gclsMediaData && gclsMediaData->MediaId() == kResultsGalleryMedium) {
+    forms::MsgBox("You can't add a results gallery to the results gallery.", forms::vbOKOnly);
+    return;
+  }
+  const std::string name = txtNewResultName->text().toStdString();
+  if (const std::string refusal = NameRefusal(name); !refusal.empty()) {
+    forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
+    return;
+  }
+  if (!StoreResult(name))
+    return;
+  if (gcolResults)
+    PopulateResultsGalleryListBox(*gcolResults);
+  txtNewResultName->clear();
+  forms::MsgBox("Your result was added successfullly.", forms::vbOKOnly);
+}
+
+bool frmStepResultsGallery::StoreResult(const std::string &name) {
+  using namespace modResultsGalleryCode;
+  std::vector<std::function<void()>> undo;
+  std::unique_ptr<RegistrationSnapshot> registration;
+  bool panelRefreshed = false;
+  try {
+    if (!gdbKOVAFile)
+      vbrt::Raise(91, "No project is open");
+    dao::Database &db = *gdbKOVAFile;
+    StandInPanelState &state = PanelStateStandIn();
+    const long content = glPictureContent;
+    const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+
+    // 1. The result and the error record of the storing routines.
+    clsErrorReport errors;
+    auto result = std::make_shared<clsResult>();
+    result->setName(name);
+    result->setResultType(content);
+    result->setSampleDesignID(glSampleDesignID);
+    result->setDataExtent(gclsDataExtent ? gclsDataExtent->Clone() : nullptr);
+    result->setSiteBoundaries(gclsSiteBoundaries ? gclsSiteBoundaries->Clone() : nullptr);
+    clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
+    const std::shared_ptr<clsGridDefinition> grid = parameters ? parameters->GridDefinition() : nullptr;
+    result->setGridDefinition(grid ? grid->Clone() : nullptr);
+    result->setMediaId(medium);
+
+    // Everything written to the project from here on stays only when all of it succeeds.
+    projecttables::Transaction transaction;
+
+    // 2. A fixed, hidden copy of the current layer design kept with the result.
+    if (!gcolLayerDesigns)
+      vbrt::Raise(91, "There is no layer design");
+    const std::shared_ptr<clsLayerDesign> current =
+        gcolLayerDesigns->Item(gcolLayerDesigns->CurrentLayerDesignName());
+    std::string designName = "Result Gallery ID " + LayerDesignStamp();
+    auto designNameTaken = [](const std::string &candidate) {
+      for (const auto &existing : *gcolLayerDesigns)
+        if (SameName(existing->Name(), candidate))
+          return true;
+      return false;
+    };
+    for (int suffix = 2; designNameTaken(designName); ++suffix)
+      designName = "Result Gallery ID " + LayerDesignStamp() + "-" + std::to_string(suffix);
+    auto design = CopyOfLayerDesign(*current);
+    design->setName(designName);
+    design->setFixed(true);
+    design->setHideFromList(true);
+    design->setCaption(current->Name());
+    gcolLayerDesigns->Add(design);
+    undo.push_back([designName] { gcolLayerDesigns->Remove(designName); });
+    result->setLayerDesignName(designName);
+
+    // 3. The picture's title and axis format sets under the result's name.
+    if (!gcolTitles || !gcolAxisFormats)
+      vbrt::Raise(91, "There are no title formats");
+    const std::string contentKey = std::to_string(content);
+    const auto titles =
+        gcolTitles->Contains(contentKey) ? gcolTitles->Item(contentKey) : std::make_shared<clsTitles>();
+    const auto formats = gcolAxisFormats->Contains(contentKey) ? gcolAxisFormats->Item(contentKey)
+                                                               : std::make_shared<clsAxisFormats>();
+    std::shared_ptr<clsTitles> titlesCopy;
+    std::shared_ptr<clsAxisFormats> formatsCopy;
+    CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
+    titlesCopy->ApplyResultsGalleryTitleToAllTitles();
+    titlesCopy->setKey(name);
+    formatsCopy->setKey(name);
+    gcolTitles->Add(titlesCopy, name);
+    undo.push_back([name] { gcolTitles->Remove(name); });
+    gcolAxisFormats->Add(formatsCopy, name);
+    undo.push_back([name] { gcolAxisFormats->Remove(name); });
+    modDatabaseOperations::SaveAxisFormats(db, *gcolAxisFormats);
+    modDatabaseOperations::SaveTitleFormats(db, *gcolTitles);
+
+    // 4. New sample locations of a sample design.
+    if (content == 13 || content == 42) {
+      result->ContainsNewSampleValues = true;
+      result->NumberOfNewSampleValues = UpperBound(state.newSampleEastings);
+      SaveAResultGalleryNewSampleArray(db, name, state.newSampleEastings, state.newSampleNorthings,
+                                       state.newSampleDepths, errors);
+      RaiseRecordedError(errors);
+      result->PlotGhostSamples =
+          gclsSampleDesignParameters && gclsSampleDesignParameters->ShowSamplesOnOtherLayers();
+      result->PrintLayerWithSample = state.printLayerWithSample;
+    }
+    // 5. The estimation grid.
+    if (modGraphicFunctionsLibrary::PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
+                                                                           medium)) {
+      if (!grid)
+        vbrt::Raise(91, "The contaminant has no estimation grid");
+      result->IsBasedOnAGridDefinition = true;
+      SaveAResultGalleryGridDefinition(db, *grid, name);
+    }
+    // 6. Block estimates with their include flags.
+    if (modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(content, medium,
+                                                                          glSampleDesignID)) {
+      result->ContainsEstimatedValues = true;
+      result->ContainsBlockInclusionInformation = true;
+      result->NumberOfGridValues = UpperBound(state.blockIncluded);
+      SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
+      RaiseRecordedError(errors);
+      SaveAResultGalleryGridResultArray(db, name, state.blockValues, errors);
+      RaiseRecordedError(errors);
+    }
+    // 7. The block include flags alone.
+    if (content == 7) {
+      result->NumberOfGridValues = UpperBound(state.blockIncluded);
+      result->ContainsBlockInclusionInformation = true;
+      SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
+      RaiseRecordedError(errors);
+    }
+    // 8. Sample points coloured by value.
+    const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
+    const bool softData = glChemicalId >= 0 && glChemicalId < static_cast<long>(soft.size()) &&
+                          soft[static_cast<size_t>(glChemicalId)] != 0;
+    if (modGraphicFunctionsLibrary::PictureContentColorsDataByValue(content, glSampleDesignID, medium,
+                                                                    gbKOVAFileHasHardData, softData)) {
+      result->NumberOfPointValues = UpperBound(state.pointValues);
+      result->ContainsPointResults = true;
+      if (UpperBound(state.pointIncluded) < result->NumberOfPointValues)
+        state.pointIncluded.assign(static_cast<size_t>(result->NumberOfPointValues) + 1, false);
+      SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings, state.sampleDepths,
+                                   state.pointValues, state.pointScreenedOut, state.pointIncluded, errors);
+      RaiseRecordedError(errors);
+    }
+    // 9. Graphs.
+    if (modGraphicFunctionsLibrary::PictureContentHasNoColorLegend(content)) {
+      result->IsALineGraph = true;
+      if (!gclsGraphStructure)
+        vbrt::Raise(91, "There is no graph description");
+      SaveAResultGalleryLineGraph(db, *gclsGraphStructure, name);
+    }
+    // 10. The rose diagram's value table.
+    if (content == 34) {
+      result->NumberOfRoseAngles = UpperBound(state.roseValues);
+      result->NumberOfRoseValuesPerAngle = state.roseValues.size() > 1 ? UpperBound(state.roseValues[1]) : 0;
+      SaveAResultGalleryTwoDimensionalArray(db, name, state.roseValues, errors);
+      RaiseRecordedError(errors);
+    }
+    // 11. The result's general information, and the result itself.
+    SaveAResultGalleryGeneralInformation(db, *result);
+    if (!gcolResults)
+      gcolResults = std::make_shared<colResults>();
+    gcolResults->AddExistingResult(result);
+    undo.push_back([name] { gcolResults->Remove(name); });
+
+    // 12. The result as contaminant n + 1 of the results gallery medium.
+    registration = std::make_unique<RegistrationSnapshot>();
+    const long before = glNumberOfContaminants;
+    modDatabaseOperations::SaveAllCorrelationModels(db, before, gcolVariographySets.get());
+    SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
+    if (gclsMediaData)
+      gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
+    long registeredAs = 0;
+    modDataManagerFunctions::AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData,
+                                                          galContaminantMediaType, before, registeredAs);
+    glNumberOfContaminants = before + 1;
+    const long added = glNumberOfContaminants;
+    modGlobalizedRoutines::AddGalleryItemAsDataItem(kResultsGalleryMedium);
+    // The tables just written name the new contaminant; the names in memory follow them.
+    SetAt(gasContaminantNames, added, name);
+    SetAt(gabContaminantIsIncluded, added, true);
+    SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
+    state.rebuildAnalysis = true;
+    panelRefreshed = true;
+    RefreshPanel();
+    modGlobalizedRoutines::galSoftDataSupport.resize(static_cast<size_t>(glNumberOfContaminants) + 12, 0);
+    modGlobalizedRoutines::galSoftDataSupport[static_cast<size_t>(added)] = 0;
+    modDatabaseOperations::WriteDataSummary(
+        db, glNumberOfContaminants, modGlobalizedRoutines::gabLogTransformed, gabContaminantIsIncluded,
+        *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
+    transaction.Commit();
+    return true;
+  } catch (const std::exception &failure) {
+    const auto *error = dynamic_cast<const vbrt::RtError *>(&failure);
+    const std::string description = error ? error->Description() : std::string(failure.what());
+    // Nothing of the result stays: the project's tables roll back with the transaction,
+    // and the additions in memory are taken back in reverse order.
+    if (registration)
+      registration->Restore();
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+      vbrt::IgnoreErrors(*it);
+    if (panelRefreshed)
+      vbrt::IgnoreErrors(RefreshPanel);
+    forms::MsgBox(QString::fromStdString("An error (" + description +
+                                         ") occurred while adding the result to the results gallery. The "
+                                         "result was not added."),
+                  forms::vbOKOnly);
+    return false;
+  }
 }

@@ -1,0 +1,465 @@
+#include "main/ui/frmStepResultsGallery.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInPlotDescriptions.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StandInResultsGalleryStore.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/colStepForms.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/support/TestHome.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+const char *const kIllegal = "Name contains illegal characters such a period, exclamation point, accent "
+                             "grave(`), brackets, quotation, or leading spaces.";
+const char *const kSuccess = "Your result was added successfullly.";
+
+class ResultsGalleryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResultsGalleryCallsStandIn() = StandInResultsGalleryCalls{};
+    PanelStateStandIn() = StandInPanelState{};
+    frmStepResultsGallery::RefreshStepPanel = [this] {
+      ++panelRefreshes;
+      contaminantsAtRefresh = glNumberOfContaminants;
+    };
+    gcolStepForms = CreateRegisteredStepForms();
+    form = gcolStepForms->Get<frmStepResultsGallery>(27);
+    ASSERT_NE(form, nullptr);
+
+    const std::string folder = kova::test::MakeScratchFolder("gallery");
+    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd");
+    glNumberOfContaminants = 2;
+    modGlobalizedRoutines::DimensionContaminantArrays();
+    modGlobalizedRoutines::GrowContaminantArrays();
+    galContaminantsPerMedium.assign(12, 0);
+    galContaminantsPerMedium[2] = 2;
+    galContaminantsOfMedium[2] = {0, 1, 2};
+    gasContaminantNames[1] = "Lead";
+    gasContaminantNames[2] = "Zinc";
+    galContaminantMediaType[1] = 2;
+    galContaminantMediaType[2] = 2;
+    bool ok = false;
+    modDatabaseOperations::CreateDataSummaryTable(*gdbKOVAFile, 2, gasContaminantNames, gasCASNumbers,
+                                                  nullptr, nullptr, ok);
+    ASSERT_TRUE(ok);
+
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    for (long c = 1; c <= 2 + 11; ++c) {
+      auto p = std::make_shared<clsGeospatialParameters>();
+      auto grid = std::make_shared<clsGridDefinition>();
+      grid->setNumberOfX(4);
+      grid->setNumberOfY(3);
+      grid->setXbegin(100);
+      grid->setYbegin(200);
+      grid->setXSize(10);
+      grid->setYSize(20);
+      p->setGridDefinition(grid);
+      p->setChosenInterpolationScheme(3);
+      gcolGeospatialParameters->Add(std::to_string(c), p);
+    }
+    glChemicalId = 1;
+    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    gclsGraphStructure = std::make_shared<clsGraphStructure>();
+
+    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName("Default");
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(0);
+    layer->setZMaximum(5);
+    design->Layers()->Add(layer);
+    gcolLayerDesigns->Add(design);
+    gcolLayerDesigns->setCurrentLayerDesignName("Default");
+
+    gcolTitles = std::make_shared<colTitles>();
+    gcolAxisFormats = std::make_shared<colAxisFormats>();
+    for (long content : {1, 8, 13, 34, 2}) {
+      auto titles = std::make_shared<clsTitles>();
+      titles->setKey(std::to_string(content));
+      titles->MainTitle = "|Analyte Name| map";
+      titles->TitlesDependOnAnalysisKind = true;
+      titles->ResultsGalleryMainTitle = "Stored |Analyte Name|";
+      gcolTitles->Add(titles, titles->Key());
+      auto formats = std::make_shared<clsAxisFormats>();
+      formats->setKey(titles->Key());
+      formats->XFormat = "0.00";
+      gcolAxisFormats->Add(formats, formats->Key());
+    }
+    gcolResults = std::make_shared<colResults>();
+    auto stored = std::make_shared<clsResult>();
+    stored->setName("Existing");
+    gcolResults->AddExistingResult(stored);
+    form->PopulateResultsGalleryListBox(*gcolResults);
+    glPictureContent = 1;
+    glSampleDesignID = 0;
+    auto &state = PanelStateStandIn();
+    state.sampleEastings = {0, 1, 2};
+    state.sampleNorthings = {0, 3, 4};
+    state.sampleDepths = {0, 0, 0};
+    state.pointValues = {0, 5.5, 6.5};
+  }
+  void TearDown() override {
+    frmStepResultsGallery::RefreshStepPanel = nullptr;
+    ResultsGalleryCallsStandIn() = StandInResultsGalleryCalls{};
+    gcolStepForms.reset();
+    if (gdbKOVAFile)
+      gdbKOVAFile->Close();
+    gdbKOVAFile.reset();
+    // The next tests start from the state they build themselves.
+    gclsDataExtent.reset();
+    gclsSiteBoundaries.reset();
+    gclsSampleDesignParameters.reset();
+    gclsGraphStructure.reset();
+    gcolLayerDesigns.reset();
+    gcolTitles.reset();
+    gcolAxisFormats.reset();
+    gcolResults.reset();
+    gcolGeospatialParameters.reset();
+    gclsMediaData.reset();
+    gclsAnalysisTypes.reset();
+    glPictureContent = 0;
+    glSampleDesignID = 0;
+    glChemicalId = 0;
+    glNumberOfContaminants = 0;
+    PanelStateStandIn() = StandInPanelState{};
+  }
+
+  // Types the name and presses "Add"; gives the message boxes shown.
+  QStringList Add(const QString &name) {
+    responder.clear();
+    form->txtNewResultName->setText(name);
+    form->cmdAddToResultGallery_Click();
+    return responder.promptTexts();
+  }
+  bool TableExists(const std::string &name) {
+    gdbKOVAFile->TableDefs().Refresh();
+    return gdbKOVAFile->TableDefs().Find(name) != nullptr;
+  }
+  long Rows(const std::string &table) {
+    auto rs = gdbKOVAFile->OpenRecordset(modDatabaseOperations::BracketName(table), dao::dbOpenDynaset);
+    long n = 0;
+    for (; !rs->Eof(); rs->MoveNext())
+      ++n;
+    return n;
+  }
+  std::string DataSummaryName(long row) {
+    auto rs = gdbKOVAFile->OpenRecordset("SELECT Name FROM [Data Summary] WHERE TableIndexer = ?",
+                                         {dao::Value(row)}, dao::dbOpenDynaset);
+    return rs->Eof() ? std::string("<missing>") : rs->Fields(0).Value().AsString();
+  }
+  std::shared_ptr<clsLayerDesign> StoredDesign(const std::string &resultName) {
+    return gcolLayerDesigns->Item(gcolResults->Item(resultName)->LayerDesignName());
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmStepResultsGallery *form = nullptr;
+  int panelRefreshes = 0;
+  long contaminantsAtRefresh = 0;
+};
+
+TEST_F(ResultsGalleryTest, ListShowsTheStoredResultsInCollectionOrder) {
+  colResults results;
+  for (const char *name : {"Zeta", "alpha", "Mid"}) {
+    auto r = std::make_shared<clsResult>();
+    r->setName(name);
+    results.AddExistingResult(r);
+  }
+  form->PopulateResultsGalleryListBox(results);
+  ASSERT_EQ(form->lstCurrentResultGalleryNames->count(), 3);
+  EXPECT_EQ(form->lstCurrentResultGalleryNames->item(0)->text(), "Zeta");
+  EXPECT_EQ(form->lstCurrentResultGalleryNames->item(1)->text(), "alpha");
+  EXPECT_EQ(form->lstCurrentResultGalleryNames->item(2)->text(), "Mid");
+  form->PopulateResultsGalleryListBox(colResults{});
+  EXPECT_EQ(form->lstCurrentResultGalleryNames->count(), 0);
+}
+
+// Every refused name shows exactly its check's message and leaves everything as it was.
+TEST_F(ResultsGalleryTest, RefusedNamesShowTheirMessageAndStoreNothing) {
+  struct Case {
+    long medium;
+    QString name;
+    QString message;
+  };
+  const QString longExisting = "Existing and twenty-six c"; // 25 characters, stored below
+  const std::vector<Case> cases{
+      {10, "Fine name", "You can't add a results gallery to the results gallery."},
+      {10, "", "You can't add a results gallery to the results gallery."},
+      {2, "", "You provide a valid name."},
+      {2, "Existing", "That name already exists."},
+      {2, "EXISTING", "That name already exists."},
+      {2, longExisting + "x", "Name cannot be longer than 25 characters."},
+      {2, "abcdefghijklmnopqrstuvwxyz", "Name cannot be longer than 25 characters."},
+      {2, " leading", kIllegal},
+      {2, "a.b", kIllegal},
+      {2, "a!b", kIllegal},
+      {2, "a`b", kIllegal},
+      {2, "a[b", kIllegal},
+      {2, "a]b", kIllegal},
+      {2, "a\"b", kIllegal},
+      {2, "tab\there", kIllegal},
+      // A picture content's title set key, and names of digits only.
+      {2, "8", "That name already exists."},
+      {2, "2024", "Name cannot consist of digits only."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    gclsMediaData->setMediaId(c.medium);
+    EXPECT_EQ(Add(c.name), QStringList{c.message});
+    EXPECT_EQ(gcolResults->Count(), 1);
+    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+    EXPECT_EQ(gcolTitles->Count(), 5);
+    EXPECT_EQ(glNumberOfContaminants, 2);
+    EXPECT_TRUE(ResultsGalleryCallsStandIn().calls.empty());
+    EXPECT_EQ(form->txtNewResultName->text(), c.name);
+  }
+}
+
+// A repeat is refused before its length is looked at.
+TEST_F(ResultsGalleryTest, RepeatOfALongStoredNameIsRefusedAsARepeat) {
+  form->lstCurrentResultGalleryNames->addItem("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(Add("abcdefghijklmnopqrstuvwxyz"), QStringList{"That name already exists."});
+}
+
+TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedium) {
+  const QString name = "Twenty five characters ok"; // 25 characters
+  ASSERT_EQ(name.size(), 25);
+  EXPECT_EQ(Add(name), QStringList{kSuccess});
+  const std::string n = name.toStdString();
+
+  ASSERT_EQ(form->lstCurrentResultGalleryNames->count(), 2);
+  EXPECT_EQ(form->lstCurrentResultGalleryNames->item(1)->text(), name);
+  EXPECT_TRUE(form->txtNewResultName->text().isEmpty());
+  EXPECT_EQ(glNumberOfContaminants, 3);
+  EXPECT_TRUE(gclsMediaData->MediaIsAvailable(10));
+  EXPECT_EQ(galContaminantMediaType[3], 10);
+  EXPECT_EQ(gasContaminantNames[3], n);
+  EXPECT_TRUE(gabContaminantIsIncluded[3]);
+  EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches[3], 0);
+  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport.size(), 3u + 12u);
+  EXPECT_TRUE(PanelStateStandIn().rebuildAnalysis);
+  EXPECT_EQ(panelRefreshes, 1);
+  EXPECT_EQ(contaminantsAtRefresh, 3);
+  EXPECT_EQ(DataSummaryName(3), n);
+  EXPECT_EQ(DataSummaryName(1), "Lead");
+
+  const auto result = gcolResults->Item(n);
+  EXPECT_EQ(result->ResultType(), 1);
+  EXPECT_EQ(result->MediaId(), 2);
+  ASSERT_TRUE(result->GridDefinition());
+  EXPECT_EQ(result->GridDefinition()->NumberOfX(), 4);
+  EXPECT_NE(result->GridDefinition(), gcolGeospatialParameters->Item("1")->GridDefinition());
+  EXPECT_NE(result->DataExtent(), gclsDataExtent);
+  // Content 1 colours the data by value and is no grid picture and no graph.
+  EXPECT_TRUE(result->ContainsPointResults);
+  EXPECT_EQ(result->NumberOfPointValues, 2);
+  EXPECT_FALSE(result->IsBasedOnAGridDefinition);
+  EXPECT_FALSE(result->IsALineGraph);
+  EXPECT_EQ(Rows(n + " Point Gallery Results"), 2);
+  EXPECT_TRUE(TableExists(n + " General Information"));
+  EXPECT_FALSE(TableExists(n + " Results Grid Definition"));
+
+  const auto design = StoredDesign(n);
+  EXPECT_EQ(design->Name().rfind("Result Gallery ID ", 0), 0u);
+  EXPECT_TRUE(design->Fixed());
+  EXPECT_TRUE(design->HideFromList());
+  EXPECT_EQ(design->Caption(), "Default");
+  EXPECT_NE(design->Layers(), gcolLayerDesigns->Item("Default")->Layers());
+  EXPECT_EQ(design->Layers()->Count(), 1);
+
+  const auto titles = gcolTitles->Item(n);
+  EXPECT_EQ(titles->Key(), n);
+  EXPECT_EQ(titles->MainTitle, "Stored |Analyte Name|");
+  EXPECT_FALSE(titles->TitlesDependOnAnalysisKind);
+  EXPECT_EQ(gcolTitles->Item("1")->MainTitle, "|Analyte Name| map");
+  EXPECT_EQ(gcolAxisFormats->Item(n)->XFormat, "0.00");
+  EXPECT_EQ(Rows("Title Formats"), 6);
+  EXPECT_EQ(Rows("Axis Formats"), 6);
+
+  // Axis formats are written before title formats; the registration comes last.
+  const auto &calls = ResultsGalleryCallsStandIn().calls;
+  const std::vector<std::string> expected{"SaveAxisFormats",
+                                          "SaveTitleFormats",
+                                          "SaveAResultGalleryPointArray",
+                                          "SaveAResultGalleryGeneralInformation",
+                                          "SaveAllCorrelationModels",
+                                          "AddResultToContaminantTables"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayFlags) {
+  glPictureContent = 13;
+  glSampleDesignID = 2; // a design on the estimation grid with estimates
+  auto &state = PanelStateStandIn();
+  state.newSampleEastings = {0, 10, 20, 30};
+  state.newSampleNorthings = {0, 11, 21, 31};
+  state.newSampleDepths = {0, 0, 0, 0};
+  state.printLayerWithSample = true;
+  state.blockIncluded = {false, true, false, true};
+  state.blockValues = {0, 1.5, 2.5, 3.5};
+  gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
+  EXPECT_EQ(Add("Design A"), QStringList{kSuccess});
+  const auto result = gcolResults->Item("Design A");
+  EXPECT_TRUE(result->ContainsNewSampleValues);
+  EXPECT_EQ(result->NumberOfNewSampleValues, 3);
+  EXPECT_TRUE(result->PlotGhostSamples);
+  EXPECT_TRUE(result->PrintLayerWithSample);
+  EXPECT_TRUE(result->IsBasedOnAGridDefinition);
+  EXPECT_TRUE(result->ContainsEstimatedValues);
+  EXPECT_TRUE(result->ContainsBlockInclusionInformation);
+  EXPECT_EQ(result->NumberOfGridValues, 3);
+  EXPECT_EQ(Rows("Design A New Sample Gallery Results"), 3);
+  EXPECT_EQ(Rows("Design A Results Grid Definition"), 6);
+  EXPECT_EQ(Rows("Design A Gridded Gallery Include"), 3);
+  EXPECT_EQ(Rows("Design A Gridded Gallery Results"), 3);
+}
+
+TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
+  glPictureContent = 34;
+  // 4 angles of 3 values each (entry 0 unused in both dimensions).
+  PanelStateStandIn().roseValues.assign(5, std::vector<double>{0, 1, 2, 3});
+  EXPECT_EQ(Add("Rose"), QStringList{kSuccess});
+  const auto result = gcolResults->Item("Rose");
+  EXPECT_EQ(result->NumberOfRoseAngles, 4);
+  EXPECT_EQ(result->NumberOfRoseValuesPerAngle, 3);
+  EXPECT_EQ(Rows("Rose Two Dimensional Array Results"), 4);
+  EXPECT_FALSE(result->ContainsPointResults);
+}
+
+TEST_F(ResultsGalleryTest, GraphPictureIsMarkedALineGraph) {
+  glPictureContent = 2;
+  EXPECT_EQ(Add("Histogram"), QStringList{kSuccess});
+  EXPECT_TRUE(gcolResults->Item("Histogram")->IsALineGraph);
+  EXPECT_TRUE(TableExists("Histogram Results Line Graph"));
+}
+
+// A name with SQL punctuation is only ever a table name: the tables are made under it and
+// nothing else in the project changes.
+TEST_F(ResultsGalleryTest, PunctuationInTheNameStaysInTheTableName) {
+  const QString name = "x';DROP TABLE t;--";
+  EXPECT_EQ(Add(name), QStringList{kSuccess});
+  EXPECT_TRUE(TableExists(name.toStdString() + " General Information"));
+  EXPECT_TRUE(TableExists("Data Summary"));
+  EXPECT_EQ(DataSummaryName(3), name.toStdString());
+}
+
+TEST_F(ResultsGalleryTest, EveryStoreKeepsALayerDesignOfItsOwn) {
+  EXPECT_EQ(Add("First"), QStringList{kSuccess});
+  EXPECT_EQ(Add("Second"), QStringList{kSuccess});
+  EXPECT_EQ(gcolLayerDesigns->Count(), 3);
+  EXPECT_NE(StoredDesign("First")->Name(), StoredDesign("Second")->Name());
+  // The stamp is year first and has the milliseconds.
+  const std::string stamp = frmStepResultsGallery::LayerDesignStamp();
+  EXPECT_EQ(stamp.size(), 17u);
+  EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos);
+}
+
+// A failed save is reported, and nothing of the result stays: not in memory, not in the
+// project's tables.
+TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
+  for (const char *failing : {"SaveAResultGalleryPointArray", "SaveAResultGalleryGeneralInformation",
+                              "AddResultToContaminantTables"}) {
+    SCOPED_TRACE(failing);
+    ResultsGalleryCallsStandIn().fail = [failing](const std::string &routine) { return routine == failing; };
+    const long titleRows = TableExists("Title Formats") ? Rows("Title Formats") : -1;
+    const std::string summaryRow3 = DataSummaryName(3);
+    const long summaryRows = Rows("Data Summary");
+    const QStringList shown = Add("Broken");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("An error (Disk or network error.)"));
+    EXPECT_EQ(gcolResults->Count(), 1);
+    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+    EXPECT_FALSE(gcolTitles->Contains("Broken"));
+    EXPECT_FALSE(gcolAxisFormats->Contains("Broken"));
+    EXPECT_EQ(glNumberOfContaminants, 2);
+    EXPECT_EQ(galContaminantMediaType.size(), 2u + 12u);
+    EXPECT_EQ(galContaminantMediaType[3], 0);
+    EXPECT_FALSE(gclsMediaData->MediaIsAvailable(10));
+    EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
+    EXPECT_FALSE(TableExists("Broken Point Gallery Results"));
+    EXPECT_FALSE(TableExists("Broken General Information"));
+    EXPECT_EQ(TableExists("Title Formats") ? Rows("Title Formats") : -1, titleRows);
+    EXPECT_EQ(DataSummaryName(3), summaryRow3);
+    EXPECT_EQ(Rows("Data Summary"), summaryRows);
+    EXPECT_EQ(form->lstCurrentResultGalleryNames->count(), 1);
+    EXPECT_EQ(form->txtNewResultName->text(), "Broken");
+  }
+  // Once the fault is gone the same name stores normally.
+  ResultsGalleryCallsStandIn().fail = nullptr;
+  EXPECT_EQ(Add("Broken"), QStringList{kSuccess});
+  EXPECT_EQ(glNumberOfContaminants, 3);
+}
+
+// A failure after the result was registered as a contaminant in memory (the rewrite of the
+// data summary) takes the registration back as well.
+TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
+  projecttables::DropTableIfExists(*gdbKOVAFile, "Data Summary");
+  projecttables::CreateKeyedTable(*gdbKOVAFile, "Data Summary",
+                                  {{"Name", dao::dbText, true},
+                                   {"CASNumber", dao::dbText, true},
+                                   {"ContaminantIsIncluded", dao::dbText, true},
+                                   {"Log Transformed", dao::dbText, true},
+                                   {"MediaType", dao::dbText, true},
+                                   {"TableIndexer", dao::dbLong}});
+  const auto names = gasContaminantNames;
+  const auto media = galContaminantMediaType;
+  const auto ofMedium = galContaminantsOfMedium;
+  const auto soft = modGlobalizedRoutines::galSoftDataSupport;
+  const auto mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
+  const auto taken = gcolGeospatialParameters->Item("3");
+
+  const QStringList shown = Add("Late");
+  // The registration ran up to the rewrite of the data summary.
+  ASSERT_FALSE(ResultsGalleryCallsStandIn().calls.empty());
+  EXPECT_EQ(ResultsGalleryCallsStandIn().calls.back(), "AddResultToContaminantTables");
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].startsWith("An error ("));
+  EXPECT_EQ(glNumberOfContaminants, 2);
+  EXPECT_EQ(gasContaminantNames, names);
+  EXPECT_EQ(galContaminantMediaType, media);
+  EXPECT_EQ(galContaminantsOfMedium, ofMedium);
+  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport, soft);
+  EXPECT_EQ(modGlobalizedRoutines::gabContaminantMayBeIncluded, mayBeIncluded);
+  EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
+  EXPECT_EQ(gcolGeospatialParameters->Item("3"), taken);
+  EXPECT_EQ(taken->ChosenInterpolationScheme(), 3);
+  EXPECT_FALSE(gclsMediaData->MediaIsAvailable(10));
+  EXPECT_FALSE(PanelStateStandIn().rebuildAnalysis);
+  // The panel was refreshed with the result and again after it was taken back.
+  EXPECT_EQ(panelRefreshes, 2);
+  EXPECT_EQ(contaminantsAtRefresh, 2);
+  EXPECT_EQ(gcolResults->Count(), 1);
+  EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+  EXPECT_FALSE(TableExists("Late General Information"));
+  EXPECT_EQ(Rows("Data Summary"), 0);
+}
+
+} // namespace

@@ -22,11 +22,11 @@ public:
   // Whether the polygon group shows its summary instead of its editing controls.
   bool PolygonSummariesShouldBeShown(const clsLayerDesign *design, long mediumId, long analysisType,
                                      long goalId, const clsMARSSIMSampleDesign *marssimDesign) const;
-  // Refuses extent boxes that hold text that is no number; clears the program-wide
-  // parameters-valid flag.
+  // Refuses an empty extent box, then one that holds no number (the first failure only,
+  // nothing while a project loads); clears the program-wide parameters-valid flag.
   void HalfWayCheckEmptyExtents();
-  // The full check of Apply and of the checks before a picture: every box numeric and
-  // each maximum above its minimum. Gives false after its message.
+  // The order check of Apply and of the checks before a picture: no maximum below its
+  // minimum (equal bounds pass). Gives false after its message.
   bool FullCheckOfEmptyExtentValues();
 
   // ==== extents and layer designs ====

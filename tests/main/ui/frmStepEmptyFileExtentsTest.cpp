@@ -315,6 +315,19 @@ TEST_F(SiteSetUpTest, ChoosingADesignMakesItCurrentAndRefillsTheLayerGroup) {
   EXPECT_EQ(calls, (std::vector<std::string>{"polygons Surface Only", "warn 1", "command state"}));
 }
 
+TEST_F(SiteSetUpTest, RefillForADesignTheListDoesNotShowChoosesItInTheList) {
+  ListDesigns({Design("A", {{0, 0}}), Design("B", {{0, 1}, {1, 2}})}, "A");
+  gcolLayerDesigns->setCurrentLayerDesignName("B"); // as the design choice for an analysis leaves it
+  site.PopulateVerticalLayeringInformation(gcolLayerDesigns->Item("B"), gclsSiteBoundaries,
+                                           gclsDataExtent.get(), false, 18, true);
+  EXPECT_EQ(List().Text(), "B");
+  EXPECT_EQ(site.RememberedDesignName(), "B");
+  EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item("B")->Layers());
+  // The list's handler refilled the group once for the chosen entry, then the refill went on.
+  EXPECT_EQ(calls, (std::vector<std::string>{"polygons B", "warn 2", "base picture", "command state",
+                                             "polygons B", "warn 2", "command state"}));
+}
+
 TEST_F(SiteSetUpTest, DesignLaterGoalsReturnToIsKeptOnlyOutsideSpecialSituations) {
   struct Case {
     long medium, analysis, goal;

@@ -726,3 +726,111 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
+  glChemicalId = 1;
+  clsGeospatialParameters &p = Entry(1);
+  p.setChosenInterpolationScheme(3);
+  p.setSearchRadiusAlongMajorAxis(100);
+  p.setSearchRadiusAlongMinorAxis(50);
+  p.setVerticalSearchRadius(2.5);
+  p.setMajorAxisHorizontalSearchAngle(30);
+  p.setMajorAxisVerticalSearchAngle(10);
+  p.setRotationAngleAboutMajorAxis(5);
+  p.setMinimumData(3);
+  p.setMaximumData(12);
+  p.setOctant(2);
+  p.setInverseDistancePower(2);
+  p.setLISASearchRadius(25);
+  p.setLISAModelChoice(2);
+  p.setEstimationOption(2);
+  p.setEstimationPercentile(0.8);
+  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  gclsRemedialDesign->setDensity(0.7);
+  gclsRemedialDesign->setCalculateOverBurden(true);
+  gclsRemedialDesign->setPostRemediationConcentration(1, 1.25);
+  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  gadDoseCriteria = {-999, 0.5, -999};
+  gadCostPerBlock = {-999, 3.5, -999};
+  glNumberOfNewSamples = 15;
+  gbUseSeparationDistance = true;
+  gdSeparationDistance = 12.5;
+  gclsAOCSampleDesignParameters->setNumberOfSimulations(40);
+  gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(false);
+  gclsCrossValidationInformation->setPlotError(false);
+  gclsCrossValidationInformation->setPlotAbsoluteError(true);
+  gbCoreSamples = true;
+  gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
+  gcolLayerDesigns->CurrentLayerDesign()->setVerticalInterpolationOptionForAllLayers(0);
+  gbShowOnlyActivePolygons = false;
+  gbUseOnlySelectedData = true;
+  auto setGrid = [](clsGridDefinition &g, double x, double y, long nx, long ny) {
+    g.setXSize(x);
+    g.setYSize(y);
+    g.setNumberOfX(nx);
+    g.setNumberOfY(ny);
+  };
+  setGrid(*gclsProjectGridDefinition, 10, 20, 5, 6);
+  setGrid(*gclsSampleGridDefinition, 25, 12.5, 4, 8);
+
+  auto snapshot = [&] {
+    const clsGeospatialParameters &q = Entry(1);
+    return std::vector<double>{
+        static_cast<double>(q.ChosenInterpolationScheme()),
+        q.SearchRadiusAlongMajorAxis(),
+        q.SearchRadiusAlongMinorAxis(),
+        q.VerticalSearchRadius(),
+        q.MajorAxisHorizontalSearchAngle(),
+        q.MajorAxisVerticalSearchAngle(),
+        q.RotationAngleAboutMajorAxis(),
+        static_cast<double>(q.MinimumData()),
+        static_cast<double>(q.MaximumData()),
+        static_cast<double>(q.Octant()),
+        q.InverseDistancePower(),
+        q.LISASearchRadius(),
+        static_cast<double>(q.LISAModelChoice()),
+        static_cast<double>(q.EstimationOption()),
+        q.EstimationPercentile(),
+        static_cast<double>(gclsRemedialDesign->DecisionFrameworkScale()),
+        gclsRemedialDesign->Density(),
+        static_cast<double>(gclsRemedialDesign->CalculateOverBurden()),
+        gclsRemedialDesign->PostRemediationConcentration(1),
+        static_cast<double>(gclsEcologicalRiskParameters->DecisionBasis()),
+        gadDoseCriteria.at(1),
+        gadCostPerBlock.at(1),
+        static_cast<double>(glNumberOfNewSamples),
+        static_cast<double>(gbUseSeparationDistance),
+        gdSeparationDistance,
+        static_cast<double>(gclsAOCSampleDesignParameters->NumberOfSimulations()),
+        static_cast<double>(gclsAOCSampleDesignParameters->MinimizeAreaOfConcern()),
+        static_cast<double>(gclsCrossValidationInformation->PlotError()),
+        static_cast<double>(gclsCrossValidationInformation->PlotAbsoluteError()),
+        static_cast<double>(gclsCrossValidationInformation->PlotPercentageError()),
+        static_cast<double>(gbCoreSamples),
+        static_cast<double>(gclsSampleDesignParameters->ShowSamplesOnOtherLayers()),
+        static_cast<double>(
+            gcolLayerDesigns->CurrentLayerDesign()->VerticalInterpolationOptionForAllLayers()),
+        static_cast<double>(gbShowOnlyActivePolygons),
+        static_cast<double>(gbUseOnlySelectedData),
+        gclsProjectGridDefinition->XSize(),
+        gclsProjectGridDefinition->YSize(),
+        static_cast<double>(gclsProjectGridDefinition->NumberOfX()),
+        static_cast<double>(gclsProjectGridDefinition->NumberOfY()),
+        gclsSampleGridDefinition->XSize(),
+        gclsSampleGridDefinition->YSize(),
+        static_cast<double>(gclsSampleGridDefinition->NumberOfX()),
+        static_cast<double>(gclsSampleGridDefinition->NumberOfY()),
+    };
+  };
+  const std::vector<double> before = snapshot();
+  panel.FillInTheForm(&Entry(1), gclsProjectGridDefinition.get());
+  Store();
+  const std::vector<double> after = snapshot();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(after[i], before[i]) << "value " << i;
+}
+
+} // namespace

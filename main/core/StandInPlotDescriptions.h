@@ -65,12 +65,12 @@ private:
   std::string mvarKey;
 };
 
-// Title and axis format sets keyed by picture content number as text or by result name
+// Title or axis format sets keyed by picture content number as text or by result name
 // (keys compared without regard to case; a present key raises 457).
-class colTitles {
+template <class Set> class FormatSetCollection {
 public:
-  void Add(std::shared_ptr<clsTitles> titles, const std::string &key) { mCol.Add(key, std::move(titles)); }
-  const std::shared_ptr<clsTitles> &Item(const std::string &key) const { return mCol.Item(key); }
+  void Add(std::shared_ptr<Set> set, const std::string &key) { mCol.Add(key, std::move(set)); }
+  const std::shared_ptr<Set> &Item(const std::string &key) const { return mCol.Item(key); }
   bool Contains(const std::string &key) const { return mCol.Contains(key); }
   void Remove(const std::string &key) { mCol.Remove(key); }
   long Count() const { return mCol.Count(); }
@@ -78,21 +78,10 @@ public:
   auto end() const { return mCol.end(); }
 
 private:
-  KeyedCollection<std::shared_ptr<clsTitles>> mCol;
+  KeyedCollection<std::shared_ptr<Set>> mCol;
 };
-class colAxisFormats {
-public:
-  void Add(std::shared_ptr<clsAxisFormats> formats, const std::string &key) { mCol.Add(key, std::move(formats)); }
-  const std::shared_ptr<clsAxisFormats> &Item(const std::string &key) const { return mCol.Item(key); }
-  bool Contains(const std::string &key) const { return mCol.Contains(key); }
-  void Remove(const std::string &key) { mCol.Remove(key); }
-  long Count() const { return mCol.Count(); }
-  auto begin() const { return mCol.begin(); }
-  auto end() const { return mCol.end(); }
-
-private:
-  KeyedCollection<std::shared_ptr<clsAxisFormats>> mCol;
-};
+class colTitles : public FormatSetCollection<clsTitles> {};
+class colAxisFormats : public FormatSetCollection<clsAxisFormats> {};
 class clsGraphStructure {};
 
 namespace frmNumberFormat {

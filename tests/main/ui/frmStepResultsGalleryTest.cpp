@@ -1,5 +1,6 @@
 #include "main/ui/frmStepResultsGallery.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "main/ui/colStepForms.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/TestHome.h"
@@ -200,6 +202,17 @@ TEST_F(ResultsGalleryTest, ListShowsTheStoredResultsInCollectionOrder) {
   EXPECT_EQ(form->lstCurrentResultGalleryNames->item(2)->text(), "Mid");
   form->PopulateResultsGalleryListBox(colResults{});
   EXPECT_EQ(form->lstCurrentResultGalleryNames->count(), 0);
+}
+
+TEST_F(ResultsGalleryTest, FormCarriesItsHelpAndItsAddButtonRunsTheChecks) {
+  EXPECT_EQ(form->windowTitle(), "Results Gallery");
+  EXPECT_EQ(forms::HelpViewer::HelpContextID(form), 1013);
+  for (const char *name : {"cmdStepHelp", "txtNewResultName", "lstCurrentResultGalleryNames"})
+    EXPECT_EQ(forms::HelpViewer::EffectiveHelpContextID(form->ctl(name)), 1013) << name;
+  responder.clear();
+  form->txtNewResultName->clear();
+  form->ctlAs<QAbstractButton>("cmdAddToResultGallery")->click();
+  EXPECT_EQ(responder.promptTexts(), QStringList{"You provide a valid name."});
 }
 
 // Every refused name shows exactly its check's message and leaves everything as it was.

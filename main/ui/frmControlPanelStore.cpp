@@ -27,7 +27,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInPanelState.h"
-#include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
@@ -232,7 +231,7 @@ void frmControlPanel::HalfwayLoad() {
     marssim->HalfwayLoad(*s.marssim);
   }
   if (gcolLayerDesigns && gcolLayerDesigns->CurrentLayerDesign() &&
-      !LayerDesignIsFixedOrLocked(gcolLayerDesigns->CurrentLayerDesign().get())) {
+      !gcolLayerDesigns->CurrentLayerDesign()->FixedOrLocked()) {
     if (Selected(site, "optLayerInterpolatePoint", 0))
       s.verticalInterpolationOption = 0;
     else if (Selected(site, "optLayerInterpolatePoint", 1))

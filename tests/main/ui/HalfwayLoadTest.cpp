@@ -395,6 +395,10 @@ TEST_F(HalfwayLoadTest, LayerOptionOfAFixedDesignIsKeptAndTheDesignsTakeTheProje
   EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->PointToSampleInTheLayer(), 1);
 
   design->setFixed(false);
+  design->setNumberOfLocks(1); // held by a locked MARSSIM design
+  Store();
+  EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
+  design->setNumberOfLocks(0);
   Store();
   EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
   // The sample designs follow the option of all designs, not the current design's.

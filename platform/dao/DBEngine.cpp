@@ -108,7 +108,9 @@ std::shared_ptr<Connection> OpenSqlite(const std::string &file, const std::strin
   if (rc != SQLITE_OK)
     Fail(errUnrecognizedFormat, name);
   if (!readOnly) {
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // A page cache of up to 32 MiB keeps a large import's pages in memory until commit.
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768", nullptr,
+                 nullptr, nullptr);
   }
   Registry()[Key(file)] = conn;
   return conn;

@@ -27,13 +27,18 @@ namespace {
 constexpr long kContaminants = 50;
 constexpr long kSamplesPerContaminant = 2000;
 
+// The run's files, removed when the run ends.
 fs::path WorkFolder() {
-  static fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("kova-bench-data-" + std::to_string(::getpid()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
+  struct Folder {
+    fs::path path = fs::temp_directory_path() / ("kova-bench-data-" + std::to_string(::getpid()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static Folder folder;
+  return folder.path;
 }
 
 std::string NewPath(const std::string &stem) {

@@ -57,6 +57,12 @@ std::shared_ptr<clsPolygonLevel> LevelOfCurrentLayer(const colLayer *layers) {
   return layers->Item(id)->PolygonLevel();
 }
 
+// The command state rules of the main window, once it is there.
+void ApplyCommandState() {
+  if (frmTheMainForm::IsLoaded())
+    frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
 // Runs a handler of the group; a failure is reported instead of leaving the event.
 template <class Handler> void Guarded(Handler &&handler) {
   try {
@@ -194,7 +200,10 @@ void frmStepEmptyFileExtents::SetPolygonFrameValues(const clsLayerDesign *design
       modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, showOnlyIncluded);
   }
   if (auto *caption = ctlAs<QLabel>("lblSubregionCaption"))
-    caption->setText("Layer range: (" + frmTheMainForm::DefaultInstance().cmbLayers->currentText() + ".)");
+    caption->setText("Layer range: (" +
+                     (frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().cmbLayers->currentText()
+                                                 : QString()) +
+                     ".)");
   if (auto *frame = ctlAs<QGroupBox>("SpaceDefinitionsFrame"))
     frame->setTitle(goalId == 24 || goalId == 27 ? "Survey units" : "Current Layer Polygons");
 }
@@ -209,7 +218,7 @@ void frmStepEmptyFileExtents::AddANewPolygon(colPolygonLevels &levels, std::stri
   }
   if (added)
     refillPolygonLevelList(newName);
-  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  ApplyCommandState();
 }
 
 void frmStepEmptyFileExtents::refillPolygonLevelList(const std::string &nameToSelect) {
@@ -286,7 +295,7 @@ void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {
     }
   }
   refillPolygonAndLayerLists();
-  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  ApplyCommandState();
   refreshInclusion();
   modGraphicFunctionsLibrary::MasterGraphControl();
 }
@@ -317,7 +326,8 @@ void frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click() {
 
 void frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click() {
   if (gclsCurrentPolygon) {
-    frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();
+    if (frmTheMainForm::IsLoaded())
+      frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();
     gclsCurrentPolygon.reset();
   }
   const std::shared_ptr<clsPolygonLevel> level = LevelOfCurrentLayer(gcolLayer.get());
@@ -341,7 +351,7 @@ void frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click() {
   }
   if (auto *button = ctlAs<QAbstractButton>("cmdEditSpaceDefinitions"))
     button->setText(drawing ? "Done" : "Draw");
-  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  ApplyCommandState();
 }
 
 void frmStepEmptyFileExtents::chkShowOnlyActivePolygons_Click() {

@@ -2,6 +2,7 @@
 // the layer design an analysis works on.
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "main/core/IgnoringErrors.h"
 #include "main/core/StandInDataManagement.h"
@@ -13,6 +14,7 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -142,14 +144,38 @@ long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> 
   return numbers.size() > 1 ? numbers[1] : 0;
 }
 
-void FillLayerCombo(const colLayer &layers, QComboBox &combo) {
+namespace {
+
+// Refills of a list raise no Click of their own: only the final choice does, as when
+// the list's position is set from code.
+void ClearListQuietly(QComboBox &combo) {
+  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
+    list->Clear();
+    return;
+  }
+  const QSignalBlocker quiet(&combo);
   combo.clear();
+}
+
+void AddToListQuietly(QComboBox &combo, const QString &text) {
+  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
+    list->AddItem(text);
+    return;
+  }
+  const QSignalBlocker quiet(&combo);
+  combo.addItem(text);
+}
+
+} // namespace
+
+void FillLayerCombo(const colLayer &layers, QComboBox &combo) {
+  ClearListQuietly(combo);
   for (const auto &layer : layers) {
     if (layer->ZMinimum() == layer->ZMaximum())
-      combo.addItem(Q("Z = " + vbrt::GeneralNumber(layer->ZMinimum())));
+      AddToListQuietly(combo, Q("Z = " + vbrt::GeneralNumber(layer->ZMinimum())));
     else
-      combo.addItem(
-          Q(vbrt::GeneralNumber(layer->ZMinimum()) + " <= Z < " + vbrt::GeneralNumber(layer->ZMaximum())));
+      AddToListQuietly(combo, Q(vbrt::GeneralNumber(layer->ZMinimum()) + " <= Z < " +
+                                vbrt::GeneralNumber(layer->ZMaximum())));
   }
   const long current = layers.CurrentLayerID();
   const int index = current <= 0 ? 0 : static_cast<int>(current - 1);
@@ -171,10 +197,10 @@ void DescribeLayersInList(const colLayer &layers, QListWidget &list) {
 
 void FillLayerDesignCombo(const colLayerDesigns &designs, QComboBox &combo, bool selectOne,
                           const std::string &nameToSelect) {
-  combo.clear();
+  ClearListQuietly(combo);
   for (const auto &design : designs)
     if (!design->HideFromList())
-      combo.addItem(Q(design->Name()));
+      AddToListQuietly(combo, Q(design->Name()));
   if (!selectOne || combo.count() == 0)
     return;
   const int found = combo.findText(Q(nameToSelect), Qt::MatchExactly);
@@ -183,13 +209,13 @@ void FillLayerDesignCombo(const colLayerDesigns &designs, QComboBox &combo, bool
 
 void FillPolygonLevelCombo(const colPolygonLevels &levels, QComboBox &combo,
                            const std::string &nameToSelect) {
-  combo.clear();
-  combo.addItem("(None)");
+  ClearListQuietly(combo);
+  AddToListQuietly(combo, "(None)");
   int selected = 0;
   for (const auto &level : levels) {
     if (level->Locked())
       continue;
-    combo.addItem(Q(level->Name()));
+    AddToListQuietly(combo, Q(level->Name()));
     if (level->Name() == nameToSelect)
       selected = combo.count() - 1;
   }

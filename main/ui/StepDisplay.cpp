@@ -294,8 +294,7 @@ void PlaceBesidePanel(StepForm &form) {
 } // namespace
 
 bool LayerDesignIsFixedOrLocked(const clsLayerDesign *design) {
-  // A design holding a lock is listed as not editable; a fixed one is marked so.
-  return design && (design->Fixed() || !design->Editable());
+  return design && design->FixedOrLocked();
 }
 
 void ApplyStepRules(StepForm &form, const StepDisplayArgs &a) {

@@ -48,6 +48,8 @@ QMessageBox::StandardButton standardButton(int answer) {
 int QtResponder::message(const PromptRequest &request) {
   QMessageBox box(activeWindow());
   box.setWindowTitle(windowTitle(request));
+  // Message texts carry names typed by the analyst or read from files: never markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(request.text);
   switch (request.icon) {
   case vbCritical:

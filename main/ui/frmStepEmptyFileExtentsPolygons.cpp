@@ -63,6 +63,17 @@ void ApplyCommandState() {
     frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
+// Opens the "Polygon Data" window for the shape chosen in a shape list of the current
+// layer's level and refills that list; false (nothing done) while drawing or with no choice.
+bool OpenChosenShape(QListWidget *list) {
+  if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
+    return false;
+  modSharedPolygonFunctions::ShowPolygonStructureData(*gcolLayer, list->currentItem()->text().toStdString());
+  modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
+                                                gbShowOnlyActivePolygons);
+  return true;
+}
+
 // Runs a handler of the group; a failure is reported instead of leaving the event.
 template <class Handler> void Guarded(Handler &&handler) {
   try {
@@ -375,25 +386,16 @@ void frmStepEmptyFileExtents::optDrawingTools_Click(int index) {
 }
 
 void frmStepEmptyFileExtents::lstPolygonsOnThisLayer_DblClick() {
-  auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer");
-  if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
+  if (!OpenChosenShape(ctlAs<QListWidget>("lstPolygonsOnThisLayer")))
     return;
-  modSharedPolygonFunctions::ShowPolygonStructureData(*gcolLayer, list->currentItem()->text().toStdString());
-  modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
-                                                gbShowOnlyActivePolygons);
   if (glKOVAFileType != 2)
     refreshInclusion();
   modGraphicFunctionsLibrary::MasterGraphControl();
 }
 
 void frmStepEmptyFileExtents::lstPolygonSummary_DblClick() {
-  auto *list = ctlAs<QListWidget>("lstPolygonSummary");
-  if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
-    return;
-  modSharedPolygonFunctions::ShowPolygonStructureData(*gcolLayer, list->currentItem()->text().toStdString());
-  modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
-                                                gbShowOnlyActivePolygons);
-  modGraphicFunctionsLibrary::MasterGraphControl();
+  if (OpenChosenShape(ctlAs<QListWidget>("lstPolygonSummary")))
+    modGraphicFunctionsLibrary::MasterGraphControl();
 }
 
 void frmStepEmptyFileExtents::cmdEditPolygonCaption_Click() {

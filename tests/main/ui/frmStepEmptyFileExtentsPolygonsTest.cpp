@@ -524,6 +524,18 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
     EXPECT_EQ(ModellingCallsStandIn().inclusionRuns, c.inclusionRuns);
     EXPECT_EQ(ModellingCallsStandIn().redraws, c.drawing ? 0 : 1);
   }
+
+  // The summary's list opens the shape too, but never recomputes the inclusion.
+  ModellingCallsStandIn() = StandInModellingCalls{};
+  gbShowOnlyActivePolygons = false;
+  auto *summary = form.ctlAs<QListWidget>("lstPolygonSummary");
+  modSharedPolygonFunctions::FillPolygonListBox(gcolPolygonLevels->Item("Ponds").get(), *summary, false);
+  summary->setCurrentRow(1);
+  form.lstPolygonSummary_DblClick();
+  EXPECT_EQ(opened.back(), "pond b");
+  EXPECT_EQ(Items(*summary), (QStringList{"Pond A", "pond b"})); // refilled with every shape
+  EXPECT_EQ(ModellingCallsStandIn().inclusionRuns, 0);
+  EXPECT_EQ(ModellingCallsStandIn().redraws, 1);
 }
 
 TEST_F(PolygonFrameTest, RenameWritesTheCaptionAndKeepsTheName) {

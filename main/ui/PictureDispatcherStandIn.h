@@ -21,3 +21,60 @@ public:
 PictureDispatcherStandIn &PictureDispatcher();
 // Replaces the dispatcher (nullptr restores the default); gives the previous one.
 PictureDispatcherStandIn *SetPictureDispatcher(PictureDispatcherStandIn *dispatcher);
+
+// STAND-IN for the services of other subsystems that the step selection and the step
+// panel's set-up call, until those subsystems exist: the format step, the auto-documentation
+// step, the soft-data threshold, the geobayesian set-up command, the MARSSIM step and the
+// sampling step's own set-up routines. The default records each call.
+class StepServicesStandIn {
+public:
+  virtual ~StepServicesStandIn() = default;
+  // Prepares the format step for the current picture.
+  virtual void FormatStepHasBeenClicked(long pictureContent) { formatStepContents.push_back(pictureContent); }
+  // Builds the auto-documentation of the picture and shows it on the report step.
+  virtual void UpdateAutoDocumentation(long pictureContent, bool noCanvasEvent) {
+    autoDocumentationContents.push_back(pictureContent);
+    lastNoCanvasEvent = noCanvasEvent;
+  }
+  // Lets the analyst set the soft-data threshold of the current contaminant; there is no
+  // dialog yet, so it counts as cancelled.
+  virtual void ChangeSoftModelThreshold(bool &cancelled) {
+    ++softDataSetups;
+    cancelled = true;
+  }
+  // The main window's "Add Geobayesian Data" command.
+  virtual void SetupGeoBayesianApproach() { ++geobayesianSetups; }
+  // Re-runs the MARSSIM step's design-list selection.
+  virtual void MakeSureFormIsUptoDateWhenUserClicksOnStep() { ++marssimStepRefreshes; }
+  // The sampling step's own set-up after its settings were pushed into it (tie-breaker
+  // options, form layout, 2D hot-spot grid, design list).
+  virtual void SetUpSampleDesignForm() { ++sampleDesignSetups; }
+  // Fills the sampling step's design list (and the design-type-by-position table).
+  virtual void PopulateSampleDesignComboBox() { ++designListFills; }
+  // The format step's and the overlay step's set-up for the project.
+  virtual void InitializeFormatAndOverlaySteps() { ++formatAndOverlaySetups; }
+  // The report step's list of the project's reports, the current one selected.
+  virtual void PopulateReportCombo() { ++reportListFills; }
+  // The correlation modelling step's direction (cone) controls.
+  virtual void SetupConeForm() { ++coneSetups; }
+  // Rebuilds the data names of the selected analysis into the main window's data name list.
+  virtual void ChangeTheAnalysisType() { ++analysisTypeChanges; }
+
+  std::vector<long> formatStepContents;
+  std::vector<long> autoDocumentationContents;
+  bool lastNoCanvasEvent = false;
+  int softDataSetups = 0;
+  int geobayesianSetups = 0;
+  int marssimStepRefreshes = 0;
+  int sampleDesignSetups = 0;
+  int designListFills = 0;
+  int formatAndOverlaySetups = 0;
+  int reportListFills = 0;
+  int coneSetups = 0;
+  int analysisTypeChanges = 0;
+};
+
+// The services the step panel uses; never null.
+StepServicesStandIn &StepServices();
+// Replaces the services (nullptr restores the default); gives the previous one.
+StepServicesStandIn *SetStepServices(StepServicesStandIn *services);

@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/frmDataPlotRadius.h"
@@ -114,6 +116,11 @@ frmTheMainForm::frmTheMainForm() {
 
   QToolBar *combos = addToolBar("Selection");
   combos->setObjectName("ComboBar");
+  cmbAnalysisType = new QComboBox(combos);
+  cmbAnalysisType->setObjectName("cmbAnalysisType");
+  cmbAnalysisType->setToolTip("Analysis Type");
+  cmbAnalysisType->setMinimumContentsLength(16);
+  combos->addWidget(cmbAnalysisType);
   cmbMedia = new QComboBox(combos);
   cmbMedia->setObjectName("cmbMedia");
   cmbMedia->setToolTip("Data Category");
@@ -124,6 +131,11 @@ frmTheMainForm::frmTheMainForm() {
   AnalyteComboBox->setToolTip("Data Name");
   AnalyteComboBox->setMinimumContentsLength(20);
   combos->addWidget(AnalyteComboBox);
+  LabelCombo = new QComboBox(combos);
+  LabelCombo->setObjectName("LabelCombo");
+  LabelCombo->setToolTip("Data Labels");
+  LabelCombo->setMinimumContentsLength(12);
+  combos->addWidget(LabelCombo);
   cmbLayers = new QComboBox(combos);
   cmbLayers->setObjectName("cmbLayers");
   cmbLayers->setToolTip("Vertical Layers");
@@ -145,13 +157,59 @@ frmControlPanel &frmTheMainForm::ControlPanel() {
     mControlPanel = new frmControlPanel();
     QMdiSubWindow *frame = ShowAsMdiChild(mControlPanel);
     frame->hide();
-    // The step panel's load handler places it at the left edge below the tool bar and
-    // creates the program-wide state.
-    frame->move(0, 0);
     frame->resize(forms::Twips::ToPixels(3600), mdiArea->viewport()->height());
-    modGlobalVariables::CreateGlobalObjects();
+    // The load places the panel at the left edge below the tool bar, sets it up and
+    // creates the program-wide state.
+    mControlPanel->Form_Load();
   }
   return *mControlPanel;
+}
+
+double frmTheMainForm::ToolBarTopTw() const {
+  const QWidget *menu = menuWidget();
+  const int below = menu && menu->isVisible() ? menu->geometry().bottom() + 1 : 0;
+  return forms::Twips::FromPixels(std::max(0, TheMainToolBar->geometry().top() - below));
+}
+
+void frmTheMainForm::DetermineCurrentSiteBoundaries() {
+  using namespace modGlobalVariables;
+  gbUserBoundariesAreDefined = false;
+  const long goal = gclsSelectionState ? gclsSelectionState->interview() : 0;
+  const auto &design = gclsMARSSIMSampleDesign;
+  if (glKOVAFileType == 2) {
+    if (goal == 27 && design && design->MARSSIMDesignWasLocked()) {
+      gclsSiteBoundaries = design->SiteBoundaries();
+    } else {
+      gclsSiteBoundaries = gclsUserDefinedSite;
+      gbUserBoundariesAreDefined = true;
+    }
+    return;
+  }
+  if (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) {
+    gclsSiteBoundaries = design ? design->SiteBoundaries() : nullptr;
+  } else if (gclsMediaData && gclsMediaData->MediaId() == 10) {
+    gclsSiteBoundaries = gclsResult ? gclsResult->DataExtent() : nullptr;
+  } else {
+    gclsSiteBoundaries = gclsUserDefinedSite;
+    gbUserBoundariesAreDefined = true;
+  }
+}
+
+void frmTheMainForm::FillInTheAnalysisTypeComboBox() {
+  using namespace modGlobalVariables;
+  cmbAnalysisType->clear();
+  if (!gclsAnalysisTypes)
+    return;
+  int selected = -1;
+  for (long analysis = 1; analysis <= gclsAnalysisTypes->Number(); ++analysis) {
+    if (analysis != 1 && !gclsAnalysisTypes->Setup(analysis))
+      continue;
+    if (analysis == gclsAnalysisTypes->SelectedAnalysis())
+      selected = cmbAnalysisType->count();
+    cmbAnalysisType->addItem(QString::fromStdString(gclsAnalysisTypes->Name(analysis)),
+                             static_cast<qlonglong>(analysis));
+  }
+  cmbAnalysisType->setCurrentIndex(selected);
 }
 
 frmMap &frmTheMainForm::Map() {

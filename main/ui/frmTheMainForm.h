@@ -49,8 +49,28 @@ public:
   void NewMenu_Click();
   // Shows the first window of the new-project sequence.
   void ShowCreationStartWindow();
-  // The command state rules (none yet in this frame).
-  void ControlMenuAndToolBarPropertiesOfMainForm() {}
+  // The command state rules (none yet in this frame); counts its calls.
+  void ControlMenuAndToolBarPropertiesOfMainForm() { ++commandStateRuns; }
+  // The Reports menu's report items (not in this frame yet); counts its calls.
+  void RefreshReportMenu() { ++reportMenuRefreshes; }
+  // Chooses the current site boundaries for the project kind, goal, analysis and medium,
+  // and whether the analyst's own boundaries are in effect.
+  void DetermineCurrentSiteBoundaries();
+  // The analysis type list: "General" and every analysis that is set up, the selected one
+  // chosen.
+  void FillInTheAnalysisTypeComboBox();
+  // Removes the shapes of an unfinished polygon from the canvas (none are drawn in this
+  // frame yet); counts its calls.
+  void UnloadThePolygon() { ++polygonUnloads; }
+  // Top of the main tool bar in twips, measured from the top of the area below the menu
+  // bar, where the MDI children are placed.
+  double ToolBarTopTw() const;
+
+  int commandStateRuns = 0;
+  int reportMenuRefreshes = 0;
+  int polygonUnloads = 0;
+  // The medium chosen before the last change of the data category list.
+  long mvarOldMediaId = 0;
 
   QMdiArea *mdiArea;
   QMenu *mnuFile;
@@ -72,6 +92,8 @@ public:
   QComboBox *cmbMedia;
   QComboBox *AnalyteComboBox;
   QComboBox *cmbLayers;
+  QComboBox *cmbAnalysisType;
+  QComboBox *LabelCombo;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
 private:

@@ -254,9 +254,11 @@ TEST_F(PanelTest, ShowTheResultsHandsTheContentOnOnlyAfterTheChecksPass) {
   gclsAnalysisTypes->setSelectedAnalysis(5);
   gclsSelectionState->setInterview(0);
   ChooseGoal(24);
+  // Choosing the goal selects its first step, which draws the goal's base picture.
+  dispatcher.requestedContents.clear();
   panel.ShowResultsNow();
   EXPECT_EQ(dispatcher.marssimAnalyses, 1);
-  EXPECT_EQ(dispatcher.requestedContents.size(), 1u);
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
 }
 
 TEST_F(PanelTest, ShowTheResultsDoesNothingDuringALoad) {

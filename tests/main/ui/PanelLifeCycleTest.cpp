@@ -1,0 +1,817 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modDatabaseOperations.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/PictureDispatcherStandIn.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmSetBackGroundData.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/forms/Twips.h"
+#include "tests/support/TestHome.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+const char *const kRed = "255, 0, 0";
+const char *const kYellow = "255, 255, 0";
+
+// Services that do not cancel the soft-data threshold, so that the redraw can be seen.
+class AcceptingServices : public StepServicesStandIn {
+public:
+  void ChangeSoftModelThreshold(bool &cancelled) override {
+    ++softDataSetups;
+    cancelled = false;
+  }
+};
+
+class PanelLifeCycleTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    gcolStepForms = CreateRegisteredStepForms();
+    gclsInterview = std::make_shared<clsInterview>();
+    gclsSelectionState = std::make_shared<clsSelectionState>();
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    gclsEventSuppression = std::make_shared<clsEventSuppression>();
+    gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    for (int c = 1; c <= 3; ++c) {
+      auto p = std::make_shared<clsGeospatialParameters>();
+      p->setChosenInterpolationScheme(3);
+      p->setGridDefinition(std::make_shared<clsGridDefinition>());
+      gcolGeospatialParameters->Add(std::to_string(c), p);
+    }
+    galContaminantsPerMedium.assign(12, 0);
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glNumberOfContaminants = 2;
+    glChemicalId = 1;
+    glPictureContent = 0;
+    gbStepParametersOK = true;
+    modGlobalizedRoutines::gbProjectIsLoading = false;
+    PanelStateStandIn() = StandInPanelState{};
+    SetPictureDispatcher(&dispatcher);
+    SetStepServices(&services);
+    StepForm *site = gcolStepForms->Item(23);
+    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
+                               {"txtMaxEastingExtent", "100"},
+                               {"txtMinNorthingExtent", "0"},
+                               {"txtMaxNorthingExtent", "100"}})
+      site->ctlAs<QLineEdit>(name)->setText(value);
+  }
+  void TearDown() override {
+    SetPictureDispatcher(nullptr);
+    SetStepServices(nullptr);
+    modGlobalizedRoutines::gbProjectIsLoading = false;
+    gdbKOVAFile.reset();
+    gcolStepForms.reset();
+  }
+  // Makes the goal current with the step list of the given conditions.
+  void UseGoal(long goal, long kind = 1, bool hard = true, long medium = 2, long analysis = 1,
+               long samplingChoice = 0) {
+    gclsSelectionState->setInterview(goal);
+    galInterviewIdOfComboIndex = {0, goal};
+    panel.cmbInterviewComboBox->Clear();
+    panel.cmbInterviewComboBox->AddItem("goal");
+    std::vector<long> ids;
+    gclsInterview->SetInterviewInformation(goal, ids, kind, hard, medium, false, analysis, false, 3,
+                                           samplingChoice, false);
+    // The goal list's click makes the goal the panel's own.
+    const long keptKind = glKOVAFileType;
+    glKOVAFileType = 0;
+    panel.cmbInterviewComboBox->SetListIndex(0);
+    glKOVAFileType = keptKind;
+    std::vector<std::string> captions;
+    gclsInterview->RetrieveStepStrings(captions);
+    panel.LoadInterviewSteps(captions);
+    ASSERT_EQ(panel.CurrentGoalId(), goal);
+  }
+  long PositionOf(long stepId) const {
+    for (long i = 1; i <= gclsInterview->NumberOfSteps(); ++i)
+      if (gclsInterview->Step(i) == stepId)
+        return i;
+    return 0;
+  }
+  bool Shows(size_t label, const char *colour) const {
+    return panel.lblStep[label]->styleSheet().contains(colour);
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  PictureDispatcherStandIn dispatcher;
+  StepServicesStandIn services;
+  frmControlPanel panel;
+};
+
+// ---------------------------------------------------------------- step selection
+
+TEST_F(PanelLifeCycleTest, SelectionColoursOnlyTheClickedLabelRedAndShowsItsForm) {
+  UseGoal(18, 1, true, 2, 1, 7); // simple random design: 1, 23, 21, 16, ...
+  const long position = PositionOf(16);
+  ASSERT_GT(position, 0);
+  const QString templateStyle = panel.lblStep[0]->styleSheet();
+  panel.lblStep_Click(position);
+  for (size_t i = 1; i < panel.lblStep.size(); ++i)
+    EXPECT_TRUE(Shows(i, static_cast<long>(i) == position ? kRed : kYellow)) << i;
+  EXPECT_EQ(panel.lblStep[0]->styleSheet(), templateStyle);
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(16));
+  EXPECT_EQ(panel.CurrentStepPosition(), position);
+  EXPECT_EQ(panel.CurrentStepId(), 16);
+  EXPECT_EQ(gclsSelectionState->Step(), 16);
+}
+
+TEST_F(PanelLifeCycleTest, ShowTheResultsStepsAskForThePictureAndStillBecomeCurrent) {
+  struct Case {
+    long goal, medium, stepId, content;
+  } cases[] = {{1, 2, 4, 1}, {23, 10, 31, 41}};
+  for (const Case &c : cases) {
+    gclsMediaData->setMediaId(c.medium);
+    UseGoal(c.goal, 1, true, c.medium);
+    dispatcher.requestedContents.clear();
+    const long position = PositionOf(c.stepId);
+    ASSERT_GT(position, 0) << c.goal;
+    panel.lblStep_Click(position);
+    EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{c.content}) << c.goal;
+    EXPECT_TRUE(Shows(static_cast<size_t>(position), kRed)) << c.goal;
+    EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(c.stepId)) << c.goal;
+    EXPECT_EQ(gclsSelectionState->Step(), c.stepId) << c.goal;
+  }
+}
+
+TEST_F(PanelLifeCycleTest, ShowTheResultsStepWhileAProjectLoadsOnlySelects) {
+  UseGoal(1);
+  gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+  panel.lblStep_Click(PositionOf(4));
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(4));
+}
+
+TEST_F(PanelLifeCycleTest, BackgroundStepWithoutDataSetsChangesNothingButTheStepId) {
+  gclsAnalysisTypes->setSelectedAnalysis(5);
+  std::vector<long> ids;
+  UseGoal(24, 1, true, 2, 5);
+  gclsInterview->SetInterviewInformation(24, ids, 1, true, 2, false, 5, false, 3, 0, true);
+  panel.lblStep_Click(1);
+  StepForm *before = gcolStepForms->CurrentStepForm();
+  const long position = PositionOf(36);
+  ASSERT_GT(position, 0);
+  responder.clear();
+  panel.lblStep_Click(position);
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"Currently there are no background data sets. You need to either import background data or "
+                  "add a new background data set (both under the Tools menu) before you can perform this "
+                  "step."});
+  EXPECT_EQ(panel.CurrentStepId(), 36);
+  EXPECT_TRUE(Shows(1, kRed));
+  EXPECT_TRUE(Shows(static_cast<size_t>(position), kYellow));
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), before);
+  EXPECT_EQ(gclsSelectionState->Step(), 1);
+}
+
+TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
+  // Contaminant 3 is the one background data set.
+  glNumberOfContaminants = 3;
+  gasContaminantNames = {"", "Lead", "Zinc", "Background lead"};
+  galContaminantsOfMedium.assign(12, std::vector<long>{0});
+  galContaminantsOfMedium[11] = {0, 3};
+  galContaminantsPerMedium[11] = 1;
+  modGlobalizedRoutines::gabContaminantMayBeIncluded = {false, true, true, true};
+  modGlobalizedRoutines::galBackgroundMatches = {0, 0, 0, 0};
+  std::vector<long> ids;
+  UseGoal(24, 1, true, 2, 5);
+  gclsInterview->SetInterviewInformation(24, ids, 1, true, 2, false, 5, false, 3, 0, true);
+  QTimer::singleShot(0, [] {
+    if (auto *dialog = qobject_cast<frmSetBackGroundData *>(QApplication::activeModalWidget())) {
+      dialog->cmbBackGroundData->SetListIndex(0);
+      dialog->cmdOK_Click();
+    }
+  });
+  responder.clear();
+  panel.lblStep_Click(PositionOf(36));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches[1], 3);
+}
+
+TEST_F(PanelLifeCycleTest, NoProjectRecoloursButShowsNoStepForm) {
+  UseGoal(1);
+  glKOVAFileType = 0;
+  panel.lblStep_Click(2);
+  EXPECT_TRUE(Shows(2, kRed));
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), nullptr);
+  EXPECT_EQ(gclsSelectionState->Step(), 23);
+}
+
+TEST_F(PanelLifeCycleTest, EmptySiteTellsTheDisplayNeitherPooledNorAnyMethod) {
+  // Step 13 shows its multiple model grid only for pooled data, and the power box only
+  // for inverse distance weighting.
+  UseGoal(7);
+  glChemicalId = 3; // a pooled entry in a project with data
+  gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(2);
+  StepForm *search = gcolStepForms->Item(13);
+  const long position = PositionOf(13);
+  ASSERT_GT(position, 0);
+  panel.lblStep_Click(position);
+  EXPECT_TRUE(StepForm::OwnVisible(search->ctl("MultipleModelGrid")));
+  glKOVAFileType = 2;
+  panel.lblStep_Click(position);
+  EXPECT_FALSE(StepForm::OwnVisible(search->ctl("MultipleModelGrid")));
+}
+
+TEST_F(PanelLifeCycleTest, LeftOverLabelsSelectNothing) {
+  panel.lblStep_Click(1); // a goal model without any list
+  EXPECT_EQ(panel.CurrentStepPosition(), 0);
+  UseGoal(5);
+  const long steps = gclsInterview->NumberOfSteps();
+  panel.lblStep_Click(steps + 1);
+  panel.lblStep_Click(0);
+  panel.lblStep_Click(-3);
+  EXPECT_EQ(panel.CurrentStepPosition(), 0);
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), nullptr);
+}
+
+TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
+  glPictureContent = 8;
+  UseGoal(7);
+  panel.lblStep_Click(PositionOf(5));
+  EXPECT_EQ(services.formatStepContents, std::vector<long>{8});
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(5));
+
+  panel.lblStep_Click(PositionOf(6));
+  ASSERT_EQ(services.autoDocumentationContents, std::vector<long>{8});
+  EXPECT_TRUE(services.lastNoCanvasEvent);
+  gclsCanvasEvents->setShiftingPicture(true);
+  panel.lblStep_Click(PositionOf(6));
+  EXPECT_FALSE(services.lastNoCanvasEvent);
+
+  // The soft-data threshold: a cancel draws nothing, an accepted threshold redraws the
+  // goal's base picture.
+  gclsMediaData->setMediaId(8);
+  UseGoal(15, 1, true, 8);
+  dispatcher.requestedContents.clear();
+  panel.lblStep_Click(PositionOf(19));
+  EXPECT_EQ(services.softDataSetups, 1);
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  AcceptingServices accepting;
+  SetStepServices(&accepting);
+  panel.lblStep_Click(PositionOf(19));
+  EXPECT_EQ(accepting.softDataSetups, 1);
+  EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{30});
+  SetStepServices(&services);
+
+  gclsAnalysisTypes->setSelectedAnalysis(5);
+  gclsMediaData->setMediaId(2);
+  UseGoal(24, 1, true, 2, 5);
+  panel.lblStep_Click(PositionOf(32));
+  EXPECT_EQ(services.marssimStepRefreshes, 1);
+  EXPECT_EQ(gclsSelectionState->Step(), 32);
+}
+
+// ---------------------------------------------------------------- base picture
+
+TEST_F(PanelLifeCycleTest, BasePictureFollowsTheFirstStepGoalAndAnalysis) {
+  struct Case {
+    long goal, kind, medium, analysis, content;
+  } cases[] = {
+      {1, 1, 2, 1, 1},   {1, 1, 2, 5, 42},  {7, 1, 2, 3, 1},   {23, 1, 10, 1, 41}, {13, 1, 8, 1, 30},
+      {14, 1, 8, 1, 31}, {16, 1, 8, 1, 31}, {15, 1, 8, 1, 30}, {20, 1, 8, 1, 30},  {27, 2, 0, 0, 11},
+  };
+  for (const Case &c : cases) {
+    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    gclsMediaData->setMediaId(c.medium);
+    glKOVAFileType = c.kind;
+    UseGoal(c.goal, c.kind, c.kind == 1, c.medium, c.analysis);
+    dispatcher.requestedContents.clear();
+    glPictureContent = 99;
+    panel.ReturnToBasePicture();
+    EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{c.content}) << c.goal << "/" << c.analysis;
+    EXPECT_EQ(glPictureContent, c.content) << c.goal;
+  }
+  // A prior goal that is neither a probability nor a variance map has no base picture.
+  EXPECT_EQ(frmControlPanel::BasePictureContent(18, 19, 1), 0);
+  EXPECT_EQ(frmControlPanel::BasePictureContent(5, 1, 1), 0);
+}
+
+TEST_F(PanelLifeCycleTest, BasePictureReenablesTheGoalsLabels) {
+  gclsSelectionState->setInterview(5);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get());
+  ASSERT_EQ(panel.CurrentGoalId(), 5);
+  for (long i = 1; i <= gclsInterview->NumberOfSteps(); ++i)
+    panel.lblStep[static_cast<size_t>(i)]->setEnabled(false);
+  panel.ReturnToBasePicture();
+  for (long i = 1; i <= gclsInterview->NumberOfSteps(); ++i)
+    EXPECT_TRUE(panel.lblStep[static_cast<size_t>(i)]->isEnabled()) << i;
+}
+
+// ---------------------------------------------------------------- load, paint, unload
+
+TEST_F(PanelLifeCycleTest, LoadSetsHelpFoldersAndFirstPaintAndCreatesTheState) {
+  gsProgramFolder = "/opt/kova4";
+  gsUserFolder = "/home/elsewhere";
+  glChemicalId = 0;
+  frmControlPanel loaded;
+  auto keptForms = gcolStepForms;
+  loaded.Form_Load();
+  EXPECT_EQ(modDatabaseOperations::HelpContextOf(loaded), 4020);
+  EXPECT_EQ(modDatabaseOperations::HelpContextOf(*loaded.cmdShowMe), 4020);
+  EXPECT_EQ(gsUserFolder, "/opt/kova4");
+  EXPECT_EQ(gsProgramDrive, "/");
+  EXPECT_EQ(gsUserDrive, "/");
+  EXPECT_TRUE(loaded.FirstPaintPending());
+  // The program-wide state is created anew: new step forms among it.
+  EXPECT_NE(gcolStepForms, keptForms);
+  ASSERT_TRUE(gcolStepForms);
+  EXPECT_EQ(gcolStepForms->Count(), 24);
+}
+
+TEST_F(PanelLifeCycleTest, LoadPlacesThePanelAtTheLeftBelowTheToolBarAndItIsNeverUnloaded) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  auto *loaded = new frmControlPanel();
+  QMdiSubWindow *child = frame.ShowAsMdiChild(loaded);
+  child->move(40, 60);
+  loaded->Form_Load();
+  EXPECT_EQ(child->x(), 0);
+  EXPECT_EQ(child->y(), forms::Twips::ToPixels(frame.ToolBarTopTw()));
+  child->show();
+  child->close();
+  EXPECT_EQ(frame.MdiFrameOf(loaded), child);
+  EXPECT_FALSE(child->isHidden());
+  bool cancel = false;
+  loaded->Form_Unload(cancel);
+  EXPECT_TRUE(cancel);
+  child->hide();
+}
+
+TEST_F(PanelLifeCycleTest, FirstPaintTakesTheContaminantOfTheDataNameListOnce) {
+  QComboBox *names = frmTheMainForm::DefaultInstance().AnalyteComboBox;
+  gsProgramFolder = "/opt/kova4";
+  auto kept = gcolStepForms;
+
+  // An empty list only clears the flag.
+  names->clear();
+  glChemicalId = 0;
+  panel.Form_Load();
+  gcolStepForms = kept;
+  glChemicalId = 7;
+  panel.Form_Paint();
+  EXPECT_EQ(glChemicalId, 7);
+  EXPECT_FALSE(panel.FirstPaintPending());
+
+  glChemicalId = 0;
+  panel.Form_Load();
+  gcolStepForms = kept;
+  names->addItems({"Lead", "Zinc"});
+  names->setCurrentIndex(1);
+  PanelStateStandIn().contaminantOfAnalytePosition = {0, 5, 2};
+  panel.Form_Paint();
+  EXPECT_EQ(glChemicalId, 2);
+  glChemicalId = 9;
+  panel.Form_Paint();
+  EXPECT_EQ(glChemicalId, 9);
+  names->clear();
+}
+
+// ---------------------------------------------------------------- set-up for the analysis
+
+class PanelSetUpTest : public PanelLifeCycleTest {
+protected:
+  void SetUp() override {
+    PanelLifeCycleTest::SetUp();
+    frame = &frmTheMainForm::DefaultInstance();
+    frame->LabelCombo->clear();
+    frame->cmbLayers->clear();
+    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName("Surface Only");
+    design->setCurrentNonPJLayerDesign(true);
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(0);
+    layer->setZMaximum(1);
+    design->Layers()->Add(layer);
+    gcolLayerDesigns->Add(design);
+    gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+    gsDefaultLayerDesignName = "Surface Only";
+    gcolLayer = design->Layers();
+    gcolPolygonLevels = std::make_shared<colPolygonLevels>();
+    gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
+    gclsSiteBoundaries.reset();
+    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    gclsPictureProperties = std::make_shared<clsPictureProperties>();
+    // The step grids of the store are not part of these tests.
+    gclsProjectGridDefinition.reset();
+    gclsSampleGridDefinition.reset();
+    gclsGridDefinition.reset();
+    modGlobalizedRoutines::galPrimaryDataColumns = {1, 2, 3, 4, 5, 6, -1, 7, -1};
+    modGlobalizedRoutines::glDataColumnCount = 3;
+    gasRecentDateQueries = {"", "1/1/2000 1/1/2001"};
+  }
+  // A project database with a "Selected Data" table of the three imported columns and the
+  // four fields the import adds, and the stored non-detect option.
+  void OpenProjectDatabase(long nonDetectOption) {
+    const std::string folder = kova::test::MakeScratchFolder("lifecycle");
+    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
+    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Station TEXT, Easting DOUBLE, Northing DOUBLE, "
+                         "ChemicalID INTEGER, Extra1 TEXT, Extra2 TEXT, TableIndexer INTEGER)");
+    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (?, 1)",
+                         {dao::Value(nonDetectOption)});
+  }
+  frmTheMainForm *frame = nullptr;
+};
+
+TEST_F(PanelSetUpTest, StartUpWithoutProjectOnlyResetsThePanel) {
+  glKOVAFileType = 0;
+  glChemicalId = 0;
+  panel.cmdHelp->setVisible(true);
+  for (QWidget *w : std::initializer_list<QWidget *>{panel.lblStep[0], panel.pbxInterview, panel.cmdShowMe,
+                                                     panel.cmdBack, panel.cmdNext})
+    w->setEnabled(false);
+  panel.SetupAnalyzeForm();
+  EXPECT_FALSE(StepForm::OwnVisible(panel.cmdHelp));
+  for (QWidget *w : std::initializer_list<QWidget *>{panel.lblStep[0], panel.pbxInterview, panel.cmdShowMe,
+                                                     panel.cmdBack, panel.cmdNext})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_EQ(panel.cmbInterviewComboBox->count(), 0);
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  EXPECT_EQ(services.coneSetups, 0);
+  EXPECT_EQ(frame->LabelCombo->count(), 0);
+}
+
+TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags) {
+  OpenProjectDatabase(1);
+  gclsSampleDesignParameters->setTieBreakerSeed(-999);
+  auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);
+  design->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")->setText("17");
+  glNumberOfSamplesMethod = 2;
+  gbSimulatedSampling = false;
+  modGlobalizedRoutines::gbProjectIsLoading = true;
+  const int polygonUnloads = frame->polygonUnloads;
+
+  panel.SetupAnalyzeForm();
+
+  EXPECT_FALSE(modGlobalizedRoutines::gbProjectIsLoading);
+  EXPECT_FALSE(gclsEventSuppression->ControlledLoadOfKOVAFile());
+  // Label list: the imported columns (all fields but the last four), then the two fixed
+  // entries, with "(None)" chosen.
+  QStringList labels;
+  for (int i = 0; i < frame->LabelCombo->count(); ++i)
+    labels << frame->LabelCombo->itemText(i);
+  EXPECT_EQ(labels, (QStringList{"Station", "Easting", "Northing", "Plotted Value", "(None)"}));
+  EXPECT_EQ(frame->LabelCombo->currentText(), "(None)");
+  // The sampling step takes the stored settings; an unset tie-breaker seed shows empty.
+  EXPECT_EQ(design->mlMethodForChoosingNumberOfSamples, 2);
+  EXPECT_TRUE(design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", 2)->isChecked());
+  EXPECT_EQ(design->ctlAs<forms::FormsCheckBox>("chkSimulatedSampling")->Value(), forms::vbUnchecked);
+  EXPECT_TRUE(design->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")->text().isEmpty());
+  // Without a Time column no recent date list; without a Detect column the non-detect
+  // options are off.
+  auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
+  EXPECT_EQ(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
+  EXPECT_FALSE(query->ctl("NonDetectFrame")->isEnabled());
+  EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("optAllDates")->isChecked());
+  // Polygon drawing is the default tool; the site step and the layer list are refilled.
+  EXPECT_TRUE(gcolStepForms->Item(23)->ctlAs<forms::FormsOptionButton>("optDrawingTools", 1)->isChecked());
+  EXPECT_FALSE(gbSuppressClickEvent);
+  EXPECT_EQ(frame->cmbLayers->count(), 1);
+  EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
+  EXPECT_TRUE(gbUserBoundariesAreDefined);
+  EXPECT_GT(frame->polygonUnloads, polygonUnloads);
+  EXPECT_TRUE(gclsPictureProperties->ShowingXY());
+  EXPECT_FALSE(gclsPictureProperties->ShowingXZ());
+  EXPECT_GT(panel.cmbInterviewComboBox->count(), 0);
+  EXPECT_EQ(services.coneSetups, 1);
+  EXPECT_EQ(services.analysisTypeChanges, 1);
+  // A load selects no step itself: the caller selects the first step afterwards.
+  EXPECT_EQ(glPictureContent, 1);
+  EXPECT_EQ(panel.CurrentStepPosition(), 0);
+  EXPECT_EQ(frame->mvarOldMediaId, 2);
+}
+
+TEST_F(PanelSetUpTest, TimeAndDetectColumnsReachTheDataQueryStep) {
+  OpenProjectDatabase(1);
+  modGlobalizedRoutines::galPrimaryDataColumns = {1, 2, 3, 4, 5, 6, 8, 7, 9};
+  modGlobalizedRoutines::gbProjectIsLoading = true;
+  panel.SetupAnalyzeForm();
+  auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
+  EXPECT_GT(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
+  EXPECT_TRUE(query->ctl("NonDetectFrame")->isEnabled());
+  EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("NonDetectOption", 1)->isChecked());
+}
+
+TEST_F(PanelSetUpTest, StoredTieBreakerSeedIsShown) {
+  gclsSampleDesignParameters->setTieBreakerSeed(4711);
+  modGlobalizedRoutines::gbProjectIsLoading = true;
+  glChemicalId = 0;
+  panel.SetupAnalyzeForm();
+  EXPECT_EQ(
+      gcolStepForms->Get<frmStepSampleDesign>(16)->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")->text(),
+      "4711");
+  EXPECT_FALSE(modGlobalizedRoutines::gbProjectIsLoading);
+}
+
+TEST_F(PanelSetUpTest, NoProjectKindSkipsTheSiteAndLayerRefills) {
+  glKOVAFileType = 0;
+  glChemicalId = 0;
+  modGlobalizedRoutines::gbProjectIsLoading = true;
+  panel.SetupAnalyzeForm();
+  EXPECT_EQ(frame->cmbLayers->count(), 0);
+  EXPECT_EQ(gcolStepForms->Item(23)->ctlAs<QComboBox>("cmbLayerDesigns")->count(), 0);
+  EXPECT_FALSE(modGlobalizedRoutines::gbProjectIsLoading);
+}
+
+TEST_F(PanelSetUpTest, PooledEntryGetsNearestNeighbourAndTheRegisteredCaption) {
+  glChemicalId = 3;
+  UseGoal(1);
+  panel.SetupAnalyzeForm();
+  EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 1);
+  EXPECT_EQ(gcolStepForms->Item(13)->ctlAs<QGroupBox>("SearchDesignFrame")->title(),
+            "Registered Contaminants");
+  glChemicalId = 1;
+  panel.SetupAnalyzeForm();
+  EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(gcolStepForms->Item(13)->ctlAs<QGroupBox>("SearchDesignFrame")->title(),
+            "Geospatial Model Parameters");
+}
+
+TEST_F(PanelSetUpTest, ShortCallSelectsTheFirstStepAndRefusesAStaleGrid) {
+  struct Case {
+    long medium, contentBefore;
+    bool validAfter;
+  } cases[] = {{2, 7, false}, {8, 7, true}, {2, 0, true}};
+  for (const Case &c : cases) {
+    gclsMediaData->setMediaId(c.medium);
+    UseGoal(c.medium == 8 ? 13 : 1, 1, true, c.medium);
+    panel.ResetFormVariables();
+    glPictureContent = c.contentBefore;
+    gbStepParametersOK = true;
+    dispatcher.requestedContents.clear();
+    panel.SetupAnalyzeForm();
+    EXPECT_EQ(gbStepParametersOK, c.validAfter) << c.medium << "/" << c.contentBefore;
+    EXPECT_EQ(panel.CurrentStepPosition(), 1) << c.medium;
+    // The first step redraws the goal's base picture, which makes its content current.
+    EXPECT_EQ(dispatcher.requestedContents.size(), 1u) << c.medium;
+  }
+}
+
+TEST_F(PanelSetUpTest, PanelObjectsAreHiddenWithoutTouchingTheStepLabels) {
+  UseGoal(5);
+  panel.cmdHelp->setVisible(true);
+  panel.SetupAnalyzeForm();
+  EXPECT_FALSE(StepForm::OwnVisible(panel.cmdHelp));
+  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[1]));
+}
+
+// ---------------------------------------------------------------- load before a picture
+
+class LoadTheFormTest : public PanelSetUpTest {
+protected:
+  void SetUp() override {
+    PanelSetUpTest::SetUp();
+    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    gclsSiteBoundaries->setEastingMinimum(100);
+    gclsSiteBoundaries->setEastingMaximum(300);
+    gclsSiteBoundaries->setNorthingMinimum(50);
+    gclsSiteBoundaries->setNorthingMaximum(130);
+    // The store takes the site boundary from the site step's boxes.
+    StepForm *site = gcolStepForms->Item(23);
+    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "100"},
+                               {"txtMaxEastingExtent", "300"},
+                               {"txtMinNorthingExtent", "50"},
+                               {"txtMaxNorthingExtent", "130"}})
+      site->ctlAs<QLineEdit>(name)->setText(value);
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    for (int c = 1; c <= 2; ++c)
+      gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
+    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+    gadDoseCriteria = {-999, 2.5, 7.5, -999};
+    gclsSignTestParameters = std::make_shared<clsSignTestParameters>();
+    gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>();
+    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    glCutoffIndex = 0;
+    for (long step : {12L, 16L}) {
+      StepForm *form = gcolStepForms->Item(step);
+      form->ctlAs<forms::FormsOptionButton>("optGridSpec", 0)->SetValue(true);
+      form->ctlAs<QLineEdit>("txtSizeEasting")->setText("20");
+      form->ctlAs<QLineEdit>("txtSizeNorthing")->setText("10");
+      form->ctlAs<QLineEdit>("txtNumberEasting")->setText("10");
+      form->ctlAs<QLineEdit>("txtNumberNorthing")->setText("8");
+    }
+    // As in the program, every contaminant shares the step grid and the standard designs
+    // use the sample grid.
+    gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
+    gclsProjectGridDefinition->setXbegin(-1);
+    gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
+    gclsSampleGridDefinition->setXbegin(-1);
+    gclsSampleDesignParameters->StandardSampleDesignParameters()->setGridDefinition(gclsSampleGridDefinition);
+    for (int c = 1; c <= 3; ++c)
+      gcolGeospatialParameters->Item(std::to_string(c))->setGridDefinition(gclsProjectGridDefinition);
+  }
+  // Chooses the sampling design of the given kind in the design list.
+  void ChooseDesign(long kind) {
+    auto *list = gcolStepForms->Item(16)->ctlAs<QComboBox>("cmbSampleDesigns");
+    list->clear();
+    list->addItem("design");
+    PanelStateStandIn().designTypeOfComboIndex = {kind};
+    list->setCurrentIndex(kind == 0 ? -1 : 0);
+  }
+  bool EstimationGridLoaded(long contaminant) const {
+    return gcolGeospatialParameters->Item(std::to_string(contaminant))->GridDefinition()->Xbegin() == 100;
+  }
+  // The sample design grid by size writes its cell count back into the sampling step.
+  bool SampleGridLoaded() const {
+    return gcolStepForms->Item(16)->ctlAs<QLineEdit>("txtNumberEasting")->text() == "10";
+  }
+};
+
+TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem) {
+  struct Case {
+    long content, design, medium;
+    bool hard, estimation, sample;
+  } cases[] = {
+      {8, 0, 2, true, true, false},    {1, 3, 2, true, true, false},   {13, 1, 2, true, true, false},
+      {13, 1, 2, false, false, false}, {13, 7, 2, true, false, false}, {36, 0, 2, true, false, false},
+      {13, 29, 2, true, false, true},  {13, 30, 2, true, false, true}, {1, 29, 2, true, false, false},
+      {8, 0, 8, true, false, false},   {13, 3, 8, true, false, false}, {37, 0, 2, true, true, false},
+      {1, 0, 2, true, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.content << "/" << c.design << "/" << c.medium << "/" << c.hard);
+    gclsMediaData->setMediaId(c.medium);
+    gbKOVAFileHasHardData = c.hard;
+    ChooseDesign(c.design);
+    gclsProjectGridDefinition->setXbegin(-1);
+    gclsSampleGridDefinition->setXbegin(-1);
+    gcolStepForms->Item(16)->ctlAs<QLineEdit>("txtNumberEasting")->setText("7");
+    gbStepParametersOK = false;
+    panel.LoadTheForm(c.content);
+    EXPECT_EQ(EstimationGridLoaded(1), c.estimation);
+    // A load that did not stop after the estimation grid ends with valid parameters.
+    if (!c.estimation) {
+      EXPECT_EQ(SampleGridLoaded(), c.sample);
+      EXPECT_TRUE(gbStepParametersOK);
+    }
+  }
+  // By size: 200 / 20 and 80 / 10 cells, written back into the count boxes.
+  ChooseDesign(0);
+  gclsMediaData->setMediaId(2);
+  panel.LoadTheForm(8);
+  const auto &grid = *gcolGeospatialParameters->Item("1")->GridDefinition();
+  EXPECT_EQ(grid.NumberOfX(), 10);
+  EXPECT_EQ(grid.NumberOfY(), 8);
+  EXPECT_DOUBLE_EQ(grid.Ybegin(), 50);
+  EXPECT_EQ(gcolStepForms->Item(12)->ctlAs<QLineEdit>("txtNumberEasting")->text(), "10");
+}
+
+TEST_F(LoadTheFormTest, CutoffDirectionsAreParameterisedByTheirIndex) {
+  struct Case {
+    long directionIndex;
+    bool major, minor;
+  } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
+  for (const Case &c : cases) {
+    auto set = std::make_shared<clsVariographySet>();
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    gcolVariographySets->Add("1", set);
+    glCutoffIndex = 4;
+    // The store takes the cutoff's direction from the correlation step's direction list.
+    auto *direction = gcolStepForms->Item(11)->ctlAs<QComboBox>("cmbDirection");
+    direction->clear();
+    direction->addItems({"Major", "Minor", "Both", "Omnidirectional"});
+    direction->setCurrentIndex(static_cast<int>(c.directionIndex));
+    gcolStepForms->Item(35)->ctlAs<QLineEdit>("txtDoseCriteria")->setText("2.5");
+    panel.LoadTheForm(1);
+    // The store may have put a new set in place of the old one.
+    const auto &loaded = gcolVariographySets->Item("1");
+    EXPECT_EQ(loaded->Cutoff(4).Major.Parameterized, c.major) << c.directionIndex;
+    EXPECT_EQ(loaded->Cutoff(4).Minor.Parameterized, c.minor) << c.directionIndex;
+    EXPECT_FALSE(loaded->Cutoff(0).Major.Parameterized);
+  }
+  EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 2.5);
+  EXPECT_EQ(gclsSampleDesignParameters->SignTestParameters(), gclsSignTestParameters);
+  EXPECT_EQ(gclsSampleDesignParameters->WilcoxonRankSumParameters(), gclsWilcoxonRankSumParameters);
+}
+
+TEST_F(LoadTheFormTest, PooledEntrySkipsVariographyAndDoseButLoadsTheGrid) {
+  glChemicalId = 3;
+  gclsEcologicalRiskParameters->setDoseCriteria(11);
+  panel.LoadTheForm(8);
+  EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 11);
+  EXPECT_TRUE(EstimationGridLoaded(3));
+  EXPECT_TRUE(gbStepParametersOK);
+}
+
+TEST_F(LoadTheFormTest, EmptySiteLoadsOnlyTheStepsAndTheJudgementalName) {
+  glKOVAFileType = 2;
+  auto *names = gcolStepForms->Item(16)->ctlAs<QComboBox>("cmbJudgementalDesign");
+  {
+    // The list's own handler is not part of this load.
+    const QSignalBlocker quiet(names);
+    names->addItem("North corner");
+    names->setCurrentIndex(0);
+  }
+  gsCustomDesignName.clear();
+  gbStepParametersOK = false;
+  gclsEcologicalRiskParameters->setDoseCriteria(11);
+  panel.LoadTheForm(8);
+  EXPECT_EQ(gsCustomDesignName, "North corner");
+  EXPECT_FALSE(gbStepParametersOK);
+  EXPECT_FALSE(EstimationGridLoaded(1));
+  EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 11);
+}
+
+TEST_F(LoadTheFormTest, MarssimGoalGivesAnUnlockedDesignTheCurrentLayerDesign) {
+  auto other = std::make_shared<clsLayerDesign>();
+  other->setName("Two layers");
+  gcolLayerDesigns->Add(other);
+  UseGoal(27, 2, false, 0, 0);
+  glKOVAFileType = 2;
+  gclsMARSSIMSampleDesign->setLayerDesign(other);
+  panel.LoadTheForm(13);
+  EXPECT_EQ(gclsMARSSIMSampleDesign->LayerDesign(), gcolLayerDesigns->Item("Surface Only"));
+  gclsMARSSIMSampleDesign->setLayerDesign(other);
+  gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(true);
+  panel.LoadTheForm(13);
+  EXPECT_EQ(gclsMARSSIMSampleDesign->LayerDesign(), other);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedium) {
+  auto marssimSite = std::make_shared<clsDataSpatialExtent>();
+  auto resultExtent = std::make_shared<clsDataSpatialExtent>();
+  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  gclsMARSSIMSampleDesign->setSiteBoundaries(marssimSite);
+  gclsResult = std::make_shared<clsResult>();
+  gclsResult->setDataExtent(resultExtent);
+  enum Expect { User, Marssim, Result };
+  struct Case {
+    long kind, goal;
+    bool locked;
+    long analysis, medium;
+    Expect expect;
+  } cases[] = {
+      {2, 18, true, 0, 0, User},     {2, 27, false, 0, 0, User},     {2, 27, true, 0, 0, Marssim},
+      {1, 24, false, 5, 2, Marssim}, {1, 23, false, 5, 10, Marssim}, {1, 23, false, 1, 10, Result},
+      {1, 7, true, 1, 2, User},
+  };
+  for (const Case &c : cases) {
+    glKOVAFileType = c.kind;
+    gclsSelectionState->setInterview(c.goal);
+    gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
+    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    gclsMediaData->setMediaId(c.medium);
+    gbUserBoundariesAreDefined = c.expect != User;
+    frame->DetermineCurrentSiteBoundaries();
+    const auto &expected = c.expect == User      ? gclsUserDefinedSite
+                           : c.expect == Marssim ? marssimSite
+                                                 : resultExtent;
+    EXPECT_EQ(gclsSiteBoundaries, expected)
+        << c.kind << "/" << c.goal << "/" << c.analysis << "/" << c.medium;
+    EXPECT_EQ(gbUserBoundariesAreDefined, c.expect == User) << c.kind << "/" << c.goal;
+  }
+  // The analyst's own boundaries stay the same object, so a later change shows at once.
+  glKOVAFileType = 1;
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  gclsMediaData->setMediaId(2);
+  frame->DetermineCurrentSiteBoundaries();
+  gclsUserDefinedSite->setEastingMaximum(1234);
+  EXPECT_DOUBLE_EQ(gclsSiteBoundaries->EastingMaximum(), 1234);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "main/core/StandInDesignRecords.h"
@@ -412,6 +413,10 @@ void frmControlPanel::RefillSiteSetUpStep() {
         glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
         gsDefaultLayerDesignName, *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
         PanelStateStandIn().priorLayerDesignName);
+  // A load reads the stored site boundary into the current boundaries, which the data
+  // extent then shares: that extent is the analyst's own site boundary from now on.
+  if (gclsSiteBoundaries && gclsSiteBoundaries == gclsDataExtent)
+    gclsUserDefinedSite = gclsSiteBoundaries;
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;
@@ -451,12 +456,20 @@ void frmControlPanel::RefillListsWhileLoading() {
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
   if (gbKOVAFileHasHardData) {
     const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
-    if (query && columns.size() > 8 && columns[8] != -1)
+    if (query && columns.size() > 8 && columns[8] != -1) {
+      // The list's first line is chosen without its Click, which would replace the stored
+      // date interval by that line's dates.
+      const QSignalBlocker quiet(query->ctl("cmbRecentDates"));
       query->FillRecentTimeIntervalComboBox(gasRecentDateQueries);
+    }
     FillInTheLabelComboBox();
     if (query)
-      if (auto *all = query->ctlAs<forms::FormsOptionButton>("optAllDates"))
+      if (auto *all = query->ctlAs<forms::FormsOptionButton>("optAllDates")) {
+        // The load only sets the option: its Click would drop the stored date interval
+        // and query the data again.
+        const QSignalBlocker quiet(all);
         all->SetValue(true);
+      }
     frame.LabelCombo->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
   }
   // From here on each refill is independent of the others: a failing one is skipped.

@@ -481,6 +481,13 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   gbSimulatedSampling = false;
   modGlobalizedRoutines::gbProjectIsLoading = true;
   const int polygonUnloads = frame->polygonUnloads;
+  // The load read the stored site boundary into the current boundaries and the data extent.
+  auto stored = std::make_shared<clsDataSpatialExtent>();
+  stored->setEastingMaximum(250);
+  gclsSiteBoundaries = stored;
+  gclsDataExtent = stored;
+  gclsQueryParameters = std::make_shared<clsQueryParameters>();
+  gclsQueryParameters->setQueryByDate(true);
 
   panel.SetupAnalyzeForm();
 
@@ -504,11 +511,13 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_EQ(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
   EXPECT_FALSE(query->ctl("NonDetectFrame")->isEnabled());
   EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("optAllDates")->isChecked());
+  EXPECT_TRUE(gclsQueryParameters->QueryByDate()); // the stored date interval stays in force
   // Polygon drawing is the default tool; the site step and the layer list are refilled.
   EXPECT_TRUE(gcolStepForms->Item(23)->ctlAs<forms::FormsOptionButton>("optDrawingTools", 1)->isChecked());
   EXPECT_FALSE(gbSuppressClickEvent);
   EXPECT_EQ(frame->cmbLayers->count(), 1);
   EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
+  EXPECT_EQ(gclsSiteBoundaries, stored);
   EXPECT_TRUE(gbUserBoundariesAreDefined);
   EXPECT_GT(frame->polygonUnloads, polygonUnloads);
   EXPECT_TRUE(gclsPictureProperties->ShowingXY());
@@ -525,10 +534,14 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
 TEST_F(PanelSetUpTest, TimeAndDetectColumnsReachTheDataQueryStep) {
   OpenProjectDatabase(1);
   modGlobalizedRoutines::galPrimaryDataColumns = {1, 2, 3, 4, 5, 6, 8, 7, 9};
+  gclsQueryParameters = std::make_shared<clsQueryParameters>();
+  gclsQueryParameters->setQueryByDate(true);
+  gclsQueryParameters->setStartingDate("3/1/2000");
   modGlobalizedRoutines::gbProjectIsLoading = true;
   panel.SetupAnalyzeForm();
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
   EXPECT_GT(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
+  EXPECT_EQ(gclsQueryParameters->StartingDate(), "3/1/2000"); // not the list's first line
   EXPECT_TRUE(query->ctl("NonDetectFrame")->isEnabled());
   EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("NonDetectOption", 1)->isChecked());
 }

@@ -360,6 +360,10 @@ void ReleaseGlobalObjects() {
   auto ignoring = [](auto &&statement) { IgnoringErrors(statement); };
   gclsCanvasEvents.reset();
   ignoring([] {
+    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
+      frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
+  });
+  ignoring([] {
     if (gcolStepForms)
       for (const auto &form : *gcolStepForms)
         form->hide();

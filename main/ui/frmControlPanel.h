@@ -210,6 +210,8 @@ public:
   // The panel is never unloaded while the program runs.
   void Form_Unload(bool &cancel) { cancel = true; }
   bool FirstPaintPending() const { return mbFirstPaint; }
+  // The release of the program-wide state ends the wait for the first paint.
+  void CancelFirstPaint() { mbFirstPaint = false; }
   // The background data set matched to the current contaminant (step "Set background data").
   void GetBackgroundDataMatch();
   // The soft-data threshold of the current contaminant; redraws the base picture unless

@@ -828,3 +828,13 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
 }
 
 } // namespace
+
+TEST_F(PanelLifeCycleTest, ReleaseOfTheProgramWideStateEndsTheWaitForTheFirstPaint) {
+  frmControlPanel &mainPanel = frmTheMainForm::DefaultInstance().ControlPanel();
+  glChemicalId = 0;
+  mainPanel.Form_Load();
+  ASSERT_TRUE(mainPanel.FirstPaintPending());
+  modGlobalVariables::ReleaseGlobalObjects();
+  EXPECT_FALSE(mainPanel.FirstPaintPending());
+  modGlobalVariables::CreateGlobalObjects();
+}

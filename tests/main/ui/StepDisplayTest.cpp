@@ -277,13 +277,14 @@ TEST_F(StepDisplayTest, HotSpotInnerFramesTouchInTheirOrder) {
 }
 
 TEST_F(StepDisplayTest, AStepWithoutFormHidesThePreviousOneAndLeavesNoneCurrent) {
+  // A form's own shown state: it may sit in a main window that is not on screen.
   StepForm &first = Show(Step(1));
-  EXPECT_TRUE(first.isVisible());
+  EXPECT_TRUE(StepForm::OwnVisible(&first));
   DisplayStep(forms, Step(34));
   EXPECT_EQ(forms.CurrentStepForm(), nullptr);
-  EXPECT_FALSE(first.isVisible());
+  EXPECT_FALSE(StepForm::OwnVisible(&first));
   StepForm &next = Show(Step(5));
-  EXPECT_TRUE(next.isVisible());
+  EXPECT_TRUE(StepForm::OwnVisible(&next));
 }
 
 TEST_F(StepDisplayTest, OptionButtonsKeepTheirOwnVisibility) {

@@ -8,6 +8,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/frmNewPolygonLevel.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
@@ -47,9 +48,11 @@ void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &
   }
 }
 
-void ShowNewPolygonLevelForm(colPolygonLevels &, std::string &name, const std::string &, bool &ok) {
-  name.clear();
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn, bool &ok) {
   ok = false;
+  frmNewPolygonLevel dialog;
+  dialog.ShowTheForm(levels, name, basedOn, ok);
+  dialog.Unload();
 }
 
 void GISLayerExtents(long count, const std::vector<std::shared_ptr<clsGISDraw>> &layers,

@@ -20,7 +20,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmEditPolygonNameCaption.h"
-#include "main/ui/frmNewPolygonLevel.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -222,11 +222,7 @@ void frmStepEmptyFileExtents::SetPolygonFrameValues(const clsLayerDesign *design
 void frmStepEmptyFileExtents::AddANewPolygon(colPolygonLevels &levels, std::string &newName,
                                              const std::string &basedOn) {
   bool added = false;
-  {
-    frmNewPolygonLevel dialog;
-    dialog.ShowTheForm(levels, newName, basedOn, added);
-    dialog.Unload();
-  }
+  modMiscellaneousCode::ShowNewPolygonLevelForm(levels, newName, basedOn, added);
   if (added)
     refillPolygonLevelList(newName);
   ApplyCommandState();

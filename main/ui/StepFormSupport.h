@@ -26,4 +26,17 @@ inline void WireHelp(StepForm &form, const char *helpButton, long helpContext) {
     QObject::connect(help, &QAbstractButton::clicked, &form, [] { forms::HelpViewer::SendF1(); });
 }
 
+// Sets a muting flag for a scope and clears it when the scope ends, also on failure, so
+// that the forms' handlers are never left muted.
+class FlagOn {
+public:
+  explicit FlagOn(bool &flag) : mFlag(flag) { mFlag = true; }
+  ~FlagOn() { mFlag = false; }
+  FlagOn(const FlagOn &) = delete;
+  FlagOn &operator=(const FlagOn &) = delete;
+
+private:
+  bool &mFlag;
+};
+
 } // namespace stepformsupport

@@ -192,18 +192,6 @@ QComboBox *MainWindowLayerList() {
 // that subsystem is in the tree.
 void WarnAboutDataOutsideLayeringStandIn(const clsDataSpatialExtent &, const colLayer &) {}
 
-// Sets a program-wide flag for a scope and clears it when the scope ends, also on failure.
-class FlagOn {
-public:
-  explicit FlagOn(bool &flag) : mFlag(flag) { mFlag = true; }
-  ~FlagOn() { mFlag = false; }
-  FlagOn(const FlagOn &) = delete;
-  FlagOn &operator=(const FlagOn &) = delete;
-
-private:
-  bool &mFlag;
-};
-
 // The busy flag (a project load in progress) set for a scope.
 class BusyOn {
 public:

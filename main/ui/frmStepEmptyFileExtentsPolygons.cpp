@@ -18,9 +18,10 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepFormSupport.h"
+#include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -30,23 +31,12 @@
 #include "platform/vbrt/RtError.h"
 
 using namespace modGlobalVariables;
+using stepformsupport::FlagOn;
 
 namespace {
 
 constexpr const char *kLockedLevelMessage = "The current polygonlevel is used in at least one locked MARSSIM "
                                             "analysis and cannot be edited or deleted.";
-
-// Sets a muting flag for the life of the guard and clears it afterwards.
-class MutingFlag {
-public:
-  explicit MutingFlag(bool &flag) : mFlag(flag) { mFlag = true; }
-  ~MutingFlag() { mFlag = false; }
-  MutingFlag(const MutingFlag &) = delete;
-  MutingFlag &operator=(const MutingFlag &) = delete;
-
-private:
-  bool &mFlag;
-};
 
 std::shared_ptr<clsPolygonLevel> LevelOfCurrentLayer(const colLayer *layers) {
   if (!layers)
@@ -192,7 +182,7 @@ void frmStepEmptyFileExtents::SetPolygonFrameValues(const clsLayerDesign *design
   } else {
     if (!level) {
       vbrt::IgnoreErrors([&] {
-        MutingFlag changing(gbChangingPolygonLevels);
+        FlagOn changing(gbChangingPolygonLevels);
         if (levels)
           levels->SetListIndex(0);
       });
@@ -201,7 +191,7 @@ void frmStepEmptyFileExtents::SetPolygonFrameValues(const clsLayerDesign *design
       for (int i = 1; i < levels->ListCount(); ++i)
         if (levels->List(i) == wanted) {
           if (levels->Text() != wanted) {
-            MutingFlag changing(gbChangingPolygonLevels);
+            FlagOn changing(gbChangingPolygonLevels);
             levels->SetListIndex(i);
           }
           break;
@@ -327,7 +317,7 @@ void frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click() {
                                                 *gcolLayerDesigns, *gcolLayer, declined);
   if (declined)
     return;
-  MutingFlag changing(gbChangingPolygonLevels);
+  FlagOn changing(gbChangingPolygonLevels);
   refillPolygonLevelList(std::string());
 }
 

@@ -12,6 +12,7 @@
 #include "main/project/StandInStoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 
@@ -85,19 +86,6 @@ void IndexContaminantsByMedia() {
   for (long m = 1; m <= 11; ++m)
     galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
   CountIncludedContaminantsPerMedia();
-}
-
-// The effective inclusion flags: the analyst's own flag, and for an analysis other than
-// General the registration too when only registered contaminants are to be shown.
-void SetContaminantIsIncludedArray() {
-  const long upper = static_cast<long>(gabContaminantMayBeIncluded.size()) - 1 - 11;
-  const bool registeredOnly = gbShowOnlyRegisteredContaminants && gclsAnalysisTypes->SelectedAnalysis() != 1;
-  for (long i = 1; i <= upper; ++i) {
-    bool flag = gabContaminantMayBeIncluded[static_cast<size_t>(i)];
-    if (registeredOnly)
-      flag = flag && gabContaminantIsRegistered[static_cast<size_t>(i)];
-    gabContaminantIsIncluded[static_cast<size_t>(i)] = flag;
-  }
 }
 
 // Fresh estimation settings under the keys "0" to lastKey of the program-wide collection,
@@ -315,7 +303,10 @@ bool LoadTheWorkspace(dao::Database &database) {
       projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
       projectstatus::ShowLoadProgress(100);
       projectstatus::SetStatusText("Loading first item . . .");
-      SetContaminantIsIncludedArray();
+      long numberIncluded = 0;
+      controlpanel::SetContaminantIsIncludedArray(
+          gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(), gabContaminantIsRegistered,
+          gabContaminantMayBeIncluded, gabContaminantIsIncluded, numberIncluded);
       db::CreateContaminantsCurrentlyIncludedTable(database, gabContaminantIsIncluded);
     }
 

@@ -57,8 +57,6 @@ public:
   virtual void PopulateReportCombo() { ++reportListFills; }
   // The correlation modelling step's direction (cone) controls.
   virtual void SetupConeForm() { ++coneSetups; }
-  // Rebuilds the data names of the selected analysis into the main window's data name list.
-  virtual void ChangeTheAnalysisType() { ++analysisTypeChanges; }
 
   std::vector<long> formatStepContents;
   std::vector<long> autoDocumentationContents;
@@ -71,7 +69,6 @@ public:
   int formatAndOverlaySetups = 0;
   int reportListFills = 0;
   int coneSetups = 0;
-  int analysisTypeChanges = 0;
 };
 
 // The services the step panel uses; never null.

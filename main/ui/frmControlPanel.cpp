@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "main/core/StandInDataManagement.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInModellingServices.h"
 #include "main/core/StandInResultsAndReports.h"
@@ -21,6 +22,11 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
@@ -28,6 +34,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -487,4 +494,103 @@ void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
   situation.programFolder = QString::fromStdString(gsProgramFolder);
   StandInExportWriters standIn;
   RunPictureExport(situation, Exporters ? *Exporters : standIn, folder, fileName);
+}
+
+// ---------------------------------------------------------------- analysis type
+
+namespace controlpanel {
+
+void SetContaminantIsIncludedArray(bool showOnlyRegistered, long analysisType,
+                                   const std::vector<bool> &officiallyAssigned,
+                                   const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
+                                   long &numberIncluded) {
+  const long last = static_cast<long>(mayBeIncluded.size()) - 1 - 11;
+  if (static_cast<long>(included.size()) < last + 1)
+    included.resize(static_cast<size_t>(last + 1), false);
+  const bool registeredOnly = showOnlyRegistered && analysisType != 1;
+  numberIncluded = 0;
+  for (long i = 1; i <= last; ++i) {
+    const auto idx = static_cast<size_t>(i);
+    bool flag = mayBeIncluded[idx];
+    if (registeredOnly)
+      flag = flag && idx < officiallyAssigned.size() && officiallyAssigned[idx];
+    included[idx] = flag;
+    numberIncluded += flag;
+  }
+}
+
+void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
+                           std::vector<std::string> &names, std::vector<std::string> &casNumbers,
+                           std::vector<bool> &officiallyAssigned, std::vector<long> &matchTable,
+                           long contaminantsOfMediumCount, const std::vector<long> &contaminantsOfMedium,
+                           bool showOnlyRegistered, const std::vector<bool> &mayBeIncluded,
+                           std::vector<bool> &included, const clsMediaData &media,
+                           std::vector<long> &indexers, QComboBox &analyteCombo,
+                           clsSelectionState *selection) {
+  const long analysisType = analysisTypes.SelectedAnalysis();
+  modGeneral::ReadAnalysisIndexesTable(db, analysisTypes.Name(analysisType) + " Indexes", names, casNumbers,
+                                       officiallyAssigned, matchTable);
+  long numberIncluded = 0;
+  SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, officiallyAssigned, mayBeIncluded, included,
+                                numberIncluded);
+  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included);
+  const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
+  modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
+                                          media, gasContaminantNames, indexers, analyteCombo, offerPooledData,
+                                          selection);
+}
+
+void ChangeTheAnalysisType(QComboBox &analyteCombo) {
+  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
+    vbrt::Raise(91, "Object variable or With block variable not set");
+  const auto medium = static_cast<size_t>(gclsMediaData->MediaId());
+  const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
+  const std::vector<long> none(1, 0);
+  const std::vector<long> &ofMedium =
+      medium < galContaminantsOfMedium.size() ? galContaminantsOfMedium[medium] : none;
+  std::vector<std::string> assignedNames(gasContaminantNames.size());
+  std::vector<std::string> assignedCas;
+  auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
+  ChangeTheAnalysisType(*gdbKOVAFile, *gclsAnalysisTypes, assignedNames, assignedCas, registered, matches,
+                        count, ofMedium, gbShowOnlyRegisteredContaminants,
+                        modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded,
+                        *gclsMediaData, PanelStateStandIn().contaminantOfAnalytePosition, analyteCombo,
+                        gclsSelectionState.get());
+}
+
+} // namespace controlpanel
+
+// ---------------------------------------------------------------- data query
+
+void frmControlPanel::NewDataQuery() {
+  grdPointInformation->clear();
+  // Prior data sets (medium 8) have no samples to query.
+  if (!gclsMediaData || gclsMediaData->MediaId() != 8) {
+    if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
+      vbrt::Raise(91, "Object variable or With block variable not set");
+    modDatabaseOperations::SampleArrays samples;
+    long count = 0;
+    bool spreadIn3D = false;
+    bool canceled = false;
+    const bool threeD = modGlobalizedRoutines::gbDataAre3D;
+    modDatabaseOperations::RetrieveContaminantDataWithExtent(
+        *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, glChemicalId,
+        *gclsQueryParameters, modGlobalizedRoutines::gasDataColumnNames, samples, count, threeD, spreadIn3D,
+        modGlobalizedRoutines::galPrimaryDataColumns, "", false, canceled);
+    modDatabaseOperations::ComputeDataExtent(samples.Eastings, samples.Northings, samples.Depths, threeD,
+                                             spreadIn3D, *gclsDataExtent);
+    auto &state = PanelStateStandIn();
+    state.sampleValues = samples.Values;
+    state.sampleEastings = samples.Eastings;
+    state.sampleNorthings = samples.Northings;
+    state.sampleDepths = samples.Depths;
+    state.sampleRecordIds = samples.RecordIds;
+    state.dataIncluded.assign(static_cast<size_t>(std::max(0L, count)) + 1, true);
+    state.dataIncluded[0] = false;
+    state.threeDData = spreadIn3D;
+  }
+  SetupAnalyzeForm();
+  lblStep_Click(1);
+  lblStep_Click(1);
 }

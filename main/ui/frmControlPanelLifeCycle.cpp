@@ -3,6 +3,8 @@
 // of the step parameters before a picture.
 #include "main/ui/frmControlPanel.h"
 
+#include "main/ui/AnalysisTypeChange.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -479,7 +481,7 @@ void frmControlPanel::RefillListsWhileLoading() {
       modDatabaseOperations::FillMediaCombo(*frame.cmbMedia, *gclsMediaData, gclsSelectionState.get());
   });
   EachIgnoringErrors([&] { frame.mvarOldMediaId = CurrentMedium(); });
-  EachIgnoringErrors([] { StepServices().ChangeTheAnalysisType(); });
+  EachIgnoringErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteComboBox); });
   EachIgnoringErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
   EachIgnoringErrors([&] {
     if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&
@@ -597,15 +599,4 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
       applyGrid(*design, *standard->GridDefinition());
   }
   gbStepParametersOK = true;
-}
-
-// ---------------------------------------------------------------- data query
-
-void frmControlPanel::NewDataQuery() {
-  grdPointInformation->clear();
-  // The retrieval of the current contaminant's samples belongs to the sample data part of
-  // the program; the panel then starts again at the goal's first step.
-  SetupAnalyzeForm();
-  lblStep_Click(1);
-  lblStep_Click(1);
 }

@@ -524,7 +524,6 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_FALSE(gclsPictureProperties->ShowingXZ());
   EXPECT_GT(panel.cmbInterviewComboBox->count(), 0);
   EXPECT_EQ(services.coneSetups, 1);
-  EXPECT_EQ(services.analysisTypeChanges, 1);
   // A load selects no step itself: the caller selects the first step afterwards.
   EXPECT_EQ(glPictureContent, 1);
   EXPECT_EQ(panel.CurrentStepPosition(), 0);

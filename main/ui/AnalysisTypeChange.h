@@ -1,0 +1,46 @@
+#pragma once
+// The step panel's part in a change of analysis type (which contaminants take part, the
+// table of the currently included ones, the main window's data name list) and the
+// inclusion rule that the project load shares with it.
+#include <string>
+#include <vector>
+
+class QComboBox;
+class clsAnalysisTypes;
+class clsMediaData;
+class clsSelectionState;
+namespace dao {
+class Database;
+}
+
+namespace controlpanel {
+
+// Included flags of the contaminants (1-based; the last 11 entries, the pooled ones, are
+// left as they are): the may-be-included flag, and under an analysis other than 1 with
+// only registered contaminants shown, also the officially-assigned flag (a missing flag
+// counts as not assigned). `numberIncluded` is the number of contaminants taken in.
+void SetContaminantIsIncludedArray(bool showOnlyRegistered, long analysisType,
+                                   const std::vector<bool> &officiallyAssigned,
+                                   const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
+                                   long &numberIncluded);
+
+// Reads the index table of the selected analysis (its name + " Indexes") into the assigned
+// names, CAS numbers, officially-assigned flags and match table (each sized like `names`),
+// decides the included flags, rewrites "Contaminants Currently Included" and refills the
+// data name list of the medium; "Pooled Data" is offered unless the medium is 10 or the
+// analysis type 5. `indexers` receives the contaminant number of each list entry.
+void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
+                           std::vector<std::string> &names, std::vector<std::string> &casNumbers,
+                           std::vector<bool> &officiallyAssigned, std::vector<long> &matchTable,
+                           long contaminantsOfMediumCount, const std::vector<long> &contaminantsOfMedium,
+                           bool showOnlyRegistered, const std::vector<bool> &mayBeIncluded,
+                           std::vector<bool> &included, const clsMediaData &media,
+                           std::vector<long> &indexers, QComboBox &analyteCombo,
+                           clsSelectionState *selection);
+
+// The same with the open project and the program-wide lists, for the main window's list.
+// The data names of the contaminants stay as they are: the assigned names of the index
+// table only serve the list's bracketed names.
+void ChangeTheAnalysisType(QComboBox &analyteCombo);
+
+} // namespace controlpanel

@@ -1,0 +1,343 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInResultsAndReports.h"
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/clsDuplicatesData.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/PictureDispatcherStandIn.h"
+#include "main/ui/StandInPanelState.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/support/TestHome.h"
+
+using namespace modGlobalVariables;
+namespace gr = modGlobalizedRoutines;
+
+namespace {
+
+constexpr long kContaminants = 3;
+constexpr long kPooled = 11;
+
+// Flags of contaminants 1..3 followed by the 11 pooled entries (entry 0 unused).
+std::vector<bool> Flags(std::initializer_list<bool> contaminants, bool pooled) {
+  std::vector<bool> flags{false};
+  flags.insert(flags.end(), contaminants);
+  flags.insert(flags.end(), kPooled, pooled);
+  return flags;
+}
+
+QStringList Items(const QComboBox &combo) {
+  QStringList items;
+  for (int i = 0; i < combo.count(); ++i)
+    items << combo.itemText(i);
+  return items;
+}
+
+TEST(SetContaminantIsIncludedArray, RegistrationCountsOnlyWhenRestrictedOutsideTheGeneralAnalysis) {
+  // Contaminant 1 may be included and is assigned, 2 may be included but is not assigned,
+  // 3 is assigned but excluded by the analyst.
+  const std::vector<bool> mayBeIncluded = Flags({true, true, false}, false);
+  const std::vector<bool> assigned = Flags({true, false, true}, false);
+  struct Case {
+    bool showOnlyRegistered;
+    long analysisType;
+    std::vector<bool> expected;
+    long number;
+  } cases[] = {
+      {false, 2, Flags({true, true, false}, true), 2},
+      {true, 1, Flags({true, true, false}, true), 2},
+      {true, 2, Flags({true, false, false}, true), 1},
+      {true, 6, Flags({true, false, false}, true), 1},
+  };
+  for (const Case &c : cases) {
+    // The pooled entries start set and must be left alone.
+    std::vector<bool> included = Flags({false, true, true}, true);
+    long number = -1;
+    controlpanel::SetContaminantIsIncludedArray(c.showOnlyRegistered, c.analysisType, assigned, mayBeIncluded,
+                                                included, number);
+    EXPECT_EQ(included, c.expected) << c.showOnlyRegistered << "/" << c.analysisType;
+    EXPECT_EQ(number, c.number) << c.showOnlyRegistered << "/" << c.analysisType;
+  }
+}
+
+TEST(SetContaminantIsIncludedArray, ShortAssignmentListCountsAsNotAssigned) {
+  const std::vector<bool> mayBeIncluded = Flags({true, true, true}, false);
+  const std::vector<bool> assigned = {false, true}; // only contaminant 1 known
+  std::vector<bool> included;                       // not sized yet
+  long number = 0;
+  controlpanel::SetContaminantIsIncludedArray(true, 3, assigned, mayBeIncluded, included, number);
+  ASSERT_GE(included.size(), 4u);
+  EXPECT_TRUE(included[1]);
+  EXPECT_FALSE(included[2]);
+  EXPECT_FALSE(included[3]);
+  EXPECT_EQ(number, 1);
+}
+
+// A scratch project with three contaminants of the medium in use, the index table of each
+// built-in analysis and a "Selected Data" table of samples.
+class AnalysisTypeChangeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const std::string folder = kova::test::MakeScratchFolder("analysistype");
+    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    for (long analysis = 1; analysis <= 5; ++analysis)
+      CreateIndexTable(gclsAnalysisTypes->Name(analysis));
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsSelectionState = std::make_shared<clsSelectionState>();
+    glNumberOfContaminants = kContaminants;
+    gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
+    for (long m = 1; m <= kPooled; ++m)
+      gasContaminantNames.push_back("All medium " + std::to_string(m));
+    gr::gabContaminantMayBeIncluded = Flags({true, true, false}, false);
+    gabContaminantIsIncluded = Flags({false, false, false}, false);
+    gr::gabContaminantIsRegistered.assign(gasContaminantNames.size(), true);
+    gr::galContaminantAnalysisIndex.assign(gasContaminantNames.size(), 0);
+    galContaminantsPerMedium.assign(12, 0);
+    galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+    UseMedium(2);
+    gbShowOnlyRegisteredContaminants = true;
+  }
+  void TearDown() override {
+    gbShowOnlyRegisteredContaminants = false;
+    gdbKOVAFile.reset();
+  }
+  // Every contaminant belongs to the medium, followed by its pooled entry.
+  void UseMedium(long medium) {
+    gclsMediaData->setMediaId(medium);
+    galContaminantsPerMedium[static_cast<size_t>(medium)] = kContaminants;
+    galContaminantsOfMedium[static_cast<size_t>(medium)] = {0, 1, 2, 3, kContaminants + medium};
+  }
+  // Lead (2) is officially assigned only under the General analysis.
+  void CreateIndexTable(const std::string &analysisName) {
+    const std::string table = "[" + analysisName + " Indexes]";
+    gdbKOVAFile->Execute("CREATE TABLE " + table +
+                         " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
+                         "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
+    const bool general = analysisName == "General";
+    const char *names[] = {"Zinc", "Lead", "Arsenic"};
+    for (long i = 1; i <= kContaminants; ++i)
+      gdbKOVAFile->Execute("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)",
+                           {dao::Value(i), dao::Value(i != 2 || general ? -1L : 0L),
+                            dao::Value(std::string(names[i - 1])),
+                            dao::Value(std::string("cas") + std::to_string(i)), dao::Value(10 * i)});
+  }
+  std::vector<bool> IncludedTable() {
+    std::vector<bool> flags{false};
+    auto rs = gdbKOVAFile->OpenRecordset("SELECT Included, ChemicalID FROM [Contaminants Currently Included] "
+                                         "ORDER BY ChemicalID",
+                                         dao::dbOpenSnapshot);
+    for (long expected = 1; !rs->Eof(); rs->MoveNext(), ++expected) {
+      EXPECT_EQ(rs->Fields("ChemicalID").Value().AsLong(), expected);
+      flags.push_back(rs->Fields("Included").Value().AsLong() != 0);
+    }
+    rs->Close();
+    return flags;
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  QComboBox combo;
+};
+
+TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOutsideTheGeneralAnalysis) {
+  gclsAnalysisTypes->setSelectedAnalysis(2);
+  controlpanel::ChangeTheAnalysisType(combo);
+  EXPECT_EQ(gabContaminantIsIncluded, Flags({true, false, false}, false));
+  EXPECT_EQ(IncludedTable(), Flags({true, false, false}, false));
+  EXPECT_EQ(Items(combo), (QStringList{"Zinc", "Pooled Data"}));
+  // The flags and match table of the analysis are taken over; the data names stay.
+  EXPECT_FALSE(gr::gabContaminantIsRegistered[2]);
+  EXPECT_EQ(gr::galContaminantAnalysisIndex[3], 30);
+  EXPECT_EQ(gasContaminantNames[kContaminants + 1], "All medium 1");
+  EXPECT_EQ(PanelStateStandIn().contaminantOfAnalytePosition, (std::vector<long>{0, 1}));
+
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  controlpanel::ChangeTheAnalysisType(combo);
+  EXPECT_EQ(gabContaminantIsIncluded, Flags({true, true, false}, false));
+  EXPECT_EQ(IncludedTable(), Flags({true, true, false}, false));
+  EXPECT_EQ(Items(combo), (QStringList{"Lead", "Zinc", "Pooled Data"}));
+  EXPECT_EQ(PanelStateStandIn().contaminantOfAnalytePosition, (std::vector<long>{0, 2, 1}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(AnalysisTypeChangeTest, PooledDataOnlyOutsideTheGalleryThePriorsAndTheMarssimAnalysis) {
+  gbShowOnlyRegisteredContaminants = false;
+  struct Case {
+    long medium, analysisType;
+    bool pooled;
+  } cases[] = {{2, 1, true}, {2, 3, true}, {10, 1, false}, {2, 5, false}, {8, 1, false}};
+  for (const Case &c : cases) {
+    UseMedium(c.medium);
+    gclsAnalysisTypes->setSelectedAnalysis(c.analysisType);
+    controlpanel::ChangeTheAnalysisType(combo);
+    EXPECT_EQ(combo.findText("Pooled Data") >= 0, c.pooled) << c.medium << "/" << c.analysisType;
+    EXPECT_EQ(combo.count(), c.pooled ? 3 : 2) << c.medium << "/" << c.analysisType;
+  }
+}
+
+TEST_F(AnalysisTypeChangeTest, MissingIndexTableRaisesAndLeavesTheFlags) {
+  gclsAnalysisTypes->setNumber(6);
+  gclsAnalysisTypes->setName(6, "Never Set Up");
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  const std::vector<bool> before = gabContaminantIsIncluded;
+  EXPECT_THROW(controlpanel::ChangeTheAnalysisType(combo), vbrt::RtError);
+  EXPECT_EQ(gabContaminantIsIncluded, before);
+}
+
+// ---------------------------------------------------------------- new data query
+
+class NewDataQueryTest : public AnalysisTypeChangeTest {
+protected:
+  void SetUp() override {
+    AnalysisTypeChangeTest::SetUp();
+    gcolStepForms = CreateRegisteredStepForms();
+    gclsInterview = std::make_shared<clsInterview>();
+    gclsEventSuppression = std::make_shared<clsEventSuppression>();
+    gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    for (long c = 0; c <= kContaminants + kPooled; ++c) {
+      auto p = std::make_shared<clsGeospatialParameters>();
+      p->setChosenInterpolationScheme(3);
+      p->setGridDefinition(std::make_shared<clsGridDefinition>());
+      gcolGeospatialParameters->Add(std::to_string(c), p);
+    }
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+    gclsQueryParameters = std::make_shared<clsQueryParameters>();
+    gclsQueryParameters->setBeginningX(0);
+    gclsQueryParameters->setEndingX(500); // leaves out the sample at easting 1000
+    gclsQueryParameters->setBeginningY(-1e9);
+    gclsQueryParameters->setEndingY(1e9);
+    gclsQueryParameters->setBeginningZ(-1e9);
+    gclsQueryParameters->setEndingZ(1e9);
+    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+    gclsDataExtent->setEastingMaximum(-1);
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glChemicalId = 1;
+    gr::gbDataAre3D = false;
+    gr::gbProjectIsLoading = false;
+    gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
+    gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
+    PanelStateStandIn() = StandInPanelState{};
+    PanelStateStandIn().sampleValues = {0, 99};
+    SetPictureDispatcher(&dispatcher);
+    SetStepServices(&services);
+    StepForm *site = gcolStepForms->Item(23);
+    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
+                               {"txtMaxEastingExtent", "100"},
+                               {"txtMinNorthingExtent", "0"},
+                               {"txtMaxNorthingExtent", "100"}})
+      site->ctlAs<QLineEdit>(name)->setText(value);
+    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
+                         "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
+                         "TableIndexer INTEGER)");
+    const struct {
+      double e, n, v;
+      long chemical;
+    } rows[] = {{10, 20, 1.5, 1}, {30, 50, 2.5, 1}, {1000, 1000, 9, 1}, {5, 5, 7, 2}};
+    long index = 0;
+    for (const auto &r : rows)
+      gdbKOVAFile->Execute("INSERT INTO [Selected Data] VALUES (?, ?, ?, 0, ?, 'Soil', ?, 0, ?)",
+                           {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e),
+                            dao::Value(r.n), dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
+    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
+  }
+  void TearDown() override {
+    SetPictureDispatcher(nullptr);
+    SetStepServices(nullptr);
+    gcolStepForms.reset();
+    AnalysisTypeChangeTest::TearDown();
+  }
+  // Makes a goal current and moves to its second step.
+  void UseGoalAtSecondStep(long goal, long medium) {
+    UseMedium(medium);
+    gclsSelectionState->setInterview(goal);
+    galInterviewIdOfComboIndex = {0, goal};
+    panel.cmbInterviewComboBox->Clear();
+    panel.cmbInterviewComboBox->AddItem("goal");
+    std::vector<long> ids;
+    gclsInterview->SetInterviewInformation(goal, ids, 1, true, medium, false, 1, false, 3, 0, false);
+    glKOVAFileType = 0;
+    panel.cmbInterviewComboBox->SetListIndex(0);
+    glKOVAFileType = 1;
+    std::vector<std::string> captions;
+    gclsInterview->RetrieveStepStrings(captions);
+    panel.LoadInterviewSteps(captions);
+    ASSERT_EQ(panel.CurrentGoalId(), goal);
+    ASSERT_GE(gclsInterview->NumberOfSteps(), 2);
+    panel.lblStep_Click(2);
+    ASSERT_EQ(panel.CurrentStepPosition(), 2);
+  }
+
+  PictureDispatcherStandIn dispatcher;
+  StepServicesStandIn services;
+  frmControlPanel panel;
+};
+
+TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFirstStep) {
+  UseGoalAtSecondStep(1, 2);
+  panel.grdPointInformation->setRowCount(3);
+  panel.grdPointInformation->setItem(0, 0, new QTableWidgetItem("old"));
+  panel.NewDataQuery();
+  const auto &state = PanelStateStandIn();
+  // Two of contaminant 1's three samples lie inside the query box.
+  EXPECT_EQ(state.sampleValues, (std::vector<double>{0, 1.5, 2.5}));
+  EXPECT_EQ(state.sampleEastings, (std::vector<double>{0, 10, 30}));
+  EXPECT_EQ(state.sampleNorthings, (std::vector<double>{0, 20, 50}));
+  EXPECT_EQ(state.sampleRecordIds, (std::vector<long>{0, 1, 2}));
+  EXPECT_FALSE(state.threeDData);
+  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMinimum(), 10);
+  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), 30);
+  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMinimum(), 20);
+  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMaximum(), 50);
+  EXPECT_EQ(panel.grdPointInformation->item(0, 0), nullptr);
+  EXPECT_EQ(panel.CurrentStepPosition(), 1);
+}
+
+TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames) {
+  gclsAnalysisTypes->setSelectedAnalysis(2);
+  QComboBox *names = frmTheMainForm::DefaultInstance().AnalyteComboBox;
+  names->clear();
+  gr::gbProjectIsLoading = true;
+  panel.SetupAnalyzeForm();
+  EXPECT_EQ(Items(*names), (QStringList{"Zinc", "Pooled Data"}));
+  EXPECT_EQ(IncludedTable(), Flags({true, false, false}, false));
+  names->clear();
+}
+
+TEST_F(NewDataQueryTest, PriorDataRetrieveNothingAndOnlyRestartAtTheFirstStep) {
+  UseGoalAtSecondStep(13, 8);
+  panel.NewDataQuery();
+  EXPECT_EQ(PanelStateStandIn().sampleValues, (std::vector<double>{0, 99}));
+  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), -1);
+  EXPECT_EQ(panel.CurrentStepPosition(), 1);
+}
+
+} // namespace

@@ -1,4 +1,6 @@
 #include <QApplication>
+
+#include "tests/main/ui/PanelTestState.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,14 +61,7 @@ public:
 class PanelLifeCycleTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gcolStepForms = CreateRegisteredStepForms();
-    gclsInterview = std::make_shared<clsInterview>();
-    gclsSelectionState = std::make_shared<clsSelectionState>();
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsEventSuppression = std::make_shared<clsEventSuppression>();
+    CreatePanelTestState();
     gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     for (int c = 1; c <= 3; ++c) {

@@ -1,4 +1,6 @@
 #include <QAbstractButton>
+
+#include "tests/main/ui/PanelTestState.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -99,14 +101,7 @@ clsGeospatialParameters ValidKriging() {
 class ChecksTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gcolStepForms = CreateRegisteredStepForms();
-    gclsInterview = std::make_shared<clsInterview>();
-    gclsSelectionState = std::make_shared<clsSelectionState>();
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsEventSuppression = std::make_shared<clsEventSuppression>();
+    CreatePanelTestState();
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRiskParameters = std::make_shared<clsRiskParameters>();
     gclsSiteBoundaries.reset();

@@ -1,5 +1,7 @@
 #include "main/ui/frmControlPanel.h"
 
+#include "tests/main/ui/PanelTestState.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,14 +35,7 @@ namespace {
 class PanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gcolStepForms = CreateRegisteredStepForms();
-    gclsInterview = std::make_shared<clsInterview>();
-    gclsSelectionState = std::make_shared<clsSelectionState>();
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsEventSuppression = std::make_shared<clsEventSuppression>();
+    CreatePanelTestState();
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     for (int c = 1; c <= 2; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();

@@ -1,0 +1,24 @@
+#pragma once
+// The program-wide state the step panel's tests start from: fresh step forms, goal model
+// and selection, analysis type 1 ("General") and medium 2.
+#include <memory>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+
+inline void CreatePanelTestState() {
+  using namespace modGlobalVariables;
+  gcolStepForms = CreateRegisteredStepForms();
+  gclsInterview = std::make_shared<clsInterview>();
+  gclsSelectionState = std::make_shared<clsSelectionState>();
+  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  gclsMediaData = std::make_shared<clsMediaData>();
+  gclsMediaData->setMediaId(2);
+  gclsEventSuppression = std::make_shared<clsEventSuppression>();
+}

@@ -45,12 +45,6 @@ private:
   bool &mFlag;
 };
 
-// The main window points the site boundary extent at the boundaries in effect.
-template <class MainWindow> void ChooseSiteBoundaries(MainWindow &frame) {
-  if constexpr (requires { frame.DetermineCurrentSiteBoundaries(); })
-    frame.DetermineCurrentSiteBoundaries();
-}
-
 double PerContaminant(const std::vector<double> &values, long chemicalId) {
   if (chemicalId < 0 || chemicalId >= static_cast<long>(values.size()))
     return kUnset;
@@ -112,7 +106,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
 
-  ChooseSiteBoundaries(frmTheMainForm::DefaultInstance());
+  frmTheMainForm::DefaultInstance().DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
 

@@ -182,6 +182,8 @@ bool LoadTheWorkspace(dao::Database &database) {
   try {
     db::ReadSiteBoundary(database, *gclsSiteBoundaries);
     gclsDataExtent = gclsSiteBoundaries;
+    // The stored site boundary is the analyst's own: the current boundaries start as it.
+    gclsUserDefinedSite = gclsSiteBoundaries;
     ReadTestParameterTables(database);
     gcolLayerDesigns = std::make_shared<colLayerDesigns>();
     projectstandin::ReadLayerDesigns(database, *gcolLayerDesigns);

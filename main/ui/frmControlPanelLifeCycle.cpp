@@ -415,10 +415,6 @@ void frmControlPanel::RefillSiteSetUpStep() {
         glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
         gsDefaultLayerDesignName, *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
         PanelStateStandIn().priorLayerDesignName);
-  // A load reads the stored site boundary into the current boundaries, which the data
-  // extent then shares: that extent is the analyst's own site boundary from now on.
-  if (gclsSiteBoundaries && gclsSiteBoundaries == gclsDataExtent)
-    gclsUserDefinedSite = gclsSiteBoundaries;
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;

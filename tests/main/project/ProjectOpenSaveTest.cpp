@@ -128,6 +128,9 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   EXPECT_EQ(gclsSiteBoundaries->EastingMaximum(), 250);
   EXPECT_EQ(gclsSiteBoundaries->NorthingMinimum(), -40);
   EXPECT_EQ(gclsDataExtent, gclsSiteBoundaries);
+  // The analyst's own boundary is the loaded one, so the step panel's choice of the
+  // boundaries in effect keeps it.
+  EXPECT_EQ(gclsUserDefinedSite, gclsSiteBoundaries);
   EXPECT_TRUE(gclsAnalysisTypes->Setup(2));
   EXPECT_DOUBLE_EQ(gclsSignTestParameters->Alpha(), 0.025);
   EXPECT_EQ(gclsProjectGridDefinition->NumberOfX(), 80);

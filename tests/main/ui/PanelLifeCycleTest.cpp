@@ -476,11 +476,13 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   gbSimulatedSampling = false;
   modGlobalizedRoutines::gbProjectIsLoading = true;
   const int polygonUnloads = frame->polygonUnloads;
-  // The load read the stored site boundary into the current boundaries and the data extent.
+  // The load read the stored site boundary into the analyst's own boundary, which the
+  // current boundaries and the data extent share.
   auto stored = std::make_shared<clsDataSpatialExtent>();
   stored->setEastingMaximum(250);
   gclsSiteBoundaries = stored;
   gclsDataExtent = stored;
+  gclsUserDefinedSite = stored;
   gclsQueryParameters = std::make_shared<clsQueryParameters>();
   gclsQueryParameters->setQueryByDate(true);
 

@@ -386,6 +386,7 @@ void clsInterview::SetInterviewInformation(long goalId, std::vector<long> &stepI
   Conditions conditions{projectKind,  hasHardData,         mediumId,       pooledEntry,
                         analysisType, interpolationMethod, samplingChoice, showBackgroundStep};
   const std::vector<long> list = StepListOfGoal(goalId, conditions);
+  mLastGoalHadAList = !list.empty();
   if (!list.empty()) {
     mStepIds.assign(1, 0);
     mStepIds.insert(mStepIds.end(), list.begin(), list.end());

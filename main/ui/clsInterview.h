@@ -17,6 +17,9 @@ public:
   long AnalysisType() const { return mAnalysisType; }
   // Upper bound of the step captions (0 before the first goal with a list).
   long NumberOfSteps() const { return mNumberOfSteps; }
+  // Whether the last goal put in place had a step list of its own under its conditions
+  // (false when it kept the previous goal's list).
+  bool LastGoalHadAList() const { return mLastGoalHadAList; }
   // Step id at a position 0..n; raises error 9 outside that range or before the first list.
   long Step(long position) const;
   // Re-dimensions `captions` to 0..n and copies the step captions into 1..n.
@@ -60,6 +63,7 @@ private:
   long mAnalysisType = 0;
   bool mThreeDData = false;
   bool mHasList = false;
+  bool mLastGoalHadAList = false;
   std::vector<std::string> mStepTexts;
   std::vector<std::string> mCaptions;
   std::vector<long> mStepIds;

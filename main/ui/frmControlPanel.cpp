@@ -205,6 +205,14 @@ void frmControlPanel::SetupInterviewSteps(long projectKind, long goalId, bool ha
     cmdShowMe->setEnabled(false);
     throw;
   }
+  if (!gclsInterview->LastGoalHadAList()) {
+    // The goal model keeps the previous goal's steps: none of them belongs to this goal,
+    // so none is offered and no picture can be asked for behind them.
+    HideInterviewStepLabels();
+    for (QPushButton *b : {cmdBack, cmdNext, cmdShowMe})
+      b->setEnabled(false);
+    return;
+  }
   std::vector<std::string> captions;
   gclsInterview->RetrieveStepStrings(captions);
   LoadInterviewSteps(captions);

@@ -733,3 +733,20 @@ TEST_F(PanelTest, AGoalWithoutAPictureUnderTheAnalysisSaysSoInsteadOfDoingNothin
 }
 
 } // namespace
+
+TEST_F(PanelTest, AGoalWithoutStepsOfItsOwnOffersNoneOfThePreviousGoalsSteps) {
+  ChooseGoal(7);
+  ASSERT_TRUE(StepForm::OwnVisible(panel.lblStep[1]));
+  // Goal 26 has no step list for medium 4 under analysis type 4: the goal model keeps
+  // goal 7's steps, which the panel must not offer for goal 26.
+  panel.SetupInterviewSteps(1, 26, true, false, false, 4, 4, true, 3, 0, false);
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_FALSE(StepForm::OwnVisible(panel.lblStep[i])) << i;
+  EXPECT_FALSE(panel.cmdShowMe->isEnabled());
+  EXPECT_FALSE(panel.cmdNext->isEnabled());
+
+  // A goal with its own list brings the steps and the buttons back.
+  panel.SetupInterviewSteps(1, 7, true, false, false, 2, 1, false, 3, 0, false);
+  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[1]));
+  EXPECT_TRUE(panel.cmdShowMe->isEnabled());
+}

@@ -25,25 +25,14 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 
+#include "main/ui/StepFormSupport.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;
 using namespace panelsupport;
+using stepformsupport::FlagOn;
 
 namespace {
-
-// Sets a flag for the lifetime of the guard and clears it on every way out, so that a
-// failure part-way never leaves the forms' handlers muted.
-class FlagGuard {
-public:
-  explicit FlagGuard(bool &flag) : mFlag(flag) { mFlag = true; }
-  ~FlagGuard() { mFlag = false; }
-  FlagGuard(const FlagGuard &) = delete;
-  FlagGuard &operator=(const FlagGuard &) = delete;
-
-private:
-  bool &mFlag;
-};
 
 double PerContaminant(const std::vector<double> &values, long chemicalId) {
   if (chemicalId < 0 || chemicalId >= static_cast<long>(values.size()))
@@ -96,7 +85,7 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
     return;
   // The forms' own handlers stay quiet while their controls are set from the state, and
   // are heard again however the fill ends.
-  FlagGuard filling(mbFillingInTheForm);
+  FlagOn filling(mbFillingInTheForm);
   FillSiteAndSamplingSettings(gridDefinition);
   if (glChemicalId > 0)
     FillCurrentContaminantSettings(parameters);
@@ -121,7 +110,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
 
   if (auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32)) {
     // Cleared afterwards even when a caller had set it before the fill.
-    FlagGuard fillingDesignList(gbFillingDesignList);
+    FlagOn fillingDesignList(gbFillingDesignList);
     marssim->FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(),
                            gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
                            gclsMediaData.get());

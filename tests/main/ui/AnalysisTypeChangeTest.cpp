@@ -1,4 +1,6 @@
 #include <QComboBox>
+
+#include "tests/main/ui/PanelTestState.h"
 #include <QLineEdit>
 #include <QStringList>
 #include <QTableWidget>
@@ -247,12 +249,7 @@ protected:
     PanelStateStandIn().sampleValues = {0, 99};
     SetPictureDispatcher(&dispatcher);
     SetStepServices(&services);
-    StepForm *site = gcolStepForms->Item(23);
-    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
-                               {"txtMaxEastingExtent", "100"},
-                               {"txtMinNorthingExtent", "0"},
-                               {"txtMaxNorthingExtent", "100"}})
-      site->ctlAs<QLineEdit>(name)->setText(value);
+    FillValidSiteExtents();
     gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
                          "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
                          "TableIndexer INTEGER)");

@@ -81,12 +81,7 @@ protected:
     PanelStateStandIn() = StandInPanelState{};
     SetPictureDispatcher(&dispatcher);
     SetStepServices(&services);
-    StepForm *site = gcolStepForms->Item(23);
-    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
-                               {"txtMaxEastingExtent", "100"},
-                               {"txtMinNorthingExtent", "0"},
-                               {"txtMaxNorthingExtent", "100"}})
-      site->ctlAs<QLineEdit>(name)->setText(value);
+    FillValidSiteExtents();
   }
   void TearDown() override {
     SetPictureDispatcher(nullptr);

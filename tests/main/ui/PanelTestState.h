@@ -1,7 +1,9 @@
 #pragma once
 // The program-wide state the step panel's tests start from: fresh step forms, goal model
 // and selection, analysis type 1 ("General") and medium 2.
+#include <QLineEdit>
 #include <memory>
+#include <utility>
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
@@ -21,4 +23,14 @@ inline void CreatePanelTestState() {
   gclsMediaData = std::make_shared<clsMediaData>();
   gclsMediaData->setMediaId(2);
   gclsEventSuppression = std::make_shared<clsEventSuppression>();
+}
+
+// Site boundary boxes of the site set-up step that pass every check: 0..100 both ways.
+inline void FillValidSiteExtents() {
+  StepForm *site = modGlobalVariables::gcolStepForms->Item(23);
+  for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
+                             {"txtMaxEastingExtent", "100"},
+                             {"txtMinNorthingExtent", "0"},
+                             {"txtMaxNorthingExtent", "100"}})
+    site->ctlAs<QLineEdit>(name)->setText(value);
 }

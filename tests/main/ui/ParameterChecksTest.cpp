@@ -130,12 +130,7 @@ protected:
     PanelStateStandIn() = StandInPanelState{};
     PanelStateStandIn().methodOfComboIndex = {0, 5, 2, 3, 4, 1};
     SetPictureDispatcher(&dispatcher);
-    StepForm *site = gcolStepForms->Item(23);
-    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
-                               {"txtMaxEastingExtent", "100"},
-                               {"txtMinNorthingExtent", "0"},
-                               {"txtMaxNorthingExtent", "100"}})
-      site->ctlAs<QLineEdit>(name)->setText(value);
+    FillValidSiteExtents();
     auto *methods = gcolStepForms->Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod");
     for (const char *m : {"Natural Neighbor", "Inverse Distance", "Ordinary Kriging", "Indicator Kriging",
                           "Nearest Neighbor"})

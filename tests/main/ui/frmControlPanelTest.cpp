@@ -54,14 +54,7 @@ protected:
     SetPictureDispatcher(nullptr);
     gcolStepForms.reset();
   }
-  void FillValidExtents() {
-    StepForm *site = gcolStepForms->Item(23);
-    for (auto [name, value] : {std::pair{"txtMinEastingExtent", "0"},
-                               {"txtMaxEastingExtent", "100"},
-                               {"txtMinNorthingExtent", "0"},
-                               {"txtMaxNorthingExtent", "100"}})
-      site->ctlAs<QLineEdit>(name)->setText(value);
-  }
+  void FillValidExtents() { FillValidSiteExtents(); }
   QLineEdit *Box(long step, const char *name, int index = -1) {
     return gcolStepForms->Item(step)->ctlAs<QLineEdit>(name, index);
   }

@@ -83,6 +83,13 @@ bool PictureContentIsBasedOnAGridDefinition(long content, long kind, long mediaI
          content == 33 || content == 37 || content == 39 || (content >= 45 && content <= 61);
 }
 
+bool PictureContentIsDataPlot(long content, long kind) {
+  if (content == 13)
+    return (kind >= 6 && kind <= 12) || kind == 18 || kind == 19 || kind == 26;
+  return content == 1 || content == 11 || (content >= 18 && content <= 20) || content == 32 || content == 36 ||
+         content == 42 || (content >= 45 && content <= 61);
+}
+
 bool PictureContentColorsDataByValue(long content, long designId, long mediaId, bool projectFlag,
                                      bool softDataSupport) {
   switch (content) {

@@ -43,6 +43,8 @@ bool PictureContentContainsEstimatedValues(long pictureContent, long mediaId, lo
 bool PictureContentIsBasedOnAGridDefinition(long pictureContent, long sampleDesignKind, long mediaId);
 // Whether a picture content is computed with the interpolation method (the medium is not read).
 bool PictureContentUsesTheInterpolant(long pictureContent, long mediaId, long sampleDesignKind);
+// Whether a picture content plots the samples themselves (for new sample designs, by kind).
+bool PictureContentIsDataPlot(long pictureContent, long sampleDesignKind);
 // Whether a picture content colours the sample points by value.
 bool PictureContentColorsDataByValue(long pictureContent, long sampleDesignId, long mediaId, bool projectFlag,
                                      bool softDataSupport);

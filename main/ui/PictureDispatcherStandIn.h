@@ -29,8 +29,6 @@ PictureDispatcherStandIn *SetPictureDispatcher(PictureDispatcherStandIn *dispatc
 class StepServicesStandIn {
 public:
   virtual ~StepServicesStandIn() = default;
-  // Prepares the format step for the current picture.
-  virtual void FormatStepHasBeenClicked(long pictureContent) { formatStepContents.push_back(pictureContent); }
   // Builds the auto-documentation of the picture and shows it on the report step.
   virtual void UpdateAutoDocumentation(long pictureContent, bool noCanvasEvent) {
     autoDocumentationContents.push_back(pictureContent);
@@ -58,7 +56,6 @@ public:
   // The correlation modelling step's direction (cone) controls.
   virtual void SetupConeForm() { ++coneSetups; }
 
-  std::vector<long> formatStepContents;
   std::vector<long> autoDocumentationContents;
   bool lastNoCanvasEvent = false;
   int softDataSetups = 0;

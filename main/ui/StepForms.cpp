@@ -87,6 +87,20 @@ frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWi
   addStepHelp(4425, 7725);
 }
 
+void frmStepFormat::FillInTitleFormatInformation(const std::string &key, long pictureContent,
+                                                 colAxisFormats &, long, colTitles &, clsAnalysisTypes &) {
+  lastPage = 1;
+  lastKey = key;
+  lastContent = pictureContent;
+}
+
+void frmStepFormat::FillInTheGraphFormatInformation(const std::string &key, long pictureContent, colTitles &,
+                                                    colAxisFormats &, clsAnalysisTypes &, long) {
+  lastPage = 2;
+  lastKey = key;
+  lastContent = pictureContent;
+}
+
 frmAutoDocumentation::frmAutoDocumentation()
     : StepForm("frmAutoDocumentation", "Report Wizard", kStepFormWidthTw, 8295) {
   QWidget *active = add(K::Frame, "frameActiveReport", nullptr, {120, 120, 5235, 900}, "Current Report");
@@ -521,7 +535,8 @@ std::unique_ptr<StepForm> NewStepForm(const QString &className) {
   return it == factories.end() ? nullptr : it->second();
 }
 
-void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok, const std::vector<long> &methodOfComboIndex) {
+void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok,
+                                                        const std::vector<long> &methodOfComboIndex) {
   ok = false;
   auto *methods = ctlAs<QComboBox>("cmbInterpolationMethod");
   const size_t position = methods ? static_cast<size_t>(methods->currentIndex() + 1) : 0;
@@ -543,7 +558,8 @@ void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok, const std::vec
 void frmStepSampleDesign::CheckTieBreakerOptions(bool &ok, long samplingChoice) {
   ok = true;
   const long k = samplingChoice;
-  const bool breaksTies = (k >= 1 && k <= 5) || (k >= 14 && k <= 17) || (k >= 20 && k <= 25) || k == 27 || k == 28;
+  const bool breaksTies =
+      (k >= 1 && k <= 5) || (k >= 14 && k <= 17) || (k >= 20 && k <= 25) || k == 27 || k == 28;
   auto *random = ctlAs<QAbstractButton>("optTieBreak", 1);
   const QString seed = Text(*this, "txtRandomSeedForTieBreaker");
   if (!breaksTies || !random || !random->isChecked() || seed.isEmpty())
@@ -594,7 +610,7 @@ double Cell(const StepForm &form, const char *grid, int row, int column) {
 // The entry of a by-position table; `fallback` outside it.
 long TableEntry(const std::vector<long> &table, long position, long fallback) {
   return position >= 0 && position < static_cast<long>(table.size()) ? table[static_cast<size_t>(position)]
-                                                                      : fallback;
+                                                                     : fallback;
 }
 
 } // namespace stepformstore
@@ -684,11 +700,11 @@ void frmStepInterpolationChoice::ReadInTheInterpolationMethodFromTheComboBox(
       stepformstore::TableEntry(methodOfComboIndex, position, parameters.ChosenInterpolationScheme()));
 }
 
-void frmStepInterpolationChoice::HalfwayLoadInterpolationParameters(long contaminant, long numberOfContaminants,
-                                                                    clsGeospatialParameters &parameters,
-                                                                    const std::vector<long> &methodOfComboIndex,
-                                                                    bool &useForAll) {
-  ReadInTheInterpolationMethodFromTheComboBox(contaminant, numberOfContaminants, parameters, methodOfComboIndex);
+void frmStepInterpolationChoice::HalfwayLoadInterpolationParameters(
+    long contaminant, long numberOfContaminants, clsGeospatialParameters &parameters,
+    const std::vector<long> &methodOfComboIndex, bool &useForAll) {
+  ReadInTheInterpolationMethodFromTheComboBox(contaminant, numberOfContaminants, parameters,
+                                              methodOfComboIndex);
   // "Mean" and "Percentile" are the two estimate options of the frame.
   if (stepformstore::Selected(*this, "optIKEstimate", 0))
     parameters.setEstimationOption(1);
@@ -713,7 +729,8 @@ void frmStepSetupMarssimSampling::HalfwayLoad(clsMARSSIMSampleDesign &design) {
   design.setGridType(stepformstore::ListIndex(*this, "cmbSimpleGridStyle") + 1);
 }
 
-void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
+void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff,
+                                                                bool threeDimensional,
                                                                 const std::vector<long> &modelOfComboIndex) {
   const QString nugget = stepformstore::BoxText(*this, "txtNugget");
   cutoff.Nugget = Numeric(nugget) ? stepformstore::Number(nugget) : -999;

@@ -13,7 +13,10 @@
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmStepResultsGallery.h"
 
+class clsAnalysisTypes;
 class clsDuplicatesData;
+class colAxisFormats;
+class colTitles;
 class clsLayerDesign;
 class clsMARSSIMSampleDesign;
 class clsElipGrid;
@@ -81,6 +84,19 @@ class frmStepFormat : public StepForm {
   Q_OBJECT
 public:
   frmStepFormat();
+  // The map page and the graph page of the format step for the picture of `key` (a stored
+  // result's name or a picture content number as text). The pages' own filling belongs to
+  // the format step; until it is in the tree they note which page was asked for.
+  virtual void FillInTitleFormatInformation(const std::string &key, long pictureContent,
+                                            colAxisFormats &axisFormats, long ecologicalDecisionBasis,
+                                            colTitles &titles, clsAnalysisTypes &analysisTypes);
+  virtual void FillInTheGraphFormatInformation(const std::string &key, long pictureContent, colTitles &titles,
+                                               colAxisFormats &axisFormats, clsAnalysisTypes &analysisTypes,
+                                               long ecologicalDecisionBasis);
+  // STAND-IN record of the last page asked for: 1 map, 2 graph; its key and content.
+  int lastPage = 0;
+  std::string lastKey;
+  long lastContent = 0;
 };
 
 class frmAutoDocumentation : public StepForm {
@@ -103,8 +119,8 @@ public:
   // STAND-IN checks of the variography and correlation model entries until this step's own
   // rules are here: they pass. On a fault each shows its message and leaves `ok` False.
   std::function<void(bool threeDimensional, bool &ok)> CheckConeForm = [](bool, bool &ok) { ok = true; };
-  std::function<void(bool &ok, bool threeDimensional, clsErrorReport &errors)> CheckCorrelationModelParameters =
-      [](bool &ok, bool, clsErrorReport &) { ok = true; };
+  std::function<void(bool &ok, bool threeDimensional, clsErrorReport &errors)>
+      CheckCorrelationModelParameters = [](bool &ok, bool, clsErrorReport &) { ok = true; };
 };
 
 class frmStepGridSpecs : public StepForm {
@@ -146,9 +162,9 @@ public:
                                   long samplingChoice, std::vector<long> &choices, bool useForAll);
   // The method list alone; `choices` gets the method of list entry k at index k + 1.
   void FillInTheInterpolationMethodComboBox(forms::FormsComboBox &combo, long chemicalId,
-                                            long numberOfContaminants, const clsGeospatialParameters &parameters,
-                                            bool threeDData, long goalId, long samplingChoice,
-                                            std::vector<long> &choices);
+                                            long numberOfContaminants,
+                                            const clsGeospatialParameters &parameters, bool threeDData,
+                                            long goalId, long samplingChoice, std::vector<long> &choices);
   // A change of method: nothing while the step panel fills its forms or a project loads;
   // otherwise the method goes to the current contaminant and `MethodChanged` runs.
   void cmbInterpolationMethod_Click();
@@ -185,7 +201,8 @@ public:
   void HalfwayLoadRadialNestedParameters(clsRadialSampleDesign &radial);
   void HalfwayLoadSimpleGridStyle(clsSampleDesignParameters &parameters);
   void LoadMorvelEllipGridParameters(clsMorvelEllipGridParameters &design);
-  void HalfwayLoadStandardSampleGridParameters(clsStandardSampleDesignParameters &standard, long samplingChoice);
+  void HalfwayLoadStandardSampleGridParameters(clsStandardSampleDesignParameters &standard,
+                                               long samplingChoice);
   // Sets `ok`; for the designs that break ties, a typed seed of "Random" tie breaking that
   // is not a whole number above 0 is refused with its message.
   void CheckTieBreakerOptions(bool &ok, long samplingChoice);

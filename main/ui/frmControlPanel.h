@@ -220,6 +220,9 @@ public:
   // The main window's label list: the imported data columns of "Selected Data",
   // "Plotted Value" and "(None)".
   void FillInTheLabelComboBox();
+  // Opens the format step on the map page or the graph page of the current picture (of
+  // the stored result under the results gallery medium).
+  void FormatStepHasBeenClicked(long pictureContent);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -16,10 +16,13 @@
 #include <QTableWidget>
 
 #include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInModellingServices.h"
+#include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
@@ -183,7 +186,7 @@ void frmControlPanel::lblStep_Click(long position) {
   }
   switch (mCurrentStepId) {
   case 5:
-    StepServices().FormatStepHasBeenClicked(glPictureContent);
+    FormatStepHasBeenClicked(glPictureContent);
     break;
   case 6:
     StepServices().UpdateAutoDocumentation(glPictureContent,
@@ -595,4 +598,34 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
       applyGrid(*design, *standard->GridDefinition());
   }
   gbStepParametersOK = true;
+}
+
+void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
+  using namespace modGraphicFunctionsLibrary;
+  auto *format = gcolStepForms ? gcolStepForms->Get<frmStepFormat>(5) : nullptr;
+  if (!format || !gcolTitles || !gcolAxisFormats || !gclsAnalysisTypes)
+    return;
+  const long medium = CurrentMedium();
+  std::string key;
+  long content = pictureContent;
+  bool map = false;
+  if (medium == 10) {
+    // Under the results gallery the picture is the stored result's own.
+    if (!gclsResult)
+      return;
+    key = gclsResult->Name();
+    content = gclsResult->ResultType();
+    map = PictureContentIsBasedOnAGridDefinition(content, 0, medium) || PictureContentIsDataPlot(content, 0);
+  } else {
+    key = std::to_string(pictureContent);
+    map = PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
+          PictureContentIsDataPlot(content, 0);
+  }
+  const long decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+  if (map)
+    format->FillInTitleFormatInformation(key, content, *gcolAxisFormats, decisionBasis, *gcolTitles,
+                                         *gclsAnalysisTypes);
+  else
+    format->FillInTheGraphFormatInformation(key, content, *gcolTitles, *gcolAxisFormats, *gclsAnalysisTypes,
+                                            decisionBasis);
 }

@@ -1,6 +1,4 @@
 #include <QComboBox>
-
-#include "tests/main/ui/PanelTestState.h"
 #include <QLineEdit>
 #include <QStringList>
 #include <QTableWidget>
@@ -33,6 +31,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/PanelTestState.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;

@@ -1,6 +1,4 @@
 #include <QApplication>
-
-#include "tests/main/ui/PanelTestState.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/StandInDesignRecords.h"
+#include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -40,6 +39,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/forms/Twips.h"
+#include "tests/main/ui/PanelTestState.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -256,9 +256,14 @@ TEST_F(PanelLifeCycleTest, LeftOverLabelsSelectNothing) {
 
 TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   glPictureContent = 8;
+  gcolTitles = std::make_shared<colTitles>();
+  gcolAxisFormats = std::make_shared<colAxisFormats>();
   UseGoal(7);
   panel.lblStep_Click(PositionOf(5));
-  EXPECT_EQ(services.formatStepContents, std::vector<long>{8});
+  // Content 8 (interpolated map) opens the format step's map page under its number.
+  auto *format = gcolStepForms->Get<frmStepFormat>(5);
+  EXPECT_EQ(format->lastPage, 1);
+  EXPECT_EQ(format->lastKey, "8");
   EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(5));
 
   panel.lblStep_Click(PositionOf(6));
@@ -828,4 +833,50 @@ TEST_F(PanelLifeCycleTest, ReleaseOfTheProgramWideStateEndsTheWaitForTheFirstPai
   modGlobalVariables::ReleaseGlobalObjects();
   EXPECT_FALSE(mainPanel.FirstPaintPending());
   modGlobalVariables::CreateGlobalObjects();
+}
+
+// Which page of the format step a picture opens: maps (grid pictures, data plots, new
+// sample designs) the title page, every other picture the graph page; under the results
+// gallery medium the stored result's name and type decide.
+TEST_F(PanelLifeCycleTest, FormatStepOpensTheMapOrGraphPageOfThePicture) {
+  gcolTitles = std::make_shared<colTitles>();
+  gcolAxisFormats = std::make_shared<colAxisFormats>();
+  auto *format = gcolStepForms->Get<frmStepFormat>(5);
+  struct Case {
+    long medium;
+    long content;
+    int page;
+    const char *key;
+  };
+  const Case cases[] = {
+      {2, 1, 1, "1"},   // data plot
+      {2, 8, 1, "8"},   // interpolated grid
+      {2, 13, 1, "13"}, // new sample design, whatever its kind
+      {2, 42, 1, "42"}, // data plot inside the survey units
+      {2, 5, 2, "5"},   // variogram
+      {2, 2, 2, "2"},   // histogram
+      {2, 12, 2, "12"}, // cost curve
+  };
+  for (const Case &c : cases) {
+    gclsMediaData->setMediaId(c.medium);
+    format->lastPage = 0;
+    panel.FormatStepHasBeenClicked(c.content);
+    EXPECT_EQ(format->lastPage, c.page) << c.content;
+    EXPECT_EQ(format->lastKey, c.key) << c.content;
+    EXPECT_EQ(format->lastContent, c.content) << c.content;
+  }
+  gclsMediaData->setMediaId(10);
+  gclsResult = std::make_shared<clsResult>();
+  gclsResult->setName("Spring lead");
+  gclsResult->setResultType(5);
+  panel.FormatStepHasBeenClicked(41);
+  EXPECT_EQ(format->lastPage, 2);
+  EXPECT_EQ(format->lastKey, "Spring lead");
+  EXPECT_EQ(format->lastContent, 5);
+  gclsResult->setResultType(9);
+  panel.FormatStepHasBeenClicked(41);
+  EXPECT_EQ(format->lastPage, 1);
+  gclsResult.reset();
+  gcolTitles.reset();
+  gcolAxisFormats.reset();
 }

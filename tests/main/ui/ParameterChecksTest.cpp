@@ -1,6 +1,4 @@
 #include <QAbstractButton>
-
-#include "tests/main/ui/PanelTestState.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -34,6 +32,7 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/PanelTestState.h"
 
 using namespace modGlobalVariables;
 

@@ -151,6 +151,13 @@ void StepForm::SetHeightTw(QWidget *w, double twips) {
   }
 }
 
+void StepForm::SetWidthTw(QWidget *w, double twips) {
+  if (Ctl *c = find(w)) {
+    c->tw.setWidth(twips);
+    applyGeometry(*c);
+  }
+}
+
 void StepForm::applyGeometry(Ctl &c) {
   if (c.w)
     c.w->setGeometry(Twips::ToPixels(c.tw.left()), Twips::ToPixels(c.tw.top()), Twips::ToPixels(c.tw.width()),

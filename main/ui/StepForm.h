@@ -56,6 +56,7 @@ public:
   void SetLeftTw(QWidget *w, double twips);
   void SetTopTw(QWidget *w, double twips);
   void SetHeightTw(QWidget *w, double twips);
+  void SetWidthTw(QWidget *w, double twips);
   // The control's own Visible flag, whatever its containers show.
   static bool OwnVisible(const QWidget *w);
   // Hides every control that is not an option button.

@@ -82,36 +82,38 @@ void frmStepEmptyFileExtents::BuildPolygonLevelFrame() {
   struct Place {
     const char *name;
     int index;
-    double left, top, height;
+    double left, top, width, height; // width 0: the design width stays
   };
-  // Left, top and height in twips within the containers the controls were made in.
+  // Twips within the containers the controls were made in.
   static const Place places[] = {
-      {"SpaceDefinitionsFrame", -1, 50, 4100, 4185},
-      {"lblSubregionCaption", -1, 60, 225, 225},
-      {"cmbPolygonLevels", -1, 90, 465, 315},
-      {"cmdAddPolygonLevel", -1, 2835, 450, 270},
-      {"cmdDeletePolygonLevel", -1, 2820, 825, 270},
-      {"cmdEditSpaceDefinitions", -1, 2820, 1200, 270},
-      {"optDrawingTools", 1, 105, 240, 240},
-      {"optDrawingTools", 2, 105, 480, 240},
-      {"optDrawingTools", 3, 105, 705, 240},
-      {"lblClickToEdit", 1, 90, 1950, 255},
-      {"lstPolygonsOnThisLayer", -1, 90, 2205, 1035},
-      {"chkUseOnlySelectedData", -1, 90, 3420, 330},
-      {"chkShowOnlyActivePolygons", -1, 90, 3750, 225},
-      {"pbxPolygonSummary", -1, 60, 240, 3465},
-      {"lblPolygonSummary", 0, 15, 75, 480},
-      {"cmdEditPolygonCaption", -1, 2925, 105, 270},
-      {"lblClickToEdit", 0, 60, 810, 255},
-      {"lstPolygonSummary", -1, 45, 1065, 2010},
-      {"lblPolygonSummary", 2, 30, 3120, 270},
-      {"framePolygonDrawingTools", -1, 75, 810, 975},
+      {"SpaceDefinitionsFrame", -1, 50, 4100, 4200, 4185},
+      {"lblSubregionCaption", -1, 60, 225, 4005, 225},
+      {"cmbPolygonLevels", -1, 90, 465, 2520, 315},
+      {"cmdAddPolygonLevel", -1, 2835, 450, 960, 270},
+      {"cmdDeletePolygonLevel", -1, 2820, 825, 960, 270},
+      {"cmdEditSpaceDefinitions", -1, 2820, 1200, 960, 270},
+      {"optDrawingTools", 1, 105, 240, 0, 240},
+      {"optDrawingTools", 2, 105, 480, 0, 240},
+      {"optDrawingTools", 3, 105, 705, 0, 240},
+      {"lblClickToEdit", 1, 90, 1950, 0, 255},
+      {"lstPolygonsOnThisLayer", -1, 90, 2205, 2505, 1035},
+      {"chkUseOnlySelectedData", -1, 90, 3420, 3555, 330},
+      {"chkShowOnlyActivePolygons", -1, 90, 3750, 2355, 225},
+      {"pbxPolygonSummary", -1, 60, 240, 4140, 3465},
+      {"lblPolygonSummary", 0, 15, 75, 3000, 480},
+      {"cmdEditPolygonCaption", -1, 2925, 105, 990, 270},
+      {"lblClickToEdit", 0, 60, 810, 0, 255},
+      {"lstPolygonSummary", -1, 45, 1065, 2595, 2010},
+      {"lblPolygonSummary", 2, 30, 3120, 2370, 270},
+      {"framePolygonDrawingTools", -1, 75, 810, 2490, 975},
   };
   for (const Place &p : places)
     if (QWidget *w = ctl(p.name, p.index)) {
       SetLeftTw(w, p.left);
       SetTopTw(w, p.top);
       SetHeightTw(w, p.height);
+      if (p.width > 0)
+        SetWidthTw(w, p.width);
     }
   if (auto *box = ctlAs<QWidget>("chkUseOnlySelectedData"))
     box->setToolTip("Option to only use data selected within the polyong boundaries during estimation.");

@@ -41,18 +41,6 @@ long CountRows(dao::Database &db, const std::string &table) {
   return static_cast<long>(rs->Fields(0).Value().AsLong());
 }
 
-clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum) {
-  clsQueryParameters query;
-  query.setQueryByDate(false);
-  query.setBeginningX(-1e20);
-  query.setEndingX(1e20);
-  query.setBeginningY(-1e20);
-  query.setEndingY(1e20);
-  query.setBeginningZ(depthMinimum);
-  query.setEndingZ(depthMaximum);
-  return query;
-}
-
 void AddAndAnnounceLayerDesign(dao::Database &db, colLayerDesigns &designs, double minimum, double maximum) {
   std::string name;
   standin::AddDefaultLayerDesign(designs, minimum, maximum, 5, name);
@@ -71,6 +59,18 @@ void ScanSource(const std::string &path, long fileType, const std::string &table
 }
 
 } // namespace
+
+clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum) {
+  clsQueryParameters query;
+  query.setQueryByDate(false);
+  query.setBeginningX(-1e20);
+  query.setEndingX(1e20);
+  query.setBeginningY(-1e20);
+  query.setEndingY(1e20);
+  query.setBeginningZ(depthMinimum);
+  query.setEndingZ(depthMaximum);
+  return query;
+}
 
 void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
                                 clsAnalysisTypes &analysisTypes, clsMediaData &media,

@@ -36,6 +36,10 @@ struct AlphaBetaData;
 
 namespace modDatabaseOperations {
 
+// The query of the duplicate search after an import: every date and every easting and
+// northing, the depths between the two bounds.
+clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum);
+
 // Column roles: positions in the primary data column array.
 enum ColumnRole : int {
   kRoleName = 0,

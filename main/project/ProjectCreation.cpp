@@ -159,14 +159,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (!ok)
     return;
 
-  clsQueryParameters query;
-  query.setQueryByDate(false);
-  query.setBeginningX(-1e20);
-  query.setEndingX(1e20);
-  query.setBeginningY(-1e20);
-  query.setEndingY(1e20);
-  query.setBeginningZ(minZ);
-  query.setEndingZ(maxZ);
+  const clsQueryParameters query = modDatabaseOperations::DuplicateSearchQuery(minZ, maxZ);
   bar->setMinimum(0);
   bar->setMaximum(100);
   label->setText("Searching for duplicates.");

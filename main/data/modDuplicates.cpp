@@ -10,6 +10,7 @@
 #include "main/project/frmCreationProgress.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Reader.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -84,37 +85,28 @@ bool UsesLabelField(const std::string &labelField) {
   return !labelField.empty() && labelField != "(None)" && labelField != "Plotted Value";
 }
 
-void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
-                        const std::vector<std::string> &fieldNames, bool &duplicatesFound, bool &ok) {
+namespace {
+
+// One sample as the numbering sees it: its stored group number and, when it has all the
+// coordinates compared, its location (-0 taken as 0).
+struct DuplicateSample {
+  long stored = 0;
+  std::optional<std::tuple<double, double, double>> location;
+};
+
+DuplicateSample SampleOf(const dao::Value &stored, const dao::Value &x, const dao::Value &y,
+                         const dao::Value &depth) {
+  DuplicateSample s{static_cast<long>(stored.AsLong()), std::nullopt};
+  // A sample without coordinates cannot be compared with any other.
+  if (!x.IsNull() && !y.IsNull() && !depth.IsNull())
+    s.location = std::make_tuple(Key(x.AsDouble()), Key(y.AsDouble()), Key(depth.AsDouble()));
+  return s;
+}
+
+// The group number of every sample, in the samples' order: the 1-based position of the
+// first sample at the same location when two or more share it, 0 otherwise.
+std::vector<long> GroupNumbers(const std::vector<DuplicateSample> &samples, bool &duplicatesFound) {
   duplicatesFound = false;
-  ok = false;
-  const int e = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleEasting)) - 1;
-  const int n = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleNorthing)) - 1;
-  const int z = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleDepth)) - 1;
-  (void)fieldNames;
-  struct Sample {
-    long stored;
-    std::optional<std::tuple<double, double, double>> location;
-  };
-  std::vector<Sample> samples;
-  if (!records.Eof() || !records.Bof()) {
-    records.MoveFirst();
-    while (!records.Eof()) {
-      Sample s{static_cast<long>(records.Fields("DuplicateID").Value().AsLong()), std::nullopt};
-      dao::Value x = records.Fields(e).Value(), y = records.Fields(n).Value();
-      dao::Value d = threeD ? records.Fields(z).Value() : dao::Value(0.0);
-      // A sample without coordinates cannot be compared with any other.
-      if (!x.IsNull() && !y.IsNull() && !d.IsNull())
-        s.location = std::make_tuple(Key(x.AsDouble()), Key(y.AsDouble()), Key(d.AsDouble()));
-      samples.push_back(s);
-      records.MoveNext();
-    }
-  }
-  if (samples.empty()) {
-    ok = true;
-    return;
-  }
-  // Group number = 1-based position of the group's first member in TableIndexer order.
   std::map<std::tuple<double, double, double>, std::pair<long, long>> groups; // first position, size
   for (std::size_t i = 0; i < samples.size(); ++i) {
     if (!samples[i].location)
@@ -122,7 +114,25 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
     auto [it, inserted] = groups.try_emplace(*samples[i].location, static_cast<long>(i + 1), 0);
     ++it->second.second;
   }
-  // Long searches show the creation progress window (not without a widget application).
+  std::vector<long> numbers(samples.size(), 0);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (!samples[i].location)
+      continue;
+    const auto &group = groups.find(*samples[i].location)->second;
+    if (group.second > 1) {
+      numbers[i] = group.first;
+      duplicatesFound = true;
+    }
+  }
+  return numbers;
+}
+
+// Numbers the groups of the samples and hands every sample to `store` in order (with its
+// new number, and whether that differs from the stored one) until it returns false. Long
+// searches show the creation progress window (not without a widget application).
+template <class Store>
+void StoreGroupNumbers(const std::vector<DuplicateSample> &samples, bool &duplicatesFound, Store store) {
+  const std::vector<long> numbers = GroupNumbers(samples, duplicatesFound);
   std::unique_ptr<frmCreationProgress> progress;
   if (samples.size() > 1000 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
     progress = std::make_unique<frmCreationProgress>();
@@ -131,30 +141,142 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
     progress->CreationProgressBar->setValue(0);
     progress->show();
   }
-  records.MoveFirst();
-  for (std::size_t i = 0; i < samples.size() && !records.Eof(); ++i) {
-    long id = 0;
-    if (samples[i].location) {
-      const auto &group = groups[*samples[i].location];
-      if (group.second > 1) {
-        id = group.first;
-        duplicatesFound = true;
-      }
-    }
-    if (id != samples[i].stored) {
-      records.Edit();
-      records.Set("DuplicateID", dao::Value(id));
-      records.Update();
-    }
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (!store(i, numbers[i], numbers[i] != samples[i].stored))
+      break;
     if (progress && (i + 1) % 100 == 0) {
       progress->CreationProgressBar->setValue(static_cast<int>(i + 1));
       progress->repaint();
       standin::SingleProgress::DoEvents();
     }
-    records.MoveNext();
   }
   if (progress)
     progress->hide();
+}
+
+// What the numbering of one contaminant reads, as field names of Selected Data: the
+// fields at the positions of the coordinate roles, as the record set's fields by
+// position name them. Empty when a name cannot be written in a query.
+struct CoordinateFields {
+  std::string easting, northing, depth;
+};
+std::optional<CoordinateFields> CoordinateFieldsOf(dao::Database &db,
+                                                   const std::vector<long> &primaryDataColumns, bool threeD) {
+  const dao::TableDef *table = db.TableDefs().Find("Selected Data");
+  if (!table)
+    return std::nullopt;
+  const dao::FieldCollection &fields = table->Fields();
+  auto at = [&](int role) -> std::optional<std::string> {
+    if (static_cast<std::size_t>(role) >= primaryDataColumns.size())
+      return std::nullopt;
+    const long column = primaryDataColumns[static_cast<std::size_t>(role)];
+    if (column < 1 || column > fields.Count())
+      return std::nullopt;
+    const std::string &name = fields[static_cast<int>(column - 1)].Name();
+    if (name.find(']') != std::string::npos)
+      return std::nullopt;
+    return "[Selected Data].[" + name + "]";
+  };
+  auto e = at(modDatabaseOperations::kRoleEasting), n = at(modDatabaseOperations::kRoleNorthing);
+  std::optional<std::string> z = threeD ? at(modDatabaseOperations::kRoleDepth) : std::string();
+  if (!e || !n || !z)
+    return std::nullopt;
+  return CoordinateFields{*e, *n, *z};
+}
+
+// Numbers the groups of one contaminant (1..n) under the query, reading only the fields
+// the numbering needs and writing only the numbers that change: the table ends as
+// AssignDuplicateIDs over OpenSampleRecordset leaves it.
+void NumberContaminantGroups(dao::Database &db, const clsMediaData &media, long numberOfContaminants,
+                             long contaminant, const clsQueryParameters &query,
+                             const std::vector<long> &primaryDataColumns,
+                             const std::vector<std::string> &fieldNames, const CoordinateFields &fields,
+                             bool &duplicatesFound) {
+  const SampleQueryClause clause = modDatabaseOperations::BuildSampleQueryClause(
+      media, numberOfContaminants, contaminant, query, primaryDataColumns, fieldNames);
+  const bool threeD = !fields.depth.empty();
+  std::vector<DuplicateSample> samples;
+  std::vector<dao::Value> keys;
+  {
+    dao::QueryReader rows(db,
+                          "Select [Selected Data].TableIndexer, [Selected Data].DuplicateID, " +
+                              fields.easting + ", " + fields.northing +
+                              (threeD ? ", " + fields.depth : std::string()) + " from [Selected Data] " +
+                              clause.Text + " Order by [Selected Data].TableIndexer",
+                          clause.Params);
+    const dao::Value flat(0.0);
+    while (rows.Next()) {
+      keys.push_back(rows.Get(0));
+      samples.push_back(SampleOf(rows.Get(1), rows.Get(2), rows.Get(3), threeD ? rows.Get(4) : flat));
+    }
+  }
+  duplicatesFound = false;
+  if (samples.empty())
+    return;
+  StoreGroupNumbers(samples, duplicatesFound, [&](std::size_t i, long number, bool changed) {
+    if (changed)
+      db.Execute("UPDATE [Selected Data] SET DuplicateID = ? WHERE TableIndexer = ?",
+                 {dao::Value(number), keys[i]});
+    return true;
+  });
+}
+
+// Numbers the groups of one contaminant under the query: through the reader when the
+// coordinate fields could be named, otherwise through the record set.
+bool NumberGroups(dao::Database &db, const clsMediaData &media, long numberOfContaminants, long contaminant,
+                  const clsQueryParameters &query, const std::vector<long> &primaryDataColumns,
+                  const std::vector<std::string> &fieldNames, bool threeD,
+                  const std::optional<CoordinateFields> &fields) {
+  bool any = false;
+  if (fields && contaminant <= numberOfContaminants) {
+    NumberContaminantGroups(db, media, numberOfContaminants, contaminant, query, primaryDataColumns,
+                            fieldNames, *fields, any);
+    return any;
+  }
+  auto records = modDatabaseOperations::OpenSampleRecordset(db, media, numberOfContaminants, contaminant,
+                                                            query, primaryDataColumns, fieldNames);
+  bool done = false;
+  AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any, done);
+  records->Close();
+  return any;
+}
+
+} // namespace
+
+void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
+                        const std::vector<std::string> &fieldNames, bool &duplicatesFound, bool &ok) {
+  duplicatesFound = false;
+  ok = false;
+  const int e = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleEasting)) - 1;
+  const int n = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleNorthing)) - 1;
+  const int z = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleDepth)) - 1;
+  (void)fieldNames;
+  std::vector<DuplicateSample> samples;
+  if (!records.Eof() || !records.Bof()) {
+    records.MoveFirst();
+    const dao::Value flat(0.0);
+    while (!records.Eof()) {
+      samples.push_back(SampleOf(records.Fields("DuplicateID").Value(), records.Fields(e).Value(),
+                                 records.Fields(n).Value(), threeD ? records.Fields(z).Value() : flat));
+      records.MoveNext();
+    }
+  }
+  if (samples.empty()) {
+    ok = true;
+    return;
+  }
+  records.MoveFirst();
+  StoreGroupNumbers(samples, duplicatesFound, [&](std::size_t, long number, bool changed) {
+    if (records.Eof())
+      return false;
+    if (changed) {
+      records.Edit();
+      records.Set("DuplicateID", dao::Value(number));
+      records.Update();
+    }
+    records.MoveNext();
+    return true;
+  });
   ok = true;
 }
 
@@ -173,12 +295,10 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
   long found = 0;
   bool canceled = false;
   InTransaction([&] {
+    const auto fields = CoordinateFieldsOf(db, primaryDataColumns, threeD);
     for (long k = 1; k <= numberOfContaminants; ++k) {
-      auto records = modDatabaseOperations::OpenSampleRecordset(db, media, numberOfContaminants, k, query,
-                                                                primaryDataColumns, fieldNames);
-      bool any = false, done = false;
-      AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any, done);
-      records->Close();
+      const bool any = NumberGroups(db, media, numberOfContaminants, k, query, primaryDataColumns, fieldNames,
+                                    threeD, fields);
       foundDuplicates[static_cast<std::size_t>(k)] = any;
       found += any ? 1 : 0;
       progress.UpdateTheForm("Searching for duplicates...", static_cast<double>(k),
@@ -220,14 +340,10 @@ void FindContaminantsWithDuplicates(dao::Database &db, const clsMediaData &media
   const std::size_t u = contaminants.empty() ? 0 : contaminants.size() - 1;
   foundDuplicates.assign(u + 1, false);
   InTransaction([&] {
-    for (std::size_t k = 1; k <= u; ++k) {
-      auto records = modDatabaseOperations::OpenSampleRecordset(
-          db, media, numberOfContaminants, contaminants[k], query, primaryDataColumns, fieldNames);
-      bool any = false, done = false;
-      AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any, done);
-      records->Close();
-      foundDuplicates[k] = any;
-    }
+    const auto fields = CoordinateFieldsOf(db, primaryDataColumns, threeD);
+    for (std::size_t k = 1; k <= u; ++k)
+      foundDuplicates[k] = NumberGroups(db, media, numberOfContaminants, contaminants[k], query,
+                                        primaryDataColumns, fieldNames, threeD, fields);
   });
 }
 

@@ -72,6 +72,112 @@ TEST(SearchForDuplicates, DepthCountsOnlyFor3DAndCoordinatesCompareExactly) {
   EXPECT_TRUE(responder.promptTexts().size() == 1); // the warning only after the search that found some
 }
 
+// Three contaminants in interleaved file order; Selected Data holds them grouped: Lead
+// (TableIndexer 1-8), Zinc (9-12), Copper (13-14). Lead's second sample loses its easting,
+// every stored number is stale (99), and two are Null.
+const char *const kMixedSamples = "Easting,Northing,Depth,Name,Value\n"
+                                  "1,1,0,Lead,1\n"
+                                  "1,1,0,Zinc,1\n"
+                                  "2,2,0,Lead,2\n"
+                                  "1,1,5,Lead,3\n"
+                                  "5,5,0,Zinc,2\n"
+                                  "7,7,0,Copper,1\n"
+                                  "-0,3,0,Lead,4\n"
+                                  "0,3,0,Lead,5\n"
+                                  "5,5,0,Zinc,3\n"
+                                  "1,1,0,Lead,6\n"
+                                  "8,8,0,Copper,2\n"
+                                  "4,4,0,Lead,7\n"
+                                  "5,5,1,Zinc,4\n"
+                                  "4,4,-0,Lead,8\n";
+
+datatest::Project MixedProject() {
+  auto p = datatest::BuildProject(datatest::WriteFile("mixed.csv", kMixedSamples), "mixed");
+  p.db->Execute("UPDATE [Selected Data] SET DuplicateID = 99");
+  p.db->Execute("UPDATE [Selected Data] SET DuplicateID = NULL WHERE TableIndexer = 3 OR TableIndexer = 13");
+  p.db->Execute("UPDATE [Selected Data] SET Easting = NULL WHERE TableIndexer = 2");
+  return p;
+}
+
+std::vector<std::string> StoredIds(dao::Database &db) {
+  auto rs =
+      db.OpenRecordset("Select DuplicateID from [Selected Data] Order by TableIndexer", dao::dbOpenSnapshot);
+  std::vector<std::string> ids;
+  for (; !rs->Eof(); rs->MoveNext()) {
+    dao::Value v = rs->Fields(0).Value();
+    ids.push_back(v.IsNull() ? "null" : v.AsString());
+  }
+  return ids;
+}
+
+// Numbers the listed contaminants one record set at a time, the way the callers of
+// AssignDuplicateIDs open them.
+std::vector<bool> NumberThroughRecordsets(datatest::Project &p, const std::vector<long> &contaminants,
+                                          bool threeD) {
+  std::vector<bool> found(contaminants.size() + 1, false);
+  for (std::size_t i = 0; i < contaminants.size(); ++i) {
+    auto rs = OpenSampleRecordset(*p.db, p.mediaRecord, p.numberOfContaminants, contaminants[i],
+                                  datatest::UnboundedQuery(), p.roles, p.fieldNames);
+    bool any = false, ok = false;
+    modDuplicates::AssignDuplicateIDs(*rs, threeD, p.roles, p.fieldNames, any, ok);
+    rs->Close();
+    EXPECT_TRUE(ok);
+    found[i + 1] = any;
+  }
+  return found;
+}
+
+TEST(SearchForDuplicates, LeavesTheTableAsTheRecordsetNumberingDoes) {
+  struct Case {
+    bool threeD;
+    std::vector<std::string> ids;
+  } cases[] = {
+      // Lead without its coordinate-less second sample: positions 1..7; (1,1) at 1, 2, 5;
+      // (0,3) at 3, 4; (4,4) at 6, 7. Zinc (5,5) from position 2. Copper has no group.
+      {false, {"1", "99", "1", "3", "3", "1", "6", "6", "0", "2", "2", "2", "null", "0"}},
+      // With depth, Lead's third sample and Zinc's last stand alone; an untouched Null stays.
+      {true, {"1", "99", "null", "3", "3", "1", "6", "6", "0", "2", "2", "0", "null", "0"}},
+  };
+  for (const Case &c : cases) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    auto reference = MixedProject();
+    auto searched = MixedProject();
+    ASSERT_EQ(reference.numberOfContaminants, 3);
+    ASSERT_EQ(reference.names[1], "Lead");
+    const std::vector<bool> expectedFound = NumberThroughRecordsets(reference, {1, 2, 3}, c.threeD);
+    std::vector<bool> found;
+    bool ok = false;
+    modDuplicates::SearchForDuplicates(*searched.db, searched.mediaRecord, searched.numberOfContaminants,
+                                       searched.roles, searched.fieldNames, c.threeD, found,
+                                       datatest::UnboundedQuery(), false, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(StoredIds(*searched.db), c.ids) << "3D " << c.threeD;
+    EXPECT_EQ(datatest::DumpTable(*searched.db, "Selected Data"),
+              datatest::DumpTable(*reference.db, "Selected Data"))
+        << "3D " << c.threeD;
+    EXPECT_EQ(found, expectedFound);
+    EXPECT_EQ(found, (std::vector<bool>{false, true, true, false}));
+  }
+}
+
+TEST(FindContaminantsWithDuplicates, NumbersOnlyTheListedContaminantsAsTheRecordsetsDo) {
+  auto reference = MixedProject();
+  auto searched = MixedProject();
+  const std::vector<bool> expectedFound = NumberThroughRecordsets(reference, {3, 1}, false);
+  std::vector<bool> found;
+  modDuplicates::FindContaminantsWithDuplicates(*searched.db, searched.mediaRecord,
+                                                searched.numberOfContaminants, {0, 3, 1}, searched.roles,
+                                                searched.fieldNames, false, found);
+  // Zinc keeps its stale numbers.
+  EXPECT_EQ(StoredIds(*searched.db), (std::vector<std::string>{"1", "99", "1", "3", "3", "1", "6", "6", "99",
+                                                               "99", "99", "99", "null", "0"}));
+  EXPECT_EQ(datatest::DumpTable(*searched.db, "Selected Data"),
+            datatest::DumpTable(*reference.db, "Selected Data"));
+  EXPECT_EQ(found, expectedFound);
+  EXPECT_EQ(found, (std::vector<bool>{false, false, true}));
+}
+
 // One group of duplicates at (1,1) plus whatever rows; retrieves it with the options.
 struct GroupResult {
   double value = 0;

@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include <map>
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -107,22 +107,25 @@ DuplicateSample SampleOf(const dao::Value &stored, const dao::Value &x, const da
 // first sample at the same location when two or more share it, 0 otherwise.
 std::vector<long> GroupNumbers(const std::vector<DuplicateSample> &samples, bool &duplicatesFound) {
   duplicatesFound = false;
-  std::map<std::tuple<double, double, double>, std::pair<long, long>> groups; // first position, size
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (!samples[i].location)
-      continue;
-    auto [it, inserted] = groups.try_emplace(*samples[i].location, static_cast<long>(i + 1), 0);
-    ++it->second.second;
-  }
+  // Samples with a location, sorted by location and, at one location, by position: each
+  // run of equal locations is a group whose first entry is its first member.
+  using Located = std::pair<std::tuple<double, double, double>, std::size_t>;
+  std::vector<Located> located;
+  located.reserve(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    if (samples[i].location)
+      located.emplace_back(*samples[i].location, i);
+  std::sort(located.begin(), located.end());
   std::vector<long> numbers(samples.size(), 0);
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (!samples[i].location)
+  for (std::size_t first = 0, end = 0; first < located.size(); first = end) {
+    end = first + 1;
+    while (end < located.size() && located[end].first == located[first].first)
+      ++end;
+    if (end - first < 2)
       continue;
-    const auto &group = groups.find(*samples[i].location)->second;
-    if (group.second > 1) {
-      numbers[i] = group.first;
-      duplicatesFound = true;
-    }
+    duplicatesFound = true;
+    for (std::size_t k = first; k < end; ++k)
+      numbers[located[k].second] = static_cast<long>(located[first].second + 1);
   }
   return numbers;
 }

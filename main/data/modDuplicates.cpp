@@ -157,6 +157,12 @@ void StoreGroupNumbers(const std::vector<DuplicateSample> &samples, bool &duplic
     progress->hide();
 }
 
+void StoreNumber(dao::Recordset &records, long number) {
+  records.Edit();
+  records.Set("DuplicateID", dao::Value(number));
+  records.Update();
+}
+
 // What the numbering of one contaminant reads, as field names of Selected Data: the
 // fields at the positions of the coordinate roles, as the record set's fields by
 // position name them. Empty when a name cannot be written in a query.
@@ -216,12 +222,27 @@ void NumberContaminantGroups(dao::Database &db, const clsMediaData &media, long 
   duplicatesFound = false;
   if (samples.empty())
     return;
+  // Numbers are written through a record set of the same rows, opened only when one
+  // changes: the same write as the record set numbering makes.
+  std::shared_ptr<dao::Recordset> records;
+  std::size_t at = 0;
   StoreGroupNumbers(samples, duplicatesFound, [&](std::size_t i, long number, bool changed) {
-    if (changed)
-      db.Execute("UPDATE [Selected Data] SET DuplicateID = ? WHERE TableIndexer = ?",
-                 {dao::Value(number), keys[i]});
+    if (!changed)
+      return true;
+    if (!records)
+      records = db.OpenRecordset("Select [Selected Data].TableIndexer, [Selected Data].DuplicateID from "
+                                 "[Selected Data] " +
+                                     clause.Text + " Order by [Selected Data].TableIndexer",
+                                 clause.Params, dao::dbOpenDynaset);
+    for (; at < i && !records->Eof(); ++at)
+      records->MoveNext();
+    if (records->Eof())
+      return false;
+    StoreNumber(*records, number);
     return true;
   });
+  if (records)
+    records->Close();
 }
 
 // Numbers the groups of one contaminant under the query: through the reader when the
@@ -272,11 +293,8 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
   StoreGroupNumbers(samples, duplicatesFound, [&](std::size_t, long number, bool changed) {
     if (records.Eof())
       return false;
-    if (changed) {
-      records.Edit();
-      records.Set("DuplicateID", dao::Value(number));
-      records.Update();
-    }
+    if (changed)
+      StoreNumber(records, number);
     records.MoveNext();
     return true;
   });

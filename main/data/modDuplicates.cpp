@@ -205,19 +205,15 @@ void NumberContaminantGroups(dao::Database &db, const clsMediaData &media, long 
       media, numberOfContaminants, contaminant, query, primaryDataColumns, fieldNames);
   const bool threeD = !fields.depth.empty();
   std::vector<DuplicateSample> samples;
-  std::vector<dao::Value> keys;
   {
     dao::QueryReader rows(db,
-                          "Select [Selected Data].TableIndexer, [Selected Data].DuplicateID, " +
-                              fields.easting + ", " + fields.northing +
+                          "Select [Selected Data].DuplicateID, " + fields.easting + ", " + fields.northing +
                               (threeD ? ", " + fields.depth : std::string()) + " from [Selected Data] " +
                               clause.Text + " Order by [Selected Data].TableIndexer",
                           clause.Params);
     const dao::Value flat(0.0);
-    while (rows.Next()) {
-      keys.push_back(rows.Get(0));
-      samples.push_back(SampleOf(rows.Get(1), rows.Get(2), rows.Get(3), threeD ? rows.Get(4) : flat));
-    }
+    while (rows.Next())
+      samples.push_back(SampleOf(rows.Get(0), rows.Get(1), rows.Get(2), threeD ? rows.Get(3) : flat));
   }
   duplicatesFound = false;
   if (samples.empty())

@@ -12,6 +12,25 @@
 
 namespace dao {
 
+namespace {
+// A value whose kind is what the field stores: assigning it and reading it back gives
+// it unchanged, so one conversion gives what the write stores.
+bool StoredAsGiven(int fieldType, Value::Kind kind) {
+  switch (fieldType) {
+  case dbDouble:
+    return kind == Value::Kind::Double;
+  case dbDate:
+    return kind == Value::Kind::Date;
+  case dbByte:
+  case dbInteger:
+  case dbLong:
+    return kind == Value::Kind::Long;
+  default:
+    return false;
+  }
+}
+} // namespace
+
 TableAppender::TableAppender(Database &db, std::string_view table, const std::vector<std::string> &fields)
     : mConn(db.mConn), mFieldNames(fields) {
   mConn->CheckOpen();
@@ -75,7 +94,13 @@ void TableAppender::Append(const std::vector<Value> &values) {
     detail::Fail(errInvalidArgument);
   detail::TableMeta &t = *mMeta;
   const std::size_t nf = t.fields.size();
-  mStored.assign(nf, Value());
+  mStored.resize(nf);
+  mBound.resize(nf);
+  for (std::size_t k = 0; k < nf; ++k) {
+    mBound[k] = &mStored[k];
+    if (mGivenAt[k] < 0)
+      mStored[k] = Value();
+  }
   // Auto-numbers are drawn when the row is started, whether or not a value is given.
   for (int k : mAuto)
     mStored[static_cast<std::size_t>(k)] = Value(static_cast<long long>(mConn->NextAutoNumber(t, k)));
@@ -85,9 +110,12 @@ void TableAppender::Append(const std::vector<Value> &values) {
       continue;
     const detail::FieldMeta &f = t.fields[k];
     const Value &v = values[static_cast<std::size_t>(given)];
+    const std::string *text = v.TextIf();
     if (v.IsNull() && f.autoIncrement()) {
       mStored[k] = Value(static_cast<long long>(mConn->NextAutoNumber(t, static_cast<int>(k))));
-    } else if (detail::IsTextType(f.type)) {
+    } else if (text && !text->empty() && detail::IsTextType(f.type)) {
+      mBound[k] = &v; // stored as it is given, without a copy
+    } else if (detail::IsTextType(f.type) || StoredAsGiven(f.type, v.kind())) {
       mStored[k] = detail::ToStorage(f, v, t.name);
     } else {
       // What assigning the field keeps, then what the write stores of it.
@@ -96,12 +124,13 @@ void TableAppender::Append(const std::vector<Value> &values) {
     }
   }
   for (int k : mKeys)
-    if (mStored[static_cast<std::size_t>(k)].IsNull())
+    if (mBound[static_cast<std::size_t>(k)]->IsNull())
       detail::Fail(errNullKey);
   mConn->BeginWrite();
+  // The bound values outlive the statement's use: it is reset when `s` ends.
   detail::Statement s = mConn->Prepare(mInsertSql);
   for (std::size_t k = 0; k < nf; ++k)
-    s.Bind(static_cast<int>(k) + 1, mStored[k], true);
+    s.Bind(static_cast<int>(k) + 1, *mBound[k], true, true);
   mConn->Step(s.get(), t.name);
   for (int k : mAuto) {
     const auto kk = static_cast<std::size_t>(k);

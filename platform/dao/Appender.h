@@ -47,6 +47,7 @@ private:
   std::vector<int> mKeys;    // fields of the primary and required indexes
   std::string mInsertSql;
   std::vector<Value> mStored;
+  std::vector<const Value *> mBound; // what each table field's parameter is bound to
   bool mClosed = false;
 };
 

@@ -87,9 +87,15 @@ std::shared_ptr<Connection> Find(const std::string &file) {
 
 std::shared_ptr<Connection> OpenSqlite(const std::string &file, const std::string &name,
                                        const std::string &connect, bool readOnly, bool create) {
+  // The process keeps no memory statistics of SQLite's (every allocation would take a
+  // lock for them); this must come before SQLite starts, and is a no-op afterwards.
+  static std::once_flag configured;
+  std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
   sqlite3 *db = nullptr;
+  // A connection is used by one thread at a time (the layer's own state of it is not
+  // shared between threads either), so SQLite takes no lock of its own per call.
   int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (create ? SQLITE_OPEN_CREATE : 0) |
-              SQLITE_OPEN_FULLMUTEX;
+              SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
@@ -109,8 +115,8 @@ std::shared_ptr<Connection> OpenSqlite(const std::string &file, const std::strin
     Fail(errUnrecognizedFormat, name);
   if (!readOnly) {
     // A page cache of up to 32 MiB keeps a large import's pages in memory until commit.
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-32768",
+                 nullptr, nullptr, nullptr);
   }
   Registry()[Key(file)] = conn;
   return conn;

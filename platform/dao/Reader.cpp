@@ -67,6 +67,28 @@ Value QueryReader::Get(int column) const {
   return type < 0 ? raw : detail::FromStorage(type, raw);
 }
 
+bool QueryReader::GetText(int column, std::string_view &text) {
+  if (!mOnRow)
+    detail::Fail(errNoCurrentRecord);
+  if (column < 0 || column >= FieldCount())
+    detail::Fail(errItemNotFound);
+  const int type = mTypes[static_cast<std::size_t>(column)];
+  const int stored = sqlite3_column_type(mStmt, column);
+  if (stored == SQLITE_NULL)
+    return false;
+  if (stored == SQLITE_TEXT && (type < 0 || detail::IsTextType(type))) {
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, column));
+    text = std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(mStmt, column)));
+    return true;
+  }
+  const Value value = Get(column);
+  if (value.IsNull())
+    return false;
+  mText = value.AsString();
+  text = mText;
+  return true;
+}
+
 void QueryReader::Close() {
   if (!mStmt)
     return;

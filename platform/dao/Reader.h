@@ -33,6 +33,9 @@ public:
   int FieldCount() const { return static_cast<int>(mTypes.size()); }
   // A value of the current row.
   Value Get(int column) const;
+  // The same value as text (what Get(column).AsString() gives), without building a
+  // Value; false for Null. The view holds until the next call or the next row.
+  bool GetText(int column, std::string_view &text);
   void Close();
 
 private:
@@ -41,6 +44,7 @@ private:
   std::unique_ptr<detail::Statement> mBound; // binds and reads mStmt
   std::vector<int> mTypes;                   // field type of each column; -1 for a computed column
   bool mOnRow = false;
+  std::string mText; // GetText's copy of a value that is not stored as text
 };
 
 } // namespace dao

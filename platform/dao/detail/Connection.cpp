@@ -158,7 +158,7 @@ Statement::~Statement() {
     --*mBorrowed;
 }
 
-void Statement::Bind(int i, const Value &v, bool stored) {
+void Statement::Bind(int i, const Value &v, bool stored, bool kept) {
   switch (v.kind()) {
   case Value::Kind::Null:
     sqlite3_bind_null(mStmt, i);
@@ -193,7 +193,8 @@ void Statement::Bind(int i, const Value &v, bool stored) {
   }
   case Value::Kind::Text: {
     const std::string *s = v.TextIf();
-    sqlite3_bind_text(mStmt, i, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(mStmt, i, s->data(), static_cast<int>(s->size()),
+                      kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
     break;
   }
   }

@@ -65,8 +65,9 @@ public:
   }
   sqlite3_stmt *get() const { return mStmt; }
   // `stored`: the value is already what its column stores (ToStorage), so numbers go
-  // exactly as they are.
-  void Bind(int i, const Value &v, bool stored = false);
+  // exactly as they are. `kept`: the caller keeps `v` unchanged until the statement is
+  // reset, so a text is bound without a copy.
+  void Bind(int i, const Value &v, bool stored = false, bool kept = false);
   void BindAll(const std::vector<Value> &values);
   Value Column(int i) const;
 

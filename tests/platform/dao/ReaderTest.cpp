@@ -52,6 +52,12 @@ TEST(QueryReader, GivesWhatASnapshotOfTheSameQueryShows) {
         EXPECT_EQ(a.kind(), b.kind()) << "row " << rows << " column " << i;
         EXPECT_TRUE(a == b) << "row " << rows << " column " << i << ": " << a.AsString() << " / "
                             << b.AsString();
+        // The text view gives the value's own text for every kind, and tells Null apart.
+        std::string_view text;
+        EXPECT_EQ(reader.GetText(i, text), !b.IsNull()) << "row " << rows << " column " << i;
+        if (!b.IsNull()) {
+          EXPECT_EQ(std::string(text), b.AsString()) << "row " << rows << " column " << i;
+        }
       }
       snapshot->MoveNext();
       ++rows;
@@ -68,7 +74,10 @@ TEST(QueryReader, ErrorsAndTheEndOfTheRows) {
   EXPECT_EQ(ErrorOf([&] { QueryReader(*db, "SELECT * FROM Items WHERE ID = ?"); }), 3061);
   QueryReader reader(*db, "SELECT Name FROM Items WHERE ID = ?", {Value(1)});
   EXPECT_EQ(ErrorOf([&] { reader.Get(0); }), 3021); // before the first row
+  std::string_view text;
+  EXPECT_EQ(ErrorOf([&] { reader.GetText(0, text); }), 3021);
   ASSERT_TRUE(reader.Next());
+  EXPECT_EQ(ErrorOf([&] { reader.GetText(1, text); }), 3265);
   EXPECT_EQ(reader.Get(0).AsString(), "Lead");
   EXPECT_EQ(ErrorOf([&] { reader.Get(1); }), 3265);
   EXPECT_FALSE(reader.Next());

@@ -40,12 +40,14 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
   const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
 
-  // One pass over the three columns the scan needs, in TableIndexer order.
+  // One pass over the three columns the scan needs, in TableIndexer order; each distinct
+  // text is held once.
   struct Record {
     long key;
-    std::string name, cas, medium;
+    int name, cas, medium;
   };
   std::vector<Record> records;
+  TextPool texts;
   {
     auto &fields = db.TableDefs("Original Data").Fields();
     std::string select = "SELECT TableIndexer, " + BracketName(fields[nameOrdinal].Name());
@@ -54,15 +56,19 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
     if (mediaOrdinal >= 0)
       select += ", " + BracketName(fields[mediaOrdinal].Name());
     dao::QueryReader rs(db, select + " FROM [Original Data] ORDER BY TableIndexer");
-    auto text = [](const dao::Value &v) { return v.IsNull() ? std::string() : v.AsString(); };
+    const int empty = texts.Intern({});
+    auto text = [&](int column) {
+      std::string_view view;
+      return rs.GetText(column, view) ? texts.Intern(view) : empty;
+    };
     while (rs.Next()) {
-      Record r{static_cast<long>(rs.Get(0).AsLong()), text(rs.Get(1)), {}, {}};
+      Record r{static_cast<long>(rs.Get(0).AsLong()), text(1), empty, empty};
       int next = 2;
       if (casOrdinal >= 0)
-        r.cas = text(rs.Get(next++));
+        r.cas = text(next++);
       if (mediaOrdinal >= 0)
-        r.medium = text(rs.Get(next));
-      records.push_back(std::move(r));
+        r.medium = text(next);
+      records.push_back(r);
     }
     rs.Close();
   }
@@ -71,7 +77,7 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   bool told = false;
   const std::string nameField = BracketName(db.TableDefs("Original Data").Fields(nameOrdinal).Name());
   for (Record &r : records) {
-    if (r.name.find('\'') == std::string::npos)
+    if (texts.Text(r.name).find('\'') == std::string::npos)
       continue;
     if (!told) {
       forms::MsgBox(
@@ -79,9 +85,11 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
           forms::vbOKOnly);
       told = true;
     }
-    r.name.erase(std::remove(r.name.begin(), r.name.end(), '\''), r.name.end());
+    std::string name = texts.Text(r.name);
+    name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
+    r.name = texts.Intern(name);
     db.Execute("UPDATE [Original Data] SET " + nameField + " = ? WHERE TableIndexer = ?",
-               {dao::Value(r.name), dao::Value(r.key)});
+               {dao::Value(name), dao::Value(r.key)});
   }
 
   const long n = static_cast<long>(records.size());
@@ -100,25 +108,26 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   ContaminantLookup known;
   for (long i = 1; i <= n; ++i) {
     const Record &r = records[static_cast<std::size_t>(i - 1)];
-    const long found = known.Find(r.name, mediaOrdinal < 0 ? std::string() : r.medium);
+    const std::string &name = texts.Text(r.name), &medium = texts.Text(r.medium);
+    const long found = known.Find(name, mediaOrdinal < 0 ? std::string() : medium);
     if (found) {
       ++recordCounts[static_cast<std::size_t>(found)];
     } else {
       ++count;
       grow();
       const auto k = static_cast<std::size_t>(count);
-      names[k] = r.name;
-      casNumbers[k] = r.cas;
-      long medium = 9;
+      names[k] = name;
+      casNumbers[k] = texts.Text(r.cas);
+      long number = 9;
       if (mediaOrdinal >= 0) {
-        medium = 0;
-        for (long m = 1; m <= 11 && medium == 0; ++m)
-          if (media.MediaString(m) == r.medium)
-            medium = m;
+        number = 0;
+        for (long m = 1; m <= 11 && number == 0; ++m)
+          if (media.MediaString(m) == medium)
+            number = m;
       }
-      contaminantMedia[k] = medium;
+      contaminantMedia[k] = number;
       recordCounts[k] = 1;
-      known.Add(r.name, mediaOrdinal < 0 ? std::string() : media.MediaString(medium), count);
+      known.Add(name, mediaOrdinal < 0 ? std::string() : media.MediaString(number), count);
     }
     if (i % step == 0) {
       double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;

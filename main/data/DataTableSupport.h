@@ -4,7 +4,9 @@
 #include "platform/dao/Value.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QLabel;
 namespace dao {
@@ -27,21 +29,51 @@ double NumberOf(const dao::Value &value);
 // added for a pair is the one found.
 class ContaminantLookup {
 public:
-  void Add(const std::string &name, const std::string &medium, long number) {
+  void Add(std::string_view name, std::string_view medium, long number) {
     mNumbers.try_emplace(Key(name, medium), number);
   }
   // 0 when the pair is unknown.
-  long Find(const std::string &name, const std::string &medium) const {
+  long Find(std::string_view name, std::string_view medium) const {
     auto it = mNumbers.find(Key(name, medium));
     return it == mNumbers.end() ? 0 : it->second;
   }
 
 private:
-  // The length prefix keeps ("a,b", "c") and ("a", "b,c") apart.
-  static std::string Key(const std::string &name, const std::string &medium) {
-    return std::to_string(name.size()) + ':' + name + medium;
+  // The length prefix keeps ("a,b", "c") and ("a", "b,c") apart. The key is built in
+  // one buffer that is kept, since a scan looks up every row.
+  const std::string &Key(std::string_view name, std::string_view medium) const {
+    mKey = std::to_string(name.size());
+    mKey += ':';
+    mKey += name;
+    mKey += medium;
+    return mKey;
   }
   std::unordered_map<std::string, long> mNumbers;
+  mutable std::string mKey;
+};
+
+// Distinct texts numbered in the order they first come, so that a pass over many rows
+// holds each repeated text (a contaminant name, a medium) once.
+class TextPool {
+public:
+  int Intern(std::string_view text) {
+    auto it = mIds.find(text);
+    if (it != mIds.end())
+      return it->second;
+    const int id = static_cast<int>(mTexts.size());
+    mTexts.emplace_back(text);
+    mIds.emplace(mTexts.back(), id);
+    return id;
+  }
+  const std::string &Text(int id) const { return mTexts[static_cast<std::size_t>(id)]; }
+
+private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::vector<std::string> mTexts;
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> mIds;
 };
 
 } // namespace modDatabaseOperations

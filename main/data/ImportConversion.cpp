@@ -248,19 +248,19 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     dao::QueryReader table(db, select + " FROM [Original Data] ORDER BY TableIndexer");
     struct Record {
       long key;
-      std::string name, medium;
+      int name, medium;
     };
     std::vector<Record> records;
+    TextPool texts;
+    const int empty = texts.Intern({});
+    std::string_view text;
     while (table.Next()) {
-      dao::Value nameValue = table.Get(1);
-      if (nameValue.IsNull())
+      if (!table.GetText(1, text))
         vbrt::Raise(94, "Invalid use of Null");
-      Record r{static_cast<long>(table.Get(0).AsLong()), nameValue.AsString(), {}};
-      if (mediaOrdinal >= 0) {
-        dao::Value m = table.Get(2);
-        r.medium = m.IsNull() ? std::string() : m.AsString();
-      }
-      records.push_back(std::move(r));
+      Record r{static_cast<long>(table.Get(0).AsLong()), texts.Intern(text), empty};
+      if (mediaOrdinal >= 0 && table.GetText(2, text))
+        r.medium = texts.Intern(text);
+      records.push_back(r);
     }
     table.Close();
     const long n = static_cast<long>(records.size());
@@ -273,7 +273,7 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     }
     for (long i = 1; i <= n; ++i) {
       const Record &r = records[static_cast<std::size_t>(i - 1)];
-      const long j = known.Find(r.name, mediaOrdinal >= 0 ? r.medium : std::string());
+      const long j = known.Find(texts.Text(r.name), mediaOrdinal >= 0 ? texts.Text(r.medium) : std::string());
       if (j) {
         const auto k = static_cast<std::size_t>(j);
         long &count = recordCounts[k];

@@ -1,6 +1,7 @@
 #include "main/data/SampleText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,14 +9,6 @@
 namespace modDatabaseOperations {
 
 namespace {
-std::string Trim(const std::string &text) {
-  std::size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos)
-    return {};
-  std::size_t e = text.find_last_not_of(" \t");
-  return text.substr(b, e - b + 1);
-}
-
 // Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
 long long DaysFromCivil(long long y, long long m, long long d) {
   y -= m <= 2;
@@ -37,7 +30,7 @@ bool ValidDate(int y, int m, int d) {
 }
 } // namespace
 
-std::optional<double> ParseNumberText(const std::string &text) {
+std::optional<double> ParseNumberText(std::string_view text) {
   // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
   std::size_t b = text.find_first_not_of(" \t");
   if (b == std::string::npos)
@@ -67,17 +60,22 @@ std::optional<double> ParseNumberText(const std::string &text) {
   }
   if (i != e)
     return std::nullopt;
-  double value = std::strtod(text.c_str() + b, nullptr);
+  // The text is checked above; a leading plus is the only form from_chars does not take.
+  const char *first = text.data() + b + (text[b] == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, text.data() + e, value);
+  if (error == std::errc::result_out_of_range) // an underflow reads as the nearest number
+    value = std::strtod(std::string(text.substr(b, e - b)).c_str(), nullptr);
   if (!std::isfinite(value))
     return std::nullopt;
   return value;
 }
 
-bool IsNumericText(const std::string &text) {
+bool IsNumericText(std::string_view text) {
   return ParseNumberText(text).has_value();
 }
 
-std::optional<double> ParseDateText(const std::string &text) {
+std::optional<double> ParseDateText(std::string_view text) {
   // yyyy-m-d or m/d/yyyy, then optionally (blank or T) h:mm[:ss] and for the US form
   // an optional AM/PM.
   std::size_t b = text.find_first_not_of(" \t");
@@ -139,7 +137,7 @@ std::optional<double> ParseDateText(const std::string &text) {
          (h * 3600 + mi * 60 + s) / 86400.0;
 }
 
-bool IsDateText(const std::string &text) {
+bool IsDateText(std::string_view text) {
   return ParseDateText(text).has_value();
 }
 

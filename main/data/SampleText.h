@@ -5,16 +5,17 @@
 // time of day and AM/PM). Dates go to the database as day numbers, never as text.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace modDatabaseOperations {
 
-std::optional<double> ParseNumberText(const std::string &text);
-bool IsNumericText(const std::string &text);
+std::optional<double> ParseNumberText(std::string_view text);
+bool IsNumericText(std::string_view text);
 
 // The day number (days since 1899-12-30, the time of day as the fraction) of a date
 // text, or nothing when it is no date.
-std::optional<double> ParseDateText(const std::string &text);
-bool IsDateText(const std::string &text);
+std::optional<double> ParseDateText(std::string_view text);
+bool IsDateText(std::string_view text);
 // "yyyy-mm-dd" of the date part of a day number.
 std::string DateTextOfDayNumber(double dayNumber);
 

@@ -2,6 +2,7 @@
 // contaminant order, the control fields, and the extent of the data.
 #include "main/data/DataTableSupport.h"
 #include "main/data/SampleText.h"
+#include "main/data/SourceRows.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/Appender.h"
@@ -16,26 +17,31 @@
 #include <QWidget>
 
 #include <cmath>
-#include <unordered_map>
 
 namespace modDatabaseOperations {
+
+dao::Value TypedSampleText(std::string_view text, int fieldType) {
+  if (fieldType == dao::dbDouble) {
+    auto number = ParseNumberText(text);
+    return number ? dao::Value(*number) : dao::Value();
+  }
+  if (fieldType == dao::dbDate) {
+    auto date = ParseDateText(text);
+    return date ? dao::Value::Date(*date) : dao::Value();
+  }
+  return dao::Value(std::string(text));
+}
 
 dao::Value TypedSampleValue(const dao::Value &text, int fieldType) {
   if (text.IsNull())
     return {};
-  if (fieldType == dao::dbDouble) {
-    if (text.IsNumeric())
-      return dao::Value(text.AsDouble());
-    auto number = ParseNumberText(text.AsString());
-    return number ? dao::Value(*number) : dao::Value();
-  }
-  if (fieldType == dao::dbDate) {
-    if (text.kind() == dao::Value::Kind::Date)
-      return text;
-    auto date = ParseDateText(text.AsString());
-    return date ? dao::Value::Date(*date) : dao::Value();
-  }
-  return dao::Value(text.AsString());
+  if (const std::string *t = text.TextIf())
+    return TypedSampleText(*t, fieldType);
+  if (fieldType == dao::dbDouble && text.IsNumeric())
+    return dao::Value(text.AsDouble());
+  if (fieldType == dao::dbDate && text.kind() == dao::Value::Kind::Date)
+    return text;
+  return TypedSampleText(text.AsString(), fieldType);
 }
 
 void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
@@ -84,23 +90,20 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     for (long c = 1; c <= numberOfColumns; ++c)
       select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
     select += "TableIndexer FROM [Original Data]";
-    // One flat list of the rows' cells (columns 1..n of a row side by side).
     const auto width = static_cast<std::size_t>(numberOfColumns);
-    std::vector<dao::Value> cells;
-    std::unordered_map<long, std::size_t> rowOfKey;
+    SourceRows source(width);
     {
       std::size_t expected = 0;
       for (long i = 1; i <= numberOfContaminants && static_cast<std::size_t>(i) < recordCounts.size(); ++i)
         expected += static_cast<std::size_t>(std::max(0L, recordCounts[static_cast<std::size_t>(i)]));
-      cells.reserve(expected * width);
-      rowOfKey.reserve(expected);
-      dao::QueryReader source(db, select);
-      const int keyOrdinal = static_cast<int>(numberOfColumns);
-      while (source.Next()) {
-        rowOfKey.emplace(static_cast<long>(source.Get(keyOrdinal).AsLong()), cells.size());
-        for (long c = 1; c <= numberOfColumns; ++c)
-          cells.push_back(source.Get(static_cast<int>(c - 1)));
-      }
+      source.Reserve(expected);
+      std::vector<bool> textColumns;
+      for (std::size_t c = 0; c < width; ++c)
+        textColumns.push_back(sourceFields[static_cast<int>(c)].Type() == dao::dbText ||
+                              sourceFields[static_cast<int>(c)].Type() == dao::dbMemo);
+      dao::QueryReader reader(db, select);
+      source.Read(reader, textColumns);
+      source.IndexKeys();
     }
     // The rows are written through one prepared statement: the data columns, then the
     // key and the control fields.
@@ -134,13 +137,12 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
       values[keyAt + 2] = dao::Value(firstChemicalId + i - 1);
       for (long k = 1; k <= count; ++k) {
         long &entry = recordIds.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
-        auto found = rowOfKey.find(entry);
-        const dao::Value *source = found == rowOfKey.end() ? nullptr : &cells[found->second];
+        const std::size_t *row = source.RowOf(entry);
         ++counter;
         for (long c = 1; c <= numberOfColumns; ++c) {
           const auto ci = static_cast<std::size_t>(c);
           dao::Value &typed = values[ci - 1];
-          typed = source ? TypedSampleValue(source[ci - 1], types[ci]) : dao::Value();
+          typed = row ? source.Typed(*row, ci - 1, types[ci]) : dao::Value();
           if (typed.IsNull() || types[ci] != dao::dbDouble)
             continue;
           const double x = typed.AsDouble();

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -289,6 +290,7 @@ void MarkAvailableMedia(const std::vector<long> &mediaTypes, clsMediaData &media
 // The value a text cell takes in a field of the given type: a number for Double fields,
 // a date for Date fields, the text otherwise; Null when it does not convert.
 dao::Value TypedSampleValue(const dao::Value &text, int fieldType);
+dao::Value TypedSampleText(std::string_view text, int fieldType);
 
 // ---- First import and append ----
 

@@ -3,6 +3,8 @@
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
+#include "platform/dao/TableDef.h"
 #include "platform/forms/ScriptedResponder.h"
 
 #include <QLabel>
@@ -157,6 +159,59 @@ TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
   EXPECT_NE(rows[2].find("Easting=<null>;"), std::string::npos);
   EXPECT_NE(rows[2].find("ChemicalId=5;"), std::string::npos);
   EXPECT_EQ(ids[2][1], 2); // the record-id table now points into Selected Data
+}
+
+// Original Data from elsewhere: an easting held as a number (not as text) keeps all its
+// digits, and rows found by keys far apart are found all the same.
+TEST(BuildSelectedDataTable, NumberColumnsAndKeysFarApart) {
+  auto db = datatest::NewDatabase("numbers");
+  auto def = db->CreateTableDef("Original Data");
+  def->Fields().Append(def->CreateField("Easting", dao::dbDouble));
+  for (const char *name : {"Northing", "Name", "Value"}) {
+    auto field = def->CreateField(name, dao::dbText);
+    field->SetAllowZeroLength(true);
+    def->Fields().Append(field);
+  }
+  def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+  db->TableDefs().Append(def);
+  const double easting = 612345.1234567891;
+  db->Execute("INSERT INTO [Original Data] VALUES (?, '7', 'Lead', '1', 900000000)", {dao::Value(easting)});
+  db->Execute("INSERT INTO [Original Data] VALUES (NULL, '8', 'Zinc', '2', 3)");
+  db->Execute("INSERT INTO [Original Data] VALUES (-2.5, '9', 'Lead', '3', 70000)");
+  std::vector<long> roles = datatest::RolesByHeader({"", "Easting", "Northing", "Name", "Value"});
+  clsMediaData media;
+  std::vector<long> mediaIds, counts;
+  std::vector<std::string> names, cas;
+  std::vector<bool> logNormal;
+  long count = 0, largest = 0;
+  bool ok = false;
+  ScanInContaminants(*db, media, mediaIds, roles, count, names, counts, cas, logNormal, nullptr, nullptr, ok);
+  RecordIdTable ids;
+  CollectDataIntoOriginalData(*db, count, names, roles, counts, mediaIds, media, nullptr, nullptr, nullptr,
+                              largest, ids, ok);
+  long columns = 4;
+  std::vector<std::string> columnNames{"", "Easting", "Northing", "Name", "Value"};
+  double e0, e1, n0, n1, z0, z1;
+  bool threeD = false;
+  BuildSelectedDataTable(*db, count, counts, ids, columns, columnNames, roles, e0, e1, n0, n1, z0, z1, threeD,
+                         1, nullptr, nullptr, nullptr, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(e0, -2.5);
+  EXPECT_EQ(e1, easting);
+  dao::QueryReader rows(
+      *db, "SELECT Easting, Northing, Name, ChemicalId FROM [Selected Data] ORDER BY TableIndexer");
+  std::vector<std::string> seen;
+  std::vector<dao::Value> eastings;
+  while (rows.Next()) {
+    seen.push_back(rows.Get(1).AsString() + rows.Get(2).AsString() + rows.Get(3).AsString());
+    eastings.push_back(rows.Get(0));
+  }
+  // Contaminants in key order (Zinc's row has key 3), Lead's rows in key order.
+  EXPECT_EQ(seen, (std::vector<std::string>{"8Zinc1", "9Lead2", "7Lead2"}));
+  ASSERT_EQ(eastings.size(), 3u);
+  EXPECT_TRUE(eastings[0].IsNull());
+  EXPECT_EQ(eastings[1].AsDouble(), -2.5);
+  EXPECT_EQ(eastings[2].AsDouble(), easting);
 }
 
 TEST(BuildSelectedDataTable, DepthsMakeThreeDimensionalData) {

@@ -176,6 +176,70 @@ void BM_RawSqliteBulkInsert(benchmark::State &state) {
 }
 BENCHMARK(BM_RawSqliteBulkInsert)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What SQLite itself takes to store the import's two tables: the same rows written
+// straight into tables of the project's layout (Original Data as text, Selected Data
+// typed, with their indexes), each in one transaction. The import cannot be faster.
+void BM_RawSqliteProjectTables(benchmark::State &state) {
+  const long count = state.range(0);
+  const auto &rows = Rows(count);
+  auto exec = [](sqlite3 *db, const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
+  for (auto _ : state) {
+    sqlite3 *db = nullptr;
+    sqlite3_open(NewPath("tables").c_str(), &db);
+    exec(db, "CREATE TABLE \"Original Data\" (Easting TEXT, Northing TEXT, Depth TEXT, CAS TEXT, Name TEXT, "
+             "Value TEXT, Detect TEXT, Media TEXT, Date TEXT, TableIndexer INTEGER)");
+    exec(db, "CREATE UNIQUE INDEX o1 ON \"Original Data\" (TableIndexer)");
+    exec(
+        db,
+        "CREATE TABLE \"Selected Data\" (Easting DOUBLE, Northing DOUBLE, Depth DOUBLE, CAS TEXT, Name TEXT, "
+        "Value TEXT, Detect TEXT, Media TEXT, Date DATETIME, DuplicateID INTEGER, ChemicalId INTEGER, "
+        "ContaminantIsIncluded INTEGER, TableIndexer INTEGER)");
+    exec(db, "CREATE UNIQUE INDEX s1 ON \"Selected Data\" (TableIndexer)");
+    exec(db, "CREATE INDEX s2 ON \"Selected Data\" (ChemicalId, DuplicateID)");
+    exec(db, "BEGIN");
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO \"Original Data\" VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert,
+                       nullptr);
+    long key = 0;
+    for (const Row &r : rows) {
+      for (int c = 0; c < 9; ++c)
+        sqlite3_bind_text(insert, c + 1, r.cells[c].c_str(), static_cast<int>(r.cells[c].size()),
+                          SQLITE_STATIC);
+      sqlite3_bind_int64(insert, 10, ++key);
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    exec(db, "BEGIN");
+    sqlite3_prepare_v2(db, "INSERT INTO \"Selected Data\" VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert,
+                       nullptr);
+    key = 0;
+    for (long c = 0; c < kContaminants; ++c) {
+      for (long i = c; i < count; i += kContaminants) {
+        const Row &r = rows[static_cast<std::size_t>(i)];
+        for (int k = 0; k < 3; ++k)
+          sqlite3_bind_double(insert, k + 1, std::stod(r.cells[k]));
+        for (int k = 3; k < 8; ++k)
+          sqlite3_bind_text(insert, k + 1, r.cells[k].c_str(), static_cast<int>(r.cells[k].size()),
+                            SQLITE_STATIC);
+        sqlite3_bind_double(insert, 9, 43831.0 + static_cast<double>(i % 300));
+        sqlite3_bind_int64(insert, 10, 0);
+        sqlite3_bind_int64(insert, 11, c + 1);
+        sqlite3_bind_int64(insert, 12, -1);
+        sqlite3_bind_int64(insert, 13, ++key);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+      }
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RawSqliteProjectTables)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A project whose Selected Data holds `total` samples, kSamplesPerContaminant per contaminant.
 struct Project {
   std::shared_ptr<dao::Database> db;

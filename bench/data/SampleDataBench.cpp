@@ -144,6 +144,25 @@ void BM_FirstImportOfCsv(benchmark::State &state) {
 }
 BENCHMARK(BM_FirstImportOfCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Writes the rows' cells as texts and a key from 1 through `insertSql` (nine cells and the
+// key), in one transaction.
+void InsertTextRows(sqlite3 *db, const char *insertSql, const std::vector<Row> &rows) {
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt *insert = nullptr;
+  sqlite3_prepare_v2(db, insertSql, -1, &insert, nullptr);
+  long key = 0;
+  for (const Row &r : rows) {
+    for (int c = 0; c < 9; ++c)
+      sqlite3_bind_text(insert, c + 1, r.cells[c].c_str(), static_cast<int>(r.cells[c].size()),
+                        SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 10, ++key);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 // The same rows written straight into one SQLite table in one transaction.
 void BM_RawSqliteBulkInsert(benchmark::State &state) {
   const long count = state.range(0);
@@ -156,20 +175,7 @@ void BM_RawSqliteBulkInsert(benchmark::State &state) {
         "CREATE TABLE t (Easting TEXT, Northing TEXT, Depth TEXT, CAS TEXT, Name TEXT, Value TEXT, Detect "
         "TEXT, Media TEXT, Date TEXT, TableIndexer INTEGER PRIMARY KEY)",
         nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr);
-    long key = 0;
-    for (const Row &r : rows) {
-      for (int c = 0; c < 9; ++c)
-        sqlite3_bind_text(insert, c + 1, r.cells[c].c_str(), static_cast<int>(r.cells[c].size()),
-                          SQLITE_STATIC);
-      sqlite3_bind_int64(insert, 10, ++key);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    InsertTextRows(db, "INSERT INTO t VALUES (?,?,?,?,?,?,?,?,?,?)", rows);
     sqlite3_close(db);
   }
   state.SetItemsProcessed(state.iterations() * count);
@@ -196,25 +202,12 @@ void BM_RawSqliteProjectTables(benchmark::State &state) {
         "ContaminantIsIncluded INTEGER, TableIndexer INTEGER)");
     exec(db, "CREATE UNIQUE INDEX s1 ON \"Selected Data\" (TableIndexer)");
     exec(db, "CREATE INDEX s2 ON \"Selected Data\" (ChemicalId, DuplicateID)");
+    InsertTextRows(db, "INSERT INTO \"Original Data\" VALUES (?,?,?,?,?,?,?,?,?,?)", rows);
     exec(db, "BEGIN");
     sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO \"Original Data\" VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert,
-                       nullptr);
-    long key = 0;
-    for (const Row &r : rows) {
-      for (int c = 0; c < 9; ++c)
-        sqlite3_bind_text(insert, c + 1, r.cells[c].c_str(), static_cast<int>(r.cells[c].size()),
-                          SQLITE_STATIC);
-      sqlite3_bind_int64(insert, 10, ++key);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    exec(db, "COMMIT");
-    exec(db, "BEGIN");
     sqlite3_prepare_v2(db, "INSERT INTO \"Selected Data\" VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert,
                        nullptr);
-    key = 0;
+    long key = 0;
     for (long c = 0; c < kContaminants; ++c) {
       for (long i = c; i < count; i += kContaminants) {
         const Row &r = rows[static_cast<std::size_t>(i)];

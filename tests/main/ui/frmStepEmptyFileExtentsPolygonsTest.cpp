@@ -27,6 +27,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/DesignPlaces.h"
 
 using namespace modGlobalVariables;
 
@@ -590,25 +591,10 @@ TEST_F(PolygonFrameTest, PolygonGroupHasTheDesignedPlacesAndTexts) {
 } // namespace
 
 TEST_F(PolygonFrameTest, PolygonGroupControlsStandAtTheirDesignPlaceAndSize) {
-  struct Expected {
-    const char *name;
-    int index;
-    double left, top, width, height;
-  };
-  const Expected expected[] = {
-      {"SpaceDefinitionsFrame", -1, 50, 4100, 4200, 4185},
-      {"cmbPolygonLevels", -1, 90, 465, 2520, 315},
-      {"cmdEditSpaceDefinitions", -1, 2820, 1200, 960, 270},
-      {"lstPolygonsOnThisLayer", -1, 90, 2205, 2505, 1035},
-      {"pbxPolygonSummary", -1, 60, 240, 4140, 3465},
-      {"lstPolygonSummary", -1, 45, 1065, 2595, 2010},
-  };
-  for (const Expected &e : expected) {
-    QWidget *w = form.ctl(e.name, e.index);
-    ASSERT_NE(w, nullptr) << e.name;
-    EXPECT_DOUBLE_EQ(form.LeftTw(w), e.left) << e.name;
-    EXPECT_DOUBLE_EQ(form.TopTw(w), e.top) << e.name;
-    EXPECT_DOUBLE_EQ(form.WidthTw(w), e.width) << e.name;
-    EXPECT_DOUBLE_EQ(form.HeightTw(w), e.height) << e.name;
-  }
+  ExpectDesignPlaces(form, {{"SpaceDefinitionsFrame", -1, 50, 4100, 4200, 4185},
+                            {"cmbPolygonLevels", -1, 90, 465, 2520, 315},
+                            {"cmdEditSpaceDefinitions", -1, 2820, 1200, 960, 270},
+                            {"lstPolygonsOnThisLayer", -1, 90, 2205, 2505, 1035},
+                            {"pbxPolygonSummary", -1, 60, 240, 4140, 3465},
+                            {"lstPolygonSummary", -1, 45, 1065, 2595, 2010}});
 }

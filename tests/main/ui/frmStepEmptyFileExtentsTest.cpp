@@ -20,6 +20,7 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/DesignPlaces.h"
 
 using namespace modGlobalVariables;
 
@@ -585,28 +586,16 @@ TEST_F(SiteSetUpTest, FormCarriesItsHelpContextAndDesignDefaults) {
       site.ctlAs<QPushButton>("cmdApplyExtents")->toolTip(),
       "Applies the site boundary parameters found in the text boxes.  Press Show The Results to view full "
       "effect.");
-  struct Place {
-    const char *name;
-    int index;
-    double left, top, width, height;
-  } places[] = {{"EmptyPlotExtentFrame", -1, 50, 0, 4185, 1350},
-                {"txtMaxNorthingExtent", -1, 1950, 840, 1005, 285},
-                {"cmdSnap", -1, 3060, 975, 1050, 300},
-                {"pbxSiteboundarySummary", -1, 15, 210, 4110, 1110},
-                {"frameLayeringBox", -1, 50, 1450, 4155, 2550},
-                {"cmbLayerDesigns", -1, 120, 255, 2610, 315},
-                {"IntervaList", -1, 105, 960, 3930, 840},
-                {"lstVerticalLayerSummary", -1, 45, 915, 3870, 840},
-                {"cmdEditLayerDesignCaption", -1, 2835, 45, 915, 270},
-                {"cmdStepHelp", -1, 4425, 7725, 780, 270}};
-  for (const Place &p : places) {
-    QWidget *w = site.ctl(p.name, p.index);
-    ASSERT_TRUE(w) << p.name;
-    EXPECT_EQ(site.LeftTw(w), p.left) << p.name;
-    EXPECT_EQ(site.TopTw(w), p.top) << p.name;
-    EXPECT_EQ(site.WidthTw(w), p.width) << p.name;
-    EXPECT_EQ(site.HeightTw(w), p.height) << p.name;
-  }
+  ExpectDesignPlaces(site, {{"EmptyPlotExtentFrame", -1, 50, 0, 4185, 1350},
+                            {"txtMaxNorthingExtent", -1, 1950, 840, 1005, 285},
+                            {"cmdSnap", -1, 3060, 975, 1050, 300},
+                            {"pbxSiteboundarySummary", -1, 15, 210, 4110, 1110},
+                            {"frameLayeringBox", -1, 50, 1450, 4155, 2550},
+                            {"cmbLayerDesigns", -1, 120, 255, 2610, 315},
+                            {"IntervaList", -1, 105, 960, 3930, 840},
+                            {"lstVerticalLayerSummary", -1, 45, 915, 3870, 840},
+                            {"cmdEditLayerDesignCaption", -1, 2835, 45, 915, 270},
+                            {"cmdStepHelp", -1, 4425, 7725, 780, 270}});
 }
 
 } // namespace

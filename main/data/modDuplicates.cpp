@@ -181,10 +181,11 @@ std::optional<CoordinateFields> CoordinateFieldsOf(dao::Database &db,
     const long column = primaryDataColumns[static_cast<std::size_t>(role)];
     if (column < 1 || column > fields.Count())
       return std::nullopt;
-    const std::string &name = fields[static_cast<int>(column - 1)].Name();
-    if (name.find(']') != std::string::npos)
+    try {
+      return "[Selected Data]." + BracketName(fields[static_cast<int>(column - 1)].Name());
+    } catch (const vbrt::RtError &) { // a name that cannot be written in a query
       return std::nullopt;
-    return "[Selected Data].[" + name + "]";
+    }
   };
   auto e = at(modDatabaseOperations::kRoleEasting), n = at(modDatabaseOperations::kRoleNorthing);
   std::optional<std::string> z = threeD ? at(modDatabaseOperations::kRoleDepth) : std::string();

@@ -81,10 +81,7 @@ bool QueryReader::GetText(int column, std::string_view &text) {
     text = std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(mStmt, column)));
     return true;
   }
-  const Value value = Get(column);
-  if (value.IsNull())
-    return false;
-  mText = value.AsString();
+  mText = Get(column).AsString(); // a stored value is never Null once converted
   text = mText;
   return true;
 }

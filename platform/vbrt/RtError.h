@@ -47,16 +47,17 @@ struct ErrObject {
 ErrObject &Err();
 
 // Runs one statement with errors ignored ("On Error Resume Next" for that statement): a
-// run-time error (or running out of memory, error 7) is recorded in Err() and swallowed.
-// Gives true when the statement completed. Err() is left as it was on success.
+// run-time error is recorded in Err() and swallowed. Gives true when the statement
+// completed. Err() is left as it was on success. It is the program's one way of ignoring
+// an error, and it ignores run-time errors only: a fault of the program (an index out of
+// range) or running out of memory reaches the caller, where a catch-all would hide a lost
+// result. Statements that store data are never run through it.
 template <class Statement> bool IgnoreErrors(Statement &&statement) {
   try {
     statement();
     return true;
   } catch (const RtError &error) {
     Err().Set(error);
-  } catch (const std::bad_alloc &) {
-    Err().Set(RtError(7, StandardDescription(7)));
   }
   return false;
 }

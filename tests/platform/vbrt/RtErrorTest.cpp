@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -64,8 +68,32 @@ TEST(RtErrorTest, IgnoreErrorsRecordsTheErrorAndGoesOn) {
   EXPECT_EQ(vbrt::Err().Number, 3265); // success leaves Err alone, as the runtime does
   vbrt::Err().Clear();
   EXPECT_EQ(vbrt::Err().Number, 0);
-  EXPECT_FALSE(vbrt::IgnoreErrors([] { throw std::bad_alloc(); }));
-  EXPECT_EQ(vbrt::Err().Number, 7);
+}
+
+// Only run-time errors are ignored: a fault of the program and running out of memory reach
+// the caller, and the Err object does not claim an error was trapped.
+TEST(RtErrorTest, IgnoreErrorsLetsEverythingButRunTimeErrorsThrough) {
+  struct Case {
+    const char *what;
+    std::function<void()> statement;
+  };
+  const Case cases[] = {
+      {"out_of_range", [] { (void)std::vector<int>{}.at(1); }},
+      {"bad_alloc", [] { throw std::bad_alloc(); }},
+      {"logic_error", [] { throw std::logic_error("fault"); }},
+      {"plain runtime_error", [] { throw std::runtime_error("not a run-time error of the program"); }},
+  };
+  for (const Case &c : cases) {
+    vbrt::Err().Clear();
+    bool went = false;
+    try {
+      vbrt::IgnoreErrors(c.statement);
+    } catch (...) {
+      went = true;
+    }
+    EXPECT_TRUE(went) << c.what;
+    EXPECT_EQ(vbrt::Err().Number, 0) << c.what;
+  }
 }
 
 } // namespace

@@ -17,25 +17,21 @@ void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart
                               const std::string &maximumEnd, const std::string &currentStart,
                               const std::string &currentEnd, bool &ok) {
   const std::string *texts[] = {&minimumStart, &maximumEnd, &currentStart, &currentEnd};
+  ok = false;
+  // The dates of the current query are kept whole or not at all: a failed write raises and
+  // leaves the previous table.
   Transaction tx;
   DropTableIfExists(db, "Time Intervals");
-  ok = false;
-  Try([&] {
-    CreateKeyedTable(db, "Time Intervals", {{"Intervals", dao::dbText, true}, {"TableIndexer", dao::dbText}});
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = OpenKeyed(db, "Time Intervals"); })) {
-    for (int i = 0; i < 4; ++i) {
-      Try([&] {
-        rs->AddNew();
-        rs->Set("Intervals", *texts[i]);
-        rs->Set("TableIndexer", kIntervalKeys[i]);
-        rs->Update();
-      });
-    }
-    Try([&] { rs->Close(); });
+  CreateKeyedTable(db, "Time Intervals", {{"Intervals", dao::dbText, true}, {"TableIndexer", dao::dbText}});
+  auto rs = OpenKeyed(db, "Time Intervals");
+  for (int i = 0; i < 4; ++i) {
+    rs->AddNew();
+    rs->Set("Intervals", *texts[i]);
+    rs->Set("TableIndexer", kIntervalKeys[i]);
+    rs->Update();
   }
-  Try([&] { tx.Commit(); });
+  rs->Close();
+  tx.Commit();
   ok = true;
 }
 
@@ -69,25 +65,20 @@ void ReadTimeIntervals(dao::Database &db, std::string &minimumStart, std::string
 
 void CreateSoftDataSupportTable(dao::Database &db, long numberOfContaminants, const std::vector<long> &values,
                                 bool &ok) {
+  ok = false;
   Transaction tx;
   DropTableIfExists(db, "Soft Data Support");
-  Try([&] {
-    CreateKeyedTable(db, "Soft Data Support",
-                     {{"TableIndexer", dao::dbLong}, {"Soft Data Index", dao::dbLong}});
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = db.OpenRecordset("Soft Data Support", dao::dbOpenTable); })) {
-    for (long i = 1; i <= numberOfContaminants; ++i) {
-      Try([&] {
-        rs->AddNew();
-        rs->Set("Soft Data Index", values.at(static_cast<size_t>(i)));
-        rs->Set("TableIndexer", i);
-        rs->Update();
-      });
-    }
-    Try([&] { rs->Close(); });
+  CreateKeyedTable(db, "Soft Data Support",
+                   {{"TableIndexer", dao::dbLong}, {"Soft Data Index", dao::dbLong}});
+  auto rs = db.OpenRecordset("Soft Data Support", dao::dbOpenTable);
+  for (long i = 1; i <= numberOfContaminants; ++i) {
+    rs->AddNew();
+    rs->Set("Soft Data Index", values.at(static_cast<size_t>(i)));
+    rs->Set("TableIndexer", i);
+    rs->Update();
   }
-  Try([&] { tx.Commit(); });
+  rs->Close();
+  tx.Commit();
   ok = true;
 }
 
@@ -95,14 +86,14 @@ void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vect
   ok = false;
   values.assign(static_cast<size_t>(std::max(0L, numberOfContaminants) + 12), 0L);
   std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = OpenKeyed(db, "Soft Data Support"); })) {
+  if (vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Soft Data Support"); })) {
     for (long i = 1; i <= numberOfContaminants; ++i) {
-      Try([&] {
+      vbrt::IgnoreErrors([&] {
         if (SeekRow(*rs, i))
           values[static_cast<size_t>(i)] = static_cast<long>(rs->Fields("Soft Data Index").Value().AsLong());
       });
     }
-    Try([&] { rs->Close(); });
+    vbrt::IgnoreErrors([&] { rs->Close(); });
   }
   ok = true;
 }
@@ -110,44 +101,38 @@ void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vect
 void SavePrimaryColumns(dao::Database &db, const std::vector<long> &columns) {
   Transaction tx;
   DropTableIfExists(db, "Primary Columns");
-  Try([&] {
-    CreateKeyedTable(db, "Primary Columns",
-                     {{"Primary Column ID", dao::dbLong},
-                      {"Description", dao::dbText, true},
-                      {"TableIndexer", dao::dbLong}});
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = OpenKeyed(db, "Primary Columns"); })) {
-    for (size_t i = 0; i < columns.size(); ++i) {
-      Try([&] {
-        rs->AddNew();
-        rs->Set("Primary Column ID", columns[i]);
-        rs->Set("Description", i < std::size(kRoleWords) ? kRoleWords[i] : "");
-        rs->Set("TableIndexer", static_cast<long>(i + 1));
-        rs->Update();
-      });
-    }
-    Try([&] { rs->Close(); });
+  CreateKeyedTable(db, "Primary Columns",
+                   {{"Primary Column ID", dao::dbLong},
+                    {"Description", dao::dbText, true},
+                    {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, "Primary Columns");
+  for (size_t i = 0; i < columns.size(); ++i) {
+    rs->AddNew();
+    rs->Set("Primary Column ID", columns[i]);
+    rs->Set("Description", i < std::size(kRoleWords) ? kRoleWords[i] : "");
+    rs->Set("TableIndexer", static_cast<long>(i + 1));
+    rs->Update();
   }
-  Try([&] { tx.Commit(); });
+  rs->Close();
+  tx.Commit();
 }
 
 void ReadPrimaryColumns(dao::Database &db, std::vector<long> &columns, long &count) {
   count = 0;
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "Primary Columns"); }))
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Primary Columns"); }))
     return;
   count = std::max(0L, CountRecords(rs.get()));
   if (count > 0) {
     columns.assign(static_cast<size_t>(count), 0L);
     for (long i = 0; i < count; ++i) {
-      Try([&] {
+      vbrt::IgnoreErrors([&] {
         if (SeekRow(*rs, i + 1))
           columns[static_cast<size_t>(i)] = static_cast<long>(rs->Fields(0).Value().AsLong());
       });
     }
   }
-  Try([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 } // namespace modDatabaseOperations

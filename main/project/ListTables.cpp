@@ -12,6 +12,7 @@ using namespace projecttables;
 namespace modDatabaseOperations {
 
 void CreateHTMLReportsTable(dao::Database &db) {
+  Transaction tx;
   DropTableIfExists(db, "HTMLReports");
   CreateKeyedTable(db, "HTMLReports",
                    {{"TableIndexer", dao::dbLong},
@@ -19,10 +20,14 @@ void CreateHTMLReportsTable(dao::Database &db) {
                     {"ReportDirectories", dao::dbText},
                     {"NumberOfJPGs", dao::dbLong},
                     {"Active", dao::dbBoolean}});
+  tx.Commit();
 }
 
 void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
+  // The list is appended whole or not at all. The analyst is told which write failed, and
+  // the error goes on to the caller so that the operation that saves the list fails too.
   try {
+    Transaction tx;
     auto rs = OpenKeyed(db, "HTMLReports");
     for (const auto &report : reports) {
       const long next = CountRecords(rs.get()) + 1;
@@ -35,9 +40,11 @@ void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
       rs->Update();
     }
     rs->Close();
+    tx.Commit();
   } catch (const vbrt::RtError &e) {
     forms::MsgBox(QString::fromStdString("Error Updating the HTML Reports List. Error: " + e.Description()),
                   forms::vbOKOnly);
+    throw;
   }
 }
 
@@ -68,81 +75,70 @@ void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports) {
   } catch (const vbrt::RtError &e) {
     forms::MsgBox(QString::fromStdString("Error Reading the HTMLReports.  Error: " + e.Description()),
                   forms::vbOKOnly);
-    Try([&] { rs->Close(); });
+    vbrt::IgnoreErrors([&] { rs->Close(); });
   }
 }
 
 void SaveResultGalleryTable(dao::Database &db, const colResults &results) {
+  // The gallery's list is rewritten whole or not at all: a failed write raises and leaves
+  // the previous list, so no stored result is dropped from it.
   Transaction tx;
   DropTableIfExists(db, "Result Gallery Table");
-  Try([&] {
-    CreateKeyedTable(db, "Result Gallery Table",
-                     {{"TableIndexer", dao::dbLong},
-                      {"Name", dao::dbText},
-                      {"ResultType", dao::dbLong},
-                      {"Sample Design", dao::dbLong}});
-  });
+  CreateKeyedTable(db, "Result Gallery Table",
+                   {{"TableIndexer", dao::dbLong},
+                    {"Name", dao::dbText},
+                    {"ResultType", dao::dbLong},
+                    {"Sample Design", dao::dbLong}});
   if (results.Count() > 0) {
-    std::shared_ptr<dao::Recordset> rs;
-    if (Try([&] { rs = OpenKeyed(db, "Result Gallery Table"); })) {
-      long k = 0;
-      for (const auto &result : results) {
-        ++k;
-        Try([&] {
-          rs->AddNew();
-          rs->Set("Name", result->Name());
-          rs->Set("ResultType", result->ResultType());
-          rs->Set("Sample Design", result->SampleDesignID());
-          rs->Set("TableIndexer", k);
-          rs->Update();
-        });
-      }
-      Try([&] { rs->Close(); });
+    auto rs = OpenKeyed(db, "Result Gallery Table");
+    long k = 0;
+    for (const auto &result : results) {
+      rs->AddNew();
+      rs->Set("Name", result->Name());
+      rs->Set("ResultType", result->ResultType());
+      rs->Set("Sample Design", result->SampleDesignID());
+      rs->Set("TableIndexer", ++k);
+      rs->Update();
     }
+    rs->Close();
   }
-  Try([&] { tx.Commit(); });
+  tx.Commit();
 }
 
 void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &results) {
   results = std::make_shared<colResults>();
   std::shared_ptr<dao::Recordset> rs;
   long n = 0;
-  if (Try([&] { rs = OpenKeyed(db, "Result Gallery Table"); }))
+  if (vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Result Gallery Table"); }))
     n = CountRecords(rs.get());
   for (long i = 1; i <= n; ++i) {
-    if (!Try([&] { SeekRowOrRaise(*rs, i); }))
+    if (!vbrt::IgnoreErrors([&] { SeekRowOrRaise(*rs, i); }))
       continue;
     auto result = std::make_shared<clsResult>();
-    Try([&] { result->setName(rs->Fields("Name").Value().AsString()); });
-    Try([&] { result->setResultType(TextToLong(rs->Fields("ResultType").Value())); });
-    Try([&] { result->setSampleDesignID(TextToLong(rs->Fields("Sample Design").Value())); });
-    Try([&] { results->AddExistingResult(result); });
+    vbrt::IgnoreErrors([&] { result->setName(rs->Fields("Name").Value().AsString()); });
+    vbrt::IgnoreErrors([&] { result->setResultType(TextToLong(rs->Fields("ResultType").Value())); });
+    vbrt::IgnoreErrors([&] { result->setSampleDesignID(TextToLong(rs->Fields("Sample Design").Value())); });
+    vbrt::IgnoreErrors([&] { results->AddExistingResult(result); });
   }
   if (rs)
-    Try([&] { rs->Close(); });
+    vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 void SaveRecentDateQueries(dao::Database &db, const std::vector<std::string> &queries) {
   Transaction tx;
   DropTableIfExists(db, "Recent Date Queries");
-  Try([&] {
-    CreateKeyedTable(db, "Recent Date Queries",
-                     {{"TableIndexer", dao::dbLong}, {"Query String", dao::dbText, true}});
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = OpenKeyed(db, "Recent Date Queries"); })) {
-    const long upper = queries.empty() ? 0 : static_cast<long>(queries.size()) - 1;
-    for (long i = 1; i <= upper; ++i) {
-      Try([&] {
-        rs->AddNew();
-        rs->Set("TableIndexer", i);
-        rs->Set("Query String", queries[static_cast<size_t>(i)]);
-        rs->Update();
-      });
-    }
-    Try([&] { rs->Close(); });
+  CreateKeyedTable(db, "Recent Date Queries",
+                   {{"TableIndexer", dao::dbLong}, {"Query String", dao::dbText, true}});
+  auto rs = OpenKeyed(db, "Recent Date Queries");
+  const long upper = queries.empty() ? 0 : static_cast<long>(queries.size()) - 1;
+  for (long i = 1; i <= upper; ++i) {
+    rs->AddNew();
+    rs->Set("TableIndexer", i);
+    rs->Set("Query String", queries[static_cast<size_t>(i)]);
+    rs->Update();
   }
-  Try([&] { tx.Commit(); });
+  rs->Close();
+  tx.Commit();
 }
 
 void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries) {
@@ -152,12 +148,12 @@ void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries)
   if (n == 0)
     queries.clear();
   for (long i = 1; i <= n; ++i) {
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (SeekRow(*rs, i))
         queries[static_cast<size_t>(i)] = rs->Fields("Query String").Value().AsString();
     });
   }
-  Try([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats) {
@@ -176,17 +172,17 @@ void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats)
 
 void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys) {
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "Legend Keys"); }))
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Legend Keys"); }))
     return;
   if (legendKeys.size() < 62)
     legendKeys.resize(62);
   for (long i = 1; i <= 61; ++i) {
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (SeekRow(*rs, i))
         legendKeys[static_cast<size_t>(i)] = rs->Fields(0).Value().AsString();
     });
   }
-  Try([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 } // namespace modDatabaseOperations

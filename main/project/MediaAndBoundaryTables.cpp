@@ -12,26 +12,20 @@ namespace modDatabaseOperations {
 void WriteAvailableMedia(dao::Database &db, const clsMediaData &media) {
   Transaction tx;
   DropTableIfExists(db, "Available Media");
-  Try([&] {
-    CreateKeyedTable(db, "Available Media",
-                     {{"TableIndexer", dao::dbLong},
-                      {"Media Is Available", dao::dbBoolean},
-                      {"Media Description", dao::dbText, true}});
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = OpenKeyed(db, "Available Media"); })) {
-    for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
-      Try([&] {
-        rs->AddNew();
-        rs->Set("Media Is Available", media.MediaIsAvailable(id));
-        rs->Set("Media Description", media.FullMediaName(id));
-        rs->Set("TableIndexer", id);
-        rs->Update();
-      });
-    }
-    Try([&] { rs->Close(); });
+  CreateKeyedTable(db, "Available Media",
+                   {{"TableIndexer", dao::dbLong},
+                    {"Media Is Available", dao::dbBoolean},
+                    {"Media Description", dao::dbText, true}});
+  auto rs = OpenKeyed(db, "Available Media");
+  for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
+    rs->AddNew();
+    rs->Set("Media Is Available", media.MediaIsAvailable(id));
+    rs->Set("Media Description", media.FullMediaName(id));
+    rs->Set("TableIndexer", id);
+    rs->Update();
   }
-  Try([&] { tx.Commit(); });
+  rs->Close();
+  tx.Commit();
 }
 
 void ReadAvailableMedia(dao::Database &db, clsMediaData &media) {
@@ -44,18 +38,16 @@ void ReadAvailableMedia(dao::Database &db, clsMediaData &media) {
 }
 
 void CreateNonDetectOptionTable(dao::Database &db) {
+  Transaction tx;
   DropTableIfExists(db, "Nondetect Option");
-  Try([&] {
-    CreateKeyedTable(db, "Nondetect Option", {{"TableIndexer", dao::dbLong}, {"Value", dao::dbLong}});
-  });
-  Try([&] {
-    auto rs = OpenKeyed(db, "Nondetect Option");
-    rs->AddNew();
-    rs->Set("Value", 1L);
-    rs->Set("TableIndexer", 1L);
-    rs->Update();
-    rs->Close();
-  });
+  CreateKeyedTable(db, "Nondetect Option", {{"TableIndexer", dao::dbLong}, {"Value", dao::dbLong}});
+  auto rs = OpenKeyed(db, "Nondetect Option");
+  rs->AddNew();
+  rs->Set("Value", 1L);
+  rs->Set("TableIndexer", 1L);
+  rs->Update();
+  rs->Close();
+  tx.Commit();
 }
 
 void WriteNonDetectOption(dao::Database &db, long option) {
@@ -70,25 +62,21 @@ void WriteNonDetectOption(dao::Database &db, long option) {
 void CreateGlobalBoundariesTable(dao::Database &db) {
   static const char *const names[] = {"Easting Minimum",  "Easting Maximum",  "Northing Minimum",
                                       "Northing Maximum", "Vertical Minimum", "Vertical Maximum"};
+  Transaction tx;
   DropTableIfExists(db, "Global Boundaries");
-  Try([&] {
-    CreateKeyedTable(
-        db, "Global Boundaries",
-        {{"TableIndexer", dao::dbLong}, {"Value", dao::dbDouble}, {"Description", dao::dbText, true}});
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "Global Boundaries"); }))
-    return;
+  CreateKeyedTable(
+      db, "Global Boundaries",
+      {{"TableIndexer", dao::dbLong}, {"Value", dao::dbDouble}, {"Description", dao::dbText, true}});
+  auto rs = OpenKeyed(db, "Global Boundaries");
   for (long i = 1; i <= 6; ++i) {
-    Try([&] {
-      rs->AddNew();
-      rs->Set("Value", 0.0);
-      rs->Set("Description", names[i - 1]);
-      rs->Set("TableIndexer", i);
-      rs->Update();
-    });
+    rs->AddNew();
+    rs->Set("Value", 0.0);
+    rs->Set("Description", names[i - 1]);
+    rs->Set("TableIndexer", i);
+    rs->Update();
   }
-  Try([&] { rs->Close(); });
+  rs->Close();
+  tx.Commit();
 }
 
 namespace {
@@ -128,7 +116,7 @@ void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent) {
 
 void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent) {
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "Site Boundary"); })) {
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Site Boundary"); })) {
     extent.setEastingMaximum(1);
     extent.setEastingMinimum(0);
     extent.setNorthingMaximum(1);
@@ -140,12 +128,12 @@ void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent) {
   long row = 0;
   for (const BoundaryRow &r : kBoundaryRows) {
     ++row;
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (SeekRow(*rs, row))
         (extent.*r.set)(rs->Fields("Value").Value().AsDouble());
     });
   }
-  Try([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags) {
@@ -154,23 +142,17 @@ void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vect
   const long upper = static_cast<long>(includedFlags.size()) - 1;
   Transaction tx;
   DropTableIfExists(db, "Contaminants Currently Included");
-  Try([&] {
-    CreateKeyedTable(db, "Contaminants Currently Included",
-                     {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}}, "ChemicalID", "ChemicalID");
-  });
-  std::shared_ptr<dao::Recordset> rs;
-  if (Try([&] { rs = db.OpenRecordset("Contaminants Currently Included", dao::dbOpenTable); })) {
-    for (long i = 1; i <= upper; ++i) {
-      Try([&] {
-        rs->AddNew();
-        rs->Set("Included", includedFlags[static_cast<size_t>(i)] ? -1L : 0L);
-        rs->Set("ChemicalID", i);
-        rs->Update();
-      });
-    }
-    Try([&] { rs->Close(); });
+  CreateKeyedTable(db, "Contaminants Currently Included",
+                   {{"Included", dao::dbInteger}, {"ChemicalID", dao::dbLong}}, "ChemicalID", "ChemicalID");
+  auto rs = db.OpenRecordset("Contaminants Currently Included", dao::dbOpenTable);
+  for (long i = 1; i <= upper; ++i) {
+    rs->AddNew();
+    rs->Set("Included", includedFlags[static_cast<size_t>(i)] ? -1L : 0L);
+    rs->Set("ChemicalID", i);
+    rs->Update();
   }
-  Try([&] { tx.Commit(); });
+  rs->Close();
+  tx.Commit();
 }
 
 } // namespace modDatabaseOperations

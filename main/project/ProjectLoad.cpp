@@ -93,7 +93,7 @@ void IndexContaminantsByMedia() {
 void NewGeospatialParameters(long lastKey) {
   for (long k = 0; k <= lastKey; ++k) {
     const std::string key = std::to_string(k);
-    projecttables::Try([&] { gcolGeospatialParameters->Remove(key); });
+    vbrt::IgnoreErrors([&] { gcolGeospatialParameters->Remove(key); });
     gcolGeospatialParameters->Add(key, std::make_shared<clsGeospatialParameters>());
   }
 }
@@ -127,7 +127,7 @@ void ReadTestParameterTables(dao::Database &database) {
   projectstandin::ReadTestParameters(database, *gclsSignTestParameters, ok);
   projectstandin::ReadTestParameters(database, *gclsQuantileTestParameters, ok);
   // Files made before the MARSSIM rank-sum table existed keep its defaults.
-  projecttables::Try([&] {
+  vbrt::IgnoreErrors([&] {
     projectstandin::ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
   });
   projectstandin::ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
@@ -209,7 +209,7 @@ bool LoadTheWorkspace(dao::Database &database) {
       return false;
     }
     projectstatus::SetStatusText("Loading . . . Miscellaneous Information.");
-    projecttables::Try([&] { db::ReadNumberFormatTable(database, gasStatisticalFormats); });
+    vbrt::IgnoreErrors([&] { db::ReadNumberFormatTable(database, gasStatisticalFormats); });
 
     late = true;
     if (glKOVAFileType == 2) {
@@ -315,7 +315,7 @@ bool LoadTheWorkspace(dao::Database &database) {
     // Priors keep their own static grids; every other entry uses the project's grid.
     for (long i = 0; i <= n + 11 && i < static_cast<long>(galContaminantMediaType.size()); ++i) {
       std::shared_ptr<clsGeospatialParameters> item;
-      if (!projecttables::Try([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
+      if (!vbrt::IgnoreErrors([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
         continue;
       auto &parameters = *item;
       const long medium = galContaminantMediaType[static_cast<size_t>(i)];
@@ -364,7 +364,7 @@ void ShowFirstItemAfterLoad() {
     glChemicalId = first;
   }
   gbProjectIsLoading = true;
-  projecttables::Try([] { modMiscellaneousCode::ShowFirstStepAgain(); });
+  vbrt::IgnoreErrors([] { modMiscellaneousCode::ShowFirstStepAgain(); });
   gbProjectIsLoading = false;
 }
 

@@ -151,7 +151,7 @@ void OpenTheWorkspace() {
   }
 
   long major = 1, minor = 0, revision = 0;
-  projecttables::Try([&] {
+  vbrt::IgnoreErrors([&] {
     auto rs = gdbKOVAFile->OpenRecordset("Select * from [Version] order by [TableIndexer]");
     rs->MoveLast();
     gsKOVAFileVersionText = rs->Fields(0).Value().AsString();
@@ -185,7 +185,19 @@ void OpenTheWorkspace() {
   }
 
   const bool olderRelease = (minor == 0) || (minor == 1 && revision < 9);
-  projecttables::Try([&] { AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile); });
+  // The upgrade writes every row of the working copy's estimation settings: it is done whole
+  // or the open fails, so no half-upgraded copy is loaded and later saved over the file.
+  try {
+    projecttables::Transaction upgrade;
+    AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
+    upgrade.Commit();
+  } catch (const vbrt::RtError &e) {
+    projectstatus::HideLoadProgress();
+    ShowMessage("An error occured while loading " + gsKOVAFileName + " (" + e.Description() +
+                ").  The file was not opened and has not been changed.");
+    AbandonOpen();
+    return;
+  }
 
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText("Loading . . . Updating.");
@@ -205,8 +217,8 @@ void OpenTheWorkspace() {
   ShowFirstItemAfterLoad();
   if (frmTheMainForm::IsLoaded())
     frmTheMainForm::DefaultInstance().setWindowTitle(QString::fromStdString("KOVA (" + gsKOVAFileName + ")"));
-  projecttables::Try([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
-  projecttables::Try([] { modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings); });
+  vbrt::IgnoreErrors([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
+  vbrt::IgnoreErrors([] { modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings); });
   projectstatus::SetStatusText("Finished");
   gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
   if (olderRelease)

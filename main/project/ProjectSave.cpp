@@ -98,7 +98,7 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
 }
 
 void ReopenWorkingCopy(const std::string &workingCopy) {
-  projecttables::Try([&] { gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy); });
+  vbrt::IgnoreErrors([&] { gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy); });
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
@@ -197,7 +197,7 @@ bool SaveTheWorkspace() {
     return false;
   const std::string workingCopy = gsWorkingCopyName;
   projectstatus::SetStatusText("Saving " + gsKOVAFileName);
-  projecttables::Try([] { modMiscellaneousCode::ReturnToProgramFolder(); });
+  vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   projectstatus::ShowLoadProgress(0);
 
   QStatusBar *statusBar =
@@ -218,7 +218,7 @@ bool SaveTheWorkspace() {
   }
   // The working copy takes the compacted content too; if that fails it keeps its own,
   // which is the same project.
-  projecttables::Try([&] { ReplaceByCopy(gsKOVAFileName, workingCopy); });
+  vbrt::IgnoreErrors([&] { ReplaceByCopy(gsKOVAFileName, workingCopy); });
   ReopenWorkingCopy(workingCopy);
   if (!gdbKOVAFile) {
     Message(SaveErrorText(workingCopy, "the working copy could not be opened again"));
@@ -253,7 +253,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
 
 void AddGalleryItemAsDataItem(long mediaId) {
   forms::Hourglass hourglass;
-  try {
+  vbrt::IgnoreErrors([&] {
     const long n = glNumberOfContaminants;
     GrowContaminantArrays();
     gabContaminantMayBeIncluded[static_cast<size_t>(n)] = true;
@@ -278,8 +278,7 @@ void AddGalleryItemAsDataItem(long mediaId) {
     CountIncludedContaminantsPerMedia();
     projectstatus::ShowLoadProgress(70);
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
-  } catch (const vbrt::RtError &) {
-  }
+  });
 }
 
 } // namespace modGlobalizedRoutines
@@ -309,7 +308,7 @@ void ImportNewData() {
         *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
         progress.CreationLabel, progress.CreationProgressBar, ok);
     if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
-      projecttables::Try([] {
+      vbrt::IgnoreErrors([] {
         modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
       });
   }

@@ -21,11 +21,11 @@ bool Try(const std::function<void()> &statement) {
 }
 
 void DropTableIfExists(dao::Database &db, const std::string &table) {
-  Try([&] {
-    db.TableDefs().Refresh();
-    if (db.TableDefs().Find(table))
-      db.TableDefs().Delete(table);
-  });
+  // Only a missing table is passed over. A drop that fails raises: the table would stay, and
+  // its rewrite would then fail or mix old rows with new ones.
+  db.TableDefs().Refresh();
+  if (db.TableDefs().Find(table))
+    db.TableDefs().Delete(table);
 }
 
 void CreateKeyedTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
@@ -172,7 +172,7 @@ Transaction::Transaction() {
 
 Transaction::~Transaction() {
   if (mOpen)
-    Try([] { dao::DBEngine().Workspaces(0).Rollback(); });
+    vbrt::IgnoreErrors([] { dao::DBEngine().Workspaces(0).Rollback(); });
 }
 
 void Transaction::Commit() {

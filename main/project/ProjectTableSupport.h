@@ -1,7 +1,8 @@
 #pragma once
 // Small helpers shared by the project file's table routines: making a keyed table with its
-// "TableIndexer" index, dropping a table that may be missing, running a statement with its
-// errors ignored, and the text forms in which numbers and flags are kept in Text fields.
+// "TableIndexer" index, dropping a table that may be missing, and the text forms in which
+// numbers and flags are kept in Text fields. Statements run with errors ignored go through
+// vbrt::IgnoreErrors.
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
@@ -18,11 +19,13 @@ struct FieldSpec {
   bool allowZeroLength = false;
 };
 
+// Kept only for the project creation and the stored-table stand-ins until they run their
+// statements through vbrt::IgnoreErrors; no other code calls it.
 // Runs one statement of a routine that ignores its errors; true when it ran through.
 // Disk errors (a write the disk refused) still reach the caller.
 bool Try(const std::function<void()> &statement);
 
-// Deletes a table; a missing table is no error. Other errors are ignored too.
+// Deletes a table; a missing table is no error. A drop that fails raises the layer's error.
 void DropTableIfExists(dao::Database &db, const std::string &table);
 
 // Creates `table` with `fields` in their order and a primary, unique index named

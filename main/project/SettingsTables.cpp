@@ -5,8 +5,6 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 
-#include <QDebug>
-
 using namespace projecttables;
 
 namespace modDatabaseOperations {
@@ -42,60 +40,58 @@ std::vector<std::string> EnvironmentValues(double radiusMultiplier, bool showOnl
 
 void CreateEnvironmentSettingsTable(dao::Database &db, double radiusMultiplier, bool showOnlyRegistered,
                                     double targetRisk, double targetIndex) {
+  // The four settings are stored whole or not at all: a failed write raises and leaves the
+  // previous table.
+  Transaction tx;
   DropTableIfExists(db, "Environment Settings");
-  Try([&] {
-    CreateKeyedTable(db, "Environment Settings",
-                     {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
-  });
+  CreateKeyedTable(db, "Environment Settings",
+                   {{"Description", dao::dbText}, {"Value", dao::dbText}, {"TableIndexer", dao::dbLong}});
   const auto values = EnvironmentValues(radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
-  std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "Environment Settings"); }))
-    return;
+  auto rs = OpenKeyed(db, "Environment Settings");
   for (long row = 1; row <= 4; ++row) {
-    Try([&] {
-      rs->AddNew();
-      rs->Set("Description", kEnvironmentDescriptions[row - 1]);
-      rs->Set("Value", values[row - 1]);
-      rs->Set("TableIndexer", row);
-      rs->Update();
-    });
+    rs->AddNew();
+    rs->Set("Description", kEnvironmentDescriptions[row - 1]);
+    rs->Set("Value", values[row - 1]);
+    rs->Set("TableIndexer", row);
+    rs->Update();
   }
-  Try([&] { rs->Close(); });
+  rs->Close();
+  tx.Commit();
 }
 
 void WriteEnvironmentSettings(dao::Database &db, double radiusMultiplier, bool showOnlyRegistered,
                               double targetRisk, double targetIndex) {
+  // A table that cannot be opened or lacks row 4 is made anew; those are the only errors
+  // passed over. A row that cannot be written raises and leaves the previous values.
   std::shared_ptr<dao::Recordset> rs;
-  bool rebuild = !Try([&] { rs = OpenKeyed(db, "Environment Settings"); });
+  bool rebuild = !vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Environment Settings"); });
   if (!rebuild)
-    rebuild = !Try([&] {
+    rebuild = !vbrt::IgnoreErrors([&] {
       if (!SeekRow(*rs, 4L))
         vbrt::Raise(dao::errNoCurrentRecord);
     });
   if (rebuild) {
     if (rs)
-      Try([&] { rs->Close(); });
+      vbrt::IgnoreErrors([&] { rs->Close(); });
     CreateEnvironmentSettingsTable(db, radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
     return;
   }
   const auto values = EnvironmentValues(radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
+  Transaction tx;
   for (long row = 1; row <= 4; ++row) {
-    // A failed row is skipped, as every error here is; it is logged so it does not vanish.
-    if (!Try([&] {
-          SeekRowOrRaise(*rs, row);
-          rs->Edit();
-          rs->Set("Value", values[row - 1]);
-          rs->Update();
-        }))
-      qWarning() << "Environment Settings: row" << row << "was not written";
+    SeekRowOrRaise(*rs, row);
+    rs->Edit();
+    rs->Set("Value", values[row - 1]);
+    rs->Update();
   }
-  Try([&] { rs->Close(); });
+  rs->Close();
+  tx.Commit();
 }
 
 void ReadEnvironmentSettings(dao::Database &db, clsPictureProperties &picture, bool &showOnlyRegistered,
                              clsRiskParameters &risk) {
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "Environment Settings"); })) {
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Environment Settings"); })) {
     CreateEnvironmentSettingsTable(db, picture.RadiusMultiplier(), showOnlyRegistered, risk.TargetRisk(),
                                    risk.TargetIndex());
     rs = OpenKeyed(db, "Environment Settings");
@@ -160,10 +156,10 @@ void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numb
                                bool &initialSampleDesign, bool &useOnlySelectedData,
                                bool &calculateOverburden, colGeospatialParameters &geospatial) {
   std::shared_ptr<dao::Recordset> rs;
-  const bool open = Try([&] { rs = OpenKeyed(db, "Miscellaneous"); });
+  const bool open = vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "Miscellaneous"); });
   // A value that is missing, empty or not convertible leaves the caller's value.
   auto read = [&](long row, auto convert) {
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (open && SeekRow(*rs, row)) {
         const dao::Value v = rs->Fields("Value").Value();
         if (HoldsText(v))
@@ -180,7 +176,7 @@ void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numb
   // Rows 7 to 9 came later; a file without them reads false.
   auto flagOrFalse = [&](long row) {
     bool value = false;
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (open && SeekRow(*rs, row))
         value = TextToBool(rs->Fields("Value").Value());
     });
@@ -190,7 +186,7 @@ void ReadMiscellaneousSettings(dao::Database &db, double &plotRadius, long &numb
   calculateOverburden = flagOrFalse(8);
   geospatial.setUseSamePercentileValueForAllContaminants(flagOrFalse(9));
   if (open)
-    Try([&] { rs->Close(); });
+    vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 void WriteNumberOfContaminants(dao::Database &db, long numberOfContaminants) {

@@ -9,20 +9,16 @@ using namespace projecttables;
 namespace modDatabaseOperations {
 
 void CreateVersionTable(dao::Database &db, const std::string &versionText) {
+  Transaction tx;
   DropTableIfExists(db, "Version");
-  Try([&] { db.TableDefs().Refresh(); });
-  if (!Try([&] {
-        CreateKeyedTable(db, "Version", {{"Version", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
-      }))
-    return;
-  Try([&] {
-    auto rs = OpenKeyed(db, "Version");
-    rs->AddNew();
-    rs->Set("Version", versionText);
-    rs->Set("TableIndexer", 1L);
-    rs->Update();
-    rs->Close();
-  });
+  CreateKeyedTable(db, "Version", {{"Version", dao::dbText, true}, {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, "Version");
+  rs->AddNew();
+  rs->Set("Version", versionText);
+  rs->Set("TableIndexer", 1L);
+  rs->Update();
+  rs->Close();
+  tx.Commit();
 }
 
 void UpdateVersionTable(dao::Database &db, const std::string &versionText) {
@@ -80,28 +76,25 @@ void ParseVersionString(const std::string &versionText, long &major, long &minor
 }
 
 void CreateFileTypeTable(dao::Database &db, long projectKind, bool hasSampleData) {
+  Transaction tx;
   DropTableIfExists(db, "KOVA File Type");
-  Try([&] { db.TableDefs().Refresh(); });
-  Try([&] {
-    CreateKeyedTable(db, "KOVA File Type", {{"File Type", dao::dbLong}, {"TableIndexer", dao::dbLong}});
-  });
-  Try([&] {
-    auto rs = OpenKeyed(db, "KOVA File Type");
-    rs->AddNew();
-    rs->Set("File Type", projectKind);
-    rs->Set("TableIndexer", 1L);
-    rs->Update();
-    rs->AddNew();
-    rs->Set("File Type", hasSampleData ? -1L : 0L);
-    rs->Set("TableIndexer", 2L);
-    rs->Update();
-    rs->Close();
-  });
+  CreateKeyedTable(db, "KOVA File Type", {{"File Type", dao::dbLong}, {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, "KOVA File Type");
+  rs->AddNew();
+  rs->Set("File Type", projectKind);
+  rs->Set("TableIndexer", 1L);
+  rs->Update();
+  rs->AddNew();
+  rs->Set("File Type", hasSampleData ? -1L : 0L);
+  rs->Set("TableIndexer", 2L);
+  rs->Update();
+  rs->Close();
+  tx.Commit();
 }
 
 void ReadFileType(dao::Database &db, long &projectKind, bool &hasSampleData) {
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "KOVA File Type"); })) {
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, "KOVA File Type"); })) {
     // Files written before the table existed hold sample data; the caller learns that too,
     // so the next save does not mark the project as one without data.
     projectKind = 1;
@@ -109,58 +102,64 @@ void ReadFileType(dao::Database &db, long &projectKind, bool &hasSampleData) {
     CreateFileTypeTable(db, 1, true);
     return;
   }
-  Try([&] {
+  vbrt::IgnoreErrors([&] {
     if (SeekRow(*rs, 1L))
       projectKind = static_cast<long>(rs->Fields("File Type").Value().AsLong());
   });
-  Try([&] {
+  vbrt::IgnoreErrors([&] {
     if (SeekRow(*rs, 2L))
       hasSampleData = rs->Fields("File Type").Value().AsLong() != 0;
   });
-  Try([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 void WriteFileType(dao::Database &db, long projectKind, bool hasSampleData) {
+  // A table that cannot be opened (a file written before it existed) or lacks a row is made
+  // anew; those are the only errors passed over. A row that cannot be written raises and
+  // leaves the previous kind.
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, "KOVA File Type"); })) {
+  const bool whole = vbrt::IgnoreErrors([&] {
+    rs = OpenKeyed(db, "KOVA File Type");
+    if (!SeekRow(*rs, 1L) || !SeekRow(*rs, 2L))
+      vbrt::Raise(dao::errNoCurrentRecord);
+  });
+  if (!whole) {
+    if (rs)
+      vbrt::IgnoreErrors([&] { rs->Close(); });
     CreateFileTypeTable(db, projectKind, hasSampleData);
     return;
   }
-  Try([&] {
-    SeekRowOrRaise(*rs, 1L);
-    rs->Edit();
-    rs->Set("File Type", projectKind);
-    rs->Update();
-  });
-  Try([&] {
-    SeekRowOrRaise(*rs, 2L);
-    rs->Edit();
-    rs->Set("File Type", hasSampleData ? -1L : 0L);
-    rs->Update();
-  });
-  Try([&] { rs->Close(); });
+  Transaction tx;
+  SeekRowOrRaise(*rs, 1L);
+  rs->Edit();
+  rs->Set("File Type", projectKind);
+  rs->Update();
+  SeekRowOrRaise(*rs, 2L);
+  rs->Edit();
+  rs->Set("File Type", hasSampleData ? -1L : 0L);
+  rs->Update();
+  rs->Close();
+  tx.Commit();
 }
 
 void CreateDuplicateOptionsTable(dao::Database &db, long reductionOption, long valueOption, bool &) {
+  Transaction tx;
   DropTableIfExists(db, "Duplicate Options");
-  Try([&] {
-    CreateKeyedTable(db, "Duplicate Options",
-                     {{"Description", dao::dbText}, {"Value", dao::dbLong}, {"TableIndexer", dao::dbLong}});
-  });
-  Try([&] {
-    auto rs = OpenKeyed(db, "Duplicate Options");
-    rs->AddNew();
-    rs->Set("Description", "Duplicate Reduction");
-    rs->Set("Value", reductionOption);
-    rs->Set("TableIndexer", 1L);
-    rs->Update();
-    rs->AddNew();
-    rs->Set("Description", "Value Option");
-    rs->Set("Value", valueOption);
-    rs->Set("TableIndexer", 2L);
-    rs->Update();
-    rs->Close();
-  });
+  CreateKeyedTable(db, "Duplicate Options",
+                   {{"Description", dao::dbText}, {"Value", dao::dbLong}, {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, "Duplicate Options");
+  rs->AddNew();
+  rs->Set("Description", "Duplicate Reduction");
+  rs->Set("Value", reductionOption);
+  rs->Set("TableIndexer", 1L);
+  rs->Update();
+  rs->AddNew();
+  rs->Set("Description", "Value Option");
+  rs->Set("Value", valueOption);
+  rs->Set("TableIndexer", 2L);
+  rs->Update();
+  rs->Close();
+  tx.Commit();
 }
 
 void WriteDuplicateOptions(dao::Database &db, const clsDuplicatesData &duplicates, bool &ok) {

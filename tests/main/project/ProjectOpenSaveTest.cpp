@@ -408,3 +408,57 @@ TEST_F(ProjectOpenSaveTest, UnacceptableLayerDesignNamesFromTheFileAreSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+// The upgrade of an older file writes every row of its estimation settings. Each write of the
+// open failed in turn: the open either goes through with the upgraded rows, or it fails with
+// the loading message and no project open; the file itself is never changed.
+TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWhole) {
+  const std::string path = MakeClosedProject("upgrade.kvd");
+  SetVersion(path, "Version 4.1.10");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    db->Execute("DROP TABLE [Geospatial Parameters]");
+    db->Execute("CREATE TABLE [Geospatial Parameters] ([TableIndexer] INTEGER PRIMARY KEY, [Other] INTEGER)");
+    db->Execute("INSERT INTO [Geospatial Parameters] VALUES (1, 5), (2, 6)");
+    db->Close();
+  }
+  const size_t before = Bytes(path);
+  dao::testing::FailNthWrite(1000000000L);
+  Open(path);
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_GE(writes, 4); // two fields added, two columns filled
+  Close();
+  const Table upgraded = {{"1", "0.5"}, {"1", "0.5"}};
+  for (long failAt = 1; failAt <= writes; ++failAt) {
+    responder.clear();
+    dao::testing::FailNthWrite(failAt);
+    Open(path);
+    dao::testing::FailNthWrite(0);
+    if (gdbKOVAFile) {
+      EXPECT_EQ(Rows(*gdbKOVAFile,
+                     "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
+                upgraded)
+          << failAt;
+    } else {
+      ASSERT_EQ(responder.promptTexts().size(), 1) << failAt;
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading ")) << failAt;
+      EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << failAt;
+    }
+    EXPECT_EQ(Bytes(path), before) << failAt;
+    Close();
+  }
+  // The first four writes are the upgrade's: each of them fails the open.
+  for (long failAt = 1; failAt <= 4; ++failAt) {
+    dao::testing::FailNthWrite(failAt);
+    Open(path);
+    dao::testing::FailNthWrite(0);
+    EXPECT_FALSE(gdbKOVAFile) << failAt;
+    Close();
+  }
+}
+
+} // namespace

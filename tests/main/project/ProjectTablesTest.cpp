@@ -466,3 +466,145 @@ TEST_F(ProjectTablesTest, FailedRewritesKeepThePreviousTable) {
 }
 
 } // namespace
+
+namespace {
+
+colResults Gallery(std::initializer_list<const char *> names) {
+  colResults results;
+  long type = 0;
+  for (const char *name : names) {
+    auto r = std::make_shared<clsResult>();
+    r->setName(name);
+    r->setResultType(++type);
+    r->setSampleDesignID(7);
+    results.AddExistingResult(r);
+  }
+  return results;
+}
+
+colHTMLReports ReportList(std::initializer_list<const char *> names) {
+  colHTMLReports reports;
+  long jpg = 0;
+  for (const char *name : names)
+    reports.Add(Report(name, ++jpg, false));
+  return reports;
+}
+
+clsMediaData MediaWith(std::initializer_list<long> available) {
+  clsMediaData media;
+  for (long id : available)
+    media.setMediaIsAvailable(id, true);
+  return media;
+}
+
+// Calls a writer that reports through a success flag and checks the flag: true when the
+// writer came through, false when it raised.
+template <class Writer> void WithFlag(Writer &&writer) {
+  bool ok = true;
+  try {
+    writer(ok);
+  } catch (const vbrt::RtError &) {
+    EXPECT_FALSE(ok);
+    throw;
+  }
+  EXPECT_TRUE(ok);
+}
+
+// Every writer of a project table, failed at each of its writes in turn, over a previous
+// version of its table (or none): the table is stored whole, or the writer raises and the
+// database is exactly as before. Settings kept in these tables are never dropped silently.
+TEST_F(ProjectTablesTest, EveryFailedWriteOfATableWriterKeepsTheDatabase) {
+  using Step = std::function<void(dao::Database &)>;
+  struct Case {
+    const char *writer;
+    Step prepare;
+    Step write;
+  };
+  const Step nothing = [](dao::Database &) {};
+  const std::vector<Case> cases = {
+      {"WriteAvailableMedia",
+       [](dao::Database &db) {
+         WriteAvailableMedia(db, MediaWith({1, 2}));
+       },
+       [](dao::Database &db) {
+         WriteAvailableMedia(db, MediaWith({3, 9}));
+       }},
+      {"WriteAvailableMedia, no table", nothing,
+       [](dao::Database &db) { WriteAvailableMedia(db, MediaWith({3})); }},
+      {"CreateNonDetectOptionTable",
+       [](dao::Database &db) {
+         CreateNonDetectOptionTable(db);
+         WriteNonDetectOption(db, 0);
+       },
+       [](dao::Database &db) { CreateNonDetectOptionTable(db); }},
+      {"CreateGlobalBoundariesTable",
+       [](dao::Database &db) {
+         CreateGlobalBoundariesTable(db);
+         db.Execute("UPDATE [Global Boundaries] SET [Value] = 5");
+       },
+       [](dao::Database &db) { CreateGlobalBoundariesTable(db); }},
+      {"CreateContaminantsCurrentlyIncludedTable",
+       [](dao::Database &db) {
+         CreateContaminantsCurrentlyIncludedTable(db, {false, true, true});
+       },
+       [](dao::Database &db) {
+         CreateContaminantsCurrentlyIncludedTable(db, {false, false, true, true});
+       }},
+      {"CreateTimeIntervalsTable",
+       [](dao::Database &db) {
+         bool ok = false;
+         CreateTimeIntervalsTable(db, "1/1/1990", "1/1/2000", "1/1/1990", "1/1/2000", ok);
+       },
+       [](dao::Database &db) {
+         WithFlag([&](bool &ok) {
+           CreateTimeIntervalsTable(db, "1/1/1980", "1/1/2020", "1/1/1985", "1/1/2010", ok);
+         });
+       }},
+      {"CreateSoftDataSupportTable",
+       [](dao::Database &db) {
+         bool ok = false;
+         CreateSoftDataSupportTable(db, 2, {0, 4, 5}, ok);
+       },
+       [](dao::Database &db) {
+         WithFlag([&](bool &ok) { CreateSoftDataSupportTable(db, 3, {0, 1, 2, 3}, ok); });
+       }},
+      {"SavePrimaryColumns",
+       [](dao::Database &db) {
+         SavePrimaryColumns(db, {0, 1, 2, 3, 4, 5, -1, -1, -1});
+       },
+       [](dao::Database &db) {
+         SavePrimaryColumns(db, {8, 7, 6, 5, 4, 3, 2, 1, 0});
+       }},
+      {"SaveRecentDateQueries",
+       [](dao::Database &db) {
+         SaveRecentDateQueries(db, {"", "old"});
+       },
+       [](dao::Database &db) {
+         SaveRecentDateQueries(db, {"", "a to b (All)", "c to d"});
+       }},
+      {"SaveResultGalleryTable", [](dao::Database &db) { SaveResultGalleryTable(db, Gallery({"Old"})); },
+       [](dao::Database &db) {
+         SaveResultGalleryTable(db, Gallery({"Kriged lead", "Zinc", "Arsenic"}));
+       }},
+      {"CreateHTMLReportsTable",
+       [](dao::Database &db) {
+         CreateHTMLReportsTable(db);
+         SaveHTMLReportsList(db, ReportList({"old.html"}));
+       },
+       [](dao::Database &db) { CreateHTMLReportsTable(db); }},
+      {"SaveHTMLReportsList",
+       [](dao::Database &db) {
+         CreateHTMLReportsTable(db);
+         SaveHTMLReportsList(db, ReportList({"old.html"}));
+       },
+       [](dao::Database &db) {
+         SaveHTMLReportsList(db, ReportList({"a.html", "b.html", "c.html"}));
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.writer);
+    ExpectEachFailedWriteKeepsTheDatabase(c.prepare, c.write);
+  }
+}
+
+} // namespace

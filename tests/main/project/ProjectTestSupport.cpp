@@ -9,7 +9,9 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/support/TestHome.h"
 
 #include <algorithm>
@@ -80,6 +82,69 @@ std::vector<std::string> TableNames(dao::Database &db) {
 bool HasTable(dao::Database &db, const std::string &table) {
   db.TableDefs().Refresh();
   return db.TableDefs().Find(table) != nullptr;
+}
+
+std::vector<std::string> Content(dao::Database &db) {
+  db.TableDefs().Refresh();
+  std::vector<std::string> content;
+  for (const auto &def : db.TableDefs()) {
+    // The shipped statistical tables are copied in when a project is made and never written
+    // again; leaving them out keeps the fault loops fast.
+    if (def->Name().rfind("Statistics ", 0) == 0)
+      continue;
+    std::string head = "table " + def->Name() + ":";
+    for (const auto &field : def->Fields())
+      head += " " + field->Name() + "/" + std::to_string(field->Type());
+    for (const auto &index : def->Indexes()) {
+      head += " index " + index->Name() + (index->Primary() ? " primary" : "") + "(";
+      for (const auto &field : index->Fields())
+        head += field->Name() + ",";
+      head += ")";
+    }
+    content.push_back(head);
+    std::vector<std::string> rows;
+    for (const auto &row : Rows(db, "SELECT * FROM [" + def->Name() + "]")) {
+      std::string line = def->Name() + ": ";
+      for (const auto &value : row)
+        line += value + "|";
+      rows.push_back(line);
+    }
+    std::sort(rows.begin(), rows.end());
+    content.insert(content.end(), rows.begin(), rows.end());
+  }
+  std::sort(content.begin(), content.end());
+  return content;
+}
+
+long ProjectTest::ExpectEachFailedWriteKeepsTheDatabase(const std::function<void(dao::Database &)> &prepare,
+                                                        const std::function<void(dao::Database &)> &write) {
+  static long made = 0;
+  auto fresh = [&] {
+    auto db = NewDatabase("fault-" + std::to_string(++made) + ".kvd");
+    prepare(*db);
+    return db;
+  };
+  auto counted = fresh();
+  dao::testing::FailNthWrite(1000000000L);
+  write(*counted);
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  const std::vector<std::string> after = Content(*counted);
+  EXPECT_GT(writes, 0);
+  for (long failAt = 1; failAt <= writes; ++failAt) {
+    auto db = fresh();
+    const std::vector<std::string> before = Content(*db);
+    bool raised = false;
+    dao::testing::FailNthWrite(failAt);
+    try {
+      write(*db);
+    } catch (const vbrt::RtError &) {
+      raised = true;
+    }
+    dao::testing::FailNthWrite(0);
+    EXPECT_EQ(Content(*db), raised ? before : after) << "write " << failAt << " of " << writes << " failed";
+  }
+  return writes;
 }
 
 std::shared_ptr<dao::Database> OpenFile(const std::string &path) {

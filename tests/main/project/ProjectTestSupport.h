@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ protected:
   // A new empty SQLite database in the scratch folder, opened through the database layer.
   std::shared_ptr<dao::Database> NewDatabase(const std::string &name);
 
+  // The fault loop of a path that stores data. `write` runs once on a database that
+  // `prepare` filled to count its writes, then once per write on a freshly prepared database
+  // with that write failing. Every run must end in full success (what the run without a
+  // failure left) or a raised vbrt::RtError with the database exactly as before. Gives the
+  // number of writes.
+  long ExpectEachFailedWriteKeepsTheDatabase(const std::function<void(dao::Database &)> &prepare,
+                                             const std::function<void(dao::Database &)> &write);
+
   std::string dir;
   forms::ScriptedResponder responder;
   std::unique_ptr<forms::ScopedResponder> scope;
@@ -33,6 +42,10 @@ std::vector<std::vector<std::string>> Rows(dao::Database &db, const std::string 
 // The table names of a database, "Statistics" tables and the layer's own meta tables left out.
 std::vector<std::string> TableNames(dao::Database &db);
 bool HasTable(dao::Database &db, const std::string &table);
+// Everything a database holds (the shipped "Statistics" tables left out): per table its name,
+// its fields with their types, its indexes and its rows (sorted, so the order of storage does
+// not count).
+std::vector<std::string> Content(dao::Database &db);
 // Opens a project file read-only through the layer, outside the program's state.
 std::shared_ptr<dao::Database> OpenFile(const std::string &path);
 

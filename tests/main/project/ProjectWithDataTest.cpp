@@ -200,3 +200,55 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 }
 
 } // namespace
+
+#include "main/data/clsDuplicatesData.h"
+#include "platform/dao/Testing.h"
+
+namespace {
+
+std::string FileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each write of a save of a project with data, failed in turn: the save reports the failure,
+// the project file is unchanged, and the working copy holds exactly what it held before, so
+// none of the data settings (time intervals, primary columns, soft data, date queries) is
+// half written.
+TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy) {
+  bool back = true;
+  CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  ASSERT_TRUE(gdbKOVAFile);
+  // Settings of the data, changed once and saved while the writes are counted, then changed
+  // again (same shape, other values) for the saves that fail.
+  auto change = [](long option, long softData, const char *start) {
+    gclsDuplicatesData->setValueOption(option);
+    modGlobalizedRoutines::galSoftDataSupport[2] = softData;
+    gclsQueryParameters->setStartingDate(start);
+    gdPlotRadius = static_cast<double>(option) + 1;
+  };
+  change(2, 1, "2020-03-01");
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_GT(writes, 20);
+  ASSERT_TRUE(gdbKOVAFile);
+  const std::string file = FileText(path);
+  const std::vector<std::string> saved = Content(*gdbKOVAFile);
+  change(1, 0, "2020-01-05");
+  for (long failAt = 1; failAt <= writes; ++failAt) {
+    dao::testing::FailNthWrite(failAt);
+    EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << failAt;
+    dao::testing::FailNthWrite(0);
+    ASSERT_TRUE(gdbKOVAFile) << failAt;
+    EXPECT_EQ(Content(*gdbKOVAFile), saved) << failAt;
+    EXPECT_EQ(FileText(path), file) << failAt;
+  }
+  EXPECT_EQ(responder.promptTexts().count("An error occured while updating.  Terminating . . ."), writes);
+  // Without a failure the same save goes through.
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_NE(Content(*gdbKOVAFile), saved);
+}
+
+} // namespace

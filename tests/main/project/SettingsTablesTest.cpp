@@ -250,3 +250,69 @@ TEST_F(SettingsTablesTest, CreatingMiscellaneousTwiceFailsAndKeepsTheTable) {
 }
 
 } // namespace
+
+namespace {
+
+// Every writer of a settings table, failed at each of its writes in turn: the settings are
+// stored whole, or the writer raises and the database is exactly as before.
+TEST_F(SettingsTablesTest, EveryFailedWriteOfASettingsWriterKeepsTheDatabase) {
+  using Step = std::function<void(dao::Database &)>;
+  struct Case {
+    const char *writer;
+    Step prepare;
+    Step write;
+  };
+  const Step nothing = [](dao::Database &) {};
+  const Step environment = [](dao::Database &db) { CreateEnvironmentSettingsTable(db, 2, false, 1e-4, 3); };
+  const Step fileType = [](dao::Database &db) { CreateFileTypeTable(db, 2, false); };
+  const std::vector<Case> cases = {
+      {"CreateEnvironmentSettingsTable", environment,
+       [](dao::Database &db) { CreateEnvironmentSettingsTable(db, 1, true, 1e-6, 1); }},
+      {"WriteEnvironmentSettings", environment,
+       [](dao::Database &db) { WriteEnvironmentSettings(db, 0.5, true, 1e-5, 0.1); }},
+      {"WriteEnvironmentSettings, row 4 missing",
+       [&](dao::Database &db) {
+         environment(db);
+         db.Execute("DELETE FROM [Environment Settings] WHERE [TableIndexer] = 4");
+       },
+       [](dao::Database &db) { WriteEnvironmentSettings(db, 0.5, true, 1e-5, 0.1); }},
+      {"WriteEnvironmentSettings, no table", nothing,
+       [](dao::Database &db) { WriteEnvironmentSettings(db, 0.5, true, 1e-5, 0.1); }},
+      {"CreateVersionTable", [](dao::Database &db) { CreateVersionTable(db, "Version 4.1.8"); },
+       [](dao::Database &db) { CreateVersionTable(db, "Version 4.1.50"); }},
+      {"CreateFileTypeTable", fileType, [](dao::Database &db) { CreateFileTypeTable(db, 1, true); }},
+      {"WriteFileType", fileType, [](dao::Database &db) { WriteFileType(db, 1, true); }},
+      {"WriteFileType, row 2 missing",
+       [&](dao::Database &db) {
+         fileType(db);
+         db.Execute("DELETE FROM [KOVA File Type] WHERE [TableIndexer] = 2");
+       },
+       [](dao::Database &db) { WriteFileType(db, 1, true); }},
+      {"WriteFileType, no table", nothing, [](dao::Database &db) { WriteFileType(db, 1, true); }},
+      {"CreateDuplicateOptionsTable",
+       [](dao::Database &db) {
+         bool ok = false;
+         CreateDuplicateOptionsTable(db, 0, 1, ok);
+       },
+       [](dao::Database &db) {
+         bool ok = false;
+         CreateDuplicateOptionsTable(db, 1, 0, ok);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.writer);
+    ExpectEachFailedWriteKeepsTheDatabase(c.prepare, c.write);
+  }
+}
+
+// A file type table that lost a row is made anew by the next write, with both rows.
+TEST_F(SettingsTablesTest, FileTypeWithoutARowIsMadeAnewByTheNextWrite) {
+  auto db = NewDatabase("t.kvd");
+  CreateFileTypeTable(*db, 2, false);
+  db->Execute("DELETE FROM [KOVA File Type] WHERE [TableIndexer] = 2");
+  WriteFileType(*db, 1, true);
+  EXPECT_EQ(Rows(*db, "SELECT [TableIndexer], [File Type] FROM [KOVA File Type] ORDER BY [TableIndexer]"),
+            (Table{{"1", "1"}, {"2", "-1"}}));
+}
+
+} // namespace

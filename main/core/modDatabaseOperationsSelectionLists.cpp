@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "main/core/IgnoringErrors.h"
 #include "main/core/StandInDataManagement.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInResultsAndReports.h"
@@ -17,11 +16,11 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modDatabaseOperations {
 
 namespace {
-using kova::IgnoringErrors;
 
 QString Q(const std::string &text) {
   return QString::fromStdString(text);
@@ -82,13 +81,13 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
   std::vector<long> indexes;
   // A missing table leaves every assigned name empty.
   std::fill(assigned.begin(), assigned.end(), std::string());
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     if (db)
       modGeneral::ReadAnalysisIndexesTable(*db, "General Indexes", assigned, cas, official, indexes);
   });
   std::vector<std::string> sortedNames;
   numbersOut.assign(1, 0);
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     modGeneral::SortAnalyteNamesAlphabetically(db, count, included, true, contaminantsOfMedium,
                                                media.MediaId(), names, sortedNames, numbersOut);
   });
@@ -137,7 +136,7 @@ long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> 
                          const std::vector<std::string> &names) {
   std::vector<std::string> sortedNames;
   std::vector<long> numbers;
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     modGeneral::SortAnalyteNamesAlphabetically(db, count, included, true, contaminantsOfMedium,
                                                media.MediaId(), names, sortedNames, numbers);
   });

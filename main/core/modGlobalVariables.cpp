@@ -1,5 +1,5 @@
 #include "main/core/modGlobalVariables.h"
-#include "main/core/IgnoringErrors.h"
+#include "platform/vbrt/RtError.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -169,8 +169,6 @@ namespace {
 
 constexpr double kStepFormWidthTwips = 5500;
 
-using kova::IgnoringErrors;
-
 template <typename T>
 void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, size_t n2, size_t n3) {
   // Existing arrays of other bounds are left alone.
@@ -230,25 +228,27 @@ void CreateGlobalObjects() {
   galHardDataChemical.assign(1, 0);
 
   // From here on every statement runs with errors ignored.
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     for (const auto &form : *gcolStepForms)
       form->resize(forms::Twips::ToPixels(kStepFormWidthTwips), form->height());
   });
-  IgnoringErrors([] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors(
+      [] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
+  vbrt::IgnoreErrors([] {
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRemedialDesign->setDecisionFrameworkScale(1);
   });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsCrossValidationInformation = std::make_shared<clsCrossValidationInformation>();
     gclsCrossValidationInformation->setReportCrossValidationResults(true);
   });
-  IgnoringErrors([] { gclsQuantileTestParameters = std::make_shared<clsQuantileTestParameters>(); });
-  IgnoringErrors([] { gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>(); });
-  IgnoringErrors([] { gclsSignTestParameters = std::make_shared<clsSignTestParameters>(); });
-  IgnoringErrors([] { gclsMARSSIMTestParameters = std::make_shared<clsSampleDesignParameters>(); });
-  IgnoringErrors([] { gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>(); });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] { gclsQuantileTestParameters = std::make_shared<clsQuantileTestParameters>(); });
+  vbrt::IgnoreErrors([] { gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>(); });
+  vbrt::IgnoreErrors([] { gclsSignTestParameters = std::make_shared<clsSignTestParameters>(); });
+  vbrt::IgnoreErrors([] { gclsMARSSIMTestParameters = std::make_shared<clsSampleDesignParameters>(); });
+  vbrt::IgnoreErrors(
+      [] { gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>(); });
+  vbrt::IgnoreErrors([] {
     gclsSignTestParameters->setTableName("Sign Test Parameters");
     gclsWilcoxonRankSumParameters->setTableName("Wilcoxon Rank Sum Parameters");
     gclsQuantileTestParameters->setTableName("Quantile Test Parameters");
@@ -258,58 +258,59 @@ void CreateGlobalObjects() {
   gbSimulatedSampling = true;
   gbInitialSampleDesigns = true;
   gbKOVAFileHasHardData = false;
-  IgnoringErrors([] { gclsElipGrid = std::make_shared<clsElipGrid>(); });
+  vbrt::IgnoreErrors([] { gclsElipGrid = std::make_shared<clsElipGrid>(); });
   glInterviewId = 0;
   gbCoreSamples = false;
-  IgnoringErrors([] { gcolResults = std::make_shared<colResults>(); });
-  IgnoringErrors([] { gclsGridDefinition = std::make_shared<clsGridDefinition>(); });
-  IgnoringErrors([] { gcolLayer = std::make_shared<colLayer>(); });
-  IgnoringErrors([] { gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>(); });
-  IgnoringErrors([] { gcolPolygonLevels = std::make_shared<colPolygonLevels>(); });
+  vbrt::IgnoreErrors([] { gcolResults = std::make_shared<colResults>(); });
+  vbrt::IgnoreErrors([] { gclsGridDefinition = std::make_shared<clsGridDefinition>(); });
+  vbrt::IgnoreErrors([] { gcolLayer = std::make_shared<colLayer>(); });
+  vbrt::IgnoreErrors(
+      [] { gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>(); });
+  vbrt::IgnoreErrors([] { gcolPolygonLevels = std::make_shared<colPolygonLevels>(); });
   glNumberOfSamplesMethod = 0;
   gbDrawingSiteExtent = false;
   gclsCopiedPolygon.reset();
   gbShowOnlyActivePolygons = true;
-  IgnoringErrors([] { gcolLayer->setCurrentLayerID(1); });
+  vbrt::IgnoreErrors([] { gcolLayer->setCurrentLayerID(1); });
   glDrawingTool = 1;
-  IgnoringErrors([] { gclsAlphaBetaData = std::make_shared<clsAlphaBetaData>(); });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] { gclsAlphaBetaData = std::make_shared<clsAlphaBetaData>(); });
+  vbrt::IgnoreErrors([] {
     gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
     gclsEcologicalRiskParameters->setDecisionBasis(1);
   });
   gsImportDataFileName.clear();
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
     gclsDuplicatesData->setDuplicateReductionOption(-1);
     gclsDuplicatesData->setValueOption(0);
   });
   glNumberOfData = 0;
-  IgnoringErrors([] { gclsQueryParameters = std::make_shared<clsQueryParameters>(); });
+  vbrt::IgnoreErrors([] { gclsQueryParameters = std::make_shared<clsQueryParameters>(); });
   gsMaximumDate.clear();
   gsMinimumDate.clear();
-  IgnoringErrors([] { gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>(); });
-  IgnoringErrors([] { gclsDataExtent = std::make_shared<clsDataSpatialExtent>(); });
-  IgnoringErrors([] { gclsPictureProperties = std::make_shared<clsPictureProperties>(); });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] { gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>(); });
+  vbrt::IgnoreErrors([] { gclsDataExtent = std::make_shared<clsDataSpatialExtent>(); });
+  vbrt::IgnoreErrors([] { gclsPictureProperties = std::make_shared<clsPictureProperties>(); });
+  vbrt::IgnoreErrors([] {
     gsWorkingCopyName =
         forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
   });
-  IgnoringErrors([] { frmNumberFormat::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
-  IgnoringErrors([] { gcolTitles = std::make_shared<colTitles>(); });
-  IgnoringErrors([] { gcolAxisFormats = std::make_shared<colAxisFormats>(); });
-  IgnoringErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });
-  IgnoringErrors([] { gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>(); });
-  IgnoringErrors([] { gHumanHealthTable = std::make_shared<HumanHealthTable>(); });
-  IgnoringErrors([] { gHumanHealthScenarioChoices = std::make_shared<HumanHealthScenarioChoices>(); });
-  IgnoringErrors([] { gHumanHealthModel = std::make_shared<HumanHealthModel>(); });
-  IgnoringErrors([] { gToxicologicalEditor = std::make_shared<ToxicologicalEditor>(); });
+  vbrt::IgnoreErrors([] { frmNumberFormat::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
+  vbrt::IgnoreErrors([] { gcolTitles = std::make_shared<colTitles>(); });
+  vbrt::IgnoreErrors([] { gcolAxisFormats = std::make_shared<colAxisFormats>(); });
+  vbrt::IgnoreErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });
+  vbrt::IgnoreErrors([] { gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>(); });
+  vbrt::IgnoreErrors([] { gHumanHealthTable = std::make_shared<HumanHealthTable>(); });
+  vbrt::IgnoreErrors([] { gHumanHealthScenarioChoices = std::make_shared<HumanHealthScenarioChoices>(); });
+  vbrt::IgnoreErrors([] { gHumanHealthModel = std::make_shared<HumanHealthModel>(); });
+  vbrt::IgnoreErrors([] { gToxicologicalEditor = std::make_shared<ToxicologicalEditor>(); });
   gbNullPictureShown = false;
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsRiskParameters = std::make_shared<clsRiskParameters>();
     gclsRiskParameters->setScenarioId(1);
     gclsRiskParameters->setPathwayId(1);
   });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setNumber(5);
     gclsAnalysisTypes->setSelectedAnalysis(1);
@@ -321,7 +322,7 @@ void CreateGlobalObjects() {
   gasStatisticalFormats.assign(22, "#.###E-###");
   gasStatisticalFormats[0].clear();
   glNumberOfCostCurvePoints = 100;
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsPictureProperties->setRadiusMultiplier(1.0);
     gclsPictureProperties->setPaperStyle(2);
   });
@@ -332,19 +333,19 @@ void CreateGlobalObjects() {
   gsStatusGeneratingGraphic = "Generating Graphic . . . ";
   gsStatusReady = "Ready";
   galContaminantsPerMedium.assign(12, 0);
-  IgnoringErrors([] { gwsDefault = &dao::DBEngine().Workspaces(0); });
-  IgnoringErrors([] { gclsRiskParameters->setScenarioId(0); });
+  vbrt::IgnoreErrors([] { gwsDefault = &dao::DBEngine().Workspaces(0); });
+  vbrt::IgnoreErrors([] { gclsRiskParameters->setScenarioId(0); });
   gdMapDrawSwitch = 1.0;
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsRiskParameters->setTargetRisk(0.000001);
     gclsRiskParameters->setTargetIndex(1.0);
   });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(9);
   });
-  IgnoringErrors([] { gsProgramFolder = forms::AppPaths::programFolderU8(); });
-  IgnoringErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
+  vbrt::IgnoreErrors([] { gsProgramFolder = forms::AppPaths::programFolderU8(); });
+  vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   ResizeKeeping3(gadVariogramValues, 5, 6, 11);
   ResizeKeeping3(gadVariogramLags, 5, 6, 11);
   ResizeKeeping3(galVariogramPairs, 5, 6, 11);
@@ -352,18 +353,17 @@ void CreateGlobalObjects() {
     galVariogramPairCounts.assign(6, std::vector<long>(11, 0));
   glNumberOfHistogramBins = 10;
   glCutoffIndex = 0;
-  IgnoringErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
+  vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   gbStepParametersOK = false;
 }
 
 void ReleaseGlobalObjects() {
-  auto ignoring = [](auto &&statement) { IgnoringErrors(statement); };
   gclsCanvasEvents.reset();
-  ignoring([] {
+  vbrt::IgnoreErrors([] {
     if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
       frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
   });
-  ignoring([] {
+  vbrt::IgnoreErrors([] {
     if (gcolStepForms)
       for (const auto &form : *gcolStepForms)
         form->hide();
@@ -408,7 +408,7 @@ void ReleaseGlobalObjects() {
   gadVariogramLags.clear();
   galVariogramPairs.clear();
 
-  ignoring([] {
+  vbrt::IgnoreErrors([] {
     if (gfrmEditHTMLReport) {
       gfrmEditHTMLReport->hide();
       gfrmEditHTMLReport->UnloadThisForm();
@@ -436,13 +436,13 @@ void ReleaseGlobalObjects() {
 
   gsKOVAFileName.clear();
 
-  ignoring([] {
+  vbrt::IgnoreErrors([] {
     if (gdbKOVAFile)
       gdbKOVAFile->Close();
   });
   gdbKOVAFile.reset();
 
-  ignoring([] {
+  vbrt::IgnoreErrors([] {
     if (gbDeleteWorkingCopyOnRelease && !gsWorkingCopyName.empty()) {
       std::error_code ec;
       std::filesystem::remove(gsWorkingCopyName, ec);

@@ -17,17 +17,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "main/core/IgnoringErrors.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modGlobalVariables {
 
 namespace {
-
-using kova::IgnoringErrors;
 
 // Clears one control by its kind; check boxes keep their value.
 void ClearControl(QWidget *control) {
@@ -60,7 +58,7 @@ void ClearControl(QWidget *control) {
 
 void ClearControlsOf(QWidget *window) {
   for (QWidget *control : window->findChildren<QWidget *>())
-    IgnoringErrors([&] { ClearControl(control); });
+    vbrt::IgnoreErrors([&] { ClearControl(control); });
 }
 
 } // namespace
@@ -68,14 +66,14 @@ void ClearControlsOf(QWidget *window) {
 void ResetWindows() {
   galInterviewIdOfComboIndex.clear();
   gfrmEditHTMLReport.reset();
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     if (gfrmFindLabel)
       gfrmFindLabel->hide();
   });
   gfrmPolygonPointEditor.reset();
 
   auto &frame = frmTheMainForm::DefaultInstance();
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     frmMap &map = frame.Map();
     map.lblInfoLabel->hide();
     map.RemoveAllJudgementalVertices();
@@ -84,18 +82,18 @@ void ResetWindows() {
   });
   frame.mnuViewMorvel->setChecked(false);
   frame.mnuShowReport->setChecked(false);
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     frmControlPanel &panel = frame.ControlPanel();
     panel.cmdNext->hide();
     panel.cmdBack->hide();
     panel.cmdShowMe->hide();
   });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     if (StepForm *form = gcolStepForms->Item("13"))
       if (QWidget *grid = form->ctl("MultipleModelGrid"))
         grid->hide();
   });
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     frmMap &map = frame.Map();
     map.setWindowTitle(QString());
     if (QMdiSubWindow *sub = frame.MdiFrameOf(&map))
@@ -115,17 +113,17 @@ void ResetWindows() {
   frame.mnuCustom->setVisible(false);
   for (size_t i = 1; i < frame.StatusBar1Panels.size(); ++i)
     frame.StatusBar1Panels[i]->clear();
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     if (frame.Map().Oxel3D1)
       frame.Map().Oxel3D1->hide();
   });
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     frmControlPanel &panel = frame.ControlPanel();
     panel.HideAllControlPanelObjects();
     for (size_t i = 1; i < panel.lblStep.size(); ++i)
       panel.lblStep[i]->hide();
   });
-  IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     StepForm *gis = gcolStepForms->Item("21");
     if (!gis)
       return;
@@ -145,7 +143,7 @@ void ResetWindows() {
   for (const QPointer<QWidget> &window : windows) {
     if (!window)
       continue;
-    IgnoringErrors([&] { ClearControlsOf(window); });
+    vbrt::IgnoreErrors([&] { ClearControlsOf(window); });
     const bool kept = window == &frame || window == &frame.ControlPanel() || window == &frame.Map();
     if (kept)
       continue;

@@ -1,5 +1,4 @@
 #include "main/core/modKOVAINIFileOperations.h"
-#include "main/core/IgnoringErrors.h"
 
 #include <QAction>
 #include <algorithm>
@@ -26,8 +25,6 @@ constexpr long kRecentPlaces = 4;
 std::string SettingsPath() {
   return forms::AppPaths::programFolderU8() + "/" + kSettingsFileName;
 }
-
-using kova::IgnoringErrors;
 
 std::shared_ptr<dao::Field> TextField(dao::TableDef &def, const char *name) {
   auto field = def.CreateField(name, dao::dbText);
@@ -72,11 +69,9 @@ std::optional<bool> TextAsBoolean(const dao::Value &value) {
 }
 
 long TextAsWholeNumber(const dao::Value &value) {
-  try {
-    return static_cast<long>(value.AsLong());
-  } catch (const vbrt::RtError &) {
-    return 0;
-  }
+  long number = 0;
+  vbrt::IgnoreErrors([&] { number = static_cast<long>(value.AsLong()); });
+  return number;
 }
 
 } // namespace
@@ -88,16 +83,14 @@ void OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
   } catch (const vbrt::RtError &e) {
     if (e.Number() != dao::errFileNotFound)
       return;
-    try {
-      CreateSettingsDatabase(db);
-      if (db)
-        db->Close();
-      db = dao::DBEngine().Workspaces(0).OpenDatabase(SettingsPath());
-    } catch (...) {
+    // A settings file that cannot be made leaves the program without one.
+    if (!vbrt::IgnoreErrors([&] {
+          CreateSettingsDatabase(db);
+          if (db)
+            db->Close();
+          db = dao::DBEngine().Workspaces(0).OpenDatabase(SettingsPath());
+        }))
       db.reset();
-    }
-  } catch (...) {
-    db.reset();
   }
 }
 
@@ -109,15 +102,15 @@ void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db) {
 void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
   if (!db)
     return;
-  IgnoringErrors([&] { db->TableDefs().Delete(kPreviousWorkspaces); });
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kPreviousWorkspaces); });
+  vbrt::IgnoreErrors([&] {
     auto def = db->CreateTableDef(kPreviousWorkspaces);
     def->Fields().Append(TextField(*def, "WorkspaceNames"));
     def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
     AppendKeyIndex(*def);
     db->TableDefs().Append(def);
   });
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     auto rs = OpenKeyed(*db, kPreviousWorkspaces);
     for (long row = 1; row <= 5; ++row) {
       rs->AddNew();
@@ -135,8 +128,8 @@ void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
 void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db) {
   if (!db)
     return;
-  IgnoringErrors([&] { db->TableDefs().Delete(kEnvironmentPreferences); });
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kEnvironmentPreferences); });
+  vbrt::IgnoreErrors([&] {
     auto def = db->CreateTableDef(kEnvironmentPreferences);
     def->Fields().Append(TextField(*def, "Description"));
     def->Fields().Append(TextField(*def, "Value"));
@@ -144,7 +137,7 @@ void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db)
     AppendKeyIndex(*def);
     db->TableDefs().Append(def);
   });
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     auto &ws = dao::DBEngine().Workspaces(0);
     ws.BeginTrans();
     try {
@@ -176,25 +169,25 @@ void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
     if (e.Number() != dao::errTableNotFound)
       return;
     CreateEnvironmentPreferencesTable(db);
-    IgnoringErrors([&] { rs = OpenKeyed(*db, kEnvironmentPreferences); });
+    vbrt::IgnoreErrors([&] { rs = OpenKeyed(*db, kEnvironmentPreferences); });
   }
   if (!rs)
     return;
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     rs->Seek("=", 1L);
     if (rs->NoMatch())
       return;
     if (auto hide = TextAsBoolean(rs->Fields("Value").Value()))
       prefs.setHideOpenWizardAtStartup(*hide);
   });
-  IgnoringErrors([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
                                  const clsEnvironmentalPreferences &prefs) {
   if (!db)
     return;
-  IgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     auto rs = OpenKeyed(*db, kEnvironmentPreferences);
     rs->Seek("=", 1L);
     rs->Edit();
@@ -210,7 +203,7 @@ void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
   long count = 0;
   std::shared_ptr<dao::Recordset> rs;
   if (db) {
-    IgnoringErrors([&] {
+    vbrt::IgnoreErrors([&] {
       rs = OpenKeyed(*db, kPreviousWorkspaces);
       rs->Seek("=", 1L);
       count = TextAsWholeNumber(rs->Fields("WorkspaceNames").Value());
@@ -218,7 +211,7 @@ void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
     // A count outside 0..4 can only come from a damaged table; it lists at most 4 places.
     count = std::clamp(count, 0L, kRecentPlaces);
     for (long i = 1; i <= count && rs; ++i) {
-      IgnoringErrors([&] {
+      vbrt::IgnoreErrors([&] {
         rs->Seek("=", i + 1);
         const dao::Value value = rs->Fields("WorkspaceNames").Value();
         places[static_cast<size_t>(i)] = value.IsNull() ? std::string() : value.AsString();
@@ -236,7 +229,7 @@ void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
     frame.Separatorbar0->setVisible(true);
   }
   if (rs)
-    IgnoringErrors([&] { rs->Close(); });
+    vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 
 std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &places,
@@ -261,7 +254,9 @@ void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
   if (path.empty() || !db)
     return;
   const std::vector<std::string> list = PutFirstInRecentList(places, path);
-  try {
+  // The recent list is the program's own convenience, not project data: a failing step ends
+  // the write and the rows written before it stay.
+  vbrt::IgnoreErrors([&] {
     auto rs = OpenKeyed(*db, kPreviousWorkspaces);
     rs->Seek("=", 1L);
     rs->Edit();
@@ -274,9 +269,7 @@ void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
       rs->Update();
     }
     rs->Close();
-  } catch (...) {
-    // A failing step ends the write; the rows written before it stay.
-  }
+  });
 }
 
 } // namespace modKOVAINIFileOperations

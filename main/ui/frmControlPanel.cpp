@@ -154,27 +154,27 @@ void frmControlPanel::InterviewListHasChangedEvent() {
   const long kind = glKOVAFileType;
   if (kind == 1) {
     long medium = 0, analysis = 0, method = 0;
-    EachIgnoringErrors([&] { medium = gclsMediaData ? gclsMediaData->MediaId() : 0; });
-    EachIgnoringErrors([&] { analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0; });
-    EachIgnoringErrors([&] {
+    vbrt::IgnoreErrors([&] { medium = gclsMediaData ? gclsMediaData->MediaId() : 0; });
+    vbrt::IgnoreErrors([&] { analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0; });
+    vbrt::IgnoreErrors([&] {
       if (auto *p = CurrentGeospatialParameters())
         method = p->ChosenInterpolationScheme();
     });
     bool background = false;
-    EachIgnoringErrors([&] {
+    vbrt::IgnoreErrors([&] {
       background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
     });
-    EachIgnoringErrors([&] {
+    vbrt::IgnoreErrors([&] {
       SetupInterviewSteps(kind, mGoalId, gbKOVAFileHasHardData, PooledEntry(), mSuppressReturnToStep, medium,
                           analysis, gPanelState.threeDData, method, CurrentSamplingChoice(), background);
     });
   } else if (kind == 2) {
-    EachIgnoringErrors([&] {
+    vbrt::IgnoreErrors([&] {
       SetupInterviewSteps(kind, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0, false, 0,
                           CurrentSamplingChoice(), false);
     });
   }
-  EachIgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     if (gclsAnalysisTypes)
       SetHelpContextIdBasedOnInterviewID(mGoalId, *gclsAnalysisTypes);
   });
@@ -230,7 +230,7 @@ void frmControlPanel::LoadInterviewSteps(const std::vector<std::string> &caption
   HideInterviewStepLabels();
   QLabel *templ = lblStep[0];
   for (size_t i = 1; i <= n && i < lblStep.size(); ++i) {
-    EachIgnoringErrors([&] {
+    vbrt::IgnoreErrors([&] {
       QLabel *label = lblStep[i];
       label->setText(QString::fromStdString(captions[i]));
       SetLeftTw(label, LeftTw(templ));
@@ -239,7 +239,7 @@ void frmControlPanel::LoadInterviewSteps(const std::vector<std::string> &caption
       label->setEnabled(true);
     });
   }
-  EachIgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     const size_t last = std::min(n, lblStep.size() - 1);
     QLabel *lastLabel = lblStep[last];
     const double buttonsTop = TopTw(lastLabel) + HeightTw(lastLabel) * 1.25;
@@ -269,7 +269,7 @@ long frmControlPanel::WhatIsTheFirstStep() const {
 
 void frmControlPanel::HideInterviewStepLabels() {
   for (size_t i = 1; i < lblStep.size(); ++i)
-    EachIgnoringErrors([&] { lblStep[i]->setVisible(false); });
+    vbrt::IgnoreErrors([&] { lblStep[i]->setVisible(false); });
 }
 
 void frmControlPanel::HideAllControlPanelObjects() {
@@ -282,7 +282,7 @@ void frmControlPanel::HideAllControlPanelObjects() {
                                    "cmdNext"};
   for (const Ctl &c : controls())
     if (c.w && c.w->parentWidget() == this && !kept.contains(c.name))
-      EachIgnoringErrors([&] { c.w->setVisible(false); });
+      vbrt::IgnoreErrors([&] { c.w->setVisible(false); });
   GeneralProgressBar->setVisible(false);
   LoadProgressBar->setVisible(false);
 }

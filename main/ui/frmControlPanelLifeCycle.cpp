@@ -474,25 +474,25 @@ void frmControlPanel::RefillListsWhileLoading() {
     frame.LabelCombo->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
   }
   // From here on each refill is independent of the others: a failing one is skipped.
-  EachIgnoringErrors([&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeComboBox(); }); });
-  EachIgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeComboBox(); }); });
+  vbrt::IgnoreErrors([&] {
     if (gclsMediaData)
       modDatabaseOperations::FillMediaCombo(*frame.cmbMedia, *gclsMediaData, gclsSelectionState.get());
   });
-  EachIgnoringErrors([&] { frame.mvarOldMediaId = CurrentMedium(); });
-  EachIgnoringErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteComboBox); });
-  EachIgnoringErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
-  EachIgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] { frame.mvarOldMediaId = CurrentMedium(); });
+  vbrt::IgnoreErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteComboBox); });
+  vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
+  vbrt::IgnoreErrors([&] {
     if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&
         gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
       frame.UnloadThePolygon();
   });
-  EachIgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     if (gclsAnalysisTypes)
       SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
                              gbKOVAFileHasHardData, gclsSelectionState.get());
   });
-  EachIgnoringErrors([&] {
+  vbrt::IgnoreErrors([&] {
     if (query && gclsDuplicatesData)
       query->SetUpDuplicatesFrame(*gclsDuplicatesData);
   });

@@ -23,10 +23,6 @@ using namespace modGlobalVariables;
 
 inline constexpr double kUnset = -999;
 
-template <class F> void EachIgnoringErrors(F &&statement) {
-  vbrt::IgnoreErrors(std::forward<F>(statement));
-}
-
 inline bool PooledEntry() {
   return glChemicalId > glNumberOfContaminants && glNumberOfContaminants > 0;
 }

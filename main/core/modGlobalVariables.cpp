@@ -2,23 +2,19 @@
 #include "main/core/IgnoringErrors.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 #include <filesystem>
 
+#include "main/core/ProgramWindows.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInRiskLibrary.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/StandInWindows.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/clsDuplicatesData.h"
-#include "main/ui/clsInterview.h"
-#include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/Twips.h"
 
 namespace modGlobalVariables {
 
@@ -167,8 +163,6 @@ double gdSeparationDistance = 0;
 
 namespace {
 
-constexpr double kStepFormWidthTwips = 5500;
-
 using kova::IgnoringErrors;
 
 template <typename T>
@@ -203,15 +197,14 @@ void CreateGlobalObjects() {
   (void)exitHandled;
   glLabelSearchMarker = 1;
   glPictureContentBeforeDistribution = 0;
-  // Touching a control of the plot window loads it.
-  frmTheMainForm::DefaultInstance().Map().cmdDoneWithJudgmental->hide();
+  kova::Windows().LoadPlotWindow();
   gbUserBoundariesAreDefined = false;
   gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
   gclsEventSuppression = std::make_shared<clsEventSuppression>();
   gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
   gcolHTMLReports = std::make_shared<colHTMLReports>();
   gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::programFolderU8() + "/RiskModels");
-  gfrmPolygonPointEditor = std::make_shared<frmPolygonPointEditor>();
+  kova::Windows().CreatePolygonPointEditor();
   glCurrentStep = 0;
   gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
   gsDefaultLayerDesignName = "Surface Only";
@@ -225,15 +218,11 @@ void CreateGlobalObjects() {
   gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
   gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
   gclsResult = std::make_shared<clsResult>();
-  gclsInterview = std::make_shared<clsInterview>();
-  gcolStepForms = CreateRegisteredStepForms();
+  kova::Windows().CreateStepPanelObjects();
   galHardDataChemical.assign(1, 0);
 
   // From here on every statement runs with errors ignored.
-  IgnoringErrors([] {
-    for (const auto &form : *gcolStepForms)
-      form->resize(forms::Twips::ToPixels(kStepFormWidthTwips), form->height());
-  });
+  IgnoringErrors([] { kova::Windows().SizeStepForms(); });
   IgnoringErrors([] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
   IgnoringErrors([] {
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
@@ -359,15 +348,7 @@ void CreateGlobalObjects() {
 void ReleaseGlobalObjects() {
   auto ignoring = [](auto &&statement) { IgnoringErrors(statement); };
   gclsCanvasEvents.reset();
-  ignoring([] {
-    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-      frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
-  });
-  ignoring([] {
-    if (gcolStepForms)
-      for (const auto &form : *gcolStepForms)
-        form->hide();
-  });
+  ignoring([] { kova::Windows().HideStepPanelWindows(); });
   gclsEventSuppression.reset();
   gclsUserDefinedSite.reset();
   gcolMARSSIMSampleDesigns.reset();
@@ -508,6 +489,12 @@ void ReleaseGlobalObjects() {
   gbAnalysisBasedDecisionAnalysis = false;
   gbUseSeparationDistance = false;
   gdSeparationDistance = 0;
+}
+
+void ResetWindows() {
+  galInterviewIdOfComboIndex.clear();
+  gfrmEditHTMLReport.reset();
+  kova::Windows().ResetWindows();
 }
 
 } // namespace modGlobalVariables

@@ -14,13 +14,13 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -95,7 +95,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
 
-  frmTheMainForm::DefaultInstance().DetermineCurrentSiteBoundaries();
+  CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
 

@@ -37,3 +37,16 @@ void frmCreationProgress::showEvent(QShowEvent *event) {
     move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
   }
 }
+
+void frmCreationProgress::SetText(const std::string &text) {
+  CreationLabel->setText(QString::fromStdString(text));
+  CreationLabel->repaint();
+}
+
+void frmCreationProgress::SetMaximum(double maximum) {
+  CreationProgressBar->setRange(0, static_cast<int>(maximum));
+}
+
+void frmCreationProgress::SetProgress(double value) {
+  CreationProgressBar->setValue(static_cast<int>(value));
+}

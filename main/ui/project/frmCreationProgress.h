@@ -1,14 +1,16 @@
 #pragma once
 // The small progress window shown while a project file is created and while imported data
 // are converted and registered ("Creating KOVA file . . ."). It has no logic of its own:
-// the routines doing the work write their step texts into CreationLabel and their
-// percentages into CreationProgressBar, and show and hide the window.
+// the work tells it its step texts and percentages as a feedback (or writes them into
+// CreationLabel and CreationProgressBar), and shows and hides the window.
 #include <QLabel>
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
 
-class frmCreationProgress : public QWidget {
+#include "main/core/Feedback.h"
+
+class frmCreationProgress : public QWidget, public kova::Feedback {
   Q_OBJECT
 public:
   explicit frmCreationProgress(QWidget *parent = nullptr);
@@ -23,6 +25,12 @@ public:
   // the window still visible.
   QString WorkBaseNameString() const { return mWorkBaseName; }
   void setWorkBaseName(const QString &path) { mWorkBaseName = path; }
+
+  // The feedback of the work: the text goes to CreationLabel, at once; the progress to
+  // CreationProgressBar. The window has no Cancel button, so it is never cancelled.
+  void SetText(const std::string &text) override;
+  void SetMaximum(double maximum) override;
+  void SetProgress(double value) override;
 
 protected:
   void showEvent(QShowEvent *event) override;

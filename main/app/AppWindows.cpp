@@ -8,6 +8,7 @@
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
@@ -24,6 +25,7 @@ constexpr double kStepFormWidthTwips = 5500;
 using namespace modGlobalVariables;
 
 void AppWindows::LoadPlotWindow() {
+  LetGoOfStateWindowsAtExit();
   // Touching a control of the plot window loads it.
   frmTheMainForm::DefaultInstance().Map().cmdDoneWithJudgmental->hide();
 }
@@ -42,7 +44,7 @@ void AppWindows::SizeStepForms() {
     form->resize(forms::Twips::ToPixels(kStepFormWidthTwips), form->height());
 }
 
-void AppWindows::HideStepPanelWindows() {
+void AppWindows::ReleaseStepPanelObjects() {
   kova::IgnoringErrors([] {
     if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
       frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
@@ -52,6 +54,7 @@ void AppWindows::HideStepPanelWindows() {
       for (const auto &form : *gcolStepForms)
         form->hide();
   });
+  gclsInterview.reset();
 }
 
 void AppWindows::ClearStepPanel() {

@@ -12,7 +12,7 @@ public:
   void CreatePolygonPointEditor() override;
   void CreateStepPanelObjects() override;
   void SizeStepForms() override;
-  void HideStepPanelWindows() override;
+  void ReleaseStepPanelObjects() override;
   void ClearStepPanel() override;
   void ResetWindows() override;
   void ApplyCommandState() override;

@@ -21,6 +21,7 @@
 #include "main/core/IgnoringErrors.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 

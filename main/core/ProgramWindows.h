@@ -23,8 +23,9 @@ public:
   virtual void CreateStepPanelObjects() {}
   // Gives every step form its designed width.
   virtual void SizeStepForms() {}
-  // Stops the step panel's pending first paint and hides every step form.
-  virtual void HideStepPanelWindows() {}
+  // Stops the step panel's pending first paint, hides every step form and drops the
+  // interview.
+  virtual void ReleaseStepPanelObjects() {}
 
   // --- the session reset ---
   // Clears the step panel's variables and shows the plot window.

@@ -19,7 +19,6 @@
 namespace modGlobalVariables {
 
 std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
-std::shared_ptr<frmFindLabel> gfrmFindLabel;
 std::shared_ptr<dao::Database> gdbSettings;
 std::string gsVersionText;
 
@@ -30,7 +29,6 @@ std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
 std::shared_ptr<clsEventSuppression> gclsEventSuppression;
 std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
 std::shared_ptr<colHTMLReports> gcolHTMLReports;
-std::shared_ptr<frmPolygonPointEditor> gfrmPolygonPointEditor;
 long glCurrentStep = 0;
 std::shared_ptr<clsDataSpatialExtent> gclsUserDefinedSite;
 std::string gsDefaultLayerDesignName;
@@ -44,8 +42,6 @@ std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
 std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
 std::shared_ptr<clsResult> gclsResult;
-std::shared_ptr<clsInterview> gclsInterview;
-std::shared_ptr<colStepForms> gcolStepForms;
 std::vector<long> galHardDataChemical;
 std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
 std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
@@ -181,10 +177,7 @@ void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, 
 // Windows must not be destroyed after the application object: when it goes, the
 // program-wide window references are let go without destroying what they hold.
 void LetGoOfWindowsAtExit() {
-  new std::shared_ptr<colStepForms>(std::move(gcolStepForms));
-  new std::shared_ptr<frmFindLabel>(std::move(gfrmFindLabel));
   new std::shared_ptr<frmEditHTMLReport>(std::move(gfrmEditHTMLReport));
-  new std::shared_ptr<frmPolygonPointEditor>(std::move(gfrmPolygonPointEditor));
 }
 
 } // namespace
@@ -348,7 +341,7 @@ void CreateGlobalObjects() {
 void ReleaseGlobalObjects() {
   auto ignoring = [](auto &&statement) { IgnoringErrors(statement); };
   gclsCanvasEvents.reset();
-  ignoring([] { kova::Windows().HideStepPanelWindows(); });
+  ignoring([] { kova::Windows().ReleaseStepPanelObjects(); });
   gclsEventSuppression.reset();
   gclsUserDefinedSite.reset();
   gcolMARSSIMSampleDesigns.reset();
@@ -358,7 +351,6 @@ void ReleaseGlobalObjects() {
   gclsSampleGridDefinition.reset();
   gclsResult.reset();
   gclsAOCSampleDesignParameters.reset();
-  gclsInterview.reset();
   gclsRemedialDesign.reset();
   gclsCrossValidationInformation.reset();
   gclsQuantileTestParameters.reset();

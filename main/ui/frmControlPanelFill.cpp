@@ -26,6 +26,7 @@
 #include "platform/forms/FormsOptionButton.h"
 
 #include "main/ui/StepFormSupport.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;

@@ -51,6 +51,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;

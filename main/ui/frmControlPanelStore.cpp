@@ -33,6 +33,7 @@
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/vbrt/Format.h"
 
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 
 using namespace modGlobalVariables;

@@ -8,6 +8,7 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 

@@ -17,6 +17,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/dao/Database.h"

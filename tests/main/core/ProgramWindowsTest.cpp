@@ -8,6 +8,7 @@
 #include "main/core/ProgramWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/WindowState.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ public:
   void CreatePolygonPointEditor() override { mCalls.push_back("CreatePolygonPointEditor"); }
   void CreateStepPanelObjects() override { mCalls.push_back("CreateStepPanelObjects"); }
   void SizeStepForms() override { mCalls.push_back("SizeStepForms"); }
-  void HideStepPanelWindows() override { mCalls.push_back("HideStepPanelWindows"); }
+  void ReleaseStepPanelObjects() override { mCalls.push_back("ReleaseStepPanelObjects"); }
   void ClearStepPanel() override {
     // The step panel is cleared between the release and the new state.
     mCalls.push_back(modGlobalVariables::gclsMediaData ? "ClearStepPanel with state" : "ClearStepPanel");
@@ -46,14 +47,14 @@ TEST_F(ProgramWindowsTest, TheStateAsksForItsWindowsInItsCreationOrder) {
                                              "CreateStepPanelObjects", "SizeStepForms"}));
   calls.clear();
   modGlobalVariables::ReleaseGlobalObjects();
-  EXPECT_EQ(calls, (std::vector<std::string>{"HideStepPanelWindows"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"ReleaseStepPanelObjects"}));
 }
 
 TEST_F(ProgramWindowsTest, SessionResetClearsThePanelBetweenReleaseAndCreationAndAppliesTheCommandStateLast) {
   modGlobalVariables::CreateGlobalObjects();
   calls.clear();
   modMiscellaneousCode::ResetSession();
-  EXPECT_EQ(calls, (std::vector<std::string>{"HideStepPanelWindows", "ClearStepPanel", "LoadPlotWindow",
+  EXPECT_EQ(calls, (std::vector<std::string>{"ReleaseStepPanelObjects", "ClearStepPanel", "LoadPlotWindow",
                                              "CreatePolygonPointEditor", "CreateStepPanelObjects",
                                              "SizeStepForms", "ResetWindows", "ApplyCommandState"}));
 }

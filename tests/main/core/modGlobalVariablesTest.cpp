@@ -8,6 +8,7 @@
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/AppPaths.h"
 

@@ -26,7 +26,9 @@ set(expected
     "main/project/Progress.cpp -> <QtWidgets/QProgressBar>  (Qt Widgets header"
     "risklib/common/Risk.cpp -> main/core/Upward.h  (a library below"
     "platform/vbrt/Runtime.cpp -> main/core/Upward.h  (a library below"
-    "8 include(s) break the layers")
+    "main/ui/frmStepSite.cpp -> main/ui/frmControlPanel.h  (a step form or the step panel"
+    "main/ui/frmControlPanelFill.cpp -> main/ui/frmTheMainForm.h  (a step form or the step panel"
+    "10 include(s) break the layers")
 foreach(text IN LISTS expected)
   string(FIND "${output}" "${text}" at)
   if(at EQUAL -1)

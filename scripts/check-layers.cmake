@@ -13,9 +13,12 @@
 #   main/app                       start-up and the wiring of windows
 # risklib/ and viewer3d/ are libraries of their own and never include main/.
 #
+# Inside main/ui the step forms and display rules sit below the step panel, which sits below
+# the main form; the lower reach the higher only through the step panel's host.
+#
 # It fails on: an include of a higher layer; two folders of one layer that include each other;
 # a Qt Widgets header in a folder that must stay free of widgets; an include of main/ from
-# risklib/, viewer3d/ or platform/. Known violations still to remove are listed below as
+# risklib/, viewer3d/ or platform/; an include of a higher window inside main/ui. Known violations still to remove are listed below as
 # exceptions: they are reported but do not fail the check.
 cmake_minimum_required(VERSION 3.20)
 
@@ -79,6 +82,13 @@ set(known_violations
 if(NO_EXCEPTIONS)
   set(known_violations "")
 endif()
+
+# Pairs of (files, headers they must not include) inside main/ui.
+set(ui_tiers
+    "^main/ui/(StepForm|StepForms|StepFormsFill|StepFormSupport|StepDisplay|colStepForms|frmStep[A-Za-z]*)\\.(h|cpp)$"
+    "^main/ui/(frmControlPanel|frmTheMainForm)\\.h$"
+    "^main/ui/frmControlPanel[A-Za-z]*\\.(h|cpp)$"
+    "^main/ui/frmTheMainForm\\.h$")
 
 set(headless_folders main/project main/data main/plot main/site main/model main/design main/analysis main/results)
 
@@ -152,10 +162,21 @@ foreach(file IN LISTS sources)
       set(header "${CMAKE_MATCH_1}")
       set(shown "${header}")
       layer_of("${header}" to_folder to_level)
-      if(to_level EQUAL -1 OR to_folder STREQUAL from_folder)
+      if(to_folder STREQUAL "main/ui" AND from_folder STREQUAL "main/ui")
+        set(tiers ${ui_tiers})
+        while(tiers)
+          list(POP_FRONT tiers lower higher)
+          if(file MATCHES "${lower}" AND header MATCHES "${higher}")
+            set(problem "a step form or the step panel includes a window above it")
+          endif()
+        endwhile()
+      endif()
+      if(NOT problem AND (to_level EQUAL -1 OR to_folder STREQUAL from_folder))
         continue()
       endif()
-      if(from_level EQUAL 100 OR from_level EQUAL 0)
+      if(problem)
+        # already found inside main/ui
+      elseif(from_level EQUAL 100 OR from_level EQUAL 0)
         if(header MATCHES "^main/")
           set(problem "a library below the main program includes it")
         endif()

@@ -4,7 +4,6 @@
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
-#include "main/core/IgnoringErrors.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/MainFormStepPanelHost.h"
@@ -15,6 +14,7 @@
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/forms/Twips.h"
+#include "platform/vbrt/RtError.h"
 
 namespace app {
 
@@ -45,11 +45,11 @@ void AppWindows::SizeStepForms() {
 }
 
 void AppWindows::ReleaseStepPanelObjects() {
-  kova::IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
       frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
   });
-  kova::IgnoringErrors([] {
+  vbrt::IgnoreErrors([] {
     if (gcolStepForms)
       for (const auto &form : *gcolStepForms)
         form->hide();

@@ -3,7 +3,6 @@
 // window, and the project is loaded again from its working copy.
 #include "main/ui/project/ImportNewData.h"
 
-#include "main/core/IgnoringErrors.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
@@ -15,6 +14,7 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modGlobalizedRoutines {
 
@@ -42,7 +42,7 @@ void ImportNewData() {
         *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
         progress.CreationLabel, progress.CreationProgressBar, ok);
     if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
-      kova::IgnoringErrors([] {
+      vbrt::IgnoreErrors([] {
         modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
       });
   }

@@ -3,7 +3,7 @@
 // (the contaminant's own number of samples is the same in both).
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/clsDuplicatesData.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/modDatabaseOperations.h"

@@ -8,7 +8,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/frmCreationProgress.h"
+#include "main/ui/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"

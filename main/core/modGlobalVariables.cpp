@@ -2,28 +2,23 @@
 #include "platform/vbrt/RtError.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 #include <filesystem>
 
+#include "main/core/ProgramWindows.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInRiskLibrary.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/StandInWindows.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/clsDuplicatesData.h"
-#include "main/ui/clsInterview.h"
-#include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/Twips.h"
 
 namespace modGlobalVariables {
 
 std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
-std::shared_ptr<frmFindLabel> gfrmFindLabel;
 std::shared_ptr<dao::Database> gdbSettings;
 std::string gsVersionText;
 
@@ -34,7 +29,6 @@ std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
 std::shared_ptr<clsEventSuppression> gclsEventSuppression;
 std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
 std::shared_ptr<colHTMLReports> gcolHTMLReports;
-std::shared_ptr<frmPolygonPointEditor> gfrmPolygonPointEditor;
 long glCurrentStep = 0;
 std::shared_ptr<clsDataSpatialExtent> gclsUserDefinedSite;
 std::string gsDefaultLayerDesignName;
@@ -48,8 +42,6 @@ std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
 std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
 std::shared_ptr<clsResult> gclsResult;
-std::shared_ptr<clsInterview> gclsInterview;
-std::shared_ptr<colStepForms> gcolStepForms;
 std::vector<long> galHardDataChemical;
 std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
 std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
@@ -167,7 +159,6 @@ double gdSeparationDistance = 0;
 
 namespace {
 
-constexpr double kStepFormWidthTwips = 5500;
 
 template <typename T>
 void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, size_t n2, size_t n3) {
@@ -185,10 +176,7 @@ void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, 
 // Windows must not be destroyed after the application object: when it goes, the
 // program-wide window references are let go without destroying what they hold.
 void LetGoOfWindowsAtExit() {
-  new std::shared_ptr<colStepForms>(std::move(gcolStepForms));
-  new std::shared_ptr<frmFindLabel>(std::move(gfrmFindLabel));
   new std::shared_ptr<frmEditHTMLReport>(std::move(gfrmEditHTMLReport));
-  new std::shared_ptr<frmPolygonPointEditor>(std::move(gfrmPolygonPointEditor));
 }
 
 } // namespace
@@ -201,15 +189,14 @@ void CreateGlobalObjects() {
   (void)exitHandled;
   glLabelSearchMarker = 1;
   glPictureContentBeforeDistribution = 0;
-  // Touching a control of the plot window loads it.
-  frmTheMainForm::DefaultInstance().Map().cmdDoneWithJudgmental->hide();
+  kova::Windows().LoadPlotWindow();
   gbUserBoundariesAreDefined = false;
   gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
   gclsEventSuppression = std::make_shared<clsEventSuppression>();
   gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
   gcolHTMLReports = std::make_shared<colHTMLReports>();
   gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::programFolderU8() + "/RiskModels");
-  gfrmPolygonPointEditor = std::make_shared<frmPolygonPointEditor>();
+  kova::Windows().CreatePolygonPointEditor();
   glCurrentStep = 0;
   gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
   gsDefaultLayerDesignName = "Surface Only";
@@ -223,17 +210,12 @@ void CreateGlobalObjects() {
   gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
   gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
   gclsResult = std::make_shared<clsResult>();
-  gclsInterview = std::make_shared<clsInterview>();
-  gcolStepForms = CreateRegisteredStepForms();
+  kova::Windows().CreateStepPanelObjects();
   galHardDataChemical.assign(1, 0);
 
   // From here on every statement runs with errors ignored.
-  vbrt::IgnoreErrors([] {
-    for (const auto &form : *gcolStepForms)
-      form->resize(forms::Twips::ToPixels(kStepFormWidthTwips), form->height());
-  });
-  vbrt::IgnoreErrors(
-      [] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
+  vbrt::IgnoreErrors([] { kova::Windows().SizeStepForms(); });
+  vbrt::IgnoreErrors([] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
   vbrt::IgnoreErrors([] {
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRemedialDesign->setDecisionFrameworkScale(1);
@@ -359,15 +341,7 @@ void CreateGlobalObjects() {
 
 void ReleaseGlobalObjects() {
   gclsCanvasEvents.reset();
-  vbrt::IgnoreErrors([] {
-    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-      frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
-  });
-  vbrt::IgnoreErrors([] {
-    if (gcolStepForms)
-      for (const auto &form : *gcolStepForms)
-        form->hide();
-  });
+  vbrt::IgnoreErrors([] { kova::Windows().ReleaseStepPanelObjects(); });
   gclsEventSuppression.reset();
   gclsUserDefinedSite.reset();
   gcolMARSSIMSampleDesigns.reset();
@@ -377,7 +351,6 @@ void ReleaseGlobalObjects() {
   gclsSampleGridDefinition.reset();
   gclsResult.reset();
   gclsAOCSampleDesignParameters.reset();
-  gclsInterview.reset();
   gclsRemedialDesign.reset();
   gclsCrossValidationInformation.reset();
   gclsQuantileTestParameters.reset();
@@ -508,6 +481,12 @@ void ReleaseGlobalObjects() {
   gbAnalysisBasedDecisionAnalysis = false;
   gbUseSeparationDistance = false;
   gdSeparationDistance = 0;
+}
+
+void ResetWindows() {
+  galInterviewIdOfComboIndex.clear();
+  gfrmEditHTMLReport.reset();
+  kova::Windows().ResetWindows();
 }
 
 } // namespace modGlobalVariables

@@ -2,7 +2,9 @@
 // The program-wide state: every object, collection, flag, number and work array that the
 // subsystems of the main program share. CreateGlobalObjects creates the objects and gives
 // the variables their start values in a fixed order; ReleaseGlobalObjects drops them;
-// ResetWindows brings the windows back to their look without a project.
+// ResetWindows brings the windows back to their look without a project. The windows the
+// state creates, holds and resets (the step forms, the interview, the polygon point
+// editor, the finder) are held by main/ui and reached through kova::Windows().
 //
 // Arrays that the program indexes from 1 are vectors whose element 0 is unused.
 // Per-contaminant arrays hold the contaminants followed by the 11 pooled entries.
@@ -57,11 +59,7 @@ class colLegends;
 class colTitles;
 class colAxisFormats;
 class clsGraphStructure;
-class clsInterview;
-class colStepForms;
 class frmEditHTMLReport;
-class frmPolygonPointEditor;
-class frmFindLabel;
 class ScenarioParameterEditor;
 class HumanHealthTable;
 class HumanHealthScenarioChoices;
@@ -81,7 +79,6 @@ struct GISExtent {
 
 // --- items that start-up owns; they live until the program ends ---
 extern std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
-extern std::shared_ptr<frmFindLabel> gfrmFindLabel;
 extern std::shared_ptr<dao::Database> gdbSettings;
 extern std::string gsVersionText;
 
@@ -93,7 +90,6 @@ extern std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
 extern std::shared_ptr<clsEventSuppression> gclsEventSuppression;
 extern std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
 extern std::shared_ptr<colHTMLReports> gcolHTMLReports;
-extern std::shared_ptr<frmPolygonPointEditor> gfrmPolygonPointEditor;
 extern long glCurrentStep;
 extern std::shared_ptr<clsDataSpatialExtent> gclsUserDefinedSite;
 extern std::string gsDefaultLayerDesignName;
@@ -107,8 +103,6 @@ extern std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 extern std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
 extern std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
 extern std::shared_ptr<clsResult> gclsResult;
-extern std::shared_ptr<clsInterview> gclsInterview;
-extern std::shared_ptr<colStepForms> gcolStepForms;
 extern std::vector<long> galHardDataChemical;
 extern std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
 extern std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
@@ -223,8 +217,9 @@ extern bool gbShowZeroValued;
 // false around their own reset.
 extern bool gbDeleteWorkingCopyOnRelease;
 // Step parameters that the step panel stores from its step forms and shows in them again.
-extern long glNumberOfNewSamplesReturned;   // new sample locations held from the last design
-extern std::vector<double> gadDoseCriteria; // by contaminant number, pooled entries included; -999 = not given
+extern long glNumberOfNewSamplesReturned; // new sample locations held from the last design
+extern std::vector<double>
+    gadDoseCriteria; // by contaminant number, pooled entries included; -999 = not given
 extern std::vector<double> gadCostPerBlock; // likewise
 extern bool gbAnalysisBasedDecisionAnalysis;
 extern bool gbUseSeparationDistance;

@@ -1,6 +1,5 @@
 #include "main/core/modKOVAINIFileOperations.h"
 
-#include <QAction>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -8,7 +7,6 @@
 
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/vbrt/RtError.h"
@@ -20,7 +18,6 @@ namespace {
 constexpr const char *kPreviousWorkspaces = "Previous Workspaces";
 constexpr const char *kEnvironmentPreferences = "Environment Preferences";
 constexpr long kPreferenceRows = 1000;
-constexpr long kRecentPlaces = 4;
 
 std::string SettingsPath() {
   return forms::AppPaths::programFolderU8() + "/" + kSettingsFileName;
@@ -198,7 +195,7 @@ void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
   });
 }
 
-void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
+std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
   std::vector<std::string> places(kRecentPlaces + 1);
   long count = 0;
   std::shared_ptr<dao::Recordset> rs;
@@ -218,18 +215,11 @@ void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
       });
     }
   }
-  auto &frame = frmTheMainForm::DefaultInstance();
-  frame.Separatorbar0->setVisible(false);
-  while (frame.PreviousWorkspaceItemCount() > 1)
-    frame.UnloadPreviousWorkspaceItem(frame.PreviousWorkspaceItemCount() - 1);
-  for (long i = 1; i <= count; ++i) {
-    QAction *item = frame.LoadPreviousWorkspaceItem();
-    item->setText(QString::fromStdString(places[static_cast<size_t>(i)]));
-    item->setVisible(true);
-    frame.Separatorbar0->setVisible(true);
-  }
   if (rs)
     vbrt::IgnoreErrors([&] { rs->Close(); });
+  places.resize(static_cast<size_t>(count + 1));
+  places.erase(places.begin());
+  return places;
 }
 
 std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &places,
@@ -245,11 +235,8 @@ std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &pl
   return list;
 }
 
-void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
-  auto &frame = frmTheMainForm::DefaultInstance();
-  std::vector<std::string> places;
-  for (long i = 1; i < frame.PreviousWorkspaceItemCount() && i <= kRecentPlaces; ++i)
-    places.push_back(frame.mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString());
+void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db,
+                                 const std::vector<std::string> &places) {
   const std::string &path = modGlobalVariables::gsKOVAFileName;
   if (path.empty() || !db)
     return;

@@ -16,6 +16,8 @@ class Database;
 namespace modKOVAINIFileOperations {
 
 inline constexpr const char *kSettingsFileName = "kvdfl.ini";
+// The File menu lists at most this many recently used project files.
+inline constexpr long kRecentPlaces = 4;
 
 // Opens the settings database, creating it when missing; any other failure leaves the
 // reference unset.
@@ -26,12 +28,15 @@ void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db)
 void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs);
 void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
                                  const clsEnvironmentalPreferences &prefs);
-// Rebuilds the recent-project items of the File menu from the table.
-void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
-// Puts gsKOVAFileName at the top of the list read from the File menu and writes the table.
-void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
+// The recently used project files in the table, most recent first (at most 4); empty
+// without a database.
+std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
+// Puts gsKOVAFileName at the top of `places` (the list the File menu shows, most recent
+// first) and writes the table; nothing without a project name or a database.
+void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db,
+                                 const std::vector<std::string> &places);
 
-// The list step of SavePreviousWorkspaceNames: `places` holds the current items (most
+// The list step of WritePreviousWorkspaceNames: `places` holds the current items (most
 // recent first); returns the new list (at most 4 paths, exact comparison).
 std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &places,
                                               const std::string &path);

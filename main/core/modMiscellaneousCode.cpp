@@ -1,19 +1,16 @@
 #include "main/core/modMiscellaneousCode.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "main/core/ProgramWindows.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
@@ -25,12 +22,10 @@ namespace modMiscellaneousCode {
 void ResetSession() {
   forms::Hourglass hourglass;
   modGlobalVariables::ReleaseGlobalObjects();
-  auto &frame = frmTheMainForm::DefaultInstance();
-  frame.ControlPanel().ResetFormVariables();
-  frame.Map().show();
+  kova::Windows().ClearStepPanel();
   modGlobalVariables::CreateGlobalObjects();
   modGlobalVariables::ResetWindows();
-  frame.ControlMenuAndToolBarPropertiesOfMainForm();
+  kova::Windows().ApplyCommandState();
 }
 
 std::string DateTimeStampOf(const std::string &dateTimeText) {
@@ -173,21 +168,6 @@ void CheckChosenFile(const std::string &kind, const std::string &path, bool quie
     Say(quiet, OtherErrorText(outcome, kind));
     break;
   }
-}
-
-void CenterForm(QWidget &window) {
-  const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen)
-    return;
-  const QRect area = screen->geometry();
-  const float top = std::max((area.height() - window.frameGeometry().height()) / 2.0f, 0.0f);
-  const float left = std::max((area.width() - window.frameGeometry().width()) / 2.0f, 0.0f);
-  window.move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
-}
-
-void RefreshAllControls(QWidget &window) {
-  for (QWidget *child : window.findChildren<QWidget *>())
-    child->update();
 }
 
 namespace {

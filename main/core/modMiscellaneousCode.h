@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-class QWidget;
 class QPrinter;
 class GridOutputSource;
 class clsQueryParameters;
@@ -44,9 +43,7 @@ void ReturnToUserFolder();
 // Shows its messages unless quiet; any other kind leaves ok as it was.
 void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok);
 
-// --- windows and names ---
-void CenterForm(QWidget &window);
-void RefreshAllControls(QWidget &window);
+// --- names ---
 // A name that can serve as a table name or item name: at most 64 characters, no leading
 // blank, none of . ! ` " [ ] and no control characters. The empty name passes.
 bool NameIsAcceptable(const std::string &name);
@@ -85,8 +82,6 @@ void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels, 
 void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
                              clsMediaData &media);
 void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted);
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
-                             bool &ok);
 // Combined extent of the overlays that are on (1-based list); the GIS-shown flag goes
 // false when none is on.
 void GISLayerExtents(long count, const std::vector<std::shared_ptr<clsGISDraw>> &layers,
@@ -97,6 +92,5 @@ void GISLayerExtents(long count, const std::vector<std::shared_ptr<clsGISDraw>> 
 // maximum easting, minimum northing, maximum northing.
 void CheckGISLayerAgainstExtent(long kovaFileType, const double gisExtent[4], clsDataSpatialExtent &extent,
                                 const std::string &layerName, bool &replaced);
-void ShowFirstStepAgain();
 
 } // namespace modMiscellaneousCode

@@ -8,8 +8,6 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/frmNewPolygonLevel.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -46,13 +44,6 @@ void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &
   } else {
     deleted = false;
   }
-}
-
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn, bool &ok) {
-  ok = false;
-  frmNewPolygonLevel dialog;
-  dialog.ShowTheForm(levels, name, basedOn, ok);
-  dialog.Unload();
 }
 
 void GISLayerExtents(long count, const std::vector<std::shared_ptr<clsGISDraw>> &layers,
@@ -121,12 +112,6 @@ void CheckGISLayerAgainstExtent(long kovaFileType, const double gisExtent[4], cl
   extent.setEastingMinimum(minE);
   extent.setNorthingMaximum(maxN);
   extent.setNorthingMinimum(minN);
-}
-
-void ShowFirstStepAgain() {
-  frmControlPanel &panel = frmTheMainForm::DefaultInstance().ControlPanel();
-  panel.SetupAnalyzeForm();
-  panel.lblStep_Click(1);
 }
 
 } // namespace modMiscellaneousCode

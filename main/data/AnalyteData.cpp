@@ -1,17 +1,16 @@
 // The analyte's data for an analysis, the extent of samples and of the whole data set,
 // and the project's date range.
+#include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
-
-#include <QLabel>
 
 #include <cmath>
 
@@ -42,11 +41,8 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
                          standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
-                         QLabel *statusPanel) {
-  if (statusPanel) {
-    statusPanel->setText("Retrieving ...");
-    statusPanel->repaint();
-  }
+                         kova::Feedback &feedback) {
+  feedback.SetText("Retrieving ...");
   spreadIn3D = threeD;
   const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
   samples.Values.assign(size, 0.0);
@@ -87,8 +83,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
       flags = AnalyteFlags{{}, {}, {}};
     }
   }
-  if (statusPanel)
-    statusPanel->setText("Ready");
+  feedback.SetText("Ready");
 }
 
 void ComputeDataExtent(const std::vector<double> &eastings, const std::vector<double> &northings,

@@ -1,11 +1,11 @@
 // Reading one contaminant's samples, or a pooled entry's sample locations, from
 // Selected Data under the current data query.
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataProgress.h"
 #include "main/data/DataTableSupport.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 

@@ -1,10 +1,10 @@
 // The samples of every included contaminant of the current medium at chosen points, for
 // the information windows.
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataProgress.h"
 #include "main/data/SampleText.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 

@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+namespace kova {
+class Feedback;
+}
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -228,7 +231,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
                          standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
-                         QLabel *statusPanel);
+                         kova::Feedback &feedback);
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
                                   bool &hasOnlyDefaultValues, double &eastingBlockSize,
                                   double &northingBlockSize);

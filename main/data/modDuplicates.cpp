@@ -7,7 +7,7 @@
 #include "main/data/DataProgress.h"
 #include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
-#include "main/project/frmCreationProgress.h"
+#include "main/ui/project/frmCreationProgress.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"

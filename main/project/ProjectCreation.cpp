@@ -14,7 +14,7 @@
 #include "main/data/modDuplicates.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StandInStoredTables.h"
-#include "main/project/frmCreationProgress.h"
+#include "main/ui/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"

@@ -1,18 +1,19 @@
 // Loading the project state from the open working copy.
+#include "main/core/ContaminantInclusion.h"
+#include "main/core/ProgramWindows.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StandInStoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/AnalysisTypeChange.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 
@@ -364,7 +365,7 @@ void ShowFirstItemAfterLoad() {
     glChemicalId = first;
   }
   gbProjectIsLoading = true;
-  vbrt::IgnoreErrors([] { modMiscellaneousCode::ShowFirstStepAgain(); });
+  vbrt::IgnoreErrors([] { kova::Windows().ShowFirstStepAgain(); });
   gbProjectIsLoading = false;
 }
 

@@ -1,4 +1,5 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
+#include "main/core/ProgramWindows.h"
 #include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
@@ -6,10 +7,8 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
@@ -126,13 +125,13 @@ void AddEstimationFieldsToGeospatialParameters(dao::Database &db) {
 
 void OpenTheWorkspace() {
   forms::Hourglass hourglass;
-  auto &progress = frmCreationProgress::DefaultInstance();
-  if (progress.isVisible()) {
+  kova::ProgramWindows &windows = kova::Windows();
+  if (windows.CreationProgressIsShown()) {
     modMiscellaneousCode::ResetSession();
-    const QString name = progress.WorkBaseNameString();
-    if (!name.isEmpty())
-      gsKOVAFileName = name.toStdString();
-    progress.hide();
+    const std::string name = windows.CreatedProjectName();
+    if (!name.empty())
+      gsKOVAFileName = name;
+    windows.HideCreationProgress();
   }
   projectstatus::ShowMap();
   projectstatus::SetStatusText("Loading . . . ");
@@ -215,10 +214,9 @@ void OpenTheWorkspace() {
         key = "Default Color";
 
   ShowFirstItemAfterLoad();
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().setWindowTitle(QString::fromStdString("KOVA (" + gsKOVAFileName + ")"));
-  vbrt::IgnoreErrors([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
-  vbrt::IgnoreErrors([] { modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings); });
+  kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")");
+  vbrt::IgnoreErrors([] { kova::Windows().SaveRecentFilesMenu(); });
+  vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
   projectstatus::SetStatusText("Finished");
   gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
   if (olderRelease)

@@ -1,17 +1,17 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
+#include "main/core/ProgramWindows.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/StandInWindows.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StandInStoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
@@ -107,7 +107,7 @@ std::vector<std::string> UserSampleNamesOrNew() {
   return {std::string(), "(New)"};
 }
 
-void WriteAllSettings(dao::Database &database, QStatusBar *statusBar, long panel) {
+void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
   bool ok = false;
   db::WriteSiteBoundary(database, *gclsSiteBoundaries);
   projectstandin::SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
@@ -176,7 +176,7 @@ void WriteAllSettings(dao::Database &database, QStatusBar *statusBar, long panel
 
 } // namespace
 
-bool UpdateAllSettings(dao::Database &database, QStatusBar *statusBar, long panel) {
+bool UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
   projectstatus::SetPanelText(statusBar, panel, "Updating Reports . . .");
   try {
     // All tables are rewritten together or not at all.
@@ -200,9 +200,8 @@ bool SaveTheWorkspace() {
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   projectstatus::ShowLoadProgress(0);
 
-  QStatusBar *statusBar =
-      frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().statusBar() : nullptr;
-  if (!UpdateAllSettings(*gdbKOVAFile, statusBar, 1)) {
+  projectstatus::StatusPanelFeedback statusBar;
+  if (!UpdateAllSettings(*gdbKOVAFile, &statusBar, 1)) {
     projectstatus::HideLoadProgress();
     return false;
   }
@@ -246,8 +245,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   }
   gsKOVAFileName = newPath;
   ReopenWorkingCopy(workingCopy);
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().setWindowTitle(QString::fromStdString("KOVA (" + gsKOVAFileName + ")"));
+  kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")");
   return static_cast<bool>(gdbKOVAFile);
 }
 
@@ -279,63 +277,6 @@ void AddGalleryItemAsDataItem(long mediaId) {
     projectstatus::ShowLoadProgress(70);
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
   });
-}
-
-} // namespace modGlobalizedRoutines
-
-#include "main/core/clsAnalysisTypes.h"
-#include "main/core/modDatabaseOperations.h"
-#include "main/data/modDatabaseOperations.h"
-#include "main/project/frmCreationProgress.h"
-
-namespace modGlobalizedRoutines {
-
-void ImportNewData() {
-  using namespace modGlobalVariables;
-  if (!gdbKOVAFile)
-    return;
-  if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
-    return;
-  auto &progress = frmCreationProgress::DefaultInstance();
-  bool ok = false;
-  if (gbKOVAFileHasHardData) {
-    modDatabaseOperations::AppendDataToProjectFile(
-        *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns, gasContaminantNames,
-        gasCASNumbers, galContaminantMediaType, *gclsMediaData, gabContaminantIsIncluded, *gclsAnalysisTypes,
-        *gcolLayerDesigns, progress.CreationLabel, progress.CreationProgressBar, ok);
-  } else {
-    modDatabaseOperations::ImportFirstDataIntoProject(
-        *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
-        progress.CreationLabel, progress.CreationProgressBar, ok);
-    if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
-      vbrt::IgnoreErrors([] {
-        modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
-      });
-  }
-  progress.hide();
-  if (!ok)
-    return;
-  const std::string workingCopy = gsWorkingCopyName;
-  const std::string projectPath = gsKOVAFileName;
-  gdbKOVAFile->Close();
-  gdbKOVAFile.reset();
-  // The reset keeps the working copy: it holds the imported data until the next save.
-  gbDeleteWorkingCopyOnRelease = false;
-  modMiscellaneousCode::ResetSession();
-  CreateGlobalObjects();
-  gbDeleteWorkingCopyOnRelease = true;
-  gsWorkingCopyName = workingCopy;
-  gsKOVAFileName = projectPath;
-  gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
-  if (!LoadTheWorkspace(*gdbKOVAFile)) {
-    Message("An error occured while loading " + projectPath +
-            ".  The file was not opened and has not been changed.");
-    modMiscellaneousCode::ResetSession();
-    return;
-  }
-  gbProjectIsLoading = true;
-  ShowFirstItemAfterLoad();
-  gbProjectIsLoading = false;
 }
 
 } // namespace modGlobalizedRoutines

@@ -1,36 +1,23 @@
 #include "main/project/ProjectStatus.h"
 
-#include "main/core/StandInWindows.h"
-#include "main/ui/frmTheMainForm.h"
-
-#include <QLabel>
-#include <QStatusBar>
+#include "main/core/Feedback.h"
+#include "main/core/ProgramWindows.h"
 
 namespace projectstatus {
 
 namespace {
 std::string gLastStatus;
-QLabel *Panel(long index) {
-  if (!frmTheMainForm::IsLoaded())
-    return nullptr;
-  auto &panels = frmTheMainForm::DefaultInstance().StatusBar1Panels;
-  return index >= 1 && index < static_cast<long>(panels.size()) ? panels[static_cast<size_t>(index)]
-                                                                : nullptr;
-}
 } // namespace
 
 void SetStatusText(const std::string &text) {
   gLastStatus = text;
-  if (QLabel *panel = Panel(1)) {
-    panel->setText(QString::fromStdString(text));
-    panel->repaint();
-  }
+  kova::Windows().SetStatusPanelText(1, text);
 }
 
-void SetPanelText(QStatusBar *statusBar, long panel, const std::string &text) {
-  if (!statusBar)
+void SetPanelText(kova::Feedback *feedback, long panel, const std::string &text) {
+  if (!feedback)
     return;
-  SetStatusText(text);
+  feedback->SetText(text);
   (void)panel;
 }
 
@@ -44,8 +31,13 @@ void ShowLoadProgress(int value) {
 void HideLoadProgress() {}
 
 void ShowMap() {
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().Map().show();
+  kova::Windows().ShowPlotWindow();
+}
+
+StatusPanelFeedback::StatusPanelFeedback() = default;
+
+void StatusPanelFeedback::SetText(const std::string &text) {
+  SetStatusText(text);
 }
 
 } // namespace projectstatus

@@ -3,16 +3,23 @@
 // quiet when the main window is not loaded (tests, tools).
 #include <string>
 
-class QStatusBar;
+#include "main/core/Feedback.h"
 
 namespace projectstatus {
 
 void SetStatusText(const std::string &text);
-// Panel text of a given status bar when one is handed in.
-void SetPanelText(QStatusBar *statusBar, long panel, const std::string &text);
+// Tells the text to the given feedback when one is handed in.
+void SetPanelText(kova::Feedback *feedback, long panel, const std::string &text);
 std::string StatusText();
 void ShowLoadProgress(int value);
 void HideLoadProgress();
 void ShowMap();
+
+// The feedback that shows its text in the main window's first status panel.
+class StatusPanelFeedback : public kova::Feedback {
+public:
+  StatusPanelFeedback();
+  void SetText(const std::string &text) override;
+};
 
 } // namespace projectstatus

@@ -1,5 +1,5 @@
 // The "Version", "KOVA File Type" and "Duplicate Options" tables.
-#include "main/data/clsDuplicatesData.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/vbrt/Format.h"

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-class QStatusBar;
-
 namespace dao {
 class Database;
+}
+namespace kova {
+class Feedback;
 }
 
 namespace modGlobalizedRoutines {
@@ -58,14 +59,13 @@ void CountIncludedContaminantsPerMedia();
 
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written, the analyst is told, and the result is false.
-bool UpdateAllSettings(dao::Database &db, QStatusBar *statusBar, long panel);
+bool UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
 // Saves the open project: the project file is replaced only by a complete compacted copy.
 // False (and no "Ready") when the previous file was kept.
 bool SaveTheWorkspace();
 // Writes the settings and stores the working copy under a new project path.
 bool SaveTheWorkspaceAs(const std::string &newPath);
 
-void ImportNewData();
 void AddGalleryItemAsDataItem(long mediaId);
 
 } // namespace modGlobalizedRoutines

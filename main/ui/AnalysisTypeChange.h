@@ -1,8 +1,9 @@
 #pragma once
 // The step panel's part in a change of analysis type (which contaminants take part, the
-// table of the currently included ones, the main window's data name list) and the
-// inclusion rule that the project load shares with it.
+// table of the currently included ones, the main window's data name list).
 #include <string>
+
+#include "main/core/ContaminantInclusion.h"
 #include <vector>
 
 class QComboBox;
@@ -14,15 +15,6 @@ class Database;
 }
 
 namespace controlpanel {
-
-// Included flags of the contaminants (1-based; the last 11 entries, the pooled ones, are
-// left as they are): the may-be-included flag, and under an analysis other than 1 with
-// only registered contaminants shown, also the officially-assigned flag (a missing flag
-// counts as not assigned). `numberIncluded` is the number of contaminants taken in.
-void SetContaminantIsIncludedArray(bool showOnlyRegistered, long analysisType,
-                                   const std::vector<bool> &officiallyAssigned,
-                                   const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
-                                   long &numberIncluded);
 
 // Reads the index table of the selected analysis (its name + " Indexes") into the assigned
 // names, CAS numbers, officially-assigned flags and match table (each sized like `names`),

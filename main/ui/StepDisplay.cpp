@@ -1,4 +1,5 @@
 #include "main/ui/StepDisplay.h"
+#include "main/ui/StepPanelHost.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,7 +11,6 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
@@ -271,22 +271,8 @@ bool In(long k, std::initializer_list<std::pair<long, long>> ranges) {
 
 // Where the step form stands: beside the step panel, over the full client height.
 void PlaceBesidePanel(StepForm &form) {
-  using forms::Twips;
-  if (frmTheMainForm::IsLoaded()) {
-    frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-    if (frame.ControlPanelIsLoaded()) {
-      QWidget *panel = &frame.ControlPanel();
-      QWidget *panelFrame = frame.MdiFrameOf(panel) ? static_cast<QWidget *>(frame.MdiFrameOf(panel)) : panel;
-      QMdiSubWindow *sub = frame.ShowAsMdiChild(&form);
-      const double left = Twips::FromPixels(panelFrame->x() + panelFrame->width());
-      const double height = Twips::FromPixels(frame.mdiArea->viewport()->height());
-      form.PlaceFormTw(left, 0, height);
-      sub->setGeometry(Twips::ToPixels(left), 0, sub->width(), Twips::ToPixels(height));
-      sub->show();
-      form.show();
-      return;
-    }
-  }
+  if (CurrentStepPanelHost().PlaceBesidePanel(form))
+    return;
   form.PlaceFormTw(0, 0, form.FormHeightTw());
   form.show();
 }

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "main/core/modDatabaseOperations.h"
 #include "main/ui/StepForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/vbrt/Format.h"
 

@@ -1,4 +1,5 @@
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,9 +12,8 @@
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsEventSuppression.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -351,7 +351,7 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Label, "lblRandomSeed", tie, {3300, 240, 1500, 255}, "Seed (optional)");
   add(K::Text, "txtRandomSeedForTieBreaker", tie, {3300, 540, 1200, 285});
   addStepHelp(50, 7725);
-  ShowResults = [] { frmTheMainForm::DefaultInstance().ControlPanel().ShowResultsNow(); };
+  ShowResults = [] { CurrentStepPanelHost().ShowResultsNow(); };
   connect(ctlAs<forms::FormsComboBox>("cmbJudgementalDesign"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbJudgementalDesign_Click(); }); });
   mclsElipGrid = std::make_shared<clsElipGrid>();
@@ -419,7 +419,7 @@ frmStepDecisionFramework::frmStepDecisionFramework()
   addStepHelp(4425, 7725);
   if (auto *block = ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0))
     block->setChecked(true);
-  ApplyCommandState = [] { frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm(); };
+  ApplyCommandState = [] { CurrentStepPanelHost().ApplyCommandState(); };
   for (int i = 0; i <= 1; ++i)
     if (auto *option = ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", i))
       connect(option, &forms::FormsOptionButton::Click, this,

@@ -10,9 +10,8 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForms.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/frmControlPanelSupport.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -112,7 +111,7 @@ void frmStepInterpolationChoice::FillInTheInterpolationForm(forms::FormsComboBox
 }
 
 void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
-  if (frmControlPanel::mbFillingInTheForm ||
+  if (CurrentStepPanelHost().FillingInTheForm() ||
       (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
     return;
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters())

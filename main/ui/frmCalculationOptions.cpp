@@ -5,9 +5,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/DialogControls.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/HelpViewer.h"
 
 namespace {

@@ -8,21 +8,21 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "main/core/ContaminantInclusion.h"
 #include "main/core/StandInDataManagement.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInModellingServices.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -34,7 +34,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -43,6 +43,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;
@@ -507,25 +508,6 @@ void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
 // ---------------------------------------------------------------- analysis type
 
 namespace controlpanel {
-
-void SetContaminantIsIncludedArray(bool showOnlyRegistered, long analysisType,
-                                   const std::vector<bool> &officiallyAssigned,
-                                   const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
-                                   long &numberIncluded) {
-  const long last = static_cast<long>(mayBeIncluded.size()) - 1 - 11;
-  if (static_cast<long>(included.size()) < last + 1)
-    included.resize(static_cast<size_t>(last + 1), false);
-  const bool registeredOnly = showOnlyRegistered && analysisType != 1;
-  numberIncluded = 0;
-  for (long i = 1; i <= last; ++i) {
-    const auto idx = static_cast<size_t>(i);
-    bool flag = mayBeIncluded[idx];
-    if (registeredOnly)
-      flag = flag && idx < officiallyAssigned.size() && officiallyAssigned[idx];
-    included[idx] = flag;
-    numberIncluded += flag;
-  }
-}
 
 void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
                            std::vector<std::string> &names, std::vector<std::string> &casNumbers,

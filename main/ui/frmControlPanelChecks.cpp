@@ -23,16 +23,16 @@
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -42,6 +42,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;
@@ -821,7 +822,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
 }
 
 void frmControlPanel::DetermineInterpolantEligibility() {
-  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  CurrentStepPanelHost().ApplyCommandState();
   clsGeospatialParameters *parameters = CurrentGeospatialParameters();
   if (!parameters)
     return;

@@ -14,18 +14,19 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 
 #include "main/ui/StepFormSupport.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;
@@ -95,7 +96,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
 
-  frmTheMainForm::DefaultInstance().DetermineCurrentSiteBoundaries();
+  CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
 

@@ -4,6 +4,7 @@
 #include "main/ui/frmControlPanel.h"
 
 #include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/project/ImportNewData.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,17 +30,17 @@
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmSetBackGroundData.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -50,6 +51,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;
@@ -63,8 +65,8 @@ StepServicesStandIn *gServices = nullptr;
 constexpr long kBackgroundMedium = 11;
 constexpr long kGeobayesianMedium = 8;
 
-frmTheMainForm &MainWindow() {
-  return frmTheMainForm::DefaultInstance();
+StepPanelHost &MainWindow() {
+  return CurrentStepPanelHost();
 }
 
 long CurrentMedium() {
@@ -101,8 +103,8 @@ StepServicesStandIn *SetStepServices(StepServicesStandIn *services) {
 
 void frmControlPanel::Form_Load() {
   modDatabaseOperations::SetFormHelpContext(*this, 4020);
-  if (frmTheMainForm::IsLoaded()) {
-    frmTheMainForm &frame = MainWindow();
+  if (MainWindow().MainFormIsLoaded()) {
+    StepPanelHost &frame = MainWindow();
     const int top = forms::Twips::ToPixels(frame.ToolBarTopTw());
     if (QMdiSubWindow *child = frame.MdiFrameOf(this))
       child->move(0, top);
@@ -120,8 +122,8 @@ void frmControlPanel::Form_Load() {
 void frmControlPanel::Form_Paint() {
   if (!mbFirstPaint)
     return;
-  if (frmTheMainForm::IsLoaded()) {
-    const QComboBox *names = MainWindow().AnalyteComboBox;
+  if (MainWindow().MainFormIsLoaded()) {
+    const QComboBox *names = MainWindow().AnalyteList();
     if (names && names->count() > 0) {
       // An empty selection reads entry 0 of the table.
       const auto &table = PanelStateStandIn().contaminantOfAnalytePosition;
@@ -272,7 +274,7 @@ void frmControlPanel::SetSoftDataSupport() {
 }
 
 void frmControlPanel::FillInTheLabelComboBox() {
-  QComboBox *labels = MainWindow().LabelCombo;
+  QComboBox *labels = MainWindow().LabelList();
   QStringList names;
   if (gdbKOVAFile) {
     dao::TableDef &table = gdbKOVAFile->TableDefs("Selected Data");
@@ -343,7 +345,7 @@ void frmControlPanel::SetupAnalyzeForm() {
         gbStepParametersOK = false;
       lblStep_Click(1);
     }
-    MainWindow().ControlMenuAndToolBarPropertiesOfMainForm();
+    MainWindow().ApplyCommandState();
     if (StepForm *design = gcolStepForms->Item(16))
       if (auto *combo = design->ctlAs<QComboBox>("cmbJudgementalDesign"))
         gsCustomDesignName = combo->currentText().toStdString();
@@ -361,7 +363,7 @@ void frmControlPanel::SetupAnalyzeForm() {
 }
 
 void frmControlPanel::RefillForTheProject() {
-  frmTheMainForm &frame = MainWindow();
+  StepPanelHost &frame = MainWindow();
   frame.RefreshReportMenu();
   if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16)) {
     design->mlMethodForChoosingNumberOfSamples = glNumberOfSamplesMethod;
@@ -397,7 +399,7 @@ void frmControlPanel::RefillForTheProject() {
   grdPointInformation->setVisible(true);
   grdPointInformation->update();
   StepServices().PopulateSampleDesignComboBox();
-  frame.Map().GraphicsPictureBox->setEnabled(true);
+  frame.EnablePlotPicture();
   if (gfrmEditHTMLReport)
     frame.RefreshReportMenu();
   WithClicksSuppressed([] { StepServices().PopulateReportCombo(); });
@@ -411,7 +413,7 @@ void frmControlPanel::RefillForTheProject() {
 }
 
 void frmControlPanel::RefillSiteSetUpStep() {
-  frmTheMainForm &frame = MainWindow();
+  StepPanelHost &frame = MainWindow();
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
@@ -434,7 +436,7 @@ void frmControlPanel::RefillSiteSetUpStep() {
     if (auto *levels = site->ctlAs<QComboBox>("cmbPolygonLevels"))
       modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels, std::string());
   if (gcolLayer)
-    modDatabaseOperations::FillLayerCombo(*gcolLayer, *frame.cmbLayers);
+    modDatabaseOperations::FillLayerCombo(*gcolLayer, *frame.LayerList());
   site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
                               gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(), mGoalId,
                               CurrentMedium(), gclsMARSSIMSampleDesign.get());
@@ -442,7 +444,7 @@ void frmControlPanel::RefillSiteSetUpStep() {
 
 void frmControlPanel::RefillListsWhileLoading() {
   using modGlobalizedRoutines::gbProjectIsLoading;
-  frmTheMainForm &frame = MainWindow();
+  StepPanelHost &frame = MainWindow();
   // Whatever happens below, the main window's lists answer their clicks again afterwards.
   struct ControlledLoad {
     ControlledLoad() {
@@ -471,16 +473,16 @@ void frmControlPanel::RefillListsWhileLoading() {
         const QSignalBlocker quiet(all);
         all->SetValue(true);
       }
-    frame.LabelCombo->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
+    frame.LabelList()->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
   }
   // From here on each refill is independent of the others: a failing one is skipped.
-  vbrt::IgnoreErrors([&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeComboBox(); }); });
+  vbrt::IgnoreErrors([&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
   vbrt::IgnoreErrors([&] {
     if (gclsMediaData)
-      modDatabaseOperations::FillMediaCombo(*frame.cmbMedia, *gclsMediaData, gclsSelectionState.get());
+      modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData, gclsSelectionState.get());
   });
-  vbrt::IgnoreErrors([&] { frame.mvarOldMediaId = CurrentMedium(); });
-  vbrt::IgnoreErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteComboBox); });
+  vbrt::IgnoreErrors([&] { frame.SetOldMediaId(CurrentMedium()); });
+  vbrt::IgnoreErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
   vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
   vbrt::IgnoreErrors([&] {
     if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&

@@ -20,7 +20,6 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
@@ -29,6 +28,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -39,11 +39,11 @@
 
 #include "main/ui/frmControlPanelSupport.h"
 
-#include "main/data/clsDuplicatesData.h"
-#include "main/data/frmShowDuplicateData.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInResultsGalleryStore.h"
+#include "main/ui/data/frmShowDuplicateData.h"
 #include "platform/dao/Database.h"
 
 using namespace modGlobalVariables;

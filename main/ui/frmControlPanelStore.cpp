@@ -23,16 +23,17 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/vbrt/Format.h"
 
+#include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
 using namespace modGlobalVariables;

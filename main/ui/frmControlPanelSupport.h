@@ -12,6 +12,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"

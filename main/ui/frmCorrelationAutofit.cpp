@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 #include "main/core/clsMediaData.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/AutofitSettings.h"
 #include "main/ui/DialogControls.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "main/core/modDatabaseOperations.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/DateTime.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "main/core/modDatabaseOperations.h"
 #include "main/ui/DialogControls.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 
 frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {

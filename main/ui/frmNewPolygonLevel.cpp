@@ -5,9 +5,10 @@
 #include <QPushButton>
 
 #include "main/core/StandInSiteSpace.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/FixedDialogLayout.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 

@@ -6,6 +6,7 @@
 
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/FixedDialogLayout.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 

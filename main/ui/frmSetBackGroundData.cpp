@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/DialogControls.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/HelpViewer.h"
 

@@ -2,15 +2,14 @@
 // assumption and the registered-contaminants preference.
 #include <QLineEdit>
 
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/frmDateIntervalChange.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -29,8 +28,8 @@ QString ShortDate(const QString &text) {
 
 void frmStepDataEntry::wireHandlers() {
   NewDataQuery = [] {
-    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-      frmTheMainForm::DefaultInstance().ControlPanel().NewDataQuery();
+    if (CurrentStepPanelHost().StepPanelIsLoaded())
+      CurrentStepPanelHost().NewDataQuery();
   };
   AskForDateRange = [](QString &start, QString &end) {
     frmDateIntervalChange dialog;
@@ -222,14 +221,13 @@ void frmStepDataEntry::SetUpNonDetectsFrame(bool hasDetectColumn, long choice) {
 }
 
 void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
-  if (gsKOVAFileName.empty() || frmControlPanel::mbFillingInTheForm)
+  if (gsKOVAFileName.empty() || CurrentStepPanelHost().FillingInTheForm())
     return;
   gbShowOnlyRegisteredContaminants =
       ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
-  if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded()) {
-    frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-    frame.ControlMenuAndToolBarPropertiesOfMainForm();
-    frame.ControlPanel().lblStep_Click(1);
+  if (StepPanelHost &host = CurrentStepPanelHost(); host.StepPanelIsLoaded()) {
+    host.ApplyCommandState();
+    host.ClickStep(1);
   }
 }
 
@@ -258,6 +256,6 @@ void frmStepDataEntry::chkAssumeLogNormal_Click() {
         setFlag(false);
         break;
       }
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  if (CurrentStepPanelHost().MainFormIsLoaded())
+    CurrentStepPanelHost().ApplyCommandState();
 }

@@ -1,5 +1,6 @@
 // The site set-up step: site boundaries, layer designs and polygon levels.
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/StepPanelHost.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -13,14 +14,12 @@
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
-#include "main/ui/frmControlPanel.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -178,14 +177,15 @@ QString Q(const std::string &text) {
   return QString::fromStdString(text);
 }
 
-frmControlPanel *LoadedStepPanel() {
-  if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-    return &frmTheMainForm::DefaultInstance().ControlPanel();
-  return nullptr;
+// The step panel when it is loaded.
+StepPanelHost *LoadedStepPanel() {
+  StepPanelHost &host = CurrentStepPanelHost();
+  return host.StepPanelIsLoaded() ? &host : nullptr;
 }
 
 QComboBox *MainWindowLayerList() {
-  return frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().cmbLayers : nullptr;
+  StepPanelHost &host = CurrentStepPanelHost();
+  return host.MainFormIsLoaded() ? host.LayerList() : nullptr;
 }
 
 // STAND-IN for the modelling core's warning about data above or below the layers, until
@@ -245,30 +245,30 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   SetGrey(ctl("pbxVerticalSummary"));
 
   services.HalfwayCheck = [this] {
-    if (frmControlPanel *panel = LoadedStepPanel())
+    if (StepPanelHost *panel = LoadedStepPanel())
       panel->HalfwayCheck();
     else
       HalfWayCheckEmptyExtents();
   };
   services.HalfwayLoad = [] {
-    if (frmControlPanel *panel = LoadedStepPanel())
+    if (StepPanelHost *panel = LoadedStepPanel())
       panel->HalfwayLoad();
   };
   services.ReturnToBasePicture = [] {
-    if (frmControlPanel *panel = LoadedStepPanel())
+    if (StepPanelHost *panel = LoadedStepPanel())
       panel->ReturnToBasePicture();
   };
   services.ClickStep = [](long position) {
-    if (frmControlPanel *panel = LoadedStepPanel())
-      panel->lblStep_Click(position);
+    if (StepPanelHost *panel = LoadedStepPanel())
+      panel->ClickStep(position);
   };
   services.AttemptToReturnToStep = [] {
-    if (frmControlPanel *panel = LoadedStepPanel())
+    if (StepPanelHost *panel = LoadedStepPanel())
       panel->AttemptToReturnToStep();
   };
   services.ApplyCommandState = [] {
-    if (frmTheMainForm::IsLoaded())
-      frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+    if (CurrentStepPanelHost().MainFormIsLoaded())
+      CurrentStepPanelHost().ApplyCommandState();
   };
   services.ShowNewLayerDesignForm = modMiscellaneousCode::ShowNewLayerDesignForm;
   services.ShowEditLayerDesignForm = modMiscellaneousCode::ShowEditLayerDesignForm;

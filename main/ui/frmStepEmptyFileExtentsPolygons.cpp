@@ -16,14 +16,15 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -49,8 +50,8 @@ std::shared_ptr<clsPolygonLevel> LevelOfCurrentLayer(const colLayer *layers) {
 
 // The command state rules of the main window, once it is there.
 void ApplyCommandState() {
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  if (CurrentStepPanelHost().MainFormIsLoaded())
+    CurrentStepPanelHost().ApplyCommandState();
 }
 
 // Opens the "Polygon Data" window for the shape chosen in a shape list of the current
@@ -204,8 +205,9 @@ void frmStepEmptyFileExtents::SetPolygonFrameValues(const clsLayerDesign *design
   }
   if (auto *caption = ctlAs<QLabel>("lblSubregionCaption"))
     caption->setText("Layer range: (" +
-                     (frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().cmbLayers->currentText()
-                                                 : QString()) +
+                     (CurrentStepPanelHost().MainFormIsLoaded()
+                          ? CurrentStepPanelHost().LayerList()->currentText()
+                          : QString()) +
                      ".)");
   if (auto *frame = ctlAs<QGroupBox>("SpaceDefinitionsFrame"))
     frame->setTitle(goalId == 24 || goalId == 27 ? "Survey units" : "Current Layer Polygons");
@@ -325,8 +327,8 @@ void frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click() {
 
 void frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click() {
   if (gclsCurrentPolygon) {
-    if (frmTheMainForm::IsLoaded())
-      frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();
+    if (CurrentStepPanelHost().MainFormIsLoaded())
+      CurrentStepPanelHost().RemoveTemporaryShapeSegments();
     gclsCurrentPolygon.reset();
   }
   const std::shared_ptr<clsPolygonLevel> level = LevelOfCurrentLayer(gcolLayer.get());

@@ -1,5 +1,6 @@
 // The results gallery step.
 #include "main/ui/frmStepResultsGallery.h"
+#include "main/ui/StepPanelHost.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
@@ -24,7 +24,7 @@
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmControlPanelSupport.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -145,8 +145,8 @@ void RefreshPanel() {
     frmStepResultsGallery::RefreshStepPanel();
     return;
   }
-  if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-    frmTheMainForm::DefaultInstance().ControlPanel().SetupAnalyzeForm();
+  if (CurrentStepPanelHost().StepPanelIsLoaded())
+    CurrentStepPanelHost().SetupAnalyzeForm();
 }
 
 } // namespace

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-
 #include <QTableView>
 
-#include "main/core/GridOutputSource.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/core/frmDataPlotRadius.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/TableViewGridSource.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/TestHome.h"
@@ -191,29 +186,4 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   EXPECT_EQ(responder.dialogs().size(), 2u);
   EXPECT_EQ(responder.dialogs()[0].filter, "Comma Delimited File (*.csv)|*.csv|All Files(*.*)|*.*");
   modGlobalVariables::glPictureContent = 0;
-}
-
-TEST(frmDataPlotRadius, AcceptsOnlyPositiveNumbers) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  modGlobalVariables::CreateGlobalObjects();
-  frmDataPlotRadius dialog;
-  dialog.show();
-  EXPECT_EQ(dialog.radiuschoice->text(), "1");
-  for (const char *bad : {"0", "-1", "", "abc"}) {
-    responder.clear();
-    dialog.radiuschoice->setText(bad);
-    dialog.Command1_Click();
-    EXPECT_EQ(responder.promptTexts().value(0),
-              "You must enter a numerical value greater than zero (e.g. 1 or .5).")
-        << bad;
-    EXPECT_EQ(modGlobalVariables::gclsPictureProperties->RadiusMultiplier(), 1.0) << bad;
-    EXPECT_EQ(dialog.radiuschoice->text(), bad);
-  }
-  dialog.radiuschoice->setText(".5");
-  dialog.Command1_Click();
-  EXPECT_EQ(modGlobalVariables::gclsPictureProperties->RadiusMultiplier(), 0.5);
-  EXPECT_FALSE(dialog.isVisible());
-  dialog.show();
-  EXPECT_EQ(dialog.radiuschoice->text(), "0.5");
 }

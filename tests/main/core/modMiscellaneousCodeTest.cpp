@@ -6,10 +6,9 @@
 
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modCommonFileFunctions.h"
-#include "main/core/modDatabaseOperations.h"
-#include "main/core/modGeneralModelingMain.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
@@ -97,16 +96,6 @@ TEST(PathSplitting, FileNameAndFolder) {
   EXPECT_EQ(FileNameFromPath("b.csv"), "b.csv");
   EXPECT_EQ(FolderFromPath("b.csv"), "b.csv");
   EXPECT_EQ(FileNameFromPath("/home/x/"), "");
-}
-
-TEST(CommandLine, OneLeadingAndOneTrailingQuoteAreRemoved) {
-  using modGeneralModeling::CommandLineProjectPath;
-  EXPECT_EQ(CommandLineProjectPath("\"/p/site a.kvd\""), "/p/site a.kvd");
-  EXPECT_EQ(CommandLineProjectPath("\"/p/site.kvd"), "/p/site.kvd");
-  EXPECT_EQ(CommandLineProjectPath("/p/site.kvd\""), "/p/site.kvd");
-  EXPECT_EQ(CommandLineProjectPath(" \"/p/site.kvd\" "), " \"/p/site.kvd\" ");
-  EXPECT_EQ(CommandLineProjectPath("\"\"/p.kvd\"\""), "\"/p.kvd\"");
-  EXPECT_EQ(CommandLineProjectPath("\""), "");
 }
 
 class ChosenFile : public ::testing::Test {

@@ -1,8 +1,9 @@
+#include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
 
@@ -104,6 +105,12 @@ TEST(FindDateRange, PureDatesAndTheWholeDataSetExtent) {
   EXPECT_EQ(extent.VerticalMaximum(), 9);
 }
 
+// Keeps every text the retrieval tells.
+struct TextFeedback : kova::Feedback {
+  std::vector<std::string> texts;
+  void SetText(const std::string &text) override { texts.push_back(text); }
+};
+
 TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   auto p =
       datatest::BuildProject(datatest::WriteFile("analyte.csv", "Easting,Northing,Name,Value,Detect\n"
@@ -119,9 +126,11 @@ TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   std::string layerDesign;
   clsDataSpatialExtent extent;
   standin::AlphaBetaData alphaBeta;
+  TextFeedback feedback;
   RetrieveAnalyteData(*p.db, 1, q, p.fieldNames, p.numberOfContaminants, p.mediaRecord, dups, p.names, false,
                       spread, s, flags, count, nonDetects, p.roles, extent, alphaBeta, defaults, threshold,
-                      eb, nb, layerDesign, nullptr);
+                      eb, nb, layerDesign, feedback);
+  EXPECT_EQ(feedback.texts, (std::vector<std::string>{"Retrieving ...", "Ready"}));
   EXPECT_EQ(count, 3);
   EXPECT_EQ(nonDetects, 2);
   EXPECT_EQ(flags.Include, (std::vector<bool>{false, true, true, true}));

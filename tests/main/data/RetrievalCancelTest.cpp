@@ -1,6 +1,6 @@
 // The Cancel button of the progress window shown while duplicate groups are resolved.
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "tests/main/data/DataTestSupport.h"

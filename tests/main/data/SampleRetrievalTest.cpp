@@ -1,5 +1,5 @@
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/modDatabaseOperations.h"

@@ -1,8 +1,8 @@
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/clsDuplicatesData.h"
-#include "main/data/frmShowDuplicateData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/ui/data/frmShowDuplicateData.h"
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/forms/ScriptedResponder.h"

@@ -1,7 +1,7 @@
 #include "main/data/modDuplicates.h"
 
 #include "main/core/clsQueryParameters.h"
-#include "main/data/clsDuplicatesData.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
 

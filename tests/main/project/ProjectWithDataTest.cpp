@@ -4,9 +4,9 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
 #include <filesystem>
@@ -125,8 +125,8 @@ TEST_F(ProjectWithDataTest, AnUnreadableSourceSendsTheAnalystBackToTheColumns) {
 
 } // namespace
 
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/clsDuplicatesData.h"
 
 namespace {
 

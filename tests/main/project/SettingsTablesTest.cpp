@@ -1,9 +1,9 @@
 // Create -> write -> read of the key-and-value settings tables, and the rules for files that
 // lack a table or a row.
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"

@@ -18,6 +18,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
 #include "platform/forms/FormsCheckBox.h"

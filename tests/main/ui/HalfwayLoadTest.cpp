@@ -19,6 +19,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"

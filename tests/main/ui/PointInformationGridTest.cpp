@@ -9,6 +9,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
 #include "platform/dao/DBEngine.h"

@@ -20,6 +20,7 @@
 #include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/FormsCheckBox.h"

@@ -1,9 +1,9 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/data/clsDuplicatesData.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmDateIntervalChange.h"

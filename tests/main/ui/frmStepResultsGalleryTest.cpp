@@ -22,6 +22,7 @@
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StandInResultsGalleryStore.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"

@@ -1,0 +1,124 @@
+#include "main/app/AppWindows.h"
+
+#include <QLabel>
+
+#include "main/app/RecentFilesMenu.h"
+#include "main/app/ResetWindows.h"
+#include "main/core/StandInWindows.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/project/frmCreationProgress.h"
+#include "platform/forms/Twips.h"
+#include "platform/vbrt/RtError.h"
+
+namespace app {
+
+namespace {
+constexpr double kStepFormWidthTwips = 5500;
+} // namespace
+
+using namespace modGlobalVariables;
+
+void AppWindows::LoadPlotWindow() {
+  LetGoOfStateWindowsAtExit();
+  // Touching a control of the plot window loads it.
+  frmTheMainForm::DefaultInstance().Map().cmdDoneWithJudgmental->hide();
+}
+
+void AppWindows::CreatePolygonPointEditor() {
+  gfrmPolygonPointEditor = std::make_shared<frmPolygonPointEditor>();
+}
+
+void AppWindows::CreateStepPanelObjects() {
+  gclsInterview = std::make_shared<clsInterview>();
+  gcolStepForms = CreateRegisteredStepForms();
+}
+
+void AppWindows::SizeStepForms() {
+  for (const auto &form : *gcolStepForms)
+    form->resize(forms::Twips::ToPixels(kStepFormWidthTwips), form->height());
+}
+
+void AppWindows::ReleaseStepPanelObjects() {
+  vbrt::IgnoreErrors([] {
+    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
+      frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
+  });
+  vbrt::IgnoreErrors([] {
+    if (gcolStepForms)
+      for (const auto &form : *gcolStepForms)
+        form->hide();
+  });
+  gclsInterview.reset();
+}
+
+void AppWindows::ClearStepPanel() {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  frame.ControlPanel().ResetFormVariables();
+  frame.Map().show();
+}
+
+void AppWindows::ResetWindows() {
+  app::ResetWindows();
+}
+
+void AppWindows::ApplyCommandState() {
+  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void AppWindows::SetMainTitle(const std::string &title) {
+  if (frmTheMainForm::IsLoaded())
+    frmTheMainForm::DefaultInstance().setWindowTitle(QString::fromStdString(title));
+}
+
+void AppWindows::SetStatusPanelText(long panel, const std::string &text) {
+  if (!frmTheMainForm::IsLoaded())
+    return;
+  auto &panels = frmTheMainForm::DefaultInstance().StatusBar1Panels;
+  if (panel < 1 || panel >= static_cast<long>(panels.size()))
+    return;
+  QLabel *label = panels[static_cast<size_t>(panel)];
+  label->setText(QString::fromStdString(text));
+  label->repaint();
+}
+
+void AppWindows::ShowPlotWindow() {
+  if (frmTheMainForm::IsLoaded())
+    frmTheMainForm::DefaultInstance().Map().show();
+}
+
+void AppWindows::ShowFirstStepAgain() {
+  modMiscellaneousCode::ShowFirstStepAgain();
+}
+
+void AppWindows::SaveRecentFilesMenu() {
+  modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings);
+}
+
+void AppWindows::LoadRecentFilesMenu() {
+  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+}
+
+bool AppWindows::CreationProgressIsShown() {
+  return frmCreationProgress::DefaultInstance().isVisible();
+}
+
+std::string AppWindows::CreatedProjectName() {
+  return frmCreationProgress::DefaultInstance().WorkBaseNameString().toStdString();
+}
+
+void AppWindows::HideCreationProgress() {
+  frmCreationProgress::DefaultInstance().hide();
+}
+
+void InstallAppWindows() {
+  kova::InstallProgramWindows(std::make_unique<AppWindows>());
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The program's windows as the program-wide state and the project code reach them: the
+// main form, its plot window and step panel, the step forms, the recent-files menu and the
+// creation progress window. Start-up installs it.
+#include "main/core/ProgramWindows.h"
+
+namespace app {
+
+class AppWindows : public kova::ProgramWindows {
+public:
+  void LoadPlotWindow() override;
+  void CreatePolygonPointEditor() override;
+  void CreateStepPanelObjects() override;
+  void SizeStepForms() override;
+  void ReleaseStepPanelObjects() override;
+  void ClearStepPanel() override;
+  void ResetWindows() override;
+  void ApplyCommandState() override;
+  void SetMainTitle(const std::string &title) override;
+  void SetStatusPanelText(long panel, const std::string &text) override;
+  void ShowPlotWindow() override;
+  void ShowFirstStepAgain() override;
+  void SaveRecentFilesMenu() override;
+  void LoadRecentFilesMenu() override;
+  bool CreationProgressIsShown() override;
+  std::string CreatedProjectName() override;
+  void HideCreationProgress() override;
+};
+
+// Installs the program's windows for the program-wide state and the project code, and the
+// main form as the step forms' host.
+void InstallAppWindows();
+
+} // namespace app

@@ -1,0 +1,139 @@
+#include "main/app/modGeneralModelingMain.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QThread>
+
+#include "main/app/AppWindows.h"
+#include "main/app/RecentFilesMenu.h"
+#include "main/app/frmOpeningWizard.h"
+#include "main/app/frmSplash.h"
+#include "main/core/StandInWindows.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+
+namespace modGeneralModeling {
+
+std::string CommandLineProjectPath(const std::string &commandLine) {
+  std::string path = commandLine;
+  if (!path.empty() && path.front() == '"')
+    path.erase(0, 1);
+  if (!path.empty() && path.back() == '"')
+    path.pop_back();
+  return path;
+}
+
+void LayOutStandingWindows() {
+  using forms::Twips;
+  auto &frame = frmTheMainForm::DefaultInstance();
+  QMdiSubWindow *panel = frame.MdiFrameOf(&frame.ControlPanel());
+  QMdiSubWindow *map = frame.ShowAsMdiChild(&frame.Map());
+  QWidget *stepForm = modGlobalVariables::gcolStepForms->Item("4");
+  QMdiSubWindow *step = frame.ShowAsMdiChild(stepForm);
+
+  const float panelLeft = 0;
+  const float panelWidth = static_cast<float>(Twips::FromPixels(panel->width()));
+  const float panelHeight = static_cast<float>(Twips::FromPixels(frame.mdiArea->viewport()->height()));
+  const float stepWidth = static_cast<float>(Twips::FromPixels(step->width()));
+  const float mapLeft = panelLeft + panelWidth + stepWidth;
+  // A frame too narrow for the panel and the step form still shows a sliver of the plot.
+  const float mapWidth = std::max(static_cast<float>(frame.ScaleWidth()) - mapLeft, 600.0f);
+
+  panel->setGeometry(Twips::ToPixels(panelLeft), 0, Twips::ToPixels(panelWidth),
+                     Twips::ToPixels(panelHeight));
+  map->setGeometry(Twips::ToPixels(mapLeft), 0, Twips::ToPixels(mapWidth), Twips::ToPixels(panelHeight));
+  step->setGeometry(Twips::ToPixels(panelLeft + panelWidth), 0, Twips::ToPixels(stepWidth),
+                    Twips::ToPixels(panelHeight));
+  step->show();
+  stepForm->show();
+  map->show();
+  frame.Map().show();
+  panel->show();
+  frame.ControlPanel().show();
+}
+
+namespace {
+
+// Waits until the clock has passed at least one whole-second boundary since `start`.
+void WaitForSecondBoundary(qint64 startSecond) {
+  while (QDateTime::currentSecsSinceEpoch() - startSecond < 1)
+    QThread::msleep(10);
+}
+
+} // namespace
+
+void Main(const std::string &commandLine) {
+  using namespace modGlobalVariables;
+  app::InstallAppWindows();
+  gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+  gfrmFindLabel = std::make_shared<frmFindLabel>();
+  forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
+
+  auto &frame = frmTheMainForm::DefaultInstance();
+  // Designed maximised; without a window manager the frame takes the screen's work area.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    frame.setGeometry(screen->availableGeometry());
+  frame.showMaximized();
+
+  const qint64 start = QDateTime::currentSecsSinceEpoch();
+  auto splash = std::make_unique<frmSplash>();
+  splash->show();
+  splash->repaint();
+  QApplication::processEvents();
+  WaitForSecondBoundary(start);
+  splash->hide();
+
+  modMiscellaneousCode::ResetSession();
+  modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+  modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+  frame.mnuShowOpenDialogueAtStartup->setChecked(!gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
+  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+  frame.Map().show();
+  QApplication::processEvents();
+  LayOutStandingWindows();
+  splash.reset();
+
+  if (!commandLine.empty()) {
+    gsKOVAFileName = CommandLineProjectPath(commandLine);
+  } else {
+    if (gclsEnvironmentalPreferences->HideOpenWizardAtStartup())
+      return;
+    bool createNew = false;
+    bool doNotShowAgain = false;
+    bool canceled = false;
+    std::string chosen;
+    {
+      frmOpeningWizard wizard;
+      wizard.ShowTheForm(createNew, chosen, doNotShowAgain, canceled);
+      wizard.UnloadTheForm();
+    }
+    gclsEnvironmentalPreferences->setHideOpenWizardAtStartup(doNotShowAgain);
+    modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    frame.mnuShowOpenDialogueAtStartup->setChecked(!doNotShowAgain);
+    if (canceled)
+      return;
+    if (createNew) {
+      frame.NewMenu_Click();
+      return;
+    }
+    if (chosen.empty()) {
+      forms::MsgBox("No KOVA file was chosen.", forms::vbOKOnly);
+      return;
+    }
+    gsKOVAFileName = chosen;
+  }
+  frame.TryToOpenKOVAFile();
+}
+
+} // namespace modGeneralModeling

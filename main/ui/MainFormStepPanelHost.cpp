@@ -1,0 +1,138 @@
+#include "main/ui/MainFormStepPanelHost.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "main/ui/StepForm.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/Twips.h"
+
+namespace {
+
+frmTheMainForm &Frame() {
+  return frmTheMainForm::DefaultInstance();
+}
+
+frmControlPanel &Panel() {
+  return frmTheMainForm::DefaultInstance().ControlPanel();
+}
+
+} // namespace
+
+bool MainFormStepPanelHost::MainFormIsLoaded() const {
+  return frmTheMainForm::IsLoaded();
+}
+
+bool MainFormStepPanelHost::StepPanelIsLoaded() const {
+  return frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded();
+}
+
+bool MainFormStepPanelHost::FillingInTheForm() const {
+  return frmControlPanel::mbFillingInTheForm;
+}
+
+void MainFormStepPanelHost::HalfwayCheck() {
+  Panel().HalfwayCheck();
+}
+
+void MainFormStepPanelHost::HalfwayLoad() {
+  Panel().HalfwayLoad();
+}
+
+void MainFormStepPanelHost::ReturnToBasePicture() {
+  Panel().ReturnToBasePicture();
+}
+
+void MainFormStepPanelHost::ClickStep(long position) {
+  Panel().lblStep_Click(position);
+}
+
+void MainFormStepPanelHost::AttemptToReturnToStep() {
+  Panel().AttemptToReturnToStep();
+}
+
+void MainFormStepPanelHost::SetupAnalyzeForm() {
+  Panel().SetupAnalyzeForm();
+}
+
+void MainFormStepPanelHost::NewDataQuery() {
+  Panel().NewDataQuery();
+}
+
+void MainFormStepPanelHost::ShowResultsNow() {
+  Panel().ShowResultsNow();
+}
+
+void MainFormStepPanelHost::ApplyCommandState() {
+  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+QComboBox *MainFormStepPanelHost::LayerList() {
+  return frmTheMainForm::DefaultInstance().cmbLayers;
+}
+
+void MainFormStepPanelHost::RemoveTemporaryShapeSegments() {
+  frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();
+}
+
+bool MainFormStepPanelHost::PlaceBesidePanel(StepForm &form) {
+  using forms::Twips;
+  if (!StepPanelIsLoaded())
+    return false;
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  QWidget *panel = &frame.ControlPanel();
+  QWidget *panelFrame = frame.MdiFrameOf(panel) ? static_cast<QWidget *>(frame.MdiFrameOf(panel)) : panel;
+  QMdiSubWindow *sub = frame.ShowAsMdiChild(&form);
+  const double left = Twips::FromPixels(panelFrame->x() + panelFrame->width());
+  const double height = Twips::FromPixels(frame.mdiArea->viewport()->height());
+  form.PlaceFormTw(left, 0, height);
+  sub->setGeometry(Twips::ToPixels(left), 0, sub->width(), Twips::ToPixels(height));
+  sub->show();
+  form.show();
+  return true;
+}
+
+double MainFormStepPanelHost::ToolBarTopTw() {
+  return Frame().ToolBarTopTw();
+}
+
+QMdiSubWindow *MainFormStepPanelHost::MdiFrameOf(QWidget *window) {
+  return Frame().MdiFrameOf(window);
+}
+
+QComboBox *MainFormStepPanelHost::AnalyteList() {
+  return Frame().AnalyteComboBox;
+}
+
+QComboBox *MainFormStepPanelHost::MediaList() {
+  return Frame().cmbMedia;
+}
+
+QComboBox *MainFormStepPanelHost::LabelList() {
+  return Frame().LabelCombo;
+}
+
+void MainFormStepPanelHost::RefreshReportMenu() {
+  Frame().RefreshReportMenu();
+}
+
+void MainFormStepPanelHost::UnloadThePolygon() {
+  Frame().UnloadThePolygon();
+}
+
+void MainFormStepPanelHost::EnablePlotPicture() {
+  Frame().Map().GraphicsPictureBox->setEnabled(true);
+}
+
+void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
+  Frame().DetermineCurrentSiteBoundaries();
+}
+
+void MainFormStepPanelHost::FillInTheAnalysisTypeList() {
+  Frame().FillInTheAnalysisTypeComboBox();
+}
+
+void MainFormStepPanelHost::SetOldMediaId(long mediaId) {
+  Frame().mvarOldMediaId = mediaId;
+}

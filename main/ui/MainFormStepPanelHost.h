@@ -1,0 +1,33 @@
+#pragma once
+// The main form and its step panel as the step forms' host.
+#include "main/ui/StepPanelHost.h"
+
+class MainFormStepPanelHost : public StepPanelHost {
+public:
+  bool MainFormIsLoaded() const override;
+  bool StepPanelIsLoaded() const override;
+  bool FillingInTheForm() const override;
+  void HalfwayCheck() override;
+  void HalfwayLoad() override;
+  void ReturnToBasePicture() override;
+  void ClickStep(long position) override;
+  void AttemptToReturnToStep() override;
+  void SetupAnalyzeForm() override;
+  void NewDataQuery() override;
+  void ShowResultsNow() override;
+  void ApplyCommandState() override;
+  QComboBox *LayerList() override;
+  void RemoveTemporaryShapeSegments() override;
+  bool PlaceBesidePanel(StepForm &form) override;
+  double ToolBarTopTw() override;
+  QMdiSubWindow *MdiFrameOf(QWidget *window) override;
+  QComboBox *AnalyteList() override;
+  QComboBox *MediaList() override;
+  QComboBox *LabelList() override;
+  void RefreshReportMenu() override;
+  void UnloadThePolygon() override;
+  void EnablePlotPicture() override;
+  void DetermineCurrentSiteBoundaries() override;
+  void FillInTheAnalysisTypeList() override;
+  void SetOldMediaId(long mediaId) override;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// What the step forms, the display rules and the step panel need of the windows above
+// them: the panel's step actions (for the step forms) and the main form's lists, menus and
+// command state (for both). They sit below the main form, so they reach it only through
+// this; the program installs the main form's implementation at start-up. Until then (a
+// step form or the panel on its own) no main form is loaded and every action does nothing.
+#include <memory>
+
+class QComboBox;
+class QMdiSubWindow;
+class QWidget;
+class StepForm;
+
+class StepPanelHost {
+public:
+  virtual ~StepPanelHost() = default;
+
+  virtual bool MainFormIsLoaded() const { return false; }
+  // The main form is loaded and holds a loaded step panel.
+  virtual bool StepPanelIsLoaded() const { return false; }
+  // True while the step panel fills the step forms from the state (their handlers then
+  // leave the state alone).
+  virtual bool FillingInTheForm() const { return false; }
+
+  // --- the step panel's actions (call only when StepPanelIsLoaded) ---
+  virtual void HalfwayCheck() {}
+  virtual void HalfwayLoad() {}
+  virtual void ReturnToBasePicture() {}
+  virtual void ClickStep(long position) {}
+  virtual void AttemptToReturnToStep() {}
+  virtual void SetupAnalyzeForm() {}
+  virtual void NewDataQuery() {}
+  // Shows the results of the current step; loads the panel when it is not yet.
+  virtual void ShowResultsNow() {}
+
+  // --- the main form ---
+  // Applies the command state rules to the menus and tool bar (loads the main form).
+  virtual void ApplyCommandState() {}
+  // The main form's list of layers (call only when MainFormIsLoaded).
+  virtual QComboBox *LayerList() { return nullptr; }
+  // Drops the plot window's temporary shape segments (call only when MainFormIsLoaded).
+  virtual void RemoveTemporaryShapeSegments() {}
+  // Shows the step form as a child of the main form beside the step panel, over the full
+  // client height; false (nothing done) when the panel is not loaded.
+  virtual bool PlaceBesidePanel(StepForm &form) { return false; }
+
+  // --- the main form as the step panel uses it (each loads the main form) ---
+  // The top of the main form's tool bar, in twips.
+  virtual double ToolBarTopTw() { return 0; }
+  // The child window frame that holds a window in the main form (null when none).
+  virtual QMdiSubWindow *MdiFrameOf(QWidget *window) { return nullptr; }
+  // The main form's lists of data names, media and label fields.
+  virtual QComboBox *AnalyteList() { return nullptr; }
+  virtual QComboBox *MediaList() { return nullptr; }
+  virtual QComboBox *LabelList() { return nullptr; }
+  virtual void RefreshReportMenu() {}
+  virtual void UnloadThePolygon() {}
+  // Lets the analyst work in the plot window's picture again.
+  virtual void EnablePlotPicture() {}
+  virtual void DetermineCurrentSiteBoundaries() {}
+  virtual void FillInTheAnalysisTypeList() {}
+  // The medium the main form's media list showed before its last change.
+  virtual void SetOldMediaId(long mediaId) {}
+};
+
+// The installed host (one that has nothing loaded until the program installs its own).
+StepPanelHost &CurrentStepPanelHost();
+// Installs the host; the previous one is dropped. Null restores the empty host.
+void InstallStepPanelHost(std::unique_ptr<StepPanelHost> host);

@@ -1,0 +1,39 @@
+// The import windows as the drivers open them: a fresh window per use.
+#include "main/data/DataWindows.h"
+#include "main/ui/data/ImportWindows.h"
+#include "main/ui/data/frmFieldMatching.h"
+
+namespace modDatabaseOperations {
+
+namespace frmImportDataForm {
+void Show(std::string &fileToImport, std::string &importTableName, long &fileType, long &numberOfColumns,
+          std::vector<std::string> &columnNames, bool &ok) {
+  ::frmImportDataForm window;
+  window.ShowTheForm(fileToImport, importTableName, fileType, numberOfColumns, columnNames, ok);
+}
+} // namespace frmImportDataForm
+
+namespace frmColumnDefinitionsForm2 {
+void Show(std::vector<long> &primaryDataColumns, long numberOfColumns,
+          const std::vector<std::string> &columnNames, bool &ok) {
+  ::frmColumnDefinitionsForm2 window;
+  window.ShowTheForm(primaryDataColumns, numberOfColumns, columnNames, ok);
+}
+} // namespace frmColumnDefinitionsForm2
+
+namespace frmFieldMatching {
+void Show(const std::vector<std::string> &secondNames, const std::vector<std::string> &firstNames,
+          std::vector<long> &matchingIds, std::vector<bool> &accepted, bool &ok) {
+  ::frmFieldMatching window;
+  window.ShowTheForm(secondNames, firstNames, matchingIds, accepted, ok);
+}
+} // namespace frmFieldMatching
+
+namespace frmChoicesForDetectFieldDiscrepencies {
+void Show(const std::string &caption, long &choiceId) {
+  ::frmChoicesForDetectFieldDiscrepencies window;
+  window.ShowTheForm(caption, choiceId);
+}
+} // namespace frmChoicesForDetectFieldDiscrepencies
+
+} // namespace modDatabaseOperations

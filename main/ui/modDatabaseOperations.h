@@ -1,0 +1,88 @@
+#pragma once
+// The windows' part of modDatabaseOperations: folder test, help context ids,
+// the grid specification boxes (check, read, fit to the site, apply, show), the grid type
+// box, and the selection lists of media, data names, layers, layer designs and polygon
+// levels.
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+class clsAnalysisTypes;
+class clsDataSpatialExtent;
+class clsGridDefinition;
+class clsLayerDesign;
+class clsMARSSIMSampleDesign;
+class clsMediaData;
+class clsResult;
+class clsSelectionState;
+class colLayer;
+class colLayerDesigns;
+class colPolygonLevels;
+
+namespace dao {
+class Database;
+}
+
+namespace modDatabaseOperations {
+
+// True when the folder cannot be made current; the current folder is unchanged.
+void DirectoryIsMissing(const std::string &path, bool &missing);
+// Gives the window and each of its controls the help context id.
+void SetFormHelpContext(QWidget &window, long helpContextId);
+// The help context id a window or control was given (0 when none).
+long HelpContextOf(const QWidget &widget);
+
+// --- grid specification boxes (easting size, northing size, easting count, northing count) ---
+void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
+                                   QLineEdit &numberNorthing, bool &valid);
+void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
+                                  QLineEdit &numberNorthing, clsGridDefinition &grid);
+void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                        QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent &site,
+                        bool &mayContinue);
+void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                            QLineEdit &numberEasting, QLineEdit &numberNorthing, clsGridDefinition &grid,
+                            const clsDataSpatialExtent &site);
+void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                           QLineEdit &numberEasting, QLineEdit &numberNorthing);
+// "Square" (1) and "Triangular" (2); selects the larger of gridType - 1 and 0.
+void FillGridTypeCombo(QComboBox &combo, long gridType);
+
+// --- selection lists ---
+void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection);
+long FirstAvailableMedia(const clsMediaData &media);
+long MediaIdFromComboIndex(const QComboBox &combo, const clsMediaData &media);
+long MediaIdFromComboIndexWithoutSpecialMedia(const QComboBox &combo, const clsMediaData &media);
+// Lists the included contaminants of the current medium by name (with the assigned name
+// of "General Indexes" in brackets when it differs), optionally "Pooled Data", and
+// selects one; "None Available" with a message when there is none. `contaminantsOfMedium`
+// holds the contaminant numbers of the current medium (1-based); `numbersOut` receives the
+// contaminant number of every entry (1-based).
+void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &included,
+                      const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
+                      const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
+                      bool offerPooledData, clsSelectionState *selection);
+long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> &included,
+                         const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
+                         const std::vector<std::string> &names);
+void FillLayerCombo(const colLayer &layers, QComboBox &combo);
+void DescribeLayersInList(const colLayer &layers, QListWidget &list);
+void FillLayerDesignCombo(const colLayerDesigns &designs, QComboBox &combo, bool selectOne,
+                          const std::string &nameToSelect);
+void FillPolygonLevelCombo(const colPolygonLevels &levels, QComboBox &combo, const std::string &nameToSelect);
+void SetComboIndexSafely(QComboBox &combo, long index);
+void SelectNamesOfGroup(long count, const std::vector<std::string> &names, const std::vector<long> &groups,
+                        long wantedGroup, std::vector<std::string> &namesOut, std::vector<long> &positionsOut,
+                        long &countOut);
+void SelectLayerDesignForAnalysis(long kovaFileType, long mediaId, colLayerDesigns &designs,
+                                  std::shared_ptr<colLayer> &layersOut, const clsAnalysisTypes &analysisTypes,
+                                  const std::string &surfaceDesignName, const clsSelectionState &selection,
+                                  const clsMARSSIMSampleDesign *marssimDesign, const clsResult *result,
+                                  const std::string &priorLayerDesignName);
+bool DesignUsesWilcoxonRankSumTest(const clsMARSSIMSampleDesign *design);
+
+} // namespace modDatabaseOperations

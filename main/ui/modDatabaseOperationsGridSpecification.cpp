@@ -1,0 +1,231 @@
+// The grid specification boxes: check, read, fit to the site, apply and show, and the
+// grid type box.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QVariant>
+#include <cmath>
+#include <limits>
+
+#include "main/core/StandInModellingServices.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modDatabaseOperations {
+
+namespace {
+
+const char *const kMessageNotNumeric = "You must enter valid numerical values into the grid specifications.";
+const char *const kMessageNotInteger = "You must enter integer values into the grid specifications.";
+
+std::string Text(const QLineEdit &box) {
+  return box.text().toStdString();
+}
+bool Empty(const QLineEdit &box) {
+  return box.text().isEmpty();
+}
+bool Numeric(const QLineEdit &box) {
+  return vbrt::IsNumeric(Text(box));
+}
+double Number(const QLineEdit &box) {
+  return vbrt::CDbl(Text(box));
+}
+void Show(QLineEdit &box, double value) {
+  box.setText(QString::fromStdString(vbrt::GeneralNumber(value)));
+}
+
+// A count that fits a 32-bit integer: whole and within 1 .. 2^31-1 once rounded.
+bool IsWholeCount(double value) {
+  return modGeneralModeling::ValueIsWholeNumber(value) &&
+         std::fabs(value) <= std::numeric_limits<int32_t>::max();
+}
+
+// Rounded half to even to a 32-bit integer; nullopt when out of range.
+bool RoundedCount(double value, long &count) {
+  try {
+    count = vbrt::CLng(value);
+    return true;
+  } catch (const vbrt::RtError &) {
+    return false;
+  }
+}
+
+void Say(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+} // namespace
+
+void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
+                                   QLineEdit &numberNorthing, bool &valid) {
+  valid = false;
+  for (QLineEdit *box : {&sizeEasting, &sizeNorthing}) {
+    if (!Empty(*box) && !Numeric(*box)) {
+      Say(kMessageNotNumeric);
+      return;
+    }
+  }
+  for (QLineEdit *box : {&numberEasting, &numberNorthing}) {
+    if (Empty(*box))
+      continue;
+    if (!Numeric(*box)) {
+      Say(kMessageNotNumeric);
+      return;
+    }
+    if (!IsWholeCount(Number(*box))) {
+      Say(kMessageNotInteger);
+      return;
+    }
+  }
+  valid = true;
+}
+
+void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
+                                  QLineEdit &numberNorthing, clsGridDefinition &grid) {
+  grid.setXSize(Empty(sizeEasting) ? clsGridDefinition::kNotSet : Number(sizeEasting));
+  grid.setYSize(Empty(sizeNorthing) ? clsGridDefinition::kNotSet : Number(sizeNorthing));
+  grid.setNumberOfY(Empty(numberNorthing) ? -999 : vbrt::CLng(Number(numberNorthing)));
+  grid.setNumberOfX(Empty(numberEasting) ? -999 : vbrt::CLng(Number(numberEasting)));
+}
+
+void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                        QLineEdit &numberEasting, QLineEdit &numberNorthing, const clsDataSpatialExtent &site,
+                        bool &mayContinue) {
+  const double re = site.EastingMaximum() - site.EastingMinimum();
+  const double rn = site.NorthingMaximum() - site.NorthingMinimum();
+  if (!bySize) {
+    auto usable = [](const QLineEdit &box) {
+      return !Empty(box) && Numeric(box) && Number(box) > 0 &&
+             Number(box) <= std::numeric_limits<int32_t>::max();
+    };
+    if (!usable(numberEasting) || !usable(numberNorthing)) {
+      Say("Before you can continue, you must enter valid numerical values for the number of blocks in each "
+          "direction. These are located under set grid specs.");
+      mayContinue = false;
+      return;
+    }
+    Show(sizeEasting, re / Number(numberEasting));
+    Show(sizeNorthing, rn / Number(numberNorthing));
+    return;
+  }
+  auto usableSize = [](const QLineEdit &box) { return !Empty(box) && Numeric(box) && Number(box) > 0; };
+  if (!usableSize(sizeEasting) || !usableSize(sizeNorthing)) {
+    Say("Before you can continue, you must enter valid numerical values for the block length and width. "
+        "These "
+        "are located under set grid specs.");
+    mayContinue = false;
+    return;
+  }
+  const double sx = Number(sizeEasting);
+  const double sy = Number(sizeNorthing);
+  long nx = 0;
+  // A site of no extent (or an inverted one) cannot hold a cell either.
+  if (!RoundedCount(re / sx, nx) || nx <= 0) {
+    Say("Your grid cell easting size is too large for your site. KOVA cannot even place one such cell over "
+        "your "
+        "site. You need to make the easting cell size smaller.");
+    mayContinue = false;
+    return;
+  }
+  const double fittedX = re / static_cast<double>(nx);
+  const bool eastingChanged = std::fabs(fittedX - sx) > 1e-8;
+  const std::string eastingText = eastingChanged
+                                      ? "The easting size has been changed from " + vbrt::GeneralNumber(sx) +
+                                            " to " + vbrt::GeneralNumber(fittedX) + "."
+                                      : "The easting size has not changed.";
+  long ny = 0;
+  if (!RoundedCount(rn / sy, ny) || ny <= 0) {
+    Say("Your grid cell northing size is too large for your site. KOVA cannot even place one such cell over "
+        "your "
+        "site. You need to make the northing cell size smaller.");
+    mayContinue = false;
+    return;
+  }
+  const double fittedY = rn / static_cast<double>(ny);
+  const bool northingChanged = std::fabs(fittedY - sy) > 1e-8;
+  const std::string northingText = northingChanged ? "The northing size has been changed from " +
+                                                         vbrt::GeneralNumber(sy) + " to " +
+                                                         vbrt::GeneralNumber(fittedY) + "."
+                                                   : "The northing size has not changed.";
+  if (eastingChanged || northingChanged) {
+    Say("Because of your grid easting size parameter, there are an uneven number of grid cells that can be "
+        "placed "
+        "on your site. KOVA is adjusting the size of your cells to fit the site exactly. " +
+        eastingText + " " + northingText +
+        " If you wish to maintain your original size(s) you specified you'll need to adjust site boundaries "
+        "accordingly.");
+    Show(sizeEasting, fittedX);
+    Show(sizeNorthing, fittedY);
+  }
+  Show(numberEasting, static_cast<double>(nx));
+  Show(numberNorthing, static_cast<double>(ny));
+}
+
+void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                            QLineEdit &numberEasting, QLineEdit &numberNorthing, clsGridDefinition &grid,
+                            const clsDataSpatialExtent &site) {
+  const double re = site.EastingMaximum() - site.EastingMinimum();
+  const double rn = site.NorthingMaximum() - site.NorthingMinimum();
+  grid.setGridSpecificationBySize(bySize);
+  grid.setYbegin(site.NorthingMinimum());
+  grid.setXbegin(site.EastingMinimum());
+  if (bySize) {
+    grid.setXSize(Number(sizeEasting));
+    grid.setYSize(Number(sizeNorthing));
+    grid.setNumberOfX(vbrt::CLng(re / grid.XSize()));
+    grid.setNumberOfY(vbrt::CLng(rn / grid.YSize()));
+    Show(numberEasting, static_cast<double>(grid.NumberOfX()));
+    Show(numberNorthing, static_cast<double>(grid.NumberOfY()));
+  } else {
+    grid.setNumberOfX(vbrt::CLng(Number(numberEasting)));
+    grid.setNumberOfY(vbrt::CLng(Number(numberNorthing)));
+    grid.setXSize(re / static_cast<double>(grid.NumberOfX()));
+    grid.setYSize(rn / static_cast<double>(grid.NumberOfY()));
+    Show(sizeEasting, grid.XSize());
+    Show(sizeNorthing, grid.YSize());
+  }
+}
+
+void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                           QLineEdit &numberEasting, QLineEdit &numberNorthing) {
+  auto show = [](QLineEdit &box, double value) {
+    if (value == -999)
+      box.clear();
+    else
+      Show(box, value);
+  };
+  show(sizeEasting, grid.XSize());
+  show(sizeNorthing, grid.YSize());
+  show(numberEasting, static_cast<double>(grid.NumberOfX()));
+  show(numberNorthing, static_cast<double>(grid.NumberOfY()));
+}
+
+void FillGridTypeCombo(QComboBox &combo, long gridType) {
+  combo.clear();
+  combo.addItem("Square");
+  combo.addItem("Triangular");
+  combo.setCurrentIndex(static_cast<int>(std::max(gridType - 1, 0L)));
+}
+
+void DirectoryIsMissing(const std::string &path, bool &missing) {
+  const QString kept = QDir::currentPath();
+  missing = !QDir::setCurrent(QString::fromStdString(path));
+  QDir::setCurrent(kept);
+}
+
+void SetFormHelpContext(QWidget &window, long helpContextId) {
+  for (QWidget *control : window.findChildren<QWidget *>())
+    forms::HelpViewer::SetHelpContextID(control, helpContextId);
+  forms::HelpViewer::SetHelpContextID(&window, helpContextId);
+}
+
+long HelpContextOf(const QWidget &widget) {
+  return widget.property("HelpContextID").toLongLong();
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,42 @@
+#include "main/ui/modMiscellaneousCodeWindows.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "main/ui/frmNewPolygonLevel.h"
+#include "main/ui/frmTheMainForm.h"
+
+namespace modMiscellaneousCode {
+
+void CenterForm(QWidget &window) {
+  const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  const QRect area = screen->geometry();
+  const float top = std::max((area.height() - window.frameGeometry().height()) / 2.0f, 0.0f);
+  const float left = std::max((area.width() - window.frameGeometry().width()) / 2.0f, 0.0f);
+  window.move(area.left() + static_cast<int>(left), area.top() + static_cast<int>(top));
+}
+
+void RefreshAllControls(QWidget &window) {
+  for (QWidget *child : window.findChildren<QWidget *>())
+    child->update();
+}
+
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok) {
+  ok = false;
+  frmNewPolygonLevel dialog;
+  dialog.ShowTheForm(levels, name, basedOn, ok);
+  dialog.Unload();
+}
+
+void ShowFirstStepAgain() {
+  frmControlPanel &panel = frmTheMainForm::DefaultInstance().ControlPanel();
+  panel.SetupAnalyzeForm();
+  panel.lblStep_Click(1);
+}
+
+} // namespace modMiscellaneousCode

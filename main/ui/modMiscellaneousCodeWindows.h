@@ -1,0 +1,18 @@
+#pragma once
+// The shared procedures of the main program that work on windows: centring a window on
+// its screen, redrawing its controls, the new polygon level dialog and showing the first
+// step again.
+#include <string>
+
+class QWidget;
+class colPolygonLevels;
+
+namespace modMiscellaneousCode {
+
+void CenterForm(QWidget &window);
+void RefreshAllControls(QWidget &window);
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok);
+void ShowFirstStepAgain();
+
+} // namespace modMiscellaneousCode

@@ -1,0 +1,75 @@
+// Importing more data into the open project: the settings are written first, the data
+// are appended (or imported as the project's first data) under the creation progress
+// window, and the project is loaded again from its working copy.
+#include "main/ui/project/ImportNewData.h"
+
+#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/project/frmCreationProgress.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modGlobalizedRoutines {
+
+namespace {
+void Message(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+} // namespace
+
+void ImportNewData() {
+  using namespace modGlobalVariables;
+  if (!gdbKOVAFile)
+    return;
+  if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
+    return;
+  auto &progress = frmCreationProgress::DefaultInstance();
+  bool ok = false;
+  if (gbKOVAFileHasHardData) {
+    modDatabaseOperations::AppendDataToProjectFile(
+        *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns, gasContaminantNames,
+        gasCASNumbers, galContaminantMediaType, *gclsMediaData, gabContaminantIsIncluded, *gclsAnalysisTypes,
+        *gcolLayerDesigns, progress.CreationLabel, progress.CreationProgressBar, ok);
+  } else {
+    modDatabaseOperations::ImportFirstDataIntoProject(
+        *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
+        progress.CreationLabel, progress.CreationProgressBar, ok);
+    if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
+      vbrt::IgnoreErrors([] {
+        modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
+      });
+  }
+  progress.hide();
+  if (!ok)
+    return;
+  const std::string workingCopy = gsWorkingCopyName;
+  const std::string projectPath = gsKOVAFileName;
+  gdbKOVAFile->Close();
+  gdbKOVAFile.reset();
+  // The reset keeps the working copy: it holds the imported data until the next save.
+  gbDeleteWorkingCopyOnRelease = false;
+  modMiscellaneousCode::ResetSession();
+  CreateGlobalObjects();
+  gbDeleteWorkingCopyOnRelease = true;
+  gsWorkingCopyName = workingCopy;
+  gsKOVAFileName = projectPath;
+  gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
+  if (!LoadTheWorkspace(*gdbKOVAFile)) {
+    Message("An error occured while loading " + projectPath +
+            ".  The file was not opened and has not been changed.");
+    modMiscellaneousCode::ResetSession();
+    return;
+  }
+  gbProjectIsLoading = true;
+  ShowFirstItemAfterLoad();
+  gbProjectIsLoading = false;
+}
+
+} // namespace modGlobalizedRoutines

@@ -1,0 +1,40 @@
+#pragma once
+// The small progress window shown while a project file is created and while imported data
+// are converted and registered ("Creating KOVA file . . ."). It has no logic of its own:
+// the work tells it its step texts and percentages as a feedback (or writes them into
+// CreationLabel and CreationProgressBar), and shows and hides the window.
+#include <QLabel>
+#include <QProgressBar>
+#include <QString>
+#include <QWidget>
+
+#include "main/core/Feedback.h"
+
+class frmCreationProgress : public QWidget, public kova::Feedback {
+  Q_OBJECT
+public:
+  explicit frmCreationProgress(QWidget *parent = nullptr);
+
+  // The window every user shares; made on first use.
+  static frmCreationProgress &DefaultInstance();
+
+  QLabel *CreationLabel;
+  QProgressBar *CreationProgressBar;
+
+  // The path of the project file being created; read by the open routine when it finds
+  // the window still visible.
+  QString WorkBaseNameString() const { return mWorkBaseName; }
+  void setWorkBaseName(const QString &path) { mWorkBaseName = path; }
+
+  // The feedback of the work: the text goes to CreationLabel, at once; the progress to
+  // CreationProgressBar. The window has no Cancel button, so it is never cancelled.
+  void SetText(const std::string &text) override;
+  void SetMaximum(double maximum) override;
+  void SetProgress(double value) override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  QString mWorkBaseName;
+};

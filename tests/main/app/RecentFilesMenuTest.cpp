@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <filesystem>
+
+#include "main/app/RecentFilesMenu.h"
+#include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/AppPaths.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+using namespace modKOVAINIFileOperations;
+
+// Each test works on a settings database of its own program folder.
+class SettingsDatabase : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mOldHome = qgetenv("KOVA4_HOME");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(kova::test::MakeScratchFolder("settings")));
+    modGlobalVariables::gsKOVAFileName.clear();
+    auto &frame = frmTheMainForm::DefaultInstance();
+    while (frame.PreviousWorkspaceItemCount() > 1)
+      frame.UnloadPreviousWorkspaceItem(frame.PreviousWorkspaceItemCount() - 1);
+  }
+  void TearDown() override {
+    if (db)
+      db->Close();
+    db.reset();
+    modGlobalVariables::gsKOVAFileName.clear();
+    qputenv("KOVA4_HOME", mOldHome);
+  }
+
+  std::string Cell(const char *table, const char *field, long row) {
+    auto rs = db->OpenRecordset(table, dao::dbOpenTable);
+    rs->SetIndex("TableIndexer");
+    rs->Seek("=", row);
+    if (rs->NoMatch())
+      return "<no row>";
+    const dao::Value v = rs->Fields(field).Value();
+    return v.IsNull() ? "<null>" : v.AsString();
+  }
+  long Rows(const char *table) { return db->TableDefs(table).RecordCount(); }
+
+  void Open(const std::string &path) {
+    modGlobalVariables::gsKOVAFileName = path;
+    SavePreviousWorkspaceNames(db);
+    LoadPreviousWorkspaceNames(db);
+  }
+  std::vector<std::string> MenuItems() {
+    std::vector<std::string> items;
+    auto &frame = frmTheMainForm::DefaultInstance();
+    for (long i = 1; i < frame.PreviousWorkspaceItemCount(); ++i)
+      items.push_back(frame.mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString());
+    return items;
+  }
+
+  std::shared_ptr<dao::Database> db;
+  QByteArray mOldHome;
+};
+
+TEST_F(SettingsDatabase, FirstStartCreatesBothTablesAndReadsFalse) {
+  ASSERT_FALSE(QFile::exists(forms::AppPaths::inProgramFolder("kvdfl.ini")));
+  OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  EXPECT_TRUE(QFile::exists(forms::AppPaths::inProgramFolder("kvdfl.ini")));
+  EXPECT_EQ(Rows("Previous Workspaces"), 5);
+  EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 1), "0");
+  EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 2), "<null>");
+  EXPECT_EQ(db->TableDefs().Find("Environment Preferences"), nullptr);
+
+  clsEnvironmentalPreferences prefs;
+  prefs.setHideOpenWizardAtStartup(true);
+  ReadEnvironmentPreferences(db, prefs);
+  EXPECT_FALSE(prefs.HideOpenWizardAtStartup());
+  EXPECT_EQ(Rows("Environment Preferences"), 1000);
+  EXPECT_EQ(Cell("Environment Preferences", "Description", 1000), "Place Holder");
+  EXPECT_EQ(Cell("Environment Preferences", "Value", 1), "0");
+
+  LoadPreviousWorkspaceNames(db);
+  EXPECT_TRUE(MenuItems().empty());
+  EXPECT_FALSE(frmTheMainForm::DefaultInstance().Separatorbar0->isVisible());
+}
+
+TEST_F(SettingsDatabase, RecentListKeepsFourMostRecentFirst) {
+  OpenSettingsDatabase(db);
+  for (const char *path : {"/p/A.kvd", "/p/B.kvd", "/p/C.kvd", "/p/D.kvd", "/p/E.kvd"})
+    Open(path);
+  EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 1), "4");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/E.kvd", "/p/D.kvd", "/p/C.kvd", "/p/B.kvd"}));
+  for (long row = 2; row <= 5; ++row)
+    EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", row), MenuItems()[static_cast<size_t>(row - 2)]);
+  Open("/p/C.kvd");
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/C.kvd", "/p/E.kvd", "/p/D.kvd", "/p/B.kvd"}));
+  Open("/p/c.kvd"); // letter case counts
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/c.kvd", "/p/C.kvd", "/p/E.kvd", "/p/D.kvd"}));
+  EXPECT_TRUE(frmTheMainForm::DefaultInstance().Separatorbar0->isVisible());
+}
+
+TEST_F(SettingsDatabase, EmptyProjectPathWritesNothingAndListSurvivesReopening) {
+  OpenSettingsDatabase(db);
+  Open("/p/A.kvd");
+  modGlobalVariables::gsKOVAFileName.clear();
+  SavePreviousWorkspaceNames(db);
+  EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 1), "1");
+  db->Close();
+  db.reset();
+  OpenSettingsDatabase(db);
+  LoadPreviousWorkspaceNames(db);
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/A.kvd"}));
+}
+
+TEST_F(SettingsDatabase, LongPathsAreKept) {
+  OpenSettingsDatabase(db);
+  const std::string longPath = "/" + std::string(400, 'x') + "/project.kvd";
+  Open(longPath);
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{longPath}));
+}
+
+TEST_F(SettingsDatabase, MenuToggleWritesTheWizardPreference) {
+  OpenSettingsDatabase(db);
+  modGlobalVariables::gdbSettings = db;
+  modGlobalVariables::gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+  ReadEnvironmentPreferences(db, *modGlobalVariables::gclsEnvironmentalPreferences);
+  QAction *item = frmTheMainForm::DefaultInstance().mnuShowOpenDialogueAtStartup;
+  item->setChecked(true);
+  item->trigger(); // unchecks: hide the wizard
+  EXPECT_EQ(Cell("Environment Preferences", "Description", 1), "Hide OpenWizard at startup");
+  clsEnvironmentalPreferences read;
+  ReadEnvironmentPreferences(db, read);
+  EXPECT_TRUE(read.HideOpenWizardAtStartup());
+  item->trigger();
+  ReadEnvironmentPreferences(db, read);
+  EXPECT_FALSE(read.HideOpenWizardAtStartup());
+  EXPECT_EQ(Cell("Environment Preferences", "Value", 1), "0");
+  EXPECT_EQ(Cell("Environment Preferences", "Description", 2), "Place Holder");
+  modGlobalVariables::gdbSettings.reset();
+}
+
+TEST_F(SettingsDatabase, StoredWordsAndNumbersReadAsBooleans) {
+  OpenSettingsDatabase(db);
+  clsEnvironmentalPreferences prefs;
+  ReadEnvironmentPreferences(db, prefs);
+  struct Case {
+    const char *stored;
+    bool before;
+    bool after;
+  };
+  for (const Case &c : {Case{"True", false, true}, Case{"false", true, false}, Case{"-1", false, true},
+                        Case{"0", true, false}, Case{"2", false, true}, Case{"maybe", true, true},
+                        Case{"maybe", false, false}}) {
+    db->Execute("UPDATE [Environment Preferences] SET [Value] = ? WHERE TableIndexer = 1",
+                {dao::Value(c.stored)});
+    prefs.setHideOpenWizardAtStartup(c.before);
+    ReadEnvironmentPreferences(db, prefs);
+    EXPECT_EQ(prefs.HideOpenWizardAtStartup(), c.after) << c.stored;
+  }
+}
+
+TEST_F(SettingsDatabase, UnreadableCountGivesNoRecentItems) {
+  OpenSettingsDatabase(db);
+  Open("/p/A.kvd");
+  db->Execute("UPDATE [Previous Workspaces] SET WorkspaceNames = 'many' WHERE TableIndexer = 1");
+  LoadPreviousWorkspaceNames(db);
+  EXPECT_TRUE(MenuItems().empty());
+}
+
+TEST_F(SettingsDatabase, WithoutADatabaseReadsKeepDefaultsAndWritesDoNothing) {
+  clsEnvironmentalPreferences prefs;
+  ReadEnvironmentPreferences(nullptr, prefs);
+  EXPECT_FALSE(prefs.HideOpenWizardAtStartup());
+  WriteEnvironmentPreferences(nullptr, prefs);
+  LoadPreviousWorkspaceNames(nullptr);
+  EXPECT_TRUE(MenuItems().empty());
+}
+
+TEST(RecentList, PutFirstMovesOrInsertsAndDropsTheOldest) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(PutFirstInRecentList({}, "a"), V{"a"});
+  EXPECT_EQ(PutFirstInRecentList({"a", "b", "c"}, "c"), (V{"c", "a", "b"}));
+  EXPECT_EQ(PutFirstInRecentList({"a", "b", "c", "d"}, "e"), (V{"e", "a", "b", "c"}));
+  EXPECT_EQ(PutFirstInRecentList({"a", "b", "c", "d"}, "a"), (V{"a", "b", "c", "d"}));
+}
+
+} // namespace

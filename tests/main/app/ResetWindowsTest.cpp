@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmTheMainForm.h"
+
+TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  modMiscellaneousCode::ResetSession();
+  frmMap &map = frame.Map();
+  frame.setWindowTitle("KOVA (/p/site.kvd)");
+  frame.mnuHumanHealthRisk->setVisible(true);
+  frame.mnuCustom->setVisible(true);
+  frame.CopyPolygonMenu->setEnabled(true);
+  frame.mnuViewMorvel->setChecked(true);
+  frame.StatusBar1Panels[1]->setText("Ready");
+  map.Label1->show();
+  map.lblGeneralMessage[1]->show();
+  map.lblErrorScreenHyperlink->show();
+  map.cmdDoneWithJudgmental->show();
+  for (int i = 0; i < 3; ++i) {
+    auto *point = new QWidget(map.GraphicsPictureBox);
+    map.JudgementalSamplePoint.push_back(point);
+  }
+  frame.ControlPanel().cmdNext->show();
+  StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
+  ASSERT_NE(grid, nullptr);
+  auto *box = grid->ctlAs<QLineEdit>("txtSizeEasting");
+  ASSERT_NE(box, nullptr);
+  box->setText("30");
+
+  modGlobalVariables::ResetWindows();
+
+  EXPECT_EQ(frame.windowTitle(), "KOVA");
+  EXPECT_FALSE(frame.mnuHumanHealthRisk->isVisible());
+  EXPECT_FALSE(frame.mnuCustom->isVisible());
+  EXPECT_FALSE(frame.CopyPolygonMenu->isEnabled());
+  EXPECT_FALSE(frame.PastePolygonMenu->isEnabled());
+  EXPECT_FALSE(frame.mnuViewMorvel->isChecked());
+  EXPECT_EQ(frame.StatusBar1Panels[1]->text(), "");
+  EXPECT_TRUE(map.Label1->isHidden());
+  EXPECT_TRUE(map.lblGeneralMessage[1]->isHidden());
+  EXPECT_TRUE(map.lblErrorScreenHyperlink->isHidden());
+  EXPECT_TRUE(map.cmdDoneWithJudgmental->isHidden());
+  EXPECT_EQ(map.JudgementalSampleCount(), 1) << "only the template point stays";
+  EXPECT_TRUE(frame.ControlPanel().cmdNext->isHidden());
+  EXPECT_EQ(box->text(), "") << "text boxes of the step forms are cleared";
+  EXPECT_TRUE(modGlobalVariables::galInterviewIdOfComboIndex.empty());
+  EXPECT_EQ(modGlobalVariables::gfrmEditHTMLReport, nullptr);
+
+  // A second reset without a project changes nothing further.
+  modGlobalVariables::ResetWindows();
+  EXPECT_EQ(frame.windowTitle(), "KOVA");
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+#include "main/app/AppWindows.h"
+#include "main/app/modGeneralModelingMain.h"
+#include "main/core/ProgramWindows.h"
+#include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
+#include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+// Start-up in a program folder of its own whose settings database hides the wizard or not.
+class StartUp : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mOldHome = qgetenv("KOVA4_HOME");
+    qputenv("KOVA4_HOME", QByteArray::fromStdString(kova::test::MakeScratchFolder("startup")));
+  }
+  void TearDown() override {
+    if (modGlobalVariables::gdbSettings)
+      modGlobalVariables::gdbSettings->Close();
+    modGlobalVariables::gdbSettings.reset();
+    qputenv("KOVA4_HOME", mOldHome);
+  }
+  void StorePreference(bool hide) {
+    std::shared_ptr<dao::Database> db;
+    modKOVAINIFileOperations::OpenSettingsDatabase(db);
+    clsEnvironmentalPreferences prefs;
+    modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
+    prefs.setHideOpenWizardAtStartup(hide);
+    modKOVAINIFileOperations::WriteEnvironmentPreferences(db, prefs);
+    db->Close();
+  }
+  // Works the modal wizard as soon as it shows.
+  void AnswerWizard(std::function<void(QWidget &)> act) {
+    mWatcher.setInterval(20);
+    QObject::connect(&mWatcher, &QTimer::timeout, [this, act] {
+      for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "frmOpeningWizard" && w->isVisible()) {
+          mWatcher.stop();
+          act(*w);
+          return;
+        }
+      }
+    });
+    mWatcher.start();
+  }
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  QByteArray mOldHome;
+  QTimer mWatcher;
+};
+
+} // namespace
+
+TEST_F(StartUp, PreferenceHidesTheWizardAndLeavesTheEmptyFrame) {
+  StorePreference(true);
+  modGeneralModeling::Main("");
+  auto &frame = frmTheMainForm::DefaultInstance();
+  EXPECT_FALSE(frame.mnuShowOpenDialogueAtStartup->isChecked());
+  EXPECT_TRUE(responder.records().empty()) << "no wizard, no message";
+  EXPECT_EQ(frame.windowTitle(), "KOVA");
+  EXPECT_EQ(modGlobalVariables::gsVersionText, "Version 4.1.50");
+  ASSERT_TRUE(modGlobalVariables::gdbSettings);
+
+  // The standing windows: the step panel at the left, the blank step form beside it and
+  // the plot window over the rest.
+  QMdiSubWindow *panel = frame.MdiFrameOf(&frame.ControlPanel());
+  QMdiSubWindow *step = frame.MdiFrameOf(modGlobalVariables::gcolStepForms->Item("4"));
+  QMdiSubWindow *plot = frame.MdiFrameOf(&frame.Map());
+  ASSERT_TRUE(panel && step && plot);
+  EXPECT_EQ(panel->x(), 0);
+  EXPECT_NEAR(step->x(), panel->x() + panel->width(), 1);
+  EXPECT_NEAR(plot->x(), step->x() + step->width(), 1);
+  EXPECT_TRUE(plot->isVisible());
+}
+
+TEST_F(StartUp, InstallsTheWindowsTheStateAndTheStepFormsNeed) {
+  StorePreference(true);
+  kova::InstallProgramWindows(nullptr);
+  InstallStepPanelHost(nullptr);
+  modGeneralModeling::Main("");
+  EXPECT_NE(dynamic_cast<app::AppWindows *>(&kova::Windows()), nullptr);
+  EXPECT_NE(dynamic_cast<MainFormStepPanelHost *>(&CurrentStepPanelHost()), nullptr);
+}
+
+TEST_F(StartUp, CommandLinePathIsOpenedWithoutItsQuotesEvenWhenTheWizardIsShown) {
+  StorePreference(false);
+  modGeneralModeling::Main("\"/no/such/folder/site.kvd\"");
+  EXPECT_EQ(responder.promptTexts().value(0), "File was not found. Try again.");
+  EXPECT_EQ(responder.promptTexts().size(), 1) << "the wizard is not shown";
+}
+
+TEST_F(StartUp, CancelledWizardStillStoresTheCheckBox) {
+  StorePreference(false);
+  // The wizard is modal: answer it from the event loop once it shows.
+  AnswerWizard([](QWidget &w) {
+    w.findChild<QCheckBox *>("chkDoNotShowMeThis")->setChecked(true);
+    w.findChild<QPushButton *>("cmdClose")->click();
+  });
+  modGeneralModeling::Main("");
+  std::shared_ptr<dao::Database> db;
+  modKOVAINIFileOperations::OpenSettingsDatabase(db);
+  clsEnvironmentalPreferences prefs;
+  modKOVAINIFileOperations::ReadEnvironmentPreferences(db, prefs);
+  EXPECT_TRUE(prefs.HideOpenWizardAtStartup());
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(StartUp, OpeningAnExistingFileWithoutAFileNameSaysSo) {
+  StorePreference(false);
+  AnswerWizard([](QWidget &w) { w.findChild<QPushButton *>("cmdOK")->click(); });
+  modGeneralModeling::Main("");
+  EXPECT_EQ(responder.promptTexts().value(0), "No KOVA file was chosen.");
+}
+
+TEST_F(StartUp, CreatingANewFileFromTheWizardShowsTheCreationStartWindow) {
+  StorePreference(false);
+  AnswerWizard([](QWidget &w) {
+    w.findChild<QRadioButton *>("optNew")->click();
+    w.findChild<QPushButton *>("cmdOK")->click();
+  });
+  modGeneralModeling::Main("");
+  QWidget *start = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmWorkspaceCreationStartupScreen" && w->isVisible())
+      start = w;
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->windowTitle(), "KOVA File Creation");
+  // Next leads on to the choice of a file with or without data.
+  start->findChild<QPushButton *>("cmdNext")->click();
+  EXPECT_FALSE(start->isVisible());
+  bool fileTypeShown = false;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    fileTypeShown = fileTypeShown || (w->objectName() == "frmKOVAFileType" && w->isVisible());
+  EXPECT_TRUE(fileTypeShown);
+}
+
+TEST(CommandLine, OneLeadingAndOneTrailingQuoteAreRemoved) {
+  using modGeneralModeling::CommandLineProjectPath;
+  EXPECT_EQ(CommandLineProjectPath("\"/p/site a.kvd\""), "/p/site a.kvd");
+  EXPECT_EQ(CommandLineProjectPath("\"/p/site.kvd"), "/p/site.kvd");
+  EXPECT_EQ(CommandLineProjectPath("/p/site.kvd\""), "/p/site.kvd");
+  EXPECT_EQ(CommandLineProjectPath(" \"/p/site.kvd\" "), " \"/p/site.kvd\" ");
+  EXPECT_EQ(CommandLineProjectPath("\"\"/p.kvd\"\""), "\"/p.kvd\"");
+  EXPECT_EQ(CommandLineProjectPath("\""), "");
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/frmControlPanel.h"
+#include "main/ui/frmTheMainForm.h"
+
+namespace {
+
+// Puts the main form's host back for the other tests of this executable.
+class StepPanelHostTest : public ::testing::Test {
+protected:
+  void TearDown() override { InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>()); }
+};
+
+} // namespace
+
+TEST_F(StepPanelHostTest, WithoutTheMainFormNothingIsLoadedAndAStepFormIsNotPlaced) {
+  InstallStepPanelHost(nullptr);
+  StepPanelHost &host = CurrentStepPanelHost();
+  EXPECT_FALSE(host.MainFormIsLoaded());
+  EXPECT_FALSE(host.StepPanelIsLoaded());
+  EXPECT_FALSE(host.FillingInTheForm());
+  EXPECT_EQ(host.LayerList(), nullptr);
+  StepForm form("frmStepTest", "Test", 5500, 7000);
+  EXPECT_FALSE(host.PlaceBesidePanel(form));
+  EXPECT_TRUE(form.isHidden());
+}
+
+TEST_F(StepPanelHostTest, TheMainFormHostReachesTheLoadedPanelAndTheMainFormsLists) {
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+  StepPanelHost &host = CurrentStepPanelHost();
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  frame.ControlPanel();
+  ASSERT_TRUE(host.MainFormIsLoaded());
+  EXPECT_TRUE(host.StepPanelIsLoaded());
+  EXPECT_EQ(host.LayerList(), frame.cmbLayers);
+  EXPECT_EQ(host.MediaList(), frame.cmbMedia);
+  EXPECT_EQ(host.AnalyteList(), frame.AnalyteComboBox);
+  EXPECT_EQ(host.LabelList(), frame.LabelCombo);
+  frmControlPanel::mbFillingInTheForm = true;
+  EXPECT_TRUE(host.FillingInTheForm());
+  frmControlPanel::mbFillingInTheForm = false;
+  EXPECT_FALSE(host.FillingInTheForm());
+  host.SetOldMediaId(7);
+  EXPECT_EQ(frame.mvarOldMediaId, 7);
+
+  StepForm form("frmStepTest", "Test", 5500, 7000);
+  ASSERT_TRUE(host.PlaceBesidePanel(form));
+  QMdiSubWindow *panel = frame.MdiFrameOf(&frame.ControlPanel());
+  QMdiSubWindow *beside = frame.MdiFrameOf(&form);
+  ASSERT_TRUE(panel && beside);
+  EXPECT_NEAR(beside->x(), panel->x() + panel->width(), 1);
+  EXPECT_FALSE(form.isHidden()) << "shown in its place";
+}

@@ -3,10 +3,11 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
 #include "main/data/clsDuplicatesData.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/StoredTables.h"
 
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
@@ -23,8 +24,9 @@ void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorNam
   clsDataSpatialExtent extent;
   long eastingResolution = 0, northingResolution = 0;
   std::string layerDesign;
-  standin::RetrieveProfessionalJudgmentSettings(db, priorName, extent, eastingResolution, northingResolution,
-                                                layerDesign, threshold, hasOnlyDefaultValues);
+  modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(db, priorName, extent, eastingResolution,
+                                                                northingResolution, layerDesign, threshold,
+                                                                hasOnlyDefaultValues);
   // A prior without blocks has no block size; report it rather than divide by zero.
   if (eastingResolution == 0 || northingResolution == 0)
     vbrt::Raise(11, "Division by zero");
@@ -40,7 +42,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
                          SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         PriorValueClasses &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
                          QLabel *statusPanel) {
   if (statusPanel) {
@@ -61,10 +63,11 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
   if (media.MediaId() == 8) {
     const std::string &prior = contaminantNames.at(static_cast<std::size_t>(contaminantNumber));
     long eastingResolution = 0, northingResolution = 0;
-    standin::RetrieveProfessionalJudgmentSettings(db, prior, extent, eastingResolution, northingResolution,
-                                                  layerDesignName, threshold, hasOnlyDefaultValues);
+    modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(db, prior, extent, eastingResolution,
+                                                                  northingResolution, layerDesignName,
+                                                                  threshold, hasOnlyDefaultValues);
     bool done = false;
-    standin::ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
+    StoredTablesInUse().ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
     RetrievePriorProbabilityData(db, prior, threshold, hasOnlyDefaultValues, eastingBlockSize,
                                  northingBlockSize);
   } else {

@@ -31,9 +31,7 @@ class Recordset;
 class TableDef;
 } // namespace dao
 
-namespace standin {
-struct AlphaBetaData;
-}
+struct PriorValueClasses;
 
 namespace modDatabaseOperations {
 
@@ -226,7 +224,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
                          SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         PriorValueClasses &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
                          QLabel *statusPanel);
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,

@@ -5,8 +5,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataProgress.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
+#include "main/data/modStatisticalFunctions.h"
 #include "main/project/frmCreationProgress.h"
 
 #include "platform/dao/DBEngine.h"
@@ -494,11 +494,11 @@ void ResolveDuplicateGroup(dao::Recordset &records, long valueOption,
     records.MoveNext();
   }
   if (valueOption == 0)
-    standin::MaximumDuplicateValue(values, detects, value, detect);
+    modStatisticalFunctions::MaximumDuplicateValue(values, detects, value, detect);
   else if (valueOption == 1)
-    standin::AverageDuplicateValues(values, detects, value, detect);
+    modStatisticalFunctions::AverageDuplicateValues(values, detects, value, detect);
   else if (valueOption == 2)
-    standin::MinimumDuplicateValue(values, detects, value, detect);
+    modStatisticalFunctions::MinimumDuplicateValue(values, detects, value, detect);
 }
 
 } // namespace modDuplicates

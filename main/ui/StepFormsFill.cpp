@@ -117,7 +117,7 @@ void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
     return;
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters())
     ReadInTheInterpolationMethodFromTheComboBox(glChemicalId, glNumberOfContaminants, *parameters,
-                                                PanelStateStandIn().methodOfComboIndex);
+                                                modGlobalVariables::galMethodOfComboIndex);
   if (MethodChanged)
     MethodChanged();
 }

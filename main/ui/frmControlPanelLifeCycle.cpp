@@ -34,7 +34,6 @@
 #include "main/data/modDuplicates.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
@@ -124,7 +123,7 @@ void frmControlPanel::Form_Paint() {
     const QComboBox *names = MainWindow().AnalyteComboBox;
     if (names && names->count() > 0) {
       // An empty selection reads entry 0 of the table.
-      const auto &table = PanelStateStandIn().contaminantOfAnalytePosition;
+      const auto &table = modGlobalVariables::galContaminantOfAnalytePosition;
       const long entry = names->currentIndex() + 1;
       glChemicalId =
           entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0;
@@ -320,7 +319,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (!pooled) {
       if (StepForm *query = gcolStepForms->Item(1))
         if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
-          const auto &logNormal = PanelStateStandIn().logNormal;
+          const auto &logNormal = modGlobalizedRoutines::gabLogTransformed;
           const bool on = static_cast<size_t>(glChemicalId) < logNormal.size() &&
                           logNormal[static_cast<size_t>(glChemicalId)];
           box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
@@ -417,7 +416,7 @@ void frmControlPanel::RefillSiteSetUpStep() {
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
         gsDefaultLayerDesignName, *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-        PanelStateStandIn().priorLayerDesignName);
+        modGlobalVariables::gsPriorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;

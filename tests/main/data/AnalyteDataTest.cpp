@@ -1,6 +1,6 @@
+#include "main/core/PriorValueClasses.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
 #include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
@@ -118,7 +118,7 @@ TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   double threshold = 0, eb = 0, nb = 0;
   std::string layerDesign;
   clsDataSpatialExtent extent;
-  standin::AlphaBetaData alphaBeta;
+  PriorValueClasses alphaBeta;
   RetrieveAnalyteData(*p.db, 1, q, p.fieldNames, p.numberOfContaminants, p.mediaRecord, dups, p.names, false,
                       spread, s, flags, count, nonDetects, p.roles, extent, alphaBeta, defaults, threshold,
                       eb, nb, layerDesign, nullptr);

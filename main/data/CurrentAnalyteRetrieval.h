@@ -1,0 +1,13 @@
+#pragma once
+// Fills the program-wide current analyte arrays with one contaminant's samples, the way
+// a new data query and the pooled checks need them.
+
+namespace modDatabaseOperations {
+
+// Retrieves the samples of contaminant `contaminantNumber` under the current data query
+// (duplicates resolved) from the open project into modGlobalVariables::gCurrentAnalyte,
+// every sample included, and sets the 3D data flag from their spread in depth. Raises
+// error 91 when no project or no query is set up.
+void RetrieveCurrentAnalyteSamples(long contaminantNumber);
+
+} // namespace modDatabaseOperations

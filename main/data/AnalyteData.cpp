@@ -1,5 +1,6 @@
 // The analyte's data for an analysis, the extent of samples and of the whole data set,
 // and the project's date range.
+#include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
@@ -73,7 +74,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
   } else {
     bool canceled = false;
     RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
-                            count, primaryDataColumns, fieldNames, "", false, canceled);
+                            count, primaryDataColumns, fieldNames, kova::NoFeedback(), canceled);
     if (primaryDataColumns.at(kRoleDetect) != -1 && contaminantNumber <= numberOfContaminants)
       for (long i = 1; i <= count; ++i)
         nonDetectCount += !samples.Detects[static_cast<std::size_t>(i)];

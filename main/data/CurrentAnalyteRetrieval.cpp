@@ -11,7 +11,7 @@
 
 namespace modDatabaseOperations {
 
-void RetrieveCurrentAnalyteSamples(long contaminantNumber) {
+void RetrieveCurrentAnalyteSamples(long contaminantNumber, kova::Feedback &feedback) {
   using namespace modGlobalVariables;
   if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters)
     vbrt::Raise(91, "Object variable or With block variable not set");
@@ -22,7 +22,7 @@ void RetrieveCurrentAnalyteSamples(long contaminantNumber) {
   RetrieveContaminantDataWithExtent(
       *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, contaminantNumber,
       *gclsQueryParameters, modGlobalizedRoutines::gasDataColumnNames, samples, count, gbThreeDFramework,
-      spreadIn3D, modGlobalizedRoutines::galPrimaryDataColumns, "", false, canceled);
+      spreadIn3D, modGlobalizedRoutines::galPrimaryDataColumns, feedback, canceled);
   CurrentAnalyteData &analyte = gCurrentAnalyte;
   analyte.sampleValues = std::move(samples.Values);
   analyte.sampleEastings = std::move(samples.Eastings);

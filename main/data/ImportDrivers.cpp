@@ -1,5 +1,6 @@
 // The two import drivers: the first data of a project without data, and appending an
 // import file to a project that holds data.
+#include "main/core/Feedback.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -120,7 +121,7 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   const clsQueryParameters query = DuplicateSearchQuery(zMin, zMax);
   std::vector<bool> found;
   modDuplicates::SearchForDuplicates(db, ownMedia, registeredContaminants + count, roles, columnNames, threeD,
-                                     found, query, false, ok);
+                                     found, query, false, ok, kova::NoFeedback());
   if (!ok)
     return;
   SavePrimaryColumns(db, roles);
@@ -412,7 +413,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
     std::vector<bool> found;
     bool searched = false;
     modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames, true,
-                                       found, query, false, searched);
+                                       found, query, false, searched, kova::NoFeedback());
     // The registration of the new contaminants and the new layer design are part of the
     // append: a row of them that cannot be stored undoes the whole append.
     std::vector<std::string> addedNames{""}, addedCAS{""};

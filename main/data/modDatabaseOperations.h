@@ -33,6 +33,10 @@ class TableDef;
 
 struct PriorValueClasses;
 
+namespace kova {
+class Feedback;
+}
+
 namespace modDatabaseOperations {
 
 // The query of the duplicate search after an import: every date and every easting and
@@ -178,29 +182,29 @@ void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDu
                              long numberOfContaminants, long contaminantNumber,
                              const clsQueryParameters &query, SampleArrays &samples, long &count,
                              const std::vector<long> &primaryDataColumns,
-                             const std::vector<std::string> &fieldNames, const std::string &generalMessage,
-                             bool cancelAllowed, bool &canceled);
+                             const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
+                             bool &canceled);
 void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
                                     clsDuplicatesData &duplicates, long numberOfContaminants,
                                     long contaminantNumber, const clsQueryParameters &query,
                                     std::vector<std::string> &labels,
                                     const std::vector<long> &primaryDataColumns,
-                                    const std::vector<std::string> &fieldNames,
-                                    const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+                                    const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
+                                    bool &canceled);
 void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &media,
                                        clsDuplicatesData &duplicates, long numberOfContaminants,
                                        long contaminantNumber, const clsQueryParameters &query,
                                        const std::vector<std::string> &fieldNames, SampleArrays &samples,
                                        long &count, bool threeD, bool &spreadIn3D,
-                                       const std::vector<long> &primaryDataColumns,
-                                       const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+                                       const std::vector<long> &primaryDataColumns, kova::Feedback &feedback,
+                                       bool &canceled);
 void RetrieveContaminantDataAtLocations(
     dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates, long numberOfContaminants,
     long contaminantNumber, const clsQueryParameters &query, const std::vector<std::string> &fieldNames,
     long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
     const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
-    const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+    kova::Feedback &feedback, bool &canceled);
 
 // ---- Analyte data, extents and date ranges ----
 
@@ -336,6 +340,6 @@ void RetrieveValuesOfAllContaminants(
     clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
     const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, bool &ok);
+    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback, bool &ok);
 
 } // namespace modDatabaseOperations

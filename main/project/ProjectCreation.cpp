@@ -1,4 +1,5 @@
 // Creation of a new project file with every settings table and its defaults.
+#include "main/core/Feedback.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
@@ -166,7 +167,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   label->setText("Searching for duplicates.");
   std::vector<std::string> fieldNames(columnNames);
   std::vector<bool> found;
-  modDuplicates::SearchForDuplicates(db, media, n, roles, fieldNames, threeD, found, query, true, ok);
+  modDuplicates::SearchForDuplicates(db, media, n, roles, fieldNames, threeD, found, query, true, ok,
+                                     kova::NoFeedback());
   if (!ok)
     return;
 

@@ -34,6 +34,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
@@ -55,6 +56,11 @@ PictureDispatcherStandIn gDefaultDispatcher;
 PictureDispatcherStandIn *gDispatcher = nullptr;
 
 } // namespace
+
+std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long contaminant) {
+  frmSingleProgress progress("Resolving Duplicates", "", false);
+  modDatabaseOperations::RetrieveCurrentAnalyteSamples(contaminant, progress);
+};
 
 PictureDispatcherStandIn &PictureDispatcher() {
   return gDispatcher ? *gDispatcher : gDefaultDispatcher;
@@ -573,7 +579,7 @@ void frmControlPanel::NewDataQuery() {
   if (!gclsMediaData || gclsMediaData->MediaId() != 8) {
     if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    modDatabaseOperations::RetrieveCurrentAnalyteSamples(glChemicalId);
+    RetrieveAnalyteSamples(glChemicalId);
     const CurrentAnalyteData &analyte = gCurrentAnalyte;
     bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,

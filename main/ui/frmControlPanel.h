@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/ui/StepForm.h"
 
 class QComboBox;
@@ -177,9 +176,8 @@ public:
   // method (nearest neighbour unless 2 to 5).
   void DetermineInterpolantEligibility();
   // Retrieves a contaminant's own samples into the program-wide current analyte arrays: the
-  // project's retrieval; tests put samples of their own in its place.
-  static inline std::function<void(long contaminant)> RetrieveAnalyteSamples =
-      modDatabaseOperations::RetrieveCurrentAnalyteSamples;
+  // project's retrieval with its progress window; tests put samples of their own in its place.
+  static std::function<void(long contaminant)> RetrieveAnalyteSamples;
 
 private:
   // Retrieves a contaminant's samples into the current sample arrays and sets the data and

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "main/core/Feedback.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInModellingServices.h"
 #include "main/core/StandInRiskLibrary.h"
@@ -457,6 +458,7 @@ class PooledCheckTest : public ChecksTest {
 protected:
   void SetUp() override {
     ChecksTest::SetUp();
+    projectRetrieval = frmControlPanel::RetrieveAnalyteSamples;
     glChemicalId = 5; // "All Soil"
     // Each contaminant's samples: its own values at x = contaminant number.
     samples = {{5, {10, 20}}, {1, {0.5, 1.5, 2.5}}, {2, {0.5, 3, 4}}, {3, {1, 2, 3, 4}}};
@@ -480,7 +482,7 @@ protected:
     retrievals = 0;
   }
   void TearDown() override {
-    frmControlPanel::RetrieveAnalyteSamples = modDatabaseOperations::RetrieveCurrentAnalyteSamples;
+    frmControlPanel::RetrieveAnalyteSamples = projectRetrieval;
     ChecksTest::TearDown();
   }
   void Indicator(long contaminant, std::vector<double> cutoffs) {
@@ -497,6 +499,7 @@ protected:
   }
   std::map<long, std::vector<double>> samples;
   int retrievals = 0;
+  std::function<void(long)> projectRetrieval;
 };
 
 TEST_F(PooledCheckTest, PassesWhenEveryContaminantIsReady) {
@@ -642,7 +645,7 @@ protected:
     gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
     gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
     glChemicalId = 1; // Lead is the current analyte
-    modDatabaseOperations::RetrieveCurrentAnalyteSamples(1);
+    modDatabaseOperations::RetrieveCurrentAnalyteSamples(1, kova::NoFeedback());
   }
   void TearDown() override {
     gdbKOVAFile->Close();

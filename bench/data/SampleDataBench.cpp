@@ -1,6 +1,7 @@
 // The first import of a large comma-delimited file next to a raw SQLite bulk insert of the
 // same rows, and the retrieval of one contaminant's samples from projects of two sizes
 // (the contaminant's own number of samples is the same in both).
+#include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsDuplicatesData.h"
@@ -135,7 +136,7 @@ void BM_FirstImportOfCsv(benchmark::State &state) {
     query.setBeginningZ(e[4]);
     query.setEndingZ(e[5]);
     modDuplicates::SearchForDuplicates(*db, mediaRecord, contaminants, roles, names, threeD, found, query,
-                                       false, ok);
+                                       false, ok, kova::NoFeedback());
     if (!ok || contaminants != kContaminants)
       state.SkipWithError("import failed");
     db->Close();
@@ -299,7 +300,7 @@ void BM_RetrieveOneContaminant(benchmark::State &state) {
     long count = 0;
     bool canceled = false;
     RetrieveContaminantData(*p.db, media, duplicates, p.contaminants, contaminant, query, samples, count,
-                            kRoles, p.names, "", false, canceled);
+                            kRoles, p.names, kova::NoFeedback(), canceled);
     if (count != kSamplesPerContaminant)
       state.SkipWithError("wrong count");
     contaminant = contaminant % p.contaminants + 1;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -231,6 +232,28 @@ extern std::string gsCustomDesignName;
 // The design-list fill flag: true while code refills the sample design lists, whose
 // handlers then do nothing.
 extern bool gbFillingDesignList;
+
+// The current analyte's samples and what the last picture computed from them.
+extern CurrentAnalyteData gCurrentAnalyte;
+// What the positions of the step panel's lists stand for: the design type of each sample
+// design list position (0-based), the contaminant of each data name list entry (1-based;
+// entry 0 answers an empty selection), the interpolation method of each method list
+// position + 1 and the correlation model code of each model list position.
+extern std::vector<long> galDesignTypeOfComboIndex;
+extern std::vector<long> galContaminantOfAnalytePosition;
+extern std::vector<long> galMethodOfComboIndex;
+extern std::vector<long> galCorrelationModelOfComboIndex;
+// The layer design of the current prior data set.
+extern std::string gsPriorLayerDesignName;
+// Whether the project's data vary in depth (set when a project is loaded); the current
+// analyte's own spread in depth is modGlobalizedRoutines::gbDataAre3D.
+extern bool gbThreeDFramework;
+// Set while the variogram model is fitted automatically.
+extern bool gbAutoFitInProgress;
+// Whether the last sample design prints the layer with its samples.
+extern bool gbPrintLayerWithSample;
+// Makes the step panel rebuild the analysis at its next refresh.
+extern bool gbRebuildAnalysis;
 
 // The table name of the MARSSIM rank-sum parameter record.
 inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";

@@ -5,9 +5,10 @@
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/StoredTables.h"
 
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
@@ -22,8 +23,9 @@ void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorNam
   clsDataSpatialExtent extent;
   long eastingResolution = 0, northingResolution = 0;
   std::string layerDesign;
-  standin::RetrieveProfessionalJudgmentSettings(db, priorName, extent, eastingResolution, northingResolution,
-                                                layerDesign, threshold, hasOnlyDefaultValues);
+  modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(db, priorName, extent, eastingResolution,
+                                                                northingResolution, layerDesign, threshold,
+                                                                hasOnlyDefaultValues);
   // A prior without blocks has no block size; report it rather than divide by zero.
   if (eastingResolution == 0 || northingResolution == 0)
     vbrt::Raise(11, "Division by zero");
@@ -39,7 +41,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
                          SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         PriorValueClasses &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
                          kova::Feedback &feedback) {
   feedback.SetText("Retrieving ...");
@@ -57,16 +59,17 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
   if (media.MediaId() == 8) {
     const std::string &prior = contaminantNames.at(static_cast<std::size_t>(contaminantNumber));
     long eastingResolution = 0, northingResolution = 0;
-    standin::RetrieveProfessionalJudgmentSettings(db, prior, extent, eastingResolution, northingResolution,
-                                                  layerDesignName, threshold, hasOnlyDefaultValues);
+    modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(db, prior, extent, eastingResolution,
+                                                                  northingResolution, layerDesignName,
+                                                                  threshold, hasOnlyDefaultValues);
     bool done = false;
-    standin::ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
+    StoredTablesInUse().ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
     RetrievePriorProbabilityData(db, prior, threshold, hasOnlyDefaultValues, eastingBlockSize,
                                  northingBlockSize);
   } else {
     bool canceled = false;
     RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
-                            count, primaryDataColumns, fieldNames, "", false, canceled);
+                            count, primaryDataColumns, fieldNames, kova::NoFeedback(), canceled);
     if (primaryDataColumns.at(kRoleDetect) != -1 && contaminantNumber <= numberOfContaminants)
       for (long i = 1; i <= count; ++i)
         nonDetectCount += !samples.Detects[static_cast<std::size_t>(i)];

@@ -1,7 +1,7 @@
 #include "main/data/DataWindowSeams.h"
 
-#include "main/data/DataStandIns.h"
 #include "main/data/DataWindows.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 
@@ -15,7 +15,7 @@ ImportWindows DefaultWindows() {
   w.FieldMatching = frmFieldMatching::Show;
   w.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
   w.ContaminantMatchWindow = ShowContaminantMatchWindow;
-  w.EditImportedData = standin::EditImportedDataInDataEditor;
+  w.EditImportedData = modDataManagerFunctions::EditImportedDataInDataEditor;
   w.WriteAllSettings = [](dao::Database &db) {
     return modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
   };

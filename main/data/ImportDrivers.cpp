@@ -1,15 +1,17 @@
 // The two import drivers: the first data of a project without data, and appending an
 // import file to a project that holds data.
+#include "main/core/Feedback.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
@@ -43,10 +45,10 @@ long CountRows(dao::Database &db, const std::string &table) {
 
 void AddAndAnnounceLayerDesign(dao::Database &db, colLayerDesigns &designs, double minimum, double maximum) {
   std::string name;
-  standin::AddDefaultLayerDesign(designs, minimum, maximum, 5, name);
+  StoredTablesInUse().AddDefaultLayerDesign(designs, minimum, maximum, 5, name);
   bool saved = false;
-  standin::SaveLayerNames(db, designs, saved);
-  standin::SaveLayerDesignTables(db, designs, saved);
+  StoredTablesInUse().SaveLayerNames(db, designs, saved);
+  StoredTablesInUse().SaveLayerDesignTables(db, designs, saved);
   forms::MsgBox(QString::fromStdString(kLayeringMessageStart + name + kLayeringMessageEnd), forms::vbOKOnly);
 }
 
@@ -119,7 +121,7 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   const clsQueryParameters query = DuplicateSearchQuery(zMin, zMax);
   std::vector<bool> found;
   modDuplicates::SearchForDuplicates(db, ownMedia, registeredContaminants + count, roles, columnNames, threeD,
-                                     found, query, false, ok);
+                                     found, query, false, ok, kova::NoFeedback());
   if (!ok)
     return;
   SavePrimaryColumns(db, roles);
@@ -133,8 +135,9 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   cas.resize(static_cast<std::size_t>(count) + 1);
   contaminantMedia.resize(static_cast<std::size_t>(count) + 1);
   bool updated = true;
-  standin::UpdateContaminantTablesAfterImport(names, cas, contaminantMedia, db, analysisTypes,
-                                              registeredContaminants, media, columns, roles, false, updated);
+  modDataManagerFunctions::UpdateContaminantTablesAfterImport(names, cas, contaminantMedia, db, analysisTypes,
+                                                              registeredContaminants, media, columns, roles,
+                                                              false, updated);
   bool created = false;
   CreateDuplicateOptionsTable(db, roles[kRoleDetect] != -1 ? 1 : 0, 0, created);
   WriteFileType(db, 1, true);
@@ -380,6 +383,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
   long contaminantsAfter = m;
   std::vector<std::string> mergedNames;
   clsDataSpatialExtent extent;
+  std::string designName; // the layer design the append adds, once added
   workspace.BeginTrans();
   try {
     long incomingRows = 0;
@@ -409,31 +413,40 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
     std::vector<bool> found;
     bool searched = false;
     modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames, true,
-                                       found, query, false, searched);
+                                       found, query, false, searched, kova::NoFeedback());
+    // The registration of the new contaminants and the new layer design are part of the
+    // append: a row of them that cannot be stored undoes the whole append.
+    std::vector<std::string> addedNames{""}, addedCAS{""};
+    std::vector<long> addedMedia{0};
+    for (long i = 1; i <= c; ++i) {
+      const auto index = static_cast<std::size_t>(i);
+      if (pairingNumbers[index] != 0)
+        continue;
+      addedNames.push_back(newNames[index]);
+      addedCAS.push_back(newCAS[index]);
+      addedMedia.push_back(incomingMediaIds[index]);
+    }
+    bool updated = true;
+    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+        addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false, updated);
+    StoredTablesInUse().AddDefaultLayerDesign(layerDesigns, extent.VerticalMinimum(),
+                                              extent.VerticalMaximum(), 5, designName);
+    bool saved = false;
+    StoredTablesInUse().SaveLayerNames(db, layerDesigns, saved);
+    StoredTablesInUse().SaveLayerDesignTables(db, layerDesigns, saved);
     workspace.CommitTrans();
   } catch (const vbrt::RtError &error) {
     workspace.Rollback();
+    if (!designName.empty())
+      vbrt::IgnoreErrors([&] { layerDesigns.Remove(designName); });
     forms::MsgBox(
         QString::fromStdString("An error (" + error.Description() +
                                ") occured while importing data from the external file.  Import terminating."),
         forms::vbOKOnly);
     return;
   }
-
-  std::vector<std::string> addedNames{""}, addedCAS{""};
-  std::vector<long> addedMedia{0};
-  for (long i = 1; i <= c; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    if (pairingNumbers[index] != 0)
-      continue;
-    addedNames.push_back(newNames[index]);
-    addedCAS.push_back(newCAS[index]);
-    addedMedia.push_back(incomingMediaIds[index]);
-  }
-  bool updated = true;
-  standin::UpdateContaminantTablesAfterImport(addedNames, addedCAS, addedMedia, db, analysisTypes, m, media,
-                                              k, projectRoles, false, updated);
-  AddAndAnnounceLayerDesign(db, layerDesigns, extent.VerticalMinimum(), extent.VerticalMaximum());
+  forms::MsgBox(QString::fromStdString(kLayeringMessageStart + designName + kLayeringMessageEnd),
+                forms::vbOKOnly);
   ok = true;
 }
 

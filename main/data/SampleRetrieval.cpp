@@ -1,10 +1,10 @@
 // Reading one contaminant's samples, or a pooled entry's sample locations, from
 // Selected Data under the current data query.
+#include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataProgress.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -36,8 +36,7 @@ void Resize(SampleArrays &s, long count, bool withLabels) {
 void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
               long numberOfContaminants, long contaminantNumber, const clsQueryParameters &query,
               SampleArrays &s, long &count, const std::vector<long> &roles,
-              const std::vector<std::string> &names, const std::string &message, bool cancelAllowed,
-              bool &canceled) {
+              const std::vector<std::string> &names, kova::Feedback &feedback, bool &canceled) {
   const long nonDetectOption = ReadNonDetectOption(db);
   std::string labelField;
   if (modDuplicates::UsesLabelField(query.LabelField()))
@@ -137,24 +136,20 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
     s.Labels[k] = read.Labels[k];
   }
 
-  std::unique_ptr<standin::SingleProgress> progress;
-  if (u > 1) {
-    progress = std::make_unique<standin::SingleProgress>();
-    progress->ShowTheForm("Resolving duplicate values...", 0, static_cast<double>(u), message,
-                          !cancelAllowed);
-    progress->setCaption("Resolving Duplicates");
+  // Only the resolution of duplicate groups takes long enough to show its progress.
+  const bool resolving = u > 1;
+  if (resolving) {
+    feedback.SetText("Resolving duplicate values...");
+    feedback.SetMaximum(static_cast<double>(u));
   }
   long j = t;
   for (long k = 1; k <= u; ++k) {
-    if (progress && k % 5 == 0)
-      progress->UpdateTheForm("Resolving duplicate values...", static_cast<double>(k), message);
-    if (cancelAllowed && progress) {
-      standin::SingleProgress::DoEvents();
-      if (progress->ProcessWasCanceled()) {
-        canceled = true;
-        progress->UnloadTheForm();
-        return;
-      }
+    if (resolving && k % 5 == 0)
+      feedback.SetProgress(static_cast<double>(k));
+    if (resolving && feedback.IsCanceled()) {
+      canceled = true;
+      feedback.SetMaximum(0);
+      return;
     }
     const long group = groups[static_cast<std::size_t>(k)];
     if (group == 0)
@@ -177,8 +172,8 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
     duplicates.setDuplicateID(j, group);
     duplicates.setDuplicateResolvementID(j, applied);
   }
-  if (progress)
-    progress->UnloadTheForm();
+  if (resolving)
+    feedback.SetMaximum(0);
 }
 
 } // namespace
@@ -187,10 +182,10 @@ void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDu
                              long numberOfContaminants, long contaminantNumber,
                              const clsQueryParameters &query, SampleArrays &samples, long &count,
                              const std::vector<long> &primaryDataColumns,
-                             const std::vector<std::string> &fieldNames, const std::string &generalMessage,
-                             bool cancelAllowed, bool &canceled) {
+                             const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
+                             bool &canceled) {
   Retrieve(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples, count,
-           primaryDataColumns, fieldNames, generalMessage, cancelAllowed, canceled);
+           primaryDataColumns, fieldNames, feedback, canceled);
 }
 
 void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
@@ -198,13 +193,13 @@ void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media
                                     long contaminantNumber, const clsQueryParameters &query,
                                     std::vector<std::string> &labels,
                                     const std::vector<long> &primaryDataColumns,
-                                    const std::vector<std::string> &fieldNames,
-                                    const std::string &generalMessage, bool cancelAllowed, bool &canceled) {
+                                    const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
+                                    bool &canceled) {
   SampleArrays own;
   own.Labels = labels;
   long count = 0;
   Retrieve(db, media, duplicates, numberOfContaminants, contaminantNumber, query, own, count,
-           primaryDataColumns, fieldNames, generalMessage, cancelAllowed, canceled);
+           primaryDataColumns, fieldNames, feedback, canceled);
   labels = own.Labels;
 }
 
@@ -213,12 +208,11 @@ void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &me
                                        long contaminantNumber, const clsQueryParameters &query,
                                        const std::vector<std::string> &fieldNames, SampleArrays &samples,
                                        long &count, bool threeD, bool &spreadIn3D,
-                                       const std::vector<long> &primaryDataColumns,
-                                       const std::string &generalMessage, bool cancelAllowed,
+                                       const std::vector<long> &primaryDataColumns, kova::Feedback &feedback,
                                        bool &canceled) {
   RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
-                          count, primaryDataColumns, fieldNames, generalMessage, cancelAllowed, canceled);
-  if ((cancelAllowed && canceled) || count <= 0)
+                          count, primaryDataColumns, fieldNames, feedback, canceled);
+  if (canceled || count <= 0)
     return;
   auto spread = [&](const std::vector<double> &v) {
     auto [lo, hi] = std::minmax_element(v.begin() + 1, v.begin() + 1 + count);
@@ -238,15 +232,15 @@ void RetrieveContaminantDataAtLocations(
     long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
     const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
-    const std::string &generalMessage, bool cancelAllowed, bool &canceled) {
+    kova::Feedback &feedback, bool &canceled) {
   SampleArrays own = samples;
   RetrieveContaminantDataWithExtent(db, media, duplicates, numberOfContaminants, contaminantNumber, query,
-                                    fieldNames, own, count, threeD, spreadIn3D, primaryDataColumns,
-                                    generalMessage, cancelAllowed, canceled);
+                                    fieldNames, own, count, threeD, spreadIn3D, primaryDataColumns, feedback,
+                                    canceled);
   std::vector<std::string> labels = samples.Labels;
   samples = own;
   samples.Labels = labels;
-  if (cancelAllowed && canceled)
+  if (canceled)
     return;
   atLocation.assign(static_cast<std::size_t>(std::max(0L, count)) + 1, false);
   const std::size_t locations =

@@ -1,9 +1,9 @@
 // The samples of every included contaminant of the current medium at chosen points, for
 // the information windows.
+#include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataProgress.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -32,7 +32,7 @@ void RetrieveValuesOfAllContaminants(
     clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
     const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, bool &ok) {
+    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback, bool &ok) {
   ok = false;
   const long nonDetectOption = ReadNonDetectOption(db);
   const std::vector<long> &ofMedium = contaminantTable.at(static_cast<std::size_t>(media.MediaId()));
@@ -56,25 +56,23 @@ void RetrieveValuesOfAllContaminants(
   const int n = static_cast<int>(primaryDataColumns.at(kRoleNorthing)) - 1;
   const int z = static_cast<int>(primaryDataColumns.at(kRoleDepth)) - 1;
   const long visible = static_cast<long>(db.TableDefs("Selected Data").Fields().Count()) - 4;
-  standin::SingleProgress progress;
-  progress.setCaption("Loading");
-  progress.ShowTheForm("Loading values...", 0, static_cast<double>(contaminantsOfMedium), "", false);
+  feedback.SetText("Loading values...");
+  feedback.SetMaximum(static_cast<double>(contaminantsOfMedium));
   auto canceled = [&] {
-    standin::SingleProgress::DoEvents();
-    if (!progress.ProcessWasCanceled())
+    if (!feedback.IsCanceled())
       return false;
-    progress.UnloadTheForm();
+    feedback.SetMaximum(0);
     return true;
   };
   for (long k = 1; k <= contaminantsOfMedium; ++k) {
-    progress.UpdateTheForm("Loading values...", static_cast<double>(k), "");
+    feedback.SetProgress(static_cast<double>(k));
     if (canceled())
       return;
     const long c = contaminantAt(k);
     if (!included(c))
       continue;
     if (k % 5 == 0) {
-      progress.UpdateTheForm("Loading values ... ", static_cast<double>(k), "");
+      feedback.SetProgress(static_cast<double>(k));
       if (canceled())
         return;
     }
@@ -112,7 +110,6 @@ void RetrieveValuesOfAllContaminants(
       const SampleQueryClause clause =
           BuildSampleQueryClause(media, numberOfContaminants, c, query, primaryDataColumns, fieldNames);
       duplicates.setDuplicateID(row, group);
-      progress.UpdateTheForm("Loading values...", static_cast<double>(k), "Resolving duplicates");
       long applied = 0;
       std::shared_ptr<dao::Recordset> members;
       modDuplicates::BuildDuplicateGroupQuery(db, clause, duplicates.DuplicateReductionOption(), group,
@@ -144,7 +141,7 @@ void RetrieveValuesOfAllContaminants(
     }
     samples->Close();
   }
-  progress.UnloadTheForm();
+  feedback.SetMaximum(0);
   ok = true;
 }
 

@@ -34,8 +34,10 @@ class Recordset;
 class TableDef;
 } // namespace dao
 
-namespace standin {
-struct AlphaBetaData;
+struct PriorValueClasses;
+
+namespace kova {
+class Feedback;
 }
 
 namespace modDatabaseOperations {
@@ -183,29 +185,29 @@ void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDu
                              long numberOfContaminants, long contaminantNumber,
                              const clsQueryParameters &query, SampleArrays &samples, long &count,
                              const std::vector<long> &primaryDataColumns,
-                             const std::vector<std::string> &fieldNames, const std::string &generalMessage,
-                             bool cancelAllowed, bool &canceled);
+                             const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
+                             bool &canceled);
 void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media,
                                     clsDuplicatesData &duplicates, long numberOfContaminants,
                                     long contaminantNumber, const clsQueryParameters &query,
                                     std::vector<std::string> &labels,
                                     const std::vector<long> &primaryDataColumns,
-                                    const std::vector<std::string> &fieldNames,
-                                    const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+                                    const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
+                                    bool &canceled);
 void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &media,
                                        clsDuplicatesData &duplicates, long numberOfContaminants,
                                        long contaminantNumber, const clsQueryParameters &query,
                                        const std::vector<std::string> &fieldNames, SampleArrays &samples,
                                        long &count, bool threeD, bool &spreadIn3D,
-                                       const std::vector<long> &primaryDataColumns,
-                                       const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+                                       const std::vector<long> &primaryDataColumns, kova::Feedback &feedback,
+                                       bool &canceled);
 void RetrieveContaminantDataAtLocations(
     dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates, long numberOfContaminants,
     long contaminantNumber, const clsQueryParameters &query, const std::vector<std::string> &fieldNames,
     long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
     const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
-    const std::string &generalMessage, bool cancelAllowed, bool &canceled);
+    kova::Feedback &feedback, bool &canceled);
 
 // ---- Analyte data, extents and date ranges ----
 
@@ -229,7 +231,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
                          SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         standin::AlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         PriorValueClasses &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
                          kova::Feedback &feedback);
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
@@ -341,6 +343,6 @@ void RetrieveValuesOfAllContaminants(
     clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
     const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, bool &ok);
+    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback, bool &ok);
 
 } // namespace modDatabaseOperations

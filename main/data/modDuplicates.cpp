@@ -2,11 +2,11 @@
 
 #include "main/data/DataTableSupport.h"
 
+#include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/data/DataProgress.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/SampleText.h"
+#include "main/data/modStatisticalFunctions.h"
 #include "main/ui/project/frmCreationProgress.h"
 
 #include "platform/dao/DBEngine.h"
@@ -150,7 +150,7 @@ void StoreGroupNumbers(const std::vector<DuplicateSample> &samples, bool &duplic
     if (progress && (i + 1) % 100 == 0) {
       progress->CreationProgressBar->setValue(static_cast<int>(i + 1));
       progress->repaint();
-      standin::SingleProgress::DoEvents();
+      QCoreApplication::processEvents();
     }
   }
   if (progress)
@@ -302,13 +302,11 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
                          const std::vector<long> &primaryDataColumns,
                          const std::vector<std::string> &fieldNames, bool threeD,
                          std::vector<bool> &foundDuplicates, const clsQueryParameters &query,
-                         bool allowCancel, bool &ok) {
+                         bool allowCancel, bool &ok, kova::Feedback &feedback) {
   ok = false;
-  standin::SingleProgress progress;
   const std::string total = std::to_string(numberOfContaminants);
-  progress.ShowTheForm("Searching for duplicates...", 0, static_cast<double>(numberOfContaminants),
-                       "0 contaminants of " + total + " found with duplicates.", !allowCancel);
-  progress.setCaption("Duplicates");
+  feedback.SetText("0 contaminants of " + total + " found with duplicates.");
+  feedback.SetMaximum(static_cast<double>(numberOfContaminants));
   foundDuplicates.assign(static_cast<std::size_t>(std::max(0L, numberOfContaminants)) + 1, false);
   long found = 0;
   bool canceled = false;
@@ -319,18 +317,15 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
                                     threeD, fields);
       foundDuplicates[static_cast<std::size_t>(k)] = any;
       found += any ? 1 : 0;
-      progress.UpdateTheForm("Searching for duplicates...", static_cast<double>(k),
-                             std::to_string(found) + " contaminants of " + total + " found with duplicates.");
-      if (allowCancel) {
-        standin::SingleProgress::DoEvents();
-        if (progress.ProcessWasCanceled()) {
-          canceled = true;
-          return;
-        }
+      feedback.SetText(std::to_string(found) + " contaminants of " + total + " found with duplicates.");
+      feedback.SetProgress(static_cast<double>(k));
+      if (allowCancel && feedback.IsCanceled()) {
+        canceled = true;
+        return;
       }
     }
   });
-  progress.UnloadTheForm();
+  feedback.SetMaximum(0);
   if (canceled)
     return;
   if (found != 0)
@@ -494,11 +489,11 @@ void ResolveDuplicateGroup(dao::Recordset &records, long valueOption,
     records.MoveNext();
   }
   if (valueOption == 0)
-    standin::MaximumDuplicateValue(values, detects, value, detect);
+    modStatisticalFunctions::MaximumDuplicateValue(values, detects, value, detect);
   else if (valueOption == 1)
-    standin::AverageDuplicateValues(values, detects, value, detect);
+    modStatisticalFunctions::AverageDuplicateValues(values, detects, value, detect);
   else if (valueOption == 2)
-    standin::MinimumDuplicateValue(values, detects, value, detect);
+    modStatisticalFunctions::MinimumDuplicateValue(values, detects, value, detect);
 }
 
 } // namespace modDuplicates

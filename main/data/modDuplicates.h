@@ -12,6 +12,10 @@
 class clsMediaData;
 class clsQueryParameters;
 
+namespace kova {
+class Feedback;
+}
+
 namespace modDuplicates {
 
 // Numbers the groups of one contaminant: the records are the contaminant's samples in
@@ -19,13 +23,14 @@ namespace modDuplicates {
 // group gets the position of the group's first member, single samples 0.
 void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
                         const std::vector<std::string> &fieldNames, bool &duplicatesFound, bool &ok);
-// Numbers the groups of contaminants 1..n under the query, with a progress window and a
-// closing warning when any were found.
+// Numbers the groups of contaminants 1..n under the query, telling its progress to the
+// feedback (which may stop it when cancelling is allowed), with a closing warning when any
+// were found.
 void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numberOfContaminants,
                          const std::vector<long> &primaryDataColumns,
                          const std::vector<std::string> &fieldNames, bool threeD,
                          std::vector<bool> &foundDuplicates, const clsQueryParameters &query,
-                         bool allowCancel, bool &ok);
+                         bool allowCancel, bool &ok, kova::Feedback &feedback);
 // Numbers the groups of the listed contaminants (1-based list) silently.
 void FindContaminantsWithDuplicates(dao::Database &db, const clsMediaData &media, long numberOfContaminants,
                                     const std::vector<long> &contaminants,

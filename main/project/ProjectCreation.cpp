@@ -1,4 +1,5 @@
 // Creation of a new project file with every settings table and its defaults.
+#include "main/core/Feedback.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
@@ -9,11 +10,11 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/DataStandIns.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/StandInStoredTables.h"
+#include "main/project/StoredTables.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -44,7 +45,7 @@ std::shared_ptr<clsLayerDesign> NewDesign(const std::string &name, double z0, do
   auto design = std::make_shared<clsLayerDesign>();
   design->setName(name);
   design->setCurrentNonPJLayerDesign(true);
-  design->AddExistingCollectionOfLayers(projectstandin::CreateEvenlySpacedLayers(z0, z1, n));
+  design->AddExistingCollectionOfLayers(StoredTablesInUse().CreateEvenlySpacedLayers(z0, z1, n));
   return design;
 }
 
@@ -98,7 +99,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (!ok)
     return;
   progress.hide();
-  standin::EditImportedDataInDataEditor(db, roles, numberOfColumns, "Original Data", ok);
+  modDataManagerFunctions::EditImportedDataInDataEditor(db, roles, numberOfColumns, "Original Data", ok);
   if (!ok)
     return;
   progress.show();
@@ -141,7 +142,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   const bool hasTime = roles.size() > 8 && roles[8] != -1;
   if (hasTime)
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  projectstandin::SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  StoredTablesInUse().SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L),
+                                            ok);
   CreateTimeIntervalsTable(db, first, last, first, last, ok);
   SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
   if (!ok)
@@ -165,24 +167,25 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   label->setText("Searching for duplicates.");
   std::vector<std::string> fieldNames(columnNames);
   std::vector<bool> found;
-  modDuplicates::SearchForDuplicates(db, media, n, roles, fieldNames, threeD, found, query, true, ok);
+  modDuplicates::SearchForDuplicates(db, media, n, roles, fieldNames, threeD, found, query, true, ok,
+                                     kova::NoFeedback());
   if (!ok)
     return;
 
   label->setText("Building geospatial parameters.");
   bar->setValue(10);
-  projectstandin::CreateGeospatialParametersTable(db, n, ok, label, bar);
+  StoredTablesInUse().CreateGeospatialParametersTable(db, n, ok, label, bar);
   if (ok)
-    projectstandin::CreateGridDefinitionTable(db, "Grid Definition", ok);
+    StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", ok);
   if (ok)
-    projectstandin::CreateGridDefinitionTable(db, "Sample Grid Definition", ok);
+    StoredTablesInUse().CreateGridDefinitionTable(db, "Sample Grid Definition", ok);
   if (!ok)
     return;
   clsGridDefinition grid;
-  projectstandin::SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
-  projectstandin::WriteGridDefinition(db, "Grid Definition", grid, ok);
-  projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
-  projectstandin::BuildDefaultGeospatialParameters(n + 11, db);
+  StoredTablesInUse().SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
+  StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, ok);
+  StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+  StoredTablesInUse().BuildDefaultGeospatialParameters(n + 11, db);
 
   label->setText("Building correlation model values.");
   bar->setValue(20);
@@ -257,11 +260,11 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   progress.show();
 
   try {
-    projectstandin::AddStatisticalTablesToAccessDatabase(*statistics, db);
+    StoredTablesInUse().AddStatisticalTablesToAccessDatabase(*statistics, db);
     // Every new project must carry the lookup tables; a copy that missed one fails here
     // and not much later in a statistical test.
     db.TableDefs().Refresh();
-    for (const auto &name : projectstandin::StatisticalTableNames())
+    for (const auto &name : StoredTablesInUse().StatisticalTableNames())
       if (!db.TableDefs().Find(name))
         vbrt::Raise(dao::errTableNotFound, "The statistical table '" + name + "' could not be copied");
   } catch (const vbrt::RtError &e) {
@@ -278,21 +281,21 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     signTest->setTableName("Sign Test Parameters");
     rankSum->setTableName("Wilcoxon Rank Sum Parameters");
     quantile->setTableName("Quantile Test Parameters");
-    projectstandin::SaveTestParameters(db, *rankSum, flag);
-    projectstandin::SaveTestParameters(db, *signTest, flag);
-    projectstandin::SaveTestParameters(db, *quantile, flag);
+    StoredTablesInUse().SaveTestParameters(db, *rankSum, flag);
+    StoredTablesInUse().SaveTestParameters(db, *signTest, flag);
+    StoredTablesInUse().SaveTestParameters(db, *quantile, flag);
     rankSum->setTableName("MARSSIM Sign Test Parameters");
-    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    StoredTablesInUse().SaveTestParameters(db, *rankSum, flag);
     rankSum->setTableName(kMARSSIMWilcoxonRankSumTableName);
-    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    StoredTablesInUse().SaveTestParameters(db, *rankSum, flag);
     CreateVersionTable(db, versionText);
     SaveAnalysisTypeTable(db, analysisTypes, flag);
     if (flag)
-      projectstandin::SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
+      StoredTablesInUse().SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
     if (flag)
       CreateNonDetectOptionTable(db);
     if (flag)
-      projectstandin::SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
+      StoredTablesInUse().SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
     if (!flag) {
       cleanUp();
       return;
@@ -303,19 +306,19 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
     if (flag)
-      projectstandin::CreateCorrelationModelingTable(db);
+      StoredTablesInUse().CreateCorrelationModelingTable(db);
     if (flag)
-      projectstandin::CreateVariographyTable(db);
+      StoredTablesInUse().CreateVariographyTable(db);
     if (flag)
-      projectstandin::CreateProfessionalJudgmentManagerTable(db, flag);
+      StoredTablesInUse().CreateProfessionalJudgmentManagerTable(db, flag);
     if (flag)
       CreateGlobalBoundariesTable(db);
     if (flag)
       SaveResultGalleryTable(db, colResults());
     if (flag)
-      projectstandin::CreateSampleDesignsTable(db, flag);
+      StoredTablesInUse().CreateSampleDesignsTable(db, flag);
     if (flag)
-      projectstandin::SaveTwoDEllipGridParameters(db, flag);
+      StoredTablesInUse().SaveTwoDEllipGridParameters(db, flag);
     const bool withoutData = dataFilePath.empty();
     CreateFileTypeTable(db, withoutData ? 2 : 1, !withoutData);
 
@@ -338,29 +341,29 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       names.assign(1, std::string());
       modDatabaseOperations::AppendPooledMediaNames(names, 0, media);
       if (flag)
-        projectstandin::SaveBackgroundMatches(db, 0, names, {}, flag);
+        StoredTablesInUse().SaveBackgroundMatches(db, 0, names, {}, flag);
       if (flag)
         modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, label, bar, flag);
       if (!flag) {
         cleanUp();
         return;
       }
-      projectstandin::CreateGeospatialParametersTable(db, 0, flag, label, bar);
+      StoredTablesInUse().CreateGeospatialParametersTable(db, 0, flag, label, bar);
       if (flag)
-        projectstandin::CreateGridDefinitionTable(db, "Grid Definition", flag);
+        StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", flag);
       if (flag)
-        projectstandin::CreateGridDefinitionTable(db, "Sample Grid Definition", flag);
+        StoredTablesInUse().CreateGridDefinitionTable(db, "Sample Grid Definition", flag);
       if (!flag) {
         cleanUp();
         return;
       }
-      projectstandin::SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
+      StoredTablesInUse().SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
       if (flag) {
-        projectstandin::WriteGridDefinition(db, "Grid Definition", grid, flag);
-        projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
+        StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, flag);
+        StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
       }
       if (flag)
-        projectstandin::BuildDefaultGeospatialParameters(11, db);
+        StoredTablesInUse().BuildDefaultGeospatialParameters(11, db);
       Try([&] {
         modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
       });
@@ -385,9 +388,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
         designs.Add(NewDesign("5 Layer Design", extent.VerticalMinimum(), extent.VerticalMaximum(), 5));
     }
 
-    projectstandin::SaveLayerNames(db, designs, flag);
+    StoredTablesInUse().SaveLayerNames(db, designs, flag);
     if (flag)
-      projectstandin::SaveLayerDesignTables(db, designs, flag);
+      StoredTablesInUse().SaveLayerDesignTables(db, designs, flag);
     if (!flag) {
       Message(
           "An error (the layer designs could not be written) has occured while finalizing the KOVA file.");

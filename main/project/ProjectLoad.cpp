@@ -11,7 +11,7 @@
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/StandInStoredTables.h"
+#include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
@@ -124,14 +124,15 @@ void OpenWorkingCopiesOfReports() {
 
 void ReadTestParameterTables(dao::Database &database) {
   bool ok = false;
-  projectstandin::ReadTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
-  projectstandin::ReadTestParameters(database, *gclsSignTestParameters, ok);
-  projectstandin::ReadTestParameters(database, *gclsQuantileTestParameters, ok);
+  StoredTablesInUse().ReadTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
+  StoredTablesInUse().ReadTestParameters(database, *gclsSignTestParameters, ok);
+  StoredTablesInUse().ReadTestParameters(database, *gclsQuantileTestParameters, ok);
   // Files made before the MARSSIM rank-sum table existed keep its defaults.
   vbrt::IgnoreErrors([&] {
-    projectstandin::ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
+    StoredTablesInUse().ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(),
+                                           ok);
   });
-  projectstandin::ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+  StoredTablesInUse().ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
 }
 
 } // namespace
@@ -187,11 +188,11 @@ bool LoadTheWorkspace(dao::Database &database) {
     gclsUserDefinedSite = gclsSiteBoundaries;
     ReadTestParameterTables(database);
     gcolLayerDesigns = std::make_shared<colLayerDesigns>();
-    projectstandin::ReadLayerDesigns(database, *gcolLayerDesigns);
+    StoredTablesInUse().ReadLayerDesigns(database, *gcolLayerDesigns);
     db::ReadResultGalleryTable(database, gcolResults);
     bool ok = false;
-    projectstandin::ReadGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
-    projectstandin::ReadGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
+    StoredTablesInUse().ReadGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
+    StoredTablesInUse().ReadGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
     db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
     db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
     if (!gbOperationSucceeded)
@@ -204,7 +205,7 @@ bool LoadTheWorkspace(dao::Database &database) {
 
     projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
     clsErrorReport report;
-    projectstandin::ReadUserDefinedSampleDesignNames(database, gasUserDefinedSampleNames, report);
+    StoredTablesInUse().ReadUserDefinedSampleDesignNames(database, gasUserDefinedSampleNames, report);
     if (report.ErrorID() != 0) {
       gbOperationSucceeded = false;
       return false;
@@ -256,7 +257,10 @@ bool LoadTheWorkspace(dao::Database &database) {
     projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
     db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
                                 *gclsRiskParameters);
-    gbDataAre3D = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
+    // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
+    // the current analyte's own samples.
+    gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
+    gbDataAre3D = gbThreeDFramework;
 
     const long n = glNumberOfContaminants;
     if (glKOVAFileType == 2) {
@@ -293,7 +297,7 @@ bool LoadTheWorkspace(dao::Database &database) {
       }
       gasCASNumbers.assign(Entries(), std::string());
       galContaminantAnalysisIndex.assign(Entries(), 0);
-      projectstandin::ReadBackgroundMatches(database, n, galBackgroundMatches);
+      StoredTablesInUse().ReadBackgroundMatches(database, n, galBackgroundMatches);
       db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok);
 
       projectstatus::SetStatusText("Loading . . . Data Summaries.");

@@ -9,7 +9,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/StandInStoredTables.h"
+#include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -110,15 +110,16 @@ std::vector<std::string> UserSampleNamesOrNew() {
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
   bool ok = false;
   db::WriteSiteBoundary(database, *gclsSiteBoundaries);
-  projectstandin::SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
-  projectstandin::SaveTestParameters(database, *gclsSignTestParameters, ok);
-  projectstandin::SaveMARSSIMDesigns(database, *gcolMARSSIMSampleDesigns, ok);
-  projectstandin::SaveTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
-  projectstandin::SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
-  projectstandin::SaveTestParameters(database, *gclsQuantileTestParameters, ok);
+  StoredTablesInUse().SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
+  StoredTablesInUse().SaveTestParameters(database, *gclsSignTestParameters, ok);
+  StoredTablesInUse().SaveMARSSIMDesigns(database, *gcolMARSSIMSampleDesigns, ok);
+  StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(),
+                                         ok);
+  StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+  StoredTablesInUse().SaveTestParameters(database, *gclsQuantileTestParameters, ok);
   db::SaveResultGalleryTable(database, *gcolResults);
-  projectstandin::SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
-  projectstandin::SaveLayerNames(database, *gcolLayerDesigns, ok);
+  StoredTablesInUse().SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
+  StoredTablesInUse().SaveLayerNames(database, *gcolLayerDesigns, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The layer designs could not be written");
   db::CreateHTMLReportsTable(database);
@@ -128,9 +129,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
-  projectstandin::SaveNumberFormatTable(database, gasStatisticalFormats);
-  projectstandin::WriteGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
-  projectstandin::WriteGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
+  StoredTablesInUse().SaveNumberFormatTable(database, gasStatisticalFormats);
+  StoredTablesInUse().WriteGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
+  StoredTablesInUse().WriteGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
   db::SaveAnalysisTypeTable(database, *gclsAnalysisTypes, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
@@ -153,7 +154,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     const long n = glNumberOfContaminants;
     db::WriteDataSummary(database, n, gabLogTransformed, gabContaminantMayBeIncluded,
                          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
-    projectstandin::SaveBackgroundMatches(database, n, gasContaminantNames, galBackgroundMatches, ok);
+    StoredTablesInUse().SaveBackgroundMatches(database, n, gasContaminantNames, galBackgroundMatches, ok);
     if (gbKOVAFileHasHardData) {
       db::WriteDuplicateOptions(database, *gclsDuplicatesData, ok);
       const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
@@ -168,7 +169,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
-    projectstandin::SaveLegendKeys(database, gasLegendKeys);
+    StoredTablesInUse().SaveLegendKeys(database, gasLegendKeys);
     db::CreateSoftDataSupportTable(database, n, galSoftDataSupport, ok);
   }
   projectstatus::SetPanelText(statusBar, panel, "Finished.");

@@ -1,5 +1,7 @@
 #include "main/project/StandInStoredTables.h"
 
+#include "main/core/StandInPlotDescriptions.h"
+
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
@@ -7,6 +9,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -15,9 +18,7 @@
 
 using namespace projecttables;
 
-namespace projectstandin {
-
-const std::vector<std::string> &StatisticalTableNames() {
+const std::vector<std::string> &StandInStoredTables::StatisticalTableNames() {
   static const std::vector<std::string> names = {
       "Statistics 1-Sided Sign Test",  "Statistics 2-Sided Sign Test",  "Statistics Quantile 01 k",
       "Statistics Quantile 01 r",      "Statistics Quantile 025 k",     "Statistics Quantile 025 r",
@@ -31,9 +32,12 @@ const std::vector<std::string> &StatisticalTableNames() {
   return names;
 }
 
-void AddStatisticalTablesToAccessDatabase(dao::Database &statistics, dao::Database &project) {
+void StandInStoredTables::AddStatisticalTablesToAccessDatabase(dao::Database &statistics,
+                                                               dao::Database &project) {
+  statistics.TableDefs().Refresh();
   for (const std::string &name : StatisticalTableNames())
-    Try([&] { CopyTable(statistics, project, name); });
+    if (statistics.TableDefs().Find(name))
+      CopyTable(statistics, project, name);
 }
 
 namespace {
@@ -58,19 +62,19 @@ void KeyValueTable(dao::Database &db, const std::string &table,
 }
 } // namespace
 
-void SaveTestParameters(dao::Database &db, const clsTestParameters &p, bool &ok) {
+void StandInStoredTables::SaveTestParameters(dao::Database &db, const clsTestParameters &p, bool &ok) {
   ok = false;
-  Try([&] {
+  [&] {
     KeyValueTable(db, p.TableName(),
                   {{"Alpha", NumberText(p.Alpha())},
                    {"Beta", NumberText(p.Beta())},
                    {"LBGR", NumberText(p.LBGR())},
                    {"Standard Deviation", NumberText(p.StandardDeviation())}});
-  });
+  }();
   ok = true;
 }
 
-void ReadTestParameters(dao::Database &db, clsTestParameters &p, bool &ok) {
+void StandInStoredTables::ReadTestParameters(dao::Database &db, clsTestParameters &p, bool &ok) {
   ok = false;
   auto rs = OpenKeyed(db, p.TableName());
   SeekRowOrRaise(*rs, 1L);
@@ -106,24 +110,26 @@ void NameListTable(dao::Database &db, const std::string &table, const std::vecto
 }
 } // namespace
 
-void SaveMARSSIMDesigns(dao::Database &db, const colMARSSIMSampleDesigns &designs, bool &ok) {
+void StandInStoredTables::SaveMARSSIMDesigns(dao::Database &db, const colMARSSIMSampleDesigns &designs,
+                                             bool &ok) {
   ok = false;
   std::vector<std::string> names;
   for (const auto &design : designs)
     names.push_back(design->Name());
-  Try([&] { NameListTable(db, "MARSSIM Design Names", names); });
+  NameListTable(db, "MARSSIM Design Names", names);
   ok = true;
 }
 
-void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names, bool &ok) {
+void StandInStoredTables::SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names,
+                                                     bool &ok) {
   ok = false;
   std::vector<std::string> list(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
-  Try([&] { NameListTable(db, "User Defined Samples", list); });
+  NameListTable(db, "User Defined Samples", list);
   ok = true;
 }
 
-void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string> &names,
-                                      clsErrorReport &report) {
+void StandInStoredTables::ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string> &names,
+                                                           clsErrorReport &report) {
   try {
     auto rs = db.OpenRecordset("User Defined Samples", dao::dbOpenTable);
     names.assign(1, std::string());
@@ -138,9 +144,9 @@ void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string
   }
 }
 
-void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) {
+void StandInStoredTables::CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) {
   ok = false;
-  Try([&] {
+  vbrt::IgnoreErrors([&] {
     DropTableIfExists(db, "Professional Judgment Manager");
     auto def = db.CreateTableDef("Professional Judgment Manager");
     const std::pair<const char *, int> fields[] = {{"Name", dao::dbText},
@@ -160,23 +166,23 @@ void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) {
   ok = true;
 }
 
-void CreateSampleDesignsTable(dao::Database &db, bool &ok) {
+void StandInStoredTables::CreateSampleDesignsTable(dao::Database &db, bool &ok) {
   ok = false;
-  Try([&] { KeyValueTable(db, "Sample Designs", {}); });
+  vbrt::IgnoreErrors([&] { KeyValueTable(db, "Sample Designs", {}); });
   ok = true;
 }
 
-void SaveTwoDEllipGridParameters(dao::Database &db, bool &ok) {
+void StandInStoredTables::SaveTwoDEllipGridParameters(dao::Database &db, bool &ok) {
   ok = false;
-  Try([&] { KeyValueTable(db, "Two Dimensional Elipgrid Parameters", {}); });
+  vbrt::IgnoreErrors([&] { KeyValueTable(db, "Two Dimensional Elipgrid Parameters", {}); });
   ok = true;
 }
 
-void SaveBackgroundMatches(dao::Database &db, long numberOfContaminants,
-                           const std::vector<std::string> &names, const std::vector<long> &matches,
-                           bool &ok) {
+void StandInStoredTables::SaveBackgroundMatches(dao::Database &db, long numberOfContaminants,
+                                                const std::vector<std::string> &names,
+                                                const std::vector<long> &matches, bool &ok) {
   ok = false;
-  Try([&] {
+  [&] {
     Transaction tx;
     DropTableIfExists(db, "Background Matches");
     CreateKeyedTable(
@@ -193,11 +199,12 @@ void SaveBackgroundMatches(dao::Database &db, long numberOfContaminants,
     }
     rs->Close();
     tx.Commit();
-  });
+  }();
   ok = true;
 }
 
-void ReadBackgroundMatches(dao::Database &db, long numberOfContaminants, std::vector<long> &matches) {
+void StandInStoredTables::ReadBackgroundMatches(dao::Database &db, long numberOfContaminants,
+                                                std::vector<long> &matches) {
   matches.assign(static_cast<size_t>(std::max(0L, numberOfContaminants) + 1), 0L);
   auto rs = OpenKeyed(db, "Background Matches");
   for (long i = 1; i <= numberOfContaminants; ++i) {
@@ -207,27 +214,28 @@ void ReadBackgroundMatches(dao::Database &db, long numberOfContaminants, std::ve
   rs->Close();
 }
 
-void CreateCorrelationModelingTable(dao::Database &db) {
-  Try([&] {
+void StandInStoredTables::CreateCorrelationModelingTable(dao::Database &db) {
+  vbrt::IgnoreErrors([&] {
     CreateKeyedTable(db, "Correlation Modeling Table",
                      {{"TableIndexer", dao::dbLong}, {"Contaminant", dao::dbLong}, {"Model", dao::dbLong}});
   });
 }
 
-void CreateVariographyTable(dao::Database &db) {
-  Try([&] {
+void StandInStoredTables::CreateVariographyTable(dao::Database &db) {
+  vbrt::IgnoreErrors([&] {
     CreateKeyedTable(db, "Variography Table",
                      {{"TableIndexer", dao::dbLong}, {"Contaminant", dao::dbLong}, {"Lag", dao::dbDouble}});
   });
 }
 
-void CreateGeospatialParametersTable(dao::Database &db, long, bool &ok, QLabel *label, QProgressBar *bar) {
+void StandInStoredTables::CreateGeospatialParametersTable(dao::Database &db, long, bool &ok, QLabel *label,
+                                                          QProgressBar *bar) {
   ok = false;
   if (label) {
     label->setText("Constructing Analysis Table 0%");
     label->repaint();
   }
-  Try([&] {
+  vbrt::IgnoreErrors([&] {
     DropTableIfExists(db, "Geospatial Parameters");
     CreateKeyedTable(db, "Geospatial Parameters",
                      {{"TableIndexer", dao::dbLong},
@@ -244,8 +252,8 @@ void CreateGeospatialParametersTable(dao::Database &db, long, bool &ok, QLabel *
   ok = true;
 }
 
-void BuildDefaultGeospatialParameters(long entries, dao::Database &db) {
-  Try([&] {
+void StandInStoredTables::BuildDefaultGeospatialParameters(long entries, dao::Database &db) {
+  [&] {
     Transaction tx;
     auto rs = OpenKeyed(db, "Geospatial Parameters");
     for (long i = 1; i <= entries; ++i) {
@@ -258,16 +266,16 @@ void BuildDefaultGeospatialParameters(long entries, dao::Database &db) {
     }
     rs->Close();
     tx.Commit();
-  });
+  }();
 }
 
 namespace {
 const char *const kGridRows[] = {"XBegin", "YBegin", "XSize", "YSize", "Number Of X", "Number Of Y"};
 }
 
-void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) {
+void StandInStoredTables::CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) {
   ok = false;
-  Try([&] {
+  [&] {
     Transaction tx;
     DropTableIfExists(db, table);
     CreateKeyedTable(db, table,
@@ -283,12 +291,13 @@ void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool
     }
     rs->Close();
     tx.Commit();
-  });
+  }();
   ok = true;
 }
 
-void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,
-                              double maximumNorthing, clsGridDefinition &grid, bool &ok) {
+void StandInStoredTables::SetDefaultGridDefinition(double minimumEasting, double minimumNorthing,
+                                                   double maximumEasting, double maximumNorthing,
+                                                   clsGridDefinition &grid, bool &ok) {
   ok = false;
   grid.setNumberOfX(50);
   grid.setNumberOfY(50);
@@ -299,8 +308,8 @@ void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, dou
   ok = true;
 }
 
-void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
-                         bool &ok) {
+void StandInStoredTables::WriteGridDefinition(dao::Database &db, const std::string &table,
+                                              const clsGridDefinition &grid, bool &ok) {
   const double values[] = {grid.Xbegin(),
                            grid.Ybegin(),
                            grid.XSize(),
@@ -318,16 +327,17 @@ void WriteGridDefinition(dao::Database &db, const std::string &table, const clsG
   ok = true;
 }
 
-void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid, bool &ok) {
+void StandInStoredTables::ReadGridDefinition(dao::Database &db, const std::string &table,
+                                             clsGridDefinition &grid, bool &ok) {
   ok = false;
   std::shared_ptr<dao::Recordset> rs;
-  if (!Try([&] { rs = OpenKeyed(db, table); })) {
+  if (!vbrt::IgnoreErrors([&] { rs = OpenKeyed(db, table); })) {
     bool created = false;
     CreateGridDefinitionTable(db, table, created);
     return;
   }
   auto value = [&](long row, double &out) {
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (SeekRow(*rs, row))
         out = rs->Fields("Value").Value().AsDouble();
     });
@@ -346,11 +356,11 @@ void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefi
   grid.setYSize(v[3]);
   grid.setNumberOfX(static_cast<long>(std::lround(v[4])));
   grid.setNumberOfY(static_cast<long>(std::lround(v[5])));
-  Try([&] { rs->Close(); });
+  vbrt::IgnoreErrors([&] { rs->Close(); });
   ok = true;
 }
 
-std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double z0, double z1, long n) {
+std::shared_ptr<colLayer> StandInStoredTables::CreateEvenlySpacedLayers(double z0, double z1, long n) {
   auto layers = std::make_shared<colLayer>();
   double d = 1.1 * std::fabs(z1 - z0);
   if (n > 1)
@@ -366,9 +376,9 @@ std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double z0, double z1, long n)
   return layers;
 }
 
-void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) {
+void StandInStoredTables::SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) {
   ok = false;
-  Try([&] {
+  [&] {
     Transaction tx;
     DropTableIfExists(db, "Layer Names");
     CreateKeyedTable(db, "Layer Names",
@@ -399,13 +409,13 @@ void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok)
     rs->Close();
     tx.Commit();
     ok = true;
-  });
+  }();
 }
 
-void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok) {
+void StandInStoredTables::SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok) {
   ok = false;
   for (const auto &design : designs) {
-    ok = Try([&] {
+    [&] {
       const std::string table = design->Name() + " Layer Design";
       Transaction tx;
       DropTableIfExists(db, table);
@@ -425,11 +435,12 @@ void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bo
       }
       rs->Close();
       tx.Commit();
-    });
+    }();
   }
+  ok = true;
 }
 
-void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) {
+void StandInStoredTables::ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) {
   auto names = OpenKeyed(db, "Layer Names");
   while (!names->Eof()) {
     // A name read from a file is checked again before it names a table.
@@ -469,32 +480,112 @@ void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) {
 namespace {
 void OneColumnList(dao::Database &db, const std::string &table, const std::string &field,
                    const std::vector<std::string> &values, long upper, bool valueFirst) {
-  Try([&] {
-    Transaction tx;
-    DropTableIfExists(db, table);
-    if (valueFirst)
-      CreateKeyedTable(db, table, {{field, dao::dbText, true}, {"TableIndexer", dao::dbLong}});
-    else
-      CreateKeyedTable(db, table, {{"TableIndexer", dao::dbLong}, {field, dao::dbText, true}});
-    auto rs = OpenKeyed(db, table);
-    for (long i = 1; i <= upper; ++i) {
-      rs->AddNew();
-      rs->Set(field, i < static_cast<long>(values.size()) ? values[static_cast<size_t>(i)] : std::string());
-      rs->Set("TableIndexer", i);
-      rs->Update();
-    }
-    rs->Close();
-    tx.Commit();
-  });
+  Transaction tx;
+  DropTableIfExists(db, table);
+  if (valueFirst)
+    CreateKeyedTable(db, table, {{field, dao::dbText, true}, {"TableIndexer", dao::dbLong}});
+  else
+    CreateKeyedTable(db, table, {{"TableIndexer", dao::dbLong}, {field, dao::dbText, true}});
+  auto rs = OpenKeyed(db, table);
+  for (long i = 1; i <= upper; ++i) {
+    rs->AddNew();
+    rs->Set(field, i < static_cast<long>(values.size()) ? values[static_cast<size_t>(i)] : std::string());
+    rs->Set("TableIndexer", i);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
 }
 } // namespace
 
-void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) {
+void StandInStoredTables::SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) {
   OneColumnList(db, "Number Format Table", "Statistical Formats", formats, 21, false);
 }
 
-void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) {
+void StandInStoredTables::SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) {
   OneColumnList(db, "Legend Keys", "Keys", legendKeys, 61, true);
 }
 
-} // namespace projectstandin
+void StandInStoredTables::ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName,
+                                                   PriorValueClasses &data, bool &done) {
+  // Each row names its class; rows in any order.
+  auto rs = db.OpenRecordset(priorName + " AlphaBetaIndexValues", dao::dbOpenTable);
+  const std::size_t n = static_cast<std::size_t>(std::max(0L, data.NumberOfValues)) + 1;
+  data.alpha.assign(n, 0.0);
+  data.beta.assign(n, 0.0);
+  data.color.assign(n, 0);
+  while (!rs->Eof()) {
+    long i = static_cast<long>(rs->Fields("TableIndexer").Value().AsLong());
+    if (i >= 1 && static_cast<std::size_t>(i) < n) {
+      data.alpha[static_cast<std::size_t>(i)] = rs->Fields("Alpha").Value().AsDouble();
+      data.beta[static_cast<std::size_t>(i)] = rs->Fields("Beta").Value().AsDouble();
+      data.color[static_cast<std::size_t>(i)] = static_cast<long>(rs->Fields("Color").Value().AsLong());
+    }
+    rs->MoveNext();
+  }
+  rs->Close();
+  done = true;
+}
+
+void StandInStoredTables::AddDefaultLayerDesign(colLayerDesigns &designs, double verticalMinimum,
+                                                double verticalMaximum, long numberOfLayers,
+                                                std::string &name) {
+  auto taken = [&](const std::string &candidate) {
+    for (const auto &design : designs)
+      if (design->Name() == candidate)
+        return true;
+    return false;
+  };
+  name = "Default";
+  for (long k = 1; taken(name); ++k)
+    name = "Default " + std::to_string(k);
+  auto design = std::make_shared<clsLayerDesign>();
+  design->setName(name);
+  design->setCaption(name);
+  const long layers = verticalMinimum == verticalMaximum ? 1 : std::max(1L, numberOfLayers);
+  const double thickness = (verticalMaximum - verticalMinimum) / static_cast<double>(layers);
+  for (long i = 1; i <= layers; ++i) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setOrder(i);
+    layer->setZMinimum(verticalMinimum + thickness * static_cast<double>(i - 1));
+    layer->setZMaximum(i == layers ? verticalMaximum : verticalMinimum + thickness * static_cast<double>(i));
+    layer->setInterpolate(true);
+    design->Layers()->Add(layer);
+  }
+  designs.Add(design);
+}
+
+namespace {
+template <class Collection>
+void RewriteKeyTable(dao::Database &db, const std::string &table, const Collection &collection) {
+  Transaction tx;
+  DropTableIfExists(db, table);
+  CreateKeyedTable(db, table, {{"TableIndexer", dao::dbLong}, {"Key", dao::dbText}});
+  auto rs = OpenKeyed(db, table);
+  long indexer = 0;
+  for (const auto &item : collection) {
+    rs->AddNew();
+    rs->Set("TableIndexer", ++indexer);
+    rs->Set("Key", item->Key());
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+}
+} // namespace
+
+void StandInStoredTables::SaveTitleFormats(dao::Database &db, const colTitles &titles) {
+  RewriteKeyTable(db, "Title Formats", titles);
+}
+
+void StandInStoredTables::SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) {
+  RewriteKeyTable(db, "Axis Formats", formats);
+}
+
+// The correlation models keep no table of their own yet: nothing is written.
+void StandInStoredTables::SaveAllCorrelationModels(dao::Database &, long, const colVariographySets *) {}
+
+StoredTables &StoredTablesInUse() {
+  static StandInStoredTables tables;
+  return tables;
+}

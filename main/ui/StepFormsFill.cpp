@@ -116,7 +116,7 @@ void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
     return;
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters())
     ReadInTheInterpolationMethodFromTheComboBox(glChemicalId, glNumberOfContaminants, *parameters,
-                                                PanelStateStandIn().methodOfComboIndex);
+                                                modGlobalVariables::galMethodOfComboIndex);
   if (MethodChanged)
     MethodChanged();
 }

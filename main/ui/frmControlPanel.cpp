@@ -23,17 +23,19 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/data/frmSingleProgress.h"
+#include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
@@ -52,15 +54,15 @@ using K = StepForm::Kind;
 
 namespace {
 
-StandInPanelState gPanelState;
 PictureDispatcherStandIn gDefaultDispatcher;
 PictureDispatcherStandIn *gDispatcher = nullptr;
 
 } // namespace
 
-StandInPanelState &PanelStateStandIn() {
-  return gPanelState;
-}
+std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long contaminant) {
+  frmSingleProgress progress("Resolving Duplicates", "", false);
+  modDatabaseOperations::RetrieveCurrentAnalyteSamples(contaminant, progress);
+};
 
 PictureDispatcherStandIn &PictureDispatcher() {
   return gDispatcher ? *gDispatcher : gDefaultDispatcher;
@@ -167,7 +169,8 @@ void frmControlPanel::InterviewListHasChangedEvent() {
     });
     vbrt::IgnoreErrors([&] {
       SetupInterviewSteps(kind, mGoalId, gbKOVAFileHasHardData, PooledEntry(), mSuppressReturnToStep, medium,
-                          analysis, gPanelState.threeDData, method, CurrentSamplingChoice(), background);
+                          analysis, modGlobalizedRoutines::gbDataAre3D, method, CurrentSamplingChoice(),
+                          background);
     });
   } else if (kind == 2) {
     vbrt::IgnoreErrors([&] {
@@ -545,7 +548,7 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   ChangeTheAnalysisType(*gdbKOVAFile, *gclsAnalysisTypes, assignedNames, assignedCas, registered, matches,
                         count, ofMedium, gbShowOnlyRegisteredContaminants,
                         modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded,
-                        *gclsMediaData, PanelStateStandIn().contaminantOfAnalytePosition, analyteCombo,
+                        *gclsMediaData, modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
                         gclsSelectionState.get());
 }
 
@@ -559,26 +562,13 @@ void frmControlPanel::NewDataQuery() {
   if (!gclsMediaData || gclsMediaData->MediaId() != 8) {
     if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    modDatabaseOperations::SampleArrays samples;
-    long count = 0;
-    bool spreadIn3D = false;
-    bool canceled = false;
-    const bool threeD = modGlobalizedRoutines::gbDataAre3D;
-    modDatabaseOperations::RetrieveContaminantDataWithExtent(
-        *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, glChemicalId,
-        *gclsQueryParameters, modGlobalizedRoutines::gasDataColumnNames, samples, count, threeD, spreadIn3D,
-        modGlobalizedRoutines::galPrimaryDataColumns, "", false, canceled);
-    modDatabaseOperations::ComputeDataExtent(samples.Eastings, samples.Northings, samples.Depths, threeD,
-                                             spreadIn3D, *gclsDataExtent);
-    auto &state = PanelStateStandIn();
-    state.sampleValues = samples.Values;
-    state.sampleEastings = samples.Eastings;
-    state.sampleNorthings = samples.Northings;
-    state.sampleDepths = samples.Depths;
-    state.sampleRecordIds = samples.RecordIds;
-    state.dataIncluded.assign(static_cast<size_t>(std::max(0L, count)) + 1, true);
-    state.dataIncluded[0] = false;
-    state.threeDData = spreadIn3D;
+    RetrieveAnalyteSamples(glChemicalId);
+    const CurrentAnalyteData &analyte = gCurrentAnalyte;
+    bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
+    modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,
+                                             analyte.sampleDepths, gbThreeDFramework, spreadIn3D,
+                                             *gclsDataExtent);
+    modGlobalizedRoutines::gbDataAre3D = spreadIn3D;
   }
   SetupAnalyzeForm();
   lblStep_Click(1);

@@ -2,6 +2,7 @@
 // The step panel "Steps": the goal's numbered steps, Back, Next and "Show The Results",
 // the point information grid, and the panel's check, store and fill of the step forms.
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,18 +161,23 @@ public:
   // first fault shows its message, gives it in `errorDescription` and clears `canProceed`.
   // Unless `pooled`, the correlation step's typed model is first taken into the current cutoff.
   void CheckGeospatialParameters(clsGeospatialParameters &parameters, class clsVariographySet &variography,
-                                 bool threeDData, double unsetMarker, const std::vector<long> &modelOfComboIndex,
-                                 long cutoffIndex, bool threeDModel, std::string &errorDescription,
-                                 bool &canProceed, bool pooled, long pictureContent, long samplingChoice);
+                                 bool threeDData, double unsetMarker,
+                                 const std::vector<long> &modelOfComboIndex, long cutoffIndex,
+                                 bool threeDModel, std::string &errorDescription, bool &canProceed,
+                                 bool pooled, long pictureContent, long samplingChoice);
   // Checks every contaminant that enters the pooled picture (percentile option, post
   // remediation value, estimation settings, indicator CDF order); on the first fault shows
   // its message and clears the parameters-valid flag. The current contaminant, its samples
   // and include flags are the same afterwards.
-  void CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(
-      long pictureContent, long samplingChoice);
+  void
+  CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(long pictureContent,
+                                                                                       long samplingChoice);
   // Applies the command state and gives the current contaminant a usable interpolation
   // method (nearest neighbour unless 2 to 5).
   void DetermineInterpolantEligibility();
+  // Retrieves a contaminant's own samples into the program-wide current analyte arrays: the
+  // project's retrieval with its progress window; tests put samples of their own in its place.
+  static std::function<void(long contaminant)> RetrieveAnalyteSamples;
 
 private:
   // Retrieves a contaminant's samples into the current sample arrays and sets the data and
@@ -185,7 +191,8 @@ public:
   // contaminant's estimation settings (read only while a contaminant is current), and
   // `gridDefinition` is the grid the grid step shows; the one-argument form shows the step
   // grid definition.
-  void FillInTheForm(const clsGeospatialParameters *parameters, const class clsGridDefinition *gridDefinition);
+  void FillInTheForm(const clsGeospatialParameters *parameters,
+                     const class clsGridDefinition *gridDefinition);
 
 private:
   // The settings that do not depend on the current contaminant.

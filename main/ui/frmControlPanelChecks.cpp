@@ -24,9 +24,9 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
@@ -100,7 +100,7 @@ const char *const kCdfOrderOfTheAnalyte =
 // The sample values (1-based) to test the indicator cutoffs on: every sample, or only the
 // selected ones when "Use only selected data during interpolation." is ticked.
 long TakeSamplesForTheCdf(std::vector<double> &values) {
-  const StandInPanelState &state = PanelStateStandIn();
+  const CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
   StepForm *site = gcolStepForms ? gcolStepForms->Item(23) : nullptr;
   auto *selectedOnly = site ? site->ctlAs<forms::FormsCheckBox>("chkUseOnlySelectedData") : nullptr;
   const bool useOnlySelected = selectedOnly && selectedOnly->Value() == forms::vbChecked;
@@ -165,7 +165,7 @@ clsGeospatialParameters ScratchSettingsOfTheSteps(colStepForms &forms) {
   if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14)) {
     bool useForAll = true;
     interpolation->HalfwayLoadInterpolationParameters(glChemicalId, glNumberOfContaminants, scratch,
-                                                      PanelStateStandIn().methodOfComboIndex, useForAll);
+                                                      modGlobalVariables::galMethodOfComboIndex, useForAll);
   }
   if (StepForm *search = forms.Item(13)) {
     auto typed = [&](const char *name, int index, auto &&set) {
@@ -180,7 +180,7 @@ clsGeospatialParameters ScratchSettingsOfTheSteps(colStepForms &forms) {
     typed("SearchParametersTextBox", 6, [&](double v) { scratch.setMinimumData(WholeSetting(v)); });
     typed("SearchParametersTextBox", 7, [&](double v) { scratch.setMaximumData(WholeSetting(v)); });
     typed("SearchParametersTextBox", 8, [&](double v) { scratch.setOctant(WholeSetting(v)); });
-    if (PanelStateStandIn().threeDData) {
+    if (modGlobalizedRoutines::gbDataAre3D) {
       typed("SearchParametersTextBox", 2, [&](double v) { scratch.setVerticalSearchRadius(v); });
       typed("SearchParametersTextBox", 5, [&](double v) { scratch.setRotationAngleAboutMajorAxis(v); });
       typed("SearchParametersTextBox", 4, [&](double v) { scratch.setMajorAxisVerticalSearchAngle(v); });
@@ -215,11 +215,11 @@ void frmControlPanel::CheckForm(long content) {
   if (!gbStepParametersOK || !gcolStepForms)
     return;
   colStepForms &forms = *gcolStepForms;
-  const StandInPanelState &state = PanelStateStandIn();
+  const CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
   const bool single = !PooledEntry();
-  const bool threeD = state.threeDData;
+  const bool threeD = modGlobalizedRoutines::gbDataAre3D;
   auto text = [&](long step, const char *name, int index = -1) {
     return BoxText(forms.Item(step), name, index);
   };
@@ -257,7 +257,7 @@ void frmControlPanel::CheckForm(long content) {
       return Refuse("You have not chosen to plot anything. Both variography and model selections are set to "
                     "nothing/not used.");
   }
-  if (content == 5 && !state.autoFitInProgress && correlation) {
+  if (content == 5 && !modGlobalVariables::gbAutoFitInProgress && correlation) {
     bool result = false;
     correlation->CheckCorrelationModelParameters(result, threeD, errors);
     gbStepParametersOK = result;
@@ -329,7 +329,7 @@ void frmControlPanel::CheckForm(long content) {
     if ((scheme == 3 || scheme == 4) && (content == 8 || content == 10 || content == 12 || content == 17 ||
                                          content == 33 || (content == 13 && (design == 1 || design == 20))))
       if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14)) {
-        interpolation->CheckInterpolationForm(gbStepParametersOK, state.methodOfComboIndex);
+        interpolation->CheckInterpolationForm(gbStepParametersOK, modGlobalVariables::galMethodOfComboIndex);
         if (!gbStepParametersOK)
           return;
       }
@@ -337,15 +337,17 @@ void frmControlPanel::CheckForm(long content) {
     const std::shared_ptr<clsVariographySet> variography = VariographySetOf(glChemicalId);
     std::string description;
     bool canProceed = true;
-    CheckGeospatialParameters(checked, *variography, threeD, kUnset, state.correlationModelOfComboIndex,
-                              glCutoffIndex, threeD, description, canProceed, false, content, design);
+    CheckGeospatialParameters(checked, *variography, threeD, kUnset,
+                              modGlobalVariables::galCorrelationModelOfComboIndex, glCutoffIndex, threeD,
+                              description, canProceed, false, content, design);
     if (!canProceed) {
       gbStepParametersOK = false;
       return;
     }
     auto *methods = forms.Item(14) ? forms.Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod") : nullptr;
     const size_t position = methods ? static_cast<size_t>(methods->currentIndex() + 1) : 0;
-    if (position < state.methodOfComboIndex.size() && state.methodOfComboIndex[position] == 4) {
+    if (position < modGlobalVariables::galMethodOfComboIndex.size() &&
+        modGlobalVariables::galMethodOfComboIndex[position] == 4) {
       std::vector<double> values;
       if (TakeSamplesForTheCdf(values) <= 0 || !CdfIncreasesStrictly(*variography, values))
         return Refuse(kCdfOrderOfTheAnalyte);
@@ -526,7 +528,7 @@ void frmControlPanel::HalfwayCheck() {
   if (StepForm *query = forms.Item(1)) {
     auto *logNormal = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
     if (logNormal && logNormal->Value() == forms::vbChecked) {
-      const auto &values = PanelStateStandIn().sampleValues;
+      const auto &values = modGlobalVariables::gCurrentAnalyte.sampleValues;
       for (size_t i = 1; i < values.size(); ++i)
         if (!(values[i] > 0)) {
           forms::MsgBox(
@@ -705,9 +707,8 @@ void frmControlPanel::CheckGeospatialParameters(
 // ---------------------------------------------------------------- pooled pictures
 
 void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
-  StandInPanelState &state = PanelStateStandIn();
-  if (state.retrieveAnalyteData)
-    state.retrieveAnalyteData(contaminant);
+  CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+  RetrieveAnalyteSamples(contaminant);
   const std::shared_ptr<clsGeospatialParameters> parameters = GeospatialParametersOf(contaminant);
   std::shared_ptr<colLayer> layers = parameters && parameters->Layers() ? parameters->Layers() : gcolLayer;
   const std::shared_ptr<clsGridDefinition> grid = parameters ? parameters->GridDefinition() : nullptr;
@@ -773,9 +774,9 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
         const std::shared_ptr<clsVariographySet> variography = VariographySetOf(contaminant);
         std::string description;
         bool canProceed = true;
-        CheckGeospatialParameters(parameters, *variography, PanelStateStandIn().threeDData, kUnset,
-                                  PanelStateStandIn().correlationModelOfComboIndex, glCutoffIndex,
-                                  PanelStateStandIn().threeDFramework, description, canProceed, true, 17,
+        CheckGeospatialParameters(parameters, *variography, modGlobalizedRoutines::gbDataAre3D, kUnset,
+                                  modGlobalVariables::galCorrelationModelOfComboIndex, glCutoffIndex,
+                                  modGlobalVariables::gbThreeDFramework, description, canProceed, true, 17,
                                   samplingChoice);
         if (!canProceed)
           return refuse("Error while modeling. Error = " + description + " for " + name +

@@ -15,7 +15,7 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/StandInPanelState.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/colStepForms.h"
@@ -149,8 +149,8 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   if (auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14); interpolation && parameters)
     if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
       interpolation->FillInTheInterpolationForm(
-          *methods, glChemicalId, glNumberOfContaminants, *parameters, PanelStateStandIn().threeDData,
-          mGoalId, CurrentSamplingChoice(), PanelStateStandIn().methodOfComboIndex,
+          *methods, glChemicalId, glNumberOfContaminants, *parameters, modGlobalizedRoutines::gbDataAre3D,
+          mGoalId, CurrentSamplingChoice(), modGlobalVariables::galMethodOfComboIndex,
           gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
 
   Check(site, "chkUseOnlySelectedData", gbUseOnlySelectedData);

@@ -34,7 +34,6 @@
 #include "main/data/modDuplicates.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/clsInterview.h"
@@ -126,7 +125,7 @@ void frmControlPanel::Form_Paint() {
     const QComboBox *names = MainWindow().AnalyteList();
     if (names && names->count() > 0) {
       // An empty selection reads entry 0 of the table.
-      const auto &table = PanelStateStandIn().contaminantOfAnalytePosition;
+      const auto &table = modGlobalVariables::galContaminantOfAnalytePosition;
       const long entry = names->currentIndex() + 1;
       glChemicalId =
           entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0;
@@ -322,7 +321,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (!pooled) {
       if (StepForm *query = gcolStepForms->Item(1))
         if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
-          const auto &logNormal = PanelStateStandIn().logNormal;
+          const auto &logNormal = modGlobalizedRoutines::gabLogTransformed;
           const bool on = static_cast<size_t>(glChemicalId) < logNormal.size() &&
                           logNormal[static_cast<size_t>(glChemicalId)];
           box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
@@ -419,7 +418,7 @@ void frmControlPanel::RefillSiteSetUpStep() {
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
         gsDefaultLayerDesignName, *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-        PanelStateStandIn().priorLayerDesignName);
+        modGlobalVariables::gsPriorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;

@@ -23,7 +23,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
@@ -42,7 +41,7 @@
 #include "main/core/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/StandInResultsGalleryStore.h"
+#include "main/ui/data/GridCellAtPoint.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "platform/dao/Database.h"
 
@@ -113,7 +112,7 @@ frmControlPanel::PointWindows *frmControlPanel::SetPointWindows(PointWindows *wi
 void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingTolerance,
                                         double &northingTolerance, clsMediaData &media,
                                         InformationLabel &label, bool &updateGrid, bool &found) {
-  StandInPanelState &state = PanelStateStandIn();
+  CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
   QTableWidget &grid = *grdPointInformation;
   connect(&grid, &QTableWidget::cellPressed, this, &frmControlPanel::PointInformationCellPressed,
           Qt::UniqueConnection);
@@ -268,7 +267,7 @@ void frmControlPanel::PointInformationCellPressed(int row, int column) {
     return;
   const long block = modGlobalizedRoutines::glDataColumnCount + 2;
   const long point = row <= block ? 1 : (row + block - 1) / block;
-  const auto &selected = PanelStateStandIn().selectedPoints;
+  const auto &selected = modGlobalVariables::gCurrentAnalyte.selectedPoints;
   const long sample = At(selected, point);
   if (sample < 1)
     return;
@@ -276,7 +275,7 @@ void frmControlPanel::PointInformationCellPressed(int row, int column) {
     if (!PooledEntry()) {
       PointWindowsInUse().ShowDuplicateData(sample);
     } else {
-      const StandInPanelState &state = PanelStateStandIn();
+      const CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
       PointWindowsInUse().ShowPooledDataPoint(At(state.sampleEastings, sample),
                                               At(state.sampleNorthings, sample),
                                               state.depthsPresent ? At(state.sampleDepths, sample) : 0.0);

@@ -25,7 +25,6 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
@@ -168,7 +167,7 @@ static long SamplingChoiceOfDesignList(int listIndex, long goalId, bool simulate
   if (goalId == 27) {
     choice = 26;
   } else {
-    const auto &table = PanelStateStandIn().designTypeOfComboIndex;
+    const auto &table = modGlobalVariables::galDesignTypeOfComboIndex;
     if (listIndex < static_cast<int>(table.size()))
       choice = table[static_cast<size_t>(listIndex)];
   }
@@ -206,7 +205,7 @@ void frmControlPanel::HalfwayLoad() {
   const bool pooled = chemical > glNumberOfContaminants;
   const std::string key = std::to_string(chemical);
   clsGeospatialParameters *current = CurrentGeospatialParameters();
-  const std::vector<long> &methods = PanelStateStandIn().methodOfComboIndex;
+  const std::vector<long> &methods = modGlobalVariables::galMethodOfComboIndex;
   StagedStore s;
 
   // ---- stage: read and convert everything ----
@@ -297,9 +296,9 @@ void frmControlPanel::HalfwayLoad() {
         s.cutoff->DirectionIndex =
             correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
         if (correlation) {
-          correlation->LoadCorrelationModelParameters(*s.cutoff, PanelStateStandIn().threeDData,
-                                                      PanelStateStandIn().correlationModelOfComboIndex);
-          correlation->LoadVariographyParameters(*s.cutoff, PanelStateStandIn().threeDFramework,
+          correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
+                                                      modGlobalVariables::galCorrelationModelOfComboIndex);
+          correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework,
                                                  glCutoffIndex);
         }
       }
@@ -444,10 +443,7 @@ void frmControlPanel::HalfwayLoad() {
   if (s.decisionBasis && gclsEcologicalRiskParameters)
     gclsEcologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
   SetPerContaminant(gadDoseCriteria, chemical, s.doseCriteria, -999.0);
-  // The project keeps the flags it saves with the data summary; the step panel's readers
-  // still take them from the panel state.
   SetPerContaminant(modGlobalizedRoutines::gabLogTransformed, chemical, s.logNormal, false);
-  SetPerContaminant(PanelStateStandIn().logNormal, chemical, s.logNormal, false);
   if (s.cutoff)
     s.variography->Cutoff(glCutoffIndex) = *s.cutoff;
   if (s.variography)

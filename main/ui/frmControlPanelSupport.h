@@ -10,7 +10,6 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -44,7 +43,7 @@ inline long CurrentSamplingChoice() {
     return 0;
   auto *combo = form->ctlAs<QComboBox>("cmbSampleDesigns");
   const int index = combo ? combo->currentIndex() : -1;
-  const auto &table = PanelStateStandIn().designTypeOfComboIndex;
+  const auto &table = modGlobalVariables::galDesignTypeOfComboIndex;
   if (index < 0 || index >= static_cast<int>(table.size()))
     return 0;
   return table[static_cast<size_t>(index)];

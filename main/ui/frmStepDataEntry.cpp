@@ -6,7 +6,7 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modDatabaseOperations.h"
-#include "main/ui/StandInPanelState.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/frmDateIntervalChange.h"
@@ -235,12 +235,13 @@ void frmStepDataEntry::chkAssumeLogNormal_Click() {
   if (gsKOVAFileName.empty())
     return;
   auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
-  StandInPanelState &state = PanelStateStandIn();
+  CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+  std::vector<bool> &logTransformed = modGlobalizedRoutines::gabLogTransformed;
   auto setFlag = [&](bool on) {
     if (glChemicalId >= 0) {
-      if (state.logNormal.size() <= static_cast<size_t>(glChemicalId))
-        state.logNormal.resize(static_cast<size_t>(glChemicalId) + 1, false);
-      state.logNormal[static_cast<size_t>(glChemicalId)] = on;
+      if (logTransformed.size() <= static_cast<size_t>(glChemicalId))
+        logTransformed.resize(static_cast<size_t>(glChemicalId) + 1, false);
+      logTransformed[static_cast<size_t>(glChemicalId)] = on;
     }
   };
   const bool checked = box->Value() == forms::vbChecked;

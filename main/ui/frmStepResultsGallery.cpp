@@ -19,8 +19,8 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/StandInPanelState.h"
-#include "main/ui/StandInResultsGalleryStore.h"
+#include "main/results/ResultsGalleryStore.h"
+#include "main/results/modResultsGalleryCode.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmControlPanelSupport.h"
@@ -88,7 +88,7 @@ struct RegistrationSnapshot {
   std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
   std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
   bool galleryAvailable = gclsMediaData && gclsMediaData->MediaIsAvailable(kResultsGalleryMedium);
-  bool rebuild = PanelStateStandIn().rebuildAnalysis;
+  bool rebuild = modGlobalVariables::gbRebuildAnalysis;
   std::shared_ptr<colGeospatialParameters> geospatial =
       gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
                                : nullptr;
@@ -126,7 +126,7 @@ struct RegistrationSnapshot {
     modGlobalizedRoutines::gadEstimationValuesB = estimationB;
     if (gclsMediaData)
       gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, galleryAvailable);
-    PanelStateStandIn().rebuildAnalysis = rebuild;
+    modGlobalVariables::gbRebuildAnalysis = rebuild;
     if (geospatial)
       *gcolGeospatialParameters = *geospatial;
     if (takenOver)
@@ -226,7 +226,6 @@ void frmStepResultsGallery::cmdAddToResultGallery_Click() {
 }
 
 bool frmStepResultsGallery::StoreResult(const std::string &name) {
-  using namespace modResultsGalleryCode;
   std::vector<std::function<void()>> undo;
   std::unique_ptr<RegistrationSnapshot> registration;
   bool panelRefreshed = false;
@@ -234,7 +233,8 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     if (!gdbKOVAFile)
       vbrt::Raise(91, "No project is open");
     dao::Database &db = *gdbKOVAFile;
-    StandInPanelState &state = PanelStateStandIn();
+    results::ResultsGalleryStore &store = results::CurrentResultsGalleryStore();
+    CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
     const long content = glPictureContent;
     const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
 
@@ -287,7 +287,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
                                                                : std::make_shared<clsAxisFormats>();
     std::shared_ptr<clsTitles> titlesCopy;
     std::shared_ptr<clsAxisFormats> formatsCopy;
-    CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
+    modResultsGalleryCode::CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
     titlesCopy->ApplyResultsGalleryTitleToAllTitles();
     titlesCopy->setKey(name);
     formatsCopy->setKey(name);
@@ -295,19 +295,19 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     undo.push_back([name] { gcolTitles->Remove(name); });
     gcolAxisFormats->Add(formatsCopy, name);
     undo.push_back([name] { gcolAxisFormats->Remove(name); });
-    modDatabaseOperations::SaveAxisFormats(db, *gcolAxisFormats);
-    modDatabaseOperations::SaveTitleFormats(db, *gcolTitles);
+    store.SaveAxisFormats(db, *gcolAxisFormats);
+    store.SaveTitleFormats(db, *gcolTitles);
 
     // 4. New sample locations of a sample design.
     if (content == 13 || content == 42) {
       result->ContainsNewSampleValues = true;
       result->NumberOfNewSampleValues = UpperBound(state.newSampleEastings);
-      SaveAResultGalleryNewSampleArray(db, name, state.newSampleEastings, state.newSampleNorthings,
-                                       state.newSampleDepths, errors);
+      store.SaveAResultGalleryNewSampleArray(db, name, state.newSampleEastings, state.newSampleNorthings,
+                                             state.newSampleDepths, errors);
       RaiseRecordedError(errors);
       result->PlotGhostSamples =
           gclsSampleDesignParameters && gclsSampleDesignParameters->ShowSamplesOnOtherLayers();
-      result->PrintLayerWithSample = state.printLayerWithSample;
+      result->PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
     }
     // 5. The estimation grid.
     if (modGraphicFunctionsLibrary::PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
@@ -315,7 +315,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       if (!grid)
         vbrt::Raise(91, "The contaminant has no estimation grid");
       result->IsBasedOnAGridDefinition = true;
-      SaveAResultGalleryGridDefinition(db, *grid, name);
+      store.SaveAResultGalleryGridDefinition(db, *grid, name);
     }
     // 6. Block estimates with their include flags.
     if (modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(content, medium,
@@ -323,16 +323,16 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       result->ContainsEstimatedValues = true;
       result->ContainsBlockInclusionInformation = true;
       result->NumberOfGridValues = UpperBound(state.blockIncluded);
-      SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
+      store.SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
       RaiseRecordedError(errors);
-      SaveAResultGalleryGridResultArray(db, name, state.blockValues, errors);
+      store.SaveAResultGalleryGridResultArray(db, name, state.blockValues, errors);
       RaiseRecordedError(errors);
     }
     // 7. The block include flags alone.
     if (content == 7) {
       result->NumberOfGridValues = UpperBound(state.blockIncluded);
       result->ContainsBlockInclusionInformation = true;
-      SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
+      store.SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
       RaiseRecordedError(errors);
     }
     // 8. Sample points coloured by value.
@@ -345,8 +345,9 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       result->ContainsPointResults = true;
       if (UpperBound(state.pointIncluded) < result->NumberOfPointValues)
         state.pointIncluded.assign(static_cast<size_t>(result->NumberOfPointValues) + 1, false);
-      SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings, state.sampleDepths,
-                                   state.pointValues, state.pointScreenedOut, state.pointIncluded, errors);
+      store.SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings,
+                                         state.sampleDepths, state.pointValues, state.pointScreenedOut,
+                                         state.pointIncluded, errors);
       RaiseRecordedError(errors);
     }
     // 9. Graphs.
@@ -354,17 +355,17 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       result->IsALineGraph = true;
       if (!gclsGraphStructure)
         vbrt::Raise(91, "There is no graph description");
-      SaveAResultGalleryLineGraph(db, *gclsGraphStructure, name);
+      store.SaveAResultGalleryLineGraph(db, *gclsGraphStructure, name);
     }
     // 10. The rose diagram's value table.
     if (content == 34) {
       result->NumberOfRoseAngles = UpperBound(state.roseValues);
       result->NumberOfRoseValuesPerAngle = state.roseValues.size() > 1 ? UpperBound(state.roseValues[1]) : 0;
-      SaveAResultGalleryTwoDimensionalArray(db, name, state.roseValues, errors);
+      store.SaveAResultGalleryTwoDimensionalArray(db, name, state.roseValues, errors);
       RaiseRecordedError(errors);
     }
     // 11. The result's general information, and the result itself.
-    SaveAResultGalleryGeneralInformation(db, *result);
+    store.SaveAResultGalleryGeneralInformation(db, *result);
     if (!gcolResults)
       gcolResults = std::make_shared<colResults>();
     gcolResults->AddExistingResult(result);
@@ -373,13 +374,13 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     // 12. The result as contaminant n + 1 of the results gallery medium.
     registration = std::make_unique<RegistrationSnapshot>();
     const long before = glNumberOfContaminants;
-    modDatabaseOperations::SaveAllCorrelationModels(db, before, gcolVariographySets.get());
+    store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
     SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
     if (gclsMediaData)
       gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
     long registeredAs = 0;
-    modDataManagerFunctions::AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData,
-                                                          galContaminantMediaType, before, registeredAs);
+    store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData, galContaminantMediaType,
+                                       before, registeredAs);
     glNumberOfContaminants = before + 1;
     const long added = glNumberOfContaminants;
     modGlobalizedRoutines::AddGalleryItemAsDataItem(kResultsGalleryMedium);
@@ -387,7 +388,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     SetAt(gasContaminantNames, added, name);
     SetAt(gabContaminantIsIncluded, added, true);
     SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
-    state.rebuildAnalysis = true;
+    modGlobalVariables::gbRebuildAnalysis = true;
     panelRefreshed = true;
     RefreshPanel();
     modGlobalizedRoutines::galSoftDataSupport.resize(static_cast<size_t>(glNumberOfContaminants) + 12, 0);

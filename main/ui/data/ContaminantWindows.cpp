@@ -2,7 +2,7 @@
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
-#include "main/data/DataStandIns.h"
+#include "main/data/modGeneral.h"
 #include "main/ui/data/WindowCentring.h"
 
 #include "platform/forms/MsgBox.h"
@@ -53,7 +53,7 @@ std::vector<long> FillSorted(QListWidget *list, const std::vector<std::string> &
   }
   std::vector<std::string> sortedNames{""};
   std::vector<long> sortedNumbers{0};
-  standin::SortInclusionListAlphabetically(names, ids, sortedNames, sortedNumbers);
+  modGeneral::SortInclusionListAlphabetically(names, ids, sortedNames, sortedNumbers);
   list->clear();
   for (std::size_t i = 1; i < sortedNames.size(); ++i)
     list->addItem(QString::fromStdString(sortedNames[i]));

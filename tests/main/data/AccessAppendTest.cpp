@@ -3,8 +3,8 @@
 // and goes through the same column matching, editing and merge as a file.
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
-#include "main/data/DataStandIns.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
@@ -117,7 +117,7 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
                                 const std::string &table, bool &goOn) {
     const std::string media = db.TableDefs(table).Fields(static_cast<int>(roles[kRoleMedia]) - 1).Name();
     db.Execute("UPDATE " + BracketName(table) + " SET " + BracketName(media) + " = 'SO'");
-    standin::EditImportedDataInDataEditor(db, roles, columns, table, goOn);
+    modDataManagerFunctions::EditImportedDataInDataEditor(db, roles, columns, table, goOn);
   };
   windows.ContaminantMatchWindow = [](const std::vector<std::string> &names, const std::vector<std::string> &,
                                       const std::vector<std::string> &, const std::vector<std::string> &,

@@ -1,8 +1,11 @@
-// The Cancel button of the progress window shown while duplicate groups are resolved.
+// The progress window of a retrieval that resolves duplicate groups: its Cancel button
+// stops the retrieval, and the window goes away when the retrieval ends.
+#include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/ui/data/frmSingleProgress.h"
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/forms/MsgBox.h"
@@ -27,7 +30,8 @@ datatest::Project GroupedProject() {
   std::vector<bool> found;
   bool ok = false;
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     p.threeD, found, datatest::UnboundedQuery(), false, ok);
+                                     p.threeD, found, datatest::UnboundedQuery(), false, ok,
+                                     kova::NoFeedback());
   return p;
 }
 
@@ -78,8 +82,9 @@ Outcome RetrieveWithCancel(bool cancelAllowed, std::optional<int> confirmation) 
   dups.setValueOption(1);
   Outcome o;
   PressCancelWhenShown(o.press);
+  frmSingleProgress window("Resolving Duplicates", "Lead", cancelAllowed);
   RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, datatest::UnboundedQuery(),
-                          o.s, o.count, p.roles, p.fieldNames, "Lead", cancelAllowed, o.canceled);
+                          o.s, o.count, p.roles, p.fieldNames, window, o.canceled);
   QApplication::processEvents(); // a press not taken during the retrieval happens now
   o.prompts = responder.promptTexts().mid(asked);
   return o;

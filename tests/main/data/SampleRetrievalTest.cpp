@@ -1,3 +1,4 @@
+#include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/modDatabaseOperations.h"
@@ -24,7 +25,7 @@ Retrieval Retrieve(datatest::Project &p, long contaminant, const clsQueryParamet
                    clsDuplicatesData &dups) {
   Retrieval r;
   RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, contaminant, q, r.s, r.count,
-                          p.roles, p.fieldNames, "", false, r.canceled);
+                          p.roles, p.fieldNames, kova::NoFeedback(), r.canceled);
   return r;
 }
 
@@ -32,7 +33,8 @@ void NumberGroups(datatest::Project &p) {
   std::vector<bool> found;
   bool ok = false;
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     p.threeD, found, datatest::UnboundedQuery(), false, ok);
+                                     p.threeD, found, datatest::UnboundedQuery(), false, ok,
+                                     kova::NoFeedback());
 }
 
 TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
@@ -62,7 +64,7 @@ TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
   std::vector<std::string> labels;
   bool canceled = false;
   RetrieveLabeledContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, q, labels, p.roles,
-                                 p.fieldNames, "", true, canceled);
+                                 p.fieldNames, kova::NoFeedback(), canceled);
   EXPECT_EQ(labels, (std::vector<std::string>{"", "B", "***"}));
 }
 
@@ -77,7 +79,7 @@ TEST(RetrieveContaminantData, NoSamplesGivesTheMessageAndKeepsLabels) {
   Retrieval r;
   r.s.Labels = {"", "old"};
   RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, q, r.s, r.count, p.roles,
-                          p.fieldNames, "", false, r.canceled);
+                          p.fieldNames, kova::NoFeedback(), r.canceled);
   EXPECT_EQ(r.count, 0);
   EXPECT_EQ(r.s.Labels, (std::vector<std::string>{"", "old"}));
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -165,17 +167,17 @@ TEST(RetrieveContaminantDataWithExtent, SpreadIn3DAndSamplesAtLocations) {
   bool spread = true, canceled = false;
   RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
                                     datatest::UnboundedQuery(), p.fieldNames, s, count, true, spread, p.roles,
-                                    "", false, canceled);
+                                    kova::NoFeedback(), canceled);
   EXPECT_FALSE(spread); // a vertical line
   spread = false;
   RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 2,
                                     datatest::UnboundedQuery(), p.fieldNames, s, count, true, spread, p.roles,
-                                    "", false, canceled);
+                                    kova::NoFeedback(), canceled);
   EXPECT_TRUE(spread);
   std::vector<bool> at;
   RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
                                      datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
-                                     p.roles, {0, 1, 9}, {0, 1, 9}, {0, 5, 9}, "", false, canceled);
+                                     p.roles, {0, 1, 9}, {0, 1, 9}, {0, 5, 9}, kova::NoFeedback(), canceled);
   EXPECT_EQ(at, (std::vector<bool>{false, false, true}));
 }
 

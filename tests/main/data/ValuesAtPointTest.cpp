@@ -1,3 +1,4 @@
+#include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/modDatabaseOperations.h"
@@ -44,7 +45,7 @@ datatest::Project PointProject() {
   std::vector<bool> found;
   bool ok = false;
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     false, found, datatest::UnboundedQuery(), false, ok);
+                                     false, found, datatest::UnboundedQuery(), false, ok, kova::NoFeedback());
   return p;
 }
 
@@ -62,7 +63,7 @@ TEST(RetrieveValuesOfAllContaminants, SingleRowsAndMarkedGroupRows) {
   RetrieveValuesOfAllContaminants(*p.db, false, false, p.numberOfContaminants, p.fieldNames, 3,
                                   {false, true, true, true}, table, p.mediaRecord, 2, {false, true, true},
                                   dups, rowContaminants, datatest::UnboundedQuery(), p.roles, {0, 1, 5},
-                                  {0, 1, 5}, {0, 0, 0}, p.names, grid, ok);
+                                  {0, 1, 5}, {0, 0, 0}, p.names, grid, kova::NoFeedback(), ok);
   ASSERT_TRUE(ok);
   ASSERT_EQ(grid.rows.size(), 2u);
   // Lead's group: every visible cell "*****" in blue, then the group's item.

@@ -1,4 +1,5 @@
 #include "main/data/modDuplicates.h"
+#include "main/core/Feedback.h"
 
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsDuplicatesData.h"
@@ -28,7 +29,8 @@ std::vector<long> DuplicateIds(dao::Database &db) {
 
 void Search(datatest::Project &p, bool threeD, std::vector<bool> &found, bool &ok) {
   modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
-                                     threeD, found, datatest::UnboundedQuery(), false, ok);
+                                     threeD, found, datatest::UnboundedQuery(), false, ok,
+                                     kova::NoFeedback());
 }
 
 TEST(SearchForDuplicates, GroupNumberIsThePositionOfTheFirstMember) {
@@ -150,7 +152,7 @@ TEST(SearchForDuplicates, LeavesTheTableAsTheRecordsetNumberingDoes) {
     bool ok = false;
     modDuplicates::SearchForDuplicates(*searched.db, searched.mediaRecord, searched.numberOfContaminants,
                                        searched.roles, searched.fieldNames, c.threeD, found,
-                                       datatest::UnboundedQuery(), false, ok);
+                                       datatest::UnboundedQuery(), false, ok, kova::NoFeedback());
     EXPECT_TRUE(ok);
     EXPECT_EQ(StoredIds(*searched.db), c.ids) << "3D " << c.threeD;
     EXPECT_EQ(datatest::DumpTable(*searched.db, "Selected Data"),
@@ -200,7 +202,7 @@ GroupResult ResolveGroup(const std::string &rows, long rule, long valueOption, l
   long count = 0;
   bool canceled = false;
   RetrieveContaminantData(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1, datatest::UnboundedQuery(),
-                          s, count, p.roles, p.fieldNames, "", false, canceled);
+                          s, count, p.roles, p.fieldNames, kova::NoFeedback(), canceled);
   GroupResult r;
   if (count != 1)
     return r;

@@ -201,7 +201,7 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 } // namespace
 
-#include "main/data/clsDuplicatesData.h"
+#include "main/core/clsDuplicatesData.h"
 #include "platform/dao/Testing.h"
 
 namespace {

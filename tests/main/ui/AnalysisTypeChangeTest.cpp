@@ -20,7 +20,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -33,6 +32,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/PanelTestState.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -175,14 +175,14 @@ TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOut
   EXPECT_FALSE(gr::gabContaminantIsRegistered[2]);
   EXPECT_EQ(gr::galContaminantAnalysisIndex[3], 30);
   EXPECT_EQ(gasContaminantNames[kContaminants + 1], "All medium 1");
-  EXPECT_EQ(PanelStateStandIn().contaminantOfAnalytePosition, (std::vector<long>{0, 1}));
+  EXPECT_EQ(modGlobalVariables::galContaminantOfAnalytePosition, (std::vector<long>{0, 1}));
 
   gclsAnalysisTypes->setSelectedAnalysis(1);
   controlpanel::ChangeTheAnalysisType(combo);
   EXPECT_EQ(gabContaminantIsIncluded, Flags({true, true, false}, false));
   EXPECT_EQ(IncludedTable(), Flags({true, true, false}, false));
   EXPECT_EQ(Items(combo), (QStringList{"Lead", "Zinc", "Pooled Data"}));
-  EXPECT_EQ(PanelStateStandIn().contaminantOfAnalytePosition, (std::vector<long>{0, 2, 1}));
+  EXPECT_EQ(modGlobalVariables::galContaminantOfAnalytePosition, (std::vector<long>{0, 2, 1}));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -245,8 +245,8 @@ protected:
     gr::gbProjectIsLoading = false;
     gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
     gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
-    PanelStateStandIn() = StandInPanelState{};
-    PanelStateStandIn().sampleValues = {0, 99};
+    paneltest::ResetStepPanelState();
+    modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 99};
     SetPictureDispatcher(&dispatcher);
     SetStepServices(&services);
     FillValidSiteExtents();
@@ -303,13 +303,13 @@ TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFi
   panel.grdPointInformation->setRowCount(3);
   panel.grdPointInformation->setItem(0, 0, new QTableWidgetItem("old"));
   panel.NewDataQuery();
-  const auto &state = PanelStateStandIn();
+  const auto &state = modGlobalVariables::gCurrentAnalyte;
   // Two of contaminant 1's three samples lie inside the query box.
   EXPECT_EQ(state.sampleValues, (std::vector<double>{0, 1.5, 2.5}));
   EXPECT_EQ(state.sampleEastings, (std::vector<double>{0, 10, 30}));
   EXPECT_EQ(state.sampleNorthings, (std::vector<double>{0, 20, 50}));
   EXPECT_EQ(state.sampleRecordIds, (std::vector<long>{0, 1, 2}));
-  EXPECT_FALSE(state.threeDData);
+  EXPECT_FALSE(gr::gbDataAre3D);
   EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMinimum(), 10);
   EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), 30);
   EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMinimum(), 20);
@@ -332,7 +332,7 @@ TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames
 TEST_F(NewDataQueryTest, PriorDataRetrieveNothingAndOnlyRestartAtTheFirstStep) {
   UseGoalAtSecondStep(13, 8);
   panel.NewDataQuery();
-  EXPECT_EQ(PanelStateStandIn().sampleValues, (std::vector<double>{0, 99}));
+  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleValues, (std::vector<double>{0, 99}));
   EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), -1);
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
 }

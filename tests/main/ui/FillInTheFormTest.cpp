@@ -16,7 +16,6 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -27,6 +26,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 
 using namespace modGlobalVariables;
 
@@ -52,7 +52,7 @@ protected:
     }
     gadDoseCriteria.assign(kContaminants + 12, -999);
     gadCostPerBlock.assign(kContaminants + 12, -999);
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Surface Only");
     gcolLayerDesigns = std::make_shared<colLayerDesigns>();
@@ -397,7 +397,7 @@ TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNot
   form->MethodChanged = [&] { ++methodChanges; };
 
   // Outside the fill, the switch reaches the contaminant at once.
-  std::vector<long> &choices = PanelStateStandIn().methodOfComboIndex;
+  std::vector<long> &choices = modGlobalVariables::galMethodOfComboIndex;
   form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 8, 0, choices, false);
   EXPECT_EQ(
       responder.promptTexts(),

@@ -17,7 +17,6 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -28,6 +27,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 
 using namespace modGlobalVariables;
 
@@ -83,10 +83,10 @@ protected:
     gadCostPerBlock.clear();
     modGlobalizedRoutines::gabLogTransformed.assign(kContaminants + 12, false);
     gbAnalysisBasedDecisionAnalysis = false;
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
     // List position -> design type of the sampling step, and position + 1 -> method.
-    PanelStateStandIn().designTypeOfComboIndex = {6, 7, 19, 1, 3, 4, 2, 5};
-    PanelStateStandIn().methodOfComboIndex = {0, 5, 2, 3, 4, 1};
+    modGlobalVariables::galDesignTypeOfComboIndex = {6, 7, 19, 1, 3, 4, 2, 5};
+    modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
     CorrelationModelWritesStandIn() = StandInCorrelationModelWrites{};
 
     auto *designs = Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
@@ -122,7 +122,7 @@ protected:
     gcolLayerDesigns.reset();
     gbUserBoundariesAreDefined = false;
     CorrelationModelWritesStandIn() = StandInCorrelationModelWrites{};
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
   }
   void FillValidSiteBoxes() {
     for (auto [name, value] : {std::pair{"txtMinEastingExtent", "100"},
@@ -344,7 +344,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty());
   EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
   EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
-  EXPECT_TRUE(PanelStateStandIn().logNormal.at(pooled));
+  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
 }
 
@@ -481,7 +481,7 @@ TEST_F(HalfwayLoadTest, SampleGridStartsAtTheUserDefinedSiteBoundary) {
 TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   glCutoffIndex = 0;
   Variography(1).Cutoff(2).CutoffValue = 5; // an indicator cutoff in use
-  PanelStateStandIn().correlationModelOfComboIndex = {1, 2, 3};
+  modGlobalVariables::galCorrelationModelOfComboIndex = {1, 2, 3};
   auto *correlation = Form(11);
   auto *direction = correlation->ctlAs<forms::FormsComboBox>("cmbDirection");
   for (const char *d : {"Major", "Minor", "Omni", "Not Used"})
@@ -512,7 +512,7 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   EXPECT_EQ(CorrelationModelWritesStandIn().contaminants, std::vector<long>{1});
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(written[0].Nugget, 0.2);
-  EXPECT_TRUE(PanelStateStandIn().logNormal.at(1));
+  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1));
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1)); // saved with the data summary
 }
 

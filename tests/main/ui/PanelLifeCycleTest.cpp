@@ -23,7 +23,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -41,6 +40,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/forms/Twips.h"
 #include "tests/main/ui/PanelTestState.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -79,7 +79,7 @@ protected:
     glPictureContent = 0;
     gbStepParametersOK = true;
     modGlobalizedRoutines::gbProjectIsLoading = false;
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
     SetPictureDispatcher(&dispatcher);
     SetStepServices(&services);
     FillValidSiteExtents();
@@ -392,7 +392,7 @@ TEST_F(PanelLifeCycleTest, FirstPaintTakesTheContaminantOfTheDataNameListOnce) {
   gcolStepForms = kept;
   names->addItems({"Lead", "Zinc"});
   names->setCurrentIndex(1);
-  PanelStateStandIn().contaminantOfAnalytePosition = {0, 5, 2};
+  modGlobalVariables::galContaminantOfAnalytePosition = {0, 5, 2};
   panel.Form_Paint();
   EXPECT_EQ(glChemicalId, 2);
   glChemicalId = 9;
@@ -656,7 +656,7 @@ protected:
     auto *list = gcolStepForms->Item(16)->ctlAs<QComboBox>("cmbSampleDesigns");
     list->clear();
     list->addItem("design");
-    PanelStateStandIn().designTypeOfComboIndex = {kind};
+    modGlobalVariables::galDesignTypeOfComboIndex = {kind};
     list->setCurrentIndex(kind == 0 ? -1 : 0);
   }
   bool EstimationGridLoaded(long contaminant) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "main/core/Feedback.h"
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInModellingServices.h"
 #include "main/core/StandInRiskLibrary.h"
@@ -16,24 +17,31 @@
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/core/clsDuplicatesData.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/PanelTestState.h"
+#include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
 
@@ -127,8 +135,8 @@ protected:
     // Soil (medium 2) holds the three contaminants; its pooled entry is number 5.
     galContaminantsOfMedium.assign(12, std::vector<long>{0});
     galContaminantsOfMedium[2] = {0, 1, 2, 3};
-    PanelStateStandIn() = StandInPanelState{};
-    PanelStateStandIn().methodOfComboIndex = {0, 5, 2, 3, 4, 1};
+    paneltest::ResetStepPanelState();
+    modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
     SetPictureDispatcher(&dispatcher);
     FillValidSiteExtents();
     auto *methods = gcolStepForms->Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod");
@@ -151,7 +159,7 @@ protected:
     glChemicalId = 0;
     glCutoffIndex = 0;
     gdMapDrawSwitch = 0;
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
     forms::SetScreenMousePointer(forms::vbDefault);
   }
   QLineEdit *Box(long step, const char *name, int index = -1) {
@@ -171,7 +179,7 @@ protected:
       Box(13, "SearchParametersTextBox", i)->setText(values[i]);
   }
   void ChooseMethodOnTheList(long method) {
-    const auto &table = PanelStateStandIn().methodOfComboIndex;
+    const auto &table = modGlobalVariables::galMethodOfComboIndex;
     for (size_t i = 1; i < table.size(); ++i)
       if (table[i] == method)
         gcolStepForms->Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod")->setCurrentIndex(int(i) - 1);
@@ -179,7 +187,7 @@ protected:
   void ChooseDesign(long design) {
     auto *combo = gcolStepForms->Item(16)->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
     combo->AddItem("design");
-    PanelStateStandIn().designTypeOfComboIndex = {design};
+    modGlobalVariables::galDesignTypeOfComboIndex = {design};
     combo->SetListIndex(0);
   }
   // Runs the estimation settings check with the given settings of contaminant 1.
@@ -420,7 +428,7 @@ TEST_F(ChecksTest, TheTypedCorrelationModelIsTakenOnlyForACheckedContaminantOfIt
 TEST_F(ChecksTest, TheModelTypedOnTheCorrelationStepCountsForItsCutoff) {
   TypeValidSearch(3);
   glCutoffIndex = 0;
-  PanelStateStandIn().correlationModelOfComboIndex = {0, 1};
+  modGlobalVariables::galCorrelationModelOfComboIndex = {0, 1};
   StepForm *correlation = gcolStepForms->Item(11);
   auto *first = correlation->ctlAs<QComboBox>("cmbFirstCorrelationModel");
   first->addItems({"Not Used", "Spherical"});
@@ -451,12 +459,13 @@ class PooledCheckTest : public ChecksTest {
 protected:
   void SetUp() override {
     ChecksTest::SetUp();
+    projectRetrieval = frmControlPanel::RetrieveAnalyteSamples;
     glChemicalId = 5; // "All Soil"
     // Each contaminant's samples: its own values at x = contaminant number.
     samples = {{5, {10, 20}}, {1, {0.5, 1.5, 2.5}}, {2, {0.5, 3, 4}}, {3, {1, 2, 3, 4}}};
-    PanelStateStandIn().retrieveAnalyteData = [this](long c) {
+    frmControlPanel::RetrieveAnalyteSamples = [this](long c) {
       ++retrievals;
-      auto &s = PanelStateStandIn();
+      auto &s = modGlobalVariables::gCurrentAnalyte;
       s.sampleValues = {0};
       s.sampleEastings = {0};
       s.sampleNorthings = {0};
@@ -470,8 +479,12 @@ protected:
         s.dataIncluded.push_back(true);
       }
     };
-    PanelStateStandIn().retrieveAnalyteData(5);
+    frmControlPanel::RetrieveAnalyteSamples(5);
     retrievals = 0;
+  }
+  void TearDown() override {
+    frmControlPanel::RetrieveAnalyteSamples = projectRetrieval;
+    ChecksTest::TearDown();
   }
   void Indicator(long contaminant, std::vector<double> cutoffs) {
     Settings(contaminant).setChosenInterpolationScheme(4);
@@ -487,6 +500,7 @@ protected:
   }
   std::map<long, std::vector<double>> samples;
   int retrievals = 0;
+  std::function<void(long)> projectRetrieval;
 };
 
 TEST_F(PooledCheckTest, PassesWhenEveryContaminantIsReady) {
@@ -557,7 +571,7 @@ TEST_F(PooledCheckTest, IndicatorCutoffsWithoutDataBetweenThemAreRefusedAndTheAn
                         "software itself. To fix this condition, you will need to return to the "
                         "covariance tab and choose different cutoffs."});
   EXPECT_FALSE(gbStepParametersOK);
-  EXPECT_EQ(PanelStateStandIn().sampleValues, (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleValues, (std::vector<double>{0, 10, 20}));
   EXPECT_EQ(retrievals, 2);
 }
 
@@ -568,15 +582,15 @@ TEST_F(PooledCheckTest, APassedCheckAlsoGivesTheAnalyteItsSamplesBack) {
   Settings(3).GridDefinition()->setNumberOfY(3);
   EXPECT_TRUE(Run().isEmpty());
   EXPECT_TRUE(gbStepParametersOK);
-  EXPECT_EQ(PanelStateStandIn().sampleValues, (std::vector<double>{0, 10, 20}));
-  EXPECT_EQ(PanelStateStandIn().sampleEastings, (std::vector<double>{0, 5, 5}));
+  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleValues, (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 5, 5}));
   EXPECT_EQ(retrievals, 2);
 }
 
 TEST_F(PooledCheckTest, SelectedDataOnlyWithNoSelectedSampleCountsTheContaminant) {
   Indicator(2, {1, 2});
-  PanelStateStandIn().retrieveAnalyteData = [](long c) {
-    auto &s = PanelStateStandIn();
+  frmControlPanel::RetrieveAnalyteSamples = [](long c) {
+    auto &s = modGlobalVariables::gCurrentAnalyte;
     s.sampleValues = {0, 0.5, 3, 4};
     s.sampleEastings = s.sampleNorthings = s.sampleDepths = {0, 0, 0, 0};
     s.dataIncluded = {false, false, false, c == 5};
@@ -594,6 +608,76 @@ TEST_F(PooledCheckTest, ARunTimeErrorIsTrappedAndRefuses) {
   EXPECT_TRUE(prompts[0].endsWith(") has occured while checking the CDF for pooled contaminants with an IK "
                                   "interpolant.  KOVA is terminating this request for now."));
   EXPECT_FALSE(gbStepParametersOK);
+}
+
+// The pooled check with the project's own retrieval: every indicator kriging contaminant
+// is checked against its own samples in Selected Data, not the current analyte's.
+class PooledCheckOnProjectDataTest : public ChecksTest {
+protected:
+  void SetUp() override {
+    ChecksTest::SetUp();
+    namespace gr = modGlobalizedRoutines;
+    gdbKOVAFile =
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("pooled") + "/p.kvd");
+    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
+                         "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
+                         "TableIndexer INTEGER)");
+    // Lead: 0.5, 1.5, 2.5 (two cutoffs 1 and 2 split them); Zinc: 0.5, 3, 4 (none between).
+    const struct {
+      double e, v;
+      long chemical;
+    } rows[] = {{1, 0.5, 1}, {2, 1.5, 1}, {3, 2.5, 1}, {4, 0.5, 2}, {5, 3, 2}, {6, 4, 2}};
+    long index = 0;
+    for (const auto &r : rows)
+      gdbKOVAFile->Execute("INSERT INTO [Selected Data] VALUES (?, ?, 0, 0, ?, 'Soil', ?, 0, ?)",
+                           {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e),
+                            dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
+    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
+    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+    gclsQueryParameters = std::make_shared<clsQueryParameters>();
+    gclsQueryParameters->setBeginningX(-1e9);
+    gclsQueryParameters->setEndingX(1e9);
+    gclsQueryParameters->setBeginningY(-1e9);
+    gclsQueryParameters->setEndingY(1e9);
+    gclsQueryParameters->setBeginningZ(-1e9);
+    gclsQueryParameters->setEndingZ(1e9);
+    gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
+    gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
+    glChemicalId = 1; // Lead is the current analyte
+    modDatabaseOperations::RetrieveCurrentAnalyteSamples(1, kova::NoFeedback());
+  }
+  void TearDown() override {
+    gdbKOVAFile->Close();
+    gdbKOVAFile.reset();
+    gclsDuplicatesData.reset();
+    gclsQueryParameters.reset();
+    modGlobalizedRoutines::gasDataColumnNames.clear();
+    modGlobalizedRoutines::galPrimaryDataColumns.clear();
+    ChecksTest::TearDown();
+  }
+};
+
+TEST_F(PooledCheckOnProjectDataTest, EachIndicatorContaminantIsCheckedAgainstItsOwnSamples) {
+  ASSERT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
+  // Lead's own samples pass these cutoffs; Zinc's do not.
+  for (long contaminant : {1L, 2L})
+    for (size_t i = 0; i < 2; ++i)
+      CompleteModel(Variography(contaminant).Cutoff(static_cast<long>(i) + 1), i == 0 ? 1.0 : 2.0);
+  Settings(1).setChosenInterpolationScheme(4);
+  Settings(2).setChosenInterpolationScheme(4);
+  responder.clear();
+  gbStepParametersOK = true;
+  panel.CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(17, 0);
+  const QStringList shown = responder.promptTexts();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains("not in strict increasing order for Zinc.")) << shown[0].toStdString();
+  EXPECT_FALSE(gbStepParametersOK);
+  // The current analyte has its own samples again.
+  EXPECT_EQ(glChemicalId, 1);
+  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
+  EXPECT_EQ(gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 1, 2, 3}));
 }
 
 // ----------------------------------------------------------------- interpolation method
@@ -643,7 +727,7 @@ TEST_F(ChecksTest, ThreeDimensionalDataCheckTheVerticalBoxesToo) {
   Box(13, "SearchParametersTextBox", 4)->setText("0.1");
   panel.CheckForm(8);
   EXPECT_TRUE(gbStepParametersOK); // the Z angle is not read for 2D data
-  PanelStateStandIn().threeDData = true;
+  modGlobalizedRoutines::gbDataAre3D = true;
   responder.clear();
   panel.CheckForm(8);
   EXPECT_EQ(responder.promptTexts(),
@@ -702,7 +786,7 @@ TEST_F(ChecksTest, IndicatorKrigingNeedsStrictlyIncreasingCdfValuesOfTheAnalyte)
   ChooseMethodOnTheList(4);
   CompleteModel(Variography(1).Cutoff(1), 1);
   CompleteModel(Variography(1).Cutoff(2), 2);
-  auto &s = PanelStateStandIn();
+  auto &s = modGlobalVariables::gCurrentAnalyte;
   auto setSamples = [&](std::vector<double> values, std::vector<bool> selected) {
     s.sampleValues = values;
     s.sampleEastings = s.sampleNorthings = s.sampleDepths = std::vector<double>(values.size(), 0.0);
@@ -813,7 +897,7 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   panel.CheckForm(5);
   EXPECT_EQ(responder.promptTexts(), QStringList{"model"});
   // While "Estimate Model" draws, the model entries are not checked.
-  PanelStateStandIn().autoFitInProgress = true;
+  modGlobalVariables::gbAutoFitInProgress = true;
   modelChecks = 0;
   panel.CheckForm(5);
   EXPECT_EQ(modelChecks, 0);

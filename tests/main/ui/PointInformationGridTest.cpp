@@ -7,7 +7,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -15,6 +14,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -51,7 +51,7 @@ class PointGridTest : public ::testing::Test {
 protected:
   void SetUp() override {
     gcolStepForms = CreateRegisteredStepForms();
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
     glNumberOfContaminants = 2;
     glChemicalId = 1;
     gasContaminantNames = {"", "Lead", "Zinc"};
@@ -60,7 +60,7 @@ protected:
     modGlobalizedRoutines::glDataColumnCount = 6;
     modGlobalizedRoutines::gasDataColumnNames = {"", "Analyte", "X", "Y", "Result", "Depth", "Note"};
     modGlobalizedRoutines::galPrimaryDataColumns = {1, -1, 2, 3, 5, 4, -1, -1, -1};
-    auto &s = PanelStateStandIn();
+    auto &s = modGlobalVariables::gCurrentAnalyte;
     glNumberOfData = 4;
     s.sampleEastings = {0, 10, 10, 50, 10};
     s.sampleNorthings = {0, 20, 20, 60, 20};
@@ -93,7 +93,7 @@ protected:
     modGlobalizedRoutines::glDataColumnCount = 0;
     modGlobalizedRoutines::gasDataColumnNames.clear();
     modGlobalizedRoutines::galPrimaryDataColumns.clear();
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
   }
 
   bool Find(float x, float y, bool updateGrid, double tolerance = 1) {
@@ -110,7 +110,7 @@ protected:
     auto *item = panel.grdPointInformation->item(row, column);
     return item && item->foreground().color() == kBlue;
   }
-  std::vector<long> Selected() { return PanelStateStandIn().selectedPoints; }
+  std::vector<long> Selected() { return modGlobalVariables::gCurrentAnalyte.selectedPoints; }
 
   void MakeSelectedData() {
     const std::string folder = kova::test::MakeScratchFolder("pointgrid");
@@ -213,7 +213,7 @@ TEST_F(PointGridTest, SamplesWithoutARowOfTheirOwnAreListedInBlue) {
 }
 
 TEST_F(PointGridTest, DepthFieldStaysStarredWithoutDepths) {
-  PanelStateStandIn().depthsPresent = false;
+  modGlobalVariables::gCurrentAnalyte.depthsPresent = false;
   ASSERT_TRUE(Find(10, 20, true));
   EXPECT_EQ(Text(5, 0), "Depth");
   EXPECT_EQ(Text(5, 1), "*****");
@@ -321,7 +321,7 @@ TEST_F(PointGridTest, PooledPointOpensThePooledWindowAtItsLocation) {
   ASSERT_EQ(windows.pooled.size(), 1u);
   EXPECT_EQ(windows.pooled[0], (std::vector<double>{50, 60, 2}));
   EXPECT_TRUE(windows.duplicates.empty());
-  PanelStateStandIn().depthsPresent = false;
+  modGlobalVariables::gCurrentAnalyte.depthsPresent = false;
   emit panel.grdPointInformation->cellPressed(2, 1);
   EXPECT_EQ(windows.pooled[1], (std::vector<double>{50, 60, 0}));
 }

@@ -18,7 +18,6 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/PictureDispatcherStandIn.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -28,6 +27,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 
 using namespace modGlobalVariables;
 
@@ -47,7 +47,7 @@ protected:
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 2;
     glChemicalId = 1;
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
     previous = SetPictureDispatcher(&dispatcher);
     FillValidExtents();
   }
@@ -364,7 +364,7 @@ TEST_F(PanelTest, PercentileTextIsEmptiedWithoutMessage) {
 }
 
 TEST_F(PanelTest, LogNormalWithANonPositiveValueIsTurnedOffButDoesNotFail) {
-  PanelStateStandIn().sampleValues = {0, 3.0, 0.0, 5.0};
+  modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 3.0, 0.0, 5.0};
   auto *box = gcolStepForms->Item(1)->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   box->SetValue(forms::vbChecked);
   responder.clear();
@@ -452,7 +452,7 @@ TEST_P(CheckFormTest, RefusesWithTheRowsMessage) {
   if (c.design != 0) {
     auto *combo = designForm->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
     combo->AddItem("design");
-    PanelStateStandIn().designTypeOfComboIndex = {c.design};
+    modGlobalVariables::galDesignTypeOfComboIndex = {c.design};
     combo->SetListIndex(0);
   }
   if (c.youPick)
@@ -702,9 +702,9 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
 
   // Three-dimensional data and pictures that do not interpolate ask nothing.
   responder.clear();
-  PanelStateStandIn().threeDData = true;
+  modGlobalizedRoutines::gbDataAre3D = true;
   panel.CheckForm(8);
-  PanelStateStandIn().threeDData = false;
+  modGlobalizedRoutines::gbDataAre3D = false;
   panel.CheckForm(1);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   gcolLayer.reset();

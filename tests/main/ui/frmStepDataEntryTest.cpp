@@ -4,7 +4,6 @@
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmDateIntervalChange.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -12,6 +11,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/DateTime.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 
 using namespace modGlobalVariables;
 
@@ -148,16 +148,16 @@ TEST_F(DataQueryStepTest, AllAndIntervalSwitchTheDateQuery) {
 }
 
 TEST_F(DataQueryStepTest, LognormalIsRefusedForAValueAtOrBelowZero) {
-  PanelStateStandIn().sampleValues = {0, 0.0, 4.0};
+  modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 0.0, 4.0};
   auto *box = form.ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   responder.clear();
   box->SetValue(forms::vbChecked);
   EXPECT_EQ(box->Value(), forms::vbUnchecked);
   EXPECT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_FALSE(PanelStateStandIn().logNormal[1]);
-  PanelStateStandIn().sampleValues = {0, 1.0, 4.0};
+  EXPECT_FALSE(modGlobalizedRoutines::gabLogTransformed[1]);
+  modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 1.0, 4.0};
   box->SetValue(forms::vbChecked);
-  EXPECT_TRUE(PanelStateStandIn().logNormal[1]);
+  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
 }
 
 TEST(DateRangeDialogTest, OrdersTheDatesAndRefusesTextThatIsNoDate) {

@@ -5,12 +5,15 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "main/core/StandInDesignRecords.h"
 #include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInResultsAndReports.h"
 #include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
@@ -19,16 +22,18 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/StandInPanelState.h"
-#include "main/ui/StandInResultsGalleryStore.h"
+#include "main/results/ResultsGalleryStore.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -39,11 +44,90 @@ const char *const kIllegal = "Name contains illegal characters such a period, ex
                              "grave(`), brackets, quotation, or leading spaces.";
 const char *const kSuccess = "Your result was added successfullly.";
 
+// The project's store, with every call noted in order; the call named in `failing` raises
+// the database's "could not write" error instead of writing.
+class WatchedStore : public results::ProjectResultsGalleryStore {
+public:
+  std::vector<std::string> calls;
+  std::string failing;
+
+  void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) override {
+    Enter("SaveAxisFormats");
+    ProjectResultsGalleryStore::SaveAxisFormats(db, formats);
+  }
+  void SaveTitleFormats(dao::Database &db, const colTitles &titles) override {
+    Enter("SaveTitleFormats");
+    ProjectResultsGalleryStore::SaveTitleFormats(db, titles);
+  }
+  void SaveAResultGalleryNewSampleArray(dao::Database &db, const std::string &name,
+                                        const std::vector<double> &e, const std::vector<double> &n,
+                                        const std::vector<double> &d, clsErrorReport &errors) override {
+    Enter("SaveAResultGalleryNewSampleArray");
+    ProjectResultsGalleryStore::SaveAResultGalleryNewSampleArray(db, name, e, n, d, errors);
+  }
+  void SaveAResultGalleryGridDefinition(dao::Database &db, const clsGridDefinition &grid,
+                                        const std::string &name) override {
+    Enter("SaveAResultGalleryGridDefinition");
+    ProjectResultsGalleryStore::SaveAResultGalleryGridDefinition(db, grid, name);
+  }
+  void SaveAResultGalleryGridResultIncludeArray(dao::Database &db, const std::string &name,
+                                                const std::vector<bool> &included,
+                                                clsErrorReport &errors) override {
+    Enter("SaveAResultGalleryGridResultIncludeArray");
+    ProjectResultsGalleryStore::SaveAResultGalleryGridResultIncludeArray(db, name, included, errors);
+  }
+  void SaveAResultGalleryGridResultArray(dao::Database &db, const std::string &name,
+                                         const std::vector<double> &values, clsErrorReport &errors) override {
+    Enter("SaveAResultGalleryGridResultArray");
+    ProjectResultsGalleryStore::SaveAResultGalleryGridResultArray(db, name, values, errors);
+  }
+  void SaveAResultGalleryPointArray(dao::Database &db, const std::string &name, const std::vector<double> &e,
+                                    const std::vector<double> &n, const std::vector<double> &d,
+                                    const std::vector<double> &values, const std::vector<bool> &screenedOut,
+                                    const std::vector<bool> &included, clsErrorReport &errors) override {
+    Enter("SaveAResultGalleryPointArray");
+    ProjectResultsGalleryStore::SaveAResultGalleryPointArray(db, name, e, n, d, values, screenedOut, included,
+                                                             errors);
+  }
+  void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &graph,
+                                   const std::string &name) override {
+    Enter("SaveAResultGalleryLineGraph");
+    ProjectResultsGalleryStore::SaveAResultGalleryLineGraph(db, graph, name);
+  }
+  void SaveAResultGalleryTwoDimensionalArray(dao::Database &db, const std::string &name,
+                                             const std::vector<std::vector<double>> &values,
+                                             clsErrorReport &errors) override {
+    Enter("SaveAResultGalleryTwoDimensionalArray");
+    ProjectResultsGalleryStore::SaveAResultGalleryTwoDimensionalArray(db, name, values, errors);
+  }
+  void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &result) override {
+    Enter("SaveAResultGalleryGeneralInformation");
+    ProjectResultsGalleryStore::SaveAResultGalleryGeneralInformation(db, result);
+  }
+  void SaveAllCorrelationModels(dao::Database &db, long n, const colVariographySets *sets) override {
+    Enter("SaveAllCorrelationModels");
+    ProjectResultsGalleryStore::SaveAllCorrelationModels(db, n, sets);
+  }
+  void AddResultToContaminantTables(const std::string &name, dao::Database &db, const clsAnalysisTypes &types,
+                                    const clsMediaData &media, const std::vector<long> &mediumOf, long n,
+                                    long &out) override {
+    Enter("AddResultToContaminantTables");
+    ProjectResultsGalleryStore::AddResultToContaminantTables(name, db, types, media, mediumOf, n, out);
+  }
+
+private:
+  void Enter(const std::string &routine) {
+    calls.push_back(routine);
+    if (routine == failing)
+      vbrt::Raise(3043, "Disk or network error.");
+  }
+};
+
 class ResultsGalleryTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResultsGalleryCallsStandIn() = StandInResultsGalleryCalls{};
-    PanelStateStandIn() = StandInPanelState{};
+    results::SetResultsGalleryStore(&store);
+    paneltest::ResetStepPanelState();
     frmStepResultsGallery::RefreshStepPanel = [this] {
       ++panelRefreshes;
       contaminantsAtRefresh = glNumberOfContaminants;
@@ -123,7 +207,7 @@ protected:
     form->PopulateResultsGalleryListBox(*gcolResults);
     glPictureContent = 1;
     glSampleDesignID = 0;
-    auto &state = PanelStateStandIn();
+    auto &state = modGlobalVariables::gCurrentAnalyte;
     state.sampleEastings = {0, 1, 2};
     state.sampleNorthings = {0, 3, 4};
     state.sampleDepths = {0, 0, 0};
@@ -131,7 +215,7 @@ protected:
   }
   void TearDown() override {
     frmStepResultsGallery::RefreshStepPanel = nullptr;
-    ResultsGalleryCallsStandIn() = StandInResultsGalleryCalls{};
+    results::SetResultsGalleryStore(nullptr);
     gcolStepForms.reset();
     if (gdbKOVAFile)
       gdbKOVAFile->Close();
@@ -152,7 +236,7 @@ protected:
     glSampleDesignID = 0;
     glChemicalId = 0;
     glNumberOfContaminants = 0;
-    PanelStateStandIn() = StandInPanelState{};
+    paneltest::ResetStepPanelState();
   }
 
   // Types the name and presses "Add"; gives the message boxes shown.
@@ -178,12 +262,35 @@ protected:
                                          {dao::Value(row)}, dao::dbOpenDynaset);
     return rs->Eof() ? std::string("<missing>") : rs->Fields(0).Value().AsString();
   }
+  // Every table of the project with its columns and rows, in name order.
+  std::vector<std::string> DatabaseContents() {
+    std::vector<std::string> contents;
+    gdbKOVAFile->TableDefs().Refresh();
+    std::vector<std::string> tables;
+    for (const auto &def : gdbKOVAFile->TableDefs())
+      tables.push_back(def->Name());
+    std::sort(tables.begin(), tables.end());
+    for (const std::string &table : tables) {
+      contents.push_back("table " + table);
+      auto rs = gdbKOVAFile->OpenRecordset(modDatabaseOperations::BracketName(table), dao::dbOpenSnapshot);
+      for (; !rs->Eof(); rs->MoveNext()) {
+        std::string row;
+        for (int i = 0; i < rs->Fields().Count(); ++i) {
+          const dao::Value v = rs->Fields(i).Value();
+          row += rs->Fields(i).Name() + "=" + (v.IsNull() ? std::string("<null>") : v.AsString()) + ";";
+        }
+        contents.push_back(row);
+      }
+    }
+    return contents;
+  }
   std::shared_ptr<clsLayerDesign> StoredDesign(const std::string &resultName) {
     return gcolLayerDesigns->Item(gcolResults->Item(resultName)->LayerDesignName());
   }
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
+  WatchedStore store;
   frmStepResultsGallery *form = nullptr;
   int panelRefreshes = 0;
   long contaminantsAtRefresh = 0;
@@ -252,7 +359,7 @@ TEST_F(ResultsGalleryTest, RefusedNamesShowTheirMessageAndStoreNothing) {
     EXPECT_EQ(gcolLayerDesigns->Count(), 1);
     EXPECT_EQ(gcolTitles->Count(), 5);
     EXPECT_EQ(glNumberOfContaminants, 2);
-    EXPECT_TRUE(ResultsGalleryCallsStandIn().calls.empty());
+    EXPECT_TRUE(store.calls.empty());
     EXPECT_EQ(form->txtNewResultName->text(), c.name);
   }
 }
@@ -279,7 +386,7 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_TRUE(gabContaminantIsIncluded[3]);
   EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches[3], 0);
   EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport.size(), 3u + 12u);
-  EXPECT_TRUE(PanelStateStandIn().rebuildAnalysis);
+  EXPECT_TRUE(modGlobalVariables::gbRebuildAnalysis);
   EXPECT_EQ(panelRefreshes, 1);
   EXPECT_EQ(contaminantsAtRefresh, 3);
   EXPECT_EQ(DataSummaryName(3), n);
@@ -319,7 +426,7 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_EQ(Rows("Axis Formats"), 6);
 
   // Axis formats are written before title formats; the registration comes last.
-  const auto &calls = ResultsGalleryCallsStandIn().calls;
+  const auto &calls = store.calls;
   const std::vector<std::string> expected{"SaveAxisFormats",
                                           "SaveTitleFormats",
                                           "SaveAResultGalleryPointArray",
@@ -332,11 +439,11 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
 TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayFlags) {
   glPictureContent = 13;
   glSampleDesignID = 2; // a design on the estimation grid with estimates
-  auto &state = PanelStateStandIn();
+  auto &state = modGlobalVariables::gCurrentAnalyte;
   state.newSampleEastings = {0, 10, 20, 30};
   state.newSampleNorthings = {0, 11, 21, 31};
   state.newSampleDepths = {0, 0, 0, 0};
-  state.printLayerWithSample = true;
+  modGlobalVariables::gbPrintLayerWithSample = true;
   state.blockIncluded = {false, true, false, true};
   state.blockValues = {0, 1.5, 2.5, 3.5};
   gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
@@ -359,7 +466,7 @@ TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayF
 TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
   glPictureContent = 34;
   // 4 angles of 3 values each (entry 0 unused in both dimensions).
-  PanelStateStandIn().roseValues.assign(5, std::vector<double>{0, 1, 2, 3});
+  modGlobalVariables::gCurrentAnalyte.roseValues.assign(5, std::vector<double>{0, 1, 2, 3});
   EXPECT_EQ(Add("Rose"), QStringList{kSuccess});
   const auto result = gcolResults->Item("Rose");
   EXPECT_EQ(result->NumberOfRoseAngles, 4);
@@ -402,7 +509,7 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   for (const char *failing : {"SaveAResultGalleryPointArray", "SaveAResultGalleryGeneralInformation",
                               "AddResultToContaminantTables"}) {
     SCOPED_TRACE(failing);
-    ResultsGalleryCallsStandIn().fail = [failing](const std::string &routine) { return routine == failing; };
+    store.failing = failing;
     const long titleRows = TableExists("Title Formats") ? Rows("Title Formats") : -1;
     const std::string summaryRow3 = DataSummaryName(3);
     const long summaryRows = Rows("Data Summary");
@@ -427,13 +534,14 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
     EXPECT_EQ(form->txtNewResultName->text(), "Broken");
   }
   // Once the fault is gone the same name stores normally.
-  ResultsGalleryCallsStandIn().fail = nullptr;
+  store.failing.clear();
   EXPECT_EQ(Add("Broken"), QStringList{kSuccess});
   EXPECT_EQ(glNumberOfContaminants, 3);
 }
 
 // A failure after the result was registered as a contaminant in memory (the rewrite of the
-// data summary) takes the registration back as well.
+// data summary, which finds no rows of the two contaminants) takes the registration back as
+// well.
 TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   projecttables::DropTableIfExists(*gdbKOVAFile, "Data Summary");
   projecttables::CreateKeyedTable(*gdbKOVAFile, "Data Summary",
@@ -441,6 +549,7 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
                                    {"CASNumber", dao::dbText, true},
                                    {"ContaminantIsIncluded", dao::dbText, true},
                                    {"Log Transformed", dao::dbText, true},
+                                   {"Interpolation Method", dao::dbText, true},
                                    {"MediaType", dao::dbText, true},
                                    {"TableIndexer", dao::dbLong}});
   const auto names = gasContaminantNames;
@@ -452,8 +561,8 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
 
   const QStringList shown = Add("Late");
   // The registration ran up to the rewrite of the data summary.
-  ASSERT_FALSE(ResultsGalleryCallsStandIn().calls.empty());
-  EXPECT_EQ(ResultsGalleryCallsStandIn().calls.back(), "AddResultToContaminantTables");
+  ASSERT_FALSE(store.calls.empty());
+  EXPECT_EQ(store.calls.back(), "AddResultToContaminantTables");
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].startsWith("An error ("));
   EXPECT_EQ(glNumberOfContaminants, 2);
@@ -466,7 +575,7 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   EXPECT_EQ(gcolGeospatialParameters->Item("3"), taken);
   EXPECT_EQ(taken->ChosenInterpolationScheme(), 3);
   EXPECT_FALSE(gclsMediaData->MediaIsAvailable(10));
-  EXPECT_FALSE(PanelStateStandIn().rebuildAnalysis);
+  EXPECT_FALSE(modGlobalVariables::gbRebuildAnalysis);
   // The panel was refreshed with the result and again after it was taken back.
   EXPECT_EQ(panelRefreshes, 2);
   EXPECT_EQ(contaminantsAtRefresh, 2);
@@ -474,6 +583,46 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   EXPECT_EQ(gcolLayerDesigns->Count(), 1);
   EXPECT_FALSE(TableExists("Late General Information"));
   EXPECT_EQ(Rows("Data Summary"), 0);
+}
+
+// Each write of a store fails in turn: the store either succeeds whole, or is reported and
+// leaves the project's tables and the program's lists as they were.
+TEST_F(ResultsGalleryTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
+  glPictureContent = 13;
+  glSampleDesignID = 2; // new samples, the grid, its include flags and estimates
+  auto &state = modGlobalVariables::gCurrentAnalyte;
+  state.newSampleEastings = {0, 10, 20};
+  state.newSampleNorthings = {0, 11, 21};
+  state.newSampleDepths = {0, 0, 0};
+  state.blockIncluded = {false, true, true};
+  state.blockValues = {0, 1.5, 2.5};
+  results::SetResultsGalleryStore(nullptr); // the project's own store
+  bool sawFailure = false, sawSuccess = false;
+  for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<std::string> before = DatabaseContents();
+    dao::testing::FailNthWrite(n);
+    const QStringList shown = Add("Stored");
+    const bool hit = dao::testing::WritesSinceArmed() >= n;
+    dao::testing::FailNthWrite(0);
+    if (!hit) {
+      EXPECT_EQ(shown, QStringList{kSuccess});
+      EXPECT_EQ(gcolResults->Count(), 2);
+      EXPECT_EQ(glNumberOfContaminants, 3);
+      sawSuccess = true;
+      continue;
+    }
+    sawFailure = true;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("An error (")) << shown[0].toStdString();
+    EXPECT_EQ(DatabaseContents(), before);
+    EXPECT_EQ(gcolResults->Count(), 1);
+    EXPECT_FALSE(gcolTitles->Contains("Stored"));
+    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+    EXPECT_EQ(glNumberOfContaminants, 2);
+  }
+  EXPECT_TRUE(sawFailure);
+  EXPECT_TRUE(sawSuccess);
 }
 
 } // namespace

@@ -1,42 +1,23 @@
-// STAND-IN results gallery store and its neighbours (see the header).
-#include "main/ui/StandInResultsGalleryStore.h"
-
-#include <QTableWidget>
+#include "main/results/modResultsGalleryCode.h"
 
 #include "main/core/StandInPlotDescriptions.h"
 #include "main/core/StandInResultsAndReports.h"
-#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
-#include "main/core/clsMediaData.h"
-#include "main/data/DataStandIns.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
+
 using projecttables::FieldSpec;
 
-StandInResultsGalleryCalls &ResultsGalleryCallsStandIn() {
-  static StandInResultsGalleryCalls calls;
-  return calls;
-}
-
 namespace {
-
-// Records the call and raises the database's "could not write" error when a test asked
-// this routine to fail.
-void Enter(const std::string &routine) {
-  auto &calls = ResultsGalleryCallsStandIn();
-  calls.calls.push_back(routine);
-  if (calls.fail && calls.fail(routine))
-    vbrt::Raise(3043, "Disk or network error.");
-}
 
 // Runs a writer that records its failure in the error record instead of raising it.
 template <class F> void Recording(clsErrorReport &errors, const std::string &routine, F &&write) {
   try {
-    Enter(routine);
     write();
   } catch (const vbrt::RtError &e) {
     errors.setErrorID(e.Number());
@@ -187,7 +168,6 @@ void SaveAResultGalleryTwoDimensionalArray(dao::Database &db, const std::string 
 }
 
 void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &r) {
-  Enter("SaveAResultGalleryGeneralInformation");
   auto text = [](auto value) { return projecttables::NumberText(value); };
   auto flag = [](bool value) { return projecttables::FlagText(value); };
   std::vector<std::pair<std::string, std::string>> rows{
@@ -228,7 +208,6 @@ void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &r)
 
 void SaveAResultGalleryGridDefinition(dao::Database &db, const clsGridDefinition &grid,
                                       const std::string &resultName) {
-  Enter("SaveAResultGalleryGridDefinition");
   auto text = [](auto value) { return projecttables::NumberText(value); };
   auto rs = NewResultTable(db, resultName + " Results Grid Definition",
                            {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbText}});
@@ -243,7 +222,6 @@ void SaveAResultGalleryGridDefinition(dao::Database &db, const clsGridDefinition
 
 void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &,
                                  const std::string &resultName) {
-  Enter("SaveAResultGalleryLineGraph");
   // The graph description has no members yet; the table is made with its columns.
   auto rs = NewResultTable(db, resultName + " Results Line Graph",
                            {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbText}});
@@ -251,59 +229,3 @@ void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &,
 }
 
 } // namespace modResultsGalleryCode
-
-namespace {
-template <class Collection>
-void RewriteKeyTable(dao::Database &db, const std::string &table, const Collection &collection) {
-  auto rs = NewResultTable(db, table, {{"TableIndexer", dao::dbLong}, {"Key", dao::dbText}});
-  long indexer = 0;
-  for (const auto &item : collection) {
-    rs->AddNew();
-    rs->Set("TableIndexer", ++indexer);
-    rs->Set("Key", item->Key());
-    rs->Update();
-  }
-  rs->Close();
-}
-} // namespace
-
-namespace modDatabaseOperations {
-
-void SaveTitleFormats(dao::Database &db, const colTitles &titles) {
-  Enter("SaveTitleFormats");
-  RewriteKeyTable(db, "Title Formats", titles);
-}
-
-void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) {
-  Enter("SaveAxisFormats");
-  RewriteKeyTable(db, "Axis Formats", formats);
-}
-
-void SaveAllCorrelationModels(dao::Database &, long, const colVariographySets *) {
-  Enter("SaveAllCorrelationModels");
-}
-
-} // namespace modDatabaseOperations
-
-namespace modDataManagerFunctions {
-
-void AddResultToContaminantTables(const std::string &resultName, dao::Database &db,
-                                  const clsAnalysisTypes &analysisTypes, const clsMediaData &media,
-                                  const std::vector<long> &, long numberOfContaminants, long &outValue) {
-  Enter("AddResultToContaminantTables");
-  bool ok = true;
-  standin::UpdateContaminantTablesAfterImport({"", resultName}, {"", ""}, {0, 10}, db, analysisTypes,
-                                              numberOfContaminants, media, 0, {}, true, ok);
-  outValue = numberOfContaminants + 1;
-}
-
-void GridCellAtPoint(double x, double y, const QTableWidget &grid, long &row, long &column) {
-  row = grid.rowAt(static_cast<int>(y));
-  column = grid.columnAt(static_cast<int>(x));
-  if (row < 0 || column < 0) {
-    row = -1;
-    column = -1;
-  }
-}
-
-} // namespace modDataManagerFunctions

@@ -1,0 +1,31 @@
+#pragma once
+// The samples of the analyte the analyst is looking at, as the last retrieval left them,
+// and what the last picture computed from them. The step panel's checks, the point
+// information grid and the results gallery all read these one copy; a retrieval of another
+// contaminant's samples (the pooled checks do that) replaces them until the current
+// analyte's samples are retrieved again.
+#include <vector>
+
+struct CurrentAnalyteData {
+  // One entry per sample (a duplicate group counts once), 1-based; entry 0 unused.
+  std::vector<double> sampleValues{0.0};
+  std::vector<double> sampleEastings{0.0}, sampleNorthings{0.0}, sampleDepths{0.0};
+  std::vector<bool> dataIncluded{false};
+  // The row id of each sample (below 1 for a sample without a row of its own) and the
+  // value the picture plots for it.
+  std::vector<long> sampleRecordIds{0};
+  std::vector<double> plottedValues{0.0};
+  bool depthsPresent = false;
+  // The sample indexes listed in the point information grid (1-based, entry 0 unused).
+  std::vector<long> selectedPoints{0};
+  // Block include flags of the estimation grid and the block values of the last estimation.
+  std::vector<bool> blockIncluded;
+  std::vector<double> blockValues;
+  // The last point result at the sample locations, with its screened-out and include flags.
+  std::vector<double> pointValues;
+  std::vector<bool> pointScreenedOut, pointIncluded;
+  // The new sample locations of the last sample design.
+  std::vector<double> newSampleEastings, newSampleNorthings, newSampleDepths;
+  // The rose diagram's value table [angle][value], entry 0 unused in both.
+  std::vector<std::vector<double>> roseValues;
+};

@@ -1,0 +1,150 @@
+#include "main/data/modDataManagerFunctions.h"
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modDataManagerFunctions {
+
+void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &priorName,
+                                          clsDataSpatialExtent &extent, long &eastingBlockResolution,
+                                          long &northingBlockResolution, std::string &layerDesignName,
+                                          double &threshold, bool &hasOnlyDefaultValues) {
+  auto rs = db.OpenRecordset("Select * from [Professional Judgment Manager] where Name = ?",
+                             {dao::Value(priorName)}, dao::dbOpenSnapshot);
+  if (rs->Eof())
+    vbrt::Raise(3021, "No current record.");
+  extent.setEastingMinimum(rs->Fields("EastingMinimum").Value().AsDouble());
+  extent.setEastingMaximum(rs->Fields("EastingMaximum").Value().AsDouble());
+  extent.setNorthingMinimum(rs->Fields("NorthingMinimum").Value().AsDouble());
+  extent.setNorthingMaximum(rs->Fields("NorthingMaximum").Value().AsDouble());
+  eastingBlockResolution = static_cast<long>(rs->Fields("EastingBlockResolution").Value().AsLong());
+  northingBlockResolution = static_cast<long>(rs->Fields("NorthingBlockResolution").Value().AsLong());
+  layerDesignName = rs->Fields("Layer Design").Value().AsString();
+  threshold = rs->Fields("Threshold").Value().AsDouble();
+  hasOnlyDefaultValues = rs->Fields("HasOnlyDefaultValues").Value().AsBool();
+  rs->Close();
+}
+
+void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                                  long numberOfColumns, const std::string &tableName, bool &goOn) {
+  goOn = false;
+  auto table = db.OpenRecordset(modDatabaseOperations::BracketName(tableName), dao::dbOpenDynaset);
+  while (!table->Eof()) {
+    for (long c = 1; c <= numberOfColumns; ++c) {
+      dao::Value value = table->Fields(static_cast<int>(c - 1)).Value();
+      std::string message;
+      long code = 0;
+      bool ok = true;
+      modDatabaseOperations::CheckDataEntryCell(value.IsNull() ? std::string() : value.AsString(), c,
+                                                primaryDataColumns, true, message, code, ok);
+      if (!ok) {
+        forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+        return;
+      }
+    }
+    table->MoveNext();
+  }
+  goOn = true;
+}
+
+namespace {
+
+bool TableExists(dao::Database &db, const std::string &table) {
+  db.TableDefs().Refresh();
+  return db.TableDefs().Find(table) != nullptr;
+}
+
+// The new contaminants' rows of one analysis type's index table.
+void AddToIndexTable(dao::Database &db, const std::string &table, bool general,
+                     const std::vector<std::string> &names, const std::vector<std::string> &cas,
+                     long previousCount) {
+  auto rs = db.OpenRecordset(modDatabaseOperations::BracketName(table), dao::dbOpenDynaset);
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    const long number = previousCount + static_cast<long>(k);
+    rs->AddNew();
+    rs->Set("TableIndexer", dao::Value(number));
+    rs->Set("Officially Assigned", dao::Value(false));
+    rs->Set("Assigned Contaminant Names", dao::Value(names[k]));
+    rs->Set("Assigned CasNumbers", dao::Value(k < cas.size() ? cas[k] : std::string()));
+    rs->Set("Index", dao::Value(general ? number : 0L));
+    rs->Update();
+  }
+  rs->Close();
+}
+
+// The new contaminants' rows of "Data Summary", with the pooled rows moved behind them.
+void AddToDataSummary(dao::Database &db, const std::vector<std::string> &names,
+                      const std::vector<std::string> &cas, const std::vector<long> &media, long previousCount,
+                      const clsMediaData &mediaRecord) {
+  db.Execute("DELETE FROM [Data Summary] WHERE TableIndexer > ?", {dao::Value(previousCount)});
+  auto rs = db.OpenRecordset("[Data Summary]", dao::dbOpenDynaset);
+  const long added = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    rs->AddNew();
+    rs->Set("Name", dao::Value(names[k]));
+    rs->Set("CASNumber", dao::Value(k < cas.size() ? cas[k] : std::string()));
+    rs->Set("ContaminantIsIncluded", dao::Value("True"));
+    rs->Set("Log Transformed", dao::Value("0"));
+    rs->Set("Interpolation Method", dao::Value("2"));
+    rs->Set("MediaType", dao::Value(std::to_string(k < media.size() ? media[k] : 0)));
+    rs->Set("TableIndexer", dao::Value(previousCount + static_cast<long>(k)));
+    rs->Update();
+  }
+  for (long m = 1; m <= 11; ++m) {
+    rs->AddNew();
+    rs->Set("Name", dao::Value("All" + mediaRecord.FullMediaName(m)));
+    rs->Set("TableIndexer", dao::Value(previousCount + added + m));
+    rs->Update();
+  }
+  rs->Close();
+}
+
+} // namespace
+
+// A registration row that cannot be stored fails the call: the caller's transaction then
+// keeps the project as it was. Only the reading of the date range is done with errors
+// ignored; its limits are written only when it was read.
+void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
+                                        const std::vector<std::string> &cas, const std::vector<long> &media,
+                                        dao::Database &db, const clsAnalysisTypes &types, long previousCount,
+                                        const clsMediaData &mediaRecord, long,
+                                        const std::vector<long> &primaryDataColumns, bool skip, bool &ok) {
+  const long added = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
+  for (long t = 1; t <= types.Number(); ++t) {
+    const std::string table = types.Name(t) + " Indexes";
+    if (TableExists(db, table))
+      AddToIndexTable(db, table, t == 1, names, cas, previousCount);
+  }
+  if (TableExists(db, "Data Summary"))
+    AddToDataSummary(db, names, cas, media, previousCount, mediaRecord);
+  if (skip || !ok)
+    return;
+  const long time = primaryDataColumns.at(modDatabaseOperations::kRoleTime);
+  if (time != -1) {
+    std::string first, last;
+    if (vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, first, last); })) {
+      bool written = false;
+      modDatabaseOperations::WriteTimeIntervalLimits(db, first, last, written);
+    }
+  }
+  modDatabaseOperations::WriteNumberOfContaminants(db, previousCount + added);
+  ok = true;
+}
+
+void AddResultToContaminantTables(const std::string &resultName, dao::Database &db,
+                                  const clsAnalysisTypes &analysisTypes, const clsMediaData &media,
+                                  const std::vector<long> &, long numberOfContaminants, long &outValue) {
+  bool ok = true;
+  UpdateContaminantTablesAfterImport({"", resultName}, {"", ""}, {0, 10}, db, analysisTypes,
+                                     numberOfContaminants, media, 0, {}, true, ok);
+  outValue = numberOfContaminants + 1;
+}
+
+} // namespace modDataManagerFunctions

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "main/core/StandInModellingServices.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/modDatabaseOperations.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"

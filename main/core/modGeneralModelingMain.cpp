@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QThread>
 
-#include "main/core/StandInWindows.h"
 #include "main/core/frmOpeningWizard.h"
 #include "main/core/frmSplash.h"
 #include "main/core/modGlobalVariables.h"
@@ -15,6 +14,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmFindLabel.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"

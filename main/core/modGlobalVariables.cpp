@@ -5,20 +5,32 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInRiskLibrary.h"
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/DefaultLegends.h"
+#include "main/core/clsAlphaBetaData.h"
+#include "main/core/clsCrossValidationInformation.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsGraphStructure.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsLegend.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/clsDuplicatesData.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmPolygonPointEditor.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Twips.h"
+#include "risklib/humanhealth/HumanHealthObjects.h"
 
 namespace modGlobalVariables {
 

@@ -18,10 +18,11 @@
 #include <QToolButton>
 
 #include "main/core/IgnoringErrors.h"
-#include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/plot/frmMap.h"
 
 namespace modGlobalVariables {
 

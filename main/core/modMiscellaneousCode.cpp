@@ -11,7 +11,6 @@
 #include <cmath>
 #include <set>
 
-#include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/AppPaths.h"

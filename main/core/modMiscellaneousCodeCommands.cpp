@@ -2,8 +2,10 @@
 #include <QString>
 #include <algorithm>
 
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsPolygonLevel.h"
+
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
@@ -48,7 +50,8 @@ void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &
   }
 }
 
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn, bool &ok) {
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok) {
   ok = false;
   frmNewPolygonLevel dialog;
   dialog.ShowTheForm(levels, name, basedOn, ok);

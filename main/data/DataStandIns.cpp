@@ -102,8 +102,8 @@ void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName, A
 
 } // namespace standin
 
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/project/modDatabaseOperations.h"
 

@@ -1,8 +1,9 @@
 // Loading the project state from the open working copy.
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/clsDuplicatesData.h"

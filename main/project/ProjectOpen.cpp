@@ -1,6 +1,5 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -10,6 +9,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"

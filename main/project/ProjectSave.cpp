@@ -1,8 +1,10 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/clsDuplicatesData.h"

@@ -1,6 +1,5 @@
 #include "main/project/ProjectStatus.h"
 
-#include "main/core/StandInWindows.h"
 #include "main/ui/frmTheMainForm.h"
 
 #include <QLabel>

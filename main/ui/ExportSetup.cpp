@@ -1,6 +1,6 @@
 #include "main/ui/ExportSetup.h"
 
-#include "main/core/StandInModellingServices.h"
+#include "main/plot/PictureContentTests.h"
 #include "platform/forms/MsgBox.h"
 
 namespace {
@@ -44,7 +44,8 @@ void RunPictureExport(const ExportSituation &s, ExportWriters &w, const QString 
     w.ExportDataScreen(fullPath);
   if (In(content, {2, 4, 6}))
     w.ExportHistogramBins(fullPath);
-  if (modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(content, s.mediaId, s.samplingChoice))
+  if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, s.mediaId,
+                                                                               s.samplingChoice))
     ExportEstimates(s, w, folder, fileName, fullPath);
   if (content == 7)
     w.ExportGridSpecification(fullPath);

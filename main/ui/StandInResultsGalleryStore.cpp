@@ -3,13 +3,14 @@
 
 #include <QTableWidget>
 
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsTitles.h"
 #include "main/data/DataStandIns.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"

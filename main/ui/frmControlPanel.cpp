@@ -8,27 +8,28 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "main/core/StandInDataManagement.h"
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
+#include "main/analysis/RiskLibrary.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
+#include "main/core/modFldsReg.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/data/modGeneral.h"
+#include "main/plot/PictureDispatcher.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
@@ -52,27 +53,11 @@ using K = StepForm::Kind;
 namespace {
 
 StandInPanelState gPanelState;
-PictureDispatcherStandIn gDefaultDispatcher;
-PictureDispatcherStandIn *gDispatcher = nullptr;
 
 } // namespace
 
 StandInPanelState &PanelStateStandIn() {
   return gPanelState;
-}
-
-PictureDispatcherStandIn &PictureDispatcher() {
-  return gDispatcher ? *gDispatcher : gDefaultDispatcher;
-}
-
-PictureDispatcherStandIn *SetPictureDispatcher(PictureDispatcherStandIn *dispatcher) {
-  PictureDispatcherStandIn *previous = &PictureDispatcher();
-  gDispatcher = dispatcher;
-  return previous;
-}
-
-void PictureDispatcherStandIn::InitiateMajorMappingFunctions(long pictureContent) {
-  requestedContents.push_back(pictureContent);
 }
 
 frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 8340) {
@@ -467,11 +452,11 @@ void frmControlPanel::ShowResultsNow() {
     return;
   HalfwayLoad();
   if (analysis == 5 && mGoalId == 24)
-    PictureDispatcher().PerformMARSSIMDataAnalysis();
+    analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
   else if (content == 0)
     forms::MsgBox("There is no picture for this goal under the current analysis.", forms::vbOKOnly);
   else
-    PictureDispatcher().InitiateMajorMappingFunctions(content);
+    plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content);
   SetDocumentFormatEnabledProperties(glPictureContent, gbNullPictureShown);
 }
 

@@ -15,12 +15,14 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
+#include "main/plot/PictureContentTests.h"
+
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsEventSuppression.h"
@@ -32,14 +34,18 @@
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDuplicates.h"
+#include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmSetBackGroundData.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/model/GeostatisticsSteps.h"
+#include "main/ui/results/ResultsSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -56,9 +62,6 @@ using namespace modGlobalVariables;
 using namespace panelsupport;
 
 namespace {
-
-StepServicesStandIn gDefaultServices;
-StepServicesStandIn *gServices = nullptr;
 
 constexpr long kBackgroundMedium = 11;
 constexpr long kGeobayesianMedium = 8;
@@ -86,16 +89,6 @@ template <class F> void WithClicksSuppressed(F &&change) {
 }
 
 } // namespace
-
-StepServicesStandIn &StepServices() {
-  return gServices ? *gServices : gDefaultServices;
-}
-
-StepServicesStandIn *SetStepServices(StepServicesStandIn *services) {
-  StepServicesStandIn *previous = &StepServices();
-  gServices = services;
-  return previous;
-}
 
 // ---------------------------------------------------------------- load, paint, unload
 
@@ -189,11 +182,11 @@ void frmControlPanel::lblStep_Click(long position) {
     FormatStepHasBeenClicked(glPictureContent);
     break;
   case 6:
-    StepServices().UpdateAutoDocumentation(glPictureContent,
-                                           !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
+    results::CurrentResultsSteps().UpdateAutoDocumentation(
+        glPictureContent, !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
     break;
   case 25:
-    StepServices().SetupGeoBayesianApproach();
+    analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
     break;
   case 19:
     SetSoftDataSupport();
@@ -212,7 +205,7 @@ void frmControlPanel::lblStep_Click(long position) {
   if (gclsSelectionState)
     gclsSelectionState->setStep(mCurrentStepId);
   if (mCurrentStepId == 32)
-    StepServices().MakeSureFormIsUptoDateWhenUserClicksOnStep();
+    design::CurrentDesignSteps().MakeSureFormIsUptoDateWhenUserClicksOnStep();
 }
 
 long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analysisType) {
@@ -246,7 +239,7 @@ long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analy
 
 void frmControlPanel::ReturnToBasePicture() {
   const long content = BasePictureContent(WhatIsTheFirstStep(), mGoalId, SelectedAnalysis());
-  PictureDispatcher().InitiateMajorMappingFunctions(content);
+  plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content);
   glPictureContent = content;
   SetDocumentFormatEnabledProperties(glPictureContent, gbNullPictureShown);
 }
@@ -266,7 +259,7 @@ void frmControlPanel::GetBackgroundDataMatch() {
 
 void frmControlPanel::SetSoftDataSupport() {
   bool cancelled = false;
-  StepServices().ChangeSoftModelThreshold(cancelled);
+  model::CurrentGeostatisticsSteps().ChangeSoftModelThreshold(cancelled);
   if (!cancelled)
     ReturnToBasePicture();
 }
@@ -302,7 +295,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     RefillForTheProject();
 
   if (glChemicalId > 0) {
-    StepServices().SetupConeForm();
+    model::CurrentGeostatisticsSteps().SetupConeForm();
     if (gbProjectIsLoading)
       RefillListsWhileLoading();
     if (gdbKOVAFile) {
@@ -376,7 +369,7 @@ void frmControlPanel::RefillForTheProject() {
       const long stored = gclsSampleDesignParameters ? gclsSampleDesignParameters->TieBreakerSeed() : -999;
       seed->setText(stored == -999 ? QString() : QString::number(stored));
     }
-    StepServices().SetUpSampleDesignForm();
+    design::CurrentDesignSteps().SetUpSampleDesignForm();
   }
   if (!gclsInterview)
     gclsInterview = std::make_shared<clsInterview>();
@@ -393,14 +386,14 @@ void frmControlPanel::RefillForTheProject() {
   if (glKOVAFileType == 1 || glKOVAFileType == 2)
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
-  StepServices().InitializeFormatAndOverlaySteps();
+  results::CurrentResultsSteps().InitializeFormatAndOverlaySteps();
   grdPointInformation->setVisible(true);
   grdPointInformation->update();
-  StepServices().PopulateSampleDesignComboBox();
+  design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   frame.Map().GraphicsPictureBox->setEnabled(true);
   if (gfrmEditHTMLReport)
     frame.RefreshReportMenu();
-  WithClicksSuppressed([] { StepServices().PopulateReportCombo(); });
+  WithClicksSuppressed([] { results::CurrentResultsSteps().PopulateReportCombo(); });
   if (auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27); gallery && gcolResults)
     gallery->PopulateResultsGalleryListBox(*gcolResults);
   if (gclsPictureProperties) {
@@ -601,7 +594,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
 }
 
 void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
-  using namespace modGraphicFunctionsLibrary;
+  const plot::PictureContentTests &tests = plot::CurrentPictureContentTests();
   auto *format = gcolStepForms ? gcolStepForms->Get<frmStepFormat>(5) : nullptr;
   if (!format || !gcolTitles || !gcolAxisFormats || !gclsAnalysisTypes)
     return;
@@ -615,11 +608,12 @@ void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
       return;
     key = gclsResult->Name();
     content = gclsResult->ResultType();
-    map = PictureContentIsBasedOnAGridDefinition(content, 0, medium) || PictureContentIsDataPlot(content, 0);
+    map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) ||
+          tests.PictureContentIsDataPlot(content, 0);
   } else {
     key = std::to_string(pictureContent);
-    map = PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
-          PictureContentIsDataPlot(content, 0);
+    map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
+          tests.PictureContentIsDataPlot(content, 0);
   }
   const long decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
   if (map)

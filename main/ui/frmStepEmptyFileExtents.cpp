@@ -9,10 +9,10 @@
 #include <functional>
 #include <map>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"

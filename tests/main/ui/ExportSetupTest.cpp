@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "tests/main/plot/PictureContentTestsFake.h"
+
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmControlPanel.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -57,6 +59,7 @@ struct Case {
 };
 
 TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
+  const PictureContentTestsFake pictureContents;
   const Case cases[] = {
       {"sample data", 18, 0, 0, 0, false, "a.csv", {"DataPoints F\\a.csv"}, false},
       {"gallery picture counts as its stored content",

@@ -7,21 +7,20 @@
 #include <functional>
 #include <map>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInRiskLibrary.h"
-#include "main/core/StandInSiteSpace.h"
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/PictureDispatcherStandIn.h"
+#include "main/plot/PictureContentTests.h"
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
@@ -32,6 +31,10 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/analysis/RiskLibraryFake.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/PanelTestState.h"
 
 using namespace modGlobalVariables;
@@ -128,7 +131,9 @@ protected:
     galContaminantsOfMedium[2] = {0, 1, 2, 3};
     PanelStateStandIn() = StandInPanelState{};
     PanelStateStandIn().methodOfComboIndex = {0, 5, 2, 3, 4, 1};
-    SetPictureDispatcher(&dispatcher);
+    plot::SetPictureDispatcher(&dispatcher);
+    analysis::SetRiskLibrary(&riskLibrary);
+    model::SetModellingCore(&modellingCore);
     FillValidSiteExtents();
     auto *methods = gcolStepForms->Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod");
     for (const char *m : {"Natural Neighbor", "Inverse Distance", "Ordinary Kriging", "Indicator Kriging",
@@ -136,7 +141,9 @@ protected:
       methods->addItem(m);
   }
   void TearDown() override {
-    SetPictureDispatcher(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    analysis::SetRiskLibrary(nullptr);
+    model::SetModellingCore(nullptr);
     gcolStepForms.reset();
     gcolVariographySets.reset();
     gcolGeospatialParameters.reset();
@@ -192,7 +199,10 @@ protected:
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
-  PictureDispatcherStandIn dispatcher;
+  PictureDispatcherFake dispatcher;
+  RiskLibraryFake riskLibrary;
+  ModellingCoreFake modellingCore;
+  PictureContentTestsFake pictureContents;
   frmControlPanel panel;
 };
 
@@ -875,12 +885,12 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   gclsAnalysisTypes->setSelectedAnalysis(2);
   Settings(2).setChosenInterpolationScheme(3);
   Settings(2).setEstimationOption(2);
-  const long before = modRiskFunctions::ChooseRiskScenarioRequests();
+  const long before = riskLibrary.scenarioChoices;
   gdMapDrawSwitch = 0;
   responder.clear();
   panel.CheckForm(17);
   EXPECT_FALSE(gbStepParametersOK);
-  EXPECT_EQ(modRiskFunctions::ChooseRiskScenarioRequests(), before + 1);
+  EXPECT_EQ(riskLibrary.scenarioChoices, before + 1);
   EXPECT_EQ(gdMapDrawSwitch, 1);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -893,13 +903,13 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   responder.clear();
   panel.CheckForm(17);
   EXPECT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(modRiskFunctions::ChooseRiskScenarioRequests(), before + 2);
+  EXPECT_EQ(riskLibrary.scenarioChoices, before + 2);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbHourglass);
   // Other analyses and contents ask no scenario.
   gclsAnalysisTypes->setSelectedAnalysis(1);
   panel.CheckForm(17);
   panel.CheckForm(8);
-  EXPECT_EQ(modRiskFunctions::ChooseRiskScenarioRequests(), before + 2);
+  EXPECT_EQ(riskLibrary.scenarioChoices, before + 2);
 }
 
 TEST_F(ChecksTest, ADensityAboveOneIsRefusedByTheTextCheck) {
@@ -939,7 +949,7 @@ TEST(CheckServicesTest, EmpiricalCdfAtCutoffsMatchesHandCountedFractions) {
 }
 
 TEST(CheckServicesTest, PictureContentTables) {
-  using namespace modGraphicFunctionsLibrary;
+  const PictureContentTestsFake tables;
   struct Case {
     long content, design, medium;
     bool grid, interpolant;
@@ -952,9 +962,9 @@ TEST(CheckServicesTest, PictureContentTables) {
       {45, 0, 2, true, true},  {62, 0, 2, false, false}, {1, 0, 8, true, false},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(PictureContentIsBasedOnAGridDefinition(c.content, c.design, c.medium), c.grid)
+    EXPECT_EQ(tables.PictureContentIsBasedOnAGridDefinition(c.content, c.design, c.medium), c.grid)
         << c.content << "/" << c.design << "/" << c.medium;
-    EXPECT_EQ(PictureContentUsesTheInterpolant(c.content, c.medium, c.design), c.interpolant)
+    EXPECT_EQ(tables.PictureContentUsesTheInterpolant(c.content, c.medium, c.design), c.interpolant)
         << c.content << "/" << c.design;
   }
 }

@@ -5,15 +5,18 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
+
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
@@ -181,6 +184,7 @@ protected:
     return gcolLayerDesigns->Item(gcolResults->Item(resultName)->LayerDesignName());
   }
 
+  PictureContentTestsFake pictureContents;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   frmStepResultsGallery *form = nullptr;

@@ -4,7 +4,6 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
-
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/clsDuplicatesData.h"

@@ -29,7 +29,6 @@
 #include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/ui/ExportSetup.h"
-
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"

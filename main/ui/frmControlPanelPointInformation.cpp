@@ -9,8 +9,6 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "main/core/clsSampleDesignParameters.h"
-
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -18,12 +16,12 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/ExportSetup.h"
-
 #include "main/ui/StandInPanelState.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"

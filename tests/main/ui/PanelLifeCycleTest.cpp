@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/main/plot/PictureContentTestsFake.h"
-
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -43,6 +41,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/forms/Twips.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepServicesFake.h"

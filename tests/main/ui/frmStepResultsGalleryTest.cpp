@@ -5,8 +5,6 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "tests/main/plot/PictureContentTestsFake.h"
-
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -31,6 +29,7 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;

@@ -11,7 +11,7 @@ bool In(long value, std::initializer_list<long> set) {
   return false;
 }
 
-void ExportEstimates(const ExportSituation &s, ExportWriters &w, const QString &folder,
+void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const QString &folder,
                      const QString &fileName, const QString &fullPath) {
   if (fileName.endsWith(".csv", Qt::CaseSensitive)) {
     w.ExportGridEstimates(fullPath);
@@ -32,7 +32,7 @@ void ExportEstimates(const ExportSituation &s, ExportWriters &w, const QString &
 }
 } // namespace
 
-void RunPictureExport(const ExportSituation &s, ExportWriters &w, const QString &folder,
+void RunPictureExport(const ExportSituation &s, results::ExportWriters &w, const QString &folder,
                       const QString &fileName) {
   const long content = s.pictureContent == 41 ? s.storedResultType : s.pictureContent;
   const QString fullPath = folder + "\\" + fileName;

@@ -28,6 +28,7 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ExportWriters.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
 #include "main/ui/StandInPanelState.h"
@@ -485,8 +486,7 @@ void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
   modFldsReg::GetArcViewRegistryValue("", "PATH", arcView);
   situation.arcViewFolder = QString::fromStdString(arcView);
   situation.programFolder = QString::fromStdString(gsProgramFolder);
-  StandInExportWriters standIn;
-  RunPictureExport(situation, Exporters ? *Exporters : standIn, folder, fileName);
+  RunPictureExport(situation, results::CurrentExportWriters(), folder, fileName);
 }
 
 // ---------------------------------------------------------------- analysis type

@@ -11,7 +11,7 @@
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/AutofitSettings.h"
+#include "main/model/AutofitSettings.h"
 #include "main/ui/DialogControls.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -69,7 +69,7 @@ frmCorrelationAutofit::frmCorrelationAutofit() {
 }
 
 void frmCorrelationAutofit::ShowForm(bool &cancelled) {
-  StandInAutofitSettings &settings = StandInAutofit();
+  model::AutofitSettings &settings = model::CurrentAutofitSettings();
   mCancelled = cancelled;
   rbtnBoth->setChecked(settings.UseBothStructures);
   rbtnSingle->setChecked(!settings.UseBothStructures);

@@ -2,7 +2,6 @@
 // tables are written directly; every other table comes from a real project creation.
 // Besides the time of each operation, the counters give the time of each step and its
 // share of the operation.
-#include "main/core/StandInWindows.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"

@@ -4,7 +4,9 @@
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
-#include "main/core/StandInWindows.h"
+#include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/plot/frmMap.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/WindowState.h"
@@ -55,6 +57,19 @@ void AppWindows::ReleaseStepPanelObjects() {
         form->hide();
   });
   gclsInterview.reset();
+}
+
+void AppWindows::CreateReportViewer() {
+  LetGoOfStateWindowsAtExit();
+  gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
+}
+
+void AppWindows::ReleaseReportViewer() {
+  if (gfrmEditHTMLReport) {
+    gfrmEditHTMLReport->hide();
+    gfrmEditHTMLReport->UnloadThisForm();
+  }
+  gfrmEditHTMLReport.reset();
 }
 
 void AppWindows::ClearStepPanel() {

@@ -13,6 +13,8 @@ public:
   void CreateStepPanelObjects() override;
   void SizeStepForms() override;
   void ReleaseStepPanelObjects() override;
+  void CreateReportViewer() override;
+  void ReleaseReportViewer() override;
   void ClearStepPanel() override;
   void ResetWindows() override;
   void ApplyCommandState() override;

@@ -18,11 +18,12 @@
 #include <QToolButton>
 
 #include "main/app/ResetWindows.h"
-#include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/plot/frmMap.h"
 #include "platform/vbrt/RtError.h"
 
 namespace app {

@@ -26,6 +26,10 @@ public:
   // Stops the step panel's pending first paint, hides every step form and drops the
   // interview.
   virtual void ReleaseStepPanelObjects() {}
+  // Creates the HTML report viewer the state holds (a fresh one replaces the previous).
+  virtual void CreateReportViewer() {}
+  // Hides and unloads the report viewer, then drops it.
+  virtual void ReleaseReportViewer() {}
 
   // --- the session reset ---
   // Clears the step panel's variables and shows the plot window.

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "main/core/StandInModellingServices.h"
+#include "main/core/modFldsReg.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
@@ -67,13 +67,12 @@ std::string PictureOutputFilter(bool pictureHasEstimatedValues, bool arcViewFoun
          "(*.3grd)|*.3grd|All Files(*.*)|*.*";
 }
 
-void ChoosePictureOutputFile(std::string &folder, std::string &fileName, bool &ok) {
+void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder, std::string &fileName,
+                             bool &ok) {
   using namespace modGlobalVariables;
   for (;;) {
     ok = false;
-    const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
-    const bool estimated = modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(
-        glPictureContent, mediaId, glSampleDesignID);
+    const bool estimated = pictureHasEstimatedValues;
     std::string arcViewFolder;
     const bool arcView = estimated && modFldsReg::GetArcViewRegistryValue({}, "PATH", arcViewFolder);
     forms::CommonDialog dialog;

@@ -16,9 +16,11 @@ void ShowFileDialog(forms::CommonDialog &dialog, bool openDialog, const std::str
 std::string FileNameFromPath(const std::string &path);
 // The text up to and including the last folder separator; the whole path without one.
 std::string FolderFromPath(const std::string &path);
-// The save dialog of the Output To File tool: the file types depend on the current
-// picture; returns the folder (without a closing separator) and the file name.
-void ChoosePictureOutputFile(std::string &folder, std::string &fileName, bool &ok);
+// The save dialog of the Output To File tool: the file types depend on whether the current
+// picture carries estimated block values; returns the folder (without a closing separator)
+// and the file name.
+void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder, std::string &fileName,
+                             bool &ok);
 // The filter the Output To File tool offers for a picture.
 std::string PictureOutputFilter(bool pictureHasEstimatedValues, bool arcViewFound);
 

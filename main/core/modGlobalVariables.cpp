@@ -4,17 +4,31 @@
 #include <QCoreApplication>
 #include <filesystem>
 
+#include "main/core/DefaultLegends.h"
 #include "main/core/ProgramWindows.h"
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInRiskLibrary.h"
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/clsAlphaBetaData.h"
+#include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsGraphStructure.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsLegend.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmPolygonPointEditor.h"
+#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/Twips.h"
+#include "risklib/humanhealth/HumanHealthObjects.h"
 
 namespace modGlobalVariables {
 
@@ -27,7 +41,6 @@ long glPictureContentBeforeDistribution = 0;
 bool gbUserBoundariesAreDefined = false;
 std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
 std::shared_ptr<clsEventSuppression> gclsEventSuppression;
-std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
 std::shared_ptr<colHTMLReports> gcolHTMLReports;
 long glCurrentStep = 0;
 std::shared_ptr<clsDataSpatialExtent> gclsUserDefinedSite;
@@ -183,27 +196,16 @@ void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, 
   }
 }
 
-// Windows must not be destroyed after the application object: when it goes, the
-// program-wide window references are let go without destroying what they hold.
-void LetGoOfWindowsAtExit() {
-  new std::shared_ptr<frmEditHTMLReport>(std::move(gfrmEditHTMLReport));
-}
-
 } // namespace
 
 void CreateGlobalObjects() {
-  static const bool exitHandled = [] {
-    qAddPostRoutine(LetGoOfWindowsAtExit);
-    return true;
-  }();
-  (void)exitHandled;
   glLabelSearchMarker = 1;
   glPictureContentBeforeDistribution = 0;
   kova::Windows().LoadPlotWindow();
   gbUserBoundariesAreDefined = false;
   gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
   gclsEventSuppression = std::make_shared<clsEventSuppression>();
-  gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
+  kova::Windows().CreateReportViewer();
   gcolHTMLReports = std::make_shared<colHTMLReports>();
   gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::programFolderU8() + "/RiskModels");
   kova::Windows().CreatePolygonPointEditor();
@@ -391,13 +393,7 @@ void ReleaseGlobalObjects() {
   gadVariogramLags.clear();
   galVariogramPairs.clear();
 
-  vbrt::IgnoreErrors([] {
-    if (gfrmEditHTMLReport) {
-      gfrmEditHTMLReport->hide();
-      gfrmEditHTMLReport->UnloadThisForm();
-    }
-  });
-  gfrmEditHTMLReport.reset();
+  vbrt::IgnoreErrors([] { kova::Windows().ReleaseReportViewer(); });
 
   glKOVAFileType = 0;
   gcolGeospatialParameters.reset();
@@ -495,7 +491,7 @@ void ReleaseGlobalObjects() {
 
 void ResetWindows() {
   galInterviewIdOfComboIndex.clear();
-  gfrmEditHTMLReport.reset();
+  kova::Windows().ReleaseReportViewer();
   kova::Windows().ResetWindows();
 }
 

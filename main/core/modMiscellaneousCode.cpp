@@ -9,7 +9,6 @@
 #include <set>
 
 #include "main/core/ProgramWindows.h"
-#include "main/core/StandInWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"

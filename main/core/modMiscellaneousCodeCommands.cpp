@@ -2,10 +2,11 @@
 #include <QString>
 #include <algorithm>
 
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/forms/MsgBox.h"

@@ -1,9 +1,9 @@
 // The two import drivers: the first data of a project without data, and appending an
 // import file to a project that holds data.
 #include "main/core/Feedback.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataTableSupport.h"

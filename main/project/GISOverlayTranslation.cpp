@@ -1,6 +1,6 @@
 #include "main/project/GISOverlayTranslation.h"
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsGISDraw.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/gis/DXFReader.h"
 #include "platform/gis/ShapeTranslator.h"

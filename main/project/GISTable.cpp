@@ -1,5 +1,5 @@
 // The "GIS Table": the overlay files of a project kept by path, colour and on flag.
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/GISOverlayTranslation.h"

@@ -1,6 +1,7 @@
 // The list tables: "HTMLReports", "Result Gallery Table", "Recent Date Queries", and the
 // readers of "Number Format Table" and "Legend Keys".
-#include "main/core/StandInResultsAndReports.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsResult.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/forms/MsgBox.h"

@@ -1,7 +1,6 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
 #include "main/core/ProgramWindows.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInWindows.h"
+#include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -9,6 +8,7 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
@@ -218,7 +218,7 @@ void OpenTheWorkspace() {
   vbrt::IgnoreErrors([] { kova::Windows().SaveRecentFilesMenu(); });
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
   projectstatus::SetStatusText("Finished");
-  gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
+  kova::Windows().CreateReportViewer();
   if (olderRelease)
     SaveTheWorkspace();
 }

@@ -1,11 +1,10 @@
 #include "main/project/StandInStoredTables.h"
 
-#include "main/core/StandInPlotDescriptions.h"
-
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"

@@ -1,6 +1,6 @@
 #include "main/ui/ExportSetup.h"
 
-#include "main/core/StandInModellingServices.h"
+#include "main/plot/PictureContentTests.h"
 #include "platform/forms/MsgBox.h"
 
 namespace {
@@ -11,7 +11,7 @@ bool In(long value, std::initializer_list<long> set) {
   return false;
 }
 
-void ExportEstimates(const ExportSituation &s, ExportWriters &w, const QString &folder,
+void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const QString &folder,
                      const QString &fileName, const QString &fullPath) {
   if (fileName.endsWith(".csv", Qt::CaseSensitive)) {
     w.ExportGridEstimates(fullPath);
@@ -32,7 +32,7 @@ void ExportEstimates(const ExportSituation &s, ExportWriters &w, const QString &
 }
 } // namespace
 
-void RunPictureExport(const ExportSituation &s, ExportWriters &w, const QString &folder,
+void RunPictureExport(const ExportSituation &s, results::ExportWriters &w, const QString &folder,
                       const QString &fileName) {
   const long content = s.pictureContent == 41 ? s.storedResultType : s.pictureContent;
   const QString fullPath = folder + "\\" + fileName;
@@ -44,7 +44,8 @@ void RunPictureExport(const ExportSituation &s, ExportWriters &w, const QString 
     w.ExportDataScreen(fullPath);
   if (In(content, {2, 4, 6}))
     w.ExportHistogramBins(fullPath);
-  if (modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(content, s.mediaId, s.samplingChoice))
+  if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, s.mediaId,
+                                                                               s.samplingChoice))
     ExportEstimates(s, w, folder, fileName, fullPath);
   if (content == 7)
     w.ExportGridSpecification(fullPath);

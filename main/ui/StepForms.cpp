@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsEventSuppression.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"

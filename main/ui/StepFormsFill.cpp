@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <array>
 
-#include "main/core/StandInDesignRecords.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"

@@ -4,6 +4,7 @@
 
 namespace modGlobalVariables {
 
+std::shared_ptr<frmEditHTMLReport> gfrmEditHTMLReport;
 std::shared_ptr<frmFindLabel> gfrmFindLabel;
 std::shared_ptr<frmPolygonPointEditor> gfrmPolygonPointEditor;
 std::shared_ptr<clsInterview> gclsInterview;
@@ -14,6 +15,7 @@ namespace {
 void LetGo() {
   new std::shared_ptr<colStepForms>(std::move(gcolStepForms));
   new std::shared_ptr<frmFindLabel>(std::move(gfrmFindLabel));
+  new std::shared_ptr<frmEditHTMLReport>(std::move(gfrmEditHTMLReport));
   new std::shared_ptr<frmPolygonPointEditor>(std::move(gfrmPolygonPointEditor));
 }
 

@@ -8,28 +8,30 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "main/analysis/RiskLibrary.h"
 #include "main/core/ContaminantInclusion.h"
-#include "main/core/StandInDataManagement.h"
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/modFldsReg.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/data/modGeneral.h"
+#include "main/plot/PictureDispatcher.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ExportWriters.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
@@ -54,8 +56,6 @@ using K = StepForm::Kind;
 
 namespace {
 
-PictureDispatcherStandIn gDefaultDispatcher;
-PictureDispatcherStandIn *gDispatcher = nullptr;
 
 } // namespace
 
@@ -63,20 +63,6 @@ std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long cont
   frmSingleProgress progress("Resolving Duplicates", "", false);
   modDatabaseOperations::RetrieveCurrentAnalyteSamples(contaminant, progress);
 };
-
-PictureDispatcherStandIn &PictureDispatcher() {
-  return gDispatcher ? *gDispatcher : gDefaultDispatcher;
-}
-
-PictureDispatcherStandIn *SetPictureDispatcher(PictureDispatcherStandIn *dispatcher) {
-  PictureDispatcherStandIn *previous = &PictureDispatcher();
-  gDispatcher = dispatcher;
-  return previous;
-}
-
-void PictureDispatcherStandIn::InitiateMajorMappingFunctions(long pictureContent) {
-  requestedContents.push_back(pictureContent);
-}
 
 frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 8340) {
   cmbInterviewComboBox =
@@ -471,11 +457,11 @@ void frmControlPanel::ShowResultsNow() {
     return;
   HalfwayLoad();
   if (analysis == 5 && mGoalId == 24)
-    PictureDispatcher().PerformMARSSIMDataAnalysis();
+    analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
   else if (content == 0)
     forms::MsgBox("There is no picture for this goal under the current analysis.", forms::vbOKOnly);
   else
-    PictureDispatcher().InitiateMajorMappingFunctions(content);
+    plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content);
   SetDocumentFormatEnabledProperties(glPictureContent, gbNullPictureShown);
 }
 
@@ -504,8 +490,7 @@ void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
   modFldsReg::GetArcViewRegistryValue("", "PATH", arcView);
   situation.arcViewFolder = QString::fromStdString(arcView);
   situation.programFolder = QString::fromStdString(gsProgramFolder);
-  StandInExportWriters standIn;
-  RunPictureExport(situation, Exporters ? *Exporters : standIn, folder, fileName);
+  RunPictureExport(situation, results::CurrentExportWriters(), folder, fileName);
 }
 
 // ---------------------------------------------------------------- analysis type

@@ -16,7 +16,6 @@ class QProgressBar;
 class clsAnalysisTypes;
 class clsGeospatialParameters;
 class clsSelectionState;
-class ExportWriters;
 namespace forms {
 class FormsComboBox;
 }
@@ -77,9 +76,8 @@ public:
   void FillInTheForm(const clsGeospatialParameters *parameters);
 
   // Writes the current picture's numbers to folder + "\" + file name with the exporters
-  // that apply to the picture (by default the stand-in writers).
+  // that apply to the picture (the results exports' writers).
   void SetupExport(QString &folder, QString &fileName);
-  ExportWriters *Exporters = nullptr;
 
   // Reloads the current contaminant's data under the data query and starts again at step 1.
   void NewDataQuery();

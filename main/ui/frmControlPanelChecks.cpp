@@ -9,24 +9,26 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInRiskLibrary.h"
-#include "main/core/StandInSiteSpace.h"
+#include "main/analysis/RiskLibrary.h"
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ExportSetup.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
@@ -265,7 +267,7 @@ void frmControlPanel::CheckForm(long content) {
       return;
   }
   // The grid boxes that the picture's grid is built from are fitted to the site.
-  if (modGraphicFunctionsLibrary::PictureContentIsBasedOnAGridDefinition(content, design, medium) &&
+  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, design, medium) &&
       gclsSiteBoundaries) {
     StepForm *grid = nullptr;
     if (content == 13 && (design == 13 || design == 29 || design == 30))
@@ -357,7 +359,7 @@ void frmControlPanel::CheckForm(long content) {
     if (analysis == 2) {
       forms::SetScreenMousePointer(forms::vbDefault);
       if (gclsRiskParameters)
-        modRiskFunctions::ChooseRiskScenario(*gclsRiskParameters);
+        analysis::CurrentRiskLibrary().ChooseRiskScenario(*gclsRiskParameters);
       forms::SetScreenMousePointer(forms::vbHourglass);
       gdMapDrawSwitch = 1;
     }
@@ -688,8 +690,8 @@ void frmControlPanel::CheckGeospatialParameters(
   if (method == 3 || method == 4) {
     const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
     const double percentile = p.EstimationPercentile();
-    if (modGraphicFunctionsLibrary::PictureContentUsesTheInterpolant(pictureContent, medium,
-                                                                     samplingChoice) &&
+    if (plot::CurrentPictureContentTests().PictureContentUsesTheInterpolant(pictureContent, medium,
+                                                                            samplingChoice) &&
         p.EstimationOption() == 2 && (percentile == -999 || !(percentile > 0 && percentile < 1)))
       return fail(
           "You must specify a valid percentile parameter (0,1) when build a percentile map using either "
@@ -724,7 +726,8 @@ void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
         sized ? static_cast<size_t>(nx) * static_cast<size_t>(ny) * static_cast<size_t>(nz) : 0, false);
   } else if (gclsMediaData) {
     clsErrorReport errors;
-    modGeneralModeling::ConfigureSpatialInclusions(1, layers.get(), grid.get(), errors, *gclsMediaData);
+    model::CurrentModellingCore().ConfigureSpatialInclusions(1, layers.get(), grid.get(), errors,
+                                                             *gclsMediaData);
   }
 }
 
@@ -747,7 +750,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
       const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
       long count = 0;
       std::vector<long> list;
-      modGeneralModeling::SelectPooledContaminantsByRiskType(
+      model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
           gclsRiskParameters ? gclsRiskParameters->RadId() : 0,
           gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium, galContaminantsOfMedium, count,
           list);

@@ -6,13 +6,15 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"

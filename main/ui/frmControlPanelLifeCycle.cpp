@@ -16,30 +16,36 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
-#include "main/core/StandInWindows.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDuplicates.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmSetBackGroundData.h"
+#include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "main/ui/model/GeostatisticsSteps.h"
+#include "main/ui/results/ResultsSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -57,9 +63,6 @@ using namespace modGlobalVariables;
 using namespace panelsupport;
 
 namespace {
-
-StepServicesStandIn gDefaultServices;
-StepServicesStandIn *gServices = nullptr;
 
 constexpr long kBackgroundMedium = 11;
 constexpr long kGeobayesianMedium = 8;
@@ -87,16 +90,6 @@ template <class F> void WithClicksSuppressed(F &&change) {
 }
 
 } // namespace
-
-StepServicesStandIn &StepServices() {
-  return gServices ? *gServices : gDefaultServices;
-}
-
-StepServicesStandIn *SetStepServices(StepServicesStandIn *services) {
-  StepServicesStandIn *previous = &StepServices();
-  gServices = services;
-  return previous;
-}
 
 // ---------------------------------------------------------------- load, paint, unload
 
@@ -190,11 +183,11 @@ void frmControlPanel::lblStep_Click(long position) {
     FormatStepHasBeenClicked(glPictureContent);
     break;
   case 6:
-    StepServices().UpdateAutoDocumentation(glPictureContent,
-                                           !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
+    results::CurrentResultsSteps().UpdateAutoDocumentation(
+        glPictureContent, !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
     break;
   case 25:
-    StepServices().SetupGeoBayesianApproach();
+    analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
     break;
   case 19:
     SetSoftDataSupport();
@@ -213,7 +206,7 @@ void frmControlPanel::lblStep_Click(long position) {
   if (gclsSelectionState)
     gclsSelectionState->setStep(mCurrentStepId);
   if (mCurrentStepId == 32)
-    StepServices().MakeSureFormIsUptoDateWhenUserClicksOnStep();
+    design::CurrentDesignSteps().MakeSureFormIsUptoDateWhenUserClicksOnStep();
 }
 
 long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analysisType) {
@@ -247,7 +240,7 @@ long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analy
 
 void frmControlPanel::ReturnToBasePicture() {
   const long content = BasePictureContent(WhatIsTheFirstStep(), mGoalId, SelectedAnalysis());
-  PictureDispatcher().InitiateMajorMappingFunctions(content);
+  plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content);
   glPictureContent = content;
   SetDocumentFormatEnabledProperties(glPictureContent, gbNullPictureShown);
 }
@@ -267,7 +260,7 @@ void frmControlPanel::GetBackgroundDataMatch() {
 
 void frmControlPanel::SetSoftDataSupport() {
   bool cancelled = false;
-  StepServices().ChangeSoftModelThreshold(cancelled);
+  model::CurrentGeostatisticsSteps().ChangeSoftModelThreshold(cancelled);
   if (!cancelled)
     ReturnToBasePicture();
 }
@@ -303,7 +296,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     RefillForTheProject();
 
   if (glChemicalId > 0) {
-    StepServices().SetupConeForm();
+    model::CurrentGeostatisticsSteps().SetupConeForm();
     if (gbProjectIsLoading)
       RefillListsWhileLoading();
     if (gdbKOVAFile) {
@@ -377,7 +370,7 @@ void frmControlPanel::RefillForTheProject() {
       const long stored = gclsSampleDesignParameters ? gclsSampleDesignParameters->TieBreakerSeed() : -999;
       seed->setText(stored == -999 ? QString() : QString::number(stored));
     }
-    StepServices().SetUpSampleDesignForm();
+    design::CurrentDesignSteps().SetUpSampleDesignForm();
   }
   if (!gclsInterview)
     gclsInterview = std::make_shared<clsInterview>();
@@ -394,14 +387,14 @@ void frmControlPanel::RefillForTheProject() {
   if (glKOVAFileType == 1 || glKOVAFileType == 2)
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
-  StepServices().InitializeFormatAndOverlaySteps();
+  results::CurrentResultsSteps().InitializeFormatAndOverlaySteps();
   grdPointInformation->setVisible(true);
   grdPointInformation->update();
-  StepServices().PopulateSampleDesignComboBox();
+  design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   frame.EnablePlotPicture();
   if (gfrmEditHTMLReport)
     frame.RefreshReportMenu();
-  WithClicksSuppressed([] { StepServices().PopulateReportCombo(); });
+  WithClicksSuppressed([] { results::CurrentResultsSteps().PopulateReportCombo(); });
   if (auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27); gallery && gcolResults)
     gallery->PopulateResultsGalleryListBox(*gcolResults);
   if (gclsPictureProperties) {
@@ -602,7 +595,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
 }
 
 void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
-  using namespace modGraphicFunctionsLibrary;
+  const plot::PictureContentTests &tests = plot::CurrentPictureContentTests();
   auto *format = gcolStepForms ? gcolStepForms->Get<frmStepFormat>(5) : nullptr;
   if (!format || !gcolTitles || !gcolAxisFormats || !gclsAnalysisTypes)
     return;
@@ -616,11 +609,12 @@ void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
       return;
     key = gclsResult->Name();
     content = gclsResult->ResultType();
-    map = PictureContentIsBasedOnAGridDefinition(content, 0, medium) || PictureContentIsDataPlot(content, 0);
+    map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) ||
+          tests.PictureContentIsDataPlot(content, 0);
   } else {
     key = std::to_string(pictureContent);
-    map = PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
-          PictureContentIsDataPlot(content, 0);
+    map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
+          tests.PictureContentIsDataPlot(content, 0);
   }
   const long decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
   if (map)

@@ -13,17 +13,20 @@
 #include <optional>
 #include <string>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/CorrelationModelTables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
@@ -463,5 +466,6 @@ void frmControlPanel::HalfwayLoad() {
   }
   // The one write to the project file, last, once every setting is in place.
   if (s.variography)
-    modDatabaseOperations::WriteCorrelationModels(gdbKOVAFile.get(), chemical, *s.variography);
+    project::CurrentCorrelationModelTables().WriteCorrelationModels(gdbKOVAFile.get(), chemical,
+                                                                    *s.variography);
 }

@@ -10,7 +10,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/AutofitSettings.h"
+#include "main/model/AutofitSettings.h"
 #include "main/ui/DialogControls.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -70,7 +70,7 @@ frmCorrelationAutofit::frmCorrelationAutofit() {
 }
 
 void frmCorrelationAutofit::ShowForm(bool &cancelled) {
-  StandInAutofitSettings &settings = StandInAutofit();
+  model::AutofitSettings &settings = model::CurrentAutofitSettings();
   mCancelled = cancelled;
   rbtnBoth->setChecked(settings.UseBothStructures);
   rbtnSingle->setChecked(!settings.UseBothStructures);

@@ -1,6 +1,6 @@
 #include "main/ui/frmEditLayerDesignCaption.h"
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsLayerDesign.h"
 
 frmEditLayerDesignCaption::frmEditLayerDesignCaption()
     : CaptionRenameDialog("frmEditLayerDesignCaption", "Rename layer design") {}

@@ -1,6 +1,6 @@
 #include "main/ui/frmEditPolygonNameCaption.h"
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsPolygonLevel.h"
 
 frmEditPolygonNameCaption::frmEditPolygonNameCaption()
     : CaptionRenameDialog("frmEditPolygonNameCaption", "Rename polygon level") {}

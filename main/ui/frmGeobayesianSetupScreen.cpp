@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "main/analysis/PriorCreation.h"
 #include "main/ui/DialogControls.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
@@ -42,7 +43,6 @@ frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
   layout->addWidget(Command1, 3, 0);
   layout->addWidget(Command2, 3, 1);
   layout->addWidget(cmdHelp, 3, 2);
-  CreateANewPrior = StandInCreateANewPrior;
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
@@ -53,8 +53,7 @@ frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
 }
 
 void frmGeobayesianSetupScreen::Command1_Click() {
-  if (CreateANewPrior)
-    CreateANewPrior();
+  analysis::CurrentPriorCreation().CreateANewPrior();
   Unload();
 }
 

@@ -1,24 +1,15 @@
 #pragma once
 // "Setup Geobayesian Approach": explains the approach; OK goes on to create the first
 // prior data set.
-#include <functional>
-
 #include "platform/forms/DialogBase.h"
 
 class QLabel;
 class QPushButton;
 
-// Stand-in for the main window's "Create A New Prior" command until the main window
-// offers it.
-inline void StandInCreateANewPrior() {}
-
 class frmGeobayesianSetupScreen : public forms::DialogBase {
   Q_OBJECT
 public:
   frmGeobayesianSetupScreen();
-  // Runs the creation of a new prior; by default the main window's command.
-  std::function<void()> CreateANewPrior;
-
   // OK: creates a new prior while the window is still open, then unloads it.
   void Command1_Click();
   // Cancel: unloads the window.

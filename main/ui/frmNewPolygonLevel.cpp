@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/FixedDialogLayout.h"
 #include "main/ui/modDatabaseOperations.h"

@@ -10,12 +10,13 @@
 #include <functional>
 #include <map>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/model/ModellingCore.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
@@ -188,10 +189,6 @@ QComboBox *MainWindowLayerList() {
   return host.MainFormIsLoaded() ? host.LayerList() : nullptr;
 }
 
-// STAND-IN for the modelling core's warning about data above or below the layers, until
-// that subsystem is in the tree.
-void WarnAboutDataOutsideLayeringStandIn(const clsDataSpatialExtent &, const colLayer &) {}
-
 // The busy flag (a project load in progress) set for a scope.
 class BusyOn {
 public:
@@ -272,7 +269,9 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   };
   services.ShowNewLayerDesignForm = modMiscellaneousCode::ShowNewLayerDesignForm;
   services.ShowEditLayerDesignForm = modMiscellaneousCode::ShowEditLayerDesignForm;
-  services.WarnAboutDataOutsideLayering = WarnAboutDataOutsideLayeringStandIn;
+  services.WarnAboutDataOutsideLayering = [](const clsDataSpatialExtent &dataExtent, const colLayer &layers) {
+    model::CurrentModellingCore().WarnAboutDataOutsideLayering(dataExtent, layers);
+  };
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {
     SetPolygonFrameValues(design.get(), showOnlyIncluded, gbUseOnlySelectedData,

@@ -8,23 +8,28 @@
 #include <QSignalBlocker>
 #include <exception>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSharedPolygonFunctions.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsResult.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/model/ModellingCore.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/site/PolygonDataWindow.h"
+#include "main/ui/site/modSharedPolygonFunctions.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -59,7 +64,8 @@ void ApplyCommandState() {
 bool OpenChosenShape(QListWidget *list) {
   if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
     return false;
-  modSharedPolygonFunctions::ShowPolygonStructureData(*gcolLayer, list->currentItem()->text().toStdString());
+  site::CurrentPolygonDataWindow().ShowPolygonStructureData(*gcolLayer,
+                                                            list->currentItem()->text().toStdString());
   modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
                                                 gbShowOnlyActivePolygons);
   return true;
@@ -256,8 +262,8 @@ void frmStepEmptyFileExtents::refreshInclusion() {
     grid = gcolGeospatialParameters->Item(std::to_string(glChemicalId))->GridDefinition().get();
   clsErrorReport errors;
   clsMediaData media;
-  modGeneralModeling::ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
-                                                 gclsMediaData ? *gclsMediaData : media);
+  model::CurrentModellingCore().ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
+                                                           gclsMediaData ? *gclsMediaData : media);
 }
 
 void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {
@@ -298,7 +304,7 @@ void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {
   refillPolygonAndLayerLists();
   ApplyCommandState();
   refreshInclusion();
-  modGraphicFunctionsLibrary::MasterGraphControl();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
 }
 
 void frmStepEmptyFileExtents::cmdAddPolygonLevel_Click() {
@@ -367,7 +373,7 @@ void frmStepEmptyFileExtents::chkShowOnlyActivePolygons_Click() {
   if (const auto level = LevelOfCurrentLayer(gcolLayer.get()))
     if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
       modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, gbShowOnlyActivePolygons);
-  modGraphicFunctionsLibrary::MasterGraphControl();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
 }
 
 void frmStepEmptyFileExtents::optDrawingTools_Click(int index) {
@@ -380,12 +386,12 @@ void frmStepEmptyFileExtents::lstPolygonsOnThisLayer_DblClick() {
     return;
   if (glKOVAFileType != 2)
     refreshInclusion();
-  modGraphicFunctionsLibrary::MasterGraphControl();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
 }
 
 void frmStepEmptyFileExtents::lstPolygonSummary_DblClick() {
   if (OpenChosenShape(ctlAs<QListWidget>("lstPolygonSummary")))
-    modGraphicFunctionsLibrary::MasterGraphControl();
+    plot::CurrentPictureDispatcher().MasterGraphControl();
 }
 
 void frmStepEmptyFileExtents::cmdEditPolygonCaption_Click() {

@@ -8,14 +8,16 @@
 #include <QPushButton>
 #include <functional>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGraphStructure.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/plot/PictureContentTests.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -310,16 +312,16 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       result->PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
     }
     // 5. The estimation grid.
-    if (modGraphicFunctionsLibrary::PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
-                                                                           medium)) {
+    if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
+                                                                                  medium)) {
       if (!grid)
         vbrt::Raise(91, "The contaminant has no estimation grid");
       result->IsBasedOnAGridDefinition = true;
       store.SaveAResultGalleryGridDefinition(db, *grid, name);
     }
     // 6. Block estimates with their include flags.
-    if (modGraphicFunctionsLibrary::PictureContentContainsEstimatedValues(content, medium,
-                                                                          glSampleDesignID)) {
+    if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, medium,
+                                                                                 glSampleDesignID)) {
       result->ContainsEstimatedValues = true;
       result->ContainsBlockInclusionInformation = true;
       result->NumberOfGridValues = UpperBound(state.blockIncluded);
@@ -339,8 +341,8 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
     const bool softData = glChemicalId >= 0 && glChemicalId < static_cast<long>(soft.size()) &&
                           soft[static_cast<size_t>(glChemicalId)] != 0;
-    if (modGraphicFunctionsLibrary::PictureContentColorsDataByValue(content, glSampleDesignID, medium,
-                                                                    gbKOVAFileHasHardData, softData)) {
+    if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(content, glSampleDesignID, medium,
+                                                                           gbKOVAFileHasHardData, softData)) {
       result->NumberOfPointValues = UpperBound(state.pointValues);
       result->ContainsPointResults = true;
       if (UpperBound(state.pointIncluded) < result->NumberOfPointValues)
@@ -351,7 +353,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       RaiseRecordedError(errors);
     }
     // 9. Graphs.
-    if (modGraphicFunctionsLibrary::PictureContentHasNoColorLegend(content)) {
+    if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(content)) {
       result->IsALineGraph = true;
       if (!gclsGraphStructure)
         vbrt::Raise(91, "There is no graph description");

@@ -12,18 +12,21 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInWindows.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/ui/frmDataPlotRadius.h"
+#include "main/ui/frmPageSetup.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/ProjectCreationWindows.h"
-#include "main/ui/frmDataPlotRadius.h"
-#include "main/ui/frmPageSetup.h"
+#include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
@@ -353,7 +356,11 @@ void frmTheMainForm::OutputToFileClicked() {
   report.setErrorLocation("\\TheMainToolBar_ButtonClick");
   std::string folder, fileName;
   bool ok = false;
-  modCommonFileFunctions::ChoosePictureOutputFile(folder, fileName, ok);
+  using namespace modGlobalVariables;
+  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const bool estimated = plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
+      glPictureContent, mediaId, glSampleDesignID);
+  modCommonFileFunctions::ChoosePictureOutputFile(estimated, folder, fileName, ok);
   if (!ok)
     return;
   QString exportFolder = QString::fromStdString(folder);

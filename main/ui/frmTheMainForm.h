@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <vector>
 
-#include "main/core/StandInWindows.h"
 #include "main/ui/frmControlPanel.h"
+#include "main/ui/plot/frmMap.h"
 
 class QAction;
 class QComboBox;

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "main/core/StandInModellingServices.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"

@@ -4,14 +4,15 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "main/core/StandInDataManagement.h"
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsResult.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/modGeneral.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"

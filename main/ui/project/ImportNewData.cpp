@@ -3,7 +3,7 @@
 // window, and the project is loaded again from its working copy.
 #include "main/ui/project/ImportNewData.h"
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QWidget>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"

@@ -2,8 +2,10 @@
 
 #include <QTableView>
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/GridOutputSource.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modCommonFileFunctions.h"
@@ -166,7 +168,7 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   responder.queueOpenFile(QString::fromStdString(folder + "/grid.2grd"));
   std::string chosenFolder, fileName;
   bool ok = false;
-  modCommonFileFunctions::ChoosePictureOutputFile(chosenFolder, fileName, ok);
+  modCommonFileFunctions::ChoosePictureOutputFile(true, chosenFolder, fileName, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(chosenFolder, folder);
   EXPECT_EQ(fileName, "grid.2grd");
@@ -181,7 +183,7 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   responder.queueOpenFile(QString::fromStdString(existing));
   responder.queueMessage(forms::vbNo);
   responder.queueDialogCancel();
-  modCommonFileFunctions::ChoosePictureOutputFile(chosenFolder, fileName, ok);
+  modCommonFileFunctions::ChoosePictureOutputFile(false, chosenFolder, fileName, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(responder.dialogs().size(), 2u);
   EXPECT_EQ(responder.dialogs()[0].filter, "Comma Delimited File (*.csv)|*.csv|All Files(*.*)|*.*");

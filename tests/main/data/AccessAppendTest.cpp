@@ -1,8 +1,8 @@
 // Appending the rows of a table of an Access database to a project made from a
 // comma-delimited file: the table is read through the database layer's Access reader
 // and goes through the same column matching, editing and merge as a file.
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"

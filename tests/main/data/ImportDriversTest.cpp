@@ -1,5 +1,5 @@
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"

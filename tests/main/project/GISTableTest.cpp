@@ -1,6 +1,6 @@
 // The GIS overlay table: rows written by count, overlays read back by path, unreadable
 // and uninterpretable files, and the kind told by the file's extension.
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/project/ProjectTestSupport.h"

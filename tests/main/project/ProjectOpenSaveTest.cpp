@@ -1,10 +1,10 @@
 // Create -> save -> close -> reopen, the version rules with their messages, saving under
 // forced failures, failed loads, and the life of the working copy.
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectStatus.h"

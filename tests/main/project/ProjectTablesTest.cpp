@@ -1,9 +1,10 @@
 // Create -> write -> read of the project's list, media, boundary and data tables, and the
 // rules for files that lack a table or a row.
-#include "main/core/StandInResultsAndReports.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsResult.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"

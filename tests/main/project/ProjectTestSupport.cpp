@@ -1,6 +1,5 @@
 #include "tests/main/project/ProjectTestSupport.h"
 
-#include "main/core/StandInWindows.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"

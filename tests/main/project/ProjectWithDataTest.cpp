@@ -1,7 +1,7 @@
 // A new project made from a comma-delimited file, then opened: the data tables and the
 // loaded per-contaminant state.
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modDatabaseOperations.h"

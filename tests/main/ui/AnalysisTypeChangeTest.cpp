@@ -4,22 +4,21 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -31,8 +30,10 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/main/ui/StepServicesFake.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -247,8 +248,8 @@ protected:
     gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
     paneltest::ResetStepPanelState();
     modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 99};
-    SetPictureDispatcher(&dispatcher);
-    SetStepServices(&services);
+    plot::SetPictureDispatcher(&dispatcher);
+    StepServicesFake::Install(&services);
     FillValidSiteExtents();
     gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
                          "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
@@ -267,8 +268,8 @@ protected:
     gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
   }
   void TearDown() override {
-    SetPictureDispatcher(nullptr);
-    SetStepServices(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    StepServicesFake::Install(nullptr);
     gcolStepForms.reset();
     AnalysisTypeChangeTest::TearDown();
   }
@@ -293,8 +294,8 @@ protected:
     ASSERT_EQ(panel.CurrentStepPosition(), 2);
   }
 
-  PictureDispatcherStandIn dispatcher;
-  StepServicesStandIn services;
+  PictureDispatcherFake dispatcher;
+  StepServicesFake services;
   frmControlPanel panel;
 };
 

@@ -3,44 +3,14 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "tests/main/plot/PictureContentTestsFake.h"
+#include "tests/main/results/ExportWritersFake.h"
+
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmControlPanel.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
-
-// Records every exporter call as one line: name and arguments.
-class RecordingWriters : public ExportWriters {
-public:
-  QStringList calls;
-  void ExportDataPoints(const QString &p) override { calls << "DataPoints " + p; }
-  void ExportCrossValidationScreen(const QString &p) override { calls << "CrossValidation " + p; }
-  void ExportDataScreen(const QString &p) override { calls << "DataScreen " + p; }
-  void ExportHistogramBins(const QString &p) override { calls << "HistogramBins " + p; }
-  void ExportGridEstimates(const QString &p) override { calls << "GridEstimates " + p; }
-  void WriteIdwGridFile(const QString &p) override { calls << "Idw " + p; }
-  void ConvertIdwToArcViewGrid(const QString &idw, const QString &folder, const QString &name,
-                               const QString &arcView) override {
-    calls << QStringList{"ArcView", idw, folder, name, arcView}.join(' ');
-  }
-  void ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idw, const QString &folder,
-                                     const QString &file) override {
-    calls << QStringList{"EV2D", idwFolder, idw, folder, file}.join(' ');
-  }
-  void ConvertIdwToEarthVision3DGrid(const QString &idwFolder, const QString &idw, const QString &folder,
-                                     const QString &file) override {
-    calls << QStringList{"EV3D", idwFolder, idw, folder, file}.join(' ');
-  }
-  void ExportGridSpecification(const QString &p) override { calls << "GridSpecification " + p; }
-  void ExportNewSampleLocations(const QString &p) override { calls << "NewSamples " + p; }
-  void ExportBlockScaleCostCurve(const QString &p) override { calls << "BlockCost " + p; }
-  void ExportSiteScaleCostCurve(const QString &p) override { calls << "SiteCost " + p; }
-  void ExportCDFValues(const std::vector<double> &v, const std::vector<double> &f,
-                       const QString &p) override {
-    calls << QString("CDF %1 %2 ").arg(v.size()).arg(f.size()) + p;
-  }
-  void ExportVariogramValues(const QString &p) override { calls << "Variogram " + p; }
-};
 
 constexpr const char *kInvalid = "An invalid destination file was choosen. Conversion Unsuccessful.";
 
@@ -57,6 +27,7 @@ struct Case {
 };
 
 TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
+  const PictureContentTestsFake pictureContents;
   const Case cases[] = {
       {"sample data", 18, 0, 0, 0, false, "a.csv", {"DataPoints F\\a.csv"}, false},
       {"gallery picture counts as its stored content",
@@ -143,7 +114,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
     s.programFolder = "P";
     s.cdfValues = {1, 2, 3};
     s.cdfFrequencies = {0.25, 0.5, 1};
-    RecordingWriters writers;
+    ExportWritersFake writers;
     RunPictureExport(s, writers, "F", c.fileName);
     EXPECT_EQ(writers.calls, c.expected);
     EXPECT_EQ(responder.promptTexts(), c.invalidMessage ? QStringList{kInvalid} : QStringList{});
@@ -154,10 +125,11 @@ TEST(ExportSetupTest, StepPanelExportsThePictureOnThePlotWindow) {
   const long savedContent = modGlobalVariables::glPictureContent;
   modGlobalVariables::glPictureContent = 1;
   frmControlPanel panel;
-  RecordingWriters writers;
-  panel.Exporters = &writers;
+  ExportWritersFake writers;
+  results::ExportWriters *previous = results::SetExportWriters(&writers);
   QString folder = "/tmp/out", fileName = "points.csv";
   panel.SetupExport(folder, fileName);
+  results::SetExportWriters(previous);
   modGlobalVariables::glPictureContent = savedContent;
   EXPECT_EQ(writers.calls, QStringList{"DataPoints /tmp/out\\points.csv"});
 }

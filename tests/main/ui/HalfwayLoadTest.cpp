@@ -1,21 +1,26 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/CorrelationModelTables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
@@ -32,6 +37,19 @@
 using namespace modGlobalVariables;
 
 namespace {
+
+// The correlation model tables of these tests: record which contaminants were written and
+// run what a test gives them (a failing write).
+class CorrelationModelTablesFake : public project::CorrelationModelTables {
+public:
+  void WriteCorrelationModels(dao::Database *, long contaminant, const clsVariographySet &set) override {
+    contaminants.push_back(contaminant);
+    if (writer)
+      writer(contaminant, set);
+  }
+  std::vector<long> contaminants;
+  std::function<void(long contaminant, const clsVariographySet &set)> writer;
+};
 
 constexpr long kContaminants = 2;
 
@@ -87,7 +105,7 @@ protected:
     // List position -> design type of the sampling step, and position + 1 -> method.
     modGlobalVariables::galDesignTypeOfComboIndex = {6, 7, 19, 1, 3, 4, 2, 5};
     modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
-    CorrelationModelWritesStandIn() = StandInCorrelationModelWrites{};
+    project::SetCorrelationModelTables(&correlationTables);
 
     auto *designs = Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
     for (const char *name : {"Judgmental", "Simple Random", "Simple Grid", "High Value", "AOC Boundary",
@@ -121,7 +139,7 @@ protected:
     gcolLayer.reset();
     gcolLayerDesigns.reset();
     gbUserBoundariesAreDefined = false;
-    CorrelationModelWritesStandIn() = StandInCorrelationModelWrites{};
+    project::SetCorrelationModelTables(nullptr);
     paneltest::ResetStepPanelState();
   }
   void FillValidSiteBoxes() {
@@ -166,6 +184,7 @@ protected:
     panel.cmbInterviewComboBox->SetListIndex(0);
   }
 
+  CorrelationModelTablesFake correlationTables;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   frmControlPanel panel;
@@ -341,7 +360,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_EQ(p.InverseDistancePower(), 0);
   EXPECT_EQ(p.LISASearchRadius(), -999);
   EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(pooled), 4);
-  EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty());
+  EXPECT_TRUE(correlationTables.contaminants.empty());
   EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
   EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
@@ -368,7 +387,7 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
   EXPECT_TRUE(gbShowOnlyActivePolygons);
   EXPECT_TRUE(gadCostPerBlock.empty());
   EXPECT_FALSE(gbAnalysisBasedDecisionAnalysis);
-  EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty());
+  EXPECT_TRUE(correlationTables.contaminants.empty());
 }
 
 TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
@@ -495,7 +514,7 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   Check(1, "chkAssumeLogNormal", true);
   Check(23, "chkUseOnlySelectedData", true);
   std::vector<clsVariographyCutoff> written;
-  CorrelationModelWritesStandIn().writer = [&](long, const clsVariographySet &set) {
+  correlationTables.writer = [&](long, const clsVariographySet &set) {
     written.push_back(set.Cutoff(0));
     EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis); // the write follows every other setting
   };
@@ -509,7 +528,7 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   EXPECT_TRUE(Variography(1).Cutoff(2).Minor.UseOnlySelectedData);
   EXPECT_FALSE(Variography(1).Cutoff(3).Major.UseOnlySelectedData); // no value: not in use
   EXPECT_FALSE(Variography(2).Cutoff(0).LogNormal);
-  EXPECT_EQ(CorrelationModelWritesStandIn().contaminants, std::vector<long>{1});
+  EXPECT_EQ(correlationTables.contaminants, std::vector<long>{1});
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(written[0].Nugget, 0.2);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1));
@@ -581,7 +600,7 @@ TEST_F(HalfwayLoadTest, LockedMarssimDesignKeepsItsTestClassAndGrid) {
 TEST_F(HalfwayLoadTest, FailedProjectWriteLeavesTheStoredSettingsInPlace) {
   Box(15, "txtCostPerBlock")->setText("4");
   Box(13, "SearchParametersTextBox", 0)->setText("30");
-  CorrelationModelWritesStandIn().writer = [](long, const clsVariographySet &) { vbrt::Raise(3021); };
+  correlationTables.writer = [](long, const clsVariographySet &) { vbrt::Raise(3021); };
   EXPECT_THROW(Store(), vbrt::RtError);
   EXPECT_EQ(gadCostPerBlock.at(1), 4);
   EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 30);
@@ -627,7 +646,7 @@ TEST_F(HalfwayLoadTest, AnEntryThatDoesNotConvertStoresNothing) {
     EXPECT_EQ(gclsRemedialDesign->Density(), 1.0) << c.box;
     EXPECT_TRUE(gclsCrossValidationInformation->PlotError()) << c.box;
     EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), -999) << c.box;
-    EXPECT_TRUE(CorrelationModelWritesStandIn().contaminants.empty()) << c.box;
+    EXPECT_TRUE(correlationTables.contaminants.empty()) << c.box;
     TearDown();
   }
   SetUp();

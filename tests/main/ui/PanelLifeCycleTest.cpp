@@ -10,19 +10,21 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -39,8 +41,11 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/forms/Twips.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/main/ui/StepServicesFake.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -51,7 +56,7 @@ const char *const kRed = "255, 0, 0";
 const char *const kYellow = "255, 255, 0";
 
 // Services that do not cancel the soft-data threshold, so that the redraw can be seen.
-class AcceptingServices : public StepServicesStandIn {
+class AcceptingServices : public StepServicesFake {
 public:
   void ChangeSoftModelThreshold(bool &cancelled) override {
     ++softDataSetups;
@@ -80,13 +85,13 @@ protected:
     gbStepParametersOK = true;
     modGlobalizedRoutines::gbProjectIsLoading = false;
     paneltest::ResetStepPanelState();
-    SetPictureDispatcher(&dispatcher);
-    SetStepServices(&services);
+    plot::SetPictureDispatcher(&dispatcher);
+    StepServicesFake::Install(&services);
     FillValidSiteExtents();
   }
   void TearDown() override {
-    SetPictureDispatcher(nullptr);
-    SetStepServices(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    StepServicesFake::Install(nullptr);
     modGlobalizedRoutines::gbProjectIsLoading = false;
     gdbKOVAFile.reset();
     gcolStepForms.reset();
@@ -123,8 +128,9 @@ protected:
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
-  PictureDispatcherStandIn dispatcher;
-  StepServicesStandIn services;
+  PictureContentTestsFake pictureContents;
+  PictureDispatcherFake dispatcher;
+  StepServicesFake services;
   frmControlPanel panel;
 };
 
@@ -283,11 +289,11 @@ TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   EXPECT_EQ(services.softDataSetups, 1);
   EXPECT_TRUE(dispatcher.requestedContents.empty());
   AcceptingServices accepting;
-  SetStepServices(&accepting);
+  StepServicesFake::Install(&accepting);
   panel.lblStep_Click(PositionOf(19));
   EXPECT_EQ(accepting.softDataSetups, 1);
   EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{30});
-  SetStepServices(&services);
+  StepServicesFake::Install(&services);
 
   gclsAnalysisTypes->setSelectedAnalysis(5);
   gclsMediaData->setMediaId(2);

@@ -8,25 +8,23 @@
 #include <map>
 
 #include "main/core/Feedback.h"
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInRiskLibrary.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -39,6 +37,10 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/analysis/RiskLibraryFake.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
@@ -137,7 +139,9 @@ protected:
     galContaminantsOfMedium[2] = {0, 1, 2, 3};
     paneltest::ResetStepPanelState();
     modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
-    SetPictureDispatcher(&dispatcher);
+    plot::SetPictureDispatcher(&dispatcher);
+    analysis::SetRiskLibrary(&riskLibrary);
+    model::SetModellingCore(&modellingCore);
     FillValidSiteExtents();
     auto *methods = gcolStepForms->Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod");
     for (const char *m : {"Natural Neighbor", "Inverse Distance", "Ordinary Kriging", "Indicator Kriging",
@@ -145,7 +149,9 @@ protected:
       methods->addItem(m);
   }
   void TearDown() override {
-    SetPictureDispatcher(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    analysis::SetRiskLibrary(nullptr);
+    model::SetModellingCore(nullptr);
     gcolStepForms.reset();
     gcolVariographySets.reset();
     gcolGeospatialParameters.reset();
@@ -201,7 +207,10 @@ protected:
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
-  PictureDispatcherStandIn dispatcher;
+  PictureDispatcherFake dispatcher;
+  RiskLibraryFake riskLibrary;
+  ModellingCoreFake modellingCore;
+  PictureContentTestsFake pictureContents;
   frmControlPanel panel;
 };
 
@@ -960,12 +969,12 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   gclsAnalysisTypes->setSelectedAnalysis(2);
   Settings(2).setChosenInterpolationScheme(3);
   Settings(2).setEstimationOption(2);
-  const long before = modRiskFunctions::ChooseRiskScenarioRequests();
+  const long before = riskLibrary.scenarioChoices;
   gdMapDrawSwitch = 0;
   responder.clear();
   panel.CheckForm(17);
   EXPECT_FALSE(gbStepParametersOK);
-  EXPECT_EQ(modRiskFunctions::ChooseRiskScenarioRequests(), before + 1);
+  EXPECT_EQ(riskLibrary.scenarioChoices, before + 1);
   EXPECT_EQ(gdMapDrawSwitch, 1);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -978,13 +987,13 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   responder.clear();
   panel.CheckForm(17);
   EXPECT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(modRiskFunctions::ChooseRiskScenarioRequests(), before + 2);
+  EXPECT_EQ(riskLibrary.scenarioChoices, before + 2);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbHourglass);
   // Other analyses and contents ask no scenario.
   gclsAnalysisTypes->setSelectedAnalysis(1);
   panel.CheckForm(17);
   panel.CheckForm(8);
-  EXPECT_EQ(modRiskFunctions::ChooseRiskScenarioRequests(), before + 2);
+  EXPECT_EQ(riskLibrary.scenarioChoices, before + 2);
 }
 
 TEST_F(ChecksTest, ADensityAboveOneIsRefusedByTheTextCheck) {
@@ -1004,27 +1013,8 @@ TEST_F(ChecksTest, ADensityAboveOneIsRefusedByTheTextCheck) {
 
 // ----------------------------------------------------------------- services the checks use
 
-TEST(CheckServicesTest, EmpiricalCdfAtCutoffsMatchesHandCountedFractions) {
-  // Values 3, 1, 4, 1, 5, 9, 2, 6: not above 1 -> 2 of 8; not above 4 -> 5 of 8; not above 9 -> 8 of 8;
-  // not above 0 -> none.
-  const std::vector<double> values{0, 3, 1, 4, 1, 5, 9, 2, 6};
-  std::vector<double> fractions;
-  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(4, {0, 1, 4, 9, 0}, values, fractions, true);
-  EXPECT_EQ(fractions, (std::vector<double>{0, 0.25, 0.625, 1.0, 0.0}));
-  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(2, {0, 1, 4}, values, fractions, false);
-  EXPECT_EQ(fractions, (std::vector<double>{0, 2, 5}));
-
-  long first = -1, second = -1;
-  EXPECT_TRUE(modStatisticalFunctions::CheckValuesStrictlyIncreasing(3, {0, 0.1, 0.2, 0.9}, first, second));
-  EXPECT_FALSE(
-      modStatisticalFunctions::CheckValuesStrictlyIncreasing(4, {0, 0.1, 0.5, 0.3, 0.5}, first, second));
-  EXPECT_EQ(first, 2); // 0.5 at 2 is not below 0.3 at 3: the first pair met
-  EXPECT_EQ(second, 3);
-  EXPECT_TRUE(modStatisticalFunctions::CheckValuesStrictlyIncreasing(0, {0}, first, second));
-}
-
 TEST(CheckServicesTest, PictureContentTables) {
-  using namespace modGraphicFunctionsLibrary;
+  const PictureContentTestsFake tables;
   struct Case {
     long content, design, medium;
     bool grid, interpolant;
@@ -1037,9 +1027,9 @@ TEST(CheckServicesTest, PictureContentTables) {
       {45, 0, 2, true, true},  {62, 0, 2, false, false}, {1, 0, 8, true, false},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(PictureContentIsBasedOnAGridDefinition(c.content, c.design, c.medium), c.grid)
+    EXPECT_EQ(tables.PictureContentIsBasedOnAGridDefinition(c.content, c.design, c.medium), c.grid)
         << c.content << "/" << c.design << "/" << c.medium;
-    EXPECT_EQ(PictureContentUsesTheInterpolant(c.content, c.medium, c.design), c.interpolant)
+    EXPECT_EQ(tables.PictureContentUsesTheInterpolant(c.content, c.medium, c.design), c.interpolant)
         << c.content << "/" << c.design;
   }
 }

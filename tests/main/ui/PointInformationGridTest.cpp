@@ -1,7 +1,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "platform/vbrt/RtError.h"

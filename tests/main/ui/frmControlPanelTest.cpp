@@ -8,16 +8,15 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/PictureDispatcherStandIn.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -27,6 +26,8 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/analysis/RiskLibraryFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 
 using namespace modGlobalVariables;
@@ -48,11 +49,13 @@ protected:
     glNumberOfContaminants = 2;
     glChemicalId = 1;
     paneltest::ResetStepPanelState();
-    previous = SetPictureDispatcher(&dispatcher);
+    previous = plot::SetPictureDispatcher(&dispatcher);
+    analysis::SetRiskLibrary(&riskLibrary);
     FillValidExtents();
   }
   void TearDown() override {
-    SetPictureDispatcher(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    analysis::SetRiskLibrary(nullptr);
     gcolStepForms.reset();
   }
   void FillValidExtents() { FillValidSiteExtents(); }
@@ -70,8 +73,8 @@ protected:
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
-  PictureDispatcherStandIn dispatcher;
-  PictureDispatcherStandIn *previous = nullptr;
+  PictureDispatcherFake dispatcher;
+  RiskLibraryFake riskLibrary;
   frmControlPanel panel;
 };
 
@@ -246,7 +249,7 @@ TEST_F(PanelTest, ShowTheResultsHandsTheContentOnOnlyAfterTheChecksPass) {
   // Choosing the goal selects its first step, which draws the goal's base picture.
   dispatcher.requestedContents.clear();
   panel.ShowResultsNow();
-  EXPECT_EQ(dispatcher.marssimAnalyses, 1);
+  EXPECT_EQ(riskLibrary.marssimAnalyses, 1);
   EXPECT_TRUE(dispatcher.requestedContents.empty());
 }
 
@@ -721,7 +724,7 @@ TEST_F(PanelTest, AGoalWithoutAPictureUnderTheAnalysisSaysSoInsteadOfDoingNothin
   responder.clear();
   panel.ShowResultsNow();
   EXPECT_TRUE(dispatcher.requestedContents.empty());
-  EXPECT_EQ(dispatcher.marssimAnalyses, 0);
+  EXPECT_EQ(riskLibrary.marssimAnalyses, 0);
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"There is no picture for this goal under the current analysis."});
 }

@@ -8,7 +8,7 @@
 
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/AutofitSettings.h"
+#include "main/model/AutofitSettings.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -18,23 +18,23 @@ protected:
   void SetUp() override {
     mSavedMedia = modGlobalVariables::gclsMediaData;
     modGlobalVariables::gclsMediaData = std::make_shared<clsMediaData>();
-    mSavedSettings = StandInAutofit();
-    StandInAutofit() = StandInAutofitSettings{};
+    mSavedSettings = model::CurrentAutofitSettings();
+    model::CurrentAutofitSettings() = model::AutofitSettings{};
   }
   void TearDown() override {
     modGlobalVariables::gclsMediaData = mSavedMedia;
-    StandInAutofit() = mSavedSettings;
+    model::CurrentAutofitSettings() = mSavedSettings;
   }
   std::shared_ptr<clsMediaData> mSavedMedia;
-  StandInAutofitSettings mSavedSettings;
+  model::AutofitSettings mSavedSettings;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
 };
 
 TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStructure) {
   modGlobalVariables::gclsMediaData->setMediaId(8);
-  StandInAutofit().UseBothStructures = true;
-  StandInAutofit().ModelFlags = {false, true, false, true};
+  model::CurrentAutofitSettings().UseBothStructures = true;
+  model::CurrentAutofitSettings().ModelFlags = {false, true, false, true};
   frmCorrelationAutofit dialog;
   bool cancelled = false;
   QTimer::singleShot(0, &dialog, [&] {
@@ -52,16 +52,16 @@ TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStru
   dialog.ShowForm(cancelled);
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(responder.promptTexts(), QStringList{"At least one of the models must be selected."});
-  EXPECT_FALSE(StandInAutofit().UseBothStructures);
-  EXPECT_FALSE(StandInAutofit().ModelFlags[1]);
-  EXPECT_TRUE(StandInAutofit().ModelFlags[2]);
-  EXPECT_FALSE(StandInAutofit().ModelFlags[3]);
+  EXPECT_FALSE(model::CurrentAutofitSettings().UseBothStructures);
+  EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[1]);
+  EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[2]);
+  EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[3]);
 }
 
 TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) {
   modGlobalVariables::gclsMediaData->setMediaId(1);
-  StandInAutofit().UseBothStructures = true;
-  StandInAutofit().ModelFlags = {false, true, false, true};
+  model::CurrentAutofitSettings().UseBothStructures = true;
+  model::CurrentAutofitSettings().ModelFlags = {false, true, false, true};
   frmCorrelationAutofit dialog;
   bool cancelled = false;
   QTimer::singleShot(0, &dialog, [&] {
@@ -79,15 +79,15 @@ TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) 
   dialog.ShowForm(cancelled);
   EXPECT_FALSE(cancelled);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  EXPECT_FALSE(StandInAutofit().UseBothStructures);
-  EXPECT_FALSE(StandInAutofit().ModelFlags[1]);
-  EXPECT_TRUE(StandInAutofit().ModelFlags[2]);
-  EXPECT_TRUE(StandInAutofit().ModelFlags[3]);
+  EXPECT_FALSE(model::CurrentAutofitSettings().UseBothStructures);
+  EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[1]);
+  EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[2]);
+  EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[3]);
 }
 
 TEST_F(CorrelationAutofitTest, CancelAndCloseBoxLeaveTheSettings) {
   modGlobalVariables::gclsMediaData->setMediaId(1);
-  StandInAutofit().ModelFlags = {false, true, false, false};
+  model::CurrentAutofitSettings().ModelFlags = {false, true, false, false};
   for (bool useCloseBox : {false, true}) {
     SCOPED_TRACE(useCloseBox);
     frmCorrelationAutofit dialog;
@@ -102,9 +102,9 @@ TEST_F(CorrelationAutofitTest, CancelAndCloseBoxLeaveTheSettings) {
     });
     dialog.ShowForm(cancelled);
     EXPECT_TRUE(cancelled);
-    EXPECT_FALSE(StandInAutofit().UseBothStructures);
-    EXPECT_TRUE(StandInAutofit().ModelFlags[1]);
-    EXPECT_FALSE(StandInAutofit().ModelFlags[3]);
+    EXPECT_FALSE(model::CurrentAutofitSettings().UseBothStructures);
+    EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[1]);
+    EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[3]);
   }
 }
 

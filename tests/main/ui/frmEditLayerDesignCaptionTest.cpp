@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInSiteSpace.h"
+#include "main/core/clsLayerDesign.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {

@@ -9,24 +9,28 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInModellingServices.h"
-#include "main/core/StandInSharedPolygonFunctions.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/ui/frmNewPolygonLevel.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "main/ui/site/PolygonDataWindow.h"
+#include "main/ui/site/modSharedPolygonFunctions.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/ui/DesignPlaces.h"
 
 using namespace modGlobalVariables;
@@ -81,6 +85,16 @@ template <class D> void WhenModal(std::function<void(D &)> act) {
   });
 }
 
+// The "Polygon Data" window of these tests: runs what a test gives it.
+class PolygonDataWindowFake : public site::PolygonDataWindow {
+public:
+  void ShowPolygonStructureData(colLayer &layers, const std::string &shapeName) override {
+    if (open)
+      open(layers, shapeName);
+  }
+  std::function<void(colLayer &, const std::string &)> open;
+};
+
 class PolygonFrameTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -104,11 +118,16 @@ protected:
     gbSuppressClickEvent = false;
     gclsCurrentPolygon.reset();
     modGlobalizedRoutines::gbProjectIsLoading = false;
-    ModellingCallsStandIn() = StandInModellingCalls{};
+    model::SetModellingCore(&core);
+    plot::SetPictureDispatcher(&dispatcher);
+    site::SetPolygonDataWindow(&dataWindow);
+    ResetCalls();
     FillLevelList();
   }
   void TearDown() override {
-    modSharedPolygonFunctions::SetPolygonDataWindow(nullptr);
+    model::SetModellingCore(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    site::SetPolygonDataWindow(nullptr);
     EXPECT_EQ(responder.pendingAnswers(), 0u) << "an expected question was not asked";
   }
 
@@ -128,7 +147,12 @@ protected:
         Combo()->AddItem(QString::fromStdString(level->Name()));
     Combo()->SetListIndex(0);
     gbChangingPolygonLevels = false;
-    ModellingCallsStandIn() = StandInModellingCalls{};
+    ResetCalls();
+  }
+  void ResetCalls() {
+    core.inclusionRuns = 0;
+    core.lastInclusionContent = 0;
+    dispatcher.redraws = 0;
   }
   forms::FormsComboBox *Combo() { return form.ctlAs<forms::FormsComboBox>("cmbPolygonLevels"); }
   QListWidget *Shapes() { return form.ctlAs<QListWidget>("lstPolygonsOnThisLayer"); }
@@ -139,6 +163,9 @@ protected:
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
+  ModellingCoreFake core;
+  PictureDispatcherFake dispatcher;
+  PolygonDataWindowFake dataWindow;
   frmStepEmptyFileExtents form;
 };
 
@@ -229,8 +256,8 @@ TEST_F(PolygonFrameTest, ChoosingALevelWithOneLayerGivesItWithoutAQuestion) {
   EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Ponds").get());
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Pond A", "pond b"}));
   EXPECT_EQ(Combo()->toolTip(), "Ponds");
-  EXPECT_EQ(ModellingCallsStandIn().inclusionRuns, 1);
-  EXPECT_EQ(ModellingCallsStandIn().redraws, 1);
+  EXPECT_EQ(core.inclusionRuns, 1);
+  EXPECT_EQ(dispatcher.redraws, 1);
   EXPECT_EQ(form.ctlAs<QListWidget>("IntervaList")->count(), 1);
 }
 
@@ -275,10 +302,10 @@ TEST_F(PolygonFrameTest, ChoosingALevelLeavesAHistogramAndRecomputesTheInclusion
     glPictureContentBeforeDistribution = c.before;
     ChooseLevel("Roads");
     EXPECT_EQ(glPictureContent, c.expectedContent);
-    EXPECT_EQ(ModellingCallsStandIn().inclusionRuns, c.inclusionRuns) << "kind " << c.kind;
+    EXPECT_EQ(core.inclusionRuns, c.inclusionRuns) << "kind " << c.kind;
     if (c.inclusionRuns)
-      EXPECT_EQ(ModellingCallsStandIn().lastInclusionContent, c.expectedContent);
-    EXPECT_EQ(ModellingCallsStandIn().redraws, 1);
+      EXPECT_EQ(core.lastInclusionContent, c.expectedContent);
+    EXPECT_EQ(dispatcher.redraws, 1);
   }
 }
 
@@ -287,7 +314,7 @@ TEST_F(PolygonFrameTest, ChoosingALevelWhileBusyOrSwitchingGivesNothing) {
   ChooseLevel("Ponds");
   EXPECT_EQ(Combo()->toolTip(), "Ponds");
   EXPECT_EQ(LevelOfLayer(1), nullptr);
-  EXPECT_EQ(ModellingCallsStandIn().redraws, 0);
+  EXPECT_EQ(dispatcher.redraws, 0);
   modGlobalizedRoutines::gbProjectIsLoading = false;
 
   gcolLayer->Item(1)->setPolygonLevel(gcolPolygonLevels->Item("Roads"));
@@ -295,7 +322,7 @@ TEST_F(PolygonFrameTest, ChoosingALevelWhileBusyOrSwitchingGivesNothing) {
   ChooseLevel("(None)");
   EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Roads").get());
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Main", "side"})); // the lists are refilled
-  EXPECT_EQ(ModellingCallsStandIn().redraws, 0);
+  EXPECT_EQ(dispatcher.redraws, 0);
   EXPECT_TRUE(responder.records().empty());
 }
 
@@ -353,7 +380,7 @@ TEST_F(PolygonFrameTest, DeletingALevelNamesTheOtherDesignsThatUseItAndShowsNone
   deep->Layers()->Item(2)->setPolygonLevel(ponds);
   gcolLayerDesigns->Add(deep);
   ChooseLevel("Ponds");
-  ModellingCallsStandIn() = StandInModellingCalls{};
+  ResetCalls();
 
   responder.queueMessage(forms::vbNo);
   Button("cmdDeletePolygonLevel")->click();
@@ -375,7 +402,7 @@ TEST_F(PolygonFrameTest, DeletingALevelNamesTheOtherDesignsThatUseItAndShowsNone
   EXPECT_EQ(Combo()->ListCount(), 2);
   EXPECT_EQ(Shapes()->count(), 0);
   EXPECT_FALSE(gbChangingPolygonLevels);
-  EXPECT_EQ(ModellingCallsStandIn().redraws, 1);
+  EXPECT_EQ(dispatcher.redraws, 1);
 }
 
 TEST_F(PolygonFrameTest, DeletionQuestionJoinsTheDesignNames) {
@@ -493,15 +520,15 @@ TEST_F(PolygonFrameTest, ShowOnlyIncludedFiltersTheListAndSetsEveryShape) {
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Main", "side"}));
   EXPECT_TRUE(
       gcolPolygonLevels->Item("Ponds")->CollectionOfPolygonsAtThisLevel()->Item("pond b")->ShowAlways());
-  EXPECT_EQ(ModellingCallsStandIn().redraws, 2);
+  EXPECT_EQ(dispatcher.redraws, 2);
 }
 
 TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProjectKind) {
   std::vector<std::string> opened;
-  modSharedPolygonFunctions::SetPolygonDataWindow([&](colLayer &, const std::string &name) {
+  dataWindow.open = [&](colLayer &, const std::string &name) {
     opened.push_back(name);
     gcolPolygonLevels->Item("Ponds")->CollectionOfPolygonsAtThisLevel()->Item(name)->setExclude(true);
-  });
+  };
   ChooseLevel("Ponds");
   gbShowOnlyActivePolygons = true;
   struct Case {
@@ -511,7 +538,7 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
     long inclusionRuns;
   } cases[] = {{true, 1, 0, 0}, {false, 2, 1, 0}, {false, 1, 2, 1}};
   for (const Case &c : cases) {
-    ModellingCallsStandIn() = StandInModellingCalls{};
+    ResetCalls();
     gclsCanvasEvents->setPolygonEditingIsOn(c.drawing);
     glKOVAFileType = c.kind;
     Shapes()->setCurrentRow(0);
@@ -522,12 +549,12 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
       EXPECT_EQ(opened.back(), first);
       EXPECT_FALSE(Items(*Shapes()).contains(QString::fromStdString(first))); // refilled, excluded shape gone
     }
-    EXPECT_EQ(ModellingCallsStandIn().inclusionRuns, c.inclusionRuns);
-    EXPECT_EQ(ModellingCallsStandIn().redraws, c.drawing ? 0 : 1);
+    EXPECT_EQ(core.inclusionRuns, c.inclusionRuns);
+    EXPECT_EQ(dispatcher.redraws, c.drawing ? 0 : 1);
   }
 
   // The summary's list opens the shape too, but never recomputes the inclusion.
-  ModellingCallsStandIn() = StandInModellingCalls{};
+  ResetCalls();
   gbShowOnlyActivePolygons = false;
   auto *summary = form.ctlAs<QListWidget>("lstPolygonSummary");
   modSharedPolygonFunctions::FillPolygonListBox(gcolPolygonLevels->Item("Ponds").get(), *summary, false);
@@ -535,8 +562,8 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
   form.lstPolygonSummary_DblClick();
   EXPECT_EQ(opened.back(), "pond b");
   EXPECT_EQ(Items(*summary), (QStringList{"Pond A", "pond b"})); // refilled with every shape
-  EXPECT_EQ(ModellingCallsStandIn().inclusionRuns, 0);
-  EXPECT_EQ(ModellingCallsStandIn().redraws, 1);
+  EXPECT_EQ(core.inclusionRuns, 0);
+  EXPECT_EQ(dispatcher.redraws, 1);
 }
 
 TEST_F(PolygonFrameTest, RenameWritesTheCaptionAndKeepsTheName) {

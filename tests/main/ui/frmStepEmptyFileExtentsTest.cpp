@@ -9,9 +9,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
 #include "main/ui/frmTheMainForm.h"

@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInPlotDescriptions.h"
-#include "main/core/StandInResultsAndReports.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
@@ -33,6 +33,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
 
@@ -288,6 +289,7 @@ protected:
     return gcolLayerDesigns->Item(gcolResults->Item(resultName)->LayerDesignName());
   }
 
+  PictureContentTestsFake pictureContents;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   WatchedStore store;

@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "main/core/StandInDesignRecords.h"
-#include "main/core/StandInSiteSpace.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/clsSelectionState.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"

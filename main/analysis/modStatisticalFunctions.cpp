@@ -1,0 +1,35 @@
+#include "main/analysis/modStatisticalFunctions.h"
+
+#include <algorithm>
+
+namespace modStatisticalFunctions {
+
+void CalculateEmpiricalCDFAtCutoffs(long numberOfCutoffs, const std::vector<double> &cutoffs,
+                                    const std::vector<double> &values, std::vector<double> &fractions,
+                                    bool divide) {
+  fractions.assign(static_cast<size_t>(std::max(numberOfCutoffs, 0L)) + 1, 0.0);
+  const long n = static_cast<long>(values.size()) - 1;
+  for (long c = 1; c <= numberOfCutoffs && c < static_cast<long>(cutoffs.size()); ++c) {
+    long notAbove = 0;
+    for (long i = 1; i <= n; ++i)
+      if (!(values[static_cast<size_t>(i)] > cutoffs[static_cast<size_t>(c)]))
+        ++notAbove;
+    fractions[static_cast<size_t>(c)] = divide && n > 0 ? static_cast<double>(notAbove) / n : notAbove;
+  }
+}
+
+bool CheckValuesStrictlyIncreasing(long numberOfValues, const std::vector<double> &values, long &first,
+                                   long &second) {
+  first = 0;
+  second = 0;
+  for (long i = 1; i <= numberOfValues; ++i)
+    for (long j = i + 1; j <= numberOfValues; ++j)
+      if (!(values[static_cast<size_t>(i)] < values[static_cast<size_t>(j)])) {
+        first = i;
+        second = j;
+        return false;
+      }
+  return true;
+}
+
+} // namespace modStatisticalFunctions

@@ -1,0 +1,4 @@
+#pragma once
+// One value class of a Geobayesian prior.
+
+class clsAlphaBetaData {};

@@ -1,0 +1,4 @@
+#pragma once
+// The description of one x-y graph.
+
+class clsGraphStructure {};

@@ -1,0 +1,167 @@
+#pragma once
+// Sample design settings: the parameters of every design kind and the statistical test
+// records they use, with their start values.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+
+// Test parameter record shared by the sign test, rank sum and quantile test records:
+// alpha and beta 0.05, standard deviation 0.8, LBGR 0, and the table that stores it.
+class clsTestParameters {
+public:
+  double Alpha() const { return mvarAlpha; }
+  void setAlpha(double value) { mvarAlpha = value; }
+  double Beta() const { return mvarBeta; }
+  void setBeta(double value) { mvarBeta = value; }
+  double StandardDeviation() const { return mvarStandardDeviation; }
+  void setStandardDeviation(double value) { mvarStandardDeviation = value; }
+  double LBGR() const { return mvarLBGR; }
+  void setLBGR(double value) { mvarLBGR = value; }
+  const std::string &TableName() const { return mvarTableName; }
+  void setTableName(const std::string &value) { mvarTableName = value; }
+
+private:
+  double mvarAlpha = 0.05;
+  double mvarBeta = 0.05;
+  double mvarStandardDeviation = 0.8;
+  double mvarLBGR = 0;
+  std::string mvarTableName;
+};
+
+class clsSignTestParameters : public clsTestParameters {};
+class clsWilcoxonRankSumParameters : public clsTestParameters {};
+class clsQuantileTestParameters : public clsTestParameters {};
+
+// A radial (nested) design: type 1 "Corners", 2 "Neighbors", 3 both, 4 user defined; user
+// type 1 by angle, 2 by number of samples.
+class clsRadialSampleDesign {
+public:
+  long RadialType() const { return mvarRadialType; }
+  void setRadialType(long value) { mvarRadialType = value; }
+  long UserType() const { return mvarUserType; }
+  void setUserType(long value) { mvarUserType = value; }
+  double UserDefinedRadialAngle() const { return mvarAngle; }
+  void setUserDefinedRadialAngle(double value) { mvarAngle = value; }
+  long NumberOfSamples() const { return mvarNumberOfSamples; }
+  void setNumberOfSamples(long value) { mvarNumberOfSamples = value; }
+  double Distance() const { return mvarDistance; }
+  void setDistance(double value) { mvarDistance = value; }
+
+private:
+  long mvarRadialType = 1;
+  long mvarUserType = 1;
+  double mvarAngle = -999;
+  long mvarNumberOfSamples = -999;
+  double mvarDistance = -999;
+};
+
+// The standard (aligned or unaligned) grid design; its grid is shared by reference.
+class clsStandardSampleDesignParameters {
+public:
+  const std::shared_ptr<clsGridDefinition> &GridDefinition() const { return mvarGridDefinition; }
+  void setGridDefinition(std::shared_ptr<clsGridDefinition> value) { mvarGridDefinition = std::move(value); }
+  long PointToSampleInTheLayer() const { return mvarPointToSample; }
+  void setPointToSampleInTheLayer(long value) { mvarPointToSample = value; }
+  bool Unaligned() const { return mvarUnaligned; }
+  void setUnaligned(bool value) { mvarUnaligned = value; }
+
+private:
+  std::shared_ptr<clsGridDefinition> mvarGridDefinition;
+  long mvarPointToSample = 1;
+  bool mvarUnaligned = false;
+};
+
+class clsSampleDesignParameters {
+public:
+  clsSampleDesignParameters()
+      : mvarSignTest(std::make_shared<clsSignTestParameters>()),
+        mvarRankSum(std::make_shared<clsWilcoxonRankSumParameters>()) {}
+  const std::shared_ptr<clsSignTestParameters> &SignTestParameters() const { return mvarSignTest; }
+  const std::shared_ptr<clsWilcoxonRankSumParameters> &WilcoxonRankSumParameters() const {
+    return mvarRankSum;
+  }
+  void setSignTestParameters(std::shared_ptr<clsSignTestParameters> value) { mvarSignTest = std::move(value); }
+  void setWilcoxonRankSumParameters(std::shared_ptr<clsWilcoxonRankSumParameters> value) {
+    mvarRankSum = std::move(value);
+  }
+  long SimpleGridStyle() const { return mvarSimpleGridStyle; }
+  void setSimpleGridStyle(long value) { mvarSimpleGridStyle = value; }
+  long RandomSeed() const { return mvarRandomSeed; }
+  void setRandomSeed(long value) { mvarRandomSeed = value; }
+  // 1 random, 2 random with a seed, 3 closest to the centre of the site, 4 spatial coverage.
+  long TieBreaker() const { return mvarTieBreaker; }
+  void setTieBreaker(long value) { mvarTieBreaker = value; }
+  long TieBreakerSeed() const { return mvarTieBreakerSeed; }
+  void setTieBreakerSeed(long value) { mvarTieBreakerSeed = value; }
+  bool ShowSamplesOnOtherLayers() const { return mvarShowSamplesOnOtherLayers; }
+  void setShowSamplesOnOtherLayers(bool value) { mvarShowSamplesOnOtherLayers = value; }
+  const std::shared_ptr<clsRadialSampleDesign> &RadialSampleDesign() const { return mvarRadial; }
+  const std::shared_ptr<clsStandardSampleDesignParameters> &StandardSampleDesignParameters() const {
+    return mvarStandard;
+  }
+
+private:
+  long mvarRandomSeed = -999;
+  long mvarTieBreaker = 1;
+  long mvarTieBreakerSeed = -999;
+  bool mvarShowSamplesOnOtherLayers = false;
+  std::shared_ptr<clsRadialSampleDesign> mvarRadial = std::make_shared<clsRadialSampleDesign>();
+  std::shared_ptr<clsStandardSampleDesignParameters> mvarStandard =
+      std::make_shared<clsStandardSampleDesignParameters>();
+  std::shared_ptr<clsSignTestParameters> mvarSignTest;
+  std::shared_ptr<clsWilcoxonRankSumParameters> mvarRankSum;
+  long mvarSimpleGridStyle = 0;
+};
+
+class clsAOCSampleDesignParameters {
+public:
+  long NumberOfSimulations() const { return mvarNumberOfSimulations; }
+  void setNumberOfSimulations(long value) { mvarNumberOfSimulations = value; }
+  bool MinimizeAreaOfConcern() const { return mvarMinimize; }
+  void setMinimizeAreaOfConcern(bool value) { mvarMinimize = value; }
+
+private:
+  long mvarNumberOfSimulations = -999;
+  bool mvarMinimize = true;
+};
+
+// The 2D hot-spot design: the entries of the hot-spot boxes by box name.
+class clsElipGrid {
+public:
+  std::shared_ptr<clsElipGrid> Clone() const { return std::make_shared<clsElipGrid>(*this); }
+  double Entry(const std::string &box) const {
+    auto it = mvarEntries.find(box);
+    return it == mvarEntries.end() ? -999 : it->second;
+  }
+  void setEntry(const std::string &box, double value) { mvarEntries[box] = value; }
+
+private:
+  std::map<std::string, double> mvarEntries;
+};
+
+// The 3D hot-spot design; unset sizes are -1e20.
+class clsMorvelEllipGridParameters {
+public:
+  double EllipseXSize() const { return mvarX; }
+  void setEllipseXSize(double value) { mvarX = value; }
+  double EllipseYSize() const { return mvarY; }
+  void setEllipseYSize(double value) { mvarY = value; }
+  double EllipseZSize() const { return mvarZ; }
+  void setEllipseZSize(double value) { mvarZ = value; }
+  long NumberOfSimulations() const { return mvarNumberOfSimulations; }
+  void setNumberOfSimulations(long value) { mvarNumberOfSimulations = value; }
+  long PointInLayerToSample() const { return mvarPointInLayer; }
+  void setPointInLayerToSample(long value) { mvarPointInLayer = value; }
+  const std::shared_ptr<clsGeospatialParameters> &GeospatialParameters() const { return mvarGeospatial; }
+
+private:
+  double mvarX = -1e20;
+  double mvarY = -1e20;
+  double mvarZ = -1e20;
+  long mvarNumberOfSimulations = -999;
+  long mvarPointInLayer = 1;
+  std::shared_ptr<clsGeospatialParameters> mvarGeospatial = std::make_shared<clsGeospatialParameters>();
+};

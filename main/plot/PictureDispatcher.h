@@ -1,0 +1,21 @@
+#pragma once
+// The picture dispatcher and the draw dispatcher: the step panel hands them the picture
+// content of the goal ("Show The Results"), and windows that change what a picture shows
+// ask for it to be drawn anew.
+namespace plot {
+
+class PictureDispatcher {
+public:
+  virtual ~PictureDispatcher() = default;
+  // Validates and loads the content's parameters, produces and draws the picture.
+  virtual void InitiateMajorMappingFunctions(long pictureContent) = 0;
+  // Draws the current picture anew on the plot window.
+  virtual void MasterGraphControl() = 0;
+};
+
+// The dispatcher in use; never null.
+PictureDispatcher &CurrentPictureDispatcher();
+// Installs a dispatcher (nullptr restores the default); gives the previous one.
+PictureDispatcher *SetPictureDispatcher(PictureDispatcher *dispatcher);
+
+} // namespace plot

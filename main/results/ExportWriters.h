@@ -1,0 +1,39 @@
+#pragma once
+// The file writers of the picture exports: each writes the numbers of the current picture
+// (data points, estimates, grid files, cost curves, distributions, variograms) to a file
+// the analyst chose on the plot window.
+#include <QString>
+#include <vector>
+
+namespace results {
+
+class ExportWriters {
+public:
+  virtual ~ExportWriters() = default;
+  virtual void ExportDataPoints(const QString &path) = 0;
+  virtual void ExportCrossValidationScreen(const QString &path) = 0;
+  virtual void ExportDataScreen(const QString &path) = 0;
+  virtual void ExportHistogramBins(const QString &path) = 0;
+  virtual void ExportGridEstimates(const QString &path) = 0;
+  virtual void WriteIdwGridFile(const QString &pathWithoutExtension) = 0;
+  virtual void ConvertIdwToArcViewGrid(const QString &idwFile, const QString &folder, const QString &gridName,
+                                       const QString &arcViewFolder) = 0;
+  virtual void ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idwFile,
+                                             const QString &folder, const QString &fileName) = 0;
+  virtual void ConvertIdwToEarthVision3DGrid(const QString &idwFolder, const QString &idwFile,
+                                             const QString &folder, const QString &fileName) = 0;
+  virtual void ExportGridSpecification(const QString &path) = 0;
+  virtual void ExportNewSampleLocations(const QString &path) = 0;
+  virtual void ExportBlockScaleCostCurve(const QString &path) = 0;
+  virtual void ExportSiteScaleCostCurve(const QString &path) = 0;
+  virtual void ExportCDFValues(const std::vector<double> &values, const std::vector<double> &frequencies,
+                               const QString &path) = 0;
+  virtual void ExportVariogramValues(const QString &path) = 0;
+};
+
+// The writers in use; never null.
+ExportWriters &CurrentExportWriters();
+// Installs writers (nullptr restores the default); gives the previous ones.
+ExportWriters *SetExportWriters(ExportWriters *writers);
+
+} // namespace results

@@ -1,0 +1,21 @@
+#pragma once
+// The step forms of the geostatistics set-up that the step panel drives: the direction
+// (cone) controls of the correlation modelling step and the soft-data threshold dialog.
+namespace model {
+
+class GeostatisticsSteps {
+public:
+  virtual ~GeostatisticsSteps() = default;
+  // The correlation modelling step's direction (cone) controls.
+  virtual void SetupConeForm() = 0;
+  // Lets the analyst set the soft-data threshold of the current contaminant; cancelled is
+  // true when no threshold was set.
+  virtual void ChangeSoftModelThreshold(bool &cancelled) = 0;
+};
+
+// The steps in use; never null.
+GeostatisticsSteps &CurrentGeostatisticsSteps();
+// Installs the steps (nullptr restores the default); gives the previous ones.
+GeostatisticsSteps *SetGeostatisticsSteps(GeostatisticsSteps *steps);
+
+} // namespace model

@@ -1,0 +1,34 @@
+#pragma once
+// The plot window "Plot" (an MDI child of the main window): the canvas, the error screen and
+// the judgmental-sample and shape-drawing marks that start-up and the window reset reach.
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+class frmMap : public QWidget {
+  Q_OBJECT
+public:
+  frmMap();
+
+  // Removes every judgmental sample point but the template element 0.
+  void RemoveAllJudgementalVertices();
+  long JudgementalSampleCount() const { return static_cast<long>(JudgementalSamplePoint.size()); }
+
+  QPushButton *cmdDoneWithJudgmental;
+  QLabel *lblInfoLabel;
+  QWidget *shpFindLabelCircle;
+  QLabel *Label1;
+  QLabel *lblGeneralMessage[2];
+  QWidget *pbxOOPSProbSolution;
+  QLabel *lblErrorScreenHyperlink;
+  QWidget *GraphicsPictureBox;
+  QWidget *Oxel3D1 = nullptr; // the 3D viewer is not hosted yet
+  std::vector<QWidget *> JudgementalSamplePoint;
+  // Temporary segments of a shape being drawn (element 0 is the hidden template) and the
+  // outline of an ellipse being drawn.
+  std::vector<QWidget *> Line1;
+  QWidget *shpCircle = nullptr;
+  // Removes the temporary segments but the template and hides the ellipse outline.
+  void RemoveTemporaryShapeSegments();
+};

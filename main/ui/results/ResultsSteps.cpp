@@ -1,0 +1,22 @@
+#include "main/ui/results/ResultsSteps.h"
+
+#include "main/ui/results/ResultsStepsStandIn.h"
+
+namespace results {
+
+namespace {
+ResultsSteps *gInstalled = nullptr;
+}
+
+ResultsSteps &CurrentResultsSteps() {
+  static ResultsStepsStandIn standIn;
+  return gInstalled ? *gInstalled : standIn;
+}
+
+ResultsSteps *SetResultsSteps(ResultsSteps *steps) {
+  ResultsSteps *previous = &CurrentResultsSteps();
+  gInstalled = steps;
+  return previous;
+}
+
+} // namespace results

@@ -1,0 +1,5 @@
+#include "main/ui/results/frmEditHTMLReport.h"
+
+frmEditHTMLReport::frmEditHTMLReport() {
+  setObjectName("frmEditHTMLReport");
+}

@@ -1,0 +1,37 @@
+#include "main/analysis/RiskLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include "main/analysis/RiskLibraryStandIn.h"
+#include "main/core/clsRiskParameters.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/analysis/RiskLibraryFake.h"
+
+namespace {
+
+TEST(RiskLibrary, StandInSaysEachServiceIsNotAvailableYet) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  analysis::RiskLibrary &library = analysis::CurrentRiskLibrary();
+  ASSERT_NE(dynamic_cast<analysis::RiskLibraryStandIn *>(&library), nullptr);
+  clsRiskParameters risk;
+  library.ChooseRiskScenario(risk);
+  library.PerformMARSSIMDataAnalysis();
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  for (const QString &text : responder.promptTexts())
+    EXPECT_TRUE(text.contains("not available yet")) << text.toStdString();
+}
+
+TEST(RiskLibrary, InstalledLibraryServesUntilTheDefaultIsRestored) {
+  RiskLibraryFake fake;
+  EXPECT_NE(dynamic_cast<analysis::RiskLibraryStandIn *>(analysis::SetRiskLibrary(&fake)), nullptr);
+  clsRiskParameters risk;
+  analysis::CurrentRiskLibrary().ChooseRiskScenario(risk);
+  analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
+  EXPECT_EQ(fake.scenarioChoices, 1);
+  EXPECT_EQ(fake.marssimAnalyses, 1);
+  EXPECT_EQ(analysis::SetRiskLibrary(nullptr), &fake);
+  EXPECT_NE(dynamic_cast<analysis::RiskLibraryStandIn *>(&analysis::CurrentRiskLibrary()), nullptr);
+}
+
+} // namespace

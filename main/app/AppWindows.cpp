@@ -5,6 +5,7 @@
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
 #include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/frmPolygonPointEditor.h"
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "main/core/modGlobalVariables.h"

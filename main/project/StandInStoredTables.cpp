@@ -5,6 +5,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"

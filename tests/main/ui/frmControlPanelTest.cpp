@@ -49,7 +49,7 @@ protected:
     glNumberOfContaminants = 2;
     glChemicalId = 1;
     paneltest::ResetStepPanelState();
-    previous = plot::SetPictureDispatcher(&dispatcher);
+    plot::SetPictureDispatcher(&dispatcher);
     analysis::SetRiskLibrary(&riskLibrary);
     FillValidExtents();
   }

@@ -16,6 +16,7 @@
 #include "main/core/modDatabaseOperations.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmControlPanel.h"
@@ -188,10 +189,6 @@ QComboBox *MainWindowLayerList() {
   return frmTheMainForm::IsLoaded() ? frmTheMainForm::DefaultInstance().cmbLayers : nullptr;
 }
 
-// STAND-IN for the modelling core's warning about data above or below the layers, until
-// that subsystem is in the tree.
-void WarnAboutDataOutsideLayeringStandIn(const clsDataSpatialExtent &, const colLayer &) {}
-
 // The busy flag (a project load in progress) set for a scope.
 class BusyOn {
 public:
@@ -272,7 +269,7 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   };
   services.ShowNewLayerDesignForm = modMiscellaneousCode::ShowNewLayerDesignForm;
   services.ShowEditLayerDesignForm = modMiscellaneousCode::ShowEditLayerDesignForm;
-  services.WarnAboutDataOutsideLayering = WarnAboutDataOutsideLayeringStandIn;
+  services.WarnAboutDataOutsideLayering = modGeneralModeling::WarnAboutDataOutsideLayering;
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {
     SetPolygonFrameValues(design.get(), showOnlyIncluded, gbUseOnlySelectedData,

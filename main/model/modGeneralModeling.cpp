@@ -1,6 +1,12 @@
 #include "main/model/modGeneralModeling.h"
 
 #include <cmath>
+#include <string>
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsLayerDesign.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
 
 namespace modGeneralModeling {
 
@@ -27,6 +33,36 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
     depthsOut.push_back(at(depths, i));
   }
   count = static_cast<long>(valuesOut.size()) - 1;
+}
+
+void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers) {
+  if (layers.Count() < 1)
+    return;
+  const double deepest = dataExtent.VerticalMaximum();
+  const double highest = dataExtent.VerticalMinimum();
+  const bool below = deepest > layers.VerticalMaximum();
+  const bool above = highest < layers.VerticalMinimum();
+  const std::string belowStart =
+      "Some of your data in this file are below your current layering scheme at z = ";
+  const std::string belowEnd =
+      ". You won't be able to see these data points in your plots, however, they are affecting the analysis. "
+      "You need to adjust the vertical limits of your layering design or eliminate the data if they are not "
+      "required.";
+  std::string message;
+  if (below && above)
+    message = belowStart + vbrt::CStr(deepest) +
+              " and data above your layering scheme at z = " + vbrt::CStr(highest) + belowEnd;
+  else if (below)
+    message = belowStart + vbrt::CStr(deepest) + belowEnd;
+  else if (above)
+    message = "Some of the data is above your current layering scheme at z = " + vbrt::CStr(highest) +
+              ". You won't be able to see these data points in your plots with this design but depending on "
+              "what you are doing they could still be affecting the analysis. In particular, variogram "
+              "analysis and interpolations may still use them depending on your choice for Use only selected "
+              "data for interpolation. Please verify the location of data outside the layer design and make "
+              "sure this is what you intended.";
+  if (!message.empty())
+    forms::MsgBox(QString::fromStdString(message));
 }
 
 } // namespace modGeneralModeling

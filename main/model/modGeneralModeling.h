@@ -1,7 +1,11 @@
 #pragma once
-// Modelling utilities that checks and producers share: whole-number tests of typed values
-// and the copy of the included sample points into their own arrays.
+// Modelling utilities that checks and producers share: whole-number tests of typed values,
+// the copy of the included sample points into their own arrays, and the warning about
+// data above or below the layering.
 #include <vector>
+
+class clsDataSpatialExtent;
+class colLayer;
 
 namespace modGeneralModeling {
 // True when the value equals its integer part.
@@ -13,4 +17,9 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<bool> &included, std::vector<double> &valuesOut, std::vector<double> &eastingsOut,
     std::vector<double> &northingsOut, std::vector<double> &depthsOut, bool useOnlySelected, long &count);
+// Tells the analyst, in one message, when the data reach deeper than the bottom of the
+// layers (their last layer's lower z) and/or higher than their top (the first layer's
+// upper z); z grows downward. Data exactly at the top or bottom, or layers with no layer,
+// give no message. Changes nothing.
+void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers);
 } // namespace modGeneralModeling

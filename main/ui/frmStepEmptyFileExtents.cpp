@@ -17,6 +17,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/ModellingCore.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
@@ -269,9 +270,7 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   };
   services.ShowNewLayerDesignForm = modMiscellaneousCode::ShowNewLayerDesignForm;
   services.ShowEditLayerDesignForm = modMiscellaneousCode::ShowEditLayerDesignForm;
-  services.WarnAboutDataOutsideLayering = [](const clsDataSpatialExtent &dataExtent, const colLayer &layers) {
-    model::CurrentModellingCore().WarnAboutDataOutsideLayering(dataExtent, layers);
-  };
+  services.WarnAboutDataOutsideLayering = modGeneralModeling::WarnAboutDataOutsideLayering;
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {
     SetPolygonFrameValues(design.get(), showOnlyIncluded, gbUseOnlySelectedData,

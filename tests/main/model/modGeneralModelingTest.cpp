@@ -3,6 +3,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsLayerDesign.h"
+#include "platform/forms/ScriptedResponder.h"
 
 namespace {
 
@@ -38,6 +43,70 @@ TEST(modGeneralModeling, IncludedPointsAreCopiedWithTheirCoordinates) {
   EXPECT_EQ(count, 3);
   EXPECT_EQ(v, values);
   EXPECT_EQ(d, (std::vector<double>{0, 0, 0, 0}));
+}
+
+// Two layers from z = 0 to 4 and 4 to 10 (z grows downward).
+colLayer TwoLayersFrom0To10() {
+  colLayer layers;
+  for (auto [top, bottom] : {std::pair{0.0, 4.0}, std::pair{4.0, 10.0}}) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(top);
+    layer->setZMaximum(bottom);
+    layers.Add(layer);
+  }
+  return layers;
+}
+
+TEST(modGeneralModeling, DataAboveOrBelowTheLayeringGiveOneWarning) {
+  const std::string ending =
+      ". You won't be able to see these data points in your plots, however, they are "
+      "affecting the analysis. You need to adjust the vertical limits of your layering "
+      "design or eliminate the data if they are not required.";
+  const struct {
+    const char *what;
+    double dataTop, dataBottom;
+    std::string message; // empty: no message
+  } cases[] = {
+      {"within", 1, 9, ""},
+      {"exactly at the top and bottom", 0, 10, ""},
+      {"below", 2, 12.5,
+       "Some of your data in this file are below your current layering scheme at z = 12.5" + ending},
+      {"above and below", -3, 11,
+       "Some of your data in this file are below your current layering scheme at z = 11 and data above your "
+       "layering scheme at z = -3" +
+           ending},
+      {"above", -0.25, 10,
+       "Some of the data is above your current layering scheme at z = -0.25. You won't be able to see these "
+       "data points in your plots with this design but depending on what you are doing they could still be "
+       "affecting the analysis. In particular, variogram analysis and interpolations may still use them "
+       "depending on your choice for Use only selected data for interpolation. Please verify the location of "
+       "data outside the layer design and make sure this is what you intended."},
+  };
+  const colLayer layers = TwoLayersFrom0To10();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    clsDataSpatialExtent extent;
+    extent.setVerticalMinimum(c.dataTop);
+    extent.setVerticalMaximum(c.dataBottom);
+    modGeneralModeling::WarnAboutDataOutsideLayering(extent, layers);
+    const QStringList expected =
+        c.message.empty() ? QStringList{} : QStringList{QString::fromStdString(c.message)};
+    EXPECT_EQ(responder.promptTexts(), expected);
+    EXPECT_EQ(extent.VerticalMinimum(), c.dataTop);
+    EXPECT_EQ(extent.VerticalMaximum(), c.dataBottom);
+  }
+}
+
+TEST(modGeneralModeling, LayersWithNoLayerGiveNoWarning) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  clsDataSpatialExtent extent;
+  extent.setVerticalMinimum(-5);
+  extent.setVerticalMaximum(50);
+  modGeneralModeling::WarnAboutDataOutsideLayering(extent, colLayer());
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 } // namespace

@@ -2,15 +2,13 @@
 // The modelling core's decisions that the step panel and the site step need before a
 // picture is made: which data points and blocks take part (site boundary, layers, polygon
 // levels) and which contaminants of a medium enter a pooled computation for the chosen
-// radionuclide and carcinogen groups; and the warning when data lie above or below the
-// layering of the current layer design.
+// radionuclide and carcinogen groups.
 #include <vector>
 
 class colLayer;
 class clsGridDefinition;
 class clsErrorReport;
 class clsMediaData;
-class clsDataSpatialExtent;
 
 namespace model {
 
@@ -27,10 +25,6 @@ public:
   virtual void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                                   const std::vector<std::vector<long>> &contaminantsOfMedium,
                                                   long &count, std::vector<long> &list) = 0;
-  // Tells the analyst when the data's vertical extent reaches below the bottom or above
-  // the top of the layers; says nothing when the data lie within them.
-  virtual void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent,
-                                            const colLayer &layers) = 0;
 };
 
 // The modelling core in use; never null.

@@ -1,7 +1,6 @@
 #include "main/model/ModellingCoreStandIn.h"
 
 #include "main/core/clsErrorReport.h"
-#include "platform/forms/MsgBox.h"
 
 namespace model {
 
@@ -22,12 +21,6 @@ void ModellingCoreStandIn::SelectPooledContaminantsByRiskType(long, long, long,
                                                               long &count, std::vector<long> &list) {
   list.assign(1, 0);
   count = 0;
-}
-
-void ModellingCoreStandIn::WarnAboutDataOutsideLayering(const clsDataSpatialExtent &, const colLayer &) {
-  forms::MsgBox("The check for data above or below the layering is not available yet; data outside the "
-                "layers are not pointed out.",
-                forms::vbInformation);
 }
 
 } // namespace model

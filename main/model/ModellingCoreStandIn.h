@@ -1,8 +1,7 @@
 #pragma once
-// Default modelling core while inclusion, the risk grouping of contaminants and the
-// layering check are not built: inclusion fails with a "not available yet" error, no
-// contaminant is taken into a pooled computation, and the layering check tells the
-// analyst that it is not available yet.
+// Default modelling core while inclusion and the risk grouping of contaminants are not
+// built: inclusion fails with a "not available yet" error, and no contaminant is taken
+// into a pooled computation.
 #include "main/model/ModellingCore.h"
 
 namespace model {
@@ -14,7 +13,6 @@ public:
   void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list) override;
-  void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers) override;
 };
 
 } // namespace model

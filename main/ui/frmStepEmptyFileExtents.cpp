@@ -16,7 +16,6 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A modelling core for tests: records the inclusion requests and layering checks, and takes
-// every contaminant of the medium into a pooled computation.
+// A modelling core for tests: records the inclusion requests, and takes every contaminant
+// of the medium into a pooled computation.
 #include <vector>
 
 #include "main/model/ModellingCore.h"
@@ -23,11 +23,7 @@ public:
     }
     count = static_cast<long>(list.size()) - 1;
   }
-  void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &, const colLayer &layers) override {
-    layeringChecks.push_back(&layers);
-  }
 
   long inclusionRuns = 0;
   long lastInclusionContent = 0;
-  std::vector<const colLayer *> layeringChecks;
 };

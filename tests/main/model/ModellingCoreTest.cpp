@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/model/ModellingCoreStandIn.h"
-#include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 
 namespace {
@@ -31,28 +28,12 @@ TEST(ModellingCore, StandInTakesNoContaminantIntoAPooledComputation) {
   EXPECT_EQ(list, std::vector<long>{0});
 }
 
-TEST(ModellingCore, StandInLayeringCheckSaysItIsNotAvailableYet) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  clsDataSpatialExtent extent;
-  extent.setVerticalMinimum(-5);
-  extent.setVerticalMaximum(50);
-  colLayer layers;
-  model::CurrentModellingCore().WarnAboutDataOutsideLayering(extent, layers);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
-}
-
 TEST(ModellingCore, InstalledCoreServesUntilTheDefaultIsRestored) {
   ModellingCoreFake fake;
   EXPECT_NE(dynamic_cast<model::ModellingCoreStandIn *>(model::SetModellingCore(&fake)), nullptr);
   clsErrorReport errors;
   model::CurrentModellingCore().ConfigureSpatialInclusions(13, nullptr, nullptr, errors, clsMediaData());
   EXPECT_EQ(fake.inclusionRuns, 1);
-  const clsDataSpatialExtent extent;
-  const colLayer layers;
-  model::CurrentModellingCore().WarnAboutDataOutsideLayering(extent, layers);
-  EXPECT_EQ(fake.layeringChecks, std::vector<const colLayer *>{&layers});
   EXPECT_EQ(model::SetModellingCore(nullptr), &fake);
   EXPECT_NE(dynamic_cast<model::ModellingCoreStandIn *>(&model::CurrentModellingCore()), nullptr);
 }

@@ -2,12 +2,12 @@
 // index tables of the analysis types.
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QApplication>
@@ -80,9 +80,8 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
     if (texts.Text(r.name).find('\'') == std::string::npos)
       continue;
     if (!told) {
-      forms::MsgBox(
-          "At least one name was found with single quotes. These single quotes were deleted from the name.",
-          forms::vbOKOnly);
+      CurrentImportWindows().ShowMessage(
+          "At least one name was found with single quotes. These single quotes were deleted from the name.");
       told = true;
     }
     std::string name = texts.Text(r.name);

@@ -148,14 +148,10 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
                                 const std::vector<std::string> &casNumbers,
                                 const std::vector<bool> &officiallyAssigned, const std::vector<long> &indexes,
                                 long count) {
-  auto ignore = [](auto step) {
-    try {
-      step();
-    } catch (const vbrt::RtError &) {
-    }
-  };
-  ignore([&] { DropTableIfExists(db, tableName); });
-  ignore([&] {
+  // Replacing the table is done with errors ignored; its rows are stored or the writing
+  // fails, since a contaminant left out of the table could not be analysed.
+  vbrt::IgnoreErrors([&] { DropTableIfExists(db, tableName); });
+  vbrt::IgnoreErrors([&] {
     auto def = db.CreateTableDef(tableName);
     def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
     def->Fields().Append(def->CreateField("Officially Assigned", dao::dbBoolean));
@@ -172,11 +168,11 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
     def->Indexes().Append(index); // the key field comes first, so it is made by hand
     db.TableDefs().Append(def);
   });
-  ignore([&] {
+  {
     auto table = db.OpenRecordset(tableName, dao::dbOpenTable);
     for (long i = 1; i <= count; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      ignore([&] {
+      {
         table->AddNew();
         table->Set("TableIndexer", dao::Value(i));
         table->Set("Officially Assigned", dao::Value(k < officiallyAssigned.size() && officiallyAssigned[k]));
@@ -184,10 +180,10 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
         table->Set("Assigned CasNumbers", dao::Value(k < casNumbers.size() ? casNumbers[k] : std::string()));
         table->Set("Index", dao::Value(k < indexes.size() ? indexes[k] : 0L));
         table->Update();
-      });
+      }
     }
     table->Close();
-  });
+  }
 }
 
 } // namespace modDatabaseOperations

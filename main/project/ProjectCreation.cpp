@@ -10,6 +10,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataStandIns.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/ProjectTableSupport.h"
@@ -98,7 +99,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (!ok)
     return;
   progress.hide();
-  standin::EditImportedDataInDataEditor(db, roles, numberOfColumns, "Original Data", ok);
+  modDatabaseOperations::CurrentImportWindows().EditImportedData(db, roles, numberOfColumns, "Original Data",
+                                                                 ok);
   if (!ok)
     return;
   progress.show();
@@ -142,10 +144,11 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (hasTime)
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
   projectstandin::SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
-  CreateTimeIntervalsTable(db, first, last, first, last, ok);
-  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  if (ok)
+    CreateTimeIntervalsTable(db, first, last, first, last, ok);
   if (!ok)
     return;
+  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
   std::vector<bool> official(static_cast<size_t>(n + 1), false);
   std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
   for (long i = 1; i <= n; ++i)
@@ -180,8 +183,12 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     return;
   clsGridDefinition grid;
   projectstandin::SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
-  projectstandin::WriteGridDefinition(db, "Grid Definition", grid, ok);
-  projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+  if (ok)
+    projectstandin::WriteGridDefinition(db, "Grid Definition", grid, ok);
+  if (ok)
+    projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+  if (!ok)
+    return;
   projectstandin::BuildDefaultGeospatialParameters(n + 11, db);
 
   label->setText("Building correlation model values.");
@@ -194,7 +201,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     WriteAvailableMedia(db, media);
   if (ok)
     CreateDuplicateOptionsTable(db, roles.size() > 6 && roles[6] != -1 ? 1 : 0, 0, ok);
-  Try([&] { WriteNumberOfContaminants(db, n); });
+  if (ok)
+    WriteNumberOfContaminants(db, n);
 }
 
 } // namespace
@@ -244,6 +252,12 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     hourglass.reset();
     modMiscellaneousCode::ResetSession();
   };
+  // A table writer that gave up: the analyst is told, and nothing half-made is kept.
+  auto failed = [&] {
+    Message("An error (a table of the new project could not be written) has occured while finalizing the "
+            "KOVA file.");
+    cleanUp();
+  };
 
   try {
     work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
@@ -278,15 +292,21 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     signTest->setTableName("Sign Test Parameters");
     rankSum->setTableName("Wilcoxon Rank Sum Parameters");
     quantile->setTableName("Quantile Test Parameters");
-    projectstandin::SaveTestParameters(db, *rankSum, flag);
-    projectstandin::SaveTestParameters(db, *signTest, flag);
-    projectstandin::SaveTestParameters(db, *quantile, flag);
+    // Each writer's success flag is read before the next one may set it.
+    auto saveTest = [&](const clsTestParameters &parameters) {
+      if (flag)
+        projectstandin::SaveTestParameters(db, parameters, flag);
+    };
+    saveTest(*rankSum);
+    saveTest(*signTest);
+    saveTest(*quantile);
     rankSum->setTableName("MARSSIM Sign Test Parameters");
-    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    saveTest(*rankSum);
     rankSum->setTableName(kMARSSIMWilcoxonRankSumTableName);
-    projectstandin::SaveTestParameters(db, *rankSum, flag);
+    saveTest(*rankSum);
     CreateVersionTable(db, versionText);
-    SaveAnalysisTypeTable(db, analysisTypes, flag);
+    if (flag)
+      SaveAnalysisTypeTable(db, analysisTypes, flag);
     if (flag)
       projectstandin::SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
     if (flag)
@@ -294,7 +314,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       projectstandin::SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
     if (!flag) {
-      cleanUp();
+      failed();
       return;
     }
     Try([&] { CreateMiscellaneousTable(db); });
@@ -342,7 +362,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       if (flag)
         modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, label, bar, flag);
       if (!flag) {
-        cleanUp();
+        failed();
         return;
       }
       projectstandin::CreateGeospatialParametersTable(db, 0, flag, label, bar);
@@ -351,16 +371,19 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       if (flag)
         projectstandin::CreateGridDefinitionTable(db, "Sample Grid Definition", flag);
       if (!flag) {
-        cleanUp();
+        failed();
         return;
       }
       projectstandin::SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
-      if (flag) {
-        projectstandin::WriteGridDefinition(db, "Grid Definition", grid, flag);
-        projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
-      }
       if (flag)
-        projectstandin::BuildDefaultGeospatialParameters(11, db);
+        projectstandin::WriteGridDefinition(db, "Grid Definition", grid, flag);
+      if (flag)
+        projectstandin::WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
+      if (!flag) {
+        failed();
+        return;
+      }
+      projectstandin::BuildDefaultGeospatialParameters(11, db);
       Try([&] {
         modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
       });
@@ -399,6 +422,10 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   } catch (const vbrt::RtError &e) {
     // A write the disk refused: nothing half-made is kept.
     Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  } catch (const std::bad_alloc &) {
+    Message("An error (there is not enough memory for the data) has occured while finalizing the KOVA file.");
     cleanUp();
     return;
   }

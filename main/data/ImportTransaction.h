@@ -21,7 +21,8 @@ bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure);
 // Number of rows of a table of the project.
 long CountTableRows(dao::Database &db, const std::string &table);
 
-// Raises a run-time error when fewer rows reached `table` than were read for it.
+// Raises a run-time error when the rows that reached `table` are not as many as were read
+// for it.
 void CheckRowsStored(long stored, long read, const std::string &table);
 
 } // namespace modDatabaseOperations

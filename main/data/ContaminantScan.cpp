@@ -2,12 +2,12 @@
 // index tables of the analysis types.
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QApplication>
@@ -80,9 +80,8 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
     if (texts.Text(r.name).find('\'') == std::string::npos)
       continue;
     if (!told) {
-      forms::MsgBox(
-          "At least one name was found with single quotes. These single quotes were deleted from the name.",
-          forms::vbOKOnly);
+      CurrentImportWindows().ShowMessage(
+          "At least one name was found with single quotes. These single quotes were deleted from the name.");
       told = true;
     }
     std::string name = texts.Text(r.name);
@@ -149,14 +148,10 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
                                 const std::vector<std::string> &casNumbers,
                                 const std::vector<bool> &officiallyAssigned, const std::vector<long> &indexes,
                                 long count) {
-  auto ignore = [](auto step) {
-    try {
-      step();
-    } catch (const vbrt::RtError &) {
-    }
-  };
-  ignore([&] { DropTableIfExists(db, tableName); });
-  ignore([&] {
+  // Replacing the table is done with errors ignored; its rows are stored or the writing
+  // fails, since a contaminant left out of the table could not be analysed.
+  vbrt::IgnoreErrors([&] { DropTableIfExists(db, tableName); });
+  vbrt::IgnoreErrors([&] {
     auto def = db.CreateTableDef(tableName);
     def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
     def->Fields().Append(def->CreateField("Officially Assigned", dao::dbBoolean));
@@ -173,11 +168,11 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
     def->Indexes().Append(index); // the key field comes first, so it is made by hand
     db.TableDefs().Append(def);
   });
-  ignore([&] {
+  {
     auto table = db.OpenRecordset(tableName, dao::dbOpenTable);
     for (long i = 1; i <= count; ++i) {
       const auto k = static_cast<std::size_t>(i);
-      ignore([&] {
+      {
         table->AddNew();
         table->Set("TableIndexer", dao::Value(i));
         table->Set("Officially Assigned", dao::Value(k < officiallyAssigned.size() && officiallyAssigned[k]));
@@ -185,10 +180,10 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
         table->Set("Assigned CasNumbers", dao::Value(k < casNumbers.size() ? casNumbers[k] : std::string()));
         table->Set("Index", dao::Value(k < indexes.size() ? indexes[k] : 0L));
         table->Update();
-      });
+      }
     }
     table->Close();
-  });
+  }
 }
 
 } // namespace modDatabaseOperations

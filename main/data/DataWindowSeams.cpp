@@ -5,6 +5,10 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 
+#include "platform/forms/MsgBox.h"
+
+#include <QString>
+
 namespace modDatabaseOperations {
 
 namespace {
@@ -18,6 +22,9 @@ ImportWindows DefaultWindows() {
   w.EditImportedData = modDataManagerFunctions::EditImportedDataInDataEditor;
   w.WriteAllSettings = [](dao::Database &db) {
     return modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+  };
+  w.ShowMessage = [](const std::string &text) {
+    forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
   };
   return w;
 }

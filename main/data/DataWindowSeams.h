@@ -1,5 +1,6 @@
 #pragma once
-// The windows that the import drivers show (and the settings write they start with),
+// The windows that the import drivers show (and the settings write they start with,
+// and the messages they give),
 // reached through one table of calls so that
 // the drivers can be run without a person: the program uses the real windows, tests
 // put their own answers in place of any of them.
@@ -37,6 +38,9 @@ struct ImportWindows {
       EditImportedData;
   // Writes every settings table of the open project before an import; false on failure.
   std::function<bool(dao::Database &)> WriteAllSettings;
+  // Tells the analyst something the import has to say (a failure, a warning, what it
+  // made), with an OK button.
+  std::function<void(const std::string &)> ShowMessage;
 };
 
 // The calls in use; tests replace members and restore them with RestoreImportWindows.

@@ -8,6 +8,17 @@
 
 namespace modDatabaseOperations {
 
+namespace {
+// Line ends inside a quoted field: CR LF, a lone CR and a lone LF count once each.
+long CountLineEnds(const std::string &text) {
+  long n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++n;
+  return n;
+}
+} // namespace
+
 DelimitedTextReader::DelimitedTextReader(const std::string &path, std::size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
@@ -38,10 +49,12 @@ bool DelimitedTextReader::AtLineEnd() const {
 void DelimitedTextReader::SkipLineEnd() {
   if (mPos < mText.size() && mText[mPos] == '\r') {
     ++mPos;
+    ++mLine;
     if (mPos < mText.size() && mText[mPos] == '\n')
       ++mPos;
   } else if (mPos < mText.size() && mText[mPos] == '\n') {
     ++mPos;
+    ++mLine;
   }
 }
 
@@ -68,6 +81,7 @@ std::string DelimitedTextReader::ReadField() {
     if (close == std::string::npos)
       close = mText.size();
     field = mText.substr(mPos, close - mPos);
+    mLine += CountLineEnds(field);
     mPos = close < mText.size() ? close + 1 : close;
     while (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
       ++mPos;

@@ -27,6 +27,8 @@ public:
   // 1-based byte position of the next read.
   std::int64_t Position() const { return static_cast<std::int64_t>(mPos) + 1; }
   std::int64_t Length() const { return static_cast<std::int64_t>(mText.size()); }
+  // 1-based line of the file at the next read, so a faulty row can be named by its line.
+  long Line() const { return mLine; }
 
 private:
   bool AtLineEnd() const;
@@ -34,6 +36,7 @@ private:
 
   std::string mText;
   std::size_t mPos = 0;
+  long mLine = 1;
 };
 
 // Number of columns of a header line: commas outside double quotes plus one.

@@ -2,7 +2,9 @@
 // collecting each contaminant's records.
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/data/DelimitedTextReader.h"
+#include "main/data/ImportTransaction.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -10,7 +12,6 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QLabel>
@@ -43,102 +44,118 @@ void CreateImportTable(dao::Database &db, const std::string &tableName,
   db.TableDefs().Append(def);
 }
 
+namespace {
+
+// What the analyst is told when a conversion fails; `line` is the line of the file at
+// which the failed row starts (0 for a table of a database).
+std::string ConversionMessage(long number, const std::string &description, long line) {
+  const std::string where =
+      line > 0 ? " The row that could not be read starts on line " + std::to_string(line) + " of the file."
+               : std::string();
+  if (number == dao::errInvalidName)
+    return "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field names "
+           "must be less than 40 characters, must begin with a letter, and may not include punctuation or "
+           "spaces.";
+  if (number == 62)
+    return "There has been an input past end of file error. This usually means that in one of the rows in "
+           "your data set, there where either too few or too many columns.  For example, you had 7 header "
+           "columns at the start but in one of the rows you had only six columns instead of 7.  This problem "
+           "needs to be fixed outside of KOVA." +
+           where;
+  return "An error (" + description + ") has occured in importing the data." + where;
+}
+
+void ShowConversionProgress(QLabel *label, QProgressBar *bar, double percent) {
+  if (!label || !bar)
+    return;
+  bar->setValue(static_cast<int>(percent));
+  SetProgressLabel(label, "Converting information " + PercentText(percent) + "%");
+}
+
+// Writes every row of the delimited text file into the new table `targetTable`, numbered
+// 1, 2, ... in TableIndexer; `line` follows the line at which the current row starts.
+void ConvertDelimitedText(dao::Database &db, const std::string &path, long numberOfColumns,
+                          const std::vector<std::string> &columnNames, long numberOfRows,
+                          const std::string &targetTable, QLabel *label, QProgressBar *bar, long &line) {
+  std::vector<std::string> names(
+      columnNames.begin(),
+      columnNames.begin() +
+          std::min<std::size_t>(columnNames.size(), static_cast<std::size_t>(numberOfColumns) + 1));
+  CreateImportTable(db, targetTable, names);
+  // Every row goes through one prepared statement: the columns by position, then the key.
+  std::vector<std::string> fieldNames;
+  auto &tableFields = db.TableDefs(targetTable).Fields();
+  for (long i = 0; i < numberOfColumns; ++i)
+    fieldNames.push_back(tableFields[static_cast<int>(i)].Name());
+  fieldNames.emplace_back("TableIndexer");
+  dao::TableAppender table(db, targetTable, fieldNames);
+  DelimitedTextReader reader(path);
+  if (!reader.AtEndOfData())
+    reader.ReadLine();
+  long counter = 0;
+  std::vector<dao::Value> row(fieldNames.size());
+  const auto keyAt = static_cast<std::size_t>(numberOfColumns);
+  while (!reader.AtEndOfData()) {
+    line = reader.Line();
+    ++counter;
+    for (std::size_t i = 0; i < keyAt; ++i)
+      row[i] = dao::Value(reader.ReadField());
+    row[keyAt] = dao::Value(counter);
+    table.Append(row);
+    if (counter % 500 == 0 && numberOfRows > 0)
+      ShowConversionProgress(label, bar,
+                             static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0);
+  }
+  table.Close();
+  line = 0;
+  CheckRowsStored(CountTableRows(db, targetTable), counter, targetTable);
+}
+
+} // namespace
+
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
                        long numberOfColumns, const std::vector<std::string> &columnNames, long numberOfRows,
                        long fileType, bool &ok, const std::string &targetTable, QLabel *label,
                        QProgressBar *bar) {
   ok = false;
-  try {
-    DropTableIfExists(db, targetTable);
-  } catch (const vbrt::RtError &) {
+  if (label && bar) {
+    bar->setMinimum(0);
+    bar->setMaximum(100);
+    bar->setValue(0);
+    SetProgressLabel(label, "Converting information 0%");
   }
-  const bool showProgress = label && bar;
-  auto &workspace = dao::DBEngine().Workspaces(0);
-  bool inTransaction = false;
-  try {
-    if (showProgress) {
-      bar->setMinimum(0);
-      bar->setMaximum(100);
-      bar->setValue(0);
-      SetProgressLabel(label, "Converting information 0%");
-    }
-    if (fileType == kImportDatabaseTable) {
-      auto source = workspace.OpenDatabase(path, false, true);
-      bool copied = CopyAccessTableIntoProject(*source, tableName, db, targetTable);
-      source->Close();
-      if (!copied)
-        vbrt::Raise(dao::errTableNotFound,
-                    "The table " + tableName + " could not be copied into the project");
-    } else {
-      std::vector<std::string> names(
-          columnNames.begin(),
-          columnNames.begin() +
-              std::min<std::size_t>(columnNames.size(), static_cast<std::size_t>(numberOfColumns) + 1));
-      CreateImportTable(db, targetTable, names);
-      // Rows are written in one transaction so that large files convert quickly; rows
-      // already written stay when a later row fails.
-      workspace.BeginTrans();
-      inTransaction = true;
-      // Every row goes through one prepared statement: the columns by position, then the key.
-      std::vector<std::string> fieldNames;
-      auto &tableFields = db.TableDefs(targetTable).Fields();
-      for (long i = 0; i < numberOfColumns; ++i)
-        fieldNames.push_back(tableFields[static_cast<int>(i)].Name());
-      fieldNames.emplace_back("TableIndexer");
-      dao::TableAppender table(db, targetTable, fieldNames);
-      DelimitedTextReader reader(path);
-      if (!reader.AtEndOfData())
-        reader.ReadLine();
-      long counter = 0;
-      std::vector<dao::Value> row(fieldNames.size());
-      const auto keyAt = static_cast<std::size_t>(numberOfColumns);
-      while (!reader.AtEndOfData()) {
-        ++counter;
-        for (std::size_t i = 0; i < keyAt; ++i)
-          row[i] = dao::Value(reader.ReadField());
-        row[keyAt] = dao::Value(counter);
-        table.Append(row);
-        if (showProgress && counter % 500 == 0 && numberOfRows > 0) {
-          double percent = static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0;
-          bar->setValue(static_cast<int>(percent));
-          SetProgressLabel(label, "Converting information " + PercentText(percent) + "%");
+  // The target table is replaced as one transaction: all the rows of the source, or the
+  // project as it was.
+  long line = 0, number = 0;
+  std::string failure;
+  ok = StoreAllOrNothing(
+      [&] {
+        try {
+          DropTableIfExists(db, targetTable);
+          if (fileType == kImportDatabaseTable) {
+            auto source = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+            const bool copied = CopyAccessTableIntoProject(*source, tableName, db, targetTable);
+            source->Close();
+            if (!copied)
+              vbrt::Raise(dao::errTableNotFound,
+                          "The table " + tableName + " could not be copied into the project");
+          } else {
+            ConvertDelimitedText(db, path, numberOfColumns, columnNames, numberOfRows, targetTable, label,
+                                 bar, line);
+          }
+        } catch (const vbrt::RtError &error) {
+          number = error.Number();
+          throw;
         }
-      }
-      table.Close();
-      inTransaction = false;
-      workspace.CommitTrans();
-      if (showProgress) {
-        bar->setValue(100);
-        SetProgressLabel(label, "Converting information 100%");
-      }
-    }
-    ok = true;
-  } catch (const vbrt::RtError &error) {
-    if (inTransaction) {
-      try {
-        workspace.CommitTrans();
-      } catch (const vbrt::RtError &) {
-        workspace.Rollback();
-      }
-    }
-    std::string message;
-    if (error.Number() == dao::errInvalidName)
-      message =
-          "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field names "
-          "must "
-          "be less than 40 characters, must begin with a letter, and may not include punctuation or spaces.";
-    else if (error.Number() == 62)
-      message =
-          "There has been an input past end of file error. This usually means that in one of the rows in "
-          "your "
-          "data set, there where either too few or too many columns.  For example, you had 7 header columns "
-          "at "
-          "the start but in one of the rows you had only six columns instead of 7.  This problem needs to be "
-          "fixed outside of KOVA.";
-    else
-      message = "An error (" + error.Description() + ") has occured in importing the data.";
-    forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+        return true;
+      },
+      failure);
+  if (!ok) {
+    CurrentImportWindows().ShowMessage(ConversionMessage(number, failure, line));
+    return;
   }
+  if (label && bar && fileType != kImportDatabaseTable)
+    ShowConversionProgress(label, bar, 100);
 }
 
 bool CopyAccessTableIntoProject(dao::Database &source, const std::string &sourceTable, dao::Database &project,
@@ -171,7 +188,7 @@ bool CopyAccessTableIntoProject(dao::Database &source, const std::string &source
   ignore([&] { AppendTableIndexer(*def, true); });
   for (const auto &index : sourceDef->Indexes()) {
     if (index->Name() == "TableIndexer") {
-      forms::MsgBox("Eliminating index TableIndexer from import process.", forms::vbOKOnly);
+      CurrentImportWindows().ShowMessage("Eliminating index TableIndexer from import process.");
       continue;
     }
     ignore([&] {
@@ -186,33 +203,33 @@ bool CopyAccessTableIntoProject(dao::Database &source, const std::string &source
       def->Indexes().Append(copy);
     });
   }
-  bool appended = false;
-  ignore([&] {
-    project.TableDefs().Append(def);
-    appended = true;
-  });
-  if (!appended)
-    return false;
+  // The target table must exist before any row is copied: its failure is the copy's.
+  project.TableDefs().Append(def);
+  // Every row of the source is stored, or the copy fails as a whole.
   auto &workspace = dao::DBEngine().Workspaces(0);
   workspace.BeginTrans();
-  ignore([&] {
+  try {
     auto target = project.OpenRecordset(targetTable, dao::dbOpenTable);
     auto rows = source.OpenRecordset(sourceTable, dao::dbOpenTable);
     long counter = 0;
     while (!rows->Eof()) {
-      ignore([&] {
-        target->AddNew();
-        for (const std::string &name : copied) {
-          dao::Value value = rows->Fields(name).Value();
-          if (!value.IsNull())
-            target->Set(name, dao::Value(ValueAsText(value)));
-        }
-        target->Set("TableIndexer", dao::Value(++counter));
-        target->Update();
-      });
+      target->AddNew();
+      for (const std::string &name : copied) {
+        dao::Value value = rows->Fields(name).Value();
+        if (!value.IsNull())
+          target->Set(name, dao::Value(ValueAsText(value)));
+      }
+      target->Set("TableIndexer", dao::Value(++counter));
+      target->Update();
       rows->MoveNext();
     }
-  });
+    rows->Close();
+    target->Close();
+    CheckRowsStored(CountTableRows(project, targetTable), counter, targetTable);
+  } catch (...) {
+    workspace.Rollback();
+    throw;
+  }
   workspace.CommitTrans();
   return true;
 }
@@ -299,10 +316,11 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
       progressWindow->hide();
     ok = true;
   } catch (const vbrt::RtError &error) {
-    forms::MsgBox(
-        QString::fromStdString("An error (" + error.Description() +
-                               ") occured while importing data from the external file.  Import terminating."),
-        forms::vbOKOnly);
+    if (progressWindow)
+      progressWindow->hide();
+    CurrentImportWindows().ShowMessage("An error (" + error.Description() +
+                                       ") occured while importing data from the external file.  Import "
+                                       "terminating.");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/ImportTransaction.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -15,7 +16,6 @@
 #include "main/project/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QProgressBar>
@@ -38,18 +38,64 @@ std::string ColumnList(const std::vector<std::string> &names) {
   return list;
 }
 
-long CountRows(dao::Database &db, const std::string &table) {
-  auto rs = db.OpenRecordset("Select Count(*) from " + BracketName(table), dao::dbOpenSnapshot);
-  return static_cast<long>(rs->Fields(0).Value().AsLong());
+// What the analyst is told when a write or a step of an import failed; the import has
+// then changed nothing.
+std::string ImportFailureMessage(const std::string &failure) {
+  return "An error (" + failure +
+         ") occured while importing data from the external file.  Import terminating.";
 }
 
-void AddAndAnnounceLayerDesign(dao::Database &db, colLayerDesigns &designs, double minimum, double maximum) {
+// Adds the default layer design over the data's depth range to `designs` and writes the
+// project's layer designs; gives the new design's name.
+std::string AddLayerDesign(dao::Database &db, colLayerDesigns &designs, double minimum, double maximum) {
   std::string name;
   StoredTablesInUse().AddDefaultLayerDesign(designs, minimum, maximum, 5, name);
   bool saved = false;
   StoredTablesInUse().SaveLayerNames(db, designs, saved);
   StoredTablesInUse().SaveLayerDesignTables(db, designs, saved);
-  forms::MsgBox(QString::fromStdString(kLayeringMessageStart + name + kLayeringMessageEnd), forms::vbOKOnly);
+  return name;
+}
+
+// Rows of a table of the project numbered after `previous`; -1 when the table is missing.
+long RowsNumberedAfter(dao::Database &db, const std::string &table, long previous) {
+  db.TableDefs().Refresh();
+  if (!db.TableDefs().Find(table))
+    return -1;
+  auto rs = db.OpenRecordset("Select Count(*) from " + BracketName(table) + " where TableIndexer > ?",
+                             {dao::Value(previous)}, dao::dbOpenSnapshot);
+  const long rows = static_cast<long>(rs->Fields(0).Value().AsLong());
+  rs->Close();
+  return rows;
+}
+
+// The contaminant tables must hold a row for each new contaminant (and Data Summary the
+// eleven pooled entries after them) and the new number of contaminants. Their writer
+// reports no failed write, so an import whose new contaminants did not all reach them
+// stops here rather than leave contaminants the project cannot list.
+void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &types, long previous,
+                                   long added) {
+  bool complete = true;
+  for (long t = 1; t <= types.Number(); ++t) {
+    const long rows = RowsNumberedAfter(db, types.Name(t) + " Indexes", previous);
+    complete = complete && (rows < 0 || rows == added);
+  }
+  const long summary = RowsNumberedAfter(db, "Data Summary", previous);
+  complete = complete && (summary < 0 || summary == added + 11);
+  if (db.TableDefs().Find("Miscellaneous")) {
+    auto rs = db.OpenRecordset("Select [Value] from [Miscellaneous] where [Description] = ?",
+                               {dao::Value("Number Of Contaminants")}, dao::dbOpenSnapshot);
+    if (!rs->Eof())
+      complete = complete && rs->Fields(0).Value().AsString() == std::to_string(previous + added);
+    rs->Close();
+  }
+  if (!complete)
+    vbrt::Raise(dao::errDiskIO, "the contaminant tables could not be written");
+}
+
+// Writes every settings table before the import changes the data; a failure stops it.
+void WriteSettingsBeforeImport(ImportWindows &windows, dao::Database &db) {
+  if (!windows.WriteAllSettings(db))
+    vbrt::Raise(dao::errDiskIO, "the settings of the project could not be written");
 }
 
 void ScanSource(const std::string &path, long fileType, const std::string &table, long &columns, long &rows,
@@ -74,32 +120,40 @@ clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum
   return query;
 }
 
-void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
-                                clsAnalysisTypes &analysisTypes, clsMediaData &media,
-                                colLayerDesigns &layerDesigns, QLabel *label, QProgressBar *bar, bool &ok) {
-  ImportWindows &windows = CurrentImportWindows();
-  clsMediaData ownMedia;
+namespace {
+
+// Where the first import's file is and what its columns are, as the two windows gave them.
+struct FirstImportSource {
   std::string path, table;
   long fileType = 0, columns = 0;
   std::vector<std::string> columnNames;
-  windows.ImportDataForm(path, table, fileType, columns, columnNames, ok);
-  if (!ok)
-    return;
   std::vector<long> roles;
-  windows.ColumnDefinitionsForm2(roles, columns, columnNames, ok);
-  if (!ok)
-    return;
-  windows.WriteAllSettings(db);
+};
+
+// The storing steps of the first import, run inside its transaction. False when a step
+// failed (it has said why); true when the import is complete or stopped where the
+// analyst's project keeps what was done (`ok` then says which).
+bool StoreFirstData(dao::Database &db, FirstImportSource &source, long &registeredContaminants,
+                    clsAnalysisTypes &analysisTypes, clsMediaData &media, colLayerDesigns &layerDesigns,
+                    std::string &designName, QLabel *label, QProgressBar *bar, bool &ok) {
+  ImportWindows &windows = CurrentImportWindows();
+  auto &roles = source.roles;
+  long &columns = source.columns;
+  WriteSettingsBeforeImport(windows, db);
   long rows = 0;
-  ScanSource(path, fileType, table, columns, rows, label, bar, ok);
+  ScanSource(source.path, source.fileType, source.table, columns, rows, label, bar, ok);
   if (ok)
-    ConvertImportFile(db, path, table, columns, columnNames, rows, fileType, ok, "Original Data", label, bar);
+    ConvertImportFile(db, source.path, source.table, columns, source.columnNames, rows, source.fileType, ok,
+                      "Original Data", label, bar);
   if (!ok)
-    return;
+    return false;
+  // A cancelled editor or a file without contaminants keeps the converted rows in a
+  // project that still has no data.
   bool step = false;
   windows.EditImportedData(db, roles, columns, "Original Data", step);
   if (!step)
-    return;
+    return true;
+  clsMediaData ownMedia;
   long count = 0;
   std::vector<std::string> names, cas;
   std::vector<long> contaminantMedia, recordCounts;
@@ -107,23 +161,25 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   ScanInContaminants(db, ownMedia, contaminantMedia, roles, count, names, recordCounts, cas, logNormal, label,
                      bar, step);
   if (!step)
-    return;
+    return true;
   long largest = 0;
   RecordIdTable recordIds;
   CollectDataIntoOriginalData(db, count, names, roles, recordCounts, contaminantMedia, ownMedia, nullptr,
                               label, bar, largest, recordIds, step);
-  if (!step)
-    return;
   double eMin = 0, eMax = 0, nMin = 0, nMax = 0, zMin = 0, zMax = 0;
   bool threeD = false;
-  BuildSelectedDataTable(db, count, recordCounts, recordIds, columns, columnNames, roles, eMin, eMax, nMin,
-                         nMax, zMin, zMax, threeD, registeredContaminants + 1, nullptr, label, bar, step);
+  if (step)
+    BuildSelectedDataTable(db, count, recordCounts, recordIds, columns, source.columnNames, roles, eMin, eMax,
+                           nMin, nMax, zMin, zMax, threeD, registeredContaminants + 1, nullptr, label, bar,
+                           step);
+  if (!step)
+    return false;
   const clsQueryParameters query = DuplicateSearchQuery(zMin, zMax);
   std::vector<bool> found;
-  modDuplicates::SearchForDuplicates(db, ownMedia, registeredContaminants + count, roles, columnNames, threeD,
-                                     found, query, false, ok, kova::NoFeedback());
+  modDuplicates::SearchForDuplicates(db, ownMedia, registeredContaminants + count, roles, source.columnNames,
+                                     threeD, found, query, false, ok, kova::NoFeedback());
   if (!ok)
-    return;
+    return false;
   SavePrimaryColumns(db, roles);
   std::string first, last;
   if (roles[kRoleTime] != -1)
@@ -138,10 +194,47 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   modDataManagerFunctions::UpdateContaminantTablesAfterImport(names, cas, contaminantMedia, db, analysisTypes,
                                                               registeredContaminants, media, columns, roles,
                                                               false, updated);
+  CheckContaminantTablesUpdated(db, analysisTypes, registeredContaminants, count);
   bool created = false;
   CreateDuplicateOptionsTable(db, roles[kRoleDetect] != -1 ? 1 : 0, 0, created);
   WriteFileType(db, 1, true);
-  AddAndAnnounceLayerDesign(db, layerDesigns, zMin, zMax);
+  designName = AddLayerDesign(db, layerDesigns, zMin, zMax);
+  return true;
+}
+
+} // namespace
+
+void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
+                                clsAnalysisTypes &analysisTypes, clsMediaData &media,
+                                colLayerDesigns &layerDesigns, QLabel *label, QProgressBar *bar, bool &ok) {
+  ImportWindows &windows = CurrentImportWindows();
+  FirstImportSource source;
+  windows.ImportDataForm(source.path, source.table, source.fileType, source.columns, source.columnNames, ok);
+  if (!ok)
+    return;
+  windows.ColumnDefinitionsForm2(source.roles, source.columns, source.columnNames, ok);
+  if (!ok)
+    return;
+  // Everything the import writes is one transaction: a failed write or step leaves the
+  // project exactly as it was. The new layer design joins the program's designs only
+  // once the import is stored.
+  colLayerDesigns designs = layerDesigns;
+  std::string designName, failure;
+  if (!StoreAllOrNothing(
+          [&] {
+            return StoreFirstData(db, source, registeredContaminants, analysisTypes, media, designs,
+                                  designName, label, bar, ok);
+          },
+          failure)) {
+    ok = false;
+    if (!failure.empty())
+      windows.ShowMessage(ImportFailureMessage(failure));
+    return;
+  }
+  if (designName.empty())
+    return;
+  layerDesigns = designs;
+  windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);
 }
 
 void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
@@ -151,33 +244,29 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
                                 const std::vector<bool> &includedFlags, const std::vector<long> &rowCounts,
                                 const RecordIdTable &rowLists, long registeredCount, long &contaminantsAfter,
                                 std::vector<std::string> &mergedNames) {
-  auto ignore = [](auto step) {
-    try {
-      step();
-    } catch (const vbrt::RtError &) {
-    }
-  };
   mergedNames = projectNames;
   for (std::size_t d = 1; d < incomingNames.size(); ++d)
     if (d >= destinations.size() || destinations[d] == 0)
       mergedNames.push_back(incomingNames[d]);
   const long mergedCount = static_cast<long>(mergedNames.size()) - 1;
-  ignore([&] {
+  // Every sample of the project and of the file is written; a write that fails stops the
+  // merge, which the caller undoes.
+  {
     DropTableIfExists(db, "Temporary Selected Data");
     std::string media, depth;
     CreateSampleDataTable(db, mergedCount, projectRoles, mergedNames, "Temporary Selected Data", media,
                           depth);
-  });
+  }
   // Project rows keep every value, their TableIndexer included; columns are named, not
   // matched by position, since the work copy may hold more columns.
-  ignore([&] {
+  {
     std::vector<std::string> columns = projectNames;
     for (const char *control : {"DuplicateID", "ChemicalId", "ContaminantIsIncluded", "TableIndexer"})
       columns.emplace_back(control);
     const std::string list = ColumnList(columns);
     db.Execute("Insert into [Temporary Selected Data] (" + list + ") Select " + list +
                " from [Selected Data]");
-  });
+  }
   const std::size_t c = pairingNumbers.empty() ? 0 : pairingNumbers.size() - 1;
   std::vector<long> numbers(c + 1, 0);
   long added = 0;
@@ -185,7 +274,7 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
     numbers[i] = pairingNumbers[i] != 0 ? pairingNumbers[i] : registeredCount + ++added;
   contaminantsAfter = registeredCount + added;
 
-  ignore([&] {
+  {
     std::unordered_map<long, std::vector<dao::Value>> original;
     auto source = db.OpenRecordset("Original Data", dao::dbOpenTable);
     while (!source->Eof()) {
@@ -213,7 +302,7 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
       for (long k = 1; k <= rows; ++k) {
         const long key = rowLists.at(static_cast<std::size_t>(k)).at(i);
         auto found = original.find(key);
-        ignore([&] {
+        {
           target->AddNew();
           for (std::size_t d = 1; d < incomingNames.size(); ++d)
             target->Set(targetNames[d], found == original.end()
@@ -223,11 +312,11 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
           target->Set("ContaminantIsIncluded", dao::Value(included ? -1L : 0L));
           target->Set("DuplicateID", dao::Value(0L));
           target->Update();
-        });
+        }
       }
     }
     target->Close();
-  });
+  }
 }
 
 void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
@@ -289,164 +378,167 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
       return;
     break;
   }
-  windows.WriteAllSettings(db);
-  long rows = 0;
-  bool step = false;
-  ScanSource(path, fileType, table, k, rows, label, bar, step);
-  if (step)
-    ConvertImportFile(db, path, table, k, incomingNames, rows, fileType, step, "Temporary Original Data",
-                      label, bar);
-  if (!step)
+  // Everything the append writes is one transaction: a failed write or step leaves the
+  // project exactly as it was. A cancelled window keeps what the analyst's choice left.
+  colLayerDesigns designs = layerDesigns;
+  std::string designName, failure;
+  const bool stored = StoreAllOrNothing(
+      [&]() -> bool {
+        WriteSettingsBeforeImport(windows, db);
+        long rows = 0;
+        bool step = false;
+        ScanSource(path, fileType, table, k, rows, label, bar, step);
+        if (step)
+          ConvertImportFile(db, path, table, k, incomingNames, rows, fileType, step,
+                            "Temporary Original Data", label, bar);
+        if (!step)
+          return false;
+
+        // Columns the project needs that the incoming file lacks (the analyst chose to go on).
+        auto fill = [&](int role, const char *base, const std::string &value) {
+          std::string name = base;
+          AppendUniqueTextField(incomingNames, db.TableDefs("Temporary Original Data"), name);
+          db.Execute("UPDATE [Temporary Original Data] SET " + BracketName(name) + " = ?",
+                     {dao::Value(value)});
+          incomingNames.push_back(name);
+          ++k;
+          incomingRoles[static_cast<std::size_t>(role)] = k;
+          pairing[static_cast<std::size_t>(projectRoles[static_cast<std::size_t>(role)])] = k;
+        };
+        if (incomingRoles[kRoleCAS] == -1 && projectRoles[kRoleCAS] != -1)
+          fill(kRoleCAS, "KOVACAS", "");
+        if (incomingRoles[kRoleDetect] == -1 && projectRoles[kRoleDetect] != -1)
+          fill(kRoleDetect, "KOVADetect", detectChoice == 3 ? "0" : "1");
+
+        // Original Data takes the incoming rows in the staging table's order, numbered 1, 2, ...
+        CreateImportTable(db, "Original Data", incomingNames);
+        {
+          auto staging = db.OpenRecordset("Temporary Original Data", dao::dbOpenTable);
+          staging->SetIndex("TableIndexer");
+          auto target = db.OpenRecordset("Original Data", dao::dbOpenTable);
+          long counter = 0;
+          while (!staging->Eof()) {
+            target->AddNew();
+            for (std::size_t d = 1; d < incomingNames.size(); ++d)
+              target->Set(incomingNames[d], staging->Fields(incomingNames[d]).Value());
+            target->Set("TableIndexer", dao::Value(++counter));
+            target->Update();
+            staging->MoveNext();
+          }
+          target->Close();
+          staging->Close();
+        }
+        DropTableIfExists(db, "Temporary Original Data");
+
+        windows.EditImportedData(db, incomingRoles, k, "Original Data", step);
+        if (!step) {
+          vbrt::IgnoreErrors([&] { DropTableIfExists(db, "Original Data"); });
+          return true;
+        }
+        clsMediaData incomingMedia;
+        long c = 0;
+        std::vector<std::string> newNames, newCAS;
+        std::vector<long> newMedia, rowCounts;
+        std::vector<bool> logNormal;
+        ScanInContaminants(db, incomingMedia, newMedia, incomingRoles, c, newNames, rowCounts, newCAS,
+                           logNormal, label, bar, step);
+        if (!step)
+          return true;
+        newNames.resize(static_cast<std::size_t>(c) + 1);
+        newCAS.resize(static_cast<std::size_t>(c) + 1);
+        const long m = static_cast<long>(contaminantNames.size()) - 12;
+        std::vector<long> incomingMediaIds(newMedia.begin(), newMedia.begin() + c + 1);
+        MarkAvailableMedia(incomingMediaIds, incomingMedia);
+
+        std::vector<std::string> registeredNames(contaminantNames.begin(), contaminantNames.begin() + m + 1);
+        std::vector<long> pairingNumbers;
+        bool goOn = true;
+        MatchNewContaminantsToExisting(registeredNames, contaminantCAS, contaminantMedia, media, newNames,
+                                       newCAS, incomingMediaIds, incomingMedia, pairingNumbers, goOn);
+        if (!goOn)
+          return true;
+        long largest = 0;
+        RecordIdTable rowLists;
+        CollectDataIntoOriginalData(db, c, newNames, incomingRoles, rowCounts, incomingMediaIds,
+                                    incomingMedia, nullptr, label, bar, largest, rowLists, step);
+        if (!step)
+          return false;
+        std::vector<long> destinations(static_cast<std::size_t>(k) + 1, 0);
+        for (long i = 1; i <= n; ++i) {
+          const long partner = pairing[static_cast<std::size_t>(i)];
+          if (partner > 0 && partner <= k)
+            destinations[static_cast<std::size_t>(partner)] = i;
+        }
+
+        // The merge replaces Selected Data; it is checked to hold the project's samples and
+        // every incoming one before the old table goes.
+        long contaminantsAfter = m;
+        std::vector<std::string> mergedNames;
+        clsDataSpatialExtent extent;
+        {
+          long incomingRows = 0;
+          for (long i = 1; i <= c; ++i)
+            incomingRows += rowCounts[static_cast<std::size_t>(i)];
+          const long expected = CountTableRows(db, "Selected Data") + incomingRows;
+          BuildTemporarySelectedData(db, projectNames, incomingNames, destinations, projectRoles,
+                                     pairingNumbers, includedFlags, rowCounts, rowLists, m, contaminantsAfter,
+                                     mergedNames);
+          if (CountTableRows(db, "Temporary Selected Data") != expected)
+            vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
+          DropTableIfExists(db, "Selected Data");
+          std::string mediaField, depthField;
+          CreateSampleDataTable(db, static_cast<long>(mergedNames.size()) - 1, projectRoles, mergedNames,
+                                "Selected Data", mediaField, depthField);
+          std::vector<std::string> columns = mergedNames;
+          for (const char *control : {"DuplicateID", "ChemicalId", "ContaminantIsIncluded", "TableIndexer"})
+            columns.emplace_back(control);
+          const std::string all = ColumnList(columns);
+          db.Execute("Insert into [Selected Data] (" + all + ") Select " + all +
+                     " from [Temporary Selected Data]");
+          if (CountTableRows(db, "Selected Data") != expected)
+            vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
+          DropTableIfExists(db, "Temporary Selected Data");
+          for (long id = 1; id <= 11; ++id)
+            incomingMedia.setMediaIsAvailable(id, incomingMedia.MediaIsAvailable(id) ||
+                                                      media.MediaIsAvailable(id));
+          ScanSelectedDataExtent(db, projectRoles, extent);
+          const clsQueryParameters query =
+              DuplicateSearchQuery(extent.VerticalMinimum(), extent.VerticalMaximum());
+          std::vector<bool> found;
+          bool searched = false;
+          modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames,
+                                             true, found, query, false, searched);
+          if (!searched)
+            return false; // the search has said why
+        }
+
+        std::vector<std::string> addedNames{""}, addedCAS{""};
+        std::vector<long> addedMedia{0};
+        for (long i = 1; i <= c; ++i) {
+          const auto index = static_cast<std::size_t>(i);
+          if (pairingNumbers[index] != 0)
+            continue;
+          addedNames.push_back(newNames[index]);
+          addedCAS.push_back(newCAS[index]);
+          addedMedia.push_back(incomingMediaIds[index]);
+        }
+        bool updated = true;
+        modDataManagerFunctions::UpdateContaminantTablesAfterImport(addedNames, addedCAS, addedMedia, db, analysisTypes, m,
+                                                    media, k, projectRoles, false, updated);
+        CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(addedNames.size()) - 1);
+        designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
+        return true;
+      },
+      failure);
+  if (!stored) {
+    if (!failure.empty())
+      windows.ShowMessage(ImportFailureMessage(failure));
     return;
-
-  // Columns the project needs that the incoming file lacks (the analyst chose to go on).
-  auto fill = [&](int role, const char *base, const std::string &value) {
-    std::string name = base;
-    AppendUniqueTextField(incomingNames, db.TableDefs("Temporary Original Data"), name);
-    db.Execute("UPDATE [Temporary Original Data] SET " + BracketName(name) + " = ?", {dao::Value(value)});
-    incomingNames.push_back(name);
-    ++k;
-    incomingRoles[static_cast<std::size_t>(role)] = k;
-    pairing[static_cast<std::size_t>(projectRoles[static_cast<std::size_t>(role)])] = k;
-  };
-  if (incomingRoles[kRoleCAS] == -1 && projectRoles[kRoleCAS] != -1)
-    fill(kRoleCAS, "KOVACAS", "");
-  if (incomingRoles[kRoleDetect] == -1 && projectRoles[kRoleDetect] != -1)
-    fill(kRoleDetect, "KOVADetect", detectChoice == 3 ? "0" : "1");
-
-  // Original Data takes the incoming rows in the staging table's order, numbered 1, 2, ...
-  CreateImportTable(db, "Original Data", incomingNames);
-  {
-    auto staging = db.OpenRecordset("Temporary Original Data", dao::dbOpenTable);
-    staging->SetIndex("TableIndexer");
-    auto target = db.OpenRecordset("Original Data", dao::dbOpenTable);
-    long counter = 0;
-    while (!staging->Eof()) {
-      target->AddNew();
-      for (std::size_t d = 1; d < incomingNames.size(); ++d)
-        target->Set(incomingNames[d], staging->Fields(incomingNames[d]).Value());
-      target->Set("TableIndexer", dao::Value(++counter));
-      target->Update();
-      staging->MoveNext();
-    }
-    target->Close();
-    staging->Close();
   }
-  DropTableIfExists(db, "Temporary Original Data");
-
-  windows.EditImportedData(db, incomingRoles, k, "Original Data", step);
-  if (!step) {
-    try {
-      DropTableIfExists(db, "Original Data");
-    } catch (const vbrt::RtError &) {
-    }
+  if (designName.empty())
     return;
-  }
-  clsMediaData incomingMedia;
-  long c = 0;
-  std::vector<std::string> newNames, newCAS;
-  std::vector<long> newMedia, rowCounts;
-  std::vector<bool> logNormal;
-  ScanInContaminants(db, incomingMedia, newMedia, incomingRoles, c, newNames, rowCounts, newCAS, logNormal,
-                     label, bar, step);
-  if (!step)
-    return;
-  newNames.resize(static_cast<std::size_t>(c) + 1);
-  newCAS.resize(static_cast<std::size_t>(c) + 1);
-  const long m = static_cast<long>(contaminantNames.size()) - 12;
-  std::vector<long> incomingMediaIds(newMedia.begin(), newMedia.begin() + c + 1);
-  MarkAvailableMedia(incomingMediaIds, incomingMedia);
-
-  std::vector<std::string> registeredNames(contaminantNames.begin(), contaminantNames.begin() + m + 1);
-  std::vector<long> pairingNumbers;
-  bool goOn = true;
-  MatchNewContaminantsToExisting(registeredNames, contaminantCAS, contaminantMedia, media, newNames, newCAS,
-                                 incomingMediaIds, incomingMedia, pairingNumbers, goOn);
-  if (!goOn)
-    return;
-  long largest = 0;
-  RecordIdTable rowLists;
-  CollectDataIntoOriginalData(db, c, newNames, incomingRoles, rowCounts, incomingMediaIds, incomingMedia,
-                              nullptr, label, bar, largest, rowLists, step);
-  if (!step)
-    return;
-  std::vector<long> destinations(static_cast<std::size_t>(k) + 1, 0);
-  for (long i = 1; i <= n; ++i) {
-    const long partner = pairing[static_cast<std::size_t>(i)];
-    if (partner > 0 && partner <= k)
-      destinations[static_cast<std::size_t>(partner)] = i;
-  }
-
-  // From the merge on, Selected Data is replaced as one transaction: either the merged
-  // samples are stored and numbered, or the project keeps its samples as they were.
-  auto &workspace = dao::DBEngine().Workspaces(0);
-  long contaminantsAfter = m;
-  std::vector<std::string> mergedNames;
-  clsDataSpatialExtent extent;
-  std::string designName; // the layer design the append adds, once added
-  workspace.BeginTrans();
-  try {
-    long incomingRows = 0;
-    for (long i = 1; i <= c; ++i)
-      incomingRows += rowCounts[static_cast<std::size_t>(i)];
-    const long expected = CountRows(db, "Selected Data") + incomingRows;
-    BuildTemporarySelectedData(db, projectNames, incomingNames, destinations, projectRoles, pairingNumbers,
-                               includedFlags, rowCounts, rowLists, m, contaminantsAfter, mergedNames);
-    if (CountRows(db, "Temporary Selected Data") != expected)
-      vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
-    DropTableIfExists(db, "Selected Data");
-    std::string mediaField, depthField;
-    CreateSampleDataTable(db, static_cast<long>(mergedNames.size()) - 1, projectRoles, mergedNames,
-                          "Selected Data", mediaField, depthField);
-    std::vector<std::string> columns = mergedNames;
-    for (const char *control : {"DuplicateID", "ChemicalId", "ContaminantIsIncluded", "TableIndexer"})
-      columns.emplace_back(control);
-    const std::string all = ColumnList(columns);
-    db.Execute("Insert into [Selected Data] (" + all + ") Select " + all + " from [Temporary Selected Data]");
-    if (CountRows(db, "Selected Data") != expected)
-      vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
-    DropTableIfExists(db, "Temporary Selected Data");
-    for (long id = 1; id <= 11; ++id)
-      incomingMedia.setMediaIsAvailable(id, incomingMedia.MediaIsAvailable(id) || media.MediaIsAvailable(id));
-    ScanSelectedDataExtent(db, projectRoles, extent);
-    const clsQueryParameters query = DuplicateSearchQuery(extent.VerticalMinimum(), extent.VerticalMaximum());
-    std::vector<bool> found;
-    bool searched = false;
-    modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames, true,
-                                       found, query, false, searched, kova::NoFeedback());
-    // The registration of the new contaminants and the new layer design are part of the
-    // append: a row of them that cannot be stored undoes the whole append.
-    std::vector<std::string> addedNames{""}, addedCAS{""};
-    std::vector<long> addedMedia{0};
-    for (long i = 1; i <= c; ++i) {
-      const auto index = static_cast<std::size_t>(i);
-      if (pairingNumbers[index] != 0)
-        continue;
-      addedNames.push_back(newNames[index]);
-      addedCAS.push_back(newCAS[index]);
-      addedMedia.push_back(incomingMediaIds[index]);
-    }
-    bool updated = true;
-    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-        addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false, updated);
-    StoredTablesInUse().AddDefaultLayerDesign(layerDesigns, extent.VerticalMinimum(),
-                                              extent.VerticalMaximum(), 5, designName);
-    bool saved = false;
-    StoredTablesInUse().SaveLayerNames(db, layerDesigns, saved);
-    StoredTablesInUse().SaveLayerDesignTables(db, layerDesigns, saved);
-    workspace.CommitTrans();
-  } catch (const vbrt::RtError &error) {
-    workspace.Rollback();
-    if (!designName.empty())
-      vbrt::IgnoreErrors([&] { layerDesigns.Remove(designName); });
-    forms::MsgBox(
-        QString::fromStdString("An error (" + error.Description() +
-                               ") occured while importing data from the external file.  Import terminating."),
-        forms::vbOKOnly);
-    return;
-  }
-  forms::MsgBox(QString::fromStdString(kLayeringMessageStart + designName + kLayeringMessageEnd),
-                forms::vbOKOnly);
+  layerDesigns = designs;
+  windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);
   ok = true;
 }
 

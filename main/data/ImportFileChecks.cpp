@@ -1,8 +1,7 @@
 // Checks of import column names and of single data cells.
+#include "main/data/DataWindowSeams.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
-
-#include "platform/forms/MsgBox.h"
 
 #include <array>
 
@@ -10,7 +9,7 @@ namespace modDatabaseOperations {
 
 namespace {
 void Show(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  CurrentImportWindows().ShowMessage(text);
 }
 
 std::string TrimBlanks(const std::string &text) {

@@ -1,11 +1,11 @@
 // Opening an import source: its type, its column names and its number of rows.
 #include "main/data/DataTableSupport.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/data/DelimitedTextReader.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QLabel>
@@ -43,8 +43,8 @@ void DetermineImportFileType(const std::string &path, long &fileType, bool &ok) 
     fileType = kImportDatabaseTable;
   } catch (const vbrt::RtError &) {
   } catch (const std::exception &) {
-    forms::MsgBox("An error occured while opening the file or the file is not in the required format.",
-                  forms::vbOKOnly);
+    CurrentImportWindows().ShowMessage(
+        "An error occured while opening the file or the file is not in the required format.");
     return;
   }
   ok = true;
@@ -65,7 +65,7 @@ void ReadImportColumnNames(const std::string &path, long fileType, const std::st
     count = static_cast<long>(sourceNames.size());
   }
   if (count > kMaximumImportColumns) {
-    forms::MsgBox("You cannot have more than 250 columns of data in your data file.", forms::vbOKOnly);
+    CurrentImportWindows().ShowMessage("You cannot have more than 250 columns of data in your data file.");
     return;
   }
   numberOfColumns = count;

@@ -1,6 +1,8 @@
 // Building Selected Data from Original Data: typed fields, contaminants grouped in
 // contaminant order, the control fields, and the extent of the data.
 #include "main/data/DataTableSupport.h"
+#include "main/data/DataWindowSeams.h"
+#include "main/data/ImportTransaction.h"
 #include "main/data/SampleText.h"
 #include "main/data/SourceRows.h"
 #include "main/data/modDatabaseOperations.h"
@@ -52,12 +54,6 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                             double &minimumDepth, double &maximumDepth, bool &threeD, long firstChemicalId,
                             QWidget *progressWindow, QLabel *label, QProgressBar *bar, bool &ok) {
   ok = false;
-  auto ignore = [](auto step) {
-    try {
-      step();
-    } catch (const vbrt::RtError &) {
-    }
-  };
   if (numberOfContaminants <= 0) {
     ok = true;
     return;
@@ -73,107 +69,118 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
   const long step =
       std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(numberOfContaminants) * 0.05)));
   std::string mediaField, depthField;
-  ignore([&] {
-    CreateSampleDataTable(db, numberOfColumns, primaryDataColumns, columnNames, "Selected Data", mediaField,
-                          depthField);
-  });
   minimumEasting = minimumNorthing = minimumDepth = 1e20;
   maximumEasting = maximumNorthing = maximumDepth = -1e20;
   const long easting = primaryDataColumns.at(kRoleEasting), northing = primaryDataColumns.at(kRoleNorthing),
              depth = primaryDataColumns.at(kRoleDepth);
-  auto &workspace = dao::DBEngine().Workspaces(0);
-  workspace.BeginTrans();
-  ignore([&] {
-    // Original Data is read once into memory with one query, keyed by TableIndexer.
-    auto &sourceFields = db.TableDefs("Original Data").Fields();
-    std::string select = "SELECT ";
-    for (long c = 1; c <= numberOfColumns; ++c)
-      select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
-    select += "TableIndexer FROM [Original Data]";
-    const auto width = static_cast<std::size_t>(numberOfColumns);
-    SourceRows source(width);
-    {
-      std::size_t expected = 0;
-      for (long i = 1; i <= numberOfContaminants && static_cast<std::size_t>(i) < recordCounts.size(); ++i)
-        expected += static_cast<std::size_t>(std::max(0L, recordCounts[static_cast<std::size_t>(i)]));
-      source.Reserve(expected);
-      std::vector<bool> textColumns;
-      for (std::size_t c = 0; c < width; ++c)
-        textColumns.push_back(sourceFields[static_cast<int>(c)].Type() == dao::dbText ||
-                              sourceFields[static_cast<int>(c)].Type() == dao::dbMemo);
-      dao::QueryReader reader(db, select);
-      source.Read(reader, textColumns);
-      source.IndexKeys();
-    }
-    // The rows are written through one prepared statement: the data columns, then the
-    // key and the control fields.
-    auto &targetFields = db.TableDefs("Selected Data").Fields();
-    std::vector<std::string> written;
-    std::vector<int> types(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
-    for (long c = 1; c <= numberOfColumns; ++c) {
-      const dao::Field &field = targetFields[static_cast<int>(c - 1)];
-      written.push_back(field.Name());
-      types[static_cast<std::size_t>(c)] = field.Type();
-    }
-    for (const char *name : {"TableIndexer", "DuplicateID", "ChemicalId", "ContaminantIsIncluded"})
-      written.emplace_back(name);
-    if (!depthField.empty())
-      written.push_back(depthField);
-    if (!mediaField.empty())
-      written.push_back(mediaField);
-    dao::TableAppender target(db, "Selected Data", written);
-    std::vector<dao::Value> values(written.size());
-    const auto keyAt = static_cast<std::size_t>(numberOfColumns);
-    values[keyAt + 1] = dao::Value(0L);
-    values[keyAt + 3] = dao::Value(-1L);
-    if (!depthField.empty())
-      values[keyAt + 4] = dao::Value(0.0);
-    if (!mediaField.empty())
-      values[values.size() - 1] = dao::Value("Basic");
-    long counter = 0;
-    for (long i = 1; i <= numberOfContaminants; ++i) {
-      const long count =
-          static_cast<std::size_t>(i) < recordCounts.size() ? recordCounts[static_cast<std::size_t>(i)] : 0;
-      values[keyAt + 2] = dao::Value(firstChemicalId + i - 1);
-      for (long k = 1; k <= count; ++k) {
-        long &entry = recordIds.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
-        const std::size_t *row = source.RowOf(entry);
-        ++counter;
+  // Selected Data is made as one transaction: every record of every contaminant is
+  // stored, or the project is left as it was.
+  std::string failure;
+  const bool built = StoreAllOrNothing(
+      [&] {
+        CreateSampleDataTable(db, numberOfColumns, primaryDataColumns, columnNames, "Selected Data",
+                              mediaField, depthField);
+        // Original Data is read once into memory with one query, keyed by TableIndexer.
+        auto &sourceFields = db.TableDefs("Original Data").Fields();
+        std::string select = "SELECT ";
+        for (long c = 1; c <= numberOfColumns; ++c)
+          select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
+        select += "TableIndexer FROM [Original Data]";
+        const auto width = static_cast<std::size_t>(numberOfColumns);
+        SourceRows source(width);
+        {
+          std::size_t expected = 0;
+          for (long i = 1; i <= numberOfContaminants && static_cast<std::size_t>(i) < recordCounts.size();
+               ++i)
+            expected += static_cast<std::size_t>(std::max(0L, recordCounts[static_cast<std::size_t>(i)]));
+          source.Reserve(expected);
+          std::vector<bool> textColumns;
+          for (std::size_t c = 0; c < width; ++c)
+            textColumns.push_back(sourceFields[static_cast<int>(c)].Type() == dao::dbText ||
+                                  sourceFields[static_cast<int>(c)].Type() == dao::dbMemo);
+          dao::QueryReader reader(db, select);
+          source.Read(reader, textColumns);
+          source.IndexKeys();
+        }
+        // The rows are written through one prepared statement: the data columns, then the
+        // key and the control fields.
+        auto &targetFields = db.TableDefs("Selected Data").Fields();
+        std::vector<std::string> written;
+        std::vector<int> types(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
         for (long c = 1; c <= numberOfColumns; ++c) {
-          const auto ci = static_cast<std::size_t>(c);
-          dao::Value &typed = values[ci - 1];
-          typed = row ? source.Typed(*row, ci - 1, types[ci]) : dao::Value();
-          if (typed.IsNull() || types[ci] != dao::dbDouble)
-            continue;
-          const double x = typed.AsDouble();
-          if (c == easting) {
-            minimumEasting = std::min(minimumEasting, x);
-            maximumEasting = std::max(maximumEasting, x);
+          const dao::Field &field = targetFields[static_cast<int>(c - 1)];
+          written.push_back(field.Name());
+          types[static_cast<std::size_t>(c)] = field.Type();
+        }
+        for (const char *name : {"TableIndexer", "DuplicateID", "ChemicalId", "ContaminantIsIncluded"})
+          written.emplace_back(name);
+        if (!depthField.empty())
+          written.push_back(depthField);
+        if (!mediaField.empty())
+          written.push_back(mediaField);
+        dao::TableAppender target(db, "Selected Data", written);
+        std::vector<dao::Value> values(written.size());
+        const auto keyAt = static_cast<std::size_t>(numberOfColumns);
+        values[keyAt + 1] = dao::Value(0L);
+        values[keyAt + 3] = dao::Value(-1L);
+        if (!depthField.empty())
+          values[keyAt + 4] = dao::Value(0.0);
+        if (!mediaField.empty())
+          values[values.size() - 1] = dao::Value("Basic");
+        long counter = 0;
+        for (long i = 1; i <= numberOfContaminants; ++i) {
+          const long count = static_cast<std::size_t>(i) < recordCounts.size()
+                                 ? recordCounts[static_cast<std::size_t>(i)]
+                                 : 0;
+          values[keyAt + 2] = dao::Value(firstChemicalId + i - 1);
+          for (long k = 1; k <= count; ++k) {
+            long &entry = recordIds.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
+            const std::size_t *row = source.RowOf(entry);
+            ++counter;
+            for (long c = 1; c <= numberOfColumns; ++c) {
+              const auto ci = static_cast<std::size_t>(c);
+              dao::Value &typed = values[ci - 1];
+              typed = row ? source.Typed(*row, ci - 1, types[ci]) : dao::Value();
+              if (typed.IsNull() || types[ci] != dao::dbDouble)
+                continue;
+              const double x = typed.AsDouble();
+              if (c == easting) {
+                minimumEasting = std::min(minimumEasting, x);
+                maximumEasting = std::max(maximumEasting, x);
+              }
+              if (c == northing) {
+                minimumNorthing = std::min(minimumNorthing, x);
+                maximumNorthing = std::max(maximumNorthing, x);
+              }
+              if (c == depth) {
+                minimumDepth = std::min(minimumDepth, x);
+                maximumDepth = std::max(maximumDepth, x);
+              }
+            }
+            values[keyAt] = dao::Value(counter);
+            target.Append(values);
+            entry = counter;
           }
-          if (c == northing) {
-            minimumNorthing = std::min(minimumNorthing, x);
-            maximumNorthing = std::max(maximumNorthing, x);
-          }
-          if (c == depth) {
-            minimumDepth = std::min(minimumDepth, x);
-            maximumDepth = std::max(maximumDepth, x);
+          if (i % step == 0) {
+            double percent = static_cast<double>(i) / static_cast<double>(numberOfContaminants) * 100.0;
+            if (bar)
+              bar->setValue(static_cast<int>(percent));
+            SetProgressLabel(label, "Constructing selected samples database " + PercentText(percent) + "%");
           }
         }
-        values[keyAt] = dao::Value(counter);
-        // A record that cannot be stored is left out.
-        ignore([&] { target.Append(values); });
-        entry = counter;
-      }
-      if (i % step == 0) {
-        double percent = static_cast<double>(i) / static_cast<double>(numberOfContaminants) * 100.0;
-        if (bar)
-          bar->setValue(static_cast<int>(percent));
-        SetProgressLabel(label, "Constructing selected samples database " + PercentText(percent) + "%");
-      }
-    }
-    target.Close();
-  });
-  workspace.CommitTrans();
+        target.Close();
+        CheckRowsStored(CountTableRows(db, "Selected Data"), counter, "Selected Data");
+        return true;
+      },
+      failure);
+  if (!built) {
+    if (progressWindow)
+      progressWindow->hide();
+    CurrentImportWindows().ShowMessage("An error (" + failure +
+                                       ") occured while importing data from the external file.  Import "
+                                       "terminating.");
+    return;
+  }
 
   const bool noDepth = primaryDataColumns.at(kRoleDepth) == -1,
              noMedia = primaryDataColumns.at(kRoleMedia) == -1;

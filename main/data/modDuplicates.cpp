@@ -1,6 +1,7 @@
 #include "main/data/modDuplicates.h"
 
 #include "main/data/DataTableSupport.h"
+#include "main/data/DataWindowSeams.h"
 
 #include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
@@ -11,7 +12,6 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <tuple>
 
@@ -310,31 +311,45 @@ void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numb
   foundDuplicates.assign(static_cast<std::size_t>(std::max(0L, numberOfContaminants)) + 1, false);
   long found = 0;
   bool canceled = false;
-  InTransaction([&] {
-    const auto fields = CoordinateFieldsOf(db, primaryDataColumns, threeD);
-    for (long k = 1; k <= numberOfContaminants; ++k) {
-      const bool any = NumberGroups(db, media, numberOfContaminants, k, query, primaryDataColumns, fieldNames,
-                                    threeD, fields);
-      foundDuplicates[static_cast<std::size_t>(k)] = any;
-      found += any ? 1 : 0;
-      feedback.SetText(std::to_string(found) + " contaminants of " + total + " found with duplicates.");
-      feedback.SetProgress(static_cast<double>(k));
-      if (allowCancel && feedback.IsCanceled()) {
-        canceled = true;
-        return;
+  // The numbers are stored as one transaction; a failed write undoes them all, closes the
+  // progress and is reported.
+  std::string failure;
+  try {
+    InTransaction([&] {
+      const auto fields = CoordinateFieldsOf(db, primaryDataColumns, threeD);
+      for (long k = 1; k <= numberOfContaminants; ++k) {
+        const bool any = NumberGroups(db, media, numberOfContaminants, k, query, primaryDataColumns,
+                                      fieldNames, threeD, fields);
+        foundDuplicates[static_cast<std::size_t>(k)] = any;
+        found += any ? 1 : 0;
+        feedback.SetText(std::to_string(found) + " contaminants of " + total + " found with duplicates.");
+        feedback.SetProgress(static_cast<double>(k));
+        if (allowCancel && feedback.IsCanceled()) {
+          canceled = true;
+          return;
+        }
       }
-    }
-  });
+    });
+  } catch (const vbrt::RtError &error) {
+    failure = error.Description();
+  } catch (const std::bad_alloc &) {
+    failure = "there is not enough memory for the search";
+  }
   feedback.SetMaximum(0);
+  auto &windows = modDatabaseOperations::CurrentImportWindows();
+  if (!failure.empty()) {
+    foundDuplicates.assign(foundDuplicates.size(), false);
+    windows.ShowMessage("An error (" + failure + ") occured while searching for duplicates.");
+    return;
+  }
   if (canceled)
     return;
   if (found != 0)
-    forms::MsgBox(
+    windows.ShowMessage(
         "Your data set has duplicate values (multiple sample values found at the same location for the "
         "same contaminant). When large data sets have a significant number of duplicates it can "
         "significantly degrade KOVA's processing speed. If performance is significantly reduced, you'll "
-        "need to resolve duplicates outside of KOVA and then re-create the KOVA file.",
-        forms::vbOKOnly);
+        "need to resolve duplicates outside of KOVA and then re-create the KOVA file.");
   ok = true;
 }
 

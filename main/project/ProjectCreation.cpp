@@ -11,6 +11,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -100,7 +101,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (!ok)
     return;
   progress.hide();
-  modDataManagerFunctions::EditImportedDataInDataEditor(db, roles, numberOfColumns, "Original Data", ok);
+  modDatabaseOperations::CurrentImportWindows().EditImportedData(db, roles, numberOfColumns, "Original Data",
+                                                                 ok);
   if (!ok)
     return;
   progress.show();
@@ -143,12 +145,12 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   const bool hasTime = roles.size() > 8 && roles[8] != -1;
   if (hasTime)
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  StoredTablesInUse().SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L),
-                                            ok);
-  CreateTimeIntervalsTable(db, first, last, first, last, ok);
-  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  StoredTablesInUse().SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  if (ok)
+    CreateTimeIntervalsTable(db, first, last, first, last, ok);
   if (!ok)
     return;
+  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
   std::vector<bool> official(static_cast<size_t>(n + 1), false);
   std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
   for (long i = 1; i <= n; ++i)
@@ -184,8 +186,12 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     return;
   clsGridDefinition grid;
   StoredTablesInUse().SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
-  StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, ok);
-  StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+  if (ok)
+    StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, ok);
+  if (ok)
+    StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+  if (!ok)
+    return;
   StoredTablesInUse().BuildDefaultGeospatialParameters(n + 11, db);
 
   label->setText("Building correlation model values.");
@@ -198,7 +204,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     WriteAvailableMedia(db, media);
   if (ok)
     CreateDuplicateOptionsTable(db, roles.size() > 6 && roles[6] != -1 ? 1 : 0, 0, ok);
-  Try([&] { WriteNumberOfContaminants(db, n); });
+  if (ok)
+    WriteNumberOfContaminants(db, n);
 }
 
 } // namespace
@@ -248,6 +255,12 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     hourglass.reset();
     modMiscellaneousCode::ResetSession();
   };
+  // A table writer that gave up: the analyst is told, and nothing half-made is kept.
+  auto failed = [&] {
+    Message("An error (a table of the new project could not be written) has occured while finalizing the "
+            "KOVA file.");
+    cleanUp();
+  };
 
   try {
     work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
@@ -282,15 +295,21 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     signTest->setTableName("Sign Test Parameters");
     rankSum->setTableName("Wilcoxon Rank Sum Parameters");
     quantile->setTableName("Quantile Test Parameters");
-    StoredTablesInUse().SaveTestParameters(db, *rankSum, flag);
-    StoredTablesInUse().SaveTestParameters(db, *signTest, flag);
-    StoredTablesInUse().SaveTestParameters(db, *quantile, flag);
+    // Each writer's success flag is read before the next one may set it.
+    auto saveTest = [&](const clsTestParameters &parameters) {
+      if (flag)
+        StoredTablesInUse().SaveTestParameters(db, parameters, flag);
+    };
+    saveTest(*rankSum);
+    saveTest(*signTest);
+    saveTest(*quantile);
     rankSum->setTableName("MARSSIM Sign Test Parameters");
-    StoredTablesInUse().SaveTestParameters(db, *rankSum, flag);
+    saveTest(*rankSum);
     rankSum->setTableName(kMARSSIMWilcoxonRankSumTableName);
-    StoredTablesInUse().SaveTestParameters(db, *rankSum, flag);
+    saveTest(*rankSum);
     CreateVersionTable(db, versionText);
-    SaveAnalysisTypeTable(db, analysisTypes, flag);
+    if (flag)
+      SaveAnalysisTypeTable(db, analysisTypes, flag);
     if (flag)
       StoredTablesInUse().SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
     if (flag)
@@ -298,7 +317,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       StoredTablesInUse().SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
     if (!flag) {
-      cleanUp();
+      failed();
       return;
     }
     Try([&] { CreateMiscellaneousTable(db); });
@@ -346,7 +365,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       if (flag)
         modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, label, bar, flag);
       if (!flag) {
-        cleanUp();
+        failed();
         return;
       }
       StoredTablesInUse().CreateGeospatialParametersTable(db, 0, flag, label, bar);
@@ -355,16 +374,19 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       if (flag)
         StoredTablesInUse().CreateGridDefinitionTable(db, "Sample Grid Definition", flag);
       if (!flag) {
-        cleanUp();
+        failed();
         return;
       }
       StoredTablesInUse().SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
-      if (flag) {
-        StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, flag);
-        StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
-      }
       if (flag)
-        StoredTablesInUse().BuildDefaultGeospatialParameters(11, db);
+        StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, flag);
+      if (flag)
+        StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
+      if (!flag) {
+        failed();
+        return;
+      }
+      StoredTablesInUse().BuildDefaultGeospatialParameters(11, db);
       Try([&] {
         modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
       });
@@ -403,6 +425,10 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   } catch (const vbrt::RtError &e) {
     // A write the disk refused: nothing half-made is kept.
     Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+    cleanUp();
+    return;
+  } catch (const std::bad_alloc &) {
+    Message("An error (there is not enough memory for the data) has occured while finalizing the KOVA file.");
     cleanUp();
     return;
   }

@@ -7,7 +7,11 @@ namespace dao::testing {
 // A write is one row added, changed or deleted, one statement that changes data, or one
 // change of a table's structure.
 void FailNthWrite(long n);
-// Number of writes counted since the last FailNthWrite call.
+// The n-th write from now and every write after it fail with error 3043 (a disk that
+// stays full or unwritable), until FailNthWrite or FailEveryWriteFrom is called again;
+// 0 switches it off.
+void FailEveryWriteFrom(long n);
+// Number of writes counted since the last FailNthWrite or FailEveryWriteFrom call.
 long WritesSinceArmed();
 
 } // namespace dao::testing

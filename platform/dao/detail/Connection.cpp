@@ -18,6 +18,8 @@ namespace {
 constexpr const char *kSource = "DAO.Database";
 std::atomic<long> gFailAt{0};
 std::atomic<long> gWrites{0};
+// True when every write from the armed one on fails, not only that one.
+std::atomic<bool> gFailFromThereOn{false};
 
 std::string Quoted(const std::string &s) {
   return "'" + s + "'";
@@ -115,8 +117,11 @@ void Fail(long number, const std::string &detail) {
 void CountWrite() {
   long n = ++gWrites;
   long at = gFailAt.load();
-  if (at > 0 && n == at) {
-    gFailAt = 0;
+  if (at <= 0 || n < at)
+    return;
+  if (n == at || gFailFromThereOn.load()) {
+    if (!gFailFromThereOn.load())
+      gFailAt = 0;
     Fail(errDiskIO);
   }
 }
@@ -126,6 +131,12 @@ void CountWrite() {
 namespace dao::testing {
 void FailNthWrite(long n) {
   detail::gWrites = 0;
+  detail::gFailFromThereOn = false;
+  detail::gFailAt = n;
+}
+void FailEveryWriteFrom(long n) {
+  detail::gWrites = 0;
+  detail::gFailFromThereOn = n > 0;
   detail::gFailAt = n;
 }
 long WritesSinceArmed() {

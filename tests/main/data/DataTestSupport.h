@@ -6,6 +6,7 @@
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
+#include "tests/support/DatabaseProbe.h"
 
 #include <memory>
 #include <string>
@@ -42,5 +43,12 @@ Project BuildProject(const std::string &csvPath, const std::string &hint);
 clsQueryParameters UnboundedQuery();
 // Every Selected Data row as "field=value;..." texts, in TableIndexer order.
 std::vector<std::string> DumpTable(dao::Database &db, const std::string &table);
+// Whole-database dumps and the failure-injection probe, under the names the data tests use.
+using kova::test::DatabaseDump;
+using kova::test::DumpDatabase;
+using kova::test::FaultMode;
+using kova::test::FaultProbe;
+using kova::test::NameOf;
+using kova::test::ProbeEveryWrite;
 
 } // namespace datatest

@@ -3,6 +3,7 @@
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/ScriptedResponder.h"
 
 #include <QLabel>
@@ -78,26 +79,113 @@ TEST(ScanTextDataFile, RowsCountTheHeaderAndAHeaderOnlyFileFails) {
   EXPECT_EQ(label.text().toStdString(), "Scanning data 100%");
 }
 
-TEST(ConvertImportFile, ShortLastRowIsReportedAndEarlierRowsStay) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  auto db = datatest::NewDatabase("convert");
-  const std::string path = datatest::WriteFile("short.csv", "Name,Value,Note\nLead,1,\nZinc,2,x\nTin\n");
-  bool ok = true;
-  ConvertImportFile(*db, path, "", 3, {"", "Name", "Value", "Note"}, 4, kImportDelimitedText, ok,
-                    "Original Data", nullptr, nullptr);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(Message(responder), "There has been an input past end of file error. This usually means that in "
-                                "one of the rows in your data "
-                                "set, there where either too few or too many columns.  For example, you had "
-                                "7 header columns at the start "
-                                "but in one of the rows you had only six columns instead of 7.  This problem "
-                                "needs to be fixed outside of "
-                                "KOVA.");
-  auto rows = datatest::DumpTable(*db, "Original Data");
-  ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[0], "Name=Lead;Value=1;Note=;TableIndexer=1;"); // an empty field is "", not Null
-  EXPECT_EQ(rows[1], "Name=Zinc;Value=2;Note=x;TableIndexer=2;");
+TEST(ConvertImportFile, AShortRowIsReportedWithItsLineAndNothingIsKept) {
+  struct Case {
+    const char *what, *csv;
+    long line;
+  };
+  const Case cases[] = {
+      {"short last row", "Name,Value,Note\nLead,1,\nZinc,2,x\nTin\n", 4},
+      {"short last row after a quoted line end", "Name,Value,Note\n\"Lead\nore\",1,\nTin,2\n", 4},
+      {"CR LF line ends", "Name,Value,Note\r\nLead,1,\r\nZinc,2,x\r\nTin,3\r\n", 4},
+  };
+  for (const Case &c : cases) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    auto db = datatest::NewDatabase("convert");
+    // An earlier conversion's rows are what the project holds before.
+    bool ok = false;
+    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "Name,Value,Note\nOld,9,y\n"), "", 3,
+                      {"", "Name", "Value", "Note"}, 2, kImportDelimitedText, ok, "Original Data", nullptr,
+                      nullptr);
+    ASSERT_TRUE(ok);
+    const auto before = datatest::DumpDatabase(*db);
+    ConvertImportFile(*db, datatest::WriteFile("short.csv", c.csv), "", 3, {"", "Name", "Value", "Note"}, 4,
+                      kImportDelimitedText, ok, "Original Data", nullptr, nullptr);
+    EXPECT_FALSE(ok) << c.what;
+    EXPECT_EQ(Message(responder),
+              "There has been an input past end of file error. This usually means that in one of the rows in "
+              "your data set, there where either too few or too many columns.  For example, you had 7 header "
+              "columns at the start but in one of the rows you had only six columns instead of 7.  This "
+              "problem needs to be fixed outside of KOVA. The row that could not be read starts on line " +
+                  std::to_string(c.line) + " of the file.")
+        << c.what;
+    EXPECT_EQ(datatest::DumpDatabase(*db), before) << c.what;
+  }
+}
+
+TEST(ConvertImportFile, EveryRowIsStoredAndAnEmptyFieldIsEmptyText) {
+  auto db = datatest::NewDatabase("convert-all");
+  bool ok = false;
+  ConvertImportFile(*db, datatest::WriteFile("all.csv", "Name,Value,Note\nLead,1,\nZinc,2,x\n"), "", 3,
+                    {"", "Name", "Value", "Note"}, 3, kImportDelimitedText, ok, "Original Data", nullptr,
+                    nullptr);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
+            (std::vector<std::string>{"Name=Lead;Value=1;Note=;TableIndexer=1;",
+                                      "Name=Zinc;Value=2;Note=x;TableIndexer=2;"}));
+}
+
+// Converts a source into Original Data of a project that holds an earlier conversion,
+// with each write failing in turn: all rows of the source, or the project as before.
+void ProbeConversion(const std::string &path, const std::string &table, long type, long columns,
+                     const std::vector<std::string> &names, long rows) {
+  datatest::DatabaseDump complete;
+  auto prepare = [&] {
+    auto db = datatest::NewDatabase("probe-convert");
+    bool ok = false;
+    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "A,B\n1,2\n"), "", 2, {"", "A", "B"}, 2,
+                      kImportDelimitedText, ok, "Original Data", nullptr, nullptr);
+    EXPECT_TRUE(ok);
+    return db;
+  };
+  {
+    auto db = prepare();
+    bool ok = false;
+    ConvertImportFile(*db, path, table, columns, names, rows, type, ok, "Original Data", nullptr, nullptr);
+    ASSERT_TRUE(ok);
+    complete = datatest::DumpDatabase(*db);
+    ASSERT_EQ(static_cast<long>(complete["Original Data"].size()), rows + 1); // field names, then rows
+  }
+  for (auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
+    const long failures = datatest::ProbeEveryWrite(mode, 5000, [&](datatest::FaultProbe &probe) {
+      forms::ScriptedResponder responder;
+      forms::ScopedResponder scope(responder);
+      auto db = prepare();
+      const auto before = datatest::DumpDatabase(*db);
+      bool ok = false;
+      probe.Arm();
+      ConvertImportFile(*db, path, table, columns, names, rows, type, ok, "Original Data", nullptr, nullptr);
+      probe.Disarm();
+      const std::string what = probe.What();
+      if (ok) {
+        EXPECT_EQ(datatest::DumpDatabase(*db), complete) << what;
+      } else {
+        EXPECT_EQ(datatest::DumpDatabase(*db), before) << what;
+        EXPECT_NE(Message(responder).find("Disk or network error."), std::string::npos) << what;
+      }
+    });
+    EXPECT_GT(failures, 0) << datatest::NameOf(mode);
+  }
+}
+
+TEST(ConvertImportFile, AFailedWriteOfATextFileKeepsTheProjectAsItWas) {
+  std::string csv = "Name,Value,Note\n";
+  for (int i = 1; i <= 40; ++i)
+    csv += "Lead," + std::to_string(i) + ",n" + std::to_string(i) + "\n";
+  ProbeConversion(datatest::WriteFile("probe.csv", csv), "", kImportDelimitedText, 3,
+                  {"", "Name", "Value", "Note"}, 40);
+}
+
+TEST(ConvertImportFile, AFailedWriteOfADatabaseTableKeepsTheProjectAsItWas) {
+  const std::string mdb = datatest::FixturePath("mdb/nwind.mdb");
+  long n = 0, rows = 0, columns = 0;
+  std::vector<std::string> names;
+  bool ok = false;
+  ReadImportColumnNames(mdb, kImportDatabaseTable, "Shippers", n, names, ok);
+  ASSERT_TRUE(ok);
+  ScanDataTable(mdb, "Shippers", columns, rows, nullptr, nullptr, ok);
+  ProbeConversion(mdb, "Shippers", kImportDatabaseTable, n, names, rows);
 }
 
 TEST(ConvertImportFile, ProgressCaptions) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -370,6 +372,132 @@ TEST(AppendDataToProjectFile, AHeaderOnlyFileStopsAfterTheScanWithoutAMessage) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(responder.promptTexts().size(), 1); // only the CAS question of the column check
   EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
+}
+
+} // namespace
+
+namespace {
+
+// A project without data with two registered prior data sets, ready for a first import of
+// samples.csv; messages of the import are collected.
+struct FirstImportSetup {
+  std::shared_ptr<dao::Database> db;
+  std::vector<std::string> messages;
+};
+
+FirstImportSetup MakeFirstImportProject(const std::function<void()> &onRoles) {
+  FirstImportSetup s;
+  s.db = datatest::NewDatabase("probe-first");
+  AddSettingsTables(*s.db, {"", "Prior A", "Prior B"});
+  CreateNonDetectOptionTable(*s.db);
+  ChooseFile(datatest::FixturePath("data/samples.csv"));
+  CurrentImportWindows().ColumnDefinitionsForm2 = [onRoles](std::vector<long> &roles, long,
+                                                            const std::vector<std::string> &names, bool &ok) {
+    roles = datatest::RolesByHeader(names);
+    roles[kRoleTime] = 9;
+    ok = true;
+    onRoles();
+  };
+  CurrentImportWindows().ShowMessage = [&s](const std::string &text) { s.messages.push_back(text); };
+  return s;
+}
+
+bool RunFirstImport(dao::Database &db) {
+  long registered = 2;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  colLayerDesigns designs;
+  bool ok = false;
+  ImportFirstDataIntoProject(db, registered, types, media, designs, nullptr, nullptr, ok);
+  return ok;
+}
+
+// Whether the last message reports the database's error, or, where the contaminant tables'
+// writer kept that error to itself, that those tables could not be written.
+bool ReportsTheWriteFailure(const std::vector<std::string> &messages) {
+  if (messages.empty())
+    return false;
+  const std::string &last = messages.back();
+  return last.find("Disk or network error.") != std::string::npos ||
+         last.find("the contaminant tables could not be written") != std::string::npos;
+}
+
+TEST(ImportFirstDataIntoProject, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
+  datatest::DatabaseDump complete;
+  {
+    WindowsGuard guard;
+    FirstImportSetup s = MakeFirstImportProject([] {});
+    ASSERT_TRUE(RunFirstImport(*s.db));
+    complete = datatest::DumpDatabase(*s.db);
+    ASSERT_EQ(complete["Selected Data"].size(), 7u); // the field names and six samples
+  }
+  for (auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
+    const long failures = datatest::ProbeEveryWrite(mode, 2000, [&](datatest::FaultProbe &probe) {
+      WindowsGuard guard;
+      FirstImportSetup s = MakeFirstImportProject([&probe] { probe.Arm(); });
+      const datatest::DatabaseDump before = datatest::DumpDatabase(*s.db);
+      const bool ok = RunFirstImport(*s.db);
+      probe.Disarm();
+      const std::string what = probe.What();
+      if (ok) {
+        EXPECT_EQ(datatest::DumpDatabase(*s.db), complete) << what;
+      } else {
+        EXPECT_EQ(datatest::DumpDatabase(*s.db), before) << what;
+        EXPECT_TRUE(ReportsTheWriteFailure(s.messages)) << what;
+      }
+    });
+    EXPECT_GT(failures, 0) << datatest::NameOf(mode);
+  }
+}
+
+TEST(AppendDataToProjectFile, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
+  const std::string incoming = datatest::WriteFile("probe-append.csv", kIncoming);
+  auto prepare = [&](AppendSetup &s, std::vector<std::string> &messages, const std::function<void()> &arm) {
+    AnswerAppendWindows(incoming);
+    auto match = CurrentImportWindows().FieldMatching;
+    CurrentImportWindows().FieldMatching = [match, arm](auto &...args) {
+      match(args...);
+      arm();
+    };
+    CurrentImportWindows().ShowMessage = [&messages](const std::string &text) { messages.push_back(text); };
+  };
+  datatest::DatabaseDump complete;
+  {
+    WindowsGuard guard;
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    responder.queueMessage(forms::vbNo);
+    AppendSetup s = MakeAppendProject();
+    std::vector<std::string> messages;
+    prepare(s, messages, [] {});
+    bool ok = false;
+    RunAppend(s, ok);
+    ASSERT_TRUE(ok);
+    complete = datatest::DumpDatabase(*s.p.db);
+  }
+  for (auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
+    const long failures = datatest::ProbeEveryWrite(mode, 3000, [&](datatest::FaultProbe &probe) {
+      WindowsGuard guard;
+      forms::ScriptedResponder responder;
+      forms::ScopedResponder scope(responder);
+      responder.queueMessage(forms::vbNo);
+      AppendSetup s = MakeAppendProject();
+      std::vector<std::string> messages;
+      prepare(s, messages, [&probe] { probe.Arm(); });
+      const datatest::DatabaseDump before = datatest::DumpDatabase(*s.p.db);
+      bool ok = false;
+      RunAppend(s, ok);
+      probe.Disarm();
+      const std::string what = probe.What();
+      if (ok) {
+        EXPECT_EQ(datatest::DumpDatabase(*s.p.db), complete) << what;
+      } else {
+        EXPECT_EQ(datatest::DumpDatabase(*s.p.db), before) << what;
+        EXPECT_TRUE(ReportsTheWriteFailure(messages)) << what;
+      }
+    });
+    EXPECT_GT(failures, 0) << datatest::NameOf(mode);
+  }
 }
 
 } // namespace

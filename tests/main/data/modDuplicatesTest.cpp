@@ -3,6 +3,7 @@
 
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/data/DataWindowSeams.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
 
@@ -271,6 +272,64 @@ TEST(clsDuplicatesData, ExplanationsAndPerItemLists) {
   d.setNumberOfData(2); // sizing again clears
   EXPECT_EQ(d.DuplicateID(2), 0);
   EXPECT_THROW(d.DuplicateID(3), vbrt::RtError);
+}
+
+} // namespace
+
+namespace {
+
+struct SeamGuard {
+  ~SeamGuard() { RestoreImportWindows(); }
+};
+
+TEST(SearchForDuplicates, AFailedWriteStoresNoNumberAndIsReported) {
+  std::string csv = "Easting,Northing,Name,Value\n";
+  for (int i = 1; i <= 24; ++i)
+    csv += std::to_string(i % 4) + ",1," + (i % 2 ? "Lead" : "Zinc") + "," + std::to_string(i) + "\n";
+  const std::string path = datatest::WriteFile("probe-duplicates.csv", csv);
+  // A project whose samples are not numbered yet.
+  auto unnumbered = [&] {
+    datatest::Project p = datatest::BuildProject(path, "probe-duplicates");
+    p.db->Execute("UPDATE [Selected Data] SET DuplicateID = 0");
+    return p;
+  };
+  datatest::DatabaseDump complete;
+  {
+    SeamGuard guard;
+    CurrentImportWindows().ShowMessage = [](const std::string &) {};
+    datatest::Project p = unnumbered();
+    std::vector<bool> found;
+    bool ok = false;
+    Search(p, false, found, ok);
+    ASSERT_TRUE(ok);
+    complete = datatest::DumpDatabase(*p.db);
+  }
+  for (auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
+    const long failures = datatest::ProbeEveryWrite(mode, 1000, [&](datatest::FaultProbe &probe) {
+      SeamGuard guard;
+      std::vector<std::string> messages;
+      CurrentImportWindows().ShowMessage = [&](const std::string &text) { messages.push_back(text); };
+      datatest::Project p = unnumbered();
+      const auto before = datatest::DumpDatabase(*p.db);
+      std::vector<bool> found;
+      bool ok = false;
+      probe.Arm();
+      Search(p, false, found, ok);
+      probe.Disarm();
+      const std::string what = probe.What();
+      if (ok) {
+        EXPECT_EQ(datatest::DumpDatabase(*p.db), complete) << what;
+      } else {
+        EXPECT_EQ(datatest::DumpDatabase(*p.db), before) << what;
+        ASSERT_FALSE(messages.empty()) << what;
+        EXPECT_EQ(messages.back(),
+                  "An error (Disk or network error.) occured while searching for duplicates.")
+            << what;
+        EXPECT_EQ(found, std::vector<bool>(found.size(), false)) << what;
+      }
+    });
+    EXPECT_GT(failures, 0) << datatest::NameOf(mode);
+  }
 }
 
 } // namespace

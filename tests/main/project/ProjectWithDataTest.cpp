@@ -9,6 +9,7 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -201,8 +202,12 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 } // namespace
 
-#include "main/core/clsDuplicatesData.h"
 #include "platform/dao/Testing.h"
+
+#include "main/data/DataWindowSeams.h"
+#include "tests/support/DatabaseProbe.h"
+
+#include <functional>
 
 namespace {
 
@@ -249,6 +254,99 @@ TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy
   // Without a failure the same save goes through.
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   EXPECT_NE(Content(*gdbKOVAFile), saved);
+
+
+// Names of the files in a folder.
+std::vector<std::string> FilesIn(const std::string &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The import part of a project's creation (from the data editor on, the conversion before
+// it has its own test) with each write failing in turn: a complete project file, or none
+// and a message.
+class ProjectImportProbe : public ProjectWithDataTest {
+protected:
+  void Probe(kova::test::FaultMode mode);
+};
+
+TEST_F(ProjectImportProbe, OneFailedWriteGivesACompleteProjectOrNone) {
+  Probe(kova::test::FaultMode::OneShot);
+}
+
+TEST_F(ProjectImportProbe, WritesFailingFromOneOnGiveACompleteProjectOrNone) {
+  Probe(kova::test::FaultMode::Persistent);
+}
+
+void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
+  struct WindowsGuard {
+    ~WindowsGuard() { modDatabaseOperations::RestoreImportWindows(); }
+  } guard;
+  const std::string csv = WriteCsv(kSamples);
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::function<void()> arm = [] {};
+  auto &windows = modDatabaseOperations::CurrentImportWindows();
+  windows.EditImportedData = [edit = windows.EditImportedData, &arm](dao::Database &db,
+                                                                     const std::vector<long> &columns, long n,
+                                                                     const std::string &table, bool &goOn) {
+    edit(db, columns, n, table, goOn);
+    arm();
+  };
+  auto create = [&](std::string &projectPath) {
+    projectPath = path;
+    std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
+                                      "Depth", "Value", "Detect", "Media",   "Date"};
+    clsMediaData media;
+    clsAnalysisTypes types;
+    bool back = true;
+    modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names, roles,
+                                             media, 1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(),
+                                             back);
+  };
+  // Back to a program without a project and a folder without the project file.
+  auto reset = [&] {
+    gbDeleteWorkingCopyOnRelease = true;
+    ReleaseGlobalObjects();
+    CreateGlobalObjects();
+    std::filesystem::remove(path);
+  };
+  kova::test::DatabaseDump complete;
+  {
+    std::string projectPath;
+    create(projectPath);
+    ASSERT_EQ(projectPath, path);
+    ASSERT_TRUE(gdbKOVAFile);
+    complete = kova::test::DumpDatabase(*OpenFile(path));
+    reset();
+  }
+  const std::vector<std::string> folderBefore = FilesIn(dir);
+  {
+    const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+      const auto messagesBefore = responder.promptTexts().size();
+      arm = [&probe] { probe.Arm(); };
+      std::string projectPath;
+      create(projectPath);
+      probe.Disarm();
+      arm = [] {};
+      const std::string what = probe.What();
+      // Opening the new project afterwards is not part of its creation: a failure there
+      // leaves the complete file.
+      if (!projectPath.empty()) {
+        EXPECT_EQ(projectPath, path) << what;
+        EXPECT_EQ(kova::test::DumpDatabase(*OpenFile(path)), complete) << what;
+      } else {
+        EXPECT_FALSE(gdbKOVAFile) << what;
+        EXPECT_FALSE(std::filesystem::exists(path)) << what;
+        EXPECT_EQ(FilesIn(dir), folderBefore) << what;
+        EXPECT_GT(responder.promptTexts().size(), messagesBefore) << what;
+      }
+      reset();
+    });
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+  }
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "tests/support/DatabaseProbe.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kova::test {
+
+DatabaseDump DumpDatabase(dao::Database &db) {
+  db.TableDefs().Refresh();
+  DatabaseDump dump;
+  for (const auto &def : db.TableDefs()) {
+    std::vector<std::string> &rows = dump[def->Name()];
+    std::string fields = "fields:";
+    for (int i = 0; i < def->Fields().Count(); ++i)
+      fields += def->Fields()[i].Name() + ";";
+    auto rs = db.OpenRecordset("Select * from [" + def->Name() + "]", dao::dbOpenSnapshot);
+    while (!rs->Eof()) {
+      std::string row;
+      for (int i = 0; i < rs->Fields().Count(); ++i) {
+        const dao::Value v = rs->Fields(i).Value();
+        row += rs->Fields(i).Name() + "=" + (v.IsNull() ? std::string("<null>") : v.AsString()) + ";";
+      }
+      rows.push_back(row);
+      rs->MoveNext();
+    }
+    rs->Close();
+    std::sort(rows.begin(), rows.end());
+    rows.insert(rows.begin(), fields);
+  }
+  return dump;
+}
+
+const char *NameOf(FaultMode mode) {
+  return mode == FaultMode::OneShot ? "one-shot" : "persistent";
+}
+
+void FaultProbe::Arm() const {
+  if (mode == FaultMode::OneShot)
+    dao::testing::FailNthWrite(n);
+  else
+    dao::testing::FailEveryWriteFrom(n);
+}
+
+void FaultProbe::Disarm() {
+  reached = reached || dao::testing::WritesSinceArmed() >= n;
+  dao::testing::FailNthWrite(0);
+}
+
+std::string FaultProbe::What() const {
+  return std::string(NameOf(mode)) + " write " + std::to_string(n);
+}
+
+long ProbeEveryWrite(FaultMode mode, long limit, const std::function<void(FaultProbe &)> &run) {
+  for (long n = 1; n <= limit; ++n) {
+    FaultProbe probe{mode, n, false};
+    run(probe);
+    probe.Disarm();
+    if (!probe.reached)
+      return n - 1;
+  }
+  ADD_FAILURE() << "the work still writes after " << limit << " writes (" << NameOf(mode) << ")";
+  return limit;
+}
+
+} // namespace kova::test

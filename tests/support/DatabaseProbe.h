@@ -1,0 +1,41 @@
+#pragma once
+// What the tests of a storing path need to prove it all or nothing: a dump of every table
+// of a database, and a probe that fails each write of a piece of work in turn.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dao {
+class Database;
+}
+
+namespace kova::test {
+
+// Every table of the database: its field names, then its rows as "field=value;" texts in
+// sorted order, so two databases compare equal exactly when they hold the same data.
+using DatabaseDump = std::map<std::string, std::vector<std::string>>;
+DatabaseDump DumpDatabase(dao::Database &db);
+
+// Which writes fail: only the n-th, or the n-th and every one after it.
+enum class FaultMode { OneShot, Persistent };
+const char *NameOf(FaultMode mode);
+
+struct FaultProbe {
+  FaultMode mode = FaultMode::OneShot;
+  long n = 0;
+  bool reached = false;
+  // Arms the fault where the probed work begins; writes are counted from here.
+  void Arm() const;
+  // Switches the fault off before the outcome is read, noting whether the n-th write came.
+  void Disarm();
+  // "one-shot write 12", for the failure messages of a test.
+  std::string What() const;
+};
+
+// Runs `run` with n = 1, 2, ... until a run no longer reaches its n-th write (the work
+// then completed without a failure); `run` arms, works, disarms and checks the outcome.
+// Gives the number of runs in which a write failed; more than `limit` is a test failure.
+long ProbeEveryWrite(FaultMode mode, long limit, const std::function<void(FaultProbe &)> &run);
+
+} // namespace kova::test

@@ -11,7 +11,7 @@
 #   main/results                   headless subsystems; data may include project, never the reverse
 #   main/ui                        windows
 #   main/app                       start-up and the wiring of windows
-# risklib/ and viewer3d/ are libraries of their own and never include main/.
+# risklib/ and viewer3d/ are libraries of their own, below the main program, and never include main/.
 #
 # Inside main/ui the step forms and display rules sit below the step panel, which sits below
 # the main form; the lower reach the higher only through the step panel's host.
@@ -32,27 +32,13 @@ set(widget_free_folders main/core main/data main/project)
 
 # Known violations, as "<file> -> <included header>". Each names work still to do.
 set(known_violations
-    # The stand-ins of not-yet-built subsystems hold windows until their interfaces replace them.
-    "main/core/StandInWindows.h -> <QWidget>"
-    "main/core/StandInWindows.h -> <QPushButton>"
-    "main/core/StandInWindows.h -> <QLabel>"
-    "main/core/StandInWindows.h -> main/ui/frmPolygonPointEditor.h"
-    "main/core/StandInWindows.cpp -> <QVBoxLayout>"
-    "main/core/StandInWindows.cpp -> <QTableWidget>"
-    "main/core/StandInSharedPolygonFunctions.cpp -> <QListWidget>"
     # Data routines that still report through a label and a progress bar instead of the
     # feedback type.
     "main/data/DataSummary.cpp -> <QLabel>"
     "main/data/DataSummary.cpp -> <QProgressBar>"
-    # The progress stand-ins of the data side and of the stored tables.
-    "main/data/DataProgress.cpp -> <QApplication>"
-    "main/data/DataProgress.cpp -> <QLabel>"
-    "main/data/DataProgress.cpp -> <QProgressBar>"
+    # The stored tables' stand-in still reports through a label and a progress bar.
     "main/project/StandInStoredTables.cpp -> <QLabel>"
     "main/project/StandInStoredTables.cpp -> <QProgressBar>"
-    "main/data/DataProgress.cpp -> <QPushButton>"
-    "main/data/DataProgress.cpp -> <QVBoxLayout>"
-    "main/data/DataProgress.cpp -> <QWidget>"
     # The import pipeline is being rewritten: its files still report through widgets, and
     # project creation still shows the creation progress window and reaches duplicate
     # handling and the data stand-ins.
@@ -75,7 +61,7 @@ set(known_violations
     "main/data/modDuplicates.cpp -> <QProgressBar>"
     "main/data/modDuplicates.cpp -> main/ui/project/frmCreationProgress.h"
     "main/project/ProjectCreation.cpp -> main/ui/project/frmCreationProgress.h"
-    "main/project/ProjectCreation.cpp -> main/data/DataStandIns.h"
+    "main/project/ProjectCreation.cpp -> main/data/modDataManagerFunctions.h"
     "main/project/ProjectCreation.cpp -> main/data/modDatabaseOperations.h"
     "main/project/ProjectCreation.cpp -> main/data/modDuplicates.h"
 )
@@ -115,7 +101,7 @@ function(layer_of path out_folder out_level)
     endif()
   elseif(path MATCHES "^(risklib|viewer3d)/")
     set(folder ${CMAKE_MATCH_1})
-    set(level 100) # a separate library: the main/ rule applies instead
+    set(level 0) # a library the main program links, below it; it never includes main/
   endif()
   set(${out_folder} "${folder}" PARENT_SCOPE)
   set(${out_level} "${level}" PARENT_SCOPE)

@@ -21,13 +21,8 @@
 #include "main/core/clsTitles.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/clsInterview.h"
-#include "main/ui/colStepForms.h"
-#include "main/ui/frmPolygonPointEditor.h"
-#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/Twips.h"
 #include "risklib/humanhealth/HumanHealthObjects.h"
 
 namespace modGlobalVariables {

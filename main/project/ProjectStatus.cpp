@@ -2,9 +2,6 @@
 
 #include "main/core/Feedback.h"
 #include "main/core/ProgramWindows.h"
-#include "main/ui/frmTheMainForm.h"
-#include <QLabel>
-#include <QStatusBar>
 
 namespace projectstatus {
 

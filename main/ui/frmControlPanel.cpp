@@ -37,7 +37,6 @@
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/frmSingleProgress.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"

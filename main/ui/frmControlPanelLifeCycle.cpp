@@ -42,7 +42,6 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmSetBackGroundData.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/model/GeostatisticsSteps.h"
 #include "main/ui/results/ResultsSteps.h"

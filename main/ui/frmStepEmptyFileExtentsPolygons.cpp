@@ -25,7 +25,6 @@
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/site/PolygonDataWindow.h"

@@ -507,7 +507,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
           std::vector<bool> found;
           bool searched = false;
           modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames,
-                                             true, found, query, false, searched);
+                                             true, found, query, false, searched, kova::NoFeedback());
           if (!searched)
             return false; // the search has said why
         }

@@ -254,7 +254,7 @@ TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy
   // Without a failure the same save goes through.
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   EXPECT_NE(Content(*gdbKOVAFile), saved);
-
+}
 
 // Names of the files in a folder.
 std::vector<std::string> FilesIn(const std::string &folder) {

@@ -39,9 +39,8 @@ set(known_violations
     # The stored tables' stand-in still reports through a label and a progress bar.
     "main/project/StandInStoredTables.cpp -> <QLabel>"
     "main/project/StandInStoredTables.cpp -> <QProgressBar>"
-    # The import pipeline is being rewritten: its files still report through widgets, and
-    # project creation still shows the creation progress window and reaches duplicate
-    # handling and the data stand-ins.
+    # The import routines still report through a label and a progress bar, and project
+    # creation with data still shows the creation progress window itself.
     "main/data/ContaminantScan.cpp -> <QApplication>"
     "main/data/ContaminantScan.cpp -> <QLabel>"
     "main/data/ContaminantScan.cpp -> <QProgressBar>"
@@ -60,10 +59,7 @@ set(known_violations
     "main/data/modDuplicates.cpp -> <QLabel>"
     "main/data/modDuplicates.cpp -> <QProgressBar>"
     "main/data/modDuplicates.cpp -> main/ui/project/frmCreationProgress.h"
-    "main/project/ProjectCreation.cpp -> main/ui/project/frmCreationProgress.h"
-    "main/project/ProjectCreation.cpp -> main/data/modDataManagerFunctions.h"
-    "main/project/ProjectCreation.cpp -> main/data/modDatabaseOperations.h"
-    "main/project/ProjectCreation.cpp -> main/data/modDuplicates.h"
+    "main/data/ProjectCreation.cpp -> main/ui/project/frmCreationProgress.h"
 )
 if(NO_EXCEPTIONS)
   set(known_violations "")

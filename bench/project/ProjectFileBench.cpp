@@ -8,6 +8,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/ui/project/frmCreationProgress.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"

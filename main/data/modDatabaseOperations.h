@@ -40,6 +40,8 @@ namespace kova {
 class Feedback;
 }
 
+class frmCreationProgress;
+
 namespace modDatabaseOperations {
 
 // The query of the duplicate search after an import: every date and every easting and
@@ -344,5 +346,17 @@ void RetrieveValuesOfAllContaminants(
     const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback, bool &ok);
+
+// ---- Creation of a new project file ----
+// Builds a new project file at `projectPath` (an existing file there is replaced only when
+// the new one is complete) and opens it. An empty `dataFilePath` makes a site without data.
+// Per-contaminant results go to the program-wide state. `projectPath` is emptied when
+// no project was made; `backToColumns` is set when reading the data source failed.
+void CreateProjectFile(std::string &projectPath, const std::string &importTableName, long sourceKind,
+                       const std::string &dataFilePath, const std::string &versionText,
+                       long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
+                       const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
+                       double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
+                       frmCreationProgress &progress, bool &backToColumns);
 
 } // namespace modDatabaseOperations

@@ -5,7 +5,10 @@
 namespace plot {
 
 void PictureDispatcherStandIn::InitiateMajorMappingFunctions(long) {
-  forms::MsgBox("Drawing this picture is not available yet.", forms::vbInformation);
+  if (mTold)
+    return;
+  mTold = true;
+  forms::MsgBox("Drawing pictures is not available yet: the plot window stays empty.", forms::vbInformation);
 }
 
 } // namespace plot

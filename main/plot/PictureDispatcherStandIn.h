@@ -1,6 +1,8 @@
 #pragma once
 // Default dispatcher while the picture producers and renderers are not built: a requested
-// picture is not produced and the analyst is told so; a redraw has nothing to draw.
+// picture is not produced and the analyst is told so, once: every goal change and project
+// load asks for a picture, and a message at each of them would stand in the way of the
+// work that can be done. A redraw has nothing to draw.
 #include "main/plot/PictureDispatcher.h"
 
 namespace plot {
@@ -9,6 +11,9 @@ class PictureDispatcherStandIn : public PictureDispatcher {
 public:
   void InitiateMajorMappingFunctions(long pictureContent) override;
   void MasterGraphControl() override {}
+
+private:
+  bool mTold = false;
 };
 
 } // namespace plot

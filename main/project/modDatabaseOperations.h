@@ -23,7 +23,6 @@ class clsRiskParameters;
 class colGeospatialParameters;
 class QLabel;
 class QProgressBar;
-class frmCreationProgress;
 
 namespace dao {
 class Database;
@@ -141,16 +140,5 @@ void ReadSoftDataSupport(dao::Database &db, long numberOfContaminants, std::vect
 void SavePrimaryColumns(dao::Database &db, const std::vector<long> &columns);
 void ReadPrimaryColumns(dao::Database &db, std::vector<long> &columns, long &count);
 
-// ---- Creation of a new project file ----
-// Builds a new project file at `projectPath` (an existing file there is replaced only when
-// the new one is complete) and opens it. An empty `dataFilePath` makes a site without data.
-// Per-contaminant results go to the program-wide state. `projectPath` is emptied when
-// no project was made; `backToColumns` is set when reading the data source failed.
-void CreateProjectFile(std::string &projectPath, const std::string &importTableName, long sourceKind,
-                       const std::string &dataFilePath, const std::string &versionText,
-                       long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
-                       const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
-                       double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
-                       frmCreationProgress &progress, bool &backToColumns);
 
 } // namespace modDatabaseOperations

@@ -9,15 +9,16 @@
 
 namespace {
 
-TEST(PictureDispatcher, StandInTellsTheAnalystThatThePictureCannotBeDrawnYet) {
+TEST(PictureDispatcher, StandInTellsTheAnalystOnceThatPicturesCannotBeDrawnYet) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  plot::PictureDispatcher &dispatcher = plot::CurrentPictureDispatcher();
-  ASSERT_NE(dynamic_cast<plot::PictureDispatcherStandIn *>(&dispatcher), nullptr);
+  ASSERT_NE(dynamic_cast<plot::PictureDispatcherStandIn *>(&plot::CurrentPictureDispatcher()), nullptr);
+  plot::PictureDispatcherStandIn dispatcher;
   dispatcher.InitiateMajorMappingFunctions(8);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
-  // A redraw has no picture to draw and asks nothing.
+  // Later requests (every goal change asks for its base picture) and redraws ask nothing.
+  dispatcher.InitiateMajorMappingFunctions(12);
   dispatcher.MasterGraphControl();
   EXPECT_EQ(responder.promptTexts().size(), 1);
 }

@@ -9,6 +9,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/project/frmCreationProgress.h"

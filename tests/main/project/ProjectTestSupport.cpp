@@ -4,6 +4,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/project/frmCreationProgress.h"

@@ -29,7 +29,6 @@
 
 #include <filesystem>
 
-using projecttables::Try;
 
 namespace modDatabaseOperations {
 
@@ -68,7 +67,7 @@ struct WorkingDatabase {
   std::shared_ptr<dao::Database> db;
   ~WorkingDatabase() {
     if (db)
-      Try([&] { db->Close(); });
+      vbrt::IgnoreErrors([&] { db->Close(); });
     std::error_code ec;
     if (!path.empty())
       std::filesystem::remove(path, ec);
@@ -245,7 +244,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
 
   // Clean-up of a failed creation: no project, a fresh program-wide state.
   auto cleanUp = [&] {
-    Try([&] {
+    vbrt::IgnoreErrors([&] {
       if (work.db)
         work.db->Close();
     });
@@ -289,7 +288,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     cleanUp();
     return;
   }
-  Try([&] { statistics->Close(); });
+  vbrt::IgnoreErrors([&] { statistics->Close(); });
 
   try {
     signTest->setTableName("Sign Test Parameters");
@@ -320,9 +319,11 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       failed();
       return;
     }
-    Try([&] { CreateMiscellaneousTable(db); });
+    // The tables of a new project are its content: a table that cannot be written fails
+    // the creation.
+    CreateMiscellaneousTable(db);
     if (flag)
-      Try([&] { CreateGISTable(db, flag); });
+      CreateGISTable(db, flag);
     if (flag)
       CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
     if (flag)
@@ -357,7 +358,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       designs.Add(NewDesign("All", 0, 0, 1));
       designs.Add(SurfaceDesign());
       designs.Add(NewDesign("5 Layer Design", 0, 4, 5));
-      Try([&] { WriteSiteBoundary(db, extent); });
+      WriteSiteBoundary(db, extent);
       names.assign(1, std::string());
       modDatabaseOperations::AppendPooledMediaNames(names, 0, media);
       if (flag)
@@ -387,9 +388,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
         return;
       }
       StoredTablesInUse().BuildDefaultGeospatialParameters(11, db);
-      Try([&] {
-        modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
-      });
+      modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
     } else {
       bool scanned = false;
       ImportDataIntoNewProject(db, dataFilePath, importTableName, sourceKind, numberOfSourceColumns,
@@ -434,7 +433,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   }
 
   progress.hide();
-  Try([&] { work.db->Close(); });
+  vbrt::IgnoreErrors([&] { work.db->Close(); });
   work.db.reset();
   try {
     // A complete, compacted copy replaces any earlier file at the path in one step.

@@ -8,18 +8,6 @@
 
 namespace projecttables {
 
-bool Try(const std::function<void()> &statement) {
-  try {
-    statement();
-    return true;
-  } catch (const vbrt::RtError &e) {
-    // A write the disk refused is never passed over: the data it carried would be lost.
-    if (e.Number() == dao::errDiskIO)
-      throw;
-    return false;
-  }
-}
-
 void DropTableIfExists(dao::Database &db, const std::string &table) {
   // Only a missing table is passed over. A drop that fails raises: the table would stay, and
   // its rewrite would then fail or mix old rows with new ones.

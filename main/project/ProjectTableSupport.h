@@ -19,12 +19,6 @@ struct FieldSpec {
   bool allowZeroLength = false;
 };
 
-// Kept only for the project creation and the stored-table stand-ins until they run their
-// statements through vbrt::IgnoreErrors; no other code calls it.
-// Runs one statement of a routine that ignores its errors; true when it ran through.
-// Disk errors (a write the disk refused) still reach the caller.
-bool Try(const std::function<void()> &statement);
-
 // Deletes a table; a missing table is no error. A drop that fails raises the layer's error.
 void DropTableIfExists(dao::Database &db, const std::string &table);
 

@@ -1,12 +1,12 @@
 // Program entry of KOVA4: start-up runs once, then the program lives in the window
 // message loop until the main window closes.
-#include <QApplication>
 #include <string>
 
+#include "main/app/KovaApplication.h"
 #include "main/app/modGeneralModelingMain.h"
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  app::KovaApplication app(argc, argv);
   app.setApplicationName("KOVA4");
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {

@@ -1,0 +1,42 @@
+#include "main/app/KovaApplication.h"
+
+#include <exception>
+#include <new>
+#include <string>
+
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace app {
+
+namespace {
+
+void ReportUnhandled(const std::string &what) {
+  forms::MsgBox(QString::fromStdString("An error (" + what +
+                                       ") occured. The command was not completed; save your work under "
+                                       "a new name before you go on."),
+                forms::vbExclamation);
+}
+
+} // namespace
+
+KovaApplication::KovaApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool KovaApplication::notify(QObject *receiver, QEvent *event) {
+  return DeliverGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+bool DeliverGuarded(const std::function<bool()> &deliver) {
+  try {
+    return deliver();
+  } catch (const std::bad_alloc &) {
+    ReportUnhandled("there is not enough memory for this command");
+  } catch (const vbrt::RtError &error) {
+    ReportUnhandled(error.Description());
+  } catch (const std::exception &error) {
+    ReportUnhandled(error.what());
+  }
+  return false;
+}
+
+} // namespace app

@@ -197,8 +197,8 @@ double PeakMegabytesOfImportInOwnProcess(const std::string &csv, long contaminan
 }
 
 // A first import of a million-row file, timed and with its peak memory as counters:
-// peak_MB of the import's own process, and base_MB, this process's resident set when the
-// import began (the child starts as a copy of it).
+// peak_MB of the import's own process, and base_MB, the peak of this process, which the
+// child starts as a copy of (its part of peak_MB that is not the import's).
 void MeasureLargeImport(benchmark::State &state, const std::string &csv, long contaminants) {
   double peak = 0;
   for (auto _ : state) {

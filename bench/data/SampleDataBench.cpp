@@ -1,10 +1,11 @@
 // The first import of a large comma-delimited file next to a raw SQLite bulk insert of the
-// same rows, and the retrieval of one contaminant's samples from projects of two sizes
-// (the contaminant's own number of samples is the same in both).
+// same rows, the time and peak memory of first imports of a million rows, and the
+// retrieval of one contaminant's samples from projects of two sizes (the contaminant's
+// own number of samples is the same in both).
 #include "main/core/Feedback.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
-#include "main/core/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/modDatabaseOperations.h"
@@ -15,9 +16,13 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -53,6 +58,22 @@ struct Row {
   std::string cells[9];
 };
 
+// Sample i (from 0) of contaminant c at a location of its own.
+Row SampleRow(long i, long c, std::mt19937 &random) {
+  std::uniform_real_distribution<double> value(0.1, 500.0);
+  Row r;
+  r.cells[0] = std::to_string(1000 + i % 997) + "." + std::to_string(i % 7);
+  r.cells[1] = std::to_string(5000 + i / 997);
+  r.cells[2] = std::to_string(i % 5);
+  r.cells[3] = "CAS-" + std::to_string(c);
+  r.cells[4] = "Contaminant " + std::to_string(c);
+  r.cells[5] = std::to_string(value(random));
+  r.cells[6] = i % 9 == 0 ? "0" : "1";
+  r.cells[7] = c % 2 ? "SO" : "GW";
+  r.cells[8] = "2020-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10);
+  return r;
+}
+
 // Samples of 50 contaminants at distinct locations, in file order.
 const std::vector<Row> &Rows(long count) {
   static std::map<long, std::vector<Row>> cache;
@@ -60,39 +81,27 @@ const std::vector<Row> &Rows(long count) {
   if (!rows.empty())
     return rows;
   std::mt19937 random(42);
-  std::uniform_real_distribution<double> value(0.1, 500.0);
   rows.reserve(static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i) {
-    const long c = i % kContaminants;
-    Row r;
-    r.cells[0] = std::to_string(1000 + i % 997) + "." + std::to_string(i % 7);
-    r.cells[1] = std::to_string(5000 + i / 997);
-    r.cells[2] = std::to_string(i % 5);
-    r.cells[3] = "CAS-" + std::to_string(c);
-    r.cells[4] = "Contaminant " + std::to_string(c);
-    r.cells[5] = std::to_string(value(random));
-    r.cells[6] = i % 9 == 0 ? "0" : "1";
-    r.cells[7] = c % 2 ? "SO" : "GW";
-    r.cells[8] = "2020-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10);
-    rows.push_back(std::move(r));
-  }
+  for (long i = 0; i < count; ++i)
+    rows.push_back(SampleRow(i, i % kContaminants, random));
   return rows;
 }
 
 const char *const kHeader[9] = {"Easting", "Northing", "Depth", "CAS", "Name",
                                 "Value",   "Detect",   "Media", "Date"};
 
-std::string CsvFile(long count) {
-  static std::map<long, std::string> files;
-  auto &path = files[count];
-  if (!path.empty())
-    return path;
-  path = (WorkFolder() / ("samples" + std::to_string(count) + ".csv")).string();
+// Writes a comma-delimited file of `count` samples, sample i of contaminant
+// contaminantOf(i), row by row so that making the file holds no rows in memory.
+std::string WriteCsvFile(const std::string &stem, long count,
+                         const std::function<long(long)> &contaminantOf) {
+  const std::string path = (WorkFolder() / (stem + std::to_string(count) + ".csv")).string();
   std::ofstream out(path);
   for (int c = 0; c < 9; ++c)
     out << (c ? "," : "") << kHeader[c];
   out << "\n";
-  for (const Row &r : Rows(count)) {
+  std::mt19937 random(42);
+  for (long i = 0; i < count; ++i) {
+    const Row r = SampleRow(i, contaminantOf(i), random);
     for (int c = 0; c < 9; ++c)
       out << (c ? "," : "") << r.cells[c];
     out << "\n";
@@ -100,34 +109,47 @@ std::string CsvFile(long count) {
   return path;
 }
 
+// The file of Rows(count): 50 contaminants taking turns.
+std::string CsvFile(long count) {
+  static std::map<long, std::string> files;
+  auto &path = files[count];
+  if (path.empty())
+    path = WriteCsvFile("samples", count, [](long i) { return i % kContaminants; });
+  return path;
+}
+
 const std::vector<long> kRoles{5, 4, 1, 2, 3, 6, 7, 8, 9};
 
-void BM_FirstImportOfCsv(benchmark::State &state) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  const long count = state.range(0);
-  const std::string csv = CsvFile(count);
-  for (auto _ : state) {
-    auto db = dao::DBEngine().Workspaces(0).CreateDatabase(NewPath("import"));
-    long columns = 0, rows = 0, contaminants = 0, largest = 0;
-    std::vector<std::string> names, contaminantNames, cas;
-    std::vector<long> roles = kRoles, media, counts;
-    std::vector<bool> logNormal, found;
-    bool ok = false;
-    clsMediaData mediaRecord;
-    ReadImportColumnNames(csv, kImportDelimitedText, "", columns, names, ok);
+// The steps of a first import of a comma-delimited file into a new project: scan,
+// conversion into Original Data, the contaminants, their records, Selected Data and the
+// duplicate search. True when every step succeeded and found `contaminantsExpected`.
+bool ImportCsvIntoNewProject(const std::string &csv, long contaminantsExpected) {
+  auto db = dao::DBEngine().Workspaces(0).CreateDatabase(NewPath("import"));
+  long columns = 0, rows = 0, contaminants = 0, largest = 0;
+  std::vector<std::string> names, contaminantNames, cas;
+  std::vector<long> roles = kRoles, media, counts;
+  std::vector<bool> logNormal, found;
+  bool ok = false;
+  clsMediaData mediaRecord;
+  ReadImportColumnNames(csv, kImportDelimitedText, "", columns, names, ok);
+  if (ok)
     ScanTextDataFile(csv, columns, rows, nullptr, nullptr, ok);
+  if (ok)
     ConvertImportFile(*db, csv, "", columns, names, rows, kImportDelimitedText, ok, "Original Data", nullptr,
                       nullptr);
+  if (ok)
     ScanInContaminants(*db, mediaRecord, media, roles, contaminants, contaminantNames, counts, cas, logNormal,
                        nullptr, nullptr, ok);
-    RecordIdTable ids;
+  RecordIdTable ids;
+  if (ok)
     CollectDataIntoOriginalData(*db, contaminants, contaminantNames, roles, counts, media, mediaRecord,
                                 nullptr, nullptr, nullptr, largest, ids, ok);
-    double e[6];
-    bool threeD = false;
+  double e[6];
+  bool threeD = false;
+  if (ok)
     BuildSelectedDataTable(*db, contaminants, counts, ids, columns, names, roles, e[0], e[1], e[2], e[3],
                            e[4], e[5], threeD, 1, nullptr, nullptr, nullptr, ok);
+  if (ok) {
     clsQueryParameters query;
     query.setBeginningX(-1e20);
     query.setEndingX(1e20);
@@ -137,13 +159,86 @@ void BM_FirstImportOfCsv(benchmark::State &state) {
     query.setEndingZ(e[5]);
     modDuplicates::SearchForDuplicates(*db, mediaRecord, contaminants, roles, names, threeD, found, query,
                                        false, ok, kova::NoFeedback());
-    if (!ok || contaminants != kContaminants)
+  }
+  db->Close();
+  return ok && contaminants == contaminantsExpected;
+}
+
+void BM_FirstImportOfCsv(benchmark::State &state) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const long count = state.range(0);
+  const std::string csv = CsvFile(count);
+  for (auto _ : state) {
+    if (!ImportCsvIntoNewProject(csv, kContaminants))
       state.SkipWithError("import failed");
-    db->Close();
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FirstImportOfCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Runs a first import of the file in a process of its own, so that its peak memory is the
+// import's whatever ran before in this one: the child's peak resident set in MB, or -1
+// when the import failed or the child did not end normally.
+double PeakMegabytesOfImportInOwnProcess(const std::string &csv, long contaminantsExpected) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    ::_exit(ImportCsvIntoNewProject(csv, contaminantsExpected) ? 0 : 1);
+  }
+  if (child < 0)
+    return -1;
+  int status = 0;
+  struct rusage usage {};
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// A first import of a million-row file, timed and with its peak memory as counters:
+// peak_MB of the import's own process, and base_MB, the peak of this process, which the
+// child starts as a copy of (its part of peak_MB that is not the import's).
+void MeasureLargeImport(benchmark::State &state, const std::string &csv, long contaminants) {
+  double peak = 0;
+  for (auto _ : state) {
+    peak = PeakMegabytesOfImportInOwnProcess(csv, contaminants);
+    if (peak < 0)
+      state.SkipWithError("import failed");
+  }
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = peak;
+  state.counters["base_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// 50 contaminants of 20,000 samples each.
+void BM_FirstImportMemoryFiftyContaminants(benchmark::State &state) {
+  const long count = state.range(0);
+  const std::string csv = WriteCsvFile("fifty", count, [](long i) { return i % kContaminants; });
+  MeasureLargeImport(state, csv, kContaminants);
+}
+BENCHMARK(BM_FirstImportMemoryFiftyContaminants)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// 2,000 contaminants: one holds nine rows of ten (900,000 samples), the other 1,999 share
+// the rest (about 50 each). It must complete in under 1 GB.
+void BM_FirstImportMemoryOneLargeContaminant(benchmark::State &state) {
+  constexpr long kManyContaminants = 2000;
+  const long count = state.range(0);
+  const std::string csv = WriteCsvFile(
+      "onelarge", count, [](long i) { return i % 10 != 0 ? 0 : 1 + (i / 10) % (kManyContaminants - 1); });
+  MeasureLargeImport(state, csv, kManyContaminants);
+}
+BENCHMARK(BM_FirstImportMemoryOneLargeContaminant)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // Writes the rows' cells as texts and a key from 1 through `insertSql` (nine cells and the
 // key), in one transaction.

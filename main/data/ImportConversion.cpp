@@ -254,8 +254,6 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     for (long j = 1; j <= numberOfContaminants && static_cast<std::size_t>(j) < recordCounts.size(); ++j)
       largestCount = std::max(largestCount, recordCounts[static_cast<std::size_t>(j)]);
     recordCounts.assign(static_cast<std::size_t>(numberOfContaminants) + 1, 0);
-    recordIds.assign(static_cast<std::size_t>(largestCount) + 1,
-                     std::vector<long>(static_cast<std::size_t>(numberOfContaminants) + 12, 0));
     const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
     const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
     auto &fields = db.TableDefs("Original Data").Fields();
@@ -282,6 +280,8 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     table.Close();
     const long n = static_cast<long>(records.size());
     const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+    std::vector<RecordIdTable::Entry> collected;
+    collected.reserve(records.size());
     ContaminantLookup known;
     for (long j = 1; j <= numberOfContaminants; ++j) {
       const auto k = static_cast<std::size_t>(j);
@@ -291,23 +291,20 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     for (long i = 1; i <= n; ++i) {
       const Record &r = records[static_cast<std::size_t>(i - 1)];
       const long j = known.Find(texts.Text(r.name), mediaOrdinal >= 0 ? texts.Text(r.medium) : std::string());
-      if (j) {
-        const auto k = static_cast<std::size_t>(j);
-        long &count = recordCounts[k];
-        ++count;
-        if (static_cast<std::size_t>(count) >= recordIds.size()) {
-          recordIds.resize(static_cast<std::size_t>(count) + 1,
-                           std::vector<long>(static_cast<std::size_t>(numberOfContaminants) + 12, 0));
-          largestCount = count;
-        }
-        recordIds[static_cast<std::size_t>(count)][k] = r.key;
-      }
+      if (j)
+        collected.push_back({j, r.key});
       if (i % step == 0) {
         double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
         if (bar)
           bar->setValue(static_cast<int>(percent));
         SetProgressLabel(label, "Collecting Data " + PercentText(percent) + "%");
       }
+    }
+    records = {};
+    recordIds.Arrange(numberOfContaminants, collected);
+    for (long j = 1; j <= numberOfContaminants; ++j) {
+      recordCounts[static_cast<std::size_t>(j)] = recordIds.Count(j);
+      largestCount = std::max(largestCount, recordIds.Count(j));
     }
     if (bar)
       bar->setValue(bar->maximum());

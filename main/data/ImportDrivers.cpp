@@ -300,7 +300,7 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
                                      includedFlags[static_cast<std::size_t>(pairingNumbers[i])]);
       const long rows = i < rowCounts.size() ? rowCounts[i] : 0;
       for (long k = 1; k <= rows; ++k) {
-        const long key = rowLists.at(static_cast<std::size_t>(k)).at(i);
+        const long key = rowLists.Key(static_cast<long>(i), k);
         auto found = original.find(key);
         {
           target->AddNew();
@@ -523,8 +523,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
           addedMedia.push_back(incomingMediaIds[index]);
         }
         bool updated = true;
-        modDataManagerFunctions::UpdateContaminantTablesAfterImport(addedNames, addedCAS, addedMedia, db, analysisTypes, m,
-                                                    media, k, projectRoles, false, updated);
+        modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+            addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false, updated);
         CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(addedNames.size()) - 1);
         designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
         return true;

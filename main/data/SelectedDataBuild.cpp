@@ -134,7 +134,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                                  : 0;
           values[keyAt + 2] = dao::Value(firstChemicalId + i - 1);
           for (long k = 1; k <= count; ++k) {
-            long &entry = recordIds.at(static_cast<std::size_t>(k)).at(static_cast<std::size_t>(i));
+            long &entry = recordIds.Key(i, k);
             const std::size_t *row = source.RowOf(entry);
             ++counter;
             for (long c = 1; c <= numberOfColumns; ++c) {

@@ -8,6 +8,7 @@
 // Lists that the program numbers from 1 are std::vector whose element 0 is unused.
 // Routines report success through an ok flag; a failure has already been shown in a
 // message box when the flag comes back false.
+#include "main/data/RecordIdTable.h"
 #include "platform/dao/Value.h"
 
 #include <memory>
@@ -251,8 +252,9 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
 // Copies a table of another database as text; returns whether the target table was made.
 bool CopyAccessTableIntoProject(dao::Database &source, const std::string &sourceTable, dao::Database &project,
                                 const std::string &targetTable);
-// Record-id table: entry [k][j] is the TableIndexer of the k-th record of contaminant j.
-using RecordIdTable = std::vector<std::vector<long>>;
+// Gathers the keys of each contaminant's records in Original Data into `recordIds`, in
+// key order, and their numbers into recordCounts (1..N). `largestCount` is the largest
+// number of records of one contaminant, by the scan's counts or by those collected.
 void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
                                  const std::vector<std::string> &contaminantNames,
                                  const std::vector<long> &primaryDataColumns, std::vector<long> &recordCounts,

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -151,7 +152,7 @@ protected:
     galContaminantMediaType[2] = 2;
     bool ok = false;
     modDatabaseOperations::CreateDataSummaryTable(*gdbKOVAFile, 2, gasContaminantNames, gasCASNumbers,
-                                                  nullptr, nullptr, ok);
+                                                  kova::NoFeedback(), ok);
     ASSERT_TRUE(ok);
 
     gclsMediaData = std::make_shared<clsMediaData>();

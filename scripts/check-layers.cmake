@@ -32,13 +32,6 @@ set(widget_free_folders main/core main/data main/project)
 
 # Known violations, as "<file> -> <included header>". Each names work still to do.
 set(known_violations
-    # Data routines that still report through a label and a progress bar instead of the
-    # feedback type.
-    "main/data/DataSummary.cpp -> <QLabel>"
-    "main/data/DataSummary.cpp -> <QProgressBar>"
-    # The stored tables' stand-in still reports through a label and a progress bar.
-    "main/project/StandInStoredTables.cpp -> <QLabel>"
-    "main/project/StandInStoredTables.cpp -> <QProgressBar>"
     # The import routines still report through a label and a progress bar, and project
     # creation with data still shows the creation progress window itself.
     "main/data/ContaminantScan.cpp -> <QApplication>"

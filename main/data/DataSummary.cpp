@@ -1,5 +1,6 @@
 // The Data Summary table (one row per contaminant, then one per pooled entry) and the
 // rule that makes a medium available.
+#include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/SampleText.h"
@@ -8,21 +9,15 @@
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
-#include <QLabel>
-#include <QProgressBar>
-
 namespace modDatabaseOperations {
 
 void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
                             const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
-                            QLabel *label, QProgressBar *bar, bool &ok) {
+                            kova::Feedback &feedback, bool &ok) {
   ok = false;
-  if (bar) {
-    bar->setMinimum(0);
-    bar->setMaximum(100);
-    bar->setValue(0);
-  }
-  SetProgressLabel(label, "Building data summary 0%");
+  feedback.SetMaximum(100);
+  feedback.SetProgress(0);
+  feedback.SetText("Building data summary 0%");
   auto def = db.CreateTableDef("Data Summary");
   for (const char *name : {"Name", "CASNumber", "ContaminantIsIncluded", "Log Transformed",
                            "Interpolation Method", "MediaType"}) {
@@ -45,9 +40,8 @@ void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
     table->Set("ContaminantIsIncluded", dao::Value("True"));
     table->Update();
     double percent = static_cast<double>(k) / static_cast<double>(n) * 100.0;
-    if (bar)
-      bar->setValue(static_cast<int>(percent));
-    SetProgressLabel(label, "Building data summary " + PercentText(percent) + "%");
+    feedback.SetProgress(static_cast<int>(percent));
+    feedback.SetText("Building data summary " + PercentText(percent) + "%");
   }
   for (long j = 1; j <= 11; ++j) {
     table->AddNew();
@@ -56,15 +50,13 @@ void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
     table->Update();
   }
   table->Close();
-  if (bar)
-    bar->setValue(100);
-  SetProgressLabel(label, "Finished");
+  feedback.SetProgress(100);
+  feedback.SetText("Finished");
   ok = true;
 }
 
 void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants, clsMediaData &media,
-                                   const std::vector<long> &mediaTypes, QLabel *label, QProgressBar *bar,
-                                   bool &ok) {
+                                   const std::vector<long> &mediaTypes, kova::Feedback &feedback, bool &ok) {
   ok = false;
   MarkAvailableMedia(mediaTypes, media);
   auto table = db.OpenRecordset("Data Summary", dao::dbOpenTable);
@@ -77,10 +69,9 @@ void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants,
     table->Edit();
     table->Set("MediaType", dao::Value(std::to_string(mediaTypes.at(static_cast<std::size_t>(k)))));
     table->Update();
-    if (bar)
-      bar->setValue(static_cast<int>(static_cast<double>(k) / static_cast<double>(n + 11) * 100.0));
-    SetProgressLabel(label, "Completing summary tables  " +
-                                PercentText(static_cast<double>(k) / static_cast<double>(n) * 100.0) + "%");
+    feedback.SetProgress(static_cast<int>(static_cast<double>(k) / static_cast<double>(n + 11) * 100.0));
+    feedback.SetText("Completing summary tables  " +
+                     PercentText(static_cast<double>(k) / static_cast<double>(n) * 100.0) + "%");
   }
   table->Close();
   ok = true;

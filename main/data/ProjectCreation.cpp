@@ -17,9 +17,9 @@
 #include "main/data/modDuplicates.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
-#include "main/ui/project/frmCreationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
@@ -28,7 +28,6 @@
 #include <QString>
 
 #include <filesystem>
-
 
 namespace modDatabaseOperations {
 
@@ -144,7 +143,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   const bool hasTime = roles.size() > 8 && roles[8] != -1;
   if (hasTime)
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  StoredTablesInUse().SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  StoredTablesInUse().SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L),
+                                            ok);
   if (ok)
     CreateTimeIntervalsTable(db, first, last, first, last, ok);
   if (!ok)
@@ -159,7 +159,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   label->setText("Creating Data Summaries");
   bar->setValue(0);
   label->repaint();
-  modDatabaseOperations::CreateDataSummaryTable(db, n, names, cas, label, bar, ok);
+  modDatabaseOperations::CreateDataSummaryTable(db, n, names, cas, progress, ok);
   if (!ok)
     return;
 
@@ -176,7 +176,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
 
   label->setText("Building geospatial parameters.");
   bar->setValue(10);
-  StoredTablesInUse().CreateGeospatialParametersTable(db, n, ok, label, bar);
+  StoredTablesInUse().CreateGeospatialParametersTable(db, n, ok, progress);
   if (ok)
     StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", ok);
   if (ok)
@@ -198,7 +198,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   CreateSoftDataSupportTable(db, n, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
   if (!ok)
     return;
-  modDatabaseOperations::CompleteDataSummaryMediaTypes(db, n, media, contaminantMedia, label, bar, ok);
+  modDatabaseOperations::CompleteDataSummaryMediaTypes(db, n, media, contaminantMedia, progress, ok);
   if (ok)
     WriteAvailableMedia(db, media);
   if (ok)
@@ -364,12 +364,12 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       if (flag)
         StoredTablesInUse().SaveBackgroundMatches(db, 0, names, {}, flag);
       if (flag)
-        modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, label, bar, flag);
+        modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, progress, flag);
       if (!flag) {
         failed();
         return;
       }
-      StoredTablesInUse().CreateGeospatialParametersTable(db, 0, flag, label, bar);
+      StoredTablesInUse().CreateGeospatialParametersTable(db, 0, flag, progress);
       if (flag)
         StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", flag);
       if (flag)

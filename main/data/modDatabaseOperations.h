@@ -290,10 +290,9 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
 
 void CreateDataSummaryTable(dao::Database &db, long numberOfContaminants,
                             const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
-                            QLabel *label, QProgressBar *bar, bool &ok);
+                            kova::Feedback &feedback, bool &ok);
 void CompleteDataSummaryMediaTypes(dao::Database &db, long numberOfContaminants, clsMediaData &media,
-                                   const std::vector<long> &mediaTypes, QLabel *label, QProgressBar *bar,
-                                   bool &ok);
+                                   const std::vector<long> &mediaTypes, kova::Feedback &feedback, bool &ok);
 void MarkAvailableMedia(const std::vector<long> &mediaTypes, clsMediaData &media);
 
 // The value a text cell takes in a field of the given type: a number for Double fields,

@@ -1,5 +1,6 @@
 #include "main/project/StandInStoredTables.h"
 
+#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
@@ -10,9 +11,6 @@
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
-
-#include <QLabel>
-#include <QProgressBar>
 
 #include <cmath>
 
@@ -228,13 +226,10 @@ void StandInStoredTables::CreateVariographyTable(dao::Database &db) {
   });
 }
 
-void StandInStoredTables::CreateGeospatialParametersTable(dao::Database &db, long, bool &ok, QLabel *label,
-                                                          QProgressBar *bar) {
+void StandInStoredTables::CreateGeospatialParametersTable(dao::Database &db, long, bool &ok,
+                                                          kova::Feedback &feedback) {
   ok = false;
-  if (label) {
-    label->setText("Constructing Analysis Table 0%");
-    label->repaint();
-  }
+  feedback.SetText("Constructing Analysis Table 0%");
   vbrt::IgnoreErrors([&] {
     DropTableIfExists(db, "Geospatial Parameters");
     CreateKeyedTable(db, "Geospatial Parameters",
@@ -243,12 +238,9 @@ void StandInStoredTables::CreateGeospatialParametersTable(dao::Database &db, lon
                       {"Estimation Option", dao::dbLong},
                       {"Estimation Percentile", dao::dbDouble}});
   });
-  if (label) {
-    label->setText("Constructing analysis tables  100%");
-    label->repaint();
-  }
-  if (bar)
-    bar->setValue(bar->maximum());
+  feedback.SetText("Constructing analysis tables  100%");
+  feedback.SetMaximum(100);
+  feedback.SetProgress(100);
   ok = true;
 }
 

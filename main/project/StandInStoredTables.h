@@ -25,8 +25,8 @@ public:
                              std::vector<long> &matches) override;
   void CreateCorrelationModelingTable(dao::Database &db) override;
   void CreateVariographyTable(dao::Database &db) override;
-  void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok, QLabel *label,
-                                       QProgressBar *bar) override;
+  void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
+                                       kova::Feedback &feedback) override;
   void BuildDefaultGeospatialParameters(long entries, dao::Database &db) override;
   void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) override;
   void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,

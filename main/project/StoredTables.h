@@ -11,8 +11,6 @@
 
 #include "main/core/PriorValueClasses.h"
 
-class QLabel;
-class QProgressBar;
 class clsDataSpatialExtent;
 class clsErrorReport;
 class clsGridDefinition;
@@ -26,6 +24,10 @@ class colVariographySets;
 
 namespace dao {
 class Database;
+}
+
+namespace kova {
+class Feedback;
 }
 
 class StoredTables {
@@ -57,7 +59,7 @@ public:
   virtual void CreateCorrelationModelingTable(dao::Database &db) = 0;
   virtual void CreateVariographyTable(dao::Database &db) = 0;
   virtual void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
-                                               QLabel *label, QProgressBar *bar) = 0;
+                                               kova::Feedback &feedback) = 0;
   // One row per entry 1..entries with the default estimation option and percentile.
   virtual void BuildDefaultGeospatialParameters(long entries, dao::Database &db) = 0;
   virtual void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) = 0;

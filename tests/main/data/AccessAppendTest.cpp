@@ -1,6 +1,7 @@
 // Appending the rows of a table of an Access database to a project made from a
 // comma-delimited file: the table is read through the database layer's Access reader
 // and goes through the same column matching, editing and merge as a file.
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/data/DataWindowSeams.h"
@@ -70,7 +71,7 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
     names = registered;
     AppendPooledMediaNames(names, projectContaminants, p.mediaRecord);
     bool ok = false;
-    CreateDataSummaryTable(*p.db, projectContaminants, names, registered, nullptr, nullptr, ok);
+    CreateDataSummaryTable(*p.db, projectContaminants, names, registered, kova::NoFeedback(), ok);
     CreateAnalysisIndexesTable(*p.db, "General Indexes", registered, registered,
                                std::vector<bool>(registered.size(), false),
                                std::vector<long>(registered.size(), 0), projectContaminants);

@@ -1,3 +1,4 @@
+#include "main/core/Feedback.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
@@ -227,22 +228,30 @@ TEST(BuildSelectedDataTable, DepthsMakeThreeDimensionalData) {
   EXPECT_TRUE(deep.threeD);
 }
 
+// Keeps the last text, maximum and progress the work told.
+struct LastFeedback : kova::Feedback {
+  std::string text;
+  double maximum = -1, progress = -1;
+  void SetText(const std::string &t) override { text = t; }
+  void SetMaximum(double m) override { maximum = m; }
+  void SetProgress(double p) override { progress = p; }
+};
+
 TEST(DataSummary, RowsCaptionsAndAvailableMedia) {
   auto db = datatest::NewDatabase("summary");
   std::vector<std::string> names{"", "Lead", "Zinc", "Lead"};
   clsMediaData media;
   AppendPooledMediaNames(names, 3, media);
-  QLabel label;
-  QProgressBar bar;
-  std::vector<std::string> captions;
-  QObject::connect(&label, &QObject::objectNameChanged, [] {});
+  LastFeedback feedback;
   bool ok = false;
-  CreateDataSummaryTable(*db, 3, names, {"", "7439", "", "7439"}, &label, &bar, ok);
+  CreateDataSummaryTable(*db, 3, names, {"", "7439", "", "7439"}, feedback, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(label.text().toStdString(), "Finished");
-  CompleteDataSummaryMediaTypes(*db, 3, media, {0, 2, 2, 3}, &label, &bar, ok);
+  EXPECT_EQ(feedback.text, "Finished");
+  EXPECT_EQ(feedback.maximum, 100);
+  EXPECT_EQ(feedback.progress, 100);
+  CompleteDataSummaryMediaTypes(*db, 3, media, {0, 2, 2, 3}, feedback, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(label.text().toStdString(), "Completing summary tables  100%");
+  EXPECT_EQ(feedback.text, "Completing summary tables  100%");
   auto rows = datatest::DumpTable(*db, "Data Summary");
   ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[0],
@@ -268,7 +277,7 @@ TEST(DataSummary, PercentCaptionsFollowTheHashPattern) {
   clsMediaData media;
   AppendPooledMediaNames(names, 0, media);
   bool ok = false;
-  CreateDataSummaryTable(*db, 0, names, {""}, nullptr, nullptr, ok);
+  CreateDataSummaryTable(*db, 0, names, {""}, kova::NoFeedback(), ok);
   auto rows = datatest::DumpTable(*db, "Data Summary");
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[0].substr(0, 21), "Name=AllSurfacewater;");

@@ -1,3 +1,4 @@
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/data/DataWindowSeams.h"
@@ -43,7 +44,7 @@ void AddSettingsTables(dao::Database &db, const std::vector<std::string> &regist
   clsMediaData media;
   AppendPooledMediaNames(names, static_cast<long>(registered.size()) - 1, media);
   bool ok = false;
-  CreateDataSummaryTable(db, static_cast<long>(registered.size()) - 1, names, registered, nullptr, nullptr,
+  CreateDataSummaryTable(db, static_cast<long>(registered.size()) - 1, names, registered, kova::NoFeedback(),
                          ok);
   CreateAnalysisIndexesTable(
       db, "General Indexes", registered, registered, std::vector<bool>(registered.size(), false),

@@ -7,9 +7,9 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/project/frmCreationProgress.h"
@@ -18,6 +18,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
 
 #include <QDir>
 
@@ -434,31 +435,36 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
   ASSERT_GE(writes, 4); // two fields added, two columns filled
   Close();
   const Table upgraded = {{"1", "0.5"}, {"1", "0.5"}};
-  for (long failAt = 1; failAt <= writes; ++failAt) {
-    responder.clear();
-    dao::testing::FailNthWrite(failAt);
-    Open(path);
-    dao::testing::FailNthWrite(0);
-    if (gdbKOVAFile) {
-      EXPECT_EQ(Rows(*gdbKOVAFile,
-                     "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
-                upgraded)
-          << failAt;
-    } else {
-      ASSERT_EQ(responder.promptTexts().size(), 1) << failAt;
-      EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading ")) << failAt;
-      EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << failAt;
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    for (long failAt = 1; failAt <= writes; ++failAt) {
+      kova::test::FaultProbe probe{mode, failAt};
+      responder.clear();
+      probe.Arm();
+      Open(path);
+      probe.Disarm();
+      if (gdbKOVAFile) {
+        EXPECT_EQ(Rows(*gdbKOVAFile,
+                       "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
+                  upgraded)
+            << probe.What();
+      } else {
+        ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
+        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading ")) << probe.What();
+        EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << probe.What();
+      }
+      EXPECT_EQ(Bytes(path), before) << probe.What();
+      Close();
     }
-    EXPECT_EQ(Bytes(path), before) << failAt;
-    Close();
-  }
-  // The first four writes are the upgrade's: each of them fails the open.
-  for (long failAt = 1; failAt <= 4; ++failAt) {
-    dao::testing::FailNthWrite(failAt);
-    Open(path);
-    dao::testing::FailNthWrite(0);
-    EXPECT_FALSE(gdbKOVAFile) << failAt;
-    Close();
+    // The first four writes are the upgrade's: each of them fails the open.
+    for (long failAt = 1; failAt <= 4; ++failAt) {
+      kova::test::FaultProbe probe{mode, failAt};
+      probe.Arm();
+      Open(path);
+      probe.Disarm();
+      EXPECT_FALSE(gdbKOVAFile) << probe.What();
+      Close();
+    }
   }
 }
 

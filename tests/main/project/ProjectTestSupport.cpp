@@ -12,6 +12,7 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
 #include <algorithm>
@@ -131,18 +132,22 @@ long ProjectTest::ExpectEachFailedWriteKeepsTheDatabase(const std::function<void
   dao::testing::FailNthWrite(0);
   const std::vector<std::string> after = Content(*counted);
   EXPECT_GT(writes, 0);
-  for (long failAt = 1; failAt <= writes; ++failAt) {
-    auto db = fresh();
-    const std::vector<std::string> before = Content(*db);
-    bool raised = false;
-    dao::testing::FailNthWrite(failAt);
-    try {
-      write(*db);
-    } catch (const vbrt::RtError &) {
-      raised = true;
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    for (long failAt = 1; failAt <= writes; ++failAt) {
+      auto db = fresh();
+      const std::vector<std::string> before = Content(*db);
+      kova::test::FaultProbe probe{mode, failAt};
+      bool raised = false;
+      probe.Arm();
+      try {
+        write(*db);
+      } catch (const vbrt::RtError &) {
+        raised = true;
+      }
+      probe.Disarm();
+      EXPECT_EQ(Content(*db), raised ? before : after) << probe.What() << " of " << writes << " failed";
     }
-    dao::testing::FailNthWrite(0);
-    EXPECT_EQ(Content(*db), raised ? before : after) << "write " << failAt << " of " << writes << " failed";
   }
   return writes;
 }

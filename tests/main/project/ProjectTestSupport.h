@@ -26,9 +26,10 @@ protected:
 
   // The fault loop of a path that stores data. `write` runs once on a database that
   // `prepare` filled to count its writes, then once per write on a freshly prepared database
-  // with that write failing. Every run must end in full success (what the run without a
-  // failure left) or a raised vbrt::RtError with the database exactly as before. Gives the
-  // number of writes.
+  // with that write failing, first alone, then with every write after it failing too (a disk
+  // that stays full). Every run must end in full success (what the run without a failure
+  // left) or a raised vbrt::RtError with the database exactly as before. Gives the number of
+  // writes.
   long ExpectEachFailedWriteKeepsTheDatabase(const std::function<void(dao::Database &)> &prepare,
                                              const std::function<void(dao::Database &)> &write);
 

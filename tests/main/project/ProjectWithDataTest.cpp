@@ -243,15 +243,20 @@ TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy
   const std::string file = FileText(path);
   const std::vector<std::string> saved = Content(*gdbKOVAFile);
   change(1, 0, "2020-01-05");
-  for (long failAt = 1; failAt <= writes; ++failAt) {
-    dao::testing::FailNthWrite(failAt);
-    EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << failAt;
-    dao::testing::FailNthWrite(0);
-    ASSERT_TRUE(gdbKOVAFile) << failAt;
-    EXPECT_EQ(Content(*gdbKOVAFile), saved) << failAt;
-    EXPECT_EQ(FileText(path), file) << failAt;
+  const auto modes = {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent};
+  for (const kova::test::FaultMode mode : modes) {
+    for (long failAt = 1; failAt <= writes; ++failAt) {
+      kova::test::FaultProbe probe{mode, failAt};
+      probe.Arm();
+      EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << probe.What();
+      probe.Disarm();
+      ASSERT_TRUE(gdbKOVAFile) << probe.What();
+      EXPECT_EQ(Content(*gdbKOVAFile), saved) << probe.What();
+      EXPECT_EQ(FileText(path), file) << probe.What();
+    }
   }
-  EXPECT_EQ(responder.promptTexts().count("An error occured while updating.  Terminating . . ."), writes);
+  EXPECT_EQ(responder.promptTexts().count("An error occured while updating.  Terminating . . ."),
+            writes * static_cast<long>(modes.size()));
   // Without a failure the same save goes through.
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   EXPECT_NE(Content(*gdbKOVAFile), saved);

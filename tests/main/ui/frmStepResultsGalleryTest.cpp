@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -28,14 +28,15 @@
 #include "main/ui/colStepForms.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/Testing.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
+#include <algorithm>
 
 using namespace modGlobalVariables;
 
@@ -151,7 +152,7 @@ protected:
     galContaminantMediaType[2] = 2;
     bool ok = false;
     modDatabaseOperations::CreateDataSummaryTable(*gdbKOVAFile, 2, gasContaminantNames, gasCASNumbers,
-                                                  nullptr, nullptr, ok);
+                                                  kova::NoFeedback(), ok);
     ASSERT_TRUE(ok);
 
     gclsMediaData = std::make_shared<clsMediaData>();
@@ -587,9 +588,13 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   EXPECT_EQ(Rows("Data Summary"), 0);
 }
 
-// Each write of a store fails in turn: the store either succeeds whole, or is reported and
-// leaves the project's tables and the program's lists as they were.
-TEST_F(ResultsGalleryTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
+// Each write of a store fails in turn, alone or with every write after it: the store either
+// succeeds whole, or is reported and leaves the project's tables and the program's lists as
+// they were.
+class ResultsGalleryFaultTest : public ResultsGalleryTest,
+                                public ::testing::WithParamInterface<kova::test::FaultMode> {};
+
+TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   glPictureContent = 13;
   glSampleDesignID = 2; // new samples, the grid, its include flags and estimates
   auto &state = modGlobalVariables::gCurrentAnalyte;
@@ -601,13 +606,13 @@ TEST_F(ResultsGalleryTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   results::SetResultsGalleryStore(nullptr); // the project's own store
   bool sawFailure = false, sawSuccess = false;
   for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
-    SCOPED_TRACE(n);
+    kova::test::FaultProbe probe{GetParam(), n};
+    SCOPED_TRACE(probe.What());
     const std::vector<std::string> before = DatabaseContents();
-    dao::testing::FailNthWrite(n);
+    probe.Arm();
     const QStringList shown = Add("Stored");
-    const bool hit = dao::testing::WritesSinceArmed() >= n;
-    dao::testing::FailNthWrite(0);
-    if (!hit) {
+    probe.Disarm();
+    if (!probe.reached) {
       EXPECT_EQ(shown, QStringList{kSuccess});
       EXPECT_EQ(gcolResults->Count(), 2);
       EXPECT_EQ(glNumberOfContaminants, 3);
@@ -626,5 +631,11 @@ TEST_F(ResultsGalleryTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   EXPECT_TRUE(sawFailure);
   EXPECT_TRUE(sawSuccess);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ResultsGalleryFaultTest,
+                         ::testing::Values(kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent),
+                         [](const auto &info) {
+                           return info.param == kova::test::FaultMode::OneShot ? "OneShot" : "Persistent";
+                         });
 
 } // namespace

@@ -92,6 +92,22 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
     vbrt::Raise(dao::errDiskIO, "the contaminant tables could not be written");
 }
 
+// The end of an import's storing: a failure is told, or the layer design the import added
+// joins the program's designs and is announced. True when the import was stored.
+bool EndImport(ImportWindows &windows, bool stored, const std::string &failure,
+               const colLayerDesigns &designs, const std::string &designName, colLayerDesigns &layerDesigns) {
+  if (!stored) {
+    if (!failure.empty())
+      windows.ShowMessage(ImportFailureMessage(failure));
+    return false;
+  }
+  if (!designName.empty()) {
+    layerDesigns = designs;
+    windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);
+  }
+  return true;
+}
+
 // Writes every settings table before the import changes the data; a failure stops it.
 void WriteSettingsBeforeImport(ImportWindows &windows, dao::Database &db) {
   if (!windows.WriteAllSettings(db))
@@ -220,21 +236,14 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   // once the import is stored.
   colLayerDesigns designs = layerDesigns;
   std::string designName, failure;
-  if (!StoreAllOrNothing(
-          [&] {
-            return StoreFirstData(db, source, registeredContaminants, analysisTypes, media, designs,
-                                  designName, label, bar, ok);
-          },
-          failure)) {
+  const bool stored = StoreAllOrNothing(
+      [&] {
+        return StoreFirstData(db, source, registeredContaminants, analysisTypes, media, designs, designName,
+                              label, bar, ok);
+      },
+      failure);
+  if (!EndImport(windows, stored, failure, designs, designName, layerDesigns))
     ok = false;
-    if (!failure.empty())
-      windows.ShowMessage(ImportFailureMessage(failure));
-    return;
-  }
-  if (designName.empty())
-    return;
-  layerDesigns = designs;
-  windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);
 }
 
 void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
@@ -530,16 +539,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         return true;
       },
       failure);
-  if (!stored) {
-    if (!failure.empty())
-      windows.ShowMessage(ImportFailureMessage(failure));
-    return;
-  }
-  if (designName.empty())
-    return;
-  layerDesigns = designs;
-  windows.ShowMessage(kLayeringMessageStart + designName + kLayeringMessageEnd);
-  ok = true;
+  ok = EndImport(windows, stored, failure, designs, designName, layerDesigns) && !designName.empty();
 }
 
 } // namespace modDatabaseOperations

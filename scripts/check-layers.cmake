@@ -32,8 +32,7 @@ set(widget_free_folders main/core main/data main/project)
 
 # Known violations, as "<file> -> <included header>". Each names work still to do.
 set(known_violations
-    # The import routines still report through a label and a progress bar, and project
-    # creation with data still shows the creation progress window itself.
+    # The import routines still report through a label and a progress bar.
     "main/data/ContaminantScan.cpp -> <QApplication>"
     "main/data/ContaminantScan.cpp -> <QLabel>"
     "main/data/ContaminantScan.cpp -> <QProgressBar>"
@@ -48,11 +47,6 @@ set(known_violations
     "main/data/SelectedDataBuild.cpp -> <QLabel>"
     "main/data/SelectedDataBuild.cpp -> <QProgressBar>"
     "main/data/SelectedDataBuild.cpp -> <QWidget>"
-    "main/data/modDuplicates.cpp -> <QApplication>"
-    "main/data/modDuplicates.cpp -> <QLabel>"
-    "main/data/modDuplicates.cpp -> <QProgressBar>"
-    "main/data/modDuplicates.cpp -> main/ui/project/frmCreationProgress.h"
-    "main/data/ProjectCreation.cpp -> main/ui/project/frmCreationProgress.h"
 )
 if(NO_EXCEPTIONS)
   set(known_violations "")

@@ -11,6 +11,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/CreationProgress.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -19,7 +20,6 @@
 #include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
@@ -80,11 +80,11 @@ struct WorkingDatabase {
 void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table, long kind,
                               long numberOfColumns, std::vector<std::string> columnNames,
                               std::vector<long> roles, const std::string &indexTable, clsMediaData &media,
-                              frmCreationProgress &progress, clsDataSpatialExtent &extent, bool &ok,
+                              CreationProgress &progress, clsDataSpatialExtent &extent, bool &ok,
                               bool &scanned) {
   using namespace modGlobalVariables;
-  QLabel *label = progress.CreationLabel;
-  QProgressBar *bar = progress.CreationProgressBar;
+  QLabel *label = progress.ProgressLabel();
+  QProgressBar *bar = progress.ProgressBar();
   long rows = 0;
   scanned = false;
   ok = false;
@@ -98,12 +98,12 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
                                            "Original Data", label, bar);
   if (!ok)
     return;
-  progress.hide();
+  progress.HideProgress();
   modDatabaseOperations::CurrentImportWindows().EditImportedData(db, roles, numberOfColumns, "Original Data",
                                                                  ok);
   if (!ok)
     return;
-  progress.show();
+  progress.ShowProgress();
 
   long n = 0;
   std::vector<long> contaminantMedia, recordCounts;
@@ -120,14 +120,15 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   long largest = 0;
   modDatabaseOperations::RecordIdTable recordIds;
   modDatabaseOperations::CollectDataIntoOriginalData(db, n, names, roles, recordCounts, contaminantMedia,
-                                                     media, &progress, label, bar, largest, recordIds, ok);
+                                                     media, progress.ProgressWindow(), label, bar, largest,
+                                                     recordIds, ok);
   if (!ok)
     return;
   double minE = 0, maxE = 0, minN = 0, maxN = 0, minZ = 0, maxZ = 0;
   bool threeD = false;
   modDatabaseOperations::BuildSelectedDataTable(db, n, recordCounts, recordIds, numberOfColumns, columnNames,
                                                 roles, minE, maxE, minN, maxN, minZ, maxZ, threeD, 1,
-                                                &progress, label, bar, ok);
+                                                progress.ProgressWindow(), label, bar, ok);
   if (!ok)
     return;
   extent.setEastingMinimum(minE);
@@ -156,26 +157,25 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     indexes[static_cast<size_t>(i)] = i;
   modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, cas, official, indexes, n);
 
-  label->setText("Creating Data Summaries");
-  bar->setValue(0);
-  label->repaint();
+  progress.SetText("Creating Data Summaries");
+  progress.SetProgress(0);
   modDatabaseOperations::CreateDataSummaryTable(db, n, names, cas, progress, ok);
   if (!ok)
     return;
 
   const clsQueryParameters query = modDatabaseOperations::DuplicateSearchQuery(minZ, maxZ);
-  bar->setMinimum(0);
-  bar->setMaximum(100);
-  label->setText("Searching for duplicates.");
+  progress.SetMaximum(100);
+  progress.SetText("Searching for duplicates.");
   std::vector<std::string> fieldNames(columnNames);
   std::vector<bool> found;
   modDuplicates::SearchForDuplicates(db, media, n, roles, fieldNames, threeD, found, query, true, ok,
-                                     kova::NoFeedback());
+                                     progress);
   if (!ok)
     return;
 
-  label->setText("Building geospatial parameters.");
-  bar->setValue(10);
+  progress.SetText("Building geospatial parameters.");
+  progress.SetMaximum(100);
+  progress.SetProgress(10);
   StoredTablesInUse().CreateGeospatialParametersTable(db, n, ok, progress);
   if (ok)
     StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", ok);
@@ -193,8 +193,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     return;
   StoredTablesInUse().BuildDefaultGeospatialParameters(n + 11, db);
 
-  label->setText("Building correlation model values.");
-  bar->setValue(20);
+  progress.SetText("Building correlation model values.");
+  progress.SetProgress(20);
   CreateSoftDataSupportTable(db, n, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
   if (!ok)
     return;
@@ -214,7 +214,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
                        long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
                        const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
                        double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
-                       frmCreationProgress &progress, bool &backToColumns) {
+                       CreationProgress &progress, bool &backToColumns) {
   using namespace modGlobalVariables;
   auto signTest = std::make_shared<clsTestParameters>();
   auto rankSum = std::make_shared<clsTestParameters>();
@@ -223,8 +223,6 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   auto hourglass = std::make_unique<forms::Hourglass>();
   backToColumns = false;
   bool flag = true;
-  QLabel *label = progress.CreationLabel;
-  QProgressBar *bar = progress.CreationProgressBar;
 
   // The previous file at the project path stays untouched until the new one is complete.
   WorkingDatabase work;
@@ -234,7 +232,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   try {
     statistics = dao::DBEngine().Workspaces(0).OpenDatabase(StatisticalTablesPath(), false, true);
   } catch (const vbrt::RtError &e) {
-    progress.hide();
+    progress.HideProgress();
     Message(
         "An error (" + e.Description() +
         ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
@@ -250,7 +248,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     });
     work.db.reset();
     projectPath.clear();
-    progress.hide();
+    progress.HideProgress();
     hourglass.reset();
     modMiscellaneousCode::ResetSession();
   };
@@ -269,8 +267,8 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     return;
   }
   dao::Database &db = *work.db;
-  progress.setWorkBaseName(QString::fromStdString(projectPath));
-  progress.show();
+  progress.SetProjectBeingCreated(projectPath);
+  progress.ShowProgress();
 
   try {
     StoredTablesInUse().AddStatisticalTablesToAccessDatabase(*statistics, db);
@@ -397,7 +395,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       if (!scanned) {
         // The column definition window stays open so that the roles can be changed.
         backToColumns = true;
-        progress.hide();
+        progress.HideProgress();
         return; // the working database goes with `work`
       }
       if (!flag) {
@@ -432,7 +430,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     return;
   }
 
-  progress.hide();
+  progress.HideProgress();
   vbrt::IgnoreErrors([&] { work.db->Close(); });
   work.db.reset();
   try {
@@ -460,12 +458,12 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     cleanUp();
     return;
   }
-  label->setText("Data Import/Conversion (Finished)");
-  label->repaint();
-  bar->setValue(bar->maximum());
+  progress.SetText("Data Import/Conversion (Finished)");
+  progress.SetMaximum(100);
+  progress.SetProgress(100);
 
   modGlobalVariables::CreateGlobalObjects();
-  progress.hide();
+  progress.HideProgress();
   modGlobalVariables::gsKOVAFileName = projectPath;
   modGlobalizedRoutines::OpenTheWorkspace();
   backToColumns = false;

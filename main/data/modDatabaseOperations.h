@@ -8,6 +8,7 @@
 // Lists that the program numbers from 1 are std::vector whose element 0 is unused.
 // Routines report success through an ok flag; a failure has already been shown in a
 // message box when the flag comes back false.
+#include "main/data/CreationProgress.h"
 #include "main/data/RecordIdTable.h"
 #include "platform/dao/Value.h"
 
@@ -40,8 +41,6 @@ struct PriorValueClasses;
 namespace kova {
 class Feedback;
 }
-
-class frmCreationProgress;
 
 namespace modDatabaseOperations {
 
@@ -358,6 +357,6 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
                        long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
                        const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
                        double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
-                       frmCreationProgress &progress, bool &backToColumns);
+                       CreationProgress &progress, bool &backToColumns);
 
 } // namespace modDatabaseOperations

@@ -8,15 +8,10 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/data/SampleText.h"
 #include "main/data/modStatisticalFunctions.h"
-#include "main/ui/project/frmCreationProgress.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
 
 #include <algorithm>
 #include <new>
@@ -132,30 +127,14 @@ std::vector<long> GroupNumbers(const std::vector<DuplicateSample> &samples, bool
 }
 
 // Numbers the groups of the samples and hands every sample to `store` in order (with its
-// new number, and whether that differs from the stored one) until it returns false. Long
-// searches show the creation progress window (not without a widget application).
+// new number, and whether that differs from the stored one) until it returns false. The
+// search reports its progress per contaminant through its caller's feedback.
 template <class Store>
 void StoreGroupNumbers(const std::vector<DuplicateSample> &samples, bool &duplicatesFound, Store store) {
   const std::vector<long> numbers = GroupNumbers(samples, duplicatesFound);
-  std::unique_ptr<frmCreationProgress> progress;
-  if (samples.size() > 1000 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-    progress = std::make_unique<frmCreationProgress>();
-    progress->CreationLabel->setText("Searching for duplicates...");
-    progress->CreationProgressBar->setRange(0, static_cast<int>(samples.size()));
-    progress->CreationProgressBar->setValue(0);
-    progress->show();
-  }
-  for (std::size_t i = 0; i < samples.size(); ++i) {
+  for (std::size_t i = 0; i < samples.size(); ++i)
     if (!store(i, numbers[i], numbers[i] != samples[i].stored))
       break;
-    if (progress && (i + 1) % 100 == 0) {
-      progress->CreationProgressBar->setValue(static_cast<int>(i + 1));
-      progress->repaint();
-      QCoreApplication::processEvents();
-    }
-  }
-  if (progress)
-    progress->hide();
 }
 
 void StoreNumber(dao::Recordset &records, long number) {

@@ -217,7 +217,6 @@ void frmControlPanel::CheckForm(long content) {
   if (!gbStepParametersOK || !gcolStepForms)
     return;
   colStepForms &forms = *gcolStepForms;
-  const CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
   const bool single = !PooledEntry();

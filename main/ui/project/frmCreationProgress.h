@@ -8,9 +8,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "main/core/Feedback.h"
+#include "main/data/CreationProgress.h"
 
-class frmCreationProgress : public QWidget, public kova::Feedback {
+class frmCreationProgress : public QWidget, public modDatabaseOperations::CreationProgress {
   Q_OBJECT
 public:
   explicit frmCreationProgress(QWidget *parent = nullptr);
@@ -31,6 +31,16 @@ public:
   void SetText(const std::string &text) override;
   void SetMaximum(double maximum) override;
   void SetProgress(double value) override;
+
+  // The window as the creation of a project file reaches it.
+  void ShowProgress() override { show(); }
+  void HideProgress() override { hide(); }
+  void SetProjectBeingCreated(const std::string &path) override {
+    mWorkBaseName = QString::fromStdString(path);
+  }
+  QWidget *ProgressWindow() override { return this; }
+  QLabel *ProgressLabel() override { return CreationLabel; }
+  QProgressBar *ProgressBar() override { return CreationProgressBar; }
 
 protected:
   void showEvent(QShowEvent *event) override;

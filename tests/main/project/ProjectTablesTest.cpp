@@ -516,13 +516,8 @@ template <class Writer> void WithFlag(Writer &&writer) {
 // database is exactly as before. Settings kept in these tables are never dropped silently.
 TEST_F(ProjectTablesTest, EveryFailedWriteOfATableWriterKeepsTheDatabase) {
   using Step = std::function<void(dao::Database &)>;
-  struct Case {
-    const char *writer;
-    Step prepare;
-    Step write;
-  };
   const Step nothing = [](dao::Database &) {};
-  const std::vector<Case> cases = {
+  const std::vector<TableWriterCase> cases = {
       {"WriteAvailableMedia",
        [](dao::Database &db) {
          WriteAvailableMedia(db, MediaWith({1, 2}));
@@ -602,10 +597,7 @@ TEST_F(ProjectTablesTest, EveryFailedWriteOfATableWriterKeepsTheDatabase) {
          SaveHTMLReportsList(db, ReportList({"a.html", "b.html", "c.html"}));
        }},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.writer);
-    ExpectEachFailedWriteKeepsTheDatabase(c.prepare, c.write);
-  }
+  ExpectEveryWriterKeepsTheDatabase(cases);
 }
 
 } // namespace

@@ -117,6 +117,13 @@ std::vector<std::string> Content(dao::Database &db) {
   return content;
 }
 
+void ProjectTest::ExpectEveryWriterKeepsTheDatabase(const std::vector<TableWriterCase> &cases) {
+  for (const TableWriterCase &c : cases) {
+    SCOPED_TRACE(c.writer);
+    ExpectEachFailedWriteKeepsTheDatabase(c.prepare, c.write);
+  }
+}
+
 long ProjectTest::ExpectEachFailedWriteKeepsTheDatabase(const std::function<void(dao::Database &)> &prepare,
                                                         const std::function<void(dao::Database &)> &write) {
   static long made = 0;

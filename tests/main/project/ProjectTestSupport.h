@@ -14,6 +14,14 @@
 
 namespace projecttest {
 
+// One writer of a project table in the fault loops: what its table holds before the write
+// (`prepare`), and the write.
+struct TableWriterCase {
+  const char *writer;
+  std::function<void(dao::Database &)> prepare;
+  std::function<void(dao::Database &)> write;
+};
+
 class ProjectTest : public ::testing::Test {
 protected:
   void SetUp() override;
@@ -32,6 +40,8 @@ protected:
   // writes.
   long ExpectEachFailedWriteKeepsTheDatabase(const std::function<void(dao::Database &)> &prepare,
                                              const std::function<void(dao::Database &)> &write);
+  // The fault loop above for each writer, named in the failures.
+  void ExpectEveryWriterKeepsTheDatabase(const std::vector<TableWriterCase> &cases);
 
   std::string dir;
   forms::ScriptedResponder responder;

@@ -257,15 +257,10 @@ namespace {
 // stored whole, or the writer raises and the database is exactly as before.
 TEST_F(SettingsTablesTest, EveryFailedWriteOfASettingsWriterKeepsTheDatabase) {
   using Step = std::function<void(dao::Database &)>;
-  struct Case {
-    const char *writer;
-    Step prepare;
-    Step write;
-  };
   const Step nothing = [](dao::Database &) {};
   const Step environment = [](dao::Database &db) { CreateEnvironmentSettingsTable(db, 2, false, 1e-4, 3); };
   const Step fileType = [](dao::Database &db) { CreateFileTypeTable(db, 2, false); };
-  const std::vector<Case> cases = {
+  const std::vector<TableWriterCase> cases = {
       {"CreateEnvironmentSettingsTable", environment,
        [](dao::Database &db) { CreateEnvironmentSettingsTable(db, 1, true, 1e-6, 1); }},
       {"WriteEnvironmentSettings", environment,
@@ -299,10 +294,7 @@ TEST_F(SettingsTablesTest, EveryFailedWriteOfASettingsWriterKeepsTheDatabase) {
          CreateDuplicateOptionsTable(db, 1, 0, ok);
        }},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.writer);
-    ExpectEachFailedWriteKeepsTheDatabase(c.prepare, c.write);
-  }
+  ExpectEveryWriterKeepsTheDatabase(cases);
 }
 
 // A file type table that lost a row is made anew by the next write, with both rows.

@@ -1,5 +1,8 @@
 #include "platform/gislib/EstimationGrid.h"
 
+#include "platform/gislib/GisLib.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace gislib {
@@ -86,6 +89,24 @@ void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
       out += "\r\n";
     }
   WriteFileAtomically(file, out);
+}
+
+std::string MissingTally::NoteWhenNoneEstimated(const std::vector<double> &estimates,
+                                                const SearchParameters &search) const {
+  if (estimates.empty() ||
+      std::any_of(estimates.begin(), estimates.end(), [](double v) { return v != kMissing; }))
+    return {};
+  std::string note;
+  if (tooFewData > 0)
+    note += std::to_string(tooFewData.load()) + " block(s) found fewer than " +
+            std::to_string(std::max(search.ndmin, 1)) + " sample(s) within the search radius";
+  if (unsolvable > 0) {
+    if (!note.empty())
+      note += "; ";
+    note += std::to_string(unsolvable.load()) +
+            " block(s) gave no finite result (a singular kriging system or an overflow)";
+  }
+  return note.empty() ? "no block could be computed" : note;
 }
 
 } // namespace gislib

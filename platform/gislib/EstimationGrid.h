@@ -2,6 +2,7 @@
 #include "platform/gislib/NeighbourSearch.h"
 #include "platform/gislib/WorkFiles.h"
 
+#include <atomic>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -45,5 +46,15 @@ SampleColumns ReadColumns(const ParameterFile &file, std::size_t line, std::size
 // Writes one record per node, "x y z" and the node's entry of every column, CR LF.
 void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
                       std::initializer_list<const std::vector<double> *> columns);
+
+// Why blocks of one call went missing, counted across the parallel workers, so that a
+// call that estimates nothing says why in its debug file.
+struct MissingTally {
+  std::atomic<std::size_t> tooFewData{0}, unsolvable{0};
+  // The note for a call whose `estimates` (kMissing where none) hold no estimate at
+  // all; empty when some block was estimated.
+  std::string NoteWhenNoneEstimated(const std::vector<double> &estimates,
+                                    const SearchParameters &search) const;
+};
 
 } // namespace gislib

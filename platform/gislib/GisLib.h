@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 // The estimation functions of the program: each works on the work files of one folder
 // (the current folder for the forms without an argument), reads "temp.dat" and the
@@ -23,6 +24,15 @@ bool DoPostIK(const std::filesystem::path &folder);
 
 bool DoNearNeighbor();
 bool DoNearNeighbor(const std::filesystem::path &folder);
+
+// What the last call on this thread wrote to its debug file: the reason it wrote no
+// output, or why it could estimate no block at all; empty after a call that estimated.
+// The caller reads it here when the debug file's folder cannot be written.
+std::string LastEstimationNote();
+
+// The largest number of data one search may use; a parameter file asking for more is
+// refused (larger kriging systems cost cubic time and gain nothing).
+inline constexpr int kMaximumDataPerSearch = 1000;
 
 // Marker the functions write for a block they could not estimate.
 inline constexpr double kMissing = -999.0;

@@ -33,13 +33,16 @@ void InverseDistance(CallFiles &files) {
   const SampleSet &s = *samples;
 
   std::vector<double> estimate(grid.Count(), kMissing);
+  MissingTally missing;
   ParallelFor<std::vector<int>>(grid.Rows(), [&](std::vector<int> &ids, std::size_t row) {
     const double y = grid.Y(row), z = grid.Z(row);
     for (int ix = 0; ix < grid.nx; ++ix) {
       const double x = grid.X(ix);
       neighbours->Find(x, y, z, ids);
-      if (ids.empty() || static_cast<int>(ids.size()) < search.ndmin)
+      if (ids.empty() || static_cast<int>(ids.size()) < search.ndmin) {
+        ++missing.tooFewData;
         continue;
+      }
       // A node on samples takes their mean; otherwise weights 1/d^p by 3-D distance.
       double atSum = 0.0, sum = 0.0, weights = 0.0;
       int atCount = 0;
@@ -59,10 +62,13 @@ void InverseDistance(CallFiles &files) {
       const double value = atCount > 0 ? atSum / atCount : sum / weights;
       if (std::isfinite(value))
         estimate[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] = value;
+      else
+        ++missing.unsolvable;
     }
   });
 
   WriteNodeRecords(files.outputFile, grid, {&estimate});
+  files.note = missing.NoteWhenNoneEstimated(estimate, search);
 }
 
 // nn.dat: the super block's west, south and bottom edges; block sizes; block counts;

@@ -1,4 +1,5 @@
 // Ordinary kriging (DoKrig) and indicator kriging (DoIK) of one super block.
+#include "platform/gislib/CoincidentSamples.h"
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/IndicatorKriging.h"
@@ -15,11 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The samples of a kriging call: at least one, and no two at one place (see
+// WithoutCoincidentSamples).
 std::shared_ptr<const SampleSet> RequireSamples(const fs::path &file, const SampleColumns &columns) {
   auto samples = LoadSamples(file, columns);
   if (samples->size() == 0)
     throw InputError(file.filename().string() + " holds no sample within the trimming limits");
-  return samples;
+  return WithoutCoincidentSamples(samples);
+}
+
+// A model without sill has no spatial correlation to krige with: every block would go
+// missing.
+void RequireSill(const VariogramModel &model) {
+  if (!(model.Sill() > 0.0))
+    throw InputError("kt3d.par line 22: the variogram model has a sill of 0 (nugget and contributions all 0)");
 }
 
 // kt3d.par: data file, columns, trimming, output, debug level, debug file, grid,
@@ -42,6 +52,7 @@ void Krige(CallFiles &files) {
   const double nugget = par.Numbers(22, 2, "number of structures and nugget")[1];
   std::size_t line = 23;
   VariogramModel model = ReadVariogramModel(par, line, nst, nugget);
+  RequireSill(model);
 
   auto samples = RequireSamples(dataFile, columns);
   model.coincident2 = CoincidenceTolerance2(*samples);
@@ -53,15 +64,20 @@ void Krige(CallFiles &files) {
     OrdinaryKrigingSystem system;
   };
   const SampleSet &s = *samples;
+  MissingTally missing;
   ParallelFor<Worker>(grid.Rows(), [&](Worker &w, std::size_t row) {
     const double y = grid.Y(row), z = grid.Z(row);
     for (int ix = 0; ix < grid.nx; ++ix) {
       const double x = grid.X(ix);
       neighbours->Find(x, y, z, w.ids);
-      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin)
+      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin) {
+        ++missing.tooFewData;
         continue;
-      if (!w.system.Solve(model, s, w.ids, x, y, z))
+      }
+      if (!w.system.Solve(model, s, w.ids, x, y, z)) {
+        ++missing.unsolvable;
         continue;
+      }
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
       estimate[node] = w.system.Combine([&](int id) { return s.v[static_cast<std::size_t>(id)]; });
       variance[node] = w.system.Variance();
@@ -69,6 +85,7 @@ void Krige(CallFiles &files) {
   });
 
   WriteNodeRecords(files.outputFile, grid, {&estimate, &variance});
+  files.note = missing.NoteWhenNoneEstimated(estimate, search);
 }
 
 struct Cutoff {
@@ -99,6 +116,7 @@ void IndicatorKrige(CallFiles &files) {
     if (!cutoffs.empty() && c[0] < cutoffs.back().threshold)
       throw InputError("ik3d.par line " + std::to_string(line) + ": the cutoffs must not decrease");
     ++line;
+    // A cutoff without sill is kept: its blocks take the global distribution.
     cutoffs.push_back({c[0], c[1], ReadVariogramModel(par, line, nst, c[3])});
   }
 
@@ -127,14 +145,17 @@ void IndicatorKrige(CallFiles &files) {
     std::vector<double> local;
   };
   const SampleSet &s = *samples;
+  MissingTally missing;
   ParallelFor<Worker>(grid.Rows(), [&](Worker &w, std::size_t row) {
     w.systems.resize(K);
     const double y = grid.Y(row), z = grid.Z(row);
     for (int ix = 0; ix < grid.nx; ++ix) {
       const double x = grid.X(ix);
       neighbours->Find(x, y, z, w.ids);
-      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin)
+      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin) {
+        ++missing.tooFewData;
         continue;
+      }
       w.local.assign(K, 0.0);
       w.solved.assign(K, 0);
       for (std::size_t k = 0; k < K; ++k) {
@@ -165,6 +186,7 @@ void IndicatorKrige(CallFiles &files) {
     out += "\r\n";
   }
   WriteFileAtomically(files.outputFile, out);
+  files.note = missing.NoteWhenNoneEstimated(ccdf, search);
 }
 
 } // namespace

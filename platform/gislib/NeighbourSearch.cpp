@@ -1,10 +1,12 @@
 #include "platform/gislib/NeighbourSearch.h"
 
+#include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace gislib {
@@ -14,11 +16,18 @@ void ValidateSearch(const SearchParameters &p) {
     throw InputError("the maximum number of data must be at least 1");
   if (p.ndmin < 0)
     throw InputError("the minimum number of data is negative");
+  if (p.ndmax > kMaximumDataPerSearch)
+    throw InputError("the maximum number of data per search (" + std::to_string(p.ndmax) +
+                     ") exceeds the limit of " + std::to_string(kMaximumDataPerSearch));
   if (p.ndmin > p.ndmax)
     throw InputError("the minimum number of data exceeds the maximum");
   if (!(p.radius > 0.0))
     throw InputError("the search radius must be positive");
-  if (p.anis1 < 0.0 || p.anis2 < 0.0)
+  // The vertical ratio may be 0 (a search within the level of the node); a horizontal
+  // ratio of 0 would admit only samples on the major axis.
+  if (!(p.anis1 > 0.0))
+    throw InputError("the horizontal search anisotropy must be positive");
+  if (p.anis2 < 0.0)
     throw InputError("a search anisotropy is negative");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gislib/WorkFiles.h"
 
+#include "platform/gislib/GisLib.h"
+
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -179,15 +181,38 @@ fs::path CallFiles::Resolve(const std::string &name) const {
   return p.is_absolute() ? p : folder / p;
 }
 
+namespace {
+
+thread_local std::string lastNote;
+
+// Writes the reason to the debug file when its folder can be written (the caller also
+// finds it in LastEstimationNote).
+void WriteDebug(const fs::path &file, const std::string &text) {
+  std::ofstream debug(file, std::ios::binary | std::ios::trunc);
+  if (debug)
+    debug << text << "\r\n";
+}
+
+} // namespace
+
+std::string LastEstimationNote() {
+  return lastNote;
+}
+
 bool RunEstimation(const fs::path &folder, const std::string &defaultDebug, const std::string &defaultOutput,
                    const std::function<void(CallFiles &)> &body) {
   CallFiles files;
   files.folder = folder;
   files.debugFile = folder / defaultDebug;
   files.outputFile = folder / defaultOutput;
+  lastNote.clear();
   std::string reason;
   try {
     body(files);
+    if (!files.note.empty()) {
+      lastNote = "No block could be estimated: " + files.note;
+      WriteDebug(files.debugFile, lastNote);
+    }
     return true;
   } catch (const InputError &e) {
     reason = e.what();
@@ -200,9 +225,8 @@ bool RunEstimation(const fs::path &folder, const std::string &defaultDebug, cons
   }
   std::error_code ignored;
   fs::remove(files.outputFile, ignored);
-  std::ofstream debug(files.debugFile, std::ios::binary | std::ios::trunc);
-  if (debug)
-    debug << "No output written: " << reason << "\r\n";
+  lastNote = "No output written: " + reason;
+  WriteDebug(files.debugFile, lastNote);
   return false;
 }
 

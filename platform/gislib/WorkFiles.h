@@ -64,6 +64,9 @@ struct CallFiles {
   std::filesystem::path folder;
   std::filesystem::path debugFile;  // set as soon as the parameter file names it
   std::filesystem::path outputFile; // set as soon as it is known
+  // Why the call wrote no estimate at all although it succeeded (every block missing);
+  // empty when some block was estimated.
+  std::string note;
   std::filesystem::path Resolve(const std::string &name) const;
 };
 bool RunEstimation(const std::filesystem::path &folder, const std::string &defaultDebug,

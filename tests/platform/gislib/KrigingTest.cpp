@@ -206,17 +206,61 @@ TEST(KrigingFile, TooFewDataGiveMissing) {
   EXPECT_NE(ReadNumbers(folder / "kt3d.out")[3], -999);
 }
 
-// Two samples at one place make the system singular: the block is missing, not a
-// value from a near-singular solve.
-TEST(KrigingFile, DuplicateLocationsGiveMissing) {
-  const fs::path folder = Scratch("dup");
-  WriteTempDat(folder, {{0, 0, 0, 1}, {0, 0, 0, 2}, {10, 0, 0, 3}});
+// Samples repeated at one place with the same value count once: the estimate and its
+// variance are those of the set without the repeats, not a block lost to a singular
+// system.
+TEST(KrigingFile, RepeatedEqualSamplesCountOnce) {
+  const fs::path folder = Scratch("dup_equal");
   Grid g;
-  g.x0 = 4.5;
-  g.y0 = -0.5;
-  WriteKt3dPar(folder, g, kGlobal, 0, 0, {{1, 100, 1}}, false);
+  g.nx = 3;
+  g.x0 = -0.5;
+  g.xsize = 5;
+  WriteTempDat(folder, {{0, 0, 0, 1}, {10, 0, 0, 3}});
+  WriteKt3dPar(folder, g, kGlobal, 0, 0.2, {{1, 100, 1}}, false);
   ASSERT_TRUE(DoKrig(folder));
-  EXPECT_EQ(ReadNumbers(folder / "kt3d.out")[3], -999);
+  const std::string single = ReadText(folder / "kt3d.out");
+  WriteTempDat(folder, {{0, 0, 0, 1}, {10, 0, 0, 3}, {0, 0, 0, 1}, {10, 0, 0, 3}, {10, 0, 0, 3}});
+  ASSERT_TRUE(DoKrig(folder)) << ReadText(folder / "kt3d.dbg");
+  EXPECT_EQ(ReadText(folder / "kt3d.out"), single);
+  EXPECT_NE(ReadNumbers(folder / "kt3d.out")[3], -999);
+}
+
+// Every sample at one place with one value: a single datum, whose value every block
+// takes (ordinary kriging weights sum to 1).
+TEST(KrigingFile, AllSamplesAtOnePlaceWithOneValue) {
+  const fs::path folder = Scratch("one_place");
+  Grid g;
+  g.nx = 4;
+  g.ny = 2;
+  WriteTempDat(folder, {{5, 5, 0, 7}, {5, 5, 0, 7}, {5, 5, 0, 7}});
+  WriteKt3dPar(folder, g, kGlobal, 0, 0.3, {{2, 10, 1}}, false);
+  ASSERT_TRUE(DoKrig(folder)) << ReadText(folder / "kt3d.dbg");
+  const auto lines = ReadNumbers(folder / "kt3d.out");
+  ASSERT_EQ(lines.size(), 8u * 5);
+  for (std::size_t b = 0; b < 8; ++b)
+    EXPECT_DOUBLE_EQ(lines[b * 5 + 3], 7) << "block " << b;
+}
+
+// A call that can estimate no block still writes its output (every block missing), and
+// says why in its debug file.
+TEST(KrigingFile, NoBlockEstimatedSaysWhy) {
+  const fs::path folder = Scratch("none_estimated");
+  WriteTempDat(folder, {{500, 500, 0, 1}, {510, 500, 0, 2}});
+  Grid g;
+  g.nx = 2;
+  WriteKt3dPar(folder, g, {1, 8, 0, 10}, 0, 0, {{1, 100, 1}}, false);
+  ASSERT_TRUE(DoKrig(folder));
+  const auto out = ReadNumbers(folder / "kt3d.out");
+  ASSERT_EQ(out.size(), 2u * 5);
+  for (std::size_t b = 0; b < 2; ++b) {
+    EXPECT_EQ(out[b * 5 + 3], -999);
+    EXPECT_EQ(out[b * 5 + 4], -999);
+  }
+  const std::string debug = ReadText(folder / "kt3d.dbg");
+  EXPECT_NE(debug.find("No block could be estimated: 2 block(s) found fewer than 1 sample(s)"),
+            std::string::npos)
+      << debug;
+  EXPECT_EQ(LastEstimationNote().substr(0, 27), "No block could be estimated");
 }
 
 // The samples are cached between calls; a sample appended to temp.dat must be seen.

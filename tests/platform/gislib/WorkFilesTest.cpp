@@ -177,6 +177,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadKrig{"short_sample_line", [](auto f) { WriteText(f / "temp.dat", " 0  0  0  1 \r\n 5  5 \r\n"); },
                 "too few items"},
         BadKrig{"no_samples", [](auto f) { WriteText(f / "temp.dat", ""); }, "no sample"},
+        // Nugget and every contribution 0: no correlation to krige with.
+        BadKrig{"zero_sill",
+                [](auto f) {
+                  Replace(f / kPar, Line({1, 0.5}), Line({1, 0}));
+                  Replace(f / kPar, kStructure, Line({1, 30, 0}));
+                },
+                "sill of 0"},
+        BadKrig{"too_many_data_per_search",
+                [](auto f) {
+                  Replace(f / kPar, Line({1, 8}), Line({1, 1001}));
+                },
+                "exceeds the limit of 1000"},
+        BadKrig{"zero_horizontal_search_anisotropy",
+                [](auto f) {
+                  Replace(f / kPar, Line({0, 0, 0, 1, 1}), Line({0, 0, 0, 0, 1}));
+                },
+                "horizontal search anisotropy"},
+        // Two samples at one place that contradict each other; the place is named.
+        BadKrig{
+            "coincident_samples_with_different_values",
+            [](auto f) { WriteText(f / "temp.dat", " 10  0  0  1 \r\n 0  5  0  2 \r\n 10  0  0  3 \r\n"); },
+            "one place (10, 0, 0) with different values (1 and 3)"},
         BadKrig{"all_trimmed",
                 [](auto f) {
                   Replace(f / kPar, Line({-1e20, 1e20}), Line({100, 200}));
@@ -192,6 +214,29 @@ TEST(WorkFiles, ReasonGoesToTheNamedDebugFile) {
   Replace(folder / kPar, "'kt3d.dbg'", "'run7.dbg'");
   EXPECT_FALSE(DoKrig(folder));
   EXPECT_NE(ReadText(folder / "run7.dbg").find("no sample"), std::string::npos);
+}
+
+// A debug file whose folder does not exist cannot take the reason: the caller still
+// gets it.
+TEST(WorkFiles, ReasonReachesTheCallerWhenTheDebugFileCannotBeWritten) {
+  const fs::path folder = Scratch("debug_folder_missing");
+  WriteTempDat(folder, {});
+  WriteKt3dPar(folder, Grid{}, {}, 0, 0, {{1, 30, 1}}, false);
+  Replace(folder / kPar, "'kt3d.dbg'", "'no such folder/run.dbg'");
+  EXPECT_FALSE(DoKrig(folder));
+  EXPECT_FALSE(fs::exists(folder / "no such folder"));
+  EXPECT_NE(LastEstimationNote().find("no sample"), std::string::npos) << LastEstimationNote();
+  WriteTempDat(folder, {{0, 0, 0, 1}});
+  ASSERT_TRUE(DoKrig(folder));
+  EXPECT_EQ(LastEstimationNote(), "");
+}
+
+// The maximum data per search may reach the limit but not pass it.
+TEST(WorkFiles, MaximumDataPerSearchUpToTheLimitIsAccepted) {
+  const fs::path folder = Scratch("max_data_limit");
+  WriteTempDat(folder, {{0, 0, 0, 1}, {10, 0, 0, 3}});
+  WriteKt3dPar(folder, Grid{}, {1, kMaximumDataPerSearch, 0, 50}, 0, 0.5, {{1, 30, 1}}, false);
+  EXPECT_TRUE(DoKrig(folder)) << ReadText(folder / "kt3d.dbg");
 }
 
 // The other functions follow the same rule.

@@ -9,7 +9,7 @@ CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz test-asan clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -29,5 +29,14 @@ test: build
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
 
+# Kept out of `make test`: each fuzzing target for about a minute (clang's libFuzzer).
+fuzz:
+	bash scripts/install-deps.sh fuzz
+	JOBS=$(JOBS) bash scripts/fuzz.sh
+
+# Kept out of `make test`: the whole suite built with AddressSanitizer and UBSan.
+test-asan: deps
+	bash scripts/test-asan.sh build-asan $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz

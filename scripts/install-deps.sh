@@ -14,6 +14,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
 )
+# `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

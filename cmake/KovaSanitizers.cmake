@@ -1,0 +1,17 @@
+# Checked builds kept out of the everyday one:
+#   KOVA_SANITIZE  every target with AddressSanitizer and UBSan (make test-asan)
+#   KOVA_FUZZ      the fuzzing targets of tests/fuzz, with clang's libFuzzer (make fuzz)
+option(KOVA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KOVA_FUZZ "Build the fuzzing targets (needs clang)" OFF)
+
+if(KOVA_SANITIZE OR KOVA_FUZZ)
+  set(kova_sanitizers "address,undefined")
+  add_compile_options(-fsanitize=${kova_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=${kova_sanitizers})
+endif()
+if(KOVA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "The fuzzing targets need clang (configure with CXX=clang++ CC=clang)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

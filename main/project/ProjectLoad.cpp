@@ -335,7 +335,8 @@ bool LoadTheWorkspace(dao::Database &database) {
       if (medium == 8 || medium == 10) {
         if (!parameters.GridDefinition())
           parameters.setGridDefinition(std::make_shared<clsGridDefinition>());
-        if (medium == 8) {
+        // A prior registered as a contaminant has its own row; the pooled entries have none.
+        if (medium == 8 && i >= 1 && i <= n) {
           const std::string &prior = gasContaminantNames[static_cast<size_t>(i)];
           db::ReadPriorGridDefinition(database, prior, parameters);
           db::ReadPriorLayerDesign(database, prior, parameters, *gcolLayerDesigns);

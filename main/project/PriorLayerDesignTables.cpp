@@ -3,6 +3,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/Format.h"
@@ -16,17 +17,17 @@ namespace {
 
 using Row = std::map<std::string, dao::Value>;
 
-// The prior's row. Names compare without regard to case as the database compares text, but
-// a row bearing the name exactly wins over one that differs in case (two priors may differ
-// only in case).
+// The prior's row. Names compare without regard to case, but a row bearing the name exactly
+// wins over one that differs in case (two priors may differ only in case). The name is
+// compared here, character for character, and never becomes part of a statement.
 Row PriorRow(dao::Database &db, const std::string &priorName) {
-  auto rs = db.OpenRecordset("SELECT * FROM [Professional Judgment Manager] WHERE [Name] = ?",
-                             {dao::Value(priorName)}, dao::dbOpenSnapshot);
+  auto rs = db.OpenRecordset("SELECT * FROM [Professional Judgment Manager]", dao::dbOpenSnapshot);
   Row chosen;
   bool found = false;
   while (!rs->Eof()) {
-    const bool exact = rs->Fields("Name").Value().AsString() == priorName;
-    if (!found || exact) {
+    const std::string name = rs->Fields("Name").Value().AsString();
+    const bool exact = name == priorName;
+    if ((!found && modMiscellaneousCode::TextsAreEqual(name, priorName)) || exact) {
       chosen.clear();
       for (int i = 0; i < rs->Fields().Count(); ++i)
         chosen[rs->Fields(i).Name()] = rs->Fields(i).Value();

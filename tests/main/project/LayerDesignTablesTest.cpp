@@ -251,7 +251,7 @@ TEST_F(LayerDesignTablesTest, SchemaOfTheStoredTables) {
     for (size_t i = 0; i < physical.size(); ++i)
       EXPECT_EQ(c.fields[i].rfind(physical[i] + " ", 0), 0u) << physical[i];
     EXPECT_EQ(FileIndexes(path, c.table),
-              (std::vector<std::string>{"TableIndexer TableIndexer primary=1 unique=1"}));
+              (std::vector<std::string>{"TableIndexer +TableIndexer primary=1 unique=1"}));
   }
   EXPECT_EQ(FileRows(path, "SELECT TableIndexer, ZMin, ZMax, \"Polygon Level\", Interpolate, ZOrder FROM "
                            "\"Upper Zone Layer Design\" ORDER BY TableIndexer"),
@@ -514,7 +514,9 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   EXPECT_EQ(BoundsOf(*mineRead->Layers()), bounds);
   EXPECT_EQ(mineRead->Layers()->Item("2")->PolygonLevel(), levelRead);
   EXPECT_EQ(mineRead->Layers()->SiteBoundary(), gclsSiteBoundaries);
-  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Mine");
+  // The design last chosen for ordinary work is marked in the file.
+  EXPECT_EQ(FileRows(path, "SELECT Name FROM \"Layer Names\" WHERE CurrentNonPJLayerDesign <> 0"),
+            (std::vector<std::vector<std::string>>{{"Mine"}}));
 }
 
 } // namespace

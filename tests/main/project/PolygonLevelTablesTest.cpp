@@ -110,10 +110,10 @@ TEST_F(PolygonLevelTablesTest, ColumnLayoutOfTheStoredLevels) {
   EXPECT_EQ(FileFields(path, "Polygon Levels"),
             (std::vector<std::string>{"Fill Area 10 0", "Second 10 0", "TableIndexer 4 0"}));
   EXPECT_EQ(FileIndexes(path, "Polygon Levels"),
-            (std::vector<std::string>{"TableIndexer TableIndexer primary=1 unique=1"}));
+            (std::vector<std::string>{"TableIndexer +TableIndexer primary=1 unique=1"}));
   EXPECT_EQ(FileFields(path, "Polygon Captions"), (std::vector<std::string>{"Caption 10 0", "Name 10 0"}));
   EXPECT_EQ(FileIndexes(path, "Polygon Captions"),
-            (std::vector<std::string>{"Name Name primary=1 unique=1"}));
+            (std::vector<std::string>{"Name +Name primary=1 unique=1"}));
   const Table cells = FileRows(path, "SELECT \"Fill Area\", \"Second\", TableIndexer FROM \"Polygon Levels\" "
                                      "ORDER BY TableIndexer");
   ASSERT_EQ(cells.size(), 83u);
@@ -139,7 +139,7 @@ TEST_F(PolygonLevelTablesTest, ColumnLayoutOfTheStoredLevels) {
   EXPECT_EQ(cells[34][0], "Pond");
   EXPECT_EQ(cells[35][0], "0");
   EXPECT_EQ(cells[38][0], "1");
-  EXPECT_EQ(FileRows(path, "SELECT Caption, Name FROM \"Polygon Captions\" ORDER BY Name"),
+  EXPECT_EQ(FileRows(path, "SELECT Caption, Name FROM \"Polygon Captions\" ORDER BY rowid"),
             (Table{{"The fill", "Fill Area"}, {"Second", "Second"}}));
 }
 

@@ -34,6 +34,11 @@ private:
 class colLayer {
 public:
   void Add(std::shared_ptr<clslayer> layer) { mCol.Add(std::to_string(mCol.Count() + 1), std::move(layer)); }
+  // Adds a layer keyed by the text of its order number; a taken order number raises 457.
+  void AddExistingLayer(std::shared_ptr<clslayer> layer) {
+    const std::string key = std::to_string(layer->Order());
+    mCol.Add(key, std::move(layer));
+  }
   const std::shared_ptr<clslayer> &Item(const std::string &key) const { return mCol.Item(key); }
   const std::shared_ptr<clslayer> &Item(long position) const { return mCol.Item(position); }
   long Count() const { return mCol.Count(); }
@@ -100,6 +105,7 @@ public:
   const std::shared_ptr<clsLayerDesign> &Item(const std::string &name) const { return mCol.Item(name); }
   const std::shared_ptr<clsLayerDesign> &Item(long position) const { return mCol.Item(position); }
   long Count() const { return mCol.Count(); }
+  bool Contains(const std::string &name) const { return mCol.Contains(name); }
   void Remove(const std::string &name) { mCol.Remove(name); }
   auto begin() const { return mCol.begin(); }
   auto end() const { return mCol.end(); }

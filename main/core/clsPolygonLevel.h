@@ -3,6 +3,7 @@
 // one z value, which layers refer to and which exclude or bound data and blocks.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main/core/KeyedCollection.h"
 
@@ -53,21 +54,70 @@ public:
       mvarMetaData[static_cast<size_t>(index - 1)] = value;
   }
   std::shared_ptr<clsPolygonStructure> Clone() const { return std::make_shared<clsPolygonStructure>(*this); }
+  // Shapes drawn together move and are deleted together.
+  bool Grouped() const { return mvarGrouped; }
+  void setGrouped(bool value) { mvarGrouped = value; }
+
+  // The line segments 1..NumberOfLines. An ellipse has one segment: its centre in the first
+  // point, its width and height in the second.
+  long NumberOfLines() const { return mvarNumberOfLines; }
+  // Sets the number of segments and clears every segment.
+  void SetNumberOfLinesUpFront(long n) {
+    mvarNumberOfLines = n > 0 ? n : 0;
+    mvarSegments.assign(static_cast<size_t>(mvarNumberOfLines), Segment{});
+  }
+  // A segment beyond NumberOfLines reads 0; writing one stores it without counting it.
+  double FirstX(long k) const { return Point(k, &Segment::firstX); }
+  double FirstY(long k) const { return Point(k, &Segment::firstY); }
+  double SecondX(long k) const { return Point(k, &Segment::secondX); }
+  double SecondY(long k) const { return Point(k, &Segment::secondY); }
+  void setFirstX(long k, double value) { setPoint(k, &Segment::firstX, value); }
+  void setFirstY(long k, double value) { setPoint(k, &Segment::firstY, value); }
+  void setSecondX(long k, double value) { setPoint(k, &Segment::secondX, value); }
+  void setSecondY(long k, double value) { setPoint(k, &Segment::secondY, value); }
 
 private:
+  struct Segment {
+    double firstX = 0, firstY = 0, secondX = 0, secondY = 0;
+  };
+  double Point(long k, double Segment::*member) const {
+    return k >= 1 && k <= mvarNumberOfLines ? mvarSegments[static_cast<size_t>(k - 1)].*member : 0.0;
+  }
+  void setPoint(long k, double Segment::*member, double value) {
+    if (k < 1)
+      return;
+    if (static_cast<size_t>(k) > mvarSegments.size())
+      mvarSegments.resize(static_cast<size_t>(k));
+    mvarSegments[static_cast<size_t>(k - 1)].*member = value;
+  }
+
   std::string mvarName;
   long mvarStyle = 1;
   bool mvarExclude = false;
   bool mvarShowAlways = true;
+  bool mvarGrouped = false;
   std::string mvarMetaData[10];
+  long mvarNumberOfLines = 0;
+  std::vector<Segment> mvarSegments;
 };
 
 // The shapes of one polygon level, keyed by shape name.
 class colPolygons {
 public:
-  void AddAnExistingPolygonStructureToTheCollection(std::shared_ptr<clsPolygonStructure> shape) {
-    const std::string key = shape->Name();
-    mCol.Add(key, std::move(shape));
+  // Adds a shape under a name no other shape of the level bears: a taken name gets a blank and
+  // the first free number, an empty one is named after its style ("Polygon 1", "Ellipse 1",
+  // "Rectangle 1", ...).
+  std::shared_ptr<clsPolygonStructure> AddAnExistingPolygonStructureToTheCollection(
+      std::shared_ptr<clsPolygonStructure> shape) {
+    std::string base = shape->Name();
+    if (base.empty())
+      base = shape->Style() == 2 ? "Ellipse" : shape->Style() == 3 ? "Rectangle" : "Polygon";
+    std::string name = shape->Name();
+    for (long k = 1; name.empty() || mCol.Contains(name); ++k)
+      name = base + " " + std::to_string(k);
+    shape->setName(name);
+    mCol.Add(name, shape);
+    return shape;
   }
   const std::shared_ptr<clsPolygonStructure> &Item(const std::string &key) const { return mCol.Item(key); }
   const std::shared_ptr<clsPolygonStructure> &Item(long position) const { return mCol.Item(position); }

@@ -12,7 +12,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
-#include "main/project/StoredTables.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
@@ -49,10 +49,13 @@ std::string ImportFailureMessage(const std::string &failure) {
 // project's layer designs; gives the new design's name.
 std::string AddLayerDesign(dao::Database &db, colLayerDesigns &designs, double minimum, double maximum) {
   std::string name;
-  StoredTablesInUse().AddDefaultLayerDesign(designs, minimum, maximum, 5, name);
+  AddDefaultLayerDesign(designs, minimum, maximum, 5, name);
   bool saved = false;
-  StoredTablesInUse().SaveLayerNames(db, designs, saved);
-  StoredTablesInUse().SaveLayerDesignTables(db, designs, saved);
+  SaveLayerNames(db, designs, saved);
+  if (saved)
+    SaveLayerDesignTables(db, designs, saved);
+  if (!saved)
+    vbrt::Raise(dao::errDiskIO, "the layer designs could not be written");
   return name;
 }
 

@@ -16,6 +16,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
@@ -45,7 +46,7 @@ std::shared_ptr<clsLayerDesign> NewDesign(const std::string &name, double z0, do
   auto design = std::make_shared<clsLayerDesign>();
   design->setName(name);
   design->setCurrentNonPJLayerDesign(true);
-  design->AddExistingCollectionOfLayers(StoredTablesInUse().CreateEvenlySpacedLayers(z0, z1, n));
+  design->AddExistingCollectionOfLayers(CreateEvenlySpacedLayers(z0, z1, n));
   return design;
 }
 
@@ -408,9 +409,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
         designs.Add(NewDesign("5 Layer Design", extent.VerticalMinimum(), extent.VerticalMaximum(), 5));
     }
 
-    StoredTablesInUse().SaveLayerNames(db, designs, flag);
+    SaveLayerNames(db, designs, flag);
     if (flag)
-      StoredTablesInUse().SaveLayerDesignTables(db, designs, flag);
+      SaveLayerDesignTables(db, designs, flag);
     if (!flag) {
       Message(
           "An error (the layer designs could not be written) has occured while finalizing the KOVA file.");

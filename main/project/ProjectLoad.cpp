@@ -10,6 +10,9 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/GISOverlayTranslation.h"
+#include "main/project/LayerDesignTables.h"
+#include "main/project/PolygonLevelTables.h"
+#include "main/project/PriorLayerDesignTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
@@ -188,8 +191,12 @@ bool LoadTheWorkspace(dao::Database &database) {
     // The stored site boundary is the analyst's own: the current boundaries start as it.
     gclsUserDefinedSite = gclsSiteBoundaries;
     ReadTestParameterTables(database);
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
-    StoredTablesInUse().ReadLayerDesigns(database, *gcolLayerDesigns);
+    // Layers name their polygon level, so the levels come first.
+    db::ReadPolygonLevels(database, gcolPolygonLevels);
+    bool designsRead = false;
+    std::string storedCurrentDesign;
+    db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
+                         storedCurrentDesign);
     db::ReadResultGalleryTable(database, gcolResults);
     bool ok = false;
     StoredTablesInUse().ReadGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
@@ -328,6 +335,12 @@ bool LoadTheWorkspace(dao::Database &database) {
       if (medium == 8 || medium == 10) {
         if (!parameters.GridDefinition())
           parameters.setGridDefinition(std::make_shared<clsGridDefinition>());
+        // A prior registered as a contaminant has its own row; the pooled entries have none.
+        if (medium == 8 && i >= 1 && i <= n) {
+          const std::string &prior = gasContaminantNames[static_cast<size_t>(i)];
+          db::ReadPriorGridDefinition(database, prior, parameters);
+          db::ReadPriorLayerDesign(database, prior, parameters, *gcolLayerDesigns);
+        }
         parameters.GridDefinition()->setGridIsStatic(true);
       } else {
         parameters.setGridDefinition(gclsProjectGridDefinition);

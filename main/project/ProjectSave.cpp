@@ -8,6 +8,8 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/LayerDesignTables.h"
+#include "main/project/PolygonLevelTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
@@ -119,8 +121,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
   StoredTablesInUse().SaveTestParameters(database, *gclsQuantileTestParameters, ok);
   db::SaveResultGalleryTable(database, *gcolResults);
-  StoredTablesInUse().SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
-  StoredTablesInUse().SaveLayerNames(database, *gcolLayerDesigns, ok);
+  db::SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
+  if (ok)
+    db::SaveLayerNames(database, *gcolLayerDesigns, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The layer designs could not be written");
   db::CreateHTMLReportsTable(database);
@@ -141,6 +144,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::WriteGISTable(database, glNumberOfGISLayers, gclsPictureProperties->ShowingGIS(), gaclsGISDraw);
   projectstatus::SetPanelText(statusBar, panel, "Updating Summary . . .");
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
+  db::SavePolygonLevels(database, gcolPolygonLevels.get());
   db::WriteMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants,
                                  gclsPictureProperties->PaperStyle(), glNumberOfNewSamples,
                                  gbSimulatedSampling, gbInitialSampleDesigns, gbUseOnlySelectedData,

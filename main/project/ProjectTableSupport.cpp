@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace projecttables {
 
@@ -109,6 +110,15 @@ std::string NumberText(long value) {
 }
 std::string FlagText(bool value) {
   return value ? "-1" : "0";
+}
+std::string RoundTripNumberText(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  const auto e = text.find('e');
+  if (e != std::string::npos)
+    text[e] = 'E';
+  return text;
 }
 
 namespace {

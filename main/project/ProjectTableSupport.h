@@ -48,6 +48,10 @@ long CountRecords(dao::Recordset *rs);
 std::string NumberText(double value);
 std::string NumberText(long value);
 std::string FlagText(bool value);
+// The shortest text that reads back as exactly `value`, in the same form on every machine:
+// '.' as the decimal sign and "E" exponents for large and small values ("-999", "0.1",
+// "3.3000000000000003", "-1E+20", "5E-324").
+std::string RoundTripNumberText(double value);
 
 // Text read back from a Text field: a flag accepts "True"/"False" in any case and any
 // number (0 false); numbers accept the general number form. Anything else raises 13.

@@ -69,21 +69,12 @@ public:
                                    bool &ok) = 0;
   virtual void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid,
                                   bool &ok) = 0;
-  // n layers of thickness 1.1 * |z1 - z0| / (n - 1) (the full difference for n = 1).
-  virtual std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double z0, double z1, long n) = 0;
-  virtual void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) = 0;
-  virtual void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok) = 0;
-  virtual void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) = 0;
   // Entries 1..21 / 1..61.
   virtual void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) = 0;
   virtual void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) = 0;
   // The value classes 1..NumberOfValues of the table prior name + " AlphaBetaIndexValues".
   virtual void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName,
                                         PriorValueClasses &classes, bool &done) = 0;
-  // Adds a design of evenly spaced layers named "Default" or "Default " + the first free
-  // number; one layer when minimum and maximum are equal.
-  virtual void AddDefaultLayerDesign(colLayerDesigns &designs, double verticalMinimum, double verticalMaximum,
-                                     long numberOfLayers, std::string &name) = 0;
   // "Title Formats" and "Axis Formats" with one row per key.
   virtual void SaveTitleFormats(dao::Database &db, const colTitles &titles) = 0;
   virtual void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) = 0;

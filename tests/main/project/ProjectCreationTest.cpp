@@ -126,7 +126,7 @@ TEST_F(ProjectCreationTest, SiteWithoutDataRowsAndDefaults) {
             (Table{{"All"}, {"Surface Only"}, {"5 Layer Design"}}));
   // Builder 0, 4, 5: thickness 1.1 * 4 / 4.
   EXPECT_EQ(
-      Rows(*db, "SELECT [ZMinimum], [ZMaximum] FROM [5 Layer Design Layer Design] ORDER BY [TableIndexer]"),
+      Rows(*db, "SELECT [ZMin], [ZMax] FROM [5 Layer Design Layer Design] ORDER BY [TableIndexer]"),
       (Table{{"0", "1.1"}, {"1.1", "2.2"}, {"2.2", "3.3"}, {"3.3", "4.4"}, {"4.4", "5.5"}}));
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Reads a project file with SQLite itself, past the database layer, so that a schema or
+// content check does not trust the code it checks.
+#include <string>
+#include <vector>
+
+namespace projecttest {
+
+// Every row of `sql` on the file at `path`, each cell as text: integers in decimal, reals
+// with 17 significant digits, "<null>" for Null.
+std::vector<std::vector<std::string>> FileRows(const std::string &path, const std::string &sql);
+
+// One line per field of `table` in field order: "<name> <type code> <zero-length allowed>",
+// the type code as the database layer records it (1 Boolean, 4 Long, 7 Double, 10 Text).
+std::vector<std::string> FileFields(const std::string &path, const std::string &table);
+
+// One line per index of `table`: "<name> <fields> primary=<0|1> unique=<0|1>".
+std::vector<std::string> FileIndexes(const std::string &path, const std::string &table);
+
+} // namespace projecttest

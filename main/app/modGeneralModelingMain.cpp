@@ -11,6 +11,7 @@
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/frmOpeningWizard.h"
 #include "main/app/frmSplash.h"
+#include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -18,6 +19,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
+#include "platform/dao/AccessConversion.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -63,6 +65,13 @@ void LayOutStandingWindows() {
   frame.ControlPanel().show();
 }
 
+void ApplyAccessConversionLimits(const clsEnvironmentalPreferences &prefs) {
+  dao::mdb::ConvertLimits limits = dao::mdb::CurrentConvertLimits();
+  limits.memoryBytes = static_cast<long long>(prefs.AccessConversionMemoryMB()) << 20;
+  limits.wallSeconds = prefs.AccessConversionSeconds();
+  dao::mdb::SetConvertLimits(limits);
+}
+
 namespace {
 
 // Waits until the clock has passed at least one whole-second boundary since `start`.
@@ -97,6 +106,7 @@ void Main(const std::string &commandLine) {
   modMiscellaneousCode::ResetSession();
   modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
   modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+  ApplyAccessConversionLimits(*gclsEnvironmentalPreferences);
   frame.mnuShowOpenDialogueAtStartup->setChecked(!gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
   frame.Map().show();

@@ -4,6 +4,8 @@
 // opens the project named on the command line or offers the opening wizard.
 #include <string>
 
+class clsEnvironmentalPreferences;
+
 namespace modGeneralModeling {
 
 // Runs start-up with the program's command line (the arguments joined by blanks).
@@ -16,5 +18,9 @@ std::string CommandLineProjectPath(const std::string &commandLine);
 // Places the step panel at the left edge, the blank step form "4" beside it and the plot
 // window over the rest of the main frame's client area.
 void LayOutStandingWindows();
+
+// Gives the database layer the analyst's limits for reading Access files (memory and time
+// of the converting child process).
+void ApplyAccessConversionLimits(const clsEnvironmentalPreferences &prefs);
 
 } // namespace modGeneralModeling

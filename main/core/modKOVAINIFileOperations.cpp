@@ -71,6 +71,31 @@ long TextAsWholeNumber(const dao::Value &value) {
   return number;
 }
 
+// The Access conversion limits live in rows 2 and 3 once the analyst has put them there
+// (row with its description and a whole number); placeholder rows keep the defaults.
+constexpr long kAccessMemoryRow = 2;
+constexpr long kAccessSecondsRow = 3;
+constexpr long kMaximumMemoryMB = 1L << 20;
+constexpr long kMaximumSeconds = 24L * 3600;
+
+template <typename Apply>
+void ReadLimit(dao::Recordset &rs, long row, const char *description, long maximum, Apply apply) {
+  vbrt::IgnoreErrors([&] {
+    rs.Seek("=", row);
+    if (rs.NoMatch() || rs.Fields("Description").Value().IsNull() ||
+        rs.Fields("Description").Value().AsString() != description)
+      return;
+    const dao::Value value = rs.Fields("Value").Value();
+    if (value.IsNull())
+      return;
+    const std::string text = value.AsString();
+    long number = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec == std::errc() && ptr == text.data() + text.size() && number > 0 && number <= maximum)
+      apply(number);
+  });
+}
+
 } // namespace
 
 void OpenSettingsDatabase(std::shared_ptr<dao::Database> &db) {
@@ -177,6 +202,10 @@ void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
     if (auto hide = TextAsBoolean(rs->Fields("Value").Value()))
       prefs.setHideOpenWizardAtStartup(*hide);
   });
+  ReadLimit(*rs, kAccessMemoryRow, clsEnvironmentalPreferences::kAccessMemoryDescription, kMaximumMemoryMB,
+            [&](long v) { prefs.setAccessConversionMemoryMB(v); });
+  ReadLimit(*rs, kAccessSecondsRow, clsEnvironmentalPreferences::kAccessSecondsDescription, kMaximumSeconds,
+            [&](long v) { prefs.setAccessConversionSeconds(v); });
   vbrt::IgnoreErrors([&] { rs->Close(); });
 }
 

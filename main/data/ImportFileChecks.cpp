@@ -45,7 +45,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
       }
     }
     if (name.size() > 40) {
-      Show("Field names may not exceed 64 characters.  Error was in column number " + column + " named " +
+      Show("Field names may not exceed 40 characters.  Error was in column number " + column + " named " +
            name + ".");
       return;
     }

@@ -13,6 +13,8 @@
 #include "main/project/LayerDesignTables.h"
 #include "main/project/PolygonLevelTables.h"
 #include "main/project/PriorLayerDesignTables.h"
+#include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
@@ -182,6 +185,11 @@ void SizeContaminantNameArrays(long count) {
 }
 
 bool LoadTheWorkspace(dao::Database &database) {
+  std::string reason;
+  return LoadTheWorkspace(database, reason);
+}
+
+bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
   // Steps before the miscellaneous settings end the load without clearing the flag;
   // later ones clear it. Either way the caller learns that the load failed.
   bool late = false;
@@ -239,6 +247,7 @@ bool LoadTheWorkspace(dao::Database &database) {
                                   gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
     gclsRemedialDesign->setCalculateOverBurden(overburden);
     gclsPictureProperties->setPaperStyle(paperStyle);
+    CheckContaminantCount(database, glNumberOfContaminants);
     DimensionContaminantArrays();
 
     projectstatus::SetStatusText("Loading . . . GIS Information.");
@@ -348,9 +357,18 @@ bool LoadTheWorkspace(dao::Database &database) {
       }
     }
     return true;
-  } catch (const vbrt::RtError &) {
+  } catch (const vbrt::RtError &e) {
     if (late)
       gbOperationSucceeded = false;
+    reason = e.Description();
+    return false;
+  } catch (const std::exception &e) {
+    // A damaged file can ask for more than memory holds (std::bad_alloc) or hold values no
+    // list can take: the load fails like any other.
+    if (late)
+      gbOperationSucceeded = false;
+    reason = dynamic_cast<const std::bad_alloc *>(&e) ? "there is not enough memory for what the file holds"
+                                                      : e.what();
     return false;
   }
 }

@@ -4,19 +4,27 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Integrity.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QFile>
 #include <QString>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 using namespace modGlobalVariables;
 
@@ -62,6 +70,38 @@ bool IsSQLiteFile(const std::string &path) {
   return in.gcount() == 16 && std::string(head, 16) == std::string("SQLite format 3\0", 16);
 }
 
+unsigned long BigEndian(const unsigned char *bytes, int count) {
+  unsigned long value = 0;
+  for (int i = 0; i < count; ++i)
+    value = (value << 8) | bytes[i];
+  return value;
+}
+
+// An SQLite file is whole pages, as many as its header declares when that count is valid.
+// A file cut short (a copy broken off) would otherwise be read with its last page filled
+// up with zeros, altering stored values without a word. Gives the reason when it is not.
+std::string IncompleteSQLiteFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[100] = {};
+  in.read(reinterpret_cast<char *>(head), sizeof head);
+  std::error_code ec;
+  const auto size = static_cast<unsigned long long>(std::filesystem::file_size(path, ec));
+  if (ec || in.gcount() < static_cast<std::streamsize>(sizeof head))
+    return "it is shorter than the header of a database";
+  unsigned long pageSize = BigEndian(head + 16, 2);
+  if (pageSize == 1)
+    pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+    return "its header is damaged";
+  const unsigned long pages = BigEndian(head + 28, 4);
+  const bool countIsValid = pages != 0 && BigEndian(head + 24, 4) == BigEndian(head + 92, 4);
+  const unsigned long long declared = countIsValid ? static_cast<unsigned long long>(pages) * pageSize : size;
+  if (size % pageSize != 0 || size != declared)
+    return "it is " + std::to_string(size) + " bytes long where its header declares " +
+           std::to_string(declared) + "; it may have been cut short while being copied";
+  return {};
+}
+
 // Makes the working copy of the project file: a plain copy of an SQLite project, a new
 // SQLite database converted from a project of the older Jet format.
 void MakeWorkingCopy(const std::string &project, const std::string &working) {
@@ -70,6 +110,8 @@ void MakeWorkingCopy(const std::string &project, const std::string &working) {
   if (!std::filesystem::exists(project, ec))
     vbrt::Raise(53, "File not found");
   if (IsSQLiteFile(project)) {
+    if (const std::string reason = IncompleteSQLiteFile(project); !reason.empty())
+      vbrt::Raise(dao::errUnrecognizedFormat, "The KOVA file " + project + " is incomplete: " + reason);
     std::filesystem::copy_file(project, working, ec);
     if (ec)
       vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
@@ -122,8 +164,110 @@ void AddEstimationFieldsToGeospatialParameters(dao::Database &db) {
 
 } // namespace
 
-void OpenTheWorkspace() {
-  forms::Hourglass hourglass;
+namespace {
+
+// Ends an open with its message: nothing of the file stays loaded and no working copy is
+// left behind.
+void RefuseOpen(const std::string &message) {
+  vbrt::IgnoreErrors([] { projectstatus::HideLoadProgress(); });
+  if (!message.empty())
+    ShowMessage(message);
+  try {
+    AbandonOpen();
+  } catch (...) {
+    // The session is reset as far as it goes; the message above has been given.
+  }
+}
+
+std::string LoadFailureMessage(const std::string &reason) {
+  return "An error occured while loading " + gsKOVAFileName + (reason.empty() ? "" : " (" + reason + ")") +
+         ".  The file was not opened and has not been changed.";
+}
+
+// The analyst knows the project file, not the program's private working copy: errors of
+// the copy are told with the file's name.
+std::string NameTheProjectFile(std::string text) {
+  if (gsWorkingCopyName.empty())
+    return text;
+  for (size_t at = text.find(gsWorkingCopyName); at != std::string::npos;
+       at = text.find(gsWorkingCopyName, at + gsWorkingCopyName.size()))
+    text.replace(at, gsWorkingCopyName.size(), gsKOVAFileName);
+  return text;
+}
+
+// A file the analyst may not write (no write permission at all, or refused to this user)
+// is opened read-only.
+bool FileIsReadOnly(const std::string &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+std::string IntegrityMessage(const std::vector<std::string> &problems) {
+  std::string list;
+  for (const auto &problem : problems)
+    list += "\n" + problem;
+  return "The KOVA file " + gsKOVAFileName +
+         " is damaged and cannot be opened; it has not been changed.  SQLite's integrity check reports:" +
+         list;
+}
+
+// What the Version table holds: nothing (files of versions 1 to 3 have no such table), a
+// version text, or something that is not a version at all (a damaged file).
+enum class VersionRead { Absent, Readable, Unreadable };
+
+// A short, printable excerpt of a stored text for a message.
+std::string Excerpt(const std::string &text) {
+  std::string out;
+  for (unsigned char c : text.substr(0, 40))
+    out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  return text.size() > 40 ? out + " ..." : out;
+}
+
+// A version text is a word or none, then major.minor.revision ("Version 4.1.50"), each
+// number of at most nine digits. Checked by hand: a stored text can be of any length.
+bool LooksLikeVersionText(const std::string &text) {
+  size_t at = 0;
+  while (at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == ' '))
+    ++at;
+  for (int part = 0; part < 3; ++part) {
+    const size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+      ++at;
+    if (at == start || at - start > 9)
+      return false;
+    if (part < 2) {
+      if (at >= text.size() || text[at] != '.')
+        return false;
+      ++at;
+    }
+  }
+  return at == text.size();
+}
+
+VersionRead ReadVersion(dao::Database &database, std::string &text, long &major, long &minor,
+                        long &revision) {
+  database.TableDefs().Refresh();
+  if (!database.TableDefs().Find("Version"))
+    return VersionRead::Absent;
+  bool holdsText = false;
+  vbrt::IgnoreErrors([&] {
+    auto rs = database.OpenRecordset("Select * from [Version] order by [TableIndexer]");
+    rs->MoveLast();
+    const dao::Value value = rs->Fields(0).Value();
+    holdsText = !value.IsNull();
+    text = holdsText ? value.AsString() : std::string();
+    rs->Close();
+  });
+  if (!holdsText || !LooksLikeVersionText(text))
+    return VersionRead::Unreadable;
+  modDatabaseOperations::ParseVersionString(text, major, minor, revision);
+  return VersionRead::Readable;
+}
+
+// The open itself; a refusal or failure ends it through RefuseOpen and returns.
+void OpenSteps() {
   kova::ProgramWindows &windows = kova::Windows();
   if (windows.CreationProgressIsShown()) {
     modMiscellaneousCode::ResetSession();
@@ -137,33 +281,38 @@ void OpenTheWorkspace() {
   projectstatus::ShowLoadProgress(0);
 
   // Steps that may fail before the project database is open.
+  const bool readOnly = FileIsReadOnly(gsKOVAFileName);
   try {
     MakeWorkingCopy(gsKOVAFileName, gsWorkingCopyName);
     gwsDefault = &dao::DBEngine().Workspaces(0);
     gdbKOVAFile = gwsDefault->OpenDatabase(gsWorkingCopyName);
   } catch (const vbrt::RtError &e) {
-    projectstatus::HideLoadProgress();
-    ShowMessage(e.Description() + ".  Error opening file " + gsKOVAFileName + ".");
-    AbandonOpen();
+    std::string description = NameTheProjectFile(e.Description());
+    if (!description.empty() && description.back() == '.')
+      description.pop_back();
+    RefuseOpen(description + ".  Error opening file " + gsKOVAFileName + ".");
+    return;
+  }
+  if (const auto problems = dao::QuickCheckFile(gsWorkingCopyName); !problems.empty()) {
+    RefuseOpen(NameTheProjectFile(IntegrityMessage(problems)));
     return;
   }
 
   long major = 1, minor = 0, revision = 0;
-  vbrt::IgnoreErrors([&] {
-    auto rs = gdbKOVAFile->OpenRecordset("Select * from [Version] order by [TableIndexer]");
-    rs->MoveLast();
-    gsKOVAFileVersionText = rs->Fields(0).Value().AsString();
-    rs->Close();
-    modDatabaseOperations::ParseVersionString(gsKOVAFileVersionText, major, minor, revision);
-  });
+  const VersionRead version = ReadVersion(*gdbKOVAFile, gsKOVAFileVersionText, major, minor, revision);
+  if (version == VersionRead::Unreadable) {
+    RefuseOpen("The version of the KOVA file " + gsKOVAFileName +
+               " cannot be read (its Version table holds \"" + Excerpt(gsKOVAFileVersionText) +
+               "\").  The file may be damaged; it was not opened and has not been changed.");
+    return;
+  }
 
   std::string refusal;
   if (major > 4) {
     refusal = NewerVersionMessageA(major, minor);
   } else if (major == 4 && minor == 0) {
     if (forms::MsgBox(kVersion40Question, forms::vbYesNo) != forms::vbYes) {
-      projectstatus::HideLoadProgress();
-      AbandonOpen();
+      RefuseOpen({});
       return;
     }
   }
@@ -176,9 +325,11 @@ void OpenTheWorkspace() {
       refusal = kBetaMessage;
   }
   if (!refusal.empty()) {
-    projectstatus::HideLoadProgress();
-    ShowMessage(refusal);
-    AbandonOpen();
+    RefuseOpen(refusal);
+    return;
+  }
+  if (const auto missing = MissingTablesForLoad(*gdbKOVAFile); !missing.empty()) {
+    RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
     return;
   }
 
@@ -190,20 +341,16 @@ void OpenTheWorkspace() {
     AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
     upgrade.Commit();
   } catch (const vbrt::RtError &e) {
-    projectstatus::HideLoadProgress();
-    ShowMessage("An error occured while loading " + gsKOVAFileName + " (" + e.Description() +
-                ").  The file was not opened and has not been changed.");
-    AbandonOpen();
+    RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
     return;
   }
 
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText("Loading . . . Updating.");
-  if (!LoadTheWorkspace(*gdbKOVAFile)) {
+  std::string reason;
+  if (!LoadTheWorkspace(*gdbKOVAFile, reason)) {
     // A half-loaded project is never left open: a later save would write it back.
-    ShowMessage("An error occured while loading " + gsKOVAFileName +
-                ".  The file was not opened and has not been changed.");
-    AbandonOpen();
+    RefuseOpen(LoadFailureMessage(NameTheProjectFile(reason)));
     return;
   }
 
@@ -213,13 +360,40 @@ void OpenTheWorkspace() {
         key = "Default Color";
 
   ShowFirstItemAfterLoad();
-  kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")");
+  kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")" + (readOnly ? " [read-only]" : ""));
   vbrt::IgnoreErrors([] { kova::Windows().SaveRecentFilesMenu(); });
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
   projectstatus::SetStatusText("Finished");
   kova::Windows().CreateReportViewer();
-  if (olderRelease)
+  if (readOnly)
+    ShowMessage(ReadOnlyOpenedMessage(gsKOVAFileName));
+  else if (olderRelease)
     SaveTheWorkspace();
+}
+
+} // namespace
+
+std::string ReadOnlyOpenedMessage(const std::string &projectFile) {
+  return "The KOVA file " + projectFile +
+         " is read-only, so it is opened read-only: Save will not write over it.  To keep your changes, "
+         "save them under another name with Save As.";
+}
+
+void OpenTheWorkspace() {
+  forms::Hourglass hourglass;
+  // Whatever a damaged or hostile file makes the open run into ends here, in its message
+  // and a clean state: no half-loaded project and no working copy behind.
+  try {
+    OpenSteps();
+  } catch (const std::bad_alloc &) {
+    RefuseOpen(LoadFailureMessage("there is not enough memory for what the file holds"));
+  } catch (const vbrt::RtError &e) {
+    RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
+  } catch (const std::exception &e) {
+    RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.what())));
+  } catch (...) {
+    RefuseOpen(LoadFailureMessage({}));
+  }
 }
 
 } // namespace modGlobalizedRoutines

@@ -6,16 +6,19 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/PolygonLevelTables.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/CommonDialog.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 
@@ -25,7 +28,10 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -40,10 +46,40 @@ void Message(const std::string &text) {
   forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
 }
 
-std::string SaveErrorText(const std::string &workingCopy, const std::string &description) {
-  return "Error while saving " + workingCopy +
-         ".  Check that the KOVA file is not open by another application and try again.  The error is (" +
-         description + ").";
+// An existing file without any write permission, or one this user may not write.
+bool FileIsReadOnlyForSave(const std::string &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+std::string SaveErrorText(const std::string &target, const std::string &workingCopy,
+                          const vbrt::RtError &error) {
+  return SaveFailureMessage(target, workingCopy, error.Number(), error.Description());
+}
+
+// The error a failed file operation of the save raises: a full disk and a refused write
+// keep their own numbers, so that the message can say what happened.
+[[noreturn]] void RaiseFileError(const std::error_code &ec, const std::string &what) {
+  if (ec == std::errc::no_space_on_device)
+    vbrt::Raise(kErrorDiskFull, "Not enough space on disk (" + what + ")");
+  if (ec == std::errc::read_only_file_system || ec == std::errc::permission_denied ||
+      ec == std::errc::operation_not_permitted)
+    vbrt::Raise(kErrorCannotWrite, "Permission denied (" + what + ")");
+  vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
+}
+
+// The new file takes the permissions of the file it replaces (the analyst's or the group's
+// right to read it stay as they were).
+void KeepPermissions(const std::string &target, const std::string &temporary) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(target, ec);
+  if (ec || !std::filesystem::exists(status))
+    return;
+  std::filesystem::permissions(temporary, status.permissions(), std::filesystem::perm_options::replace, ec);
+  if (ec)
+    RaiseFileError(ec, temporary);
 }
 
 // A name for a new file beside `target` that no other file has.
@@ -52,8 +88,7 @@ std::string SiblingTemporaryName(const std::string &target) {
   QTemporaryFile reserve(info.absolutePath() + "/." + info.fileName() + ".saving-XXXXXX");
   reserve.setAutoRemove(true);
   if (!reserve.open())
-    vbrt::Raise(75, "Path/File access error (the folder " + info.absolutePath().toStdString() +
-                        " cannot be written)");
+    vbrt::Raise(kErrorCannotWrite, "the folder " + info.absolutePath().toStdString() + " cannot be written");
   return reserve.fileName().toStdString(); // removed again when `reserve` goes
 }
 
@@ -62,7 +97,10 @@ void SyncFile(const std::string &path) {
   if (fd < 0)
     vbrt::Raise(75, "Path/File access error");
   const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
   ::close(fd);
+  if (!synced && error == ENOSPC)
+    vbrt::Raise(kErrorDiskFull, "Not enough space on disk");
   if (!synced)
     vbrt::Raise(dao::errDiskIO, "Disk or network error.");
 }
@@ -75,10 +113,11 @@ void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &t
   try {
     dao::DBEngine().CompactDatabase(workingCopy, temporary, dao::dbLangGeneral);
     SyncFile(temporary);
+    KeepPermissions(target, temporary);
     std::error_code ec;
     std::filesystem::rename(temporary, target, ec);
     if (ec)
-      vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
+      RaiseFileError(ec, target);
   } catch (...) {
     std::error_code ec;
     std::filesystem::remove(temporary, ec);
@@ -96,7 +135,7 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
+    RaiseFileError(ec, target);
   }
 }
 
@@ -197,10 +236,58 @@ bool UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
   }
 }
 
+namespace {
+
+// Save over a read-only file: refused; the analyst may save under another name instead.
+bool OfferSaveAs() {
+  if (forms::MsgBox(QString::fromStdString(ReadOnlySaveQuestion(gsKOVAFileName)), forms::vbYesNo) !=
+      forms::vbYes)
+    return false;
+  forms::CommonDialog dialog;
+  dialog.DialogTitle = QStringLiteral("Save As");
+  std::string chosen;
+  bool ok = false;
+  modCommonFileFunctions::ShowFileDialog(dialog, false, gsKOVAFileName, chosen,
+                                         "KOVA Files (*.kvd)|*.kvd|All Files (*.*)|*.*", ok);
+  if (!ok)
+    return false;
+  if (FileIsReadOnlyForSave(chosen)) {
+    Message("The KOVA file " + chosen + " is read-only and cannot be saved over.");
+    return false;
+  }
+  return SaveTheWorkspaceAs(chosen);
+}
+
+} // namespace
+
+std::string ReadOnlySaveQuestion(const std::string &projectFile) {
+  return "The KOVA file " + projectFile +
+         " is read-only and cannot be saved over.  Do you want to save the project under another name?";
+}
+
+std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
+                               const std::string &description) {
+  if (number == kErrorDiskFull || number == kDatabaseDiskFull)
+    return "The KOVA file " + projectFile +
+           " could not be saved: the disk is full.  The file has not been changed and your work is still "
+           "open; free some space and save again, or save it on another disk with Save As.  The error is (" +
+           description + ").";
+  if (number == kErrorCannotWrite || number == dao::errReadOnly)
+    return "The KOVA file " + projectFile +
+           " could not be saved: the file or its folder may not be written.  The file has not been changed "
+           "and your work is still open; save it in another folder with Save As.  The error is (" +
+           description + ").";
+  return "Error while saving " + workingCopy +
+         ".  Check that the KOVA file is not open by another application and try again.  The error is (" +
+         description + ").";
+}
+
 bool SaveTheWorkspace() {
   forms::Hourglass hourglass;
   if (!gdbKOVAFile)
     return false;
+  if (FileIsReadOnlyForSave(gsKOVAFileName))
+    return OfferSaveAs();
   const std::string workingCopy = gsWorkingCopyName;
   projectstatus::SetStatusText("Saving " + gsKOVAFileName);
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
@@ -216,7 +303,7 @@ bool SaveTheWorkspace() {
     gdbKOVAFile.reset();
     ReplaceByCompactedCopy(workingCopy, gsKOVAFileName);
   } catch (const vbrt::RtError &e) {
-    Message(SaveErrorText(workingCopy, e.Description()));
+    Message(SaveErrorText(gsKOVAFileName, workingCopy, e));
     ReopenWorkingCopy(workingCopy);
     projectstatus::HideLoadProgress();
     return false;
@@ -226,7 +313,8 @@ bool SaveTheWorkspace() {
   vbrt::IgnoreErrors([&] { ReplaceByCopy(gsKOVAFileName, workingCopy); });
   ReopenWorkingCopy(workingCopy);
   if (!gdbKOVAFile) {
-    Message(SaveErrorText(workingCopy, "the working copy could not be opened again"));
+    Message(SaveErrorText(gsKOVAFileName, workingCopy,
+                          vbrt::RtError(75, "the working copy could not be opened again")));
     return false;
   }
   projectstatus::ShowLoadProgress(100);
@@ -245,7 +333,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
     gdbKOVAFile.reset();
     ReplaceByCompactedCopy(workingCopy, newPath);
   } catch (const vbrt::RtError &e) {
-    Message(SaveErrorText(workingCopy, e.Description()));
+    Message(SaveErrorText(newPath, workingCopy, e));
     ReopenWorkingCopy(workingCopy);
     return false;
   }

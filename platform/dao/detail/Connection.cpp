@@ -16,6 +16,9 @@ namespace dao::detail {
 
 namespace {
 constexpr const char *kSource = "DAO.Database";
+// A write the disk has no room for (Jet's "Not enough space on disk."), kept apart from other
+// disk errors so that a save can say what happened.
+constexpr long kErrDiskFull = 3026;
 std::atomic<long> gFailAt{0};
 std::atomic<long> gWrites{0};
 // True when every write from the armed one on fails, not only that one.
@@ -95,6 +98,8 @@ std::string Describe(long number, const std::string &d) {
            "value in this field.";
   case errZeroLength:
     return "Field " + Quoted(d) + " cannot be a zero-length string.";
+  case kErrDiskFull:
+    return "Not enough space on disk.";
   case errUnrecognizedFormat:
     return "Unrecognized database format " + Quoted(d) + ".";
   case errAppendExists:
@@ -288,7 +293,9 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
     Fail(errTableExists, std::string(table));
   if (primary == SQLITE_READONLY)
     Fail(errReadOnly);
-  if (primary == SQLITE_IOERR || primary == SQLITE_FULL)
+  if (primary == SQLITE_FULL)
+    Fail(kErrDiskFull);
+  if (primary == SQLITE_IOERR)
     Fail(errDiskIO);
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
     Fail(errUnrecognizedFormat, mName);

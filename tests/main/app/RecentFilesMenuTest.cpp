@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "main/app/RecentFilesMenu.h"
+#include "main/app/modGeneralModelingMain.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/ui/frmTheMainForm.h"
+#include "platform/dao/AccessConversion.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "tests/support/TestHome.h"
@@ -177,6 +179,50 @@ TEST_F(SettingsDatabase, WithoutADatabaseReadsKeepDefaultsAndWritesDoNothing) {
   WriteEnvironmentPreferences(nullptr, prefs);
   LoadPreviousWorkspaceNames(nullptr);
   EXPECT_TRUE(MenuItems().empty());
+}
+
+// The limits of reading Access files come from rows 2 and 3 once they carry their
+// descriptions; anything else keeps the defaults (1024 MB, 60 seconds). Start-up hands them to
+// the database layer.
+TEST_F(SettingsDatabase, AccessConversionLimitsAreReadFromTheirRowsAndApplied) {
+  OpenSettingsDatabase(db);
+  clsEnvironmentalPreferences prefs;
+  ReadEnvironmentPreferences(db, prefs);
+  EXPECT_EQ(prefs.AccessConversionMemoryMB(), 1024);
+  EXPECT_EQ(prefs.AccessConversionSeconds(), 60);
+  struct Case {
+    const char *memoryDescription;
+    const char *memory;
+    const char *secondsDescription;
+    const char *seconds;
+    long memoryMB;
+    long wallSeconds;
+  } cases[] = {
+      {clsEnvironmentalPreferences::kAccessMemoryDescription, "2048",
+       clsEnvironmentalPreferences::kAccessSecondsDescription, "15", 2048, 15},
+      {"Place Holder", "2048", "Place Holder", "15", 1024, 60},
+      {clsEnvironmentalPreferences::kAccessMemoryDescription, "many",
+       clsEnvironmentalPreferences::kAccessSecondsDescription, "-5", 1024, 60},
+      {clsEnvironmentalPreferences::kAccessMemoryDescription, "0",
+       clsEnvironmentalPreferences::kAccessSecondsDescription, "99999999", 1024, 60},
+      {clsEnvironmentalPreferences::kAccessMemoryDescription, "512 MB",
+       clsEnvironmentalPreferences::kAccessSecondsDescription, "120", 1024, 120},
+  };
+  const dao::mdb::ConvertLimits before = dao::mdb::CurrentConvertLimits();
+  for (const Case &c : cases) {
+    db->Execute("UPDATE [Environment Preferences] SET [Description] = ?, [Value] = ? WHERE TableIndexer = 2",
+                {dao::Value(c.memoryDescription), dao::Value(c.memory)});
+    db->Execute("UPDATE [Environment Preferences] SET [Description] = ?, [Value] = ? WHERE TableIndexer = 3",
+                {dao::Value(c.secondsDescription), dao::Value(c.seconds)});
+    clsEnvironmentalPreferences read;
+    ReadEnvironmentPreferences(db, read);
+    EXPECT_EQ(read.AccessConversionMemoryMB(), c.memoryMB) << c.memory;
+    EXPECT_EQ(read.AccessConversionSeconds(), c.wallSeconds) << c.seconds;
+    modGeneralModeling::ApplyAccessConversionLimits(read);
+    EXPECT_EQ(dao::mdb::CurrentConvertLimits().memoryBytes, static_cast<long long>(c.memoryMB) << 20);
+    EXPECT_EQ(dao::mdb::CurrentConvertLimits().wallSeconds, c.wallSeconds);
+  }
+  dao::mdb::SetConvertLimits(before);
 }
 
 TEST(RecentList, PutFirstMovesOrInsertsAndDropsTheOldest) {

@@ -23,7 +23,7 @@ std::string HeaderMessage(std::vector<std::string> names, bool &ok,
 }
 
 TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
-  const std::string n41(41, 'a'), n65(65, 'b');
+  const std::string n41(41, 'a'), n64(64, 'c'), n65(65, 'b');
   struct Case {
     std::vector<std::string> names;
     std::string message;
@@ -41,7 +41,9 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
        "You may not include the field ContaminantIsIncluded as input. This is the name of a KOVA controlled "
        "field."},
       {{"E", n41},
-       "Field names may not exceed 64 characters.  Error was in column number 2 named " + n41 + "."},
+       "Field names may not exceed 40 characters.  Error was in column number 2 named " + n41 + "."},
+      {{"E", n64},
+       "Field names may not exceed 40 characters.  Error was in column number 2 named " + n64 + "."},
       {{"E", "  "},
        "Field Names cannot be null.  Error in column number 2 named .  Note check that no quotation marks "
        "are in any of the column headers."},

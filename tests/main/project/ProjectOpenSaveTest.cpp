@@ -8,6 +8,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
@@ -32,25 +33,6 @@ namespace fs = std::filesystem;
 using Table = std::vector<std::vector<std::string>>;
 
 namespace {
-
-// The file's content, as a hash (failure output stays short).
-size_t Bytes(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return std::hash<std::string>()(s.str());
-}
-
-// The working copies left in the program folder.
-std::vector<std::string> WorkingCopies() {
-  std::vector<std::string> names;
-  for (const auto &e : fs::directory_iterator(forms::AppPaths::programFolderU8())) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("kvd", 0) == 0 && e.path().extension() == ".tmp")
-      names.push_back(name);
-  }
-  return names;
-}
 
 class ProjectOpenSaveTest : public ProjectTest {
 protected:
@@ -294,8 +276,12 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
 TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
   const std::string path = MakeClosedProject("broken.kvd");
   {
+    // The table is there (a missing one is refused before the load), but without the field
+    // the load reads.
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
     db->Execute("DROP TABLE [User Defined Samples]");
+    db->Execute("CREATE TABLE [User Defined Samples] ([Other] TEXT)");
+    db->Execute("INSERT INTO [User Defined Samples] ([Other]) VALUES ('x')");
     db->Close();
   }
   const size_t before = Bytes(path);
@@ -466,6 +452,131 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
       Close();
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+// A read-only project file opens with a notice; Save refuses to write over it and offers to
+// save under another name, which leaves the read-only file as it was.
+TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
+  const std::string path = MakeClosedProject("locked.kvd");
+  fs::permissions(path, kReadOnly);
+  const size_t before = Bytes(path);
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString(modGlobalizedRoutines::ReadOnlyOpenedMessage(path))});
+  gdPlotRadius = 7.5;
+
+  // No: nothing is written.
+  responder.clear();
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString(modGlobalizedRoutines::ReadOnlySaveQuestion(path))});
+  EXPECT_EQ(Bytes(path), before);
+  // Yes, then the dialog cancelled: nothing is written either.
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  responder.queueDialogCancel();
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(Bytes(path), before);
+  // Yes and a new name: the project goes there and stays writable there.
+  const std::string copy = dir + "/copy.kvd";
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  responder.queueOpenFile(QString::fromStdString(copy));
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(gsKOVAFileName, copy);
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(fs::status(path).permissions(), kReadOnly);
+  responder.clear();
+  gdPlotRadius = 8.5;
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  Close();
+  Open(copy);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 8.5);
+}
+
+// A file made read-only while it is open is not written over either.
+TEST_F(ProjectOpenSaveTest, FileMadeReadOnlyAfterOpeningIsNotSavedOver) {
+  const std::string path = MakeClosedProject("later.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  fs::permissions(path, kReadOnly);
+  const size_t before = Bytes(path);
+  responder.clear();
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(Bytes(path), before);
+}
+
+TEST_F(ProjectOpenSaveTest, SaveKeepsTheFilePermissions) {
+  const fs::perms modes[] = {fs::perms::owner_read | fs::perms::owner_write,
+                             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::group_write | fs::perms::others_read};
+  int n = 0;
+  for (const fs::perms mode : modes) {
+    const std::string path = MakeClosedProject("mode" + std::to_string(++n) + ".kvd");
+    fs::permissions(path, mode);
+    Open(path);
+    ASSERT_TRUE(gdbKOVAFile);
+    gdPlotRadius = 1.0 + n;
+    ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+    EXPECT_EQ(fs::status(path).permissions(), mode) << n;
+    Close();
+  }
+}
+
+// A full disk and a refused write say what happened and name the analyst's file; any other
+// failure keeps the advice about another program holding the file.
+TEST_F(ProjectOpenSaveTest, SaveFailureMessagesSayWhatHappened) {
+  const std::string file = "/p/site.kvd", working = "/home/kvd1.tmp";
+  struct Case {
+    long number;
+    std::string start;
+  } cases[] = {
+      {modGlobalizedRoutines::kErrorDiskFull,
+       "The KOVA file /p/site.kvd could not be saved: the disk is full."},
+      {modGlobalizedRoutines::kDatabaseDiskFull,
+       "The KOVA file /p/site.kvd could not be saved: the disk is full."},
+      {modGlobalizedRoutines::kErrorCannotWrite,
+       "The KOVA file /p/site.kvd could not be saved: the file or its folder may not be written."},
+      {dao::errReadOnly,
+       "The KOVA file /p/site.kvd could not be saved: the file or its folder may not be written."},
+      {75, "Error while saving /home/kvd1.tmp.  Check that the KOVA file is not open by another application"},
+      {dao::errDiskIO, "Error while saving /home/kvd1.tmp.  Check that the KOVA file is not open by another"},
+  };
+  for (const Case &c : cases) {
+    const std::string text = modGlobalizedRoutines::SaveFailureMessage(file, working, c.number, "why");
+    EXPECT_EQ(text.rfind(c.start, 0), 0u) << c.number << ": " << text;
+    EXPECT_NE(text.find("(why)."), std::string::npos) << c.number;
+  }
+}
+
+// Save As into a folder that cannot take a file says so and keeps the project open.
+TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
+  const std::string path = MakeClosedProject("stay.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  responder.clear();
+  const std::string target = dir + "/no such folder/new.kvd";
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspaceAs(target));
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(
+      QString::fromStdString("The KOVA file " + target + " could not be saved: the file or its folder")))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(gsKOVAFileName, path);
 }
 
 } // namespace

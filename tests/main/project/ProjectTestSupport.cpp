@@ -16,6 +16,9 @@
 #include "tests/support/TestHome.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace projecttest {
 
@@ -161,6 +164,23 @@ long ProjectTest::ExpectEachFailedWriteKeepsTheDatabase(const std::function<void
 
 std::shared_ptr<dao::Database> OpenFile(const std::string &path) {
   return dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+}
+
+size_t Bytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return std::hash<std::string>()(s.str());
+}
+
+std::vector<std::string> WorkingCopies() {
+  std::vector<std::string> names;
+  for (const auto &e : std::filesystem::directory_iterator(forms::AppPaths::programFolderU8())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("kvd", 0) == 0 && e.path().extension() == ".tmp")
+      names.push_back(name);
+  }
+  return names;
 }
 
 } // namespace projecttest

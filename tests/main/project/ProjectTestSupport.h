@@ -59,5 +59,9 @@ bool HasTable(dao::Database &db, const std::string &table);
 std::vector<std::string> Content(dao::Database &db);
 // Opens a project file read-only through the layer, outside the program's state.
 std::shared_ptr<dao::Database> OpenFile(const std::string &path);
+// A file's content, as a hash (failure output stays short).
+size_t Bytes(const std::string &path);
+// The working copies left in the program folder.
+std::vector<std::string> WorkingCopies();
 
 } // namespace projecttest

@@ -1,4 +1,5 @@
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Integrity.h"
 #include "platform/dao/Testing.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
@@ -577,3 +578,49 @@ TEST(DatabaseTest, MakeTableQueryKeepsTheAutoNumbersItCopies) {
     got.emplace_back(copy->Fields("Name").Value().AsString(), copy->Fields("ID").Value().AsLong());
   EXPECT_EQ(got, (std::vector<std::pair<std::string, long>>{{"a", 1}, {"c", 3}, {"d", 4}}));
 }
+
+namespace {
+
+// A database that may grow only to `pages` pages runs out of room like a full disk.
+TEST(DatabaseTest, AFullDatabaseGivesNotEnoughSpaceOnDisk) {
+  auto db = test::NewDatabase("full");
+  test::MakeItemsTable(*db);
+  db->Execute("PRAGMA max_page_count = 4");
+  const long err = ErrorOf([&] {
+    auto rs = db->OpenRecordset("Items");
+    for (int i = 0; i < 2000; ++i)
+      AddItem(*rs, "item " + std::to_string(i) + std::string(200, 'x'), 1.0);
+  });
+  EXPECT_EQ(err, 3026); // "Not enough space on disk."
+}
+
+TEST(DatabaseTest, QuickCheckFindsDamagedPages) {
+  std::string path;
+  auto db = test::NewDatabase("checked", &path);
+  test::MakeItemsTable(*db);
+  {
+    auto rs = db->OpenRecordset("Items");
+    for (int i = 0; i < 300; ++i)
+      AddItem(*rs, "item " + std::to_string(i) + std::string(100, 'y'), 1.0);
+  }
+  db->Close();
+  EXPECT_EQ(QuickCheckFile(path), std::vector<std::string>{});
+  // Garbage over the second page, where the table's rows begin.
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 + 8);
+    const std::string garbage(3000, '\x5a');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  const std::vector<std::string> problems = QuickCheckFile(path);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_LE(problems.size(), 5u);
+  for (const auto &p : problems)
+    EXPECT_LE(p.size(), 204u) << p;
+  // Bytes that are no database at all: the reason is the one problem.
+  const std::string text = fs::path(path).parent_path().string() + "/text.kvd";
+  std::ofstream(text) << std::string(5000, 't');
+  EXPECT_EQ(QuickCheckFile(text).size(), 1u);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace dao::mdb {
@@ -100,6 +101,21 @@ Value ReadValue(MdbHandle *mdb, const MdbColumn &col, const MdbField &f, const c
   }
 }
 
+// A copy that would lack tables or rows the Access file declares: a damaged or truncated file.
+struct PartialCopy : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Refuse(const std::string &what) {
+  throw PartialCopy(what);
+}
+
+void ExpectAllRows(const std::string &table, unsigned long declared, unsigned long copied) {
+  if (copied != declared)
+    Refuse("the table " + table + " declares " + std::to_string(declared) + " rows, of which " +
+           std::to_string(copied) + " could be read");
+}
+
 } // namespace
 
 bool LooksLikeAccessFile(const std::string &path) {
@@ -144,7 +160,7 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
         continue;
       MdbTableDef *table = mdb_read_table(entry);
       if (!table)
-        continue;
+        Refuse(std::string("the table ") + entry->object_name + " listed in the file cannot be read");
       mdb_read_columns(table);
       mdb_read_indices(table);
       auto def = db->CreateTableDef(entry->object_name);
@@ -169,11 +185,13 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
       auto rs = db->OpenRecordset(def->Name(), dbOpenTable);
       mdb_rewind_table(table);
       std::vector<MdbField> fields(table->num_cols + 1);
+      unsigned long copied = 0;
       while (mdb_fetch_row(table)) {
         int start = 0;
         size_t len = 0;
         if (mdb_find_row(mdb.get(), table->cur_row - 1, &start, &len) != 0)
           continue;
+        ++copied;
         int n = mdb_crack_row(table, start, len, fields.data());
         rs->AddNew();
         for (int k = 0; k < n && k < static_cast<int>(table->num_cols); ++k) {
@@ -184,6 +202,7 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
         rs->Update();
       }
       rs->Close();
+      ExpectAllRows(entry->object_name, table->num_rows, copied);
       // Indexes after the rows; relationship (foreign key) indexes are left out.
       for (unsigned x = 0; x < table->num_idxs; ++x) {
         auto *idx = static_cast<MdbIndex *>(g_ptr_array_index(table->indices, x));
@@ -212,6 +231,13 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
     db->Close();
   } catch (const vbrt::RtError &e) {
     message = e.Description();
+    return ConvertFailed;
+  } catch (const PartialCopy &e) {
+    message = "the Access file " + source + " is damaged: " + e.what();
+    return ConvertDamaged;
+  } catch (const std::exception &e) {
+    // Damaged files can ask the reader for absurd amounts of memory.
+    message = std::string("the Access file ") + source + " could not be read (" + e.what() + ")";
     return ConvertFailed;
   }
   return ConvertOk;

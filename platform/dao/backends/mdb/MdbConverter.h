@@ -7,7 +7,13 @@
 namespace dao::mdb {
 
 // Result codes of ConvertAccessFile (also the converter tool's exit codes).
-enum ConvertResult : int { ConvertOk = 0, ConvertFailed = 1, ConvertNotAccess = 2, ConvertMissing = 3 };
+enum ConvertResult : int {
+  ConvertOk = 0,
+  ConvertFailed = 1,
+  ConvertNotAccess = 2,
+  ConvertMissing = 3,
+  ConvertDamaged = 4 // tables or rows the file declares could not be read
+};
 
 // True when the first bytes of the file are those of an Access database.
 bool LooksLikeAccessFile(const std::string &path);

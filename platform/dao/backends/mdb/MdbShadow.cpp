@@ -2,6 +2,7 @@
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/detail/Connection.h"
+#include "platform/vbrt/RtError.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,9 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -24,6 +27,7 @@ namespace dao::mdb {
 namespace {
 
 std::mutex gMutex;
+std::mutex gLimitsMutex;
 ConvertLimits gLimits;
 
 // The folder of this process's copies; removed when the process ends.
@@ -50,6 +54,12 @@ std::map<std::string, std::string> &Shadows() {
   return shadows;
 }
 
+// Files whose conversion failed, with the description of the failure.
+std::map<std::string, std::string> &Failures() {
+  static std::map<std::string, std::string> failures;
+  return failures;
+}
+
 std::string ToolPath() {
   if (const char *env = std::getenv("KOVA_MDB2SQLITE"); env && *env)
     return env;
@@ -68,48 +78,103 @@ std::string ToolPath() {
   return "mdb2sqlite";
 }
 
-// Runs the converter; returns its exit code, or -1 when it was stopped or could not run.
-int RunConverter(const std::string &source, const std::string &destination) {
+// How a conversion ended: the tool's exit code, or a stop by a limit or the system.
+struct RunOutcome {
+  int code = -1;         // the exit code; -1 when the child did not exit by itself
+  bool overTime = false; // stopped at the wall-clock limit
+  bool killed = false;   // ended by a signal (processor time, memory or size limit)
+  std::string reason;    // the tool's own first line of explanation
+};
+
+void LimitChild(const ConvertLimits &limits) {
+  // Only calls that are safe after fork.
+  struct rlimit cpu {
+    static_cast<rlim_t>(limits.seconds), static_cast<rlim_t>(limits.seconds)
+  };
+  ::setrlimit(RLIMIT_CPU, &cpu);
+  struct rlimit size {
+    static_cast<rlim_t>(limits.maxOutputBytes), static_cast<rlim_t>(limits.maxOutputBytes)
+  };
+  ::setrlimit(RLIMIT_FSIZE, &size);
+  struct rlimit memory {
+    static_cast<rlim_t>(limits.memoryBytes), static_cast<rlim_t>(limits.memoryBytes)
+  };
+  ::setrlimit(RLIMIT_AS, &memory);
+}
+
+// The first line the tool wrote about its failure, kept short for a message.
+std::string FirstLine(const fs::path &file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  if (line.size() > 300)
+    line = line.substr(0, 300) + " ...";
+  const std::string prefix = "mdb2sqlite: ";
+  if (line.rfind(prefix, 0) == 0)
+    line.erase(0, prefix.size());
+  return line;
+}
+
+RunOutcome RunConverter(const std::string &source, const std::string &destination) {
   const std::string tool = ToolPath();
-  const ConvertLimits limits = gLimits;
+  const ConvertLimits limits = CurrentConvertLimits();
+  const fs::path errors = fs::path(destination).replace_extension(".err");
+  RunOutcome outcome;
   pid_t pid = ::fork();
   if (pid < 0)
-    return -1;
+    return outcome;
   if (pid == 0) {
-    // Child: only calls that are safe after fork.
-    struct rlimit cpu {
-      static_cast<rlim_t>(limits.seconds), static_cast<rlim_t>(limits.seconds)
-    };
-    ::setrlimit(RLIMIT_CPU, &cpu);
-    struct rlimit size {
-      static_cast<rlim_t>(limits.maxOutputBytes), static_cast<rlim_t>(limits.maxOutputBytes)
-    };
-    ::setrlimit(RLIMIT_FSIZE, &size);
+    LimitChild(limits);
     int devnull = ::open("/dev/null", O_WRONLY);
-    if (devnull >= 0) {
+    if (devnull >= 0)
       ::dup2(devnull, 1);
-      ::dup2(devnull, 2);
-    }
+    int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err >= 0 ? err : devnull, 2);
     const char *argv[] = {tool.c_str(), source.c_str(), destination.c_str(), nullptr};
     ::execvp(tool.c_str(), const_cast<char *const *>(argv));
     ::_exit(127);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
   int status = 0;
   for (;;) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid)
       break;
+    if (r < 0 && errno == EINTR)
+      continue;
     if (r < 0)
-      return -1;
+      return outcome;
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
-      return -1;
+      outcome.overTime = true;
+      return outcome;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.killed = WIFSIGNALED(status);
+  if (WIFEXITED(status))
+    outcome.code = WEXITSTATUS(status);
+  std::error_code ec;
+  outcome.reason = FirstLine(errors);
+  fs::remove(errors, ec);
+  return outcome;
+}
+
+// The description of a failed conversion: the layer's own words, then what went wrong.
+std::string FailureText(const std::string &path, const RunOutcome &outcome, const ConvertLimits &limits) {
+  std::string text = "Unrecognized database format '" + path + "'.";
+  if (outcome.overTime)
+    text +=
+        " Reading it took longer than " + std::to_string(limits.wallSeconds) + " seconds and was stopped.";
+  else if (outcome.killed)
+    text += " Reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB of memory or " +
+            std::to_string(limits.seconds) + " seconds of processing and was stopped.";
+  else if (outcome.code == 4 && !outcome.reason.empty())
+    text += " The copy was refused because " + outcome.reason + ".";
+  else if (outcome.code < 0 || outcome.code > 4)
+    text += " The converter could not be run (" + std::to_string(outcome.code) + ").";
+  return text;
 }
 
 } // namespace
@@ -119,8 +184,16 @@ std::string ScratchFolder() {
 }
 
 void SetConvertLimits(const ConvertLimits &limits) {
-  std::lock_guard lock(gMutex);
+  std::lock_guard lock(gLimitsMutex);
   gLimits = limits;
+  // Other limits may let a file through that failed before.
+  std::lock_guard shadows(gMutex);
+  Failures().clear();
+}
+
+ConvertLimits CurrentConvertLimits() {
+  std::lock_guard lock(gLimitsMutex);
+  return gLimits;
 }
 
 std::string ShadowOf(const std::string &path) {
@@ -135,12 +208,20 @@ std::string ShadowOf(const std::string &path) {
   auto it = Shadows().find(key);
   if (it != Shadows().end() && fs::exists(it->second, ec))
     return it->second;
-  fs::path out = Folder().path / ("shadow-" + std::to_string(Shadows().size() + 1) + ".db");
+  if (auto failed = Failures().find(key); failed != Failures().end())
+    vbrt::Raise(errUnrecognizedFormat, failed->second, "DAO.Database");
+  fs::path out =
+      Folder().path / ("shadow-" + std::to_string(Shadows().size() + Failures().size() + 1) + ".db");
   fs::remove(out, ec);
-  int rc = RunConverter(canonical, out.string());
-  if (rc != 0) {
+  const RunOutcome outcome = RunConverter(canonical, out.string());
+  if (outcome.code != 0) {
     fs::remove(out, ec);
-    detail::Fail(errUnrecognizedFormat, path);
+    const std::string text = FailureText(path, outcome, CurrentConvertLimits());
+    // Only what the file itself caused is remembered; a converter that could not be started
+    // is tried again next time.
+    if (outcome.overTime || outcome.killed || (outcome.code >= 1 && outcome.code <= 4))
+      Failures()[key] = text;
+    vbrt::Raise(errUnrecognizedFormat, text, "DAO.Database");
   }
   Shadows()[key] = out.string();
   return out.string();

@@ -1,11 +1,15 @@
 #include "platform/dao/backends/mdb/MdbShadow.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+
+#include <stdlib.h>
 
 using namespace dao;
 using dao::test::ErrorOf;
@@ -147,4 +151,125 @@ TEST(MdbShadowTest, ConversionBeyondTheTimeLimitFails) {
   EXPECT_EQ(err, 3343);
   // Within the limits the same file opens.
   EXPECT_EQ(ErrorOf([&] { DBEngine().OpenDatabase(path); }), 0);
+}
+
+namespace {
+
+// The description of the error an open raises; empty when it opens.
+std::string FailureOf(const std::string &path) {
+  try {
+    DBEngine().OpenDatabase(path);
+  } catch (const vbrt::RtError &e) {
+    return e.Description();
+  }
+  return {};
+}
+
+std::string CutCopy(const std::string &folder, const char *fixture, size_t size, const std::string &name) {
+  std::ifstream in(Fixture(fixture), std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string path = folder + "/" + name;
+  std::ofstream(path, std::ios::binary) << bytes.substr(0, std::min(size, bytes.size()));
+  return path;
+}
+
+// Rows per user table of an open database.
+std::map<std::string, long> RowCounts(Database &db) {
+  std::map<std::string, long> counts;
+  for (const auto &table : UserTables(db))
+    counts[table] = static_cast<long>(
+        db.OpenRecordset("SELECT COUNT(*) FROM [" + table + "]")->Fields(0).Value().AsLong());
+  return counts;
+}
+
+} // namespace
+
+// A truncated Access file is never copied in part: either every table and row the file
+// declares arrives, or the open fails and says the file is damaged or unreadable.
+TEST(MdbShadowTest, TruncatedAccessFilesAreRefusedOrCopiedWhole) {
+  std::string folder = kova::test::MakeScratchFolder("mdbcut");
+  auto whole = DBEngine().OpenDatabase(Fixture("nwind.mdb"));
+  const auto expected = RowCounts(*whole);
+  ASSERT_EQ(expected.size(), 9u);
+  whole->Close();
+  const size_t size = fs::file_size(Fixture("nwind.mdb"));
+  int refused = 0;
+  for (size_t cut : {size / 8, size / 4, size / 2, size * 3 / 4, size - 4096, size - 1}) {
+    const std::string path = CutCopy(folder, "nwind.mdb", cut, "cut" + std::to_string(cut) + ".mdb");
+    std::shared_ptr<Database> db;
+    const long err = ErrorOf([&] { db = DBEngine().OpenDatabase(path); });
+    if (err == 0) {
+      EXPECT_EQ(RowCounts(*db), expected) << cut;
+    } else {
+      EXPECT_EQ(err, 3343) << cut;
+      EXPECT_NE(FailureOf(path).find(path), std::string::npos) << cut;
+      ++refused;
+    }
+  }
+  // Half of the file cannot hold all of its rows.
+  EXPECT_GE(refused, 1);
+  const std::string half = CutCopy(folder, "nwind.mdb", size / 2, "half.mdb");
+  EXPECT_NE(FailureOf(half), "");
+}
+
+// The converter says which table lost rows when it refuses a damaged file.
+TEST(MdbShadowTest, ADamagedFileIsRefusedWithTheReason) {
+  std::string folder = kova::test::MakeScratchFolder("mdbreason");
+  const size_t size = fs::file_size(Fixture("nwind.mdb"));
+  bool reasoned = false;
+  for (size_t cut : {size / 2, size * 3 / 4, size - 4096}) {
+    const std::string text = FailureOf(CutCopy(folder, "nwind.mdb", cut, "r" + std::to_string(cut) + ".mdb"));
+    if (text.find("The copy was refused because") != std::string::npos) {
+      reasoned = true;
+      EXPECT_LT(text.size(), 800u) << text;
+    }
+  }
+  EXPECT_TRUE(reasoned);
+}
+
+// The limits of memory and clock time are applied to the child; within the defaults the
+// same file opens.
+TEST(MdbShadowTest, MemoryAndClockLimitsStopTheConversion) {
+  std::string folder = kova::test::MakeScratchFolder("mdblimits");
+  const mdb::ConvertLimits defaults = mdb::CurrentConvertLimits();
+  EXPECT_EQ(defaults.memoryBytes, 1LL << 30);
+  EXPECT_EQ(defaults.wallSeconds, 60);
+  struct Case {
+    const char *name;
+    mdb::ConvertLimits limits;
+    const char *says;
+  } cases[] = {
+      {"memory", {300, 4LL << 30, 4LL << 20, 60}, "Unrecognized database format"},
+      {"clock", {300, 4LL << 30, 1LL << 30, 0}, "took longer than 0 seconds"},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const std::string path = folder + "/limit" + std::to_string(++n) + ".mdb";
+    fs::copy_file(Fixture("DateTestDatabase.mdb"), path);
+    mdb::SetConvertLimits(c.limits);
+    const std::string text = FailureOf(path);
+    mdb::SetConvertLimits(defaults);
+    EXPECT_NE(text.find(c.says), std::string::npos) << c.name << ": " << text;
+    EXPECT_EQ(FailureOf(path), "") << c.name;
+  }
+}
+
+// A file that failed fails again at once, with the same reason, without another child: the
+// import window does not wait for the converter a second time. A changed file is tried anew.
+TEST(MdbShadowTest, AFailedFileFailsAgainWithoutAnotherConversionUntilItChanges) {
+  std::string folder = kova::test::MakeScratchFolder("mdbagain");
+  const size_t size = fs::file_size(Fixture("nwind.mdb"));
+  const std::string path = CutCopy(folder, "nwind.mdb", size / 2, "again.mdb");
+  const std::string first = FailureOf(path);
+  ASSERT_NE(first, "");
+  ::setenv("KOVA_MDB2SQLITE", "/nonexistent/converter", 1);
+  const std::string second = FailureOf(path);
+  fs::copy_file(Fixture("nwind.mdb"), path, fs::copy_options::overwrite_existing);
+  const std::string changed = FailureOf(path);
+  ::unsetenv("KOVA_MDB2SQLITE");
+  EXPECT_EQ(second, first);
+  // The whole file needs the converter, which is not there now.
+  EXPECT_NE(changed, "");
+  EXPECT_NE(changed, first);
+  EXPECT_EQ(FailureOf(path), "");
 }

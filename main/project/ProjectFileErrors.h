@@ -1,0 +1,30 @@
+#pragma once
+// What opening and saving tell the analyst when the project file cannot be used as asked:
+// a read-only file, a full disk, a folder that may not be written, a file the load refused.
+#include <string>
+
+namespace dao {
+class Database;
+}
+
+namespace modGlobalizedRoutines {
+
+// The notice given when a read-only project file has been opened.
+std::string ReadOnlyOpenedMessage(const std::string &projectFile);
+// Save over a read-only project file: the question that offers Save As instead.
+std::string ReadOnlySaveQuestion(const std::string &projectFile);
+
+// Errors of a save's file operations that say what happened.
+inline constexpr long kErrorDiskFull = 61;      // "Disk full"
+inline constexpr long kErrorCannotWrite = 70;   // "Permission denied"
+inline constexpr long kDatabaseDiskFull = 3026; // the database layer's "Not enough space on disk."
+// The message of a failed save of `projectFile`: a full disk and a file or folder that may
+// not be written say so; any other failure (the working copy held by another program) keeps
+// the general advice, which names the working copy.
+std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
+                               const std::string &description);
+
+// The load of LoadTheWorkspace, with what went wrong in `reason` when it fails.
+bool LoadTheWorkspace(dao::Database &db, std::string &reason);
+
+} // namespace modGlobalizedRoutines

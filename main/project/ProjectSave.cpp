@@ -8,9 +8,12 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/GeospatialParametersTable.h"
+#include "main/project/GridDefinitionTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
+#include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -119,6 +122,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
   StoredTablesInUse().SaveTestParameters(database, *gclsQuantileTestParameters, ok);
   db::SaveResultGalleryTable(database, *gcolResults);
+  db::Write3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
   StoredTablesInUse().SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
   StoredTablesInUse().SaveLayerNames(database, *gcolLayerDesigns, ok);
   if (!ok)
@@ -131,8 +135,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   StoredTablesInUse().SaveNumberFormatTable(database, gasStatisticalFormats);
-  StoredTablesInUse().WriteGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
-  StoredTablesInUse().WriteGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
+  db::WriteGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
   db::SaveAnalysisTypeTable(database, *gclsAnalysisTypes, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
@@ -169,6 +173,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     }
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
+    db::SaveAllGeospatialParameters(database, n + 11, *gcolGeospatialParameters, gadDoseCriteria,
+                                    *gclsRemedialDesign, gadCostPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
     StoredTablesInUse().SaveLegendKeys(database, gasLegendKeys);
     db::CreateSoftDataSupportTable(database, n, galSoftDataSupport, ok);

@@ -25,16 +25,6 @@ public:
                              std::vector<long> &matches) override;
   void CreateCorrelationModelingTable(dao::Database &db) override;
   void CreateVariographyTable(dao::Database &db) override;
-  void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
-                                       kova::Feedback &feedback) override;
-  void BuildDefaultGeospatialParameters(long entries, dao::Database &db) override;
-  void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) override;
-  void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,
-                                double maximumNorthing, clsGridDefinition &grid, bool &ok) override;
-  void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
-                           bool &ok) override;
-  void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid,
-                          bool &ok) override;
   std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double z0, double z1, long n) override;
   void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) override;
   void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok) override;

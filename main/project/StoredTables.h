@@ -58,17 +58,6 @@ public:
                                      std::vector<long> &matches) = 0;
   virtual void CreateCorrelationModelingTable(dao::Database &db) = 0;
   virtual void CreateVariographyTable(dao::Database &db) = 0;
-  virtual void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
-                                               kova::Feedback &feedback) = 0;
-  // One row per entry 1..entries with the default estimation option and percentile.
-  virtual void BuildDefaultGeospatialParameters(long entries, dao::Database &db) = 0;
-  virtual void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) = 0;
-  virtual void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,
-                                        double maximumNorthing, clsGridDefinition &grid, bool &ok) = 0;
-  virtual void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
-                                   bool &ok) = 0;
-  virtual void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid,
-                                  bool &ok) = 0;
   // n layers of thickness 1.1 * |z1 - z0| / (n - 1) (the full difference for n = 1).
   virtual std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double z0, double z1, long n) = 0;
   virtual void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) = 0;

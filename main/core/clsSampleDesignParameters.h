@@ -155,13 +155,21 @@ public:
   void setNumberOfSimulations(long value) { mvarNumberOfSimulations = value; }
   long PointInLayerToSample() const { return mvarPointInLayer; }
   void setPointInLayerToSample(long value) { mvarPointInLayer = value; }
+  // Results of the search: the share of simulated hot spots holding a sample, and the
+  // average number of samples inside one.
+  double ProbabilityOfHitting() const { return mvarProbabilityOfHitting; }
+  void setProbabilityOfHitting(double value) { mvarProbabilityOfHitting = value; }
+  double AverageNumberOfHits() const { return mvarAverageNumberOfHits; }
+  void setAverageNumberOfHits(double value) { mvarAverageNumberOfHits = value; }
   const std::shared_ptr<clsGeospatialParameters> &GeospatialParameters() const { return mvarGeospatial; }
 
 private:
   double mvarX = -1e20;
   double mvarY = -1e20;
   double mvarZ = -1e20;
-  long mvarNumberOfSimulations = -999;
-  long mvarPointInLayer = 1;
+  long mvarNumberOfSimulations = 0;
+  double mvarProbabilityOfHitting = 0;
+  double mvarAverageNumberOfHits = 0;
+  long mvarPointInLayer = 0;
   std::shared_ptr<clsGeospatialParameters> mvarGeospatial = std::make_shared<clsGeospatialParameters>();
 };

@@ -16,6 +16,8 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/GeospatialParametersTable.h"
+#include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
@@ -177,22 +179,22 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   progress.SetText("Building geospatial parameters.");
   progress.SetMaximum(100);
   progress.SetProgress(10);
-  StoredTablesInUse().CreateGeospatialParametersTable(db, n, ok, progress);
+  CreateGeospatialParametersTable(db, ok, progress);
   if (ok)
-    StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", ok);
+    CreateGridDefinitionTable(db, kGridDefinitionTable, ok, progress);
   if (ok)
-    StoredTablesInUse().CreateGridDefinitionTable(db, "Sample Grid Definition", ok);
+    CreateGridDefinitionTable(db, kSampleGridDefinitionTable, ok, progress);
   if (!ok)
     return;
   clsGridDefinition grid;
-  StoredTablesInUse().SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
+  SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
   if (ok)
-    StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, ok);
+    WriteGridDefinition(db, kGridDefinitionTable, grid, ok);
   if (ok)
-    StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, ok);
+    WriteGridDefinition(db, kSampleGridDefinitionTable, grid, ok);
   if (!ok)
     return;
-  StoredTablesInUse().BuildDefaultGeospatialParameters(n + 11, db);
+  BuildDefaultGeospatialParameters(n + 11, db, minE, minN, maxE, maxN, minZ, maxZ);
 
   progress.SetText("Building correlation model values.");
   progress.SetProgress(20);
@@ -368,25 +370,25 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
         failed();
         return;
       }
-      StoredTablesInUse().CreateGeospatialParametersTable(db, 0, flag, progress);
+      CreateGeospatialParametersTable(db, flag, progress);
       if (flag)
-        StoredTablesInUse().CreateGridDefinitionTable(db, "Grid Definition", flag);
+        CreateGridDefinitionTable(db, kGridDefinitionTable, flag, progress);
       if (flag)
-        StoredTablesInUse().CreateGridDefinitionTable(db, "Sample Grid Definition", flag);
+        CreateGridDefinitionTable(db, kSampleGridDefinitionTable, flag, progress);
       if (!flag) {
         failed();
         return;
       }
-      StoredTablesInUse().SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
+      SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
       if (flag)
-        StoredTablesInUse().WriteGridDefinition(db, "Grid Definition", grid, flag);
+        WriteGridDefinition(db, kGridDefinitionTable, grid, flag);
       if (flag)
-        StoredTablesInUse().WriteGridDefinition(db, "Sample Grid Definition", grid, flag);
+        WriteGridDefinition(db, kSampleGridDefinitionTable, grid, flag);
       if (!flag) {
         failed();
         return;
       }
-      StoredTablesInUse().BuildDefaultGeospatialParameters(11, db);
+      BuildDefaultGeospatialParameters(11, db, 0, 0, 1, 1, 0, 0);
       modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
     } else {
       bool scanned = false;

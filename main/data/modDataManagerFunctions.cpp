@@ -106,6 +106,27 @@ void AddToDataSummary(dao::Database &db, const std::vector<std::string> &names,
   rs->Close();
 }
 
+// The new contaminants' rows of "Geospatial Parameters": -999 in every setting, with the
+// eleven pooled rows moved behind them unchanged apart from their number. The pooled rows
+// pass through negative numbers so that no two rows share a key on the way.
+void AppendToGeospatialParameters(dao::Database &db, long previousCount, long added) {
+  if (added <= 0)
+    return;
+  db.Execute("UPDATE [Geospatial Parameters] SET [TableIndexer] = -([TableIndexer] + ?) WHERE [TableIndexer] > ?",
+             {dao::Value(added), dao::Value(previousCount)});
+  db.Execute("UPDATE [Geospatial Parameters] SET [TableIndexer] = -[TableIndexer] WHERE [TableIndexer] < 0");
+  db.TableDefs().Refresh();
+  const dao::TableDef &def = db.TableDefs("Geospatial Parameters");
+  auto rs = db.OpenRecordset("Geospatial Parameters", dao::dbOpenTable);
+  for (long i = 1; i <= added; ++i) {
+    rs->AddNew();
+    for (const auto &field : def.Fields())
+      rs->Set(field->Name(), field->Name() == "TableIndexer" ? dao::Value(previousCount + i) : dao::Value(-999.0));
+    rs->Update();
+  }
+  rs->Close();
+}
+
 } // namespace
 
 // A registration row that cannot be stored fails the call: the caller's transaction then
@@ -122,6 +143,8 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
     if (TableExists(db, table))
       AddToIndexTable(db, table, t == 1, names, cas, previousCount);
   }
+  if (TableExists(db, "Geospatial Parameters"))
+    AppendToGeospatialParameters(db, previousCount, added);
   if (TableExists(db, "Data Summary"))
     AddToDataSummary(db, names, cas, media, previousCount, mediaRecord);
   if (skip || !ok)

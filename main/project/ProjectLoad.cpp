@@ -10,6 +10,8 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/GISOverlayTranslation.h"
+#include "main/project/GeospatialParametersTable.h"
+#include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/PolygonLevelTables.h"
 #include "main/project/PriorLayerDesignTables.h"
@@ -18,6 +20,7 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
+#include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
@@ -104,6 +107,13 @@ void NewGeospatialParameters(long lastKey) {
     vbrt::IgnoreErrors([&] { gcolGeospatialParameters->Remove(key); });
     gcolGeospatialParameters->Add(key, std::make_shared<clsGeospatialParameters>());
   }
+}
+
+// Rows 1..entries of the stored estimation settings into the fresh collection, the remedial
+// design and the per-entry dose criteria and costs; a missing row fails the load.
+void ReadGeospatialParameters(dao::Database &database, long entries) {
+  db::ReadAllGeospatialParameters(database, entries, *gcolGeospatialParameters, *gclsRemedialDesign,
+                                  gadDoseCriteria, gadCostPerBlock, gbOperationSucceeded);
 }
 
 // Copies every listed report to its working copy; the first failure is reported and the
@@ -207,9 +217,10 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
                          storedCurrentDesign);
     db::ReadResultGalleryTable(database, gcolResults);
     bool ok = false;
-    StoredTablesInUse().ReadGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
-    StoredTablesInUse().ReadGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
+    db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
+    db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
     db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
+    db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
     db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
     if (!gbOperationSucceeded)
       return false;
@@ -282,6 +293,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     const long n = glNumberOfContaminants;
     if (glKOVAFileType == 2) {
       NewGeospatialParameters(11);
+      ReadGeospatialParameters(database, 11);
       galContaminantAnalysisIndex.assign(12, 0);
     } else if (glKOVAFileType == 1) {
       if (gbKOVAFileHasHardData) {
@@ -319,6 +331,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
 
       projectstatus::SetStatusText("Loading . . . Data Summaries.");
       NewGeospatialParameters(n + 11);
+      ReadGeospatialParameters(database, n + 11);
       db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
                           gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
       NamePooledEntries();

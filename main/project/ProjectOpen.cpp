@@ -4,6 +4,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/GeospatialParametersTable.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
@@ -144,22 +145,6 @@ void ShowMessage(const std::string &text, int buttons = forms::vbOKOnly) {
 void AbandonOpen() {
   gbDeleteWorkingCopyOnRelease = true;
   modMiscellaneousCode::ResetSession();
-}
-
-// Adds the two estimation fields to "Geospatial Parameters" of older files.
-void AddEstimationFieldsToGeospatialParameters(dao::Database &db) {
-  db.TableDefs().Refresh();
-  dao::TableDef *def = db.TableDefs().Find("Geospatial Parameters");
-  if (!def)
-    return;
-  if (!def->Fields().Find("Estimation Option")) {
-    def->Fields().Append(def->CreateField("Estimation Option", dao::dbLong));
-    db.Execute("UPDATE [Geospatial Parameters] SET [Estimation Option] = 1");
-  }
-  if (!def->Fields().Find("Estimation Percentile")) {
-    def->Fields().Append(def->CreateField("Estimation Percentile", dao::dbDouble));
-    db.Execute("UPDATE [Geospatial Parameters] SET [Estimation Percentile] = 0.5");
-  }
 }
 
 } // namespace
@@ -338,7 +323,7 @@ void OpenSteps() {
   // or the open fails, so no half-upgraded copy is loaded and later saved over the file.
   try {
     projecttables::Transaction upgrade;
-    AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
+    modDatabaseOperations::AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
     upgrade.Commit();
   } catch (const vbrt::RtError &e) {
     RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));

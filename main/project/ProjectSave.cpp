@@ -9,12 +9,15 @@
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/GeospatialParametersTable.h"
+#include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/PolygonLevelTables.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
+#include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -160,6 +163,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
   StoredTablesInUse().SaveTestParameters(database, *gclsQuantileTestParameters, ok);
   db::SaveResultGalleryTable(database, *gcolResults);
+  db::Write3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+  if (!ok)
+    vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
   db::SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
   if (ok)
     db::SaveLayerNames(database, *gcolLayerDesigns, ok);
@@ -173,8 +179,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   StoredTablesInUse().SaveNumberFormatTable(database, gasStatisticalFormats);
-  StoredTablesInUse().WriteGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
-  StoredTablesInUse().WriteGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
+  db::WriteGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
   db::SaveAnalysisTypeTable(database, *gclsAnalysisTypes, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
@@ -212,6 +218,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     }
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
+    db::SaveAllGeospatialParameters(database, n + 11, *gcolGeospatialParameters, gadDoseCriteria,
+                                    *gclsRemedialDesign, gadCostPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
     StoredTablesInUse().SaveLegendKeys(database, gasLegendKeys);
     db::CreateSoftDataSupportTable(database, n, galSoftDataSupport, ok);

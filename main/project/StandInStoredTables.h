@@ -25,16 +25,6 @@ public:
                              std::vector<long> &matches) override;
   void CreateCorrelationModelingTable(dao::Database &db) override;
   void CreateVariographyTable(dao::Database &db) override;
-  void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
-                                       kova::Feedback &feedback) override;
-  void BuildDefaultGeospatialParameters(long entries, dao::Database &db) override;
-  void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) override;
-  void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,
-                                double maximumNorthing, clsGridDefinition &grid, bool &ok) override;
-  void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
-                           bool &ok) override;
-  void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid,
-                          bool &ok) override;
   void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) override;
   void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) override;
   void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName, PriorValueClasses &classes,

@@ -58,17 +58,6 @@ public:
                                      std::vector<long> &matches) = 0;
   virtual void CreateCorrelationModelingTable(dao::Database &db) = 0;
   virtual void CreateVariographyTable(dao::Database &db) = 0;
-  virtual void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
-                                               kova::Feedback &feedback) = 0;
-  // One row per entry 1..entries with the default estimation option and percentile.
-  virtual void BuildDefaultGeospatialParameters(long entries, dao::Database &db) = 0;
-  virtual void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok) = 0;
-  virtual void SetDefaultGridDefinition(double minimumEasting, double minimumNorthing, double maximumEasting,
-                                        double maximumNorthing, clsGridDefinition &grid, bool &ok) = 0;
-  virtual void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
-                                   bool &ok) = 0;
-  virtual void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid,
-                                  bool &ok) = 0;
   // Entries 1..21 / 1..61.
   virtual void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) = 0;
   virtual void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) = 0;

@@ -195,7 +195,9 @@ TEST_F(ProjectOpenSaveTest, OlderFilesGainTheEstimationFieldsAndNewLegendNames) 
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
     db->Execute("DROP TABLE [Geospatial Parameters]");
     db->Execute("CREATE TABLE [Geospatial Parameters] ([TableIndexer] INTEGER PRIMARY KEY, [Other] INTEGER)");
-    db->Execute("INSERT INTO [Geospatial Parameters] VALUES (1, 5), (2, 6)");
+    // The eleven rows of a site without data, which its load reads.
+    db->Execute("INSERT INTO [Geospatial Parameters] VALUES (1, 5), (2, 6), (3, 0), (4, 0), (5, 0), (6, 0), "
+                "(7, 0), (8, 0), (9, 0), (10, 0), (11, 0)");
     projecttables::CreateKeyedTable(*db, "Legend Keys",
                                     {{"Keys", dao::dbText}, {"TableIndexer", dao::dbLong}});
     db->Execute("INSERT INTO [Legend Keys] VALUES ('Default Continuous', 1), ('Zida Scale', 2)");
@@ -207,7 +209,7 @@ TEST_F(ProjectOpenSaveTest, OlderFilesGainTheEstimationFieldsAndNewLegendNames) 
   EXPECT_EQ(gasLegendKeys[2], "Zida Scale");
   auto file = OpenFile(path);
   EXPECT_EQ(Rows(*file, "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
-            (Table{{"1", "0.5"}, {"1", "0.5"}}));
+            Table(11, {"1", "0.5"}));
 }
 
 TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
@@ -409,7 +411,9 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
     db->Execute("DROP TABLE [Geospatial Parameters]");
     db->Execute("CREATE TABLE [Geospatial Parameters] ([TableIndexer] INTEGER PRIMARY KEY, [Other] INTEGER)");
-    db->Execute("INSERT INTO [Geospatial Parameters] VALUES (1, 5), (2, 6)");
+    // The eleven rows of a site without data, which its load reads.
+    db->Execute("INSERT INTO [Geospatial Parameters] VALUES (1, 5), (2, 6), (3, 0), (4, 0), (5, 0), (6, 0), "
+                "(7, 0), (8, 0), (9, 0), (10, 0), (11, 0)");
     db->Close();
   }
   const size_t before = Bytes(path);
@@ -420,7 +424,7 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
   ASSERT_TRUE(gdbKOVAFile);
   ASSERT_GE(writes, 4); // two fields added, two columns filled
   Close();
-  const Table upgraded = {{"1", "0.5"}, {"1", "0.5"}};
+  const Table upgraded(11, {"1", "0.5"});
   for (const kova::test::FaultMode mode :
        {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     for (long failAt = 1; failAt <= writes; ++failAt) {

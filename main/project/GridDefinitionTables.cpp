@@ -1,0 +1,140 @@
+#include "main/project/GridDefinitionTables.h"
+
+#include "main/core/Feedback.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/project/KeyValueRows.h"
+#include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Database.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+#include <array>
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+const char *const kGridDefinitionTable = "Grid Definition";
+const char *const kSampleGridDefinitionTable = "Sample Grid Definition";
+
+namespace {
+
+constexpr long kRows = 6;
+const char *const kRowNames[kRows] = {"XBegin", "YBegin", "XSize", "YSize", "Number Of X", "Number Of Y"};
+constexpr long kDefaultBlocks = 50;
+
+std::array<double, kRows> NumbersOf(const clsGridDefinition &grid) {
+  return {grid.Xbegin(),
+          grid.Ybegin(),
+          grid.XSize(),
+          grid.YSize(),
+          static_cast<double>(grid.NumberOfX()),
+          static_cast<double>(grid.NumberOfY())};
+}
+
+// Row `row` (1..6) read from its stored value into the grid; the counts are rounded to a
+// whole number, halves to the even neighbour.
+void SetNumber(clsGridDefinition &grid, long row, double value) {
+  switch (row) {
+  case 1:
+    grid.setXbegin(value);
+    break;
+  case 2:
+    grid.setYbegin(value);
+    break;
+  case 3:
+    grid.setXSize(value);
+    break;
+  case 4:
+    grid.setYSize(value);
+    break;
+  case 5:
+    grid.setNumberOfX(vbrt::CLng(value));
+    break;
+  default:
+    grid.setNumberOfY(vbrt::CLng(value));
+    break;
+  }
+}
+
+} // namespace
+
+void CreateGridDefinitionTable(dao::Database &db, const std::string &table, bool &ok,
+                               kova::Feedback &feedback) {
+  ok = false;
+  feedback.SetMaximum(100);
+  feedback.SetProgress(0);
+  feedback.SetText("Constructing Grid Definition Table 0%");
+  Transaction transaction;
+  CreateKeyedTable(db, table,
+                   {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbDouble}});
+  auto rs = OpenKeyed(db, table);
+  for (long row = 1; row <= kRows; ++row) {
+    rs->AddNew();
+    rs->Set("Name", kRowNames[row - 1]);
+    rs->Set("Value", clsGridDefinition::kNotSet);
+    rs->Set("TableIndexer", row);
+    rs->Update();
+  }
+  rs->Close();
+  transaction.Commit();
+  feedback.SetProgress(100);
+  feedback.SetText("Constructing grid definition table 100%");
+  ok = true;
+}
+
+void WriteGridDefinition(dao::Database &db, const std::string &table, const clsGridDefinition &grid,
+                         bool &ok) {
+  ok = false;
+  const auto numbers = NumbersOf(grid);
+  Transaction transaction;
+  auto rs = OpenKeyed(db, table);
+  for (long row = 1; row <= kRows; ++row) {
+    SeekRowOrRaise(*rs, row);
+    rs->Edit();
+    rs->Set("Value", numbers[static_cast<size_t>(row - 1)]);
+    rs->Update();
+  }
+  rs->Close();
+  transaction.Commit();
+  ok = true;
+}
+
+void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefinition &grid, bool &ok) {
+  ok = false;
+  std::shared_ptr<dao::Recordset> rs;
+  try {
+    rs = OpenKeyed(db, table);
+  } catch (const vbrt::RtError &e) {
+    // Only a missing table is made anew; any other failure to open leaves the grid as it is.
+    if (e.Number() != dao::errTableNotFound)
+      return;
+    try {
+      bool created = false;
+      CreateGridDefinitionTable(db, table, created, kova::NoFeedback());
+      rs = OpenKeyed(db, table);
+    } catch (const vbrt::RtError &) {
+      return;
+    }
+  }
+  long read = 0;
+  for (long row = 1; row <= kRows; ++row)
+    if (vbrt::IgnoreErrors([&] { SetNumber(grid, row, StoredRowValue(*rs, row)); }))
+      ++read;
+  rs->Close();
+  ok = read == kRows;
+}
+
+void SetDefaultGridDefinition(double eastingMinimum, double northingMinimum, double eastingMaximum,
+                              double northingMaximum, clsGridDefinition &grid, bool &ok) {
+  ok = false;
+  grid.setNumberOfX(kDefaultBlocks);
+  grid.setNumberOfY(kDefaultBlocks);
+  grid.setXbegin(eastingMinimum);
+  grid.setYbegin(northingMinimum);
+  grid.setXSize((eastingMaximum - eastingMinimum) / kDefaultBlocks);
+  grid.setYSize((northingMaximum - northingMinimum) / kDefaultBlocks);
+  ok = true;
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,43 @@
+#include "main/project/ResultsTable.h"
+
+#include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/Hourglass.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <string>
+#include <vector>
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+const char *const kResultsTable = "Results Table";
+
+void CreateResultsTable(dao::Database &db, long numberOfContaminants, bool &ok) {
+  ok = false;
+  // The picture that asked for the table sets the pointer back when it has filled it.
+  forms::SetScreenMousePointer(forms::vbHourglass);
+  if (numberOfContaminants > kMostPooledContaminants) {
+    forms::MsgBox("Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.",
+                  forms::vbOKOnly);
+    return;
+  }
+  std::vector<FieldSpec> fields;
+  for (long i = 1; i <= numberOfContaminants; ++i)
+    fields.push_back({std::to_string(i), dao::dbDouble});
+  fields.push_back({"TableIndexer", dao::dbLong});
+  try {
+    Transaction transaction;
+    DropTableIfExists(db, kResultsTable);
+    CreateKeyedTable(db, kResultsTable, fields);
+    transaction.Commit();
+  } catch (const vbrt::RtError &) {
+    // The caller learns it from the flag; the previous table is still there.
+    return;
+  }
+  ok = true;
+}
+
+} // namespace modDatabaseOperations

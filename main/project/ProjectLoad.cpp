@@ -12,6 +12,7 @@
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -198,6 +199,9 @@ bool LoadTheWorkspace(dao::Database &database) {
     db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
     if (!gbOperationSucceeded)
       return false;
+    const long customAnalyses = gclsAnalysisTypes->Number() - 5;
+    db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
+    db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults);
 
     projectstatus::SetStatusText("Loading . . . HTML Reports.");
     db::ReadHTMLReportsList(database, *gcolHTMLReports);
@@ -255,6 +259,7 @@ bool LoadTheWorkspace(dao::Database &database) {
 
     projectstatus::SetStatusText("Loading . . . Legend Definitions.");
     db::ReadLegendKeys(database, gasLegendKeys);
+    db::ReadExpandedLegendCollection(database, gcolLegends);
     projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
     db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
                                 *gclsRiskParameters);

@@ -10,6 +10,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -130,7 +131,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
-  StoredTablesInUse().SaveNumberFormatTable(database, gasStatisticalFormats);
+  db::SaveNumberFormatTable(database, gasStatisticalFormats);
   StoredTablesInUse().WriteGridDefinition(database, "Grid Definition", *gclsProjectGridDefinition, ok);
   StoredTablesInUse().WriteGridDefinition(database, "Sample Grid Definition", *gclsSampleGridDefinition, ok);
   db::SaveAnalysisTypeTable(database, *gclsAnalysisTypes, ok);
@@ -140,6 +141,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating GIS . . .");
   db::WriteGISTable(database, glNumberOfGISLayers, gclsPictureProperties->ShowingGIS(), gaclsGISDraw);
   projectstatus::SetPanelText(statusBar, panel, "Updating Summary . . .");
+  db::SaveTitleFormats(database, *gcolTitles);
+  db::SaveAxisFormats(database, *gcolAxisFormats);
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
   db::WriteMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants,
                                  gclsPictureProperties->PaperStyle(), glNumberOfNewSamples,
@@ -170,8 +173,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
-    StoredTablesInUse().SaveLegendKeys(database, gasLegendKeys);
+    db::SaveLegendKeys(database, gasLegendKeys);
     db::CreateSoftDataSupportTable(database, n, galSoftDataSupport, ok);
+    db::SaveExpandedLegendCollection(database, *gcolLegends);
   }
   projectstatus::SetPanelText(statusBar, panel, "Finished.");
 }

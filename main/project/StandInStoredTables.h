@@ -39,14 +39,10 @@ public:
   void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok) override;
   void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok) override;
   void ReadLayerDesigns(dao::Database &db, colLayerDesigns &designs) override;
-  void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) override;
-  void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) override;
   void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName, PriorValueClasses &classes,
                                 bool &done) override;
   void AddDefaultLayerDesign(colLayerDesigns &designs, double verticalMinimum, double verticalMaximum,
                              long numberOfLayers, std::string &name) override;
-  void SaveTitleFormats(dao::Database &db, const colTitles &titles) override;
-  void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) override;
   void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                 const colVariographySets *sets) override;
 };

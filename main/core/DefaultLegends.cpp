@@ -11,8 +11,10 @@ void CreateDefaultLegends(std::vector<std::string> &legendKeys, std::shared_ptr<
   legends = std::make_shared<colLegends>();
   for (const char *name : {"Default Color", "Default Grayscale", "Default Categorical", "Zida Scale"}) {
     auto legend = std::make_shared<clsLegend>();
-    legend->setName(name);
-    legends->Add(legend);
+    if (std::string(name) == "Default Grayscale")
+      legend->MakeADefaultGrayscale();
+    legend->setKey(name);
+    legends->Add(legend, legend->Key());
   }
 }
 

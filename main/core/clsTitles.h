@@ -1,60 +1,66 @@
 #pragma once
-// Title sets and axis format sets of the pictures, keyed by picture content number as text
-// or by the name of a stored result.
+// The title set of one picture content (or of a stored result, keyed by its name): the
+// texts of the main, x, y and z titles per analysis basis, the fonts of the main, x and y
+// titles and their positions. The axis format sets live beside them under the same keys.
 #include <memory>
 #include <string>
 
-#include "main/core/KeyedCollection.h"
+#include "main/core/FormatSetCollection.h"
+#include "main/core/clsAxisFormats.h"
+#include "main/core/clsGraphicalViews.h"
+#include "main/core/clsPrimaryTitles.h"
 
-// A title set of one picture content (or of a stored result, keyed by its name).
 class clsTitles {
 public:
   const std::string &Key() const { return mvarKey; }
   void setKey(const std::string &value) { mvarKey = value; }
-  // Main, X, Y and Z title templates, and whether the main, X and Y titles change with the
-  // kind of analysis.
-  std::string MainTitle, XTitle, YTitle, ZTitle;
-  bool TitlesDependOnAnalysisKind = false;
+
+  clsPrimaryTitles &Maintitle() { return mvarMaintitle; }
+  const clsPrimaryTitles &Maintitle() const { return mvarMaintitle; }
+  clsPrimaryTitles &XTitle() { return mvarXTitle; }
+  const clsPrimaryTitles &XTitle() const { return mvarXTitle; }
+  clsPrimaryTitles &YTitle() { return mvarYTitle; }
+  const clsPrimaryTitles &YTitle() const { return mvarYTitle; }
+  clsPrimaryTitles &ZTitle() { return mvarZTitle; }
+  const clsPrimaryTitles &ZTitle() const { return mvarZTitle; }
+  clsGraphicalViews &XTitleXPosition() { return mvarXTitleXPosition; }
+  const clsGraphicalViews &XTitleXPosition() const { return mvarXTitleXPosition; }
+  clsGraphicalViews &XTitleYPosition() { return mvarXTitleYPosition; }
+  const clsGraphicalViews &XTitleYPosition() const { return mvarXTitleYPosition; }
+  clsGraphicalViews &YTitleXPosition() { return mvarYTitleXPosition; }
+  const clsGraphicalViews &YTitleXPosition() const { return mvarYTitleXPosition; }
+  clsGraphicalViews &YTitleYPosition() { return mvarYTitleYPosition; }
+  const clsGraphicalViews &YTitleYPosition() const { return mvarYTitleYPosition; }
+
+  std::string MainTitleFontName, XTitleFontName, YTitleFontName;
+  long MainTitleFontSize = 0, XTitleFontSize = 0, YTitleFontSize = 0;
+  bool MainTitleFontBold = false, XTitleFontBold = false, YTitleFontBold = false;
+  bool MainTitleFontItalic = false, XTitleFontItalic = false, YTitleFontItalic = false;
+  double MainTitleXPosition = 0, MainTitleYPosition = 0;
+  bool MainTitleIsAnalysisDependent = false, XTitleIsAnalysisDependent = false,
+       YTitleIsAnalysisDependent = false;
+  // The titles as last expanded for the results gallery.
   std::string ResultsGalleryMainTitle, ResultsGalleryXTitle, ResultsGalleryYTitle, ResultsGalleryZTitle;
+
   std::shared_ptr<clsTitles> Clone() const { return std::make_shared<clsTitles>(*this); }
+  // Makes the results gallery titles the set's fixed titles, the same for every analysis.
   void ApplyResultsGalleryTitleToAllTitles() {
-    TitlesDependOnAnalysisKind = false;
-    MainTitle = ResultsGalleryMainTitle;
-    XTitle = ResultsGalleryXTitle;
-    YTitle = ResultsGalleryYTitle;
-    ZTitle = ResultsGalleryZTitle;
+    MainTitleIsAnalysisDependent = false;
+    mvarMaintitle.setAnalysisDependent(false);
+    mvarMaintitle.setConcentrationBased(ResultsGalleryMainTitle);
+    XTitleIsAnalysisDependent = false;
+    mvarXTitle.setAnalysisDependent(false);
+    mvarXTitle.setConcentrationBased(ResultsGalleryXTitle);
+    YTitleIsAnalysisDependent = false;
+    mvarYTitle.setAnalysisDependent(false);
+    mvarYTitle.setConcentrationBased(ResultsGalleryYTitle);
+    mvarZTitle.setConcentrationBased(ResultsGalleryZTitle);
   }
 
 private:
   std::string mvarKey;
+  clsPrimaryTitles mvarMaintitle, mvarXTitle, mvarYTitle, mvarZTitle;
+  clsGraphicalViews mvarXTitleXPosition, mvarXTitleYPosition, mvarYTitleXPosition, mvarYTitleYPosition;
 };
 
-// The axis formats of one picture content (or of a stored result, keyed by its name).
-class clsAxisFormats {
-public:
-  const std::string &Key() const { return mvarKey; }
-  void setKey(const std::string &value) { mvarKey = value; }
-  std::string XFormat, YFormat;
-  std::shared_ptr<clsAxisFormats> Clone() const { return std::make_shared<clsAxisFormats>(*this); }
-
-private:
-  std::string mvarKey;
-};
-
-// Title or axis format sets keyed by picture content number as text or by result name
-// (keys compared without regard to case; a present key raises 457).
-template <class Set> class FormatSetCollection {
-public:
-  void Add(std::shared_ptr<Set> set, const std::string &key) { mCol.Add(key, std::move(set)); }
-  const std::shared_ptr<Set> &Item(const std::string &key) const { return mCol.Item(key); }
-  bool Contains(const std::string &key) const { return mCol.Contains(key); }
-  void Remove(const std::string &key) { mCol.Remove(key); }
-  long Count() const { return mCol.Count(); }
-  auto begin() const { return mCol.begin(); }
-  auto end() const { return mCol.end(); }
-
-private:
-  KeyedCollection<std::shared_ptr<Set>> mCol;
-};
 class colTitles : public FormatSetCollection<clsTitles> {};
-class colAxisFormats : public FormatSetCollection<clsAxisFormats> {};

@@ -19,6 +19,7 @@
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
 #include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/modDatabaseOperations.h"
@@ -224,6 +225,9 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
     if (!gbOperationSucceeded)
       return false;
+    const long customAnalyses = gclsAnalysisTypes->Number() - 5;
+    db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
+    db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults);
 
     projectstatus::SetStatusText("Loading . . . HTML Reports.");
     db::ReadHTMLReportsList(database, *gcolHTMLReports);
@@ -282,6 +286,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
 
     projectstatus::SetStatusText("Loading . . . Legend Definitions.");
     db::ReadLegendKeys(database, gasLegendKeys);
+    db::ReadExpandedLegendCollection(database, gcolLegends);
     projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
     db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
                                 *gclsRiskParameters);

@@ -9,6 +9,7 @@
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/StoredStyleTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -61,6 +62,33 @@ std::string NewerVersionMessageB(long major, long minor) {
   return NewerVersionLead(major, minor) +
          " A free upgrade of the program is available from the KOVA web site.";
 }
+
+namespace {
+
+// The legends of every file of this release line are read before its load: a file of an
+// older release takes its legends over from its older legend table, "Default Continuous" is
+// called "Default Color" from now on, and a file without the grayscale legend gains it.
+void TakeOverStoredLegends(dao::Database &db) {
+  modDatabaseOperations::ReadExpandedLegendCollection(db, gcolLegends);
+  bool hasGrayscale = false;
+  for (const auto &legend : *gcolLegends) {
+    if (legend->Key() == "Default Grayscale") {
+      hasGrayscale = true;
+      break;
+    }
+    if (legend->Key() == "Default Continuous")
+      legend->setKey("Default Color");
+  }
+  if (hasGrayscale)
+    return;
+  auto grayscale = std::make_shared<clsLegend>();
+  grayscale->MakeADefaultGrayscale();
+  if (!gcolLegends->Contains(grayscale->Key()))
+    gcolLegends->Add(grayscale, grayscale->Key());
+  modDatabaseOperations::SaveExpandedLegendCollection(db, *gcolLegends);
+}
+
+} // namespace
 
 namespace {
 
@@ -324,6 +352,7 @@ void OpenSteps() {
   try {
     projecttables::Transaction upgrade;
     modDatabaseOperations::AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
+    TakeOverStoredLegends(*gdbKOVAFile);
     upgrade.Commit();
   } catch (const vbrt::RtError &e) {
     RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));

@@ -16,6 +16,7 @@
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
 #include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/modDatabaseOperations.h"
@@ -178,7 +179,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
-  StoredTablesInUse().SaveNumberFormatTable(database, gasStatisticalFormats);
+  db::SaveNumberFormatTable(database, gasStatisticalFormats);
   db::WriteGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
   db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
   db::SaveAnalysisTypeTable(database, *gclsAnalysisTypes, ok);
@@ -188,6 +189,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating GIS . . .");
   db::WriteGISTable(database, glNumberOfGISLayers, gclsPictureProperties->ShowingGIS(), gaclsGISDraw);
   projectstatus::SetPanelText(statusBar, panel, "Updating Summary . . .");
+  db::SaveTitleFormats(database, *gcolTitles);
+  db::SaveAxisFormats(database, *gcolAxisFormats);
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
   db::SavePolygonLevels(database, gcolPolygonLevels.get());
   db::WriteMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants,
@@ -221,8 +224,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     db::SaveAllGeospatialParameters(database, n + 11, *gcolGeospatialParameters, gadDoseCriteria,
                                     *gclsRemedialDesign, gadCostPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
-    StoredTablesInUse().SaveLegendKeys(database, gasLegendKeys);
+    db::SaveLegendKeys(database, gasLegendKeys);
     db::CreateSoftDataSupportTable(database, n, galSoftDataSupport, ok);
+    db::SaveExpandedLegendCollection(database, *gcolLegends);
   }
   projectstatus::SetPanelText(statusBar, panel, "Finished.");
 }

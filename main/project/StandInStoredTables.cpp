@@ -6,7 +6,6 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
-#include "main/core/clsTitles.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
@@ -226,33 +225,6 @@ void StandInStoredTables::CreateVariographyTable(dao::Database &db) {
   });
 }
 
-namespace {
-void OneColumnList(dao::Database &db, const std::string &table, const std::string &field,
-                   const std::vector<std::string> &values, long upper, bool valueFirst) {
-  Transaction tx;
-  DropTableIfExists(db, table);
-  if (valueFirst)
-    CreateKeyedTable(db, table, {{field, dao::dbText, true}, {"TableIndexer", dao::dbLong}});
-  else
-    CreateKeyedTable(db, table, {{"TableIndexer", dao::dbLong}, {field, dao::dbText, true}});
-  auto rs = OpenKeyed(db, table);
-  for (long i = 1; i <= upper; ++i) {
-    rs->AddNew();
-    rs->Set(field, i < static_cast<long>(values.size()) ? values[static_cast<size_t>(i)] : std::string());
-    rs->Set("TableIndexer", i);
-    rs->Update();
-  }
-  rs->Close();
-  tx.Commit();
-}
-} // namespace
-
-void StandInStoredTables::SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) {
-  OneColumnList(db, "Number Format Table", "Statistical Formats", formats, 21, false);
-}
-
-void StandInStoredTables::SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) {
-  OneColumnList(db, "Legend Keys", "Keys", legendKeys, 61, true);
 }
 
 void StandInStoredTables::ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName,
@@ -276,31 +248,6 @@ void StandInStoredTables::ReadAlphaBetaIndexValues(dao::Database &db, const std:
   done = true;
 }
 
-namespace {
-template <class Collection>
-void RewriteKeyTable(dao::Database &db, const std::string &table, const Collection &collection) {
-  Transaction tx;
-  DropTableIfExists(db, table);
-  CreateKeyedTable(db, table, {{"TableIndexer", dao::dbLong}, {"Key", dao::dbText}});
-  auto rs = OpenKeyed(db, table);
-  long indexer = 0;
-  for (const auto &item : collection) {
-    rs->AddNew();
-    rs->Set("TableIndexer", ++indexer);
-    rs->Set("Key", item->Key());
-    rs->Update();
-  }
-  rs->Close();
-  tx.Commit();
-}
-} // namespace
-
-void StandInStoredTables::SaveTitleFormats(dao::Database &db, const colTitles &titles) {
-  RewriteKeyTable(db, "Title Formats", titles);
-}
-
-void StandInStoredTables::SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) {
-  RewriteKeyTable(db, "Axis Formats", formats);
 }
 
 // The correlation models keep no table of their own yet: nothing is written.

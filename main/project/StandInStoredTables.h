@@ -25,12 +25,8 @@ public:
                              std::vector<long> &matches) override;
   void CreateCorrelationModelingTable(dao::Database &db) override;
   void CreateVariographyTable(dao::Database &db) override;
-  void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) override;
-  void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) override;
   void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName, PriorValueClasses &classes,
                                 bool &done) override;
-  void SaveTitleFormats(dao::Database &db, const colTitles &titles) override;
-  void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) override;
   void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                 const colVariographySets *sets) override;
 };

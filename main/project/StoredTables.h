@@ -15,11 +15,9 @@ class clsDataSpatialExtent;
 class clsErrorReport;
 class clsGridDefinition;
 class clsTestParameters;
-class colAxisFormats;
 class colLayer;
 class colLayerDesigns;
 class colMARSSIMSampleDesigns;
-class colTitles;
 class colVariographySets;
 
 namespace dao {
@@ -58,15 +56,9 @@ public:
                                      std::vector<long> &matches) = 0;
   virtual void CreateCorrelationModelingTable(dao::Database &db) = 0;
   virtual void CreateVariographyTable(dao::Database &db) = 0;
-  // Entries 1..21 / 1..61.
-  virtual void SaveNumberFormatTable(dao::Database &db, const std::vector<std::string> &formats) = 0;
-  virtual void SaveLegendKeys(dao::Database &db, const std::vector<std::string> &legendKeys) = 0;
   // The value classes 1..NumberOfValues of the table prior name + " AlphaBetaIndexValues".
   virtual void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName,
                                         PriorValueClasses &classes, bool &done) = 0;
-  // "Title Formats" and "Axis Formats" with one row per key.
-  virtual void SaveTitleFormats(dao::Database &db, const colTitles &titles) = 0;
-  virtual void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) = 0;
   // The variography set of every contaminant 1..n.
   virtual void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                         const colVariographySets *sets) = 0;

@@ -1,6 +1,7 @@
 #include "main/results/ResultsGalleryStore.h"
 
 #include "main/data/modDataManagerFunctions.h"
+#include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
 #include "main/results/modResultsGalleryCode.h"
 
@@ -20,11 +21,11 @@ void SetResultsGalleryStore(ResultsGalleryStore *store) {
 }
 
 void ProjectResultsGalleryStore::SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) {
-  StoredTablesInUse().SaveAxisFormats(db, formats);
+  modDatabaseOperations::SaveAxisFormats(db, formats);
 }
 
 void ProjectResultsGalleryStore::SaveTitleFormats(dao::Database &db, const colTitles &titles) {
-  StoredTablesInUse().SaveTitleFormats(db, titles);
+  modDatabaseOperations::SaveTitleFormats(db, titles);
 }
 
 void ProjectResultsGalleryStore::SaveAResultGalleryNewSampleArray(

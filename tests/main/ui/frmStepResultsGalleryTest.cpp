@@ -193,13 +193,13 @@ protected:
     for (long content : {1, 8, 13, 34, 2}) {
       auto titles = std::make_shared<clsTitles>();
       titles->setKey(std::to_string(content));
-      titles->MainTitle = "|Analyte Name| map";
-      titles->TitlesDependOnAnalysisKind = true;
+      titles->Maintitle().setConcentrationBased("|Analyte Name| map");
+      titles->MainTitleIsAnalysisDependent = true;
       titles->ResultsGalleryMainTitle = "Stored |Analyte Name|";
       gcolTitles->Add(titles, titles->Key());
       auto formats = std::make_shared<clsAxisFormats>();
       formats->setKey(titles->Key());
-      formats->XFormat = "0.00";
+      formats->XAxisNumberFormat = "0.00";
       gcolAxisFormats->Add(formats, formats->Key());
     }
     gcolResults = std::make_shared<colResults>();
@@ -421,12 +421,14 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
 
   const auto titles = gcolTitles->Item(n);
   EXPECT_EQ(titles->Key(), n);
-  EXPECT_EQ(titles->MainTitle, "Stored |Analyte Name|");
-  EXPECT_FALSE(titles->TitlesDependOnAnalysisKind);
-  EXPECT_EQ(gcolTitles->Item("1")->MainTitle, "|Analyte Name| map");
-  EXPECT_EQ(gcolAxisFormats->Item(n)->XFormat, "0.00");
-  EXPECT_EQ(Rows("Title Formats"), 6);
-  EXPECT_EQ(Rows("Axis Formats"), 6);
+  EXPECT_EQ(titles->Maintitle().ConcentrationBased(), "Stored |Analyte Name|");
+  EXPECT_FALSE(titles->MainTitleIsAnalysisDependent);
+  EXPECT_EQ(gcolTitles->Item("1")->Maintitle().ConcentrationBased(), "|Analyte Name| map");
+  EXPECT_EQ(gcolAxisFormats->Item(n)->XAxisNumberFormat, "0.00");
+  // One block per set: the five picture contents and the new result, 41 title rows and 28
+  // axis format rows each (no custom analysis).
+  EXPECT_EQ(Rows("Title Formats"), 6 * 41);
+  EXPECT_EQ(Rows("Axis Formats"), 6 * 28);
 
   // Axis formats are written before title formats; the registration comes last.
   const auto &calls = store.calls;

@@ -1,0 +1,51 @@
+#pragma once
+// The axis format set of one picture content (or of a stored result, keyed by its name):
+// fonts, positions and number formats of the legend labels and of the x, y and z axes. The
+// legend's number format may differ by analysis basis.
+#include <memory>
+#include <string>
+
+#include "main/core/FormatSetCollection.h"
+#include "main/core/clsGraphicalViews.h"
+#include "main/core/clsPrimaryTitles.h"
+
+class clsAxisFormats {
+public:
+  const std::string &Key() const { return mvarKey; }
+  void setKey(const std::string &value) { mvarKey = value; }
+
+  clsPrimaryTitles &LegendNumberFormat() { return mvarLegendNumberFormat; }
+  const clsPrimaryTitles &LegendNumberFormat() const { return mvarLegendNumberFormat; }
+  clsGraphicalViews &XAxisXPosition() { return mvarXAxisXPosition; }
+  const clsGraphicalViews &XAxisXPosition() const { return mvarXAxisXPosition; }
+  clsGraphicalViews &XAxisYPosition() { return mvarXAxisYPosition; }
+  const clsGraphicalViews &XAxisYPosition() const { return mvarXAxisYPosition; }
+  clsGraphicalViews &YAxisXPosition() { return mvarYAxisXPosition; }
+  const clsGraphicalViews &YAxisXPosition() const { return mvarYAxisXPosition; }
+  clsGraphicalViews &YAxisYPosition() { return mvarYAxisYPosition; }
+  const clsGraphicalViews &YAxisYPosition() const { return mvarYAxisYPosition; }
+  clsGraphicalViews &ZAxisXPosition() { return mvarZAxisXPosition; }
+  const clsGraphicalViews &ZAxisXPosition() const { return mvarZAxisXPosition; }
+  clsGraphicalViews &ZAxisYPosition() { return mvarZAxisYPosition; }
+  const clsGraphicalViews &ZAxisYPosition() const { return mvarZAxisYPosition; }
+
+  std::string XAxisNumberFormat, YAxisNumberFormat, ZAxisNumberFormat;
+  std::string LegendAxisFontName, XAxisFontName, YAxisFontName, ZAxisFontName;
+  long LegendAxisFontSize = 0, XAxisFontSize = 0, YAxisFontSize = 0, ZAxisFontSize = 0;
+  bool LegendAxisFontBold = false, LegendAxisFontItalic = false;
+  bool XAxisFontBold = false, XAxisFontItalic = false;
+  bool YAxisFontBold = false, YAxisFontItalic = false;
+  bool ZAxisFontBold = false, ZAxisFontItalic = false;
+  double LegendAxisXPosition = 0, LegendAxisYPosition = 0;
+  bool LegendAxisIsAnalysisDependent = false;
+
+  std::shared_ptr<clsAxisFormats> Clone() const { return std::make_shared<clsAxisFormats>(*this); }
+
+private:
+  std::string mvarKey;
+  clsPrimaryTitles mvarLegendNumberFormat;
+  clsGraphicalViews mvarXAxisXPosition, mvarXAxisYPosition, mvarYAxisXPosition, mvarYAxisYPosition,
+      mvarZAxisXPosition, mvarZAxisYPosition;
+};
+
+class colAxisFormats : public FormatSetCollection<clsAxisFormats> {};

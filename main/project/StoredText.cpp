@@ -1,0 +1,67 @@
+#include "main/project/StoredText.h"
+
+#include "platform/dao/Value.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+#include <charconv>
+
+namespace storedtext {
+
+std::string DoubleText(double value) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  std::string text(buf, res.ptr);
+  for (char &c : text)
+    if (c == 'e')
+      c = 'E';
+  return text;
+}
+
+std::string LongText(long value) {
+  return std::to_string(value);
+}
+
+std::string BooleanText(bool value) {
+  return value ? "True" : "False";
+}
+
+namespace {
+
+// The number text of a cell, a lone comma taken as the decimal separator: files saved under
+// a comma locale hold "0,5", which must not read as 5.
+std::string NumberTextOf(const dao::Value &cell) {
+  if (cell.IsNull())
+    vbrt::Raise(94, "Invalid use of Null");
+  std::string text = cell.AsString();
+  if (text.find('.') == std::string::npos) {
+    const auto comma = text.find(',');
+    if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos)
+      text[comma] = '.';
+  }
+  return text;
+}
+
+} // namespace
+
+double ToDouble(const dao::Value &cell) {
+  if (!cell.IsNull() && !cell.IsText())
+    return cell.AsDouble();
+  return vbrt::CDbl(NumberTextOf(cell));
+}
+
+long ToLong(const dao::Value &cell) {
+  return vbrt::CLng(ToDouble(cell));
+}
+
+bool ToBool(const dao::Value &cell) {
+  if (!cell.IsNull() && !cell.IsText())
+    return cell.AsBool();
+  return vbrt::CBool(NumberTextOf(cell));
+}
+
+std::string ToText(const dao::Value &cell) {
+  return cell.IsNull() ? std::string() : cell.AsString();
+}
+
+} // namespace storedtext

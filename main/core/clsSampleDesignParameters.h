@@ -1,9 +1,9 @@
 #pragma once
 // Sample design settings: the parameters of every design kind and the statistical test
 // records they use, with their start values.
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -128,18 +128,72 @@ private:
   bool mvarMinimize = true;
 };
 
-// The 2D hot-spot design: the entries of the hot-spot boxes by box name.
+// The 2D hot-spot design: a regular sample grid laid out to find an elliptical hot spot,
+// with its cost plan and probability goal. Numbers not given are -999 once the design is
+// cleared; a new design holds 0 and False everywhere.
 class clsElipGrid {
 public:
   std::shared_ptr<clsElipGrid> Clone() const { return std::make_shared<clsElipGrid>(*this); }
-  double Entry(const std::string &box) const {
-    auto it = mvarEntries.find(box);
-    return it == mvarEntries.end() ? -999 : it->second;
+  // The state a new project starts from: every number -999, Ratio and Shape 1, flags False.
+  void SetToClearedValues() {
+    *this = clsElipGrid();
+    for (double *number : {&AnalysisCost, &Angle, &AxisLength, &Budget, &CollectionCost, &GridType,
+                           &HotSpotArea, &Probability, &ValidationCost, &XLength, &YLength})
+      *number = -999;
+    UnitsArea = UnitsAxis = UnitsXY = -999;
+    Ratio = Shape = 1;
   }
-  void setEntry(const std::string &box, double value) { mvarEntries[box] = value; }
+  // The value of the sample design step's box of that name (-999 for a box it has not).
+  double Entry(const std::string &box) const {
+    auto *member = Member(const_cast<clsElipGrid &>(*this), box);
+    return member ? *member : -999;
+  }
+  void setEntry(const std::string &box, double value) {
+    if (auto *member = Member(*this, box))
+      *member = value;
+  }
+
+  double AnalysisCost = 0;
+  double Angle = 0; // degrees 0 to 90, 99 for a random orientation
+  double AxisLength = 0;
+  double Budget = 0;
+  double CollectionCost = 0;
+  bool Cost = false;
+  bool GridDef = false;
+  double GridType = 0; // 1 square, 2 triangular, 3 rectangular
+  double HotSpotArea = 0;
+  bool HotSpotDef = false;
+  double Probability = 0;
+  bool ProbabilityGoal = false;
+  double Ratio = 0;
+  double Shape = 0;
+  long UnitsArea = 0;
+  long UnitsAxis = 0;
+  long UnitsXY = 0;
+  double ValidationCost = 0;
+  double XLength = 0;
+  double YLength = 0;
 
 private:
-  std::map<std::string, double> mvarEntries;
+  static double *Member(clsElipGrid &grid, const std::string &box) {
+    const std::pair<const char *, double clsElipGrid::*> boxes[] = {
+        {"txtbxXlength", &clsElipGrid::XLength},
+        {"txtbxYLength", &clsElipGrid::YLength},
+        {"txtbxRatio", &clsElipGrid::Ratio},
+        {"txtbxHotSpotArea", &clsElipGrid::HotSpotArea},
+        {"txtbxHotSpotAxisLength", &clsElipGrid::AxisLength},
+        {"txtbxDegrees", &clsElipGrid::Angle},
+        {"txtbxHotSpotShape", &clsElipGrid::Shape},
+        {"txtbxProbabilityGoal", &clsElipGrid::Probability},
+        {"txtbxAnalysisCost", &clsElipGrid::AnalysisCost},
+        {"txtbxValidationCost", &clsElipGrid::ValidationCost},
+        {"txtbxCollectionCost", &clsElipGrid::CollectionCost},
+        {"txtbxBudget", &clsElipGrid::Budget}};
+    for (const auto &[name, member] : boxes)
+      if (box == name)
+        return &(grid.*member);
+    return nullptr;
+  }
 };
 
 // The 3D hot-spot design; unset sizes are -1e20.

@@ -8,7 +8,7 @@
 #include "main/data/SampleText.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
-#include "main/project/StoredTables.h"
+#include "main/project/PriorTables.h"
 
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
@@ -41,7 +41,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
                          SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         PriorValueClasses &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         clsAlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
                          kova::Feedback &feedback) {
   feedback.SetText("Retrieving ...");
@@ -63,7 +63,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                                                                   northingResolution, layerDesignName,
                                                                   threshold, hasOnlyDefaultValues);
     bool done = false;
-    StoredTablesInUse().ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
+    ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
     RetrievePriorProbabilityData(db, prior, threshold, hasOnlyDefaultValues, eastingBlockSize,
                                  northingBlockSize);
   } else {

@@ -20,7 +20,14 @@
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/BackgroundMatchesTable.h"
+#include "main/project/MARSSIMDesignNamesTable.h"
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredTables.h"
+#include "main/project/TestParameterTables.h"
+#include "main/project/TwoDEllipGridTable.h"
+#include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -147,8 +154,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   const bool hasTime = roles.size() > 8 && roles[8] != -1;
   if (hasTime)
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  StoredTablesInUse().SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L),
-                                            ok);
+  modDatabaseOperations::SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L),
+                                                ok);
   if (ok)
     CreateTimeIntervalsTable(db, first, last, first, last, ok);
   if (!ok)
@@ -298,7 +305,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     // Each writer's success flag is read before the next one may set it.
     auto saveTest = [&](const clsTestParameters &parameters) {
       if (flag)
-        StoredTablesInUse().SaveTestParameters(db, parameters, flag);
+        modDatabaseOperations::SaveTestParameters(db, parameters, flag);
     };
     saveTest(*rankSum);
     saveTest(*signTest);
@@ -311,11 +318,11 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       SaveAnalysisTypeTable(db, analysisTypes, flag);
     if (flag)
-      StoredTablesInUse().SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
+      modDatabaseOperations::SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
     if (flag)
       CreateNonDetectOptionTable(db);
     if (flag)
-      StoredTablesInUse().SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
+      modDatabaseOperations::SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
     if (!flag) {
       failed();
       return;
@@ -332,15 +339,18 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       StoredTablesInUse().CreateVariographyTable(db);
     if (flag)
-      StoredTablesInUse().CreateProfessionalJudgmentManagerTable(db, flag);
+      modDatabaseOperations::CreateProfessionalJudgmentManagerTable(db, flag);
     if (flag)
       CreateGlobalBoundariesTable(db);
     if (flag)
       SaveResultGalleryTable(db, colResults());
     if (flag)
-      StoredTablesInUse().CreateSampleDesignsTable(db, flag);
-    if (flag)
-      StoredTablesInUse().SaveTwoDEllipGridParameters(db, flag);
+      modDatabaseOperations::CreateSampleDesignsTable(db, flag);
+    if (flag) {
+      clsElipGrid hotSpotDesign;
+      hotSpotDesign.SetToClearedValues();
+      modDatabaseOperations::SaveTwoDEllipGridParameters(db, hotSpotDesign, flag);
+    }
     const bool withoutData = dataFilePath.empty();
     CreateFileTypeTable(db, withoutData ? 2 : 1, !withoutData);
 
@@ -363,7 +373,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       names.assign(1, std::string());
       modDatabaseOperations::AppendPooledMediaNames(names, 0, media);
       if (flag)
-        StoredTablesInUse().SaveBackgroundMatches(db, 0, names, {}, flag);
+        modDatabaseOperations::SaveBackgroundMatches(db, 0, names, {0L}, flag);
       if (flag)
         modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, progress, flag);
       if (!flag) {

@@ -36,7 +36,7 @@ class Recordset;
 class TableDef;
 } // namespace dao
 
-struct PriorValueClasses;
+class clsAlphaBetaData;
 
 namespace kova {
 class Feedback;
@@ -233,7 +233,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
                          const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
                          SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
                          const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         PriorValueClasses &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
+                         clsAlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
                          double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
                          kova::Feedback &feedback);
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,

@@ -5,6 +5,8 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -19,9 +21,15 @@
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/BackgroundMatchesTable.h"
+#include "main/project/MARSSIMDesignNamesTable.h"
+#include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
+#include "main/project/TestParameterTables.h"
 #include "main/project/ThreeDimensionalEllipGridTable.h"
+#include "main/project/TwoDEllipGridTable.h"
+#include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
@@ -142,15 +150,37 @@ void OpenWorkingCopiesOfReports() {
 
 void ReadTestParameterTables(dao::Database &database) {
   bool ok = false;
-  StoredTablesInUse().ReadTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
-  StoredTablesInUse().ReadTestParameters(database, *gclsSignTestParameters, ok);
-  StoredTablesInUse().ReadTestParameters(database, *gclsQuantileTestParameters, ok);
+  db::ReadTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
+  db::ReadTestParameters(database, *gclsSignTestParameters, ok);
+  db::ReadTestParameters(database, *gclsQuantileTestParameters, ok);
   // Files made before the MARSSIM rank-sum table existed keep its defaults.
-  vbrt::IgnoreErrors([&] {
-    StoredTablesInUse().ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(),
-                                           ok);
-  });
-  StoredTablesInUse().ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+  vbrt::IgnoreErrors(
+      [&] { db::ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok); });
+  db::ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+}
+
+// The MARSSIM designs, linked to the polygon levels and layer designs just read; each keeps
+// the project database its own sample table lives in.
+void ReadMARSSIMDesignTable(dao::Database &database) {
+  bool ok = false;
+  const colPolygonLevels noLevels;
+  if (!gcolMARSSIMSampleDesigns)
+    gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  db::ReadMARSSIMDesigns(database, gcolPolygonLevels ? *gcolPolygonLevels : noLevels, *gcolLayerDesigns,
+                         *gcolMARSSIMSampleDesigns, ok);
+  for (const auto &design : *gcolMARSSIMSampleDesigns)
+    design->setKOVAFile(gdbKOVAFile);
+}
+
+void ReadSampleDesignTable(dao::Database &database) {
+  bool ok = false;
+  db::SampleDesignSettings settings{glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,
+                                    gdSeparationDistance};
+  db::ReadSampleDesigns(database, settings, *gclsAOCSampleDesignParameters, *gclsSampleDesignParameters, ok);
+  glSampleDesignID = settings.sampleDesignID;
+  glNumberOfNewSamples = settings.numberOfNewSamples;
+  gbUseSeparationDistance = settings.useSeparationDistance;
+  gdSeparationDistance = settings.separationDistance;
 }
 
 } // namespace
@@ -216,12 +246,16 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     std::string storedCurrentDesign;
     db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
                          storedCurrentDesign);
+    ReadMARSSIMDesignTable(database);
     db::ReadResultGalleryTable(database, gcolResults);
+    ReadSampleDesignTable(database);
     bool ok = false;
     db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
     db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
     db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
     db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+    if (gclsElipGrid)
+      db::ReadTwoDEllipGridParameters(database, *gclsElipGrid, ok);
     db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
     if (!gbOperationSucceeded)
       return false;
@@ -236,7 +270,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
 
     projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
     clsErrorReport report;
-    StoredTablesInUse().ReadUserDefinedSampleDesignNames(database, gasUserDefinedSampleNames, report);
+    db::ReadUserDefinedSampleDesignNames(database, gasUserDefinedSampleNames, report);
     if (report.ErrorID() != 0) {
       gbOperationSucceeded = false;
       return false;
@@ -331,7 +365,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
       }
       gasCASNumbers.assign(Entries(), std::string());
       galContaminantAnalysisIndex.assign(Entries(), 0);
-      StoredTablesInUse().ReadBackgroundMatches(database, n, galBackgroundMatches);
+      db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok);
       db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok);
 
       projectstatus::SetStatusText("Loading . . . Data Summaries.");

@@ -16,9 +16,14 @@
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/BackgroundMatchesTable.h"
+#include "main/project/MARSSIMDesignNamesTable.h"
+#include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
 #include "main/project/StoredTables.h"
+#include "main/project/TestParameterTables.h"
 #include "main/project/ThreeDimensionalEllipGridTable.h"
+#include "main/project/TwoDEllipGridTable.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -145,6 +150,10 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
 
 void ReopenWorkingCopy(const std::string &workingCopy) {
   vbrt::IgnoreErrors([&] { gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy); });
+  // The MARSSIM designs read their own sample tables from the reopened database.
+  if (gcolMARSSIMSampleDesigns)
+    for (const auto &design : *gcolMARSSIMSampleDesigns)
+      design->setKOVAFile(gdbKOVAFile);
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
@@ -156,13 +165,16 @@ std::vector<std::string> UserSampleNamesOrNew() {
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
   bool ok = false;
   db::WriteSiteBoundary(database, *gclsSiteBoundaries);
-  StoredTablesInUse().SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
-  StoredTablesInUse().SaveTestParameters(database, *gclsSignTestParameters, ok);
-  StoredTablesInUse().SaveMARSSIMDesigns(database, *gcolMARSSIMSampleDesigns, ok);
-  StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(),
-                                         ok);
-  StoredTablesInUse().SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
-  StoredTablesInUse().SaveTestParameters(database, *gclsQuantileTestParameters, ok);
+  db::SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
+  db::SaveTestParameters(database, *gclsSignTestParameters, ok);
+  db::SaveMARSSIMDesigns(database, *gcolMARSSIMSampleDesigns, ok);
+  db::SaveTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
+  db::SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+  db::SaveTestParameters(database, *gclsQuantileTestParameters, ok);
+  db::WriteSampleDesigns(database,
+                         {glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance, gdSeparationDistance},
+                         *gclsSampleDesignParameters, *gclsAOCSampleDesignParameters, ok);
+  db::SaveTwoDEllipGridParameters(database, gclsElipGrid ? *gclsElipGrid : clsElipGrid(), ok);
   db::SaveResultGalleryTable(database, *gcolResults);
   db::Write3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
   if (!ok)
@@ -207,7 +219,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     const long n = glNumberOfContaminants;
     db::WriteDataSummary(database, n, gabLogTransformed, gabContaminantMayBeIncluded,
                          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
-    StoredTablesInUse().SaveBackgroundMatches(database, n, gasContaminantNames, galBackgroundMatches, ok);
+    db::SaveBackgroundMatches(database, n, gasContaminantNames, galBackgroundMatches, ok);
     if (gbKOVAFileHasHardData) {
       db::WriteDuplicateOptions(database, *gclsDuplicatesData, ok);
       const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;

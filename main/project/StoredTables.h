@@ -1,6 +1,6 @@
 #pragma once
 // The project tables that belong to subsystems whose own table code is not in the program
-// yet: statistical test parameters, sample designs, priors, grid definitions, layer designs,
+// yet: grid definitions, layer designs,
 // geospatial parameters, title and axis formats, number formats, legend keys, correlation
 // models and the statistical lookup tables. Project creation, load and save, the imports and
 // the results gallery reach them only through this interface; the table code of each owner
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "main/core/PriorValueClasses.h"
 
 class clsDataSpatialExtent;
 class clsErrorReport;
@@ -35,30 +34,8 @@ public:
   virtual const std::vector<std::string> &StatisticalTableNames() = 0;
   // Copies the 26 tables (fields, key index and rows) from the statistical database.
   virtual void AddStatisticalTablesToAccessDatabase(dao::Database &statistics, dao::Database &project) = 0;
-  // Test parameter tables: "Description", "Value" (Text), "TableIndexer"; rows Alpha, Beta,
-  // LBGR, Standard Deviation. The record names its table.
-  virtual void SaveTestParameters(dao::Database &db, const clsTestParameters &parameters, bool &ok) = 0;
-  virtual void ReadTestParameters(dao::Database &db, clsTestParameters &parameters, bool &ok) = 0;
-  virtual void SaveMARSSIMDesigns(dao::Database &db, const colMARSSIMSampleDesigns &designs, bool &ok) = 0;
-  // Names indexed from 1.
-  virtual void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names,
-                                          bool &ok) = 0;
-  virtual void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string> &names,
-                                                clsErrorReport &report) = 0;
-  virtual void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) = 0;
-  virtual void CreateSampleDesignsTable(dao::Database &db, bool &ok) = 0;
-  virtual void SaveTwoDEllipGridParameters(dao::Database &db, bool &ok) = 0;
-  // Names and matches indexed from 1.
-  virtual void SaveBackgroundMatches(dao::Database &db, long numberOfContaminants,
-                                     const std::vector<std::string> &names, const std::vector<long> &matches,
-                                     bool &ok) = 0;
-  virtual void ReadBackgroundMatches(dao::Database &db, long numberOfContaminants,
-                                     std::vector<long> &matches) = 0;
   virtual void CreateCorrelationModelingTable(dao::Database &db) = 0;
   virtual void CreateVariographyTable(dao::Database &db) = 0;
-  // The value classes 1..NumberOfValues of the table prior name + " AlphaBetaIndexValues".
-  virtual void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName,
-                                        PriorValueClasses &classes, bool &done) = 0;
   // The variography set of every contaminant 1..n.
   virtual void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                         const colVariographySets *sets) = 0;

@@ -1,5 +1,5 @@
 #include "main/core/Feedback.h"
-#include "main/core/PriorValueClasses.h"
+#include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
@@ -125,7 +125,7 @@ TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   double threshold = 0, eb = 0, nb = 0;
   std::string layerDesign;
   clsDataSpatialExtent extent;
-  PriorValueClasses alphaBeta;
+  clsAlphaBetaData alphaBeta;
   TextFeedback feedback;
   RetrieveAnalyteData(*p.db, 1, q, p.fieldNames, p.numberOfContaminants, p.mediaRecord, dups, p.names, false,
                       spread, s, flags, count, nonDetects, p.roles, extent, alphaBeta, defaults, threshold,

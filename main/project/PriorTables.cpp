@@ -1,0 +1,263 @@
+#include "main/project/PriorTables.h"
+
+#include "main/core/clsAlphaBetaData.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+
+#include <functional>
+
+using namespace projecttables;
+
+namespace modDatabaseOperations {
+
+namespace {
+
+// More blocks than this would not fit in the memory of the machines the program runs on.
+constexpr long long kMostBlocks = 100'000'000;
+constexpr double kNoPriorValue = -1e20;
+
+// A prior's name names tables only when the program's name rule accepts it.
+const std::string &Checked(const std::string &priorName) {
+  if (priorName.empty() || !modMiscellaneousCode::NameIsAcceptable(priorName))
+    vbrt::Raise(dao::errInvalidName, "'" + priorName + "' is not a valid name.");
+  return priorName;
+}
+
+void TellUpdateFailure(const vbrt::RtError &e) {
+  forms::MsgBox(
+      QString::fromStdString("An error (" + e.Description() + ") has occurred updating the KOVA file."),
+      forms::vbOKOnly);
+}
+
+double NumberOf(dao::Recordset &rs, const char *field) {
+  const dao::Value v = rs.Fields(field).Value();
+  if (v.IsNull())
+    vbrt::Raise(94, "Invalid use of Null");
+  return v.AsDouble();
+}
+
+// Walks the block table in "TableIndexer" order; block n must be the n-th row, so a
+// missing block ends the walk with "no current record" at that block. The block-value
+// readers count an empty table as an error whatever the grid.
+void ForEachBlock(dao::Database &db, const std::string &table, long blocks, bool emptyIsError,
+                  const std::function<void(dao::Recordset &, long)> &take) {
+  auto rs = OpenKeyed(db, table);
+  if ((blocks > 0 || emptyIsError) && rs->Eof())
+    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+  for (long n = 1; n <= blocks; ++n) {
+    if (rs->Eof() || rs->Fields("TableIndexer").Value().AsLong() != n)
+      vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+    take(*rs, n);
+    rs->MoveNext();
+  }
+  rs->Close();
+}
+
+// Rewrites a block table from its value fields, one row per block, in one transaction.
+// A failure is told in the message of the prior's block writers.
+void RewriteBlockTable(dao::Database &db, const std::string &priorName,
+                       std::string (*tableName)(const std::string &), const std::vector<const char *> &fields,
+                       const PriorBlockGrid &grid, const std::function<std::vector<double>(long)> &values,
+                       bool &ok) {
+  ok = false;
+  try {
+    const std::string table = tableName(Checked(priorName));
+    const long blocks = grid.Blocks();
+    Transaction tx;
+    DropTableIfExists(db, table);
+    std::vector<FieldSpec> specs;
+    for (const char *field : fields)
+      specs.push_back({field, dao::dbDouble});
+    specs.push_back({"TableIndexer", dao::dbLong});
+    CreateKeyedTable(db, table, specs);
+    auto rs = OpenKeyed(db, table);
+    for (long n = 1; n <= blocks; ++n) {
+      const std::vector<double> row = values(n);
+      rs->AddNew();
+      for (size_t f = 0; f < fields.size(); ++f)
+        rs->Set(fields[f], row[f]);
+      rs->Set("TableIndexer", n);
+      rs->Update();
+    }
+    rs->Close();
+    tx.Commit();
+    ok = true;
+  } catch (const vbrt::RtError &e) {
+    TellUpdateFailure(e);
+  }
+}
+
+template <typename T> const T &Block(const std::vector<T> &list, long n) {
+  if (n < 0 || static_cast<size_t>(n) >= list.size())
+    vbrt::Raise(9, "Subscript out of range");
+  return list[static_cast<size_t>(n)];
+}
+
+// Runs a block-value read: arrays already re-created, any failure ends it with ok False.
+void Quietly(bool &ok, const std::function<void()> &read) {
+  ok = false;
+  try {
+    read();
+    ok = true;
+  } catch (const vbrt::RtError &) {
+  }
+}
+
+} // namespace
+
+long PriorBlockGrid::Blocks() const {
+  if (nx <= 0 || ny <= 0 || layers <= 0)
+    return 0;
+  const long long blocks = static_cast<long long>(nx) * ny * layers;
+  if (blocks > kMostBlocks)
+    vbrt::Raise(7, "Out of memory");
+  return static_cast<long>(blocks);
+}
+
+std::string AlphaBetaIndexValuesTableName(const std::string &priorName) {
+  return priorName + " AlphaBetaIndexValues";
+}
+std::string AlphaBetaStorageTableName(const std::string &priorName) {
+  return priorName + " AlphaBeta Storage";
+}
+std::string PriorStorageTableName(const std::string &priorName) {
+  return priorName + " Storage";
+}
+
+void CreateAlphaBetaIndexValuesTable(dao::Database &db, const std::string &priorName,
+                                     const clsAlphaBetaData &classes, bool &ok) {
+  ok = false;
+  const std::string table = AlphaBetaIndexValuesTableName(Checked(priorName));
+  Transaction tx;
+  DropTableIfExists(db, table);
+  CreateKeyedTable(db, table,
+                   {{"Alpha", dao::dbDouble},
+                    {"Beta", dao::dbDouble},
+                    {"Color", dao::dbLong},
+                    {"TableIndexer", dao::dbLong}});
+  auto rs = OpenKeyed(db, table);
+  for (long k = 1; k <= classes.NumberOfValues(); ++k) {
+    rs->AddNew();
+    rs->Set("Alpha", classes.alpha(k));
+    rs->Set("Beta", classes.beta(k));
+    rs->Set("Color", classes.color(k));
+    rs->Set("TableIndexer", k);
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+  ok = true;
+}
+
+void WriteAlphaBetaIndexValues(dao::Database &db, const std::string &priorName,
+                               const clsAlphaBetaData &classes, bool &ok) {
+  ok = false;
+  const std::string table = AlphaBetaIndexValuesTableName(Checked(priorName));
+  Transaction tx;
+  auto rs = OpenKeyed(db, table);
+  for (long k = 1; k <= classes.NumberOfValues(); ++k) {
+    SeekRowOrRaise(*rs, k);
+    rs->Edit();
+    rs->Set("Alpha", classes.alpha(k));
+    rs->Set("Beta", classes.beta(k));
+    rs->Set("Color", classes.color(k));
+    rs->Update();
+  }
+  rs->Close();
+  tx.Commit();
+  ok = true;
+}
+
+void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName, clsAlphaBetaData &classes,
+                              bool &ok) {
+  ok = false;
+  auto rs = OpenKeyed(db, AlphaBetaIndexValuesTableName(Checked(priorName)));
+  for (long k = 1; k <= classes.NumberOfValues(); ++k) {
+    SeekRowOrRaise(*rs, k);
+    const double alpha = NumberOf(*rs, "Alpha");
+    const double beta = NumberOf(*rs, "Beta");
+    const long color = vbrt::CLng(NumberOf(*rs, "Color"));
+    classes.setAlpha(k, alpha);
+    classes.setBeta(k, beta);
+    classes.setColor(k, color);
+  }
+  rs->Close();
+  ok = true;
+}
+
+void SaveAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool &ok,
+                          const std::vector<long> &blockClasses, const PriorBlockGrid &grid) {
+  RewriteBlockTable(
+      db, priorName, AlphaBetaStorageTableName, {"AlphaBetaIndex"}, grid,
+      [&](long n) { return std::vector<double>{static_cast<double>(Block(blockClasses, n))}; }, ok);
+}
+
+void SavePriorStorage(dao::Database &db, const std::string &priorName, bool &ok,
+                      const std::vector<double> &probabilities, const std::vector<double> &variances,
+                      const PriorBlockGrid &grid) {
+  RewriteBlockTable(
+      db, priorName, PriorStorageTableName, {"Probability", "Variance"}, grid,
+      [&](long n) {
+        return std::vector<double>{Block(probabilities, n), Block(variances, n)};
+      },
+      ok);
+}
+
+void ReadAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool &ok,
+                          std::vector<long> &blockClasses, const PriorBlockGrid &grid) {
+  ok = false;
+  const long blocks = grid.Blocks();
+  blockClasses.assign(static_cast<size_t>(blocks) + 1, 0L);
+  ForEachBlock(db, AlphaBetaStorageTableName(Checked(priorName)), blocks, false,
+               [&](dao::Recordset &rs, long n) {
+                 blockClasses[static_cast<size_t>(n)] = vbrt::CLng(NumberOf(rs, "AlphaBetaIndex"));
+               });
+  ok = true;
+}
+
+void ReadPriorProbabilityAndVariance(dao::Database &db, const std::string &priorName, bool &ok,
+                                     std::vector<double> &probabilities, std::vector<double> &variances,
+                                     const PriorBlockGrid &grid, long &valuedBlocks) {
+  Quietly(ok, [&] {
+    const long blocks = grid.Blocks();
+    probabilities.assign(static_cast<size_t>(blocks) + 1, 0.0);
+    variances.assign(static_cast<size_t>(blocks) + 1, 0.0);
+    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), blocks, true,
+                 [&](dao::Recordset &rs, long n) {
+                   const double p = NumberOf(rs, "Probability");
+                   const double v = NumberOf(rs, "Variance");
+                   probabilities[static_cast<size_t>(n)] = p;
+                   variances[static_cast<size_t>(n)] = v;
+                   if (p != kNoPriorValue && v != kNoPriorValue)
+                     ++valuedBlocks;
+                 });
+  });
+}
+
+void ReadPriorVariance(dao::Database &db, const std::string &priorName, bool &ok,
+                       std::vector<double> &variances, const PriorBlockGrid &grid) {
+  Quietly(ok, [&] {
+    const long blocks = grid.Blocks();
+    variances.assign(static_cast<size_t>(blocks) + 1, 0.0);
+    ForEachBlock(
+        db, PriorStorageTableName(Checked(priorName)), blocks, true,
+        [&](dao::Recordset &rs, long n) { variances[static_cast<size_t>(n)] = NumberOf(rs, "Variance"); });
+  });
+}
+
+void ReadPriorProbability(dao::Database &db, const std::string &priorName, bool &ok,
+                          std::vector<double> &probabilities, const PriorBlockGrid &grid) {
+  Quietly(ok, [&] {
+    const long blocks = grid.Blocks();
+    probabilities.assign(static_cast<size_t>(blocks) + 1, 0.0);
+    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), blocks, true,
+                 [&](dao::Recordset &rs, long n) {
+                   probabilities[static_cast<size_t>(n)] = NumberOf(rs, "Probability");
+                 });
+  });
+}
+
+} // namespace modDatabaseOperations

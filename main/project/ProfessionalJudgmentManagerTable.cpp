@@ -1,0 +1,40 @@
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+
+#include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Database.h"
+
+namespace modDatabaseOperations {
+
+const std::vector<std::pair<std::string, int>> &ProfessionalJudgmentManagerFields() {
+  static const std::vector<std::pair<std::string, int>> fields = {
+      {"Name", dao::dbText},
+      {"Threshold", dao::dbDouble},
+      {"EastingMinimum", dao::dbDouble},
+      {"EastingMaximum", dao::dbDouble},
+      {"NorthingMinimum", dao::dbDouble},
+      {"NorthingMaximum", dao::dbDouble},
+      {"EastingBlockResolution", dao::dbLong},
+      {"NorthingBlockResolution", dao::dbLong},
+      {"Layer Design", dao::dbText},
+      {"HasUserDefinedAlphaAndBetaValues", dao::dbBoolean},
+      {"HasOnlyDefaultValues", dao::dbBoolean}};
+  return fields;
+}
+
+void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) {
+  ok = false;
+  projecttables::Transaction tx;
+  auto def = db.CreateTableDef("Professional Judgment Manager");
+  for (const auto &[name, type] : ProfessionalJudgmentManagerFields()) {
+    auto field = def->CreateField(name, type);
+    // Only the prior's name may be empty text; its layer design must be named.
+    if (name == "Name")
+      field->SetAllowZeroLength(true);
+    def->Fields().Append(field);
+  }
+  db.TableDefs().Append(def);
+  tx.Commit();
+  ok = true;
+}
+
+} // namespace modDatabaseOperations

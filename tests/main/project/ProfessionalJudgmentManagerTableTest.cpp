@@ -1,0 +1,45 @@
+// "Professional Judgment Manager": the empty list of priors a project starts with.
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+using namespace projecttest;
+using namespace modDatabaseOperations;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+class ProfessionalJudgmentManagerTableTest : public ProjectTest {};
+
+TEST_F(ProfessionalJudgmentManagerTableTest, CreatedEmptyAndNeverOverAnExistingTable) {
+  auto db = NewDatabase("p.kvd");
+  bool ok = false;
+  CreateProfessionalJudgmentManagerTable(*db, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Professional Judgment Manager]"), (Table{{"0"}}));
+  // A row as the new-prior command adds it; the flag nobody writes reads False.
+  db->Execute(
+      "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold], [EastingMinimum], "
+      "[EastingMaximum], [NorthingMinimum], [NorthingMaximum], [EastingBlockResolution], "
+      "[NorthingBlockResolution], [Layer Design], [HasOnlyDefaultValues]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+      "?, ?)",
+      {dao::Value("Prior A"), 2.5, 0.0, 500.0, 0.0, 100.0, 50L, 10L, dao::Value("Geobayesian 1"), true});
+  EXPECT_EQ(Rows(*db, "SELECT [HasUserDefinedAlphaAndBetaValues], [HasOnlyDefaultValues] FROM [Professional "
+                      "Judgment Manager]"),
+            (Table{{"False", "True"}}));
+  const std::vector<std::string> before = Content(*db);
+  ok = true;
+  EXPECT_THROW(CreateProfessionalJudgmentManagerTable(*db, ok), vbrt::RtError);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Content(*db), before);
+}
+
+TEST_F(ProfessionalJudgmentManagerTableTest, AFailedCreationLeavesNoTable) {
+  ExpectEveryWriterKeepsTheDatabase({{"create", [](dao::Database &) {},
+                                      [](dao::Database &db) {
+                                        bool ok = false;
+                                        CreateProfessionalJudgmentManagerTable(db, ok);
+                                      }}});
+}
+
+} // namespace

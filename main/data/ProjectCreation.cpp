@@ -16,8 +16,10 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
+#include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -195,6 +197,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
 
   progress.SetText("Building correlation model values.");
   progress.SetProgress(20);
+  BuildDefaultCorrelationModels(n, db);
   CreateSoftDataSupportTable(db, n, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
   if (!ok)
     return;
@@ -325,9 +328,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
     if (flag)
-      StoredTablesInUse().CreateCorrelationModelingTable(db);
+      CreateCorrelationModelingTable(db);
     if (flag)
-      StoredTablesInUse().CreateVariographyTable(db);
+      CreateVariographyTable(db);
     if (flag)
       StoredTablesInUse().CreateProfessionalJudgmentManagerTable(db, flag);
     if (flag)

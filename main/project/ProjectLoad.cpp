@@ -7,8 +7,10 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
@@ -262,11 +264,14 @@ bool LoadTheWorkspace(dao::Database &database) {
     // the current analyte's own samples.
     gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
     gbDataAre3D = gbThreeDFramework;
+    gcolVariographySets = std::make_shared<colVariographySets>();
 
     const long n = glNumberOfContaminants;
     if (glKOVAFileType == 2) {
       NewGeospatialParameters(11);
       galContaminantAnalysisIndex.assign(12, 0);
+      for (long i = 0; i <= 11; ++i)
+        gcolVariographySets->Add(std::to_string(i));
     } else if (glKOVAFileType == 1) {
       if (gbKOVAFileHasHardData) {
         long count = 0;
@@ -309,6 +314,10 @@ bool LoadTheWorkspace(dao::Database &database) {
       IndexContaminantsByMedia();
 
       projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
+      for (long i = 1; i <= n + 11; ++i)
+        gcolVariographySets->Add(std::to_string(i));
+      for (long i = 1; i <= n; ++i)
+        db::ReadCorrelationModels(database, i, *gcolVariographySets->Item(std::to_string(i)));
       projectstatus::ShowLoadProgress(100);
       projectstatus::SetStatusText("Loading first item . . .");
       long numberIncluded = 0;

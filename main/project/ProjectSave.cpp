@@ -6,8 +6,10 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredTables.h"
@@ -277,7 +279,13 @@ void AddGalleryItemAsDataItem(long mediaId) {
       galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
     CountIncludedContaminantsPerMedia();
     projectstatus::ShowLoadProgress(70);
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    for (long i = 1; i <= n + 11; ++i)
+      gcolVariographySets->Add(std::to_string(i));
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
+    for (long i = 1; i <= n && gdbKOVAFile; ++i)
+      modDatabaseOperations::ReadCorrelationModels(*gdbKOVAFile, i,
+                                                   *gcolVariographySets->Item(std::to_string(i)));
   });
 }
 

@@ -212,20 +212,6 @@ void StandInStoredTables::ReadBackgroundMatches(dao::Database &db, long numberOf
   rs->Close();
 }
 
-void StandInStoredTables::CreateCorrelationModelingTable(dao::Database &db) {
-  vbrt::IgnoreErrors([&] {
-    CreateKeyedTable(db, "Correlation Modeling Table",
-                     {{"TableIndexer", dao::dbLong}, {"Contaminant", dao::dbLong}, {"Model", dao::dbLong}});
-  });
-}
-
-void StandInStoredTables::CreateVariographyTable(dao::Database &db) {
-  vbrt::IgnoreErrors([&] {
-    CreateKeyedTable(db, "Variography Table",
-                     {{"TableIndexer", dao::dbLong}, {"Contaminant", dao::dbLong}, {"Lag", dao::dbDouble}});
-  });
-}
-
 void StandInStoredTables::CreateGeospatialParametersTable(dao::Database &db, long, bool &ok,
                                                           kova::Feedback &feedback) {
   ok = false;
@@ -573,9 +559,6 @@ void StandInStoredTables::SaveTitleFormats(dao::Database &db, const colTitles &t
 void StandInStoredTables::SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) {
   RewriteKeyTable(db, "Axis Formats", formats);
 }
-
-// The correlation models keep no table of their own yet: nothing is written.
-void StandInStoredTables::SaveAllCorrelationModels(dao::Database &, long, const colVariographySets *) {}
 
 StoredTables &StoredTablesInUse() {
   static StandInStoredTables tables;

@@ -23,8 +23,6 @@ public:
                              bool &ok) override;
   void ReadBackgroundMatches(dao::Database &db, long numberOfContaminants,
                              std::vector<long> &matches) override;
-  void CreateCorrelationModelingTable(dao::Database &db) override;
-  void CreateVariographyTable(dao::Database &db) override;
   void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
                                        kova::Feedback &feedback) override;
   void BuildDefaultGeospatialParameters(long entries, dao::Database &db) override;
@@ -47,6 +45,4 @@ public:
                              long numberOfLayers, std::string &name) override;
   void SaveTitleFormats(dao::Database &db, const colTitles &titles) override;
   void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) override;
-  void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
-                                const colVariographySets *sets) override;
 };

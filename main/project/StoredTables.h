@@ -20,7 +20,6 @@ class colLayer;
 class colLayerDesigns;
 class colMARSSIMSampleDesigns;
 class colTitles;
-class colVariographySets;
 
 namespace dao {
 class Database;
@@ -56,8 +55,6 @@ public:
                                      bool &ok) = 0;
   virtual void ReadBackgroundMatches(dao::Database &db, long numberOfContaminants,
                                      std::vector<long> &matches) = 0;
-  virtual void CreateCorrelationModelingTable(dao::Database &db) = 0;
-  virtual void CreateVariographyTable(dao::Database &db) = 0;
   virtual void CreateGeospatialParametersTable(dao::Database &db, long numberOfContaminants, bool &ok,
                                                kova::Feedback &feedback) = 0;
   // One row per entry 1..entries with the default estimation option and percentile.
@@ -87,9 +84,6 @@ public:
   // "Title Formats" and "Axis Formats" with one row per key.
   virtual void SaveTitleFormats(dao::Database &db, const colTitles &titles) = 0;
   virtual void SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) = 0;
-  // The variography set of every contaminant 1..n.
-  virtual void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
-                                        const colVariographySets *sets) = 0;
 };
 
 // The implementation in use.

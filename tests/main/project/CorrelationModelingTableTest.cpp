@@ -345,6 +345,11 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveSaveCloseAndReopen) {
   const std::string path = dir + "/models.kvd";
   CreateWithData(path);
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  // Creation wrote one default row per contaminant, none for the pooled entries.
+  for (const char *table : {kModels, kDirections})
+    EXPECT_EQ(Rows(*gdbKOVAFile, std::string("SELECT TableIndexer FROM [") + table + "] ORDER BY 1"),
+              (Table{{"1"}, {"2"}, {"3"}}))
+        << table;
   Reopen(path);
   ASSERT_EQ(glNumberOfContaminants, 3);
   ASSERT_TRUE(gcolVariographySets);
@@ -372,6 +377,21 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveSaveCloseAndReopen) {
   ExpectSameSet(*gcolVariographySets->Item("1"), first, "contaminant 1");
   ExpectSameSet(*gcolVariographySets->Item("2"), edited, "contaminant 2");
   ExpectSameSet(*gcolVariographySets->Item("3"), defaults, "contaminant 3");
+}
+
+TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveSets) {
+  using namespace modGlobalVariables;
+  const std::string path = dir + "/site.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  for (const char *table : {kModels, kDirections})
+    EXPECT_EQ(Rows(*gdbKOVAFile, std::string("SELECT COUNT(*) FROM [") + table + "]"), (Table{{"0"}}))
+        << table;
+  Reopen(path);
+  ASSERT_TRUE(gcolVariographySets);
+  EXPECT_EQ(gcolVariographySets->Count(), 12);
+  for (long key = 0; key <= 11; ++key)
+    EXPECT_EQ(gcolVariographySets->Item(std::to_string(key))->Cutoff(0).Cutoff, 0) << key;
 }
 
 } // namespace

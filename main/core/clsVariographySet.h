@@ -1,101 +1,54 @@
 #pragma once
-// Variography sets: per contaminant the cutoffs 0 to 10 with their experimental variogram
-// directions and correlation models.
+// The variography of one contaminant: eleven cutoffs at positions 0 to 10. Position 0 is the
+// data themselves (value 0); positions 1 to n hold the indicator cutoffs in use in
+// ascending order of value, positions n+1 to 10 free cutoffs whose value is the missing
+// value. A set is reset with -999 when it is made, so it is usable at once.
 #include <array>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "main/core/KeyedCollection.h"
+#include "main/core/clsVariographyCutoff.h"
 
-// One experimental variogram direction of a cutoff.
-class clsVariographyDirection {
-public:
-  double LagNumber = -999, LagLength = -999, LagTolerance = -999;
-  double HorizontalAngle = -999, HorizontalTolerance = -999, HorizontalBandwidth = -999;
-  double VerticalAngle = -999, VerticalTolerance = -999, VerticalBandwidth = -999;
-  bool UseOnlySelectedData = false;
-  // Set when the picture request took this direction's parameters as given.
-  bool Parameterized = false;
-};
-
-// One nested correlation structure: model code, contribution, ranges and angles.
-struct clsCorrelationStructure {
-  long Model = 0;
-  double Contribution = -999, MajorRange = -999, MinorRange = -999, VerticalRange = -999;
-  double HorizontalAngle = -999, VerticalAngle = -999, Rotation = -999;
-  bool ThreeDimensional = false;
-};
-
-// The variogram and correlation model of one cutoff (0 = the ordinary kriging model).
-class clsVariographyCutoff {
-public:
-  bool LogNormal = false;
-  long DirectionIndex = 0;
-  double CutoffValue = -999;
-  double Nugget = -999;
-  clsCorrelationStructure CorrelationFirst, CorrelationSecond;
-  clsVariographyDirection Major, Minor;
-  // Whether the cutoff holds a usable correlation model: the nugget and every used
-  // structure (model code above 0, at least one) with its contribution, ranges and angles.
-  bool IsComplete() const {
-    auto usable = [](const clsCorrelationStructure &s) {
-      if (s.Contribution == -999 || s.MajorRange == -999 || s.MinorRange == -999 || s.HorizontalAngle == -999)
-        return false;
-      return !s.ThreeDimensional ||
-             (s.VerticalRange != -999 && s.VerticalAngle != -999 && s.Rotation != -999);
-    };
-    if (Nugget == -999 || (CorrelationFirst.Model <= 0 && CorrelationSecond.Model <= 0))
-      return false;
-    return (CorrelationFirst.Model <= 0 || usable(CorrelationFirst)) &&
-           (CorrelationSecond.Model <= 0 || usable(CorrelationSecond));
-  }
-};
-
-// The cutoffs 0 to 10 of one contaminant.
 class clsVariographySet {
 public:
-  clsVariographyCutoff &Cutoff(long number) { return mvarCutoffs.at(static_cast<size_t>(number)); }
-  // The number of indicator cutoffs 1 to 10 whose value is set.
-  long Count() const {
-    long count = 0;
-    for (size_t i = 1; i < mvarCutoffs.size(); ++i)
-      if (mvarCutoffs[i].CutoffValue != -999)
-        ++count;
-    return count;
-  }
-  // The values of cutoffs 1 to Count in cutoff order, from index 1 (entry 0 unused).
-  std::vector<double> ReturnArrayOfCutoffValues() const {
-    std::vector<double> values{0.0};
-    for (long i = 1; i <= Count(); ++i)
-      values.push_back(mvarCutoffs[static_cast<size_t>(i)].CutoffValue);
-    return values;
-  }
-  const clsVariographyCutoff &Cutoff(long number) const {
-    return mvarCutoffs.at(static_cast<size_t>(number));
-  }
-  // Hands the flag to both directions of every cutoff whose value is set (and the model's).
-  void UseOnlySelectedData(bool value) {
-    for (size_t i = 0; i < mvarCutoffs.size(); ++i)
-      if (i == 0 || mvarCutoffs[i].CutoffValue != -999) {
-        mvarCutoffs[i].Major.UseOnlySelectedData = value;
-        mvarCutoffs[i].Minor.UseOnlySelectedData = value;
-      }
-  }
+  clsVariographySet() { ReSetClass(-999); }
+
+  // The cutoff object at a position 0..10 itself; another position raises error 9.
+  clsVariographyCutoff &Cutoff(long position);
+  const clsVariographyCutoff &Cutoff(long position) const;
+  // Puts a copy of the cutoff, flags included, at the position.
+  void setCutoff(long position, const clsVariographyCutoff &cutoff);
+
+  // Inserts a copy of the cutoff before the first indicator cutoff whose value is greater
+  // or equal; false, and nothing changed, when ten are in use.
+  bool AddCutoff(const clsVariographyCutoff &newCutoff);
+  // Gives the indicator cutoff of the old value the new one and restores the order; false
+  // when the new value is missing or in use, or no cutoff has the old one.
+  bool ChangeCutoffValue(double oldCutoff, double newCutoff);
+  // Removes the indicator cutoff of that value; false when there is none.
+  bool DeleteCutoff(double cutoffValue);
+  // Positions 1..10 whose value is set.
+  long Count() const;
+  // How many of positions 1..10 the set's own operations have filled.
+  long NumberOfIndicatorCutoffs() const { return mNumberOfIndicatorCutoffs; }
+  double MissingValue() const { return mMissing; }
+  // Eleven fresh cutoffs: position 0 with value 0, the others indicator cutoffs unset, none
+  // in use.
+  void ReSetClass(double missingValue);
+  // The values of cutoffs 1..Count from index 1 (entry 0 unused).
+  std::vector<double> ReturnArrayOfCutoffValues() const;
+  // A copy of the first indicator cutoff of that value; a reset cutoff when there is none.
+  clsVariographyCutoff ReturnCutoffAssociatedWithCutoffValue(double cutoffValue) const;
+  // Copies every position of the source (values only, the positions keep their flags).
+  void SetClass(const clsVariographySet &source);
+  // Hands the flag to both directions of every cutoff whose value is set (and position 0).
+  void UseOnlySelectedData(bool value);
 
 private:
-  std::array<clsVariographyCutoff, 11> mvarCutoffs{};
+  void SortIndicatorCutoffs();
+
+  std::array<clsVariographyCutoff, 11> mCutoffs{};
+  long mNumberOfIndicatorCutoffs = 0;
+  double mMissing = -999;
 };
 
-// The variography sets keyed by contaminant number as text (contaminants only).
-class colVariographySets {
-public:
-  void Add(const std::string &key, std::shared_ptr<clsVariographySet> set) { mCol.Add(key, std::move(set)); }
-  const std::shared_ptr<clsVariographySet> &Item(const std::string &key) const { return mCol.Item(key); }
-  long Count() const { return mCol.Count(); }
-  auto begin() const { return mCol.begin(); }
-  auto end() const { return mCol.end(); }
-
-private:
-  KeyedCollection<std::shared_ptr<clsVariographySet>> mCol;
-};
+#include "main/core/colVariographySets.h"

@@ -16,6 +16,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
@@ -24,10 +25,11 @@
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "main/project/SampleDesignsTable.h"
-#include "main/project/StoredTables.h"
+#include "main/project/StatisticalTables.h"
 #include "main/project/TestParameterTables.h"
 #include "main/project/TwoDEllipGridTable.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
+#include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -205,6 +207,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
 
   progress.SetText("Building correlation model values.");
   progress.SetProgress(20);
+  BuildDefaultCorrelationModels(n, db);
   CreateSoftDataSupportTable(db, n, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
   if (!ok)
     return;
@@ -281,11 +284,11 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   progress.ShowProgress();
 
   try {
-    StoredTablesInUse().AddStatisticalTablesToAccessDatabase(*statistics, db);
+    modDatabaseOperations::AddStatisticalTablesToAccessDatabase(*statistics, db);
     // Every new project must carry the lookup tables; a copy that missed one fails here
     // and not much later in a statistical test.
     db.TableDefs().Refresh();
-    for (const auto &name : StoredTablesInUse().StatisticalTableNames())
+    for (const auto &name : modDatabaseOperations::StatisticalTableNames())
       if (!db.TableDefs().Find(name))
         vbrt::Raise(dao::errTableNotFound, "The statistical table '" + name + "' could not be copied");
   } catch (const vbrt::RtError &e) {
@@ -335,9 +338,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
     if (flag)
-      StoredTablesInUse().CreateCorrelationModelingTable(db);
+      CreateCorrelationModelingTable(db);
     if (flag)
-      StoredTablesInUse().CreateVariographyTable(db);
+      CreateVariographyTable(db);
     if (flag)
       modDatabaseOperations::CreateProfessionalJudgmentManagerTable(db, flag);
     if (flag)

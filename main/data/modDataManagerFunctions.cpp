@@ -3,7 +3,10 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsVariographySet.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
 
 #include "platform/dao/Database.h"
@@ -129,6 +132,18 @@ void AppendToGeospatialParameters(dao::Database &db, long previousCount, long ad
 
 } // namespace
 
+// Each new contaminant's variography rows hold the default models and lags, so that loading
+// the project reads a set for every contaminant.
+void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousCount, long added) {
+  for (long i = 1; i <= added; ++i) {
+    clsVariographySet set;
+    set.ReSetClass(-999);
+    modDatabaseOperations::SetDefaultCorrelationModels(set);
+    modDatabaseOperations::SetDefaultVariographyLags(set);
+    modDatabaseOperations::WriteCorrelationModels(db, previousCount + i, set);
+  }
+}
+
 // A registration row that cannot be stored fails the call: the caller's transaction then
 // keeps the project as it was. Only the reading of the date range is done with errors
 // ignored; its limits are written only when it was read.
@@ -147,6 +162,8 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
     AppendToGeospatialParameters(db, previousCount, added);
   if (TableExists(db, "Data Summary"))
     AddToDataSummary(db, names, cas, media, previousCount, mediaRecord);
+  if (TableExists(db, "Correlation Modeling Table"))
+    WriteDefaultVariographyForNewContaminants(db, previousCount, added);
   if (skip || !ok)
     return;
   const long time = primaryDataColumns.at(modDatabaseOperations::kRoleTime);

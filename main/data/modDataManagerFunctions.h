@@ -26,6 +26,8 @@ void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &
 // import. (The editor window in which the analyst corrects rows is not in the program yet.)
 void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
                                   long numberOfColumns, const std::string &tableName, bool &goOn);
+// Writes the default variography rows of contaminants previousCount + 1 to previousCount + added.
+void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousCount, long added);
 // Registers new contaminants (1-based lists) in the project's per-contaminant tables after
 // the m registered ones: the index tables and Data Summary (whose pooled rows move behind
 // them); then, unless skipped, the date limits and the number of contaminants.

@@ -9,8 +9,10 @@
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
@@ -25,7 +27,6 @@
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
-#include "main/project/StoredTables.h"
 #include "main/project/TestParameterTables.h"
 #include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/TwoDEllipGridTable.h"
@@ -328,12 +329,15 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     // the current analyte's own samples.
     gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
     gbDataAre3D = gbThreeDFramework;
+    gcolVariographySets = std::make_shared<colVariographySets>();
 
     const long n = glNumberOfContaminants;
     if (glKOVAFileType == 2) {
       NewGeospatialParameters(11);
       ReadGeospatialParameters(database, 11);
       galContaminantAnalysisIndex.assign(12, 0);
+      for (long i = 0; i <= 11; ++i)
+        gcolVariographySets->Add(std::to_string(i));
     } else if (glKOVAFileType == 1) {
       if (gbKOVAFileHasHardData) {
         long count = 0;
@@ -377,6 +381,10 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
       IndexContaminantsByMedia();
 
       projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
+      for (long i = 1; i <= n + 11; ++i)
+        gcolVariographySets->Add(std::to_string(i));
+      for (long i = 1; i <= n; ++i)
+        db::ReadCorrelationModels(database, i, *gcolVariographySets->Item(std::to_string(i)));
       projectstatus::ShowLoadProgress(100);
       projectstatus::SetStatusText("Loading first item . . .");
       long numberIncluded = 0;

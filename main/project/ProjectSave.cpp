@@ -6,9 +6,11 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
@@ -20,7 +22,6 @@
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
-#include "main/project/StoredTables.h"
 #include "main/project/TestParameterTables.h"
 #include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/project/TwoDEllipGridTable.h"
@@ -393,7 +394,13 @@ void AddGalleryItemAsDataItem(long mediaId) {
       galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
     CountIncludedContaminantsPerMedia();
     projectstatus::ShowLoadProgress(70);
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    for (long i = 1; i <= n + 11; ++i)
+      gcolVariographySets->Add(std::to_string(i));
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
+    for (long i = 1; i <= n && gdbKOVAFile; ++i)
+      modDatabaseOperations::ReadCorrelationModels(*gdbKOVAFile, i,
+                                                   *gcolVariographySets->Item(std::to_string(i)));
   });
 }
 

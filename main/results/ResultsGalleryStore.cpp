@@ -1,9 +1,10 @@
 #include "main/results/ResultsGalleryStore.h"
 
 #include "main/data/modDataManagerFunctions.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/StoredStyleTables.h"
-#include "main/project/StoredTables.h"
 #include "main/results/modResultsGalleryCode.h"
+#include "platform/vbrt/RtError.h"
 
 namespace results {
 
@@ -82,7 +83,10 @@ void ProjectResultsGalleryStore::SaveAResultGalleryGeneralInformation(dao::Datab
 
 void ProjectResultsGalleryStore::SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                                           const colVariographySets *sets) {
-  StoredTablesInUse().SaveAllCorrelationModels(db, numberOfContaminants, sets);
+  // Without variography sets there is nothing the registration could keep.
+  if (!sets)
+    vbrt::Raise(91, "Object variable or With block variable not set");
+  modDatabaseOperations::SaveAllCorrelationModels(db, numberOfContaminants, *sets);
 }
 
 void ProjectResultsGalleryStore::AddResultToContaminantTables(const std::string &resultName,

@@ -738,12 +738,12 @@ void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCu
   cutoff.Nugget = Numeric(nugget) ? stepformstore::Number(nugget) : -999;
   // Row 0 of the model grid describes the first structure, row 1 the second.
   auto load = [&](clsCorrelationStructure &s, const char *list, int row) {
-    s.Model = stepformstore::TableEntry(modelOfComboIndex, stepformstore::ListIndex(*this, list), 0);
-    double *values[] = {&s.Contribution,    &s.MajorRange,    &s.MinorRange, &s.VerticalRange,
-                        &s.HorizontalAngle, &s.VerticalAngle, &s.Rotation};
+    s.StructureID = stepformstore::TableEntry(modelOfComboIndex, stepformstore::ListIndex(*this, list), 0);
+    double *values[] = {&s.Contribution, &s.MajorRange,    &s.MinorRange, &s.ZRange,
+                        &s.HorizontalAngle, &s.VerticalAngle, &s.RotationAboutMajorAxis};
     for (int c = 0; c < 7; ++c)
       *values[c] = stepformstore::Cell(*this, "grdCorrelationModelParameters", row, c);
-    s.ThreeDimensional = threeDimensional;
+    s.ThreeDimensionalModel = threeDimensional;
   };
   load(cutoff.CorrelationFirst, "cmbFirstCorrelationModel", 0);
   load(cutoff.CorrelationSecond, "cmbSecondCorrelationModel", 1);
@@ -754,13 +754,17 @@ void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff 
   // Column 0 of the variography grid is the major direction, column 1 the minor; rows in
   // the order of the members below.
   auto load = [&](clsVariographyDirection &d, int column) {
-    double *horizontal[] = {&d.LagNumber,       &d.LagLength,           &d.LagTolerance,
-                            &d.HorizontalAngle, &d.HorizontalTolerance, &d.HorizontalBandwidth};
-    for (int r = 0; r < 6; ++r)
-      *horizontal[r] = stepformstore::Cell(*this, "grdVariographyParameters", r, column);
+    // The number of lags is a whole number: the cell's value rounded, halves to even; one
+    // beyond a whole number's range counts as not given.
+    const double lags = stepformstore::Cell(*this, "grdVariographyParameters", 0, column);
+    d.LagNumber = std::fabs(lags) <= 2147483647.0 ? vbrt::CLng(lags) : -999;
+    double *horizontal[] = {&d.LagLength, &d.LagTolerance, &d.HorizontalAngle, &d.HorizontalAngleTolerance,
+                            &d.HorizontalBandwidth};
+    for (int r = 1; r < 6; ++r)
+      *horizontal[r - 1] = stepformstore::Cell(*this, "grdVariographyParameters", r, column);
     if (!threeDFramework)
       return;
-    double *vertical[] = {&d.VerticalAngle, &d.VerticalTolerance, &d.VerticalBandwidth};
+    double *vertical[] = {&d.ZAngle, &d.ZAngleTolerance, &d.ZBandwidth};
     for (int r = 0; r < 3; ++r)
       *vertical[r] = stepformstore::Cell(*this, "grdVariographyParameters", 6 + r, column);
   };

@@ -26,7 +26,7 @@
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/project/CorrelationModelTables.h"
+#include "main/project/CorrelationModelingTable.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
@@ -465,7 +465,6 @@ void frmControlPanel::HalfwayLoad() {
     gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(s.minimizeAreaOfConcern);
   }
   // The one write to the project file, last, once every setting is in place.
-  if (s.variography)
-    project::CurrentCorrelationModelTables().WriteCorrelationModels(gdbKOVAFile.get(), chemical,
-                                                                    *s.variography);
+  if (s.variography && gdbKOVAFile)
+    modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography);
 }

@@ -4,58 +4,77 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 
-namespace projecttest {
+namespace {
 
-std::vector<std::vector<std::string>> FileRows(const std::string &path, const std::string &sql) {
-  std::vector<std::vector<std::string>> rows;
+using Cell = std::function<std::string(sqlite3_stmt *, int)>;
+
+// Runs the query on the file opened read-only; every cell goes through `cell` (Null is
+// "<null>"). Raises when the file or the query fails.
+std::vector<std::vector<std::string>> Query(const std::string &path, const std::string &sql, const Cell &cell) {
   sqlite3 *db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << "cannot open " << path;
     sqlite3_close(db);
-    return rows;
+    throw std::runtime_error("cannot open " + path);
   }
   sqlite3_stmt *statement = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+    const std::string message = sqlite3_errmsg(db);
     sqlite3_close(db);
-    return rows;
+    throw std::runtime_error(message + " in " + sql);
   }
+  std::vector<std::vector<std::string>> rows;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     std::vector<std::string> row;
-    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-      switch (sqlite3_column_type(statement, c)) {
-      case SQLITE_NULL:
-        row.emplace_back("<null>");
-        break;
-      case SQLITE_INTEGER:
-        row.push_back(std::to_string(sqlite3_column_int64(statement, c)));
-        break;
-      case SQLITE_FLOAT: {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", sqlite3_column_double(statement, c));
-        row.emplace_back(buffer);
-        break;
-      }
-      default:
-        row.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(statement, c)));
-      }
-    }
-    rows.push_back(row);
+    for (int c = 0; c < sqlite3_column_count(statement); ++c)
+      row.push_back(sqlite3_column_type(statement, c) == SQLITE_NULL ? "<null>" : cell(statement, c));
+    rows.push_back(std::move(row));
   }
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return rows;
 }
 
-namespace {
-std::string Literal(const std::string &text) {
-  std::string out = "'";
-  for (char c : text)
-    out += c == '\'' ? std::string("''") : std::string(1, c);
-  return out + "'";
+std::string SqliteText(sqlite3_stmt *statement, int c) {
+  return reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
 }
+
+std::string ExactText(sqlite3_stmt *statement, int c) {
+  switch (sqlite3_column_type(statement, c)) {
+  case SQLITE_INTEGER:
+    return std::to_string(sqlite3_column_int64(statement, c));
+  case SQLITE_FLOAT: {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", sqlite3_column_double(statement, c));
+    return buffer;
+  }
+  default:
+    return SqliteText(statement, c);
+  }
+}
+
+// A text as an SQL string literal.
+std::string Literal(const std::string &text) {
+  std::string quoted = "'";
+  for (char c : text)
+    quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted + "'";
+}
+
 } // namespace
+
+namespace projecttest {
+
+std::vector<std::vector<std::string>> FileRows(const std::string &path, const std::string &sql) {
+  try {
+    return Query(path, sql, ExactText);
+  } catch (const std::runtime_error &e) {
+    ADD_FAILURE() << e.what();
+    return {};
+  }
+}
 
 std::vector<std::string> FileFields(const std::string &path, const std::string &table) {
   std::vector<std::string> lines;
@@ -76,3 +95,26 @@ std::vector<std::string> FileIndexes(const std::string &path, const std::string 
 }
 
 } // namespace projecttest
+
+namespace sqlitefile {
+
+std::vector<std::vector<std::string>> Rows(const std::string &path, const std::string &sql) {
+  return Query(path, sql, SqliteText);
+}
+
+std::vector<Column> Columns(const std::string &path, const std::string &table) {
+  std::vector<Column> columns;
+  for (const auto &row : Rows(path, "SELECT name FROM pragma_table_info(" + Literal(table) + ") ORDER BY cid"))
+    columns.push_back({row[0]});
+  for (Column &column : columns) {
+    const auto meta = Rows(path, "SELECT Type, AllowZeroLength FROM MSysDaoFields WHERE TableName = " +
+                                     Literal(table) + " AND FieldName = " + Literal(column.name));
+    if (meta.size() == 1) {
+      column.type = std::stoi(meta[0][0]);
+      column.allowZeroLength = meta[0][1] != "0";
+    }
+  }
+  return columns;
+}
+
+} // namespace sqlitefile

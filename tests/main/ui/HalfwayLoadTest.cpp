@@ -20,35 +20,57 @@
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/project/CorrelationModelTables.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/VariographyTable.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
 
 namespace {
 
-// The correlation model tables of these tests: record which contaminants were written and
-// run what a test gives them (a failing write).
-class CorrelationModelTablesFake : public project::CorrelationModelTables {
+// The project of these tests holds the two variography tables and nothing else: what the
+// store writes is what they hold afterwards.
+class CorrelationModelTablesOfTheProject {
 public:
-  void WriteCorrelationModels(dao::Database *, long contaminant, const clsVariographySet &set) override {
-    contaminants.push_back(contaminant);
-    if (writer)
-      writer(contaminant, set);
+  void Open() {
+    gdbKOVAFile =
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("halfway") + "/p.kvd");
+    modDatabaseOperations::CreateCorrelationModelingTable(*gdbKOVAFile);
+    modDatabaseOperations::CreateVariographyTable(*gdbKOVAFile);
   }
-  std::vector<long> contaminants;
-  std::function<void(long contaminant, const clsVariographySet &set)> writer;
+  void Close() {
+    if (gdbKOVAFile)
+      gdbKOVAFile->Close();
+    gdbKOVAFile.reset();
+  }
+  // The contaminants whose rows were written.
+  std::vector<long> Contaminants() const {
+    std::vector<long> written;
+    auto rs = gdbKOVAFile->OpenRecordset("SELECT TableIndexer FROM [Correlation Modeling Table] ORDER BY 1");
+    for (; !rs->Eof(); rs->MoveNext())
+      written.push_back(static_cast<long>(rs->Fields(0).Value().AsLong()));
+    rs->Close();
+    return written;
+  }
+  clsVariographySet Read(long contaminant) const {
+    clsVariographySet set;
+    modDatabaseOperations::ReadCorrelationModels(*gdbKOVAFile, contaminant, set);
+    return set;
+  }
 };
 
 constexpr long kContaminants = 2;
@@ -105,7 +127,7 @@ protected:
     // List position -> design type of the sampling step, and position + 1 -> method.
     modGlobalVariables::galDesignTypeOfComboIndex = {6, 7, 19, 1, 3, 4, 2, 5};
     modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
-    project::SetCorrelationModelTables(&correlationTables);
+    correlationTables.Open();
 
     auto *designs = Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
     for (const char *name : {"Judgmental", "Simple Random", "Simple Grid", "High Value", "AOC Boundary",
@@ -139,7 +161,7 @@ protected:
     gcolLayer.reset();
     gcolLayerDesigns.reset();
     gbUserBoundariesAreDefined = false;
-    project::SetCorrelationModelTables(nullptr);
+    correlationTables.Close();
     paneltest::ResetStepPanelState();
   }
   void FillValidSiteBoxes() {
@@ -184,7 +206,7 @@ protected:
     panel.cmbInterviewComboBox->SetListIndex(0);
   }
 
-  CorrelationModelTablesFake correlationTables;
+  CorrelationModelTablesOfTheProject correlationTables;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   frmControlPanel panel;
@@ -360,7 +382,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_EQ(p.InverseDistancePower(), 0);
   EXPECT_EQ(p.LISASearchRadius(), -999);
   EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(pooled), 4);
-  EXPECT_TRUE(correlationTables.contaminants.empty());
+  EXPECT_TRUE(correlationTables.Contaminants().empty());
   EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
   EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
@@ -387,7 +409,7 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
   EXPECT_TRUE(gbShowOnlyActivePolygons);
   EXPECT_TRUE(gadCostPerBlock.empty());
   EXPECT_FALSE(gbAnalysisBasedDecisionAnalysis);
-  EXPECT_TRUE(correlationTables.contaminants.empty());
+  EXPECT_TRUE(correlationTables.Contaminants().empty());
 }
 
 TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
@@ -499,7 +521,7 @@ TEST_F(HalfwayLoadTest, SampleGridStartsAtTheUserDefinedSiteBoundary) {
 
 TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   glCutoffIndex = 0;
-  Variography(1).Cutoff(2).CutoffValue = 5; // an indicator cutoff in use
+  Variography(1).Cutoff(2).Cutoff = 5; // an indicator cutoff in use
   modGlobalVariables::galCorrelationModelOfComboIndex = {1, 2, 3};
   auto *correlation = Form(11);
   auto *direction = correlation->ctlAs<forms::FormsComboBox>("cmbDirection");
@@ -513,24 +535,19 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   Box(11, "txtNugget")->setText("0.2");
   Check(1, "chkAssumeLogNormal", true);
   Check(23, "chkUseOnlySelectedData", true);
-  std::vector<clsVariographyCutoff> written;
-  correlationTables.writer = [&](long, const clsVariographySet &set) {
-    written.push_back(set.Cutoff(0));
-    EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis); // the write follows every other setting
-  };
   Store();
   const clsVariographyCutoff &cutoff = Variography(1).Cutoff(0);
   EXPECT_TRUE(cutoff.LogNormal);
   EXPECT_EQ(cutoff.DirectionIndex, 1);
   EXPECT_EQ(cutoff.Nugget, 0.2);
-  EXPECT_EQ(cutoff.CorrelationFirst.Model, 2);
+  EXPECT_EQ(cutoff.CorrelationFirst.StructureID, 2);
   EXPECT_TRUE(cutoff.Major.UseOnlySelectedData);
   EXPECT_TRUE(Variography(1).Cutoff(2).Minor.UseOnlySelectedData);
   EXPECT_FALSE(Variography(1).Cutoff(3).Major.UseOnlySelectedData); // no value: not in use
   EXPECT_FALSE(Variography(2).Cutoff(0).LogNormal);
-  EXPECT_EQ(correlationTables.contaminants, std::vector<long>{1});
-  ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0].Nugget, 0.2);
+  EXPECT_EQ(correlationTables.Contaminants(), std::vector<long>{1});
+  const clsVariographySet written = correlationTables.Read(1);
+  EXPECT_EQ(written.Cutoff(0).Nugget, 0.2);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1));
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1)); // saved with the data summary
 }
@@ -600,11 +617,15 @@ TEST_F(HalfwayLoadTest, LockedMarssimDesignKeepsItsTestClassAndGrid) {
 TEST_F(HalfwayLoadTest, FailedProjectWriteLeavesTheStoredSettingsInPlace) {
   Box(15, "txtCostPerBlock")->setText("4");
   Box(13, "SearchParametersTextBox", 0)->setText("30");
-  correlationTables.writer = [](long, const clsVariographySet &) { vbrt::Raise(3021); };
+  // The store's first write to the project fails.
+  dao::testing::FailNthWrite(1);
   EXPECT_THROW(Store(), vbrt::RtError);
+  dao::testing::FailNthWrite(0);
   EXPECT_EQ(gadCostPerBlock.at(1), 4);
   EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 30);
+  // The write follows every other setting.
   EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis);
+  EXPECT_TRUE(correlationTables.Contaminants().empty());
 }
 
 // An entry that cannot be converted stops the store before anything is stored, so the
@@ -646,7 +667,7 @@ TEST_F(HalfwayLoadTest, AnEntryThatDoesNotConvertStoresNothing) {
     EXPECT_EQ(gclsRemedialDesign->Density(), 1.0) << c.box;
     EXPECT_TRUE(gclsCrossValidationInformation->PlotError()) << c.box;
     EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), -999) << c.box;
-    EXPECT_TRUE(correlationTables.contaminants.empty()) << c.box;
+    EXPECT_TRUE(correlationTables.Contaminants().empty()) << c.box;
     TearDown();
   }
   SetUp();

@@ -80,9 +80,9 @@ const char *const kAnalyteCdf =
 
 // A cutoff with a complete one-structure model.
 void CompleteModel(clsVariographyCutoff &cutoff, double value = -999) {
-  cutoff.CutoffValue = value;
+  cutoff.Cutoff = value;
   cutoff.Nugget = 0.1;
-  cutoff.CorrelationFirst.Model = 1;
+  cutoff.CorrelationFirst.StructureID = 1;
   cutoff.CorrelationFirst.Contribution = 1;
   cutoff.CorrelationFirst.MajorRange = 50;
   cutoff.CorrelationFirst.MinorRange = 30;
@@ -411,7 +411,7 @@ TEST_F(ChecksTest, CorrelationModelsOfOrdinaryAndIndicatorKriging) {
   EXPECT_EQ(RunGeospatialCheck(p, false, 8, canProceed),
             "You must have at least one cutoff to perform indicator kriging .");
   CompleteModel(Variography(1).Cutoff(1), 1.0);
-  Variography(1).Cutoff(2).CutoffValue = 2.0; // set, but without a model
+  Variography(1).Cutoff(2).Cutoff = 2.0; // set, but without a model
   CompleteModel(Variography(1).Cutoff(3), 3.0);
   EXPECT_EQ(RunGeospatialCheck(p, false, 8, canProceed),
             "You must provide a valid semi-variogram model for each cutoff in indicator kriging (correlation "
@@ -828,8 +828,8 @@ TEST_F(ChecksTest, IndicatorKrigingNeedsStrictlyIncreasingCdfValuesOfTheAnalyte)
   // Cutoffs stored out of order are refused as well.
   setSamples({0, 0.5, 1.5, 3}, {false, true, true, true});
   onlySelected->SetValue(forms::vbUnchecked);
-  Variography(1).Cutoff(1).CutoffValue = 2;
-  Variography(1).Cutoff(2).CutoffValue = 1;
+  Variography(1).Cutoff(1).Cutoff = 2;
+  Variography(1).Cutoff(2).Cutoff = 1;
   responder.clear();
   panel.CheckForm(8);
   EXPECT_EQ(responder.promptTexts(), QStringList{kAnalyteCdf});

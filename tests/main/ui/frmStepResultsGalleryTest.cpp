@@ -17,9 +17,12 @@
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/VariographyTable.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryStore.h"
@@ -154,6 +157,13 @@ protected:
     modDatabaseOperations::CreateDataSummaryTable(*gdbKOVAFile, 2, gasContaminantNames, gasCASNumbers,
                                                   kova::NoFeedback(), ok);
     ASSERT_TRUE(ok);
+    // The contaminants' variography sets, stored with their default rows.
+    modDatabaseOperations::CreateCorrelationModelingTable(*gdbKOVAFile);
+    modDatabaseOperations::CreateVariographyTable(*gdbKOVAFile);
+    modDatabaseOperations::BuildDefaultCorrelationModels(2, *gdbKOVAFile);
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    for (long c = 1; c <= 2 + 11; ++c)
+      gcolVariographySets->Add(std::to_string(c));
 
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
@@ -232,6 +242,7 @@ protected:
     gcolAxisFormats.reset();
     gcolResults.reset();
     gcolGeospatialParameters.reset();
+    gcolVariographySets.reset();
     gclsMediaData.reset();
     gclsAnalysisTypes.reset();
     glPictureContent = 0;
@@ -383,6 +394,13 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_EQ(form->lstCurrentResultGalleryNames->item(1)->text(), name);
   EXPECT_TRUE(form->txtNewResultName->text().isEmpty());
   EXPECT_EQ(glNumberOfContaminants, 3);
+  // The new contaminant has default variography rows, and every contaminant and pooled
+  // entry a set read back from them.
+  ASSERT_TRUE(gcolVariographySets);
+  EXPECT_EQ(gcolVariographySets->Count(), 3 + 11);
+  EXPECT_EQ(Rows("Correlation Modeling Table"), 3);
+  EXPECT_EQ(Rows("Variography Table"), 3);
+  EXPECT_EQ(gcolVariographySets->Item("3")->Cutoff(0).CorrelationFirst.StructureID, -999);
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(10));
   EXPECT_EQ(galContaminantMediaType[3], 10);
   EXPECT_EQ(gasContaminantNames[3], n);

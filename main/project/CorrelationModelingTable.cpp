@@ -1,0 +1,225 @@
+#include "main/project/CorrelationModelingTable.h"
+
+#include "main/core/clsVariographySet.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/RoundTripNumberText.h"
+#include "main/project/VariographyTable.h"
+#include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+
+namespace correlationmodelingtable {
+
+namespace {
+
+// The number fields of a cutoff group after "Cutoff Key " and "Nugget ", in their order:
+// first and second structure interleaved.
+struct StructureField {
+  const char *prefix; // without "First "/"Second "
+  double clsCorrelationStructure::*member;
+};
+
+const StructureField kStructureFields[] = {
+    {"Major Range ", &clsCorrelationStructure::MajorRange},
+    {"Minor Range ", &clsCorrelationStructure::MinorRange},
+    {"Horizontal Angle ", &clsCorrelationStructure::HorizontalAngle},
+    {"Vertical Angle ", &clsCorrelationStructure::VerticalAngle},
+    {"Rotation ", &clsCorrelationStructure::RotationAboutMajorAxis},
+    {"Structure ", &clsCorrelationStructure::StructureID},
+    {"Contribution ", &clsCorrelationStructure::Contribution},
+    {"Z Range ", &clsCorrelationStructure::ZRange},
+};
+
+bool IsStructureCode(const StructureField &field) {
+  return field.member == &clsCorrelationStructure::StructureID;
+}
+
+std::string Name(const char *prefix, long position) {
+  return prefix + std::to_string(position);
+}
+
+std::string Name(const char *which, const StructureField &field, long position) {
+  return std::string(which) + field.prefix + std::to_string(position);
+}
+
+double ReadNumber(const dao::Recordset &row, const std::string &field) {
+  const dao::Value value = row(field);
+  if (value.IsNull())
+    vbrt::Raise(94, "Invalid use of Null");
+  if (const std::string *text = value.TextIf())
+    return projecttables::ParseNumberText(*text);
+  return value.AsDouble();
+}
+
+} // namespace
+
+const std::vector<std::string> &FieldNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list{"TableIndexer"};
+    for (long i = 0; i <= 10; ++i) {
+      list.push_back(Name("Cutoff Key ", i));
+      list.push_back(Name("Nugget ", i));
+      for (const StructureField &field : kStructureFields) {
+        list.push_back(Name("First ", field, i));
+        list.push_back(Name("Second ", field, i));
+      }
+    }
+    return list;
+  }();
+  return names;
+}
+
+namespace {
+
+std::shared_ptr<dao::Recordset> OpenRow(dao::Database &db, const char *table, long contaminant, bool add) {
+  auto rs = projecttables::OpenKeyed(db, table);
+  if (!projecttables::SeekRow(*rs, static_cast<std::int32_t>(contaminant))) {
+    if (!add)
+      vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+    rs->AddNew();
+    rs->Set("TableIndexer", static_cast<std::int32_t>(contaminant));
+    rs->Update();
+    projecttables::SeekRowOrRaise(*rs, static_cast<std::int32_t>(contaminant));
+  }
+  return rs;
+}
+
+void WriteModels(dao::Recordset &row, const clsVariographySet &set) {
+  for (long i = 0; i <= 10; ++i) {
+    const clsVariographyCutoff &cutoff = set.Cutoff(i);
+    // The cutoff value of position 0 is always 0 and is not kept.
+    if (i > 0)
+      row.Set(Name("Cutoff Key ", i), projecttables::RoundTripNumberText(cutoff.Cutoff));
+    row.Set(Name("Nugget ", i), cutoff.Nugget);
+    for (const StructureField &field : kStructureFields)
+      for (const auto &[which, structure] :
+           {std::pair{"First ", &cutoff.CorrelationFirst}, std::pair{"Second ", &cutoff.CorrelationSecond}}) {
+        const double value = structure->*field.member;
+        if (IsStructureCode(field))
+          row.Set(Name(which, field, i), vbrt::CLng(value));
+        else
+          row.Set(Name(which, field, i), value);
+      }
+  }
+}
+
+void ReadModel(const dao::Recordset &row, long position, clsVariographyCutoff &cutoff) {
+  cutoff.Cutoff = position == 0 ? 0 : ReadNumber(row, Name("Cutoff Key ", position));
+  cutoff.Nugget = ReadNumber(row, Name("Nugget ", position));
+  for (const StructureField &field : kStructureFields) {
+    cutoff.CorrelationFirst.*field.member = ReadNumber(row, Name("First ", field, position));
+    cutoff.CorrelationSecond.*field.member = ReadNumber(row, Name("Second ", field, position));
+  }
+}
+
+void WriteSet(dao::Database &db, long contaminant, const clsVariographySet &set) {
+  auto models = OpenRow(db, kTableName, contaminant, true);
+  models->Edit();
+  WriteModels(*models, set);
+  models->Update();
+  models->Close();
+  auto directions = OpenRow(db, variographytable::kTableName, contaminant, true);
+  directions->Edit();
+  variographytable::WriteDirections(*directions, set);
+  directions->Update();
+  directions->Close();
+}
+
+} // namespace
+
+} // namespace correlationmodelingtable
+
+namespace modDatabaseOperations {
+
+using namespace correlationmodelingtable;
+
+void CreateCorrelationModelingTable(dao::Database &db) {
+  std::vector<projecttables::FieldSpec> fields;
+  for (const std::string &name : FieldNames()) {
+    int type = dao::dbDouble;
+    if (name == "TableIndexer" || name.rfind("First Structure ", 0) == 0 ||
+        name.rfind("Second Structure ", 0) == 0)
+      type = dao::dbLong;
+    else if (name.rfind("Cutoff Key ", 0) == 0)
+      type = dao::dbText;
+    fields.push_back({name, type});
+  }
+  projecttables::CreateKeyedTable(db, kTableName, fields);
+}
+
+void WriteCorrelationModels(dao::Database &db, long contaminant, const clsVariographySet &set) {
+  projecttables::Transaction transaction;
+  WriteSet(db, contaminant, set);
+  transaction.Commit();
+}
+
+void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySet &set) {
+  set.ReSetClass(-999);
+  auto models = OpenRow(db, kTableName, contaminant, false);
+  auto directions = OpenRow(db, variographytable::kTableName, contaminant, false);
+  // Every stored group is read whole (its model with its own directions) before any of it
+  // reaches the set, so a failed read leaves the set reset.
+  std::vector<clsVariographyCutoff> groups(11);
+  for (long i = 0; i <= 10; ++i) {
+    clsVariographyCutoff &group = groups[static_cast<size_t>(i)];
+    group.ReSetClass(-999, i > 0);
+    ReadModel(*models, i, group);
+    variographytable::ReadDirections(*directions, i, group);
+  }
+  models->Close();
+  directions->Close();
+  clsVariographySet read;
+  read.Cutoff(0).SetClass(groups[0]);
+  // An indicator cutoff travels with its directions to its place in the order; a stored
+  // group whose value is unset is dropped.
+  for (long i = 1; i <= 10; ++i)
+    if (groups[static_cast<size_t>(i)].Cutoff != -999)
+      read.AddCutoff(groups[static_cast<size_t>(i)]);
+  // The free positions keep the directions stored at them.
+  for (long i = read.NumberOfIndicatorCutoffs() + 1; i <= 10; ++i) {
+    read.Cutoff(i).Major.SetClass(groups[static_cast<size_t>(i)].Major);
+    read.Cutoff(i).Minor.SetClass(groups[static_cast<size_t>(i)].Minor);
+  }
+  set.SetClass(read);
+}
+
+void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets) {
+  projecttables::Transaction transaction;
+  for (long n = 1; n <= numberOfContaminants; ++n)
+    WriteSet(db, n, *sets.Item(std::to_string(n)));
+  transaction.Commit();
+}
+
+void BuildDefaultCorrelationModels(long numberOfContaminants, dao::Database &db) {
+  projecttables::Transaction transaction;
+  for (long n = 1; n <= numberOfContaminants; ++n) {
+    clsVariographySet set;
+    set.ReSetClass(-999);
+    SetDefaultCorrelationModels(set);
+    SetDefaultVariographyLags(set);
+    WriteSet(db, n, set);
+  }
+  transaction.Commit();
+}
+
+void SetDefaultCorrelationModels(clsVariographySet &set) {
+  set.ReSetClass(-999);
+  for (long i = 0; i <= 10; ++i)
+    SetDefaultCorrelationModelForCutoff(set.Cutoff(i));
+}
+
+void SetDefaultCorrelationModelForCutoff(clsVariographyCutoff &cutoff) {
+  cutoff.Nugget = -999;
+  for (clsCorrelationStructure *s : {&cutoff.CorrelationFirst, &cutoff.CorrelationSecond}) {
+    s->MajorRange = s->MinorRange = s->HorizontalAngle = s->VerticalAngle = -999;
+    s->RotationAboutMajorAxis = s->StructureID = s->Contribution = s->ZRange = -999;
+  }
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,20 @@
+#pragma once
+// The statistical lookup tables a new project carries: copied from the shipped statistical
+// database into the project when it is created, so that the project's tests read them from
+// the project itself.
+#include <string>
+#include <vector>
+
+namespace dao {
+class Database;
+}
+
+namespace modDatabaseOperations {
+
+// The 26 statistical lookup tables, in copy order.
+const std::vector<std::string> &StatisticalTableNames();
+
+// Copies the tables (fields, key index and rows) that the statistical database holds.
+void AddStatisticalTablesToAccessDatabase(dao::Database &statistics, dao::Database &project);
+
+} // namespace modDatabaseOperations

@@ -184,7 +184,9 @@ bool LoadTheWorkspace(dao::Database &database) {
   bool late = false;
   try {
     db::ReadSiteBoundary(database, *gclsSiteBoundaries);
-    gclsDataExtent = gclsSiteBoundaries;
+    // The data extent starts where the site lies but is the data's own record: a retrieval
+    // that recomputes it must never move the stored site boundary.
+    gclsDataExtent = gclsSiteBoundaries->Clone();
     // The stored site boundary is the analyst's own: the current boundaries start as it.
     gclsUserDefinedSite = gclsSiteBoundaries;
     ReadTestParameterTables(database);
@@ -277,6 +279,8 @@ bool LoadTheWorkspace(dao::Database &database) {
         gclsQueryParameters->setOldMinimumStartingX(-1e20);
         gclsQueryParameters->setOldMinimumStartingY(-1e20);
         gclsQueryParameters->setOldMinimumStartingZ(-1e20);
+        // The query box covers every sample until the analyst narrows it.
+        modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
         auto selected = projecttables::OpenKeyed(database, "Selected Data");
         glDataColumnCount = selected->Fields().Count() - 4;
         gasDataColumnNames.assign(static_cast<size_t>(std::max(0L, glDataColumnCount) + 1), std::string());

@@ -184,9 +184,7 @@ bool LoadTheWorkspace(dao::Database &database) {
   bool late = false;
   try {
     db::ReadSiteBoundary(database, *gclsSiteBoundaries);
-    // The data extent starts where the site lies but is the data's own record: a retrieval
-    // that recomputes it must never move the stored site boundary.
-    gclsDataExtent = gclsSiteBoundaries->Clone();
+    gclsDataExtent = gclsSiteBoundaries;
     // The stored site boundary is the analyst's own: the current boundaries start as it.
     gclsUserDefinedSite = gclsSiteBoundaries;
     ReadTestParameterTables(database);

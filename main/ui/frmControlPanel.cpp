@@ -596,6 +596,10 @@ void frmControlPanel::NewDataQuery() {
     if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
     RetrieveAnalyteSamples(glChemicalId);
+    // The data extent may still be the site boundary's own record (an opened project
+    // starts with both the same): the query's extent goes into a record of its own, so
+    // the site boundary never moves with the data.
+    gclsDataExtent = gclsDataExtent->Clone();
     const CurrentAnalyteData &analyte = gCurrentAnalyte;
     bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,

@@ -366,6 +366,26 @@ TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFi
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
 }
 
+// An opened project's data extent and site boundary start as one record; the new query's
+// extent must not move the boundary that a save writes back.
+TEST_F(NewDataQueryTest, NewQueryTakesItsExtentWithoutMovingTheSiteBoundary) {
+  auto boundary = std::make_shared<clsDataSpatialExtent>();
+  boundary->setEastingMinimum(-5);
+  boundary->setEastingMaximum(700);
+  boundary->setNorthingMinimum(-6);
+  boundary->setNorthingMaximum(800);
+  gclsSiteBoundaries = gclsDataExtent = gclsUserDefinedSite = boundary;
+  UseGoalAtSecondStep(1, 2);
+  panel.NewDataQuery();
+  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMinimum(), 10);
+  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMaximum(), 50);
+  EXPECT_NE(gclsDataExtent, boundary);
+  EXPECT_DOUBLE_EQ(boundary->EastingMinimum(), -5);
+  EXPECT_DOUBLE_EQ(boundary->EastingMaximum(), 700);
+  EXPECT_DOUBLE_EQ(boundary->NorthingMinimum(), -6);
+  EXPECT_DOUBLE_EQ(boundary->NorthingMaximum(), 800);
+}
+
 TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames) {
   gclsAnalysisTypes->setSelectedAnalysis(2);
   QComboBox *names = frmTheMainForm::DefaultInstance().AnalyteComboBox;

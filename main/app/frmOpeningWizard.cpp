@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -33,6 +35,8 @@ frmOpeningWizard::frmOpeningWizard() {
   setFixedSize(forms::Twips::ToPixels(4950), forms::Twips::ToPixels(4380));
   setModal(true);
   mFolder = forms::AppPaths::programFolderU8();
+  // The QuickStart guide and its sample data wait in the folder the analyst starts in.
+  PlaceQuickStartInFolder();
 
   frameOpenOptions = new QGroupBox("KOVA Files", this);
   frameOpenOptions->setObjectName("frameOpenOptions");
@@ -166,7 +170,28 @@ void frmOpeningWizard::cmdBrowse_Click() {
   hide();
 }
 
+bool frmOpeningWizard::PlaceQuickStartInFolder() const {
+  const QDir shipped(forms::AppPaths::installDataFolder());
+  const QDir folder(QString::fromStdString(mFolder));
+  bool guide = false;
+  for (const char *name : {kQuickStartGuide, kQuickStartSamples}) {
+    const QString placed = folder.filePath(name);
+    if (!QFileInfo::exists(placed))
+      QFile::copy(shipped.filePath(name), placed);
+    if (name == kQuickStartGuide)
+      guide = QFileInfo::exists(placed);
+  }
+  return guide;
+}
+
 void frmOpeningWizard::cmdTutorial_Click() {
+  if (!PlaceQuickStartInFolder()) {
+    forms::MsgBox(QStringLiteral("The QuickStart tutorial could not be found in ") +
+                      forms::AppPaths::installDataFolder() + QStringLiteral(" or copied to ") +
+                      QString::fromStdString(mFolder) + QStringLiteral("."),
+                  forms::vbExclamation);
+    return;
+  }
   forms::MsgBox(QString::fromStdString(
       "A short tutorial called QuickStart is available and is found in the directory " + mFolder +
       " as an Adobe PDF. We recommend this tutorial for all KOVA users."));

@@ -51,8 +51,15 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
 
+  // The shipped QuickStart guide and its sample data file.
+  static constexpr const char *kQuickStartGuide = "QuickStart.pdf";
+  static constexpr const char *kQuickStartSamples = "QuickStartSamples.csv";
+
 private:
   void FillFileList();
+  // Copies the guide and its sample data from the shipped data folder into the program
+  // folder where they are missing; gives whether the guide is there.
+  bool PlaceQuickStartInFolder() const;
 
   bool mCanceled = false;
   bool mUnloadAllowed = false;

@@ -15,6 +15,8 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/MdiFrameWidth.h"
+#include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
@@ -41,8 +43,10 @@ void LayOutStandingWindows() {
   auto &frame = frmTheMainForm::DefaultInstance();
   QMdiSubWindow *panel = frame.MdiFrameOf(&frame.ControlPanel());
   QMdiSubWindow *map = frame.ShowAsMdiChild(&frame.Map());
-  QWidget *stepForm = modGlobalVariables::gcolStepForms->Item("4");
+  StepForm *stepForm = modGlobalVariables::gcolStepForms->Item("4");
   QMdiSubWindow *step = frame.ShowAsMdiChild(stepForm);
+  // The blank step form stands where every step form will: at the step forms' width.
+  step->resize(MdiFrameWidthFor(*step, stepForm->FormWidthTw()), step->height());
 
   const float panelLeft = 0;
   const float panelWidth = static_cast<float>(Twips::FromPixels(panel->width()));
@@ -88,6 +92,8 @@ void Main(const std::string &commandLine) {
   gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
   gfrmFindLabel = std::make_shared<frmFindLabel>();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
+  // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
+  forms::HelpViewer::instance().installF1Handler();
 
   auto &frame = frmTheMainForm::DefaultInstance();
   // Designed maximised; without a window manager the frame takes the screen's work area.

@@ -348,6 +348,8 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
         gclsQueryParameters->setOldMinimumStartingX(-1e20);
         gclsQueryParameters->setOldMinimumStartingY(-1e20);
         gclsQueryParameters->setOldMinimumStartingZ(-1e20);
+        // The query box covers every sample until the analyst narrows it.
+        modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
         auto selected = projecttables::OpenKeyed(database, "Selected Data");
         glDataColumnCount = selected->Fields().Count() - 4;
         gasDataColumnNames.assign(static_cast<size_t>(std::max(0L, glDataColumnCount) + 1), std::string());

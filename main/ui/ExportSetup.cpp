@@ -1,9 +1,16 @@
 #include "main/ui/ExportSetup.h"
 
+#include <QDir>
+
 #include "main/plot/PictureContentTests.h"
 #include "platform/forms/MsgBox.h"
 
 namespace {
+// A file in a folder, joined the platform's way.
+QString InFolder(const QString &folder, const QString &fileName) {
+  return QDir(folder).filePath(fileName);
+}
+
 bool In(long value, std::initializer_list<long> set) {
   for (long v : set)
     if (v == value)
@@ -17,11 +24,11 @@ void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const 
     w.ExportGridEstimates(fullPath);
   } else if (fileName.endsWith(".adf", Qt::CaseSensitive)) {
     const QString base = fileName.left(fileName.size() - 4);
-    w.WriteIdwGridFile(s.arcViewFolder + "\\" + base + "Temp");
+    w.WriteIdwGridFile(InFolder(s.arcViewFolder, base + "Temp"));
     w.ConvertIdwToArcViewGrid(base + "Temp.idw", folder, base, s.arcViewFolder);
   } else if (fileName.endsWith(".2grd", Qt::CaseSensitive) || fileName.endsWith(".3grd", Qt::CaseSensitive)) {
     const QString base = fileName.left(fileName.size() - 5);
-    w.WriteIdwGridFile(s.programFolder + "\\" + base + "Temp");
+    w.WriteIdwGridFile(InFolder(s.programFolder, base + "Temp"));
     if (fileName.endsWith(".2grd"))
       w.ConvertIdwToEarthVision2DGrid(s.programFolder, base + "Temp.idw", folder, fileName);
     else
@@ -35,7 +42,7 @@ void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const 
 void RunPictureExport(const ExportSituation &s, results::ExportWriters &w, const QString &folder,
                       const QString &fileName) {
   const long content = s.pictureContent == 41 ? s.storedResultType : s.pictureContent;
-  const QString fullPath = folder + "\\" + fileName;
+  const QString fullPath = InFolder(folder, fileName);
   if (In(content, {1, 18}))
     w.ExportDataPoints(fullPath);
   if (content == 36)

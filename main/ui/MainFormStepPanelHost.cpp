@@ -60,6 +60,10 @@ void MainFormStepPanelHost::NewDataQuery() {
   Panel().NewDataQuery();
 }
 
+void MainFormStepPanelHost::RelayTheSteps() {
+  Panel().RelayTheSteps();
+}
+
 void MainFormStepPanelHost::ShowResultsNow() {
   Panel().ShowResultsNow();
 }

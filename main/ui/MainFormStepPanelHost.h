@@ -14,6 +14,7 @@ public:
   void AttemptToReturnToStep() override;
   void SetupAnalyzeForm() override;
   void NewDataQuery() override;
+  void RelayTheSteps() override;
   void ShowResultsNow() override;
   void ApplyCommandState() override;
   QComboBox *LayerList() override;

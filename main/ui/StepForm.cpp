@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "main/ui/MdiFrameWidth.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
 
 using forms::Twips;
@@ -89,7 +92,11 @@ QWidget *StepForm::add(Kind kind, const QString &name, int index, QWidget *conta
 }
 
 void StepForm::addStepHelp(double left, double top) {
-  add(Kind::Button, "cmdStepHelp", nullptr, {left, top, 780, 270}, "Help");
+  QWidget *help = add(Kind::Button, "cmdStepHelp", nullptr, {left, top, 780, 270}, "Help");
+  // Every step's Help opens the help of the step's context (the contents without one).
+  help->setProperty("sendsF1", true);
+  connect(static_cast<QPushButton *>(help), &QPushButton::clicked, this,
+          [help] { forms::HelpViewer::SendF1(help); });
 }
 
 QWidget *StepForm::ctl(const QString &name, int index) const {
@@ -195,9 +202,12 @@ void StepForm::PlaceFormTw(double left, double top, double height) {
   mTopTw = top;
   mHeightTw = height;
   QWidget *frame = parentWidget() ? parentWidget() : this;
-  if (frame != this)
-    frame->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), frame->width(), Twips::ToPixels(height));
-  else
+  if (frame != this) {
+    // A child window frame opens at the form's designed width, whatever size it was given.
+    auto *child = qobject_cast<QMdiSubWindow *>(frame);
+    const int width = child ? MdiFrameWidthFor(*child, mWidthTw) : frame->width();
+    frame->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), width, Twips::ToPixels(height));
+  } else
     resize(width(), Twips::ToPixels(height));
 }
 

@@ -22,8 +22,8 @@ inline bool Numeric(const QString &text) {
 // Gives the form and its controls the help context and lets its Help button send F1.
 inline void WireHelp(StepForm &form, const char *helpButton, long helpContext) {
   modDatabaseOperations::SetFormHelpContext(form, helpContext);
-  if (auto *help = form.ctlAs<QAbstractButton>(helpButton))
-    QObject::connect(help, &QAbstractButton::clicked, &form, [] { forms::HelpViewer::SendF1(); });
+  if (auto *help = form.ctlAs<QAbstractButton>(helpButton); help && !help->property("sendsF1").toBool())
+    QObject::connect(help, &QAbstractButton::clicked, &form, [help] { forms::HelpViewer::SendF1(help); });
 }
 
 // Sets a muting flag for a scope and clears it when the scope ends, also on failure, so

@@ -61,6 +61,7 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
       ->setToolTip(
           "Will show only contaminants that are registered in the current analysis (HH, eco, custom).");
   addStepHelp(4425, 7725);
+  WireHelp(*this, "cmdStepHelp", 1007);
   wireHandlers();
 }
 
@@ -194,6 +195,11 @@ frmStepInterpolationChoice::frmStepInterpolationChoice()
       "Use this percentile for all contaminants");
   connect(ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbInterpolationMethod_Click(); }); });
+  // Kriging brings its own steps (correlation modelling) that other methods lack.
+  MethodChanged = [] {
+    if (StepPanelHost &host = CurrentStepPanelHost(); host.StepPanelIsLoaded())
+      host.RelayTheSteps();
+  };
   addStepHelp(4425, 7725);
 }
 

@@ -30,6 +30,8 @@ public:
   virtual void AttemptToReturnToStep() {}
   virtual void SetupAnalyzeForm() {}
   virtual void NewDataQuery() {}
+  // Lays out the current goal's steps again (after a change of interpolation method).
+  virtual void RelayTheSteps() {}
   // Shows the results of the current step; loads the panel when it is not yet.
   virtual void ShowResultsNow() {}
 

@@ -67,7 +67,7 @@ StatisticalOptionsDialog::StatisticalOptionsDialog(const QString &objectName, co
   layout->addLayout(buttons);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   // The close box counts as Cancel; the dialog hides and its caller drops it.
   setClosePolicy(ClosePolicy::Cancel);
   modMiscellaneousCode::CenterForm(*this);

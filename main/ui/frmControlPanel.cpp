@@ -34,6 +34,7 @@
 #include "main/ui/ExportSetup.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/frmSingleProgress.h"
@@ -52,11 +53,6 @@
 using namespace modGlobalVariables;
 using namespace panelsupport;
 using K = StepForm::Kind;
-
-namespace {
-
-
-} // namespace
 
 std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long contaminant) {
   frmSingleProgress progress("Resolving Duplicates", "", false);
@@ -140,33 +136,86 @@ void frmControlPanel::InterviewListHasChangedEvent() {
       gclsSelectionState->setInterview(mGoalId);
   }
   const long kind = glKOVAFileType;
-  if (kind == 1) {
-    long medium = 0, analysis = 0, method = 0;
-    vbrt::IgnoreErrors([&] { medium = gclsMediaData ? gclsMediaData->MediaId() : 0; });
-    vbrt::IgnoreErrors([&] { analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0; });
-    vbrt::IgnoreErrors([&] {
-      if (auto *p = CurrentGeospatialParameters())
-        method = p->ChosenInterpolationScheme();
-    });
-    bool background = false;
-    vbrt::IgnoreErrors([&] {
-      background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
-    });
-    vbrt::IgnoreErrors([&] {
-      SetupInterviewSteps(kind, mGoalId, gbKOVAFileHasHardData, PooledEntry(), mSuppressReturnToStep, medium,
-                          analysis, modGlobalizedRoutines::gbDataAre3D, method, CurrentSamplingChoice(),
-                          background);
-    });
-  } else if (kind == 2) {
-    vbrt::IgnoreErrors([&] {
-      SetupInterviewSteps(kind, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0, false, 0,
-                          CurrentSamplingChoice(), false);
-    });
-  }
+  if (kind == 1)
+    RefreshStepsOfProjectWithData();
+  else if (kind == 2)
+    RefreshStepsOfSiteWithoutData();
   vbrt::IgnoreErrors([&] {
     if (gclsAnalysisTypes)
       SetHelpContextIdBasedOnInterviewID(mGoalId, *gclsAnalysisTypes);
   });
+}
+
+void frmControlPanel::RefreshStepsOfProjectWithData() {
+  vbrt::IgnoreErrors([&] { RelayTheSteps(); });
+  vbrt::IgnoreErrors([] { CurrentStepPanelHost().ApplyCommandState(); });
+  // The goal decides which methods the interpolation step offers.
+  vbrt::IgnoreErrors([&] { FillInterpolationStep(CurrentGeospatialParameters()); });
+}
+
+void frmControlPanel::RefreshStepsOfSiteWithoutData() {
+  StepPanelHost &host = CurrentStepPanelHost();
+  auto *site = gcolStepForms ? gcolStepForms->Get<frmStepEmptyFileExtents>(23) : nullptr;
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  vbrt::IgnoreErrors([&] {
+    if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+      modDatabaseOperations::SelectLayerDesignForAnalysis(
+          glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
+          *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+          modGlobalVariables::gsPriorLayerDesignName);
+  });
+  vbrt::IgnoreErrors([&] {
+    SetupInterviewSteps(2, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0, false, 0,
+                        CurrentSamplingChoice(), false);
+  });
+  vbrt::IgnoreErrors([&] {
+    if (site && gcolLayerDesigns)
+      site->PopulateVerticalLayeringInformation(gcolLayerDesigns->CurrentLayerDesign(), gclsSiteBoundaries,
+                                                gclsDataExtent.get(), gbShowOnlyActivePolygons, mGoalId,
+                                                site->SuppressReturn);
+  });
+  vbrt::IgnoreErrors([&] { host.DetermineCurrentSiteBoundaries(); });
+  vbrt::IgnoreErrors([&] {
+    if (site && gclsSiteBoundaries)
+      site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  });
+  vbrt::IgnoreErrors([&] { host.ApplyCommandState(); });
+}
+
+void frmControlPanel::RelayTheSteps() {
+  // Without a project the step labels stay as they are.
+  if (glKOVAFileType == 0)
+    return;
+  if (glKOVAFileType != 1) {
+    SetupInterviewSteps(glKOVAFileType, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0,
+                        false, 0, CurrentSamplingChoice(), false);
+    return;
+  }
+  long medium = 0, analysis = 0, method = 0;
+  vbrt::IgnoreErrors([&] { medium = gclsMediaData ? gclsMediaData->MediaId() : 0; });
+  vbrt::IgnoreErrors([&] { analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0; });
+  vbrt::IgnoreErrors([&] {
+    if (auto *p = CurrentGeospatialParameters())
+      method = p->ChosenInterpolationScheme();
+  });
+  bool background = false;
+  vbrt::IgnoreErrors([&] {
+    background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
+  });
+  SetupInterviewSteps(1, mGoalId, gbKOVAFileHasHardData, PooledEntry(), mSuppressReturnToStep, medium,
+                      analysis, modGlobalizedRoutines::gbDataAre3D, method, CurrentSamplingChoice(),
+                      background);
+}
+
+void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *parameters) {
+  auto *interpolation = gcolStepForms ? gcolStepForms->Get<frmStepInterpolationChoice>(14) : nullptr;
+  if (!interpolation || !parameters)
+    return;
+  if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
+    interpolation->FillInTheInterpolationForm(
+        *methods, glChemicalId, glNumberOfContaminants, *parameters, modGlobalizedRoutines::gbDataAre3D,
+        mGoalId, CurrentSamplingChoice(), modGlobalVariables::galMethodOfComboIndex,
+        gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
 }
 
 void frmControlPanel::SetupInterviewSteps(long projectKind, long goalId, bool hasHardData, bool pooledEntry,
@@ -547,6 +596,10 @@ void frmControlPanel::NewDataQuery() {
     if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
     RetrieveAnalyteSamples(glChemicalId);
+    // The data extent may still be the site boundary's own record (an opened project
+    // starts with both the same): the query's extent goes into a record of its own, so
+    // the site boundary never moves with the data.
+    gclsDataExtent = gclsDataExtent->Clone();
     const CurrentAnalyteData &analyte = gCurrentAnalyte;
     bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,

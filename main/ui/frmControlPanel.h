@@ -31,6 +31,9 @@ public:
                            bool suppressReturn, long mediumId, long analysisType, bool threeDData,
                            long interpolationMethod, long samplingChoice, bool showBackgroundStep);
   void LoadInterviewSteps(const std::vector<std::string> &captions);
+  // Lays out the current goal's steps again under the current conditions (method, design,
+  // medium, analysis), as a change of interpolation method or sample design needs.
+  void RelayTheSteps();
   void AttemptToReturnToStep();
   long WhatIsTheFirstStep() const;
   void HideInterviewStepLabels();
@@ -75,7 +78,7 @@ public:
   void HalfwayLoad();
   void FillInTheForm(const clsGeospatialParameters *parameters);
 
-  // Writes the current picture's numbers to folder + "\" + file name with the exporters
+  // Writes the current picture's numbers to the file in the folder with the exporters
   // that apply to the picture (the results exports' writers).
   void SetupExport(QString &folder, QString &fileName);
 
@@ -107,6 +110,14 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The goal change's refresh of a project with data: steps, command state and the
+  // interpolation step's method list for the goal.
+  void RefreshStepsOfProjectWithData();
+  // The goal change's refresh of a site without data: layer design, steps and the site
+  // set-up step with the site boundary.
+  void RefreshStepsOfSiteWithoutData();
+  // The interpolation step's method list and options for the current contaminant and goal.
+  void FillInterpolationStep(const clsGeospatialParameters *parameters);
   // The search, LISA and decision settings of one contaminant into the step forms.
   void FillContaminantSettings(const clsGeospatialParameters &parameters);
 

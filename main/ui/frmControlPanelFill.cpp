@@ -148,12 +148,7 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   StepForm *decision = gcolStepForms->Item(26);
   StepForm *ecological = gcolStepForms->Item(35);
 
-  if (auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14); interpolation && parameters)
-    if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
-      interpolation->FillInTheInterpolationForm(
-          *methods, glChemicalId, glNumberOfContaminants, *parameters, modGlobalizedRoutines::gbDataAre3D,
-          mGoalId, CurrentSamplingChoice(), modGlobalVariables::galMethodOfComboIndex,
-          gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  FillInterpolationStep(parameters);
 
   Check(site, "chkUseOnlySelectedData", gbUseOnlySelectedData);
   ShowSetting(ecological, "txtDoseCriteria", PerContaminant(gadDoseCriteria, glChemicalId));

@@ -64,7 +64,7 @@ frmCorrelationAutofit::frmCorrelationAutofit() {
   connect(rbtnBoth, &QRadioButton::clicked, this, [this] { rbtnBoth_Click(); });
   connect(cmbOK, &QPushButton::clicked, this, [this] { cmbOK_Click(); });
   connect(cmbCancel, &QPushButton::clicked, this, [this] { cmbCancel_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   setClosePolicy(ClosePolicy::Cancel);
   modDatabaseOperations::SetFormHelpContext(*this, 3508);
 }

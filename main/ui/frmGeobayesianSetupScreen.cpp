@@ -45,7 +45,7 @@ frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
   layout->addWidget(cmdHelp, 3, 2);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   // The close box unloads the window, as Cancel does.
   setClosePolicy(ClosePolicy::Cancel);
   connect(this, &forms::DialogBase::Closed, this, [this] { Unload(); });

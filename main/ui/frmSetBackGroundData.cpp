@@ -30,7 +30,7 @@ frmSetBackGroundData::frmSetBackGroundData() {
   layout->addWidget(cmdHelp, 2, 2);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [] { forms::HelpViewer::SendF1(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   setClosePolicy(ClosePolicy::Cancel);
   modMiscellaneousCode::CenterForm(*this);
   modDatabaseOperations::SetFormHelpContext(*this, 5007);

@@ -7,6 +7,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/frmDateIntervalChange.h"
@@ -20,6 +21,18 @@
 using namespace modGlobalVariables;
 
 namespace {
+// Selects a list's first entry and lets its handler run even when that entry was already
+// selected: the list's contents may have changed beneath the selection.
+void SelectFirstEntry(QComboBox &list) {
+  if (list.count() == 0)
+    return;
+  auto *combo = qobject_cast<forms::FormsComboBox *>(&list);
+  if (combo && list.currentIndex() == 0)
+    emit combo->Click();
+  else
+    list.setCurrentIndex(0);
+}
+
 QString ShortDate(const QString &text) {
   const std::string s = text.toStdString();
   return vbrt::IsDate(s) ? QString::fromStdString(vbrt::ShortDateText(vbrt::CDate(s))) : text;
@@ -225,10 +238,18 @@ void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
     return;
   gbShowOnlyRegisteredContaminants =
       ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
-  if (StepPanelHost &host = CurrentStepPanelHost(); host.StepPanelIsLoaded()) {
-    host.ApplyCommandState();
-    host.ClickStep(1);
+  StepPanelHost &host = CurrentStepPanelHost();
+  if (!host.MainFormIsLoaded())
+    return;
+  // The preference decides which contaminants the analysis takes in, so the data name
+  // list is rebuilt under it and starts again at its first name.
+  if (QComboBox *analytes = host.AnalyteList()) {
+    controlpanel::ChangeTheAnalysisType(*analytes);
+    SelectFirstEntry(*analytes);
   }
+  host.ApplyCommandState();
+  if (host.StepPanelIsLoaded())
+    host.ClickStep(1);
 }
 
 void frmStepDataEntry::chkAssumeLogNormal_Click() {

@@ -32,7 +32,7 @@ using K = StepForm::Kind;
 using namespace stepformsupport;
 
 frmStepEmptyFileExtents::frmStepEmptyFileExtents()
-    : StepForm("frmStepEmptyFileExtents", "Setup the site", 5385, 8295) {
+    : StepForm("frmStepEmptyFileExtents", "Setup the site", kStepFormWidthTw, 8295) {
   QWidget *site = add(K::Frame, "EmptyPlotExtentFrame", nullptr, {50, 0, 4185, 1350}, "Site Boundary");
   add(K::Label, "lblEastingExtent", site, {90, 525, 700, 255}, "Easting");
   add(K::Label, "lblNorthingExtent", site, {75, 855, 700, 255}, "Northing");

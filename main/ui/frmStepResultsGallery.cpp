@@ -227,6 +227,17 @@ void frmStepResultsGallery::cmdAddToResultGallery_Click() {
   forms::MsgBox("Your result was added successfullly.", forms::vbOKOnly);
 }
 
+namespace {
+
+// Whether a result carries none of the values a picture leaves: no new samples, block
+// values, sample points or rose values, and no graph.
+bool HoldsNoValues(const clsResult &result) {
+  return !result.IsALineGraph && result.NumberOfNewSampleValues <= 0 && result.NumberOfGridValues <= 0 &&
+         result.NumberOfPointValues <= 0 && result.NumberOfRoseAngles <= 0;
+}
+
+} // namespace
+
 bool frmStepResultsGallery::StoreResult(const std::string &name) {
   std::vector<std::function<void()>> undo;
   std::unique_ptr<RegistrationSnapshot> registration;
@@ -366,6 +377,10 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       store.SaveAResultGalleryTwoDimensionalArray(db, name, state.roseValues, errors);
       RaiseRecordedError(errors);
     }
+    // A picture that was never drawn leaves nothing to keep: such a result is refused,
+    // not stored empty.
+    if (HoldsNoValues(*result))
+      vbrt::Raise(5, "the current picture holds no values; show the results first");
     // 11. The result's general information, and the result itself.
     store.SaveAResultGalleryGeneralInformation(db, *result);
     if (!gcolResults)

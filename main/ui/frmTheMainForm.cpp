@@ -17,8 +17,6 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
-#include "main/ui/frmDataPlotRadius.h"
-#include "main/ui/frmPageSetup.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -26,6 +24,8 @@
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/ProjectCreationWindows.h"
+#include "main/ui/frmDataPlotRadius.h"
+#include "main/ui/frmPageSetup.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
@@ -153,6 +153,19 @@ frmTheMainForm::frmTheMainForm() {
     StatusBar1Panels.push_back(panel);
   }
   statusBar()->setObjectName("StatusBar1");
+
+  // Commands whose work the program cannot do yet stay disabled rather than doing nothing
+  // or ticking themselves.
+  for (QAction *notYet : {CopyPolygonMenu, PastePolygonMenu, mnuViewMorvel, mnuShowReport, mnuHumanHealthRisk,
+                          mnuGeobayesian, mnuEcological, mnuCustom, outputToFile})
+    MarkNotAvailableYet(*notYet);
+}
+
+void frmTheMainForm::MarkNotAvailableYet(QAction &command) {
+  command.setEnabled(false);
+  const QString tip = command.text().remove('&') + " is not available yet.";
+  command.setStatusTip(tip);
+  command.setToolTip(tip);
 }
 
 frmControlPanel &frmTheMainForm::ControlPanel() {

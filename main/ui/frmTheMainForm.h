@@ -104,6 +104,8 @@ private:
   void ShowOpenDialogueAtStartupClicked();
   void ExitClicked();
   void OutputToFileClicked();
+  // Disables a command whose subsystem is not in the program yet and says so in its tip.
+  static void MarkNotAvailableYet(QAction &command);
 
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;

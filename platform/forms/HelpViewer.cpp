@@ -85,6 +85,8 @@ void HelpViewer::ensureWindow() {
   auto *window = new QWidget(nullptr, Qt::Window);
   window->setObjectName(QStringLiteral("frmHelpViewer"));
   window->setAttribute(Qt::WA_DeleteOnClose, false);
+  // An open help window never keeps the program running once its main window has closed.
+  window->setAttribute(Qt::WA_QuitOnClose, false);
   window->setWindowTitle(QApplication::applicationName() + QStringLiteral(" Help"));
   mSearch = new QLineEdit(window);
   mSearch->setPlaceholderText(QStringLiteral("Search"));
@@ -193,6 +195,12 @@ void HelpViewer::SendF1() {
   if (target == nullptr)
     return;
   QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+void HelpViewer::SendF1(QWidget *helpButton) {
+  if (helpButton == nullptr)
+    return SendF1();
+  QApplication::postEvent(helpButton, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
 }
 
 void HelpViewer::installF1Handler() {

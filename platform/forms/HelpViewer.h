@@ -44,6 +44,9 @@ public:
   static long EffectiveHelpContextID(const QWidget *widget);
   // Sends F1 to the focused widget without waiting, as Help buttons do.
   static void SendF1();
+  // Sends F1 to a Help button without waiting: the help of the button's window opens
+  // whether or not the button took the focus with its click.
+  static void SendF1(QWidget *helpButton);
   // Makes F1 open the help anywhere in the application (installed once).
   void installF1Handler();
 

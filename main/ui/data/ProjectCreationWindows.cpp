@@ -8,6 +8,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
+#include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/project/frmCreationProgress.h"
 
@@ -92,6 +93,7 @@ frmWorkspaceCreationStartupScreen::frmWorkspaceCreationStartupScreen(QWidget *pa
     hide();
     (new frmKOVAFileType)->show();
   });
+  windowkeys::WireEnterAndEscape(*this, cmdNext, cmdCancel);
 }
 
 frmKOVAFileType::frmKOVAFileType(QWidget *parent) : QWidget(parent) {
@@ -123,6 +125,8 @@ frmKOVAFileType::frmKOVAFileType(QWidget *parent) : QWidget(parent) {
     hide();
     (new frmWorkspaceFileChoiceForm)->ShowTheForm(optData->isChecked());
   });
+  windowkeys::WireEnterAndEscape(*this, cmdOK, cmdCancel);
+  windowkeys::WireHelpButton(*cmdHelp);
 }
 
 frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget *parent) : QWidget(parent) {
@@ -178,6 +182,7 @@ frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget *parent) : QWidge
   });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { QuitConversion(true); });
   connect(cmdNext, &QPushButton::clicked, this, [this] { NextClicked(); });
+  windowkeys::WireEnterAndEscape(*this, cmdNext, cmdCancel);
 }
 
 void frmWorkspaceFileChoiceForm::FillInFileNames(bool getDataFile) {
@@ -299,6 +304,8 @@ frmColumnDefinitionsForm::frmColumnDefinitionsForm(QWidget *parent) : QWidget(pa
   });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { QuitConversion(); });
   connect(cmdNext, &QPushButton::clicked, this, [this] { NextClicked(); });
+  windowkeys::WireEnterAndEscape(*this, cmdNext, cmdCancel);
+  windowkeys::WireHelpButton(*cmdHelp);
 }
 
 void frmColumnDefinitionsForm::MirrorSelection() {

@@ -142,6 +142,15 @@ TEST(frmOpeningWizard, TutorialNotice) {
   EXPECT_EQ(responder.promptTexts().value(0).toStdString(),
             "A short tutorial called QuickStart is available and is found in the directory " + folder +
                 " as an Adobe PDF. We recommend this tutorial for all KOVA users.");
+  // The guide and the sample data it imports are where the notice says.
+  for (const char *name : {"QuickStart.pdf", "QuickStartSamples.csv"}) {
+    QFile placed(QString::fromStdString(folder + "/" + name));
+    ASSERT_TRUE(placed.open(QIODevice::ReadOnly)) << name;
+    EXPECT_GT(placed.size(), 500) << name;
+    if (std::string(name).ends_with(".pdf")) {
+      EXPECT_TRUE(placed.read(5) == "%PDF-") << name;
+    }
+  }
 }
 
 TEST(frmOpeningWizard, LongFoldersAreShortenedToFiftyCharacters) {

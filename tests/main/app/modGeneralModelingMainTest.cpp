@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 
@@ -17,11 +21,15 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/forms/Twips.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -90,6 +98,37 @@ TEST_F(StartUp, PreferenceHidesTheWizardAndLeavesTheEmptyFrame) {
   EXPECT_NEAR(step->x(), panel->x() + panel->width(), 1);
   EXPECT_NEAR(plot->x(), step->x() + step->width(), 1);
   EXPECT_TRUE(plot->isVisible());
+}
+
+TEST_F(StartUp, F1OpensTheHelpTopicOfTheContextItIsPressedIn) {
+  StorePreference(true);
+  modGeneralModeling::Main("");
+  forms::HelpViewer &viewer = forms::HelpViewer::instance();
+  const QString previous = viewer.topicFolder();
+  viewer.setTopicFolder(QDir(QStringLiteral(KOVA_SOURCE_DIR)).filePath(QStringLiteral("data/help")));
+  viewer.window()->hide();
+  QWidget window;
+  forms::HelpViewer::SetHelpContextID(&window, 1007);
+  auto *box = new QLineEdit(&window);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(box, &f1);
+  auto *browser = viewer.window()->findChild<QTextBrowser *>();
+  ASSERT_TRUE(browser);
+  EXPECT_TRUE(viewer.window()->isVisible());
+  EXPECT_EQ(browser->source().toLocalFile(), viewer.topicFile(1007));
+  viewer.window()->hide();
+  viewer.setTopicFolder(previous);
+}
+
+TEST_F(StartUp, StandingWindowsOpenAtTheWidthsOfTheirDesign) {
+  StorePreference(true);
+  modGeneralModeling::Main("");
+  auto &frame = frmTheMainForm::DefaultInstance();
+  StepForm *blank = modGlobalVariables::gcolStepForms->Item("4");
+  // The panel's step labels and the step forms' controls are laid out for these widths.
+  EXPECT_GE(frame.ControlPanel().width(), forms::Twips::ToPixels(2610));
+  EXPECT_GE(blank->width(), forms::Twips::ToPixels(5500));
+  EXPECT_GE(frame.MdiFrameOf(&frame.ControlPanel())->width(), frame.ControlPanel().width());
 }
 
 TEST_F(StartUp, InstallsTheWindowsTheStateAndTheStepFormsNeed) {

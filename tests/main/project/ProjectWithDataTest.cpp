@@ -1,9 +1,13 @@
 // A new project made from a comma-delimited file, then opened: the data tables and the
 // loaded per-contaminant state.
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -173,6 +177,61 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
                  "SELECT [ChemicalID] FROM [Contaminants Currently Included] WHERE [Included] = -1 "
                  "ORDER BY [ChemicalID]"),
             (Table{{"1"}, {"3"}}));
+}
+
+// The QuickStart guide's sample file keeps its columns in the order the column window
+// proposes (Easting, Northing, Depth, CAS, Name, Value, Detect, Media, Date), so the guide's
+// project is made with the proposed roles as they stand.
+TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
+  bool back = true;
+  const std::string csv = std::string(KOVA_SOURCE_DIR) + "/data/QuickStartSamples.csv";
+  std::vector<std::string> names = {"",     "Easting", "Northing", "Depth", "CAS",
+                                    "Name", "Value",   "Detect",   "Media", "Date"};
+  // Role r in column defaults[r] + 1, as the column window fills its lists.
+  const std::vector<long> roles = {5, 4, 1, 2, 3, 6, 7, 8, 9};
+  std::string projectPath = path;
+  clsMediaData media;
+  clsAnalysisTypes types;
+  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names, roles, media,
+                                           1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  EXPECT_FALSE(back);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]"), (Table{{"40"}}));
+  ASSERT_EQ(glNumberOfContaminants, 2);
+  EXPECT_EQ(gasContaminantNames[1], "Arsenic");
+  EXPECT_EQ(gasContaminantNames[2], "Lead");
+  EXPECT_EQ(gclsMediaData->MediaId(), 2);
+}
+
+// The data query step's non-detect choice re-reads the current contaminant under the
+// query of the opened project.
+TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTheOpenedProject) {
+  bool back = true;
+  CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
+  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  modMiscellaneousCode::ResetSession();
+  gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile);
+  const Table storedBoundary =
+      Rows(*gdbKOVAFile, "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
+  // A freshly opened project queries every sample.
+  EXPECT_EQ(gclsQueryParameters->BeginningX(), -1e20);
+  EXPECT_EQ(gclsQueryParameters->EndingY(), 1e20);
+
+  responder.clear();
+  modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, 2);
+  const long arsenic = 3;
+  modDatabaseOperations::RetrieveCurrentAnalyteSamples(arsenic, kova::NoFeedback());
+  const CurrentAnalyteData &analyte = gCurrentAnalyte;
+  EXPECT_EQ(analyte.sampleValues, (std::vector<double>{0, 1}));
+  EXPECT_EQ(analyte.sampleEastings, (std::vector<double>{0, 2}));
+  EXPECT_TRUE(responder.promptTexts().filter("No data was found").isEmpty());
+
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]"),
+            storedBoundary);
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
@@ -28,6 +30,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
@@ -211,6 +214,50 @@ TEST_F(AnalysisTypeChangeTest, MissingIndexTableRaisesAndLeavesTheFlags) {
   EXPECT_EQ(gabContaminantIsIncluded, before);
 }
 
+// The main window as the data query step reaches it: its data name list is the test's.
+class AnalyteListHost : public StepPanelHost {
+public:
+  AnalyteListHost(QComboBox &list, std::vector<std::string> &calls) : mList(list), mCalls(calls) {}
+  bool MainFormIsLoaded() const override { return true; }
+  bool StepPanelIsLoaded() const override { return true; }
+  QComboBox *AnalyteList() override { return &mList; }
+  void ApplyCommandState() override { mCalls.push_back("command state"); }
+  void ClickStep(long position) override { mCalls.push_back("step " + std::to_string(position)); }
+
+private:
+  QComboBox &mList;
+  std::vector<std::string> &mCalls;
+};
+
+TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndStartsAtTheFirst) {
+  std::vector<std::string> calls;
+  InstallStepPanelHost(std::make_unique<AnalyteListHost>(combo, calls));
+  gsKOVAFileName = "open.kvd";
+  gbShowOnlyRegisteredContaminants = false;
+  gclsAnalysisTypes->setSelectedAnalysis(2);
+  combo.addItems({"old", "names"});
+  combo.setCurrentIndex(1);
+  frmStepDataEntry query;
+  auto *box = query.ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants");
+  struct Case {
+    bool checked;
+    QStringList names;
+    std::vector<bool> included;
+  } cases[] = {{true, {"Zinc", "Pooled Data"}, Flags({true, false, false}, false)},
+               {false, {"Lead", "Zinc", "Pooled Data"}, Flags({true, true, false}, false)}};
+  for (const Case &c : cases) {
+    calls.clear();
+    box->SetValue(c.checked ? forms::vbChecked : forms::vbUnchecked);
+    EXPECT_EQ(gbShowOnlyRegisteredContaminants, c.checked);
+    EXPECT_EQ(Items(combo), c.names) << c.checked;
+    EXPECT_EQ(combo.currentIndex(), 0) << c.checked;
+    EXPECT_EQ(IncludedTable(), c.included) << c.checked;
+    EXPECT_EQ(calls, (std::vector<std::string>{"command state", "step 1"})) << c.checked;
+  }
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+  gsKOVAFileName.clear();
+}
+
 // ---------------------------------------------------------------- new data query
 
 class NewDataQueryTest : public AnalysisTypeChangeTest {
@@ -317,6 +364,26 @@ TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFi
   EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMaximum(), 50);
   EXPECT_EQ(panel.grdPointInformation->item(0, 0), nullptr);
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
+}
+
+// An opened project's data extent and site boundary start as one record; the new query's
+// extent must not move the boundary that a save writes back.
+TEST_F(NewDataQueryTest, NewQueryTakesItsExtentWithoutMovingTheSiteBoundary) {
+  auto boundary = std::make_shared<clsDataSpatialExtent>();
+  boundary->setEastingMinimum(-5);
+  boundary->setEastingMaximum(700);
+  boundary->setNorthingMinimum(-6);
+  boundary->setNorthingMaximum(800);
+  gclsSiteBoundaries = gclsDataExtent = gclsUserDefinedSite = boundary;
+  UseGoalAtSecondStep(1, 2);
+  panel.NewDataQuery();
+  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMinimum(), 10);
+  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMaximum(), 50);
+  EXPECT_NE(gclsDataExtent, boundary);
+  EXPECT_DOUBLE_EQ(boundary->EastingMinimum(), -5);
+  EXPECT_DOUBLE_EQ(boundary->EastingMaximum(), 700);
+  EXPECT_DOUBLE_EQ(boundary->NorthingMinimum(), -6);
+  EXPECT_DOUBLE_EQ(boundary->NorthingMaximum(), 800);
 }
 
 TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames) {

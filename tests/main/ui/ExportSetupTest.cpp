@@ -29,7 +29,7 @@ struct Case {
 TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
   const PictureContentTestsFake pictureContents;
   const Case cases[] = {
-      {"sample data", 18, 0, 0, 0, false, "a.csv", {"DataPoints F\\a.csv"}, false},
+      {"sample data", 18, 0, 0, 0, false, "a.csv", {"DataPoints F/a.csv"}, false},
       {"gallery picture counts as its stored content",
        41,
        19,
@@ -37,11 +37,11 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "a.csv",
-       {"DataScreen F\\a.csv"},
+       {"DataScreen F/a.csv"},
        false},
-      {"cross-validation screen", 36, 0, 0, 0, false, "a.csv", {"CrossValidation F\\a.csv"}, false},
-      {"histogram", 4, 0, 0, 0, false, "h.csv", {"HistogramBins F\\h.csv"}, false},
-      {"grid to csv", 8, 0, 0, 0, false, "g.csv", {"GridEstimates F\\g.csv"}, false},
+      {"cross-validation screen", 36, 0, 0, 0, false, "a.csv", {"CrossValidation F/a.csv"}, false},
+      {"histogram", 4, 0, 0, 0, false, "h.csv", {"HistogramBins F/h.csv"}, false},
+      {"grid to csv", 8, 0, 0, 0, false, "g.csv", {"GridEstimates F/g.csv"}, false},
       {"grid to CSV in capitals is refused", 8, 0, 0, 0, false, "g.CSV", {}, true},
       {"grid to another ending is refused", 9, 0, 0, 0, false, "g.txt", {}, true},
       {"grid to Earth Vision 2D",
@@ -51,7 +51,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "site.2grd",
-       {"Idw P\\siteTemp", "EV2D P siteTemp.idw F site.2grd"},
+       {"Idw P/siteTemp", "EV2D P siteTemp.idw F site.2grd"},
        false},
       {"grid to Earth Vision 3D",
        10,
@@ -60,7 +60,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "site.3grd",
-       {"Idw P\\siteTemp", "EV3D P siteTemp.idw F site.3grd"},
+       {"Idw P/siteTemp", "EV3D P siteTemp.idw F site.3grd"},
        false},
       {"grid to ArcView",
        8,
@@ -69,9 +69,9 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "hdr.adf",
-       {"Idw A\\hdrTemp", "ArcView hdrTemp.idw F hdr A"},
+       {"Idw A/hdrTemp", "ArcView hdrTemp.idw F hdr A"},
        false},
-      {"block specifications", 7, 0, 0, 0, false, "b.csv", {"GridSpecification F\\b.csv"}, false},
+      {"block specifications", 7, 0, 0, 0, false, "b.csv", {"GridSpecification F/b.csv"}, false},
       {"new samples of a design without estimates",
        42,
        0,
@@ -79,7 +79,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "n.csv",
-       {"NewSamples F\\n.csv"},
+       {"NewSamples F/n.csv"},
        false},
       // A sample design with estimated values exports both, the estimates first.
       {"new samples of a design with estimates",
@@ -89,13 +89,13 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "n.csv",
-       {"GridEstimates F\\n.csv", "NewSamples F\\n.csv"},
+       {"GridEstimates F/n.csv", "NewSamples F/n.csv"},
        false},
-      {"block scale cost curve", 12, 0, 0, 1, false, "c.csv", {"BlockCost F\\c.csv"}, false},
-      {"site scale cost curve", 12, 0, 0, 2, false, "c.csv", {"SiteCost F\\c.csv"}, false},
+      {"block scale cost curve", 12, 0, 0, 1, false, "c.csv", {"BlockCost F/c.csv"}, false},
+      {"site scale cost curve", 12, 0, 0, 2, false, "c.csv", {"SiteCost F/c.csv"}, false},
       {"cost curve without a scale", 12, 0, 0, 0, false, "c.csv", {}, false},
-      {"cumulative frequencies", 44, 0, 0, 0, false, "d.csv", {"CDF 3 3 F\\d.csv"}, false},
-      {"variogram with parameters", 5, 0, 0, 0, true, "v.csv", {"Variogram F\\v.csv"}, false},
+      {"cumulative frequencies", 44, 0, 0, 0, false, "d.csv", {"CDF 3 3 F/d.csv"}, false},
+      {"variogram with parameters", 5, 0, 0, 0, true, "v.csv", {"Variogram F/v.csv"}, false},
       {"variogram without parameters", 5, 0, 0, 0, false, "v.csv", {}, false},
       {"content without export", 3, 0, 0, 0, false, "x.csv", {}, false},
   };
@@ -131,7 +131,7 @@ TEST(ExportSetupTest, StepPanelExportsThePictureOnThePlotWindow) {
   panel.SetupExport(folder, fileName);
   results::SetExportWriters(previous);
   modGlobalVariables::glPictureContent = savedContent;
-  EXPECT_EQ(writers.calls, QStringList{"DataPoints /tmp/out\\points.csv"});
+  EXPECT_EQ(writers.calls, QStringList{"DataPoints /tmp/out/points.csv"});
 }
 
 } // namespace

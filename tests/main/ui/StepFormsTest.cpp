@@ -2,9 +2,15 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include "main/ui/colStepForms.h"
+#include "platform/forms/ScriptedResponder.h"
 
 #include "platform/forms/HelpViewer.h"
 
@@ -108,6 +114,55 @@ TEST(ParameterStepFormsTest, BlankFormsAreSeparateInstances) {
   a.hide();
   EXPECT_TRUE(b.isVisible());
   EXPECT_TRUE(a.controls().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The help window's page after the events posted so far were delivered.
+QString ShownHelpPage() {
+  QCoreApplication::processEvents();
+  auto *browser = forms::HelpViewer::instance().window()->findChild<QTextBrowser *>();
+  return browser ? browser->source().toLocalFile() : QString();
+}
+
+TEST(StepFormHelpTest, EachStepsHelpButtonOpensTheTopicOfItsContext) {
+  forms::HelpViewer &viewer = forms::HelpViewer::instance();
+  const QString previous = viewer.topicFolder();
+  viewer.setTopicFolder(QDir(QStringLiteral(KOVA_SOURCE_DIR)).filePath(QStringLiteral("data/help")));
+  viewer.installF1Handler();
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto stepForms = CreateRegisteredStepForms();
+  struct Case {
+    long step;
+    long context; // the context the step's Help must open
+  } cases[] = {{1, 1007}, {15, 2506}, {23, 1059}, {26, 2501}, {27, 1013}, {30, 3516}, {35, 2502}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.step);
+    StepForm *form = stepForms->Item(c.step);
+    ASSERT_TRUE(form);
+    auto *help = form->ctlAs<QAbstractButton>("cmdStepHelp");
+    if (!help)
+      help = form->ctlAs<QAbstractButton>("cmdHelp");
+    ASSERT_TRUE(help);
+    const QString expected = viewer.topicFile(c.context);
+    ASSERT_FALSE(expected.isEmpty());
+    viewer.showTopic(4020); // some other page first
+    viewer.window()->hide();
+    help->click();
+    EXPECT_EQ(ShownHelpPage(), expected);
+    EXPECT_TRUE(viewer.window()->isVisible());
+  }
+  // A step whose own context has no topic opens the help's contents.
+  responder.clear();
+  viewer.window()->hide();
+  stepForms->Item(13)->ctlAs<QAbstractButton>("cmdStepHelp")->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(viewer.window()->isVisible());
+  viewer.window()->hide();
+  viewer.setTopicFolder(previous);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
@@ -17,7 +18,9 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
@@ -45,6 +48,8 @@ protected:
       gcolGeospatialParameters->Add(std::to_string(c), p);
     }
     glKOVAFileType = 1;
+    // No file name is left over from a window test: the boxes' handlers act only with one.
+    gsKOVAFileName.clear();
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 2;
     glChemicalId = 1;
@@ -183,6 +188,129 @@ TEST_F(PanelTest, GoalChangeLaysOutTheNumberedStepsAndReturnsToTheRememberedStep
   panel.InterviewListHasChangedEvent();
   EXPECT_EQ(gclsInterview->NumberOfSteps(), 11);
   EXPECT_EQ(panel.CurrentStepPosition(), 6); // step 13 moved up one place
+}
+
+// The main window as the goal change and the step forms reach it: the panel under test
+// is the loaded one, and the refreshes it asks for are written down.
+class PanelHostFake : public StepPanelHost {
+public:
+  explicit PanelHostFake(frmControlPanel &panel, std::vector<std::string> &calls)
+      : mPanel(panel), mCalls(calls) {}
+  bool MainFormIsLoaded() const override { return true; }
+  bool StepPanelIsLoaded() const override { return true; }
+  void RelayTheSteps() override {
+    mCalls.push_back("relay");
+    mPanel.RelayTheSteps();
+  }
+  void ApplyCommandState() override { mCalls.push_back("command state"); }
+  void DetermineCurrentSiteBoundaries() override {
+    mCalls.push_back("site boundaries");
+    gclsSiteBoundaries = gclsUserDefinedSite;
+    gbUserBoundariesAreDefined = true;
+  }
+
+private:
+  frmControlPanel &mPanel;
+  std::vector<std::string> &mCalls;
+};
+
+class GoalRefreshTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    InstallStepPanelHost(std::make_unique<PanelHostFake>(panel, calls));
+  }
+  void TearDown() override {
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+    PanelTest::TearDown();
+  }
+  forms::FormsComboBox &Methods() {
+    return *gcolStepForms->Item(14)->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod");
+  }
+  QStringList MethodTexts() {
+    QStringList texts;
+    for (int i = 0; i < Methods().count(); ++i)
+      texts << Methods().itemText(i);
+    return texts;
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(GoalRefreshTest, GoalChangeRebuildsTheMethodListSoVarianceMappingKeepsOnlyOrdinaryKriging) {
+  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(2);
+  ChooseGoal(7);
+  EXPECT_EQ(MethodTexts(), (QStringList{"Natural Neighbor", "Inverse Distance", "Ordinary Kriging",
+                                        "Indicator Kriging", "Nearest Neighbor"}));
+  EXPECT_EQ(Methods().currentText(), "Inverse Distance");
+  EXPECT_EQ(gclsInterview->NumberOfSteps(), 11);
+  calls.clear();
+  responder.clear();
+
+  ChooseGoal(8);
+  EXPECT_EQ(MethodTexts(), QStringList{"Ordinary Kriging"});
+  EXPECT_EQ(galMethodOfComboIndex, (std::vector<long>{0, 3}));
+  // The stored method is not allowed in this goal: the analyst is told and kriging is taken.
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("You current interpolation choice (Inverse Distance)"));
+  EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "command state"), calls.end());
+}
+
+TEST_F(GoalRefreshTest, MethodChangeRelaysTheStepsOfTheGoal) {
+  ChooseGoal(7); // ordinary kriging: correlation modelling is a step
+  ASSERT_EQ(gclsInterview->NumberOfSteps(), 12);
+  calls.clear();
+  Methods().SetListIndex(Methods().findText("Inverse Distance"));
+  EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 2);
+  EXPECT_EQ(calls, std::vector<std::string>{"relay"});
+  EXPECT_EQ(gclsInterview->NumberOfSteps(), 11);
+  EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[11]));
+  EXPECT_FALSE(StepForm::OwnVisible(panel.lblStep[12]));
+  EXPECT_EQ(panel.lblStep[11]->text().toStdString().substr(0, 4), "11. ");
+}
+
+TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefreshesTheSiteStep) {
+  glKOVAFileType = 2;
+  gbKOVAFileHasHardData = false;
+  gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+  for (auto [name, bottom] : {std::pair{"Surface Only", 0.0}, std::pair{"Layered", -10.0}}) {
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName(name);
+    design->setCaption(name);
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(bottom);
+    layer->setZMaximum(0);
+    layer->setOrder(1);
+    design->Layers()->Add(layer);
+    gcolLayerDesigns->Add(design);
+  }
+  gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+  gcolLayerDesigns->setLastNonFixedLayerDesign("Layered");
+  gsDefaultLayerDesignName = "Surface Only";
+  gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
+  gclsUserDefinedSite->setEastingMinimum(10);
+  gclsUserDefinedSite->setEastingMaximum(90);
+  gclsUserDefinedSite->setNorthingMinimum(20);
+  gclsUserDefinedSite->setNorthingMaximum(80);
+  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+  gcolStepForms->Get<frmStepEmptyFileExtents>(23)->SuppressReturn = true;
+  StepForm *site = gcolStepForms->Item(23);
+  site->ctlAs<QLineEdit>("txtMinEastingExtent")->clear();
+
+  ChooseGoal(18);
+  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Layered");
+  EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item("Layered")->Layers());
+  EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
+  EXPECT_EQ(site->ctlAs<QLineEdit>("txtMinEastingExtent")->text(), "10");
+  EXPECT_EQ(site->ctlAs<QLineEdit>("txtMaxNorthingExtent")->text(), "80");
+  const auto boundaries = std::find(calls.begin(), calls.end(), "site boundaries");
+  ASSERT_NE(boundaries, calls.end());
+  EXPECT_NE(std::find(boundaries, calls.end(), "command state"), calls.end());
+
+  // The sampling goal of a MARSSIM design that is not locked keeps to the surface.
+  ChooseGoal(27);
+  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Surface Only");
 }
 
 TEST_F(PanelTest, ReturnGoesToTheFirstStepForShowResultsOrAMissingStep) {

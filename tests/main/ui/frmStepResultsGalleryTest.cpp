@@ -528,6 +528,31 @@ TEST_F(ResultsGalleryTest, EveryStoreKeepsALayerDesignOfItsOwn) {
 
 // A failed save is reported, and nothing of the result stays: not in memory, not in the
 // project's tables.
+// A picture that was never drawn (no plotted values, no estimates, no new samples, no rose)
+// leaves nothing worth keeping: the analyst is told and the project stays as it was.
+TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
+  struct Case {
+    const char *what;
+    long content;
+  } cases[] = {
+      {"data map without points", 1}, {"sample design without new samples", 13}, {"rose without angles", 34}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    glPictureContent = c.content;
+    modGlobalVariables::gCurrentAnalyte.pointValues.clear();
+    const std::vector<std::string> before = DatabaseContents();
+    const QStringList shown = Add("Empty");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("holds no values")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("successful"));
+    EXPECT_EQ(DatabaseContents(), before);
+    EXPECT_EQ(gcolResults->Count(), 1);
+    EXPECT_EQ(glNumberOfContaminants, 2);
+    EXPECT_FALSE(gcolTitles->Contains("Empty"));
+    EXPECT_EQ(form->lstCurrentResultGalleryNames->count(), 1);
+  }
+}
+
 TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   for (const char *failing : {"SaveAResultGalleryPointArray", "SaveAResultGalleryGeneralInformation",
                               "AddResultToContaminantTables"}) {

@@ -102,6 +102,33 @@ TEST(HelpViewer, F1OpensTheNearestContextId) {
   viewer.window()->hide();
 }
 
+TEST(HelpViewer, OpenHelpWindowDoesNotKeepTheProgramRunningAfterItsMainWindowCloses) {
+  HelpViewer &viewer = HelpViewer::instance();
+  viewer.setTopicFolder(makeHelpFolder());
+  for (QWidget *w : QApplication::topLevelWidgets())
+    w->hide();
+  QWidget mainWindow;
+  mainWindow.show();
+  viewer.showTopic(6004);
+  ASSERT_TRUE(viewer.window()->isVisible());
+  bool ended = false;
+  bool stillRunning = false;
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &mainWindow, [&] { ended = true; });
+  QTimer::singleShot(0, &mainWindow, [&] { mainWindow.close(); });
+  // Only a program that failed to end reaches this guard.
+  QTimer::singleShot(5000, &mainWindow, [&] {
+    stillRunning = true;
+    QApplication::quit();
+  });
+  const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(true);
+  QApplication::exec();
+  QApplication::setQuitOnLastWindowClosed(quitOnLast);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(stillRunning);
+  viewer.window()->hide();
+}
+
 TEST(HelpViewer, HelpFromAModalDialogIsNotBlockedByIt) {
   HelpViewer &viewer = HelpViewer::instance();
   viewer.setTopicFolder(makeHelpFolder());

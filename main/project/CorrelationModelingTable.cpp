@@ -2,7 +2,7 @@
 
 #include "main/core/clsVariographySet.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/RoundTripNumberText.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/project/VariographyTable.h"
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"

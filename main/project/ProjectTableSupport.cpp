@@ -112,6 +112,8 @@ std::string FlagText(bool value) {
   return value ? "-1" : "0";
 }
 std::string RoundTripNumberText(double value) {
+  if (!std::isfinite(value))
+    vbrt::Raise(6, "Overflow");
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, result.ptr);
@@ -119,6 +121,18 @@ std::string RoundTripNumberText(double value) {
   if (e != std::string::npos)
     text[e] = 'E';
   return text;
+}
+
+double ParseNumberText(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value))
+    return value;
+  return vbrt::CDbl(text);
+}
+
+std::string BooleanText(bool value) {
+  return value ? "True" : "False";
 }
 
 namespace {

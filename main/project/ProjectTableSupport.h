@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace projecttables {
@@ -51,7 +52,13 @@ std::string FlagText(bool value);
 // The shortest text that reads back as exactly `value`, in the same form on every machine:
 // '.' as the decimal sign and "E" exponents for large and small values ("-999", "0.1",
 // "3.3000000000000003", "-1E+20", "5E-324").
+// Infinity and NaN are never stored (they would not read back as numbers): run-time error 6.
 std::string RoundTripNumberText(double value);
+// Reads such a text back exactly; any other number text goes through the language's own
+// conversion (which raises 13 for a text that is not a number).
+double ParseNumberText(std::string_view text);
+// A flag as the words "True" / "False".
+std::string BooleanText(bool value);
 
 // Text read back from a Text field: a flag accepts "True"/"False" in any case and any
 // number (0 false); numbers accept the general number form. Anything else raises 13.

@@ -1,5 +1,7 @@
 #include "main/project/StoredText.h"
 
+#include "main/project/ProjectTableSupport.h"
+
 #include "platform/dao/Value.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -9,13 +11,7 @@
 namespace storedtext {
 
 std::string DoubleText(double value) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  std::string text(buf, res.ptr);
-  for (char &c : text)
-    if (c == 'e')
-      c = 'E';
-  return text;
+  return projecttables::RoundTripNumberText(value);
 }
 
 std::string LongText(long value) {
@@ -23,7 +19,7 @@ std::string LongText(long value) {
 }
 
 std::string BooleanText(bool value) {
-  return value ? "True" : "False";
+  return projecttables::BooleanText(value);
 }
 
 namespace {

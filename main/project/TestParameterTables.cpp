@@ -2,7 +2,7 @@
 
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/StoredNumberText.h"
+#include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 
 using namespace projecttables;
@@ -32,7 +32,7 @@ void SaveTestParameters(dao::Database &db, const clsTestParameters &p, bool &ok)
   for (const auto &[description, value] : rows) {
     rs->AddNew();
     rs->Set("Description", description);
-    rs->Set("Value", RoundTripText(value));
+    rs->Set("Value", RoundTripNumberText(value));
     rs->Set("TableIndexer", ++row);
     rs->Update();
   }

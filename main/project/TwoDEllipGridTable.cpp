@@ -2,7 +2,7 @@
 
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/StoredNumberText.h"
+#include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 
 #include <variant>
@@ -47,7 +47,7 @@ const std::vector<Row> &Rows() {
 
 std::string StoredText(const clsElipGrid &design, const Member &member) {
   if (auto *number = std::get_if<double clsElipGrid::*>(&member))
-    return RoundTripText(design.**number);
+    return RoundTripNumberText(design.**number);
   if (auto *flag = std::get_if<bool clsElipGrid::*>(&member))
     return BooleanText(design.**flag);
   return std::to_string(design.*std::get<long clsElipGrid::*>(member));

@@ -1,6 +1,6 @@
 // Numbers in Text fields: the written text reads back to the very same double, in the
 // program's fixed form, whatever the user's number settings.
-#include "main/project/RoundTripNumberText.h"
+#include "main/project/ProjectTableSupport.h"
 #include "platform/vbrt/RtError.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The text form of numbers and flags in Text cells: exact round trips, '.' whatever the
 // locale, "E" exponents.
-#include "main/project/StoredNumberText.h"
+#include "main/project/ProjectTableSupport.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -32,7 +32,7 @@ TEST(StoredNumberText, KnownValuesHaveTheirShortestText) {
                {0.1 + 0.2, "0.30000000000000004"},
                {123456789012345680000.0, "1.2345678901234568E+20"}};
   for (const auto &c : cases)
-    EXPECT_EQ(RoundTripText(c.value), c.text) << c.text;
+    EXPECT_EQ(RoundTripNumberText(c.value), c.text) << c.text;
 }
 
 // Every double, however awkward, reads back bit for bit through the program's own text
@@ -47,7 +47,7 @@ void ExpectRandomValuesRoundTrip() {
       values.push_back(v);
   }
   for (double v : values) {
-    const std::string text = RoundTripText(v);
+    const std::string text = RoundTripNumberText(v);
     ASSERT_EQ(text.find(','), std::string::npos) << text;
     ASSERT_EQ(std::bit_cast<std::uint64_t>(vbrt::CDbl(text)), std::bit_cast<std::uint64_t>(v)) << text;
   }
@@ -68,7 +68,7 @@ TEST(StoredNumberText, RandomDoublesReadBackBitForBitUnderACommaLocale) {
 
 TEST(StoredNumberText, NoTextForValuesThatAreNoNumber) {
   for (double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-    EXPECT_THROW(RoundTripText(v), vbrt::RtError);
+    EXPECT_THROW(RoundTripNumberText(v), vbrt::RtError);
 }
 
 TEST(StoredNumberText, FlagsAreTheirWords) {

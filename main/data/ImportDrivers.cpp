@@ -55,7 +55,7 @@ std::string AddLayerDesign(dao::Database &db, colLayerDesigns &designs, double m
   if (saved)
     SaveLayerDesignTables(db, designs, saved);
   if (!saved)
-    vbrt::Raise(dao::errDiskIO, "the layer designs could not be written");
+    vbrt::Raise(vbrt::Err().Number, vbrt::Err().Description);
   return name;
 }
 

@@ -28,7 +28,10 @@ template <class Rewrite> void RewriteAll(bool &ok, Rewrite &&rewrite) {
     rewrite();
     transaction.Commit();
     ok = true;
-  } catch (const vbrt::RtError &) {
+  } catch (const vbrt::RtError &error) {
+    // Kept for the operation's message.
+    vbrt::Err().Number = error.Number();
+    vbrt::Err().Description = error.Description();
   }
 }
 

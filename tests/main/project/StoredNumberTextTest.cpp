@@ -13,7 +13,7 @@
 #include <random>
 
 using projecttables::BooleanText;
-using projecttables::RoundTripText;
+using projecttables::RoundTripNumberText;
 
 namespace {
 

@@ -34,7 +34,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
     const std::string column = std::to_string(i);
     if (name.size() > 64) {
       Show("Header names must be less than 65 characters long.  This violation occured with the field " +
-           name + ".");
+           Excerpt(name) + ".");
       return;
     }
     for (const char *reserved : kReservedNames) {
@@ -45,7 +45,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
       }
     }
     if (name.size() > 40) {
-      Show("Field names may not exceed 64 characters.  Error was in column number " + column + " named " +
+      Show("Field names may not exceed 40 characters.  Error was in column number " + column + " named " +
            name + ".");
       return;
     }

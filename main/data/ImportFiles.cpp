@@ -10,6 +10,8 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
+
 namespace modDatabaseOperations {
 
 namespace {
@@ -57,7 +59,9 @@ void ReadImportColumnNames(const std::string &path, long fileType, const std::st
     return;
   }
   numberOfColumns = count;
-  columnNames = names;
+  // Element 0 is unused and keeps what the caller left in it.
+  columnNames.resize(names.size());
+  std::copy(names.begin() + 1, names.end(), columnNames.begin() + 1);
   ok = true;
 }
 

@@ -31,23 +31,7 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(widget_free_folders main/core main/data main/project)
 
 # Known violations, as "<file> -> <included header>". Each names work still to do.
-set(known_violations
-    # The import routines still report through a label and a progress bar.
-    "main/data/ContaminantScan.cpp -> <QApplication>"
-    "main/data/ContaminantScan.cpp -> <QLabel>"
-    "main/data/ContaminantScan.cpp -> <QProgressBar>"
-    "main/data/DataTableSupport.cpp -> <QLabel>"
-    "main/data/ImportConversion.cpp -> <QLabel>"
-    "main/data/ImportConversion.cpp -> <QProgressBar>"
-    "main/data/ImportConversion.cpp -> <QWidget>"
-    "main/data/ImportDrivers.cpp -> <QProgressBar>"
-    "main/data/ImportFiles.cpp -> <QLabel>"
-    "main/data/ImportFiles.cpp -> <QProgressBar>"
-    "main/data/SelectedDataBuild.cpp -> <QApplication>"
-    "main/data/SelectedDataBuild.cpp -> <QLabel>"
-    "main/data/SelectedDataBuild.cpp -> <QProgressBar>"
-    "main/data/SelectedDataBuild.cpp -> <QWidget>"
-)
+set(known_violations)
 if(NO_EXCEPTIONS)
   set(known_violations "")
 endif()

@@ -133,22 +133,22 @@ bool ImportCsvIntoNewProject(const std::string &csv, long contaminantsExpected) 
   clsMediaData mediaRecord;
   ReadImportColumnNames(csv, kImportDelimitedText, "", columns, names, ok);
   if (ok)
-    ScanTextDataFile(csv, columns, rows, nullptr, nullptr, ok);
+    ScanTextDataFile(csv, columns, rows, kova::NoFeedback(), ok);
   if (ok)
-    ConvertImportFile(*db, csv, "", columns, names, rows, kImportDelimitedText, ok, "Original Data", nullptr,
-                      nullptr);
+    ConvertImportFile(*db, csv, "", columns, names, ok, "Original Data",
+                      kova::NoFeedback());
   if (ok)
     ScanInContaminants(*db, mediaRecord, media, roles, contaminants, contaminantNames, counts, cas, logNormal,
-                       nullptr, nullptr, ok);
+                       kova::NoFeedback(), ok);
   RecordIdTable ids;
   if (ok)
     CollectDataIntoOriginalData(*db, contaminants, contaminantNames, roles, counts, media, mediaRecord,
-                                nullptr, nullptr, nullptr, largest, ids, ok);
+                                kova::NoFeedback(), largest, ids, ok);
   double e[6];
   bool threeD = false;
   if (ok)
     BuildSelectedDataTable(*db, contaminants, counts, ids, columns, names, roles, e[0], e[1], e[2], e[3],
-                           e[4], e[5], threeD, 1, nullptr, nullptr, nullptr, ok);
+                           e[4], e[5], threeD, 1, kova::NoFeedback(), ok);
   if (ok) {
     clsQueryParameters query;
     query.setBeginningX(-1e20);

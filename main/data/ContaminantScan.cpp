@@ -1,5 +1,6 @@
 // Finding and numbering the contaminants of imported rows, the pooled entries, and the
 // index tables of the analysis types.
+#include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
@@ -9,10 +10,6 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
 
 #include <algorithm>
 #include <cmath>
@@ -28,14 +25,10 @@ void AppendPooledMediaNames(std::vector<std::string> &names, long count, const c
 void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long> &contaminantMedia,
                         const std::vector<long> &primaryDataColumns, long &count,
                         std::vector<std::string> &names, std::vector<long> &recordCounts,
-                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal, QLabel *label,
-                        QProgressBar *bar, bool &ok) {
-  if (bar) {
-    bar->setMaximum(100);
-    bar->setMinimum(0);
-    bar->setValue(0);
-  }
-  SetProgressLabel(label, "Scanning in contaminants 0%");
+                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal,
+                        kova::Feedback &feedback, bool &ok) {
+  constexpr const char *kCaption = "Scanning in contaminants";
+  StartPercentStep(feedback, kCaption);
   const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
   const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
   const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
@@ -128,18 +121,12 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
       recordCounts[k] = 1;
       known.Add(name, mediaOrdinal < 0 ? std::string() : media.MediaString(number), count);
     }
-    if (i % step == 0) {
-      double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
-      if (bar)
-        bar->setValue(static_cast<int>(percent));
-      SetProgressLabel(label, "Scanning in contaminants " + PercentText(percent) + "%");
-    }
+    if (i % step == 0)
+      ShowPercent(feedback, kCaption, static_cast<double>(i) / static_cast<double>(n) * 100.0);
   }
   grow();
   AppendPooledMediaNames(names, count, media);
-  if (bar)
-    bar->setValue(100);
-  SetProgressLabel(label, "Scanning in contaminants 100%");
+  ShowPercent(feedback, kCaption, 100);
   ok = count > 0;
 }
 

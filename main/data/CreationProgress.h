@@ -1,15 +1,10 @@
 #pragma once
 // What the creation of a project file needs of the progress window it runs under: the
 // feedback of the work, showing and hiding the window, and the path of the project being
-// made (the open routine reads it when it finds the window still up). The import routines
-// that still write into a label and a bar get the window's own.
+// made (the open routine reads it when it finds the window still up).
 #include <string>
 
 #include "main/core/Feedback.h"
-
-class QLabel;
-class QProgressBar;
-class QWidget;
 
 namespace modDatabaseOperations {
 
@@ -18,9 +13,6 @@ public:
   virtual void ShowProgress() = 0;
   virtual void HideProgress() = 0;
   virtual void SetProjectBeingCreated(const std::string &path) = 0;
-  virtual QWidget *ProgressWindow() = 0;
-  virtual QLabel *ProgressLabel() = 0;
-  virtual QProgressBar *ProgressBar() = 0;
 };
 
 } // namespace modDatabaseOperations

@@ -1,17 +1,22 @@
 #include "main/data/DataTableSupport.h"
 
+#include "main/core/Feedback.h"
+#include "main/data/SampleText.h"
+
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
-#include <QLabel>
-
 namespace modDatabaseOperations {
 
-void SetProgressLabel(QLabel *label, const std::string &text) {
-  if (!label)
-    return;
-  label->setText(QString::fromStdString(text));
-  label->repaint();
+void StartPercentStep(kova::Feedback &feedback, const std::string &caption) {
+  feedback.SetMaximum(100);
+  feedback.SetProgress(0);
+  feedback.SetText(caption + " 0%");
+}
+
+void ShowPercent(kova::Feedback &feedback, const std::string &caption, double percent) {
+  feedback.SetProgress(percent);
+  feedback.SetText(caption + " " + PercentText(percent) + "%");
 }
 
 void DropTableIfExists(dao::Database &db, const std::string &name) {

@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-class QLabel;
+namespace kova {
+class Feedback;
+}
 namespace dao {
 class Database;
 class TableDef;
@@ -16,8 +18,10 @@ class TableDef;
 
 namespace modDatabaseOperations {
 
-// Sets the caption and repaints it at once (the label may be absent).
-void SetProgressLabel(QLabel *label, const std::string &text);
+// Starts a step measured in percent: the bar empty out of 100 and the caption at 0%.
+void StartPercentStep(kova::Feedback &feedback, const std::string &caption);
+// Tells how far a step measured in percent has come: the bar and "<caption> <percent>%".
+void ShowPercent(kova::Feedback &feedback, const std::string &caption, double percent);
 void DropTableIfExists(dao::Database &db, const std::string &name);
 // Appends the Long key field TableIndexer (auto-increment when asked) and its primary,
 // unique index "TableIndexer".

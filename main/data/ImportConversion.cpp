@@ -1,9 +1,10 @@
 // Writing an import source into a table of the project (every value as text) and
 // collecting each contaminant's records.
+#include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
-#include "main/data/DelimitedTextReader.h"
+#include "main/data/ImportSource.h"
 #include "main/data/ImportTransaction.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
@@ -14,22 +15,10 @@
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
-#include <QLabel>
-#include <QProgressBar>
-#include <QWidget>
-
 #include <cmath>
+#include <filesystem>
 
 namespace modDatabaseOperations {
-
-namespace {
-
-std::string ValueAsText(const dao::Value &value) {
-  if (value.kind() == dao::Value::Kind::Date)
-    return DateTextOfDayNumber(value.AsDouble());
-  return value.AsString();
-}
-} // namespace
 
 void CreateImportTable(dao::Database &db, const std::string &tableName,
                        const std::vector<std::string> &columnNames) {
@@ -46,12 +35,22 @@ void CreateImportTable(dao::Database &db, const std::string &tableName,
 
 namespace {
 
-// What the analyst is told when a conversion fails; `line` is the line of the file at
-// which the failed row starts (0 for a table of a database).
-std::string ConversionMessage(long number, const std::string &description, long line) {
+// The error of a source that holds no rows.
+constexpr long kNoRowsError = 62000;
+// The error of a contaminant name that is no readable text.
+constexpr long kUnreadableNameError = 62001;
+
+std::string FileNameOf(const std::string &path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+// What the analyst is told when a conversion fails; `place` is where the failed row starts
+// ("line 4" of a file, "record 7" of a table; empty when no row was being read).
+std::string ConversionMessage(long number, const std::string &description, const std::string &place) {
   const std::string where =
-      line > 0 ? " The row that could not be read starts on line " + std::to_string(line) + " of the file."
-               : std::string();
+      place.rfind("line ", 0) == 0 ? " The row that could not be read starts on " + place + " of the file."
+      : !place.empty()             ? " The row that could not be read is " + place + " of the table."
+                                   : std::string();
   if (number == dao::errInvalidName)
     return "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field names "
            "must be less than 40 characters, must begin with a letter, and may not include punctuation or "
@@ -62,87 +61,102 @@ std::string ConversionMessage(long number, const std::string &description, long 
            "columns at the start but in one of the rows you had only six columns instead of 7.  This problem "
            "needs to be fixed outside of KOVA." +
            where;
+  if (number == kUnreadableNameError)
+    return description + where + " Correct the name outside of KOVA and import the file again.";
+  if (number == kNoRowsError)
+    return description + ". The samples must follow a header line of column names; choose the file that "
+                         "holds them.";
   return "An error (" + description + ") has occured in importing the data." + where;
 }
 
-void ShowConversionProgress(QLabel *label, QProgressBar *bar, double percent) {
-  if (!label || !bar)
-    return;
-  bar->setValue(static_cast<int>(percent));
-  SetProgressLabel(label, "Converting information " + PercentText(percent) + "%");
-}
+constexpr const char *kConversionCaption = "Converting information";
 
-// Writes every row of the delimited text file into the new table `targetTable`, numbered
-// 1, 2, ... in TableIndexer; `line` follows the line at which the current row starts.
-void ConvertDelimitedText(dao::Database &db, const std::string &path, long numberOfColumns,
-                          const std::vector<std::string> &columnNames, long numberOfRows,
-                          const std::string &targetTable, QLabel *label, QProgressBar *bar, long &line) {
+// Writes every row of the source into the new table `targetTable`, numbered 1, 2, ... in
+// TableIndexer; `place` follows where the current row starts. A source without rows fails:
+// an import of nothing is a mistake the analyst must hear of.
+void ConvertSource(dao::Database &db, ImportSource &source, const std::string &sourceName,
+                   long numberOfColumns, const std::vector<std::string> &columnNames,
+                   const std::string &targetTable, long nameColumn, kova::Feedback &feedback,
+                   std::string &place) {
   std::vector<std::string> names(
       columnNames.begin(),
       columnNames.begin() +
           std::min<std::size_t>(columnNames.size(), static_cast<std::size_t>(numberOfColumns) + 1));
+  const auto width = names.size() - 1;
+  if (width == 0 || source.ColumnNames().size() <= 1)
+    vbrt::Raise(kNoRowsError, sourceName + " is empty: it holds neither column names nor rows of data");
   CreateImportTable(db, targetTable, names);
   // Every row goes through one prepared statement: the columns by position, then the key.
   std::vector<std::string> fieldNames;
   auto &tableFields = db.TableDefs(targetTable).Fields();
-  for (long i = 0; i < numberOfColumns; ++i)
+  for (std::size_t i = 0; i < width; ++i)
     fieldNames.push_back(tableFields[static_cast<int>(i)].Name());
   fieldNames.emplace_back("TableIndexer");
   dao::TableAppender table(db, targetTable, fieldNames);
-  DelimitedTextReader reader(path);
-  if (!reader.AtEndOfData())
-    reader.ReadLine();
   long counter = 0;
-  std::vector<dao::Value> row(fieldNames.size());
-  const auto keyAt = static_cast<std::size_t>(numberOfColumns);
-  while (!reader.AtEndOfData()) {
-    line = reader.Line();
+  std::vector<dao::Value> cells, row(fieldNames.size());
+  for (;;) {
+    bool more = false;
+    try {
+      more = source.NextRow(cells);
+    } catch (const vbrt::RtError &) {
+      place = source.RowPlace(); // the row that could not be read
+      throw;
+    }
+    if (!more)
+      break;
+    place = source.RowPlace();
     ++counter;
-    for (std::size_t i = 0; i < keyAt; ++i)
-      row[i] = dao::Value(reader.ReadField());
-    row[keyAt] = dao::Value(counter);
+    if (nameColumn >= 1 && static_cast<std::size_t>(nameColumn) <= cells.size()) {
+      const std::string *name = cells[static_cast<std::size_t>(nameColumn - 1)].TextIf();
+      if (name && !IsReadableText(*name))
+        vbrt::Raise(kUnreadableNameError,
+                    sourceName +
+                        " has a contaminant name that is not readable text (a NUL byte, a control "
+                        "character or an invalid character encoding) in column " +
+                        std::to_string(nameColumn) + " (" +
+                        Excerpt(static_cast<std::size_t>(nameColumn) < names.size()
+                                    ? names[static_cast<std::size_t>(nameColumn)]
+                                    : std::string()) +
+                        "): \"" + Excerpt(*name) + "\".");
+    }
+    for (std::size_t i = 0; i < width; ++i)
+      row[i] = i < cells.size() ? std::move(cells[i]) : dao::Value();
+    row[width] = dao::Value(counter);
     table.Append(row);
-    if (counter % 500 == 0 && numberOfRows > 0)
-      ShowConversionProgress(label, bar,
-                             static_cast<double>(counter) / static_cast<double>(numberOfRows) * 100.0);
+    if (counter % 500 == 0)
+      ShowPercent(feedback, kConversionCaption, source.FractionRead() * 100.0);
   }
   table.Close();
-  line = 0;
+  place.clear();
+  if (counter == 0)
+    vbrt::Raise(kNoRowsError, sourceName + " holds column names but no rows of data");
   CheckRowsStored(CountTableRows(db, targetTable), counter, targetTable);
 }
 
 } // namespace
 
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
-                       long numberOfColumns, const std::vector<std::string> &columnNames, long numberOfRows,
-                       long fileType, bool &ok, const std::string &targetTable, QLabel *label,
-                       QProgressBar *bar) {
+                       long numberOfColumns, const std::vector<std::string> &columnNames, bool &ok,
+                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn) {
   ok = false;
-  if (label && bar) {
-    bar->setMinimum(0);
-    bar->setMaximum(100);
-    bar->setValue(0);
-    SetProgressLabel(label, "Converting information 0%");
-  }
+  StartPercentStep(feedback, kConversionCaption);
   // The target table is replaced as one transaction: all the rows of the source, or the
   // project as it was.
-  long line = 0, number = 0;
-  std::string failure;
+  long number = 0;
+  std::string place, failure;
   ok = StoreAllOrNothing(
       [&] {
         try {
+          if (tableName.rfind("MSys", 0) == 0)
+            vbrt::Raise(dao::errTableNotFound, "The table " + tableName + " is a system table");
+          auto source = OpenImportSource(path, tableName);
+          const std::string sourceName =
+              "The " + (tableName.empty() ? "file " + FileNameOf(path)
+                                          : "table " + tableName + " of " + FileNameOf(path));
           DropTableIfExists(db, targetTable);
-          if (fileType == kImportDatabaseTable) {
-            auto source = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
-            const bool copied = CopyAccessTableIntoProject(*source, tableName, db, targetTable);
-            source->Close();
-            if (!copied)
-              vbrt::Raise(dao::errTableNotFound,
-                          "The table " + tableName + " could not be copied into the project");
-          } else {
-            ConvertDelimitedText(db, path, numberOfColumns, columnNames, numberOfRows, targetTable, label,
-                                 bar, line);
-          }
+          ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, nameColumn,
+                        feedback, place);
         } catch (const vbrt::RtError &error) {
           number = error.Number();
           throw;
@@ -151,105 +165,22 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
       },
       failure);
   if (!ok) {
-    CurrentImportWindows().ShowMessage(ConversionMessage(number, failure, line));
+    CurrentImportWindows().ShowMessage(ConversionMessage(number, failure, place));
     return;
   }
-  if (label && bar && fileType != kImportDatabaseTable)
-    ShowConversionProgress(label, bar, 100);
-}
-
-bool CopyAccessTableIntoProject(dao::Database &source, const std::string &sourceTable, dao::Database &project,
-                                const std::string &targetTable) {
-  if (sourceTable.rfind("MSys", 0) == 0)
-    return false;
-  auto ignore = [](auto step) {
-    try {
-      step();
-    } catch (const vbrt::RtError &) {
-    }
-  };
-  ignore([&] { DropTableIfExists(project, targetTable); });
-  dao::TableDef *sourceDef = nullptr;
-  ignore([&] { sourceDef = source.TableDefs().Find(sourceTable); });
-  if (!sourceDef)
-    return false;
-  auto def = project.CreateTableDef(targetTable);
-  std::vector<std::string> copied;
-  for (const auto &field : sourceDef->Fields()) {
-    if (field->Name() == "TableIndexer" || field->Name() == "kovaCasNumbers")
-      continue;
-    ignore([&] {
-      auto text = def->CreateField(field->Name(), dao::dbText);
-      text->SetAllowZeroLength(true);
-      def->Fields().Append(text);
-      copied.push_back(field->Name());
-    });
-  }
-  ignore([&] { AppendTableIndexer(*def, true); });
-  for (const auto &index : sourceDef->Indexes()) {
-    if (index->Name() == "TableIndexer") {
-      CurrentImportWindows().ShowMessage("Eliminating index TableIndexer from import process.");
-      continue;
-    }
-    ignore([&] {
-      auto copy = def->CreateIndex(index->Name());
-      copy->SetUnique(index->Unique());
-      copy->SetIgnoreNulls(index->IgnoreNulls());
-      for (const auto &field : index->Fields()) {
-        if (!def->Fields().Find(field->Name()))
-          vbrt::Raise(dao::errItemNotFound, "Item not found in this collection.");
-        copy->Fields().Append(copy->CreateField(field->Name()));
-      }
-      def->Indexes().Append(copy);
-    });
-  }
-  // The target table must exist before any row is copied: its failure is the copy's.
-  project.TableDefs().Append(def);
-  // Every row of the source is stored, or the copy fails as a whole.
-  auto &workspace = dao::DBEngine().Workspaces(0);
-  workspace.BeginTrans();
-  try {
-    auto target = project.OpenRecordset(targetTable, dao::dbOpenTable);
-    auto rows = source.OpenRecordset(sourceTable, dao::dbOpenTable);
-    long counter = 0;
-    while (!rows->Eof()) {
-      target->AddNew();
-      for (const std::string &name : copied) {
-        dao::Value value = rows->Fields(name).Value();
-        if (!value.IsNull())
-          target->Set(name, dao::Value(ValueAsText(value)));
-      }
-      target->Set("TableIndexer", dao::Value(++counter));
-      target->Update();
-      rows->MoveNext();
-    }
-    rows->Close();
-    target->Close();
-    CheckRowsStored(CountTableRows(project, targetTable), counter, targetTable);
-  } catch (...) {
-    workspace.Rollback();
-    throw;
-  }
-  workspace.CommitTrans();
-  return true;
+  ShowPercent(feedback, kConversionCaption, 100);
 }
 
 void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
                                  const std::vector<std::string> &contaminantNames,
                                  const std::vector<long> &primaryDataColumns, std::vector<long> &recordCounts,
                                  const std::vector<long> &contaminantMedia, const clsMediaData &media,
-                                 QWidget *progressWindow, QLabel *label, QProgressBar *bar,
-                                 long &largestCount, RecordIdTable &recordIds, bool &ok) {
+                                 kova::Feedback &feedback, long &largestCount, RecordIdTable &recordIds,
+                                 bool &ok) {
+  constexpr const char *kCaption = "Collecting Data";
   ok = false;
   try {
-    if (progressWindow)
-      progressWindow->show();
-    if (bar) {
-      bar->setMaximum(100);
-      bar->setMinimum(0);
-      bar->setValue(0);
-    }
-    SetProgressLabel(label, "Collecting Data 0%");
+    StartPercentStep(feedback, kCaption);
     largestCount = 0;
     for (long j = 1; j <= numberOfContaminants && static_cast<std::size_t>(j) < recordCounts.size(); ++j)
       largestCount = std::max(largestCount, recordCounts[static_cast<std::size_t>(j)]);
@@ -293,12 +224,8 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
       const long j = known.Find(texts.Text(r.name), mediaOrdinal >= 0 ? texts.Text(r.medium) : std::string());
       if (j)
         collected.push_back({j, r.key});
-      if (i % step == 0) {
-        double percent = static_cast<double>(i) / static_cast<double>(n) * 100.0;
-        if (bar)
-          bar->setValue(static_cast<int>(percent));
-        SetProgressLabel(label, "Collecting Data " + PercentText(percent) + "%");
-      }
+      if (i % step == 0)
+        ShowPercent(feedback, kCaption, static_cast<double>(i) / static_cast<double>(n) * 100.0);
     }
     records = {};
     recordIds.Arrange(numberOfContaminants, collected);
@@ -306,15 +233,9 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
       recordCounts[static_cast<std::size_t>(j)] = recordIds.Count(j);
       largestCount = std::max(largestCount, recordIds.Count(j));
     }
-    if (bar)
-      bar->setValue(bar->maximum());
-    SetProgressLabel(label, "Collecting Data 100%");
-    if (progressWindow)
-      progressWindow->hide();
+    ShowPercent(feedback, kCaption, 100);
     ok = true;
   } catch (const vbrt::RtError &error) {
-    if (progressWindow)
-      progressWindow->hide();
     CurrentImportWindows().ShowMessage("An error (" + error.Description() +
                                        ") occured while importing data from the external file.  Import "
                                        "terminating.");

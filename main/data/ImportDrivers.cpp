@@ -8,6 +8,7 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/FirstSamples.h"
 #include "main/data/ImportTransaction.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -17,8 +18,6 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/vbrt/RtError.h"
-
-#include <QProgressBar>
 
 #include <unordered_map>
 
@@ -117,14 +116,6 @@ void WriteSettingsBeforeImport(ImportWindows &windows, dao::Database &db) {
     vbrt::Raise(dao::errDiskIO, "the settings of the project could not be written");
 }
 
-void ScanSource(const std::string &path, long fileType, const std::string &table, long &columns, long &rows,
-                QLabel *label, QProgressBar *bar, bool &ok) {
-  if (fileType == kImportDelimitedText)
-    ScanTextDataFile(path, columns, rows, label, bar, ok);
-  else
-    ScanDataTable(path, table, columns, rows, label, bar, ok);
-}
-
 } // namespace
 
 clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum) {
@@ -141,62 +132,93 @@ clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum
 
 namespace {
 
-// Where the first import's file is and what its columns are, as the two windows gave them.
-struct FirstImportSource {
-  std::string path, table;
-  long fileType = 0, columns = 0;
-  std::vector<std::string> columnNames;
-  std::vector<long> roles;
-};
+// The values of a keyed table's field by TableIndexer 1..count; 0 where the table has no
+// row (or is missing).
+std::vector<long> KeyedValues(dao::Database &db, const std::string &table, const std::string &field,
+                              long count) {
+  std::vector<long> values(static_cast<std::size_t>(count) + 1, 0L);
+  db.TableDefs().Refresh();
+  if (!db.TableDefs().Find(table))
+    return values;
+  auto rs = db.OpenRecordset("Select TableIndexer, " + BracketName(field) + " from " + BracketName(table),
+                             dao::dbOpenSnapshot);
+  for (; !rs->Eof(); rs->MoveNext()) {
+    const long key = static_cast<long>(rs->Fields(0).Value().AsLong());
+    const dao::Value value = rs->Fields(1).Value();
+    if (key >= 1 && key <= count && !value.IsNull())
+      values[static_cast<std::size_t>(key)] = static_cast<long>(value.AsLong());
+  }
+  rs->Close();
+  return values;
+}
+
+// The names of contaminants 1..count as Data Summary lists them.
+std::vector<std::string> SummaryNames(dao::Database &db, long count) {
+  std::vector<std::string> names(static_cast<std::size_t>(count) + 1);
+  auto rs = db.OpenRecordset("Select TableIndexer, [Name] from [Data Summary] where TableIndexer <= ?",
+                             {dao::Value(count)}, dao::dbOpenSnapshot);
+  for (; !rs->Eof(); rs->MoveNext()) {
+    const long key = static_cast<long>(rs->Fields(0).Value().AsLong());
+    if (key >= 1)
+      names[static_cast<std::size_t>(key)] = rs->Fields(1).Value().AsString();
+  }
+  rs->Close();
+  return names;
+}
+
+// A project made without data has its per-contaminant tables for no contaminant yet and no
+// medium available; the load of a project with data reads them for every contaminant. Each
+// keeps what it held for the contaminants registered before (the prior data sets).
+void WriteTablesOfAProjectWithData(dao::Database &db, long total, const std::vector<long> &newMedia,
+                                   clsMediaData &media) {
+  MarkAvailableMedia(newMedia, media);
+  WriteAvailableMedia(db, media);
+  bool ok = false;
+  StoredTablesInUse().SaveBackgroundMatches(db, total, SummaryNames(db, total),
+                                            KeyedValues(db, "Background Matches", "Background Match", total),
+                                            ok);
+  if (ok)
+    CreateSoftDataSupportTable(db, total, KeyedValues(db, "Soft Data Support", "Soft Data Index", total), ok);
+  if (!ok)
+    vbrt::Raise(dao::errDiskIO, "the contaminant tables could not be written");
+}
 
 // The storing steps of the first import, run inside its transaction. False when a step
 // failed (it has said why); true when the import is complete or stopped where the
 // analyst's project keeps what was done (`ok` then says which).
-bool StoreFirstData(dao::Database &db, FirstImportSource &source, long &registeredContaminants,
+bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registeredContaminants,
                     clsAnalysisTypes &analysisTypes, clsMediaData &media, colLayerDesigns &layerDesigns,
-                    std::string &designName, QLabel *label, QProgressBar *bar, bool &ok) {
+                    std::string &designName, kova::Feedback &feedback, bool &ok) {
   ImportWindows &windows = CurrentImportWindows();
   auto &roles = source.roles;
   long &columns = source.columns;
   WriteSettingsBeforeImport(windows, db);
-  long rows = 0;
-  ScanSource(source.path, source.fileType, source.table, columns, rows, label, bar, ok);
-  if (ok)
-    ConvertImportFile(db, source.path, source.table, columns, source.columnNames, rows, source.fileType, ok,
-                      "Original Data", label, bar);
-  if (!ok)
-    return false;
-  // A cancelled editor or a file without contaminants keeps the converted rows in a
-  // project that still has no data.
-  bool step = false;
-  windows.EditImportedData(db, roles, columns, "Original Data", step);
-  if (!step)
-    return true;
   clsMediaData ownMedia;
-  long count = 0;
-  std::vector<std::string> names, cas;
-  std::vector<long> contaminantMedia, recordCounts;
-  std::vector<bool> logNormal;
-  ScanInContaminants(db, ownMedia, contaminantMedia, roles, count, names, recordCounts, cas, logNormal, label,
-                     bar, step);
-  if (!step)
-    return true;
-  long largest = 0;
-  RecordIdTable recordIds;
-  CollectDataIntoOriginalData(db, count, names, roles, recordCounts, contaminantMedia, ownMedia, nullptr,
-                              label, bar, largest, recordIds, step);
-  double eMin = 0, eMax = 0, nMin = 0, nMax = 0, zMin = 0, zMax = 0;
-  bool threeD = false;
-  if (step)
-    BuildSelectedDataTable(db, count, recordCounts, recordIds, columns, source.columnNames, roles, eMin, eMax,
-                           nMin, nMax, zMin, zMax, threeD, registeredContaminants + 1, nullptr, label, bar,
-                           step);
-  if (!step)
+  FirstSamplesFound samples;
+  switch (BringInFirstSamples(
+      db, source, registeredContaminants + 1, ownMedia, feedback, [](bool) {}, samples)) {
+  case FirstSamplesEnd::SourceUnread:
+  case FirstSamplesEnd::Failed:
+    ok = false;
     return false;
+  case FirstSamplesEnd::Stopped:
+    // A cancelled editor or a file without contaminants keeps the converted rows in a
+    // project that still has no data.
+    ok = true;
+    return true;
+  case FirstSamplesEnd::Stored:
+    break;
+  }
+  const long count = samples.count;
+  auto &names = samples.names;
+  auto &cas = samples.cas;
+  auto &contaminantMedia = samples.media;
+  const double zMin = samples.depthMinimum, zMax = samples.depthMaximum;
+  const bool threeD = samples.threeD;
   const clsQueryParameters query = DuplicateSearchQuery(zMin, zMax);
   std::vector<bool> found;
   modDuplicates::SearchForDuplicates(db, ownMedia, registeredContaminants + count, roles, source.columnNames,
-                                     threeD, found, query, false, ok, kova::NoFeedback());
+                                     threeD, found, query, false, ok, feedback);
   if (!ok)
     return false;
   SavePrimaryColumns(db, roles);
@@ -214,6 +236,7 @@ bool StoreFirstData(dao::Database &db, FirstImportSource &source, long &register
                                                               registeredContaminants, media, columns, roles,
                                                               false, updated);
   CheckContaminantTablesUpdated(db, analysisTypes, registeredContaminants, count);
+  WriteTablesOfAProjectWithData(db, registeredContaminants + count, contaminantMedia, ownMedia);
   bool created = false;
   CreateDuplicateOptionsTable(db, roles[kRoleDetect] != -1 ? 1 : 0, 0, created);
   WriteFileType(db, 1, true);
@@ -225,10 +248,11 @@ bool StoreFirstData(dao::Database &db, FirstImportSource &source, long &register
 
 void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
                                 clsAnalysisTypes &analysisTypes, clsMediaData &media,
-                                colLayerDesigns &layerDesigns, QLabel *label, QProgressBar *bar, bool &ok) {
+                                colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok) {
   ImportWindows &windows = CurrentImportWindows();
-  FirstImportSource source;
-  windows.ImportDataForm(source.path, source.table, source.fileType, source.columns, source.columnNames, ok);
+  FirstSamplesSource source;
+  long fileType = 0;
+  windows.ImportDataForm(source.path, source.table, fileType, source.columns, source.columnNames, ok);
   if (!ok)
     return;
   windows.ColumnDefinitionsForm2(source.roles, source.columns, source.columnNames, ok);
@@ -242,7 +266,7 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
   const bool stored = StoreAllOrNothing(
       [&] {
         return StoreFirstData(db, source, registeredContaminants, analysisTypes, media, designs, designName,
-                              label, bar, ok);
+                              feedback, ok);
       },
       failure);
   if (!EndImport(windows, stored, failure, designs, designName, layerDesigns))
@@ -335,8 +359,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
                              std::vector<long> &projectRoles, std::vector<std::string> &contaminantNames,
                              std::vector<std::string> &contaminantCAS, std::vector<long> &contaminantMedia,
                              clsMediaData &media, std::vector<bool> &includedFlags,
-                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns, QLabel *label,
-                             QProgressBar *bar, bool &ok) {
+                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns,
+                             kova::Feedback &feedback, bool &ok) {
   ImportWindows &windows = CurrentImportWindows();
   std::string path, table;
   long fileType = 0, k = 0;
@@ -397,12 +421,9 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
   const bool stored = StoreAllOrNothing(
       [&]() -> bool {
         WriteSettingsBeforeImport(windows, db);
-        long rows = 0;
         bool step = false;
-        ScanSource(path, fileType, table, k, rows, label, bar, step);
-        if (step)
-          ConvertImportFile(db, path, table, k, incomingNames, rows, fileType, step,
-                            "Temporary Original Data", label, bar);
+        ConvertImportFile(db, path, table, k, incomingNames, step, "Temporary Original Data", feedback,
+                          incomingRoles[kRoleName]);
         if (!step)
           return false;
 
@@ -453,7 +474,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         std::vector<long> newMedia, rowCounts;
         std::vector<bool> logNormal;
         ScanInContaminants(db, incomingMedia, newMedia, incomingRoles, c, newNames, rowCounts, newCAS,
-                           logNormal, label, bar, step);
+                           logNormal, feedback, step);
         if (!step)
           return true;
         newNames.resize(static_cast<std::size_t>(c) + 1);
@@ -472,7 +493,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         long largest = 0;
         RecordIdTable rowLists;
         CollectDataIntoOriginalData(db, c, newNames, incomingRoles, rowCounts, incomingMediaIds,
-                                    incomingMedia, nullptr, label, bar, largest, rowLists, step);
+                                    incomingMedia, feedback, largest, rowLists, step);
         if (!step)
           return false;
         std::vector<long> destinations(static_cast<std::size_t>(k) + 1, 0);
@@ -519,7 +540,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
           std::vector<bool> found;
           bool searched = false;
           modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames,
-                                             true, found, query, false, searched, kova::NoFeedback());
+                                             true, found, query, false, searched, feedback);
           if (!searched)
             return false; // the search has said why
         }

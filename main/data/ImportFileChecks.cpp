@@ -34,7 +34,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
     const std::string column = std::to_string(i);
     if (name.size() > 64) {
       Show("Header names must be less than 65 characters long.  This violation occured with the field " +
-           name + ".");
+           Excerpt(name) + ".");
       return;
     }
     for (const char *reserved : kReservedNames) {

@@ -13,6 +13,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/CreationProgress.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/FirstSamples.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -85,64 +86,44 @@ struct WorkingDatabase {
   }
 };
 
-// Steps of a new project that has data: scan, conversion and review, contaminants,
-// Selected Data, the data tables and settings that derive from the data. `scanned` is
-// false when the source could not be read; `ok` false when a later step failed or the
-// analyst cancelled (the step has already said why).
-void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table, long kind,
+// Steps of a new project that has data: the first samples, then the data tables and
+// settings that derive from the data. `scanned` is false when the source could not be read;
+// `ok` false when a later step failed or the analyst cancelled (the step has already said why).
+void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table,
                               long numberOfColumns, std::vector<std::string> columnNames,
                               std::vector<long> roles, const std::string &indexTable, clsMediaData &media,
                               CreationProgress &progress, clsDataSpatialExtent &extent, bool &ok,
                               bool &scanned) {
   using namespace modGlobalVariables;
-  QLabel *label = progress.ProgressLabel();
-  QProgressBar *bar = progress.ProgressBar();
-  long rows = 0;
-  scanned = false;
-  ok = false;
-  if (kind == 1)
-    modDatabaseOperations::ScanDataTable(path, table, numberOfColumns, rows, label, bar, scanned);
-  else
-    modDatabaseOperations::ScanTextDataFile(path, numberOfColumns, rows, label, bar, scanned);
-  if (!scanned)
-    return;
-  modDatabaseOperations::ConvertImportFile(db, path, table, numberOfColumns, columnNames, rows, kind, ok,
-                                           "Original Data", label, bar);
+  FirstSamplesSource source{path, table, numberOfColumns, columnNames, roles};
+  FirstSamplesFound samples;
+  const FirstSamplesEnd end = BringInFirstSamples(
+      db, source, 1, media, progress,
+      [&progress](bool shown) {
+        if (shown)
+          progress.ShowProgress();
+        else
+          progress.HideProgress();
+      },
+      samples);
+  scanned = end != FirstSamplesEnd::SourceUnread;
+  ok = end == FirstSamplesEnd::Stored;
   if (!ok)
     return;
-  progress.HideProgress();
-  modDatabaseOperations::CurrentImportWindows().EditImportedData(db, roles, numberOfColumns, "Original Data",
-                                                                 ok);
-  if (!ok)
-    return;
-  progress.ShowProgress();
-
-  long n = 0;
-  std::vector<long> contaminantMedia, recordCounts;
-  std::vector<std::string> names, cas;
-  std::vector<bool> logNormal;
-  modDatabaseOperations::ScanInContaminants(db, media, contaminantMedia, roles, n, names, recordCounts, cas,
-                                            logNormal, label, bar, ok);
-  if (!ok)
-    return;
+  const long n = samples.count;
+  const auto &names = samples.names;
+  const auto &cas = samples.cas;
+  const auto &contaminantMedia = samples.media;
+  // Selected Data gave the depth and media roles their columns when the file had none.
+  roles = source.roles;
+  columnNames = source.columnNames;
   glNumberOfContaminants = n;
   gasContaminantNames = names;
   gasCASNumbers = cas;
   modGlobalizedRoutines::SizeContaminantNameArrays(n);
-  long largest = 0;
-  modDatabaseOperations::RecordIdTable recordIds;
-  modDatabaseOperations::CollectDataIntoOriginalData(db, n, names, roles, recordCounts, contaminantMedia,
-                                                     media, progress.ProgressWindow(), label, bar, largest,
-                                                     recordIds, ok);
-  if (!ok)
-    return;
-  double minE = 0, maxE = 0, minN = 0, maxN = 0, minZ = 0, maxZ = 0;
-  bool threeD = false;
-  modDatabaseOperations::BuildSelectedDataTable(db, n, recordCounts, recordIds, numberOfColumns, columnNames,
-                                                roles, minE, maxE, minN, maxN, minZ, maxZ, threeD, 1,
-                                                progress.ProgressWindow(), label, bar, ok);
-  if (!ok)
-    return;
+  const double minE = samples.eastingMinimum, maxE = samples.eastingMaximum, minN = samples.northingMinimum,
+               maxN = samples.northingMaximum, minZ = samples.depthMinimum, maxZ = samples.depthMaximum;
+  const bool threeD = samples.threeD;
   extent.setEastingMinimum(minE);
   extent.setEastingMaximum(maxE);
   extent.setNorthingMinimum(minN);
@@ -405,9 +386,8 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
     } else {
       bool scanned = false;
-      ImportDataIntoNewProject(db, dataFilePath, importTableName, sourceKind, numberOfSourceColumns,
-                               sourceColumnNames, columnRoles, indexTable, media, progress, extent, flag,
-                               scanned);
+      ImportDataIntoNewProject(db, dataFilePath, importTableName, numberOfSourceColumns, sourceColumnNames,
+                               columnRoles, indexTable, media, progress, extent, flag, scanned);
       if (!scanned) {
         // The column definition window stays open so that the roles can be changed.
         backToColumns = true;

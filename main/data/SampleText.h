@@ -28,4 +28,12 @@ std::string GeneralNumberText(double value);
 
 bool TextsEqualNoCase(const std::string &a, const std::string &b);
 
+// A short excerpt of text from a file for a message: at most `limit` bytes, cut at a
+// character boundary and followed by "..." when longer, with control characters shown as
+// "?", so that a hostile file cannot fill a message box.
+std::string Excerpt(std::string_view text, std::size_t limit = 80);
+// True when the text is valid UTF-8 without NUL bytes or other control characters: text a
+// name can be stored and shown as.
+bool IsReadableText(std::string_view text);
+
 } // namespace modDatabaseOperations

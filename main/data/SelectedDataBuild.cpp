@@ -1,5 +1,6 @@
 // Building Selected Data from Original Data: typed fields, contaminants grouped in
 // contaminant order, the control fields, and the extent of the data.
+#include "main/core/Feedback.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/ImportTransaction.h"
@@ -12,11 +13,6 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QProgressBar>
-#include <QWidget>
 
 #include <cmath>
 
@@ -52,20 +48,14 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                             std::vector<long> &primaryDataColumns, double &minimumEasting,
                             double &maximumEasting, double &minimumNorthing, double &maximumNorthing,
                             double &minimumDepth, double &maximumDepth, bool &threeD, long firstChemicalId,
-                            QWidget *progressWindow, QLabel *label, QProgressBar *bar, bool &ok) {
+                            kova::Feedback &feedback, bool &ok) {
+  constexpr const char *kCaption = "Constructing selected samples database";
   ok = false;
   if (numberOfContaminants <= 0) {
     ok = true;
     return;
   }
-  if (progressWindow)
-    progressWindow->show();
-  if (bar) {
-    bar->setMaximum(100);
-    bar->setMinimum(0);
-    bar->setValue(0);
-  }
-  SetProgressLabel(label, "Constructing selected samples database 0%");
+  StartPercentStep(feedback, kCaption);
   const long step =
       std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(numberOfContaminants) * 0.05)));
   std::string mediaField, depthField;
@@ -161,12 +151,9 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
             target.Append(values);
             entry = counter;
           }
-          if (i % step == 0) {
-            double percent = static_cast<double>(i) / static_cast<double>(numberOfContaminants) * 100.0;
-            if (bar)
-              bar->setValue(static_cast<int>(percent));
-            SetProgressLabel(label, "Constructing selected samples database " + PercentText(percent) + "%");
-          }
+          if (i % step == 0)
+            ShowPercent(feedback, kCaption,
+                        static_cast<double>(i) / static_cast<double>(numberOfContaminants) * 100.0);
         }
         target.Close();
         CheckRowsStored(CountTableRows(db, "Selected Data"), counter, "Selected Data");
@@ -174,8 +161,6 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
       },
       failure);
   if (!built) {
-    if (progressWindow)
-      progressWindow->hide();
     CurrentImportWindows().ShowMessage("An error (" + failure +
                                        ") occured while importing data from the external file.  Import "
                                        "terminating.");
@@ -207,11 +192,8 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     minimumNorthing -= 0.01;
     maximumNorthing += 0.01;
   }
-  if (bar)
-    bar->setValue(100);
-  SetProgressLabel(label, "Finished.");
-  if (progressWindow)
-    progressWindow->hide();
+  feedback.SetProgress(100);
+  feedback.SetText("Finished.");
   ok = true;
 }
 

@@ -1,4 +1,5 @@
 #include "main/data/modDataManagerFunctions.h"
+#include "main/data/SampleText.h"
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -48,6 +49,12 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &pr
       modDatabaseOperations::CheckDataEntryCell(value.IsNull() ? std::string() : value.AsString(), c,
                                                 primaryDataColumns, true, message, code, ok);
       if (!ok) {
+        // Where the cell is: its row among the imported rows (they are numbered in file order)
+        // and its column, so the analyst can find it in the file.
+        const dao::Value row = table->Fields("TableIndexer").Value();
+        message += " This is in row " + (row.IsNull() ? std::string("?") : row.AsString()) +
+                   " of the imported data, column " + std::to_string(c) + " (" +
+                   modDatabaseOperations::Excerpt(table->Fields(static_cast<int>(c - 1)).Name()) + ").";
         forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
         return;
       }

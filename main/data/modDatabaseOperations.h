@@ -20,9 +20,6 @@
 namespace kova {
 class Feedback;
 }
-class QLabel;
-class QProgressBar;
-class QWidget;
 class clsAnalysisTypes;
 class clsDataSpatialExtent;
 class clsDuplicatesData;
@@ -75,10 +72,10 @@ void ReadImportColumnNames(const std::string &path, long fileType, const std::st
                            long &numberOfColumns, std::vector<std::string> &columnNames, bool &ok);
 // Trims every name and checks the names in column order; the first failure is shown.
 void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok);
-void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numberOfRows, QLabel *label,
-                      QProgressBar *bar, bool &ok);
+void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numberOfRows,
+                      kova::Feedback &feedback, bool &ok);
 void ScanDataTable(const std::string &path, const std::string &tableName, long &numberOfColumns,
-                   long &numberOfRows, QLabel *label, QProgressBar *bar, bool &ok);
+                   long &numberOfRows, kova::Feedback &feedback, bool &ok);
 // Checks one cell by the role of its (1-based) column. Codes: 0 fine, 1 Name, 2 Easting,
 // 3 Northing, 4 Depth, 5 Value, 6 Detect, 7 Media, 8 Time.
 void CheckDataEntryCell(const std::string &cellText, long column, const std::vector<long> &primaryDataColumns,
@@ -244,13 +241,13 @@ void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorNam
 
 void CreateImportTable(dao::Database &db, const std::string &tableName,
                        const std::vector<std::string> &columnNames);
+// Reads the source (a table of a database file, or a comma-delimited file when `tableName`
+// is empty) once and stores every row as text in the new table `targetTable`, or keeps the
+// project as it was and says why and where. The contaminant names of the (1-based) column
+// `nameColumn`, when given, must be readable text.
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
-                       long numberOfColumns, const std::vector<std::string> &columnNames, long numberOfRows,
-                       long fileType, bool &ok, const std::string &targetTable, QLabel *label,
-                       QProgressBar *bar);
-// Copies a table of another database as text; returns whether the target table was made.
-bool CopyAccessTableIntoProject(dao::Database &source, const std::string &sourceTable, dao::Database &project,
-                                const std::string &targetTable);
+                       long numberOfColumns, const std::vector<std::string> &columnNames, bool &ok,
+                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn = 0);
 // Gathers the keys of each contaminant's records in Original Data into `recordIds`, in
 // key order, and their numbers into recordCounts (1..N). `largestCount` is the largest
 // number of records of one contaminant, by the scan's counts or by those collected.
@@ -258,16 +255,16 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
                                  const std::vector<std::string> &contaminantNames,
                                  const std::vector<long> &primaryDataColumns, std::vector<long> &recordCounts,
                                  const std::vector<long> &contaminantMedia, const clsMediaData &media,
-                                 QWidget *progressWindow, QLabel *label, QProgressBar *bar,
-                                 long &largestCount, RecordIdTable &recordIds, bool &ok);
+                                 kova::Feedback &feedback, long &largestCount, RecordIdTable &recordIds,
+                                 bool &ok);
 
 // ---- Contaminant registration and analysis index tables ----
 
 void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long> &contaminantMedia,
                         const std::vector<long> &primaryDataColumns, long &count,
                         std::vector<std::string> &names, std::vector<long> &recordCounts,
-                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal, QLabel *label,
-                        QProgressBar *bar, bool &ok);
+                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal,
+                        kova::Feedback &feedback, bool &ok);
 void AppendPooledMediaNames(std::vector<std::string> &names, long count, const clsMediaData &media);
 void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
                                 const std::vector<std::string> &names,
@@ -283,7 +280,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                             std::vector<long> &primaryDataColumns, double &minimumEasting,
                             double &maximumEasting, double &minimumNorthing, double &maximumNorthing,
                             double &minimumDepth, double &maximumDepth, bool &threeD, long firstChemicalId,
-                            QWidget *progressWindow, QLabel *label, QProgressBar *bar, bool &ok);
+                            kova::Feedback &feedback, bool &ok);
 
 // ---- Data Summary and available media ----
 
@@ -305,15 +302,15 @@ dao::Value TypedSampleText(std::string_view text, int fieldType);
 // cancelled a window or the file could not be scanned or converted.
 void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
                                 clsAnalysisTypes &analysisTypes, clsMediaData &media,
-                                colLayerDesigns &layerDesigns, QLabel *label, QProgressBar *bar, bool &ok);
+                                colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok);
 // Appends one more import file to a project that holds data. The project's samples in
 // Selected Data change only when the whole merge succeeded.
 void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
                              std::vector<long> &projectRoles, std::vector<std::string> &contaminantNames,
                              std::vector<std::string> &contaminantCAS, std::vector<long> &contaminantMedia,
                              clsMediaData &media, std::vector<bool> &includedFlags,
-                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns, QLabel *label,
-                             QProgressBar *bar, bool &ok);
+                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns,
+                             kova::Feedback &feedback, bool &ok);
 // Project rows, then the incoming contaminants' rows, into Temporary Selected Data.
 void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
                                 const std::vector<std::string> &incomingNames,

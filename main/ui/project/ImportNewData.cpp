@@ -3,8 +3,8 @@
 // window, and the project is loaded again from its working copy.
 #include "main/ui/project/ImportNewData.h"
 
-#include "main/core/clsLayerDesign.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
@@ -36,11 +36,11 @@ void ImportNewData() {
     modDatabaseOperations::AppendDataToProjectFile(
         *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns, gasContaminantNames,
         gasCASNumbers, galContaminantMediaType, *gclsMediaData, gabContaminantIsIncluded, *gclsAnalysisTypes,
-        *gcolLayerDesigns, progress.CreationLabel, progress.CreationProgressBar, ok);
+        *gcolLayerDesigns, progress, ok);
   } else {
-    modDatabaseOperations::ImportFirstDataIntoProject(
-        *gdbKOVAFile, glNumberOfContaminants, *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
-        progress.CreationLabel, progress.CreationProgressBar, ok);
+    modDatabaseOperations::ImportFirstDataIntoProject(*gdbKOVAFile, glNumberOfContaminants,
+                                                      *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
+                                                      progress, ok);
     if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
       vbrt::IgnoreErrors([] {
         modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
@@ -62,9 +62,14 @@ void ImportNewData() {
   gsKOVAFileName = projectPath;
   gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
   if (!LoadTheWorkspace(*gdbKOVAFile)) {
-    Message("An error occured while loading " + projectPath +
-            ".  The file was not opened and has not been changed.");
+    // The working copy holds the import and all work since the last save: the reset that
+    // closes the project keeps it.
+    gbDeleteWorkingCopyOnRelease = false;
     modMiscellaneousCode::ResetSession();
+    gbDeleteWorkingCopyOnRelease = true;
+    Message("An error occured while loading " + projectPath + " again after the import. " + projectPath +
+            " has not been changed. The imported data and the work since the last save are kept in " +
+            workingCopy + ".");
     return;
   }
   gbProjectIsLoading = true;

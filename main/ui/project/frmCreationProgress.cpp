@@ -23,6 +23,7 @@ frmCreationProgress::frmCreationProgress(QWidget *parent)
   CreationProgressBar->setObjectName("CreationProgressBar");
   CreationProgressBar->setGeometry(Px(180), Px(570), Px(4620), Px(255));
   CreationProgressBar->setTextVisible(false);
+  mFeedback = std::make_unique<LabelBarFeedback>(*CreationLabel, *CreationProgressBar);
 }
 
 frmCreationProgress &frmCreationProgress::DefaultInstance() {
@@ -39,14 +40,13 @@ void frmCreationProgress::showEvent(QShowEvent *event) {
 }
 
 void frmCreationProgress::SetText(const std::string &text) {
-  CreationLabel->setText(QString::fromStdString(text));
-  CreationLabel->repaint();
+  mFeedback->SetText(text);
 }
 
 void frmCreationProgress::SetMaximum(double maximum) {
-  CreationProgressBar->setRange(0, static_cast<int>(maximum));
+  mFeedback->SetMaximum(maximum);
 }
 
 void frmCreationProgress::SetProgress(double value) {
-  CreationProgressBar->setValue(static_cast<int>(value));
+  mFeedback->SetProgress(value);
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The small progress window shown while a project file is created and while imported data
 // are converted and registered ("Creating KOVA file . . ."). It has no logic of its own:
-// the work tells it its step texts and percentages as a feedback (or writes them into
-// CreationLabel and CreationProgressBar), and shows and hides the window.
+// the work tells it its step texts and percentages as a feedback, which go to CreationLabel
+// and CreationProgressBar, and shows and hides the window.
 #include <QLabel>
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
 
 #include "main/data/CreationProgress.h"
+#include "main/ui/data/LabelBarFeedback.h"
+
+#include <memory>
 
 class frmCreationProgress : public QWidget, public modDatabaseOperations::CreationProgress {
   Q_OBJECT
@@ -38,13 +41,11 @@ public:
   void SetProjectBeingCreated(const std::string &path) override {
     mWorkBaseName = QString::fromStdString(path);
   }
-  QWidget *ProgressWindow() override { return this; }
-  QLabel *ProgressLabel() override { return CreationLabel; }
-  QProgressBar *ProgressBar() override { return CreationProgressBar; }
 
 protected:
   void showEvent(QShowEvent *event) override;
 
 private:
   QString mWorkBaseName;
+  std::unique_ptr<LabelBarFeedback> mFeedback;
 };

@@ -138,7 +138,7 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
   colLayerDesigns designs;
   bool ok = false;
   AppendDataToProjectFile(*p.db, p.numberOfColumns, p.fieldNames, p.roles, names, cas, media, p.mediaRecord,
-                          included, types, designs, nullptr, nullptr, ok);
+                          included, types, designs, kova::NoFeedback(), ok);
   ASSERT_TRUE(ok) << responder.promptTexts().join("\n").toStdString();
 
   const std::map<long, Order> orders = OrdersOfTheAccessFile(mdb);

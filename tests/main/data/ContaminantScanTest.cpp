@@ -8,8 +8,6 @@
 #include "platform/dao/TableDef.h"
 #include "platform/forms/ScriptedResponder.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace modDatabaseOperations;
@@ -27,7 +25,7 @@ struct Scan {
   std::vector<long> roles;
 };
 
-Scan ScanFile(const std::string &csv, QLabel *label = nullptr) {
+Scan ScanFile(const std::string &csv, kova::Feedback &feedback = kova::NoFeedback()) {
   Scan s;
   s.db = datatest::NewDatabase("scan");
   const std::string path = datatest::WriteFile("scan.csv", csv);
@@ -36,11 +34,11 @@ Scan ScanFile(const std::string &csv, QLabel *label = nullptr) {
   bool ok = false;
   ReadImportColumnNames(path, kImportDelimitedText, "", n, header, ok);
   s.roles = datatest::RolesByHeader(header);
-  ScanTextDataFile(path, n, rows, nullptr, nullptr, ok);
-  ConvertImportFile(*s.db, path, "", n, header, rows, kImportDelimitedText, ok, "Original Data", nullptr,
-                    nullptr);
+  ScanTextDataFile(path, n, rows, kova::NoFeedback(), ok);
+  ConvertImportFile(*s.db, path, "", n, header, ok, "Original Data",
+                    kova::NoFeedback());
   ScanInContaminants(*s.db, s.media, s.mediaIds, s.roles, s.count, s.names, s.counts, s.cas, s.logNormal,
-                     label, nullptr, s.ok);
+                     feedback, s.ok);
   return s;
 }
 
@@ -60,13 +58,13 @@ TEST(ScanInContaminants, NameAndMediumPairsInFileOrder) {
 }
 
 TEST(ScanInContaminants, WithoutMediaColumnEverythingIsBasic) {
-  QLabel label;
-  Scan s = ScanFile("Name,Value\nLead,1\nZinc,2\nLead,3\n", &label);
+  datatest::RecordingFeedback label;
+  Scan s = ScanFile("Name,Value\nLead,1\nZinc,2\nLead,3\n", label);
   ASSERT_EQ(s.count, 2);
   EXPECT_EQ(s.mediaIds[1], 9);
   EXPECT_EQ(s.mediaIds[2], 9);
   EXPECT_TRUE(s.media.MediaIsAvailable(9));
-  EXPECT_EQ(label.text().toStdString(), "Scanning in contaminants 100%");
+  EXPECT_EQ(label.lastText, "Scanning in contaminants 100%");
 }
 
 TEST(ScanInContaminants, ApostrophesAreRemovedWithOneMessage) {
@@ -96,15 +94,15 @@ TEST(CollectDataIntoOriginalData, RecordsByContaminantAndExactMediaCode) {
   long largest = 0;
   RecordIdTable ids;
   bool ok = false;
-  QLabel label;
-  CollectDataIntoOriginalData(*s.db, s.count, s.names, s.roles, s.counts, s.mediaIds, s.media, nullptr,
-                              &label, nullptr, largest, ids, ok);
+  datatest::RecordingFeedback label;
+  CollectDataIntoOriginalData(*s.db, s.count, s.names, s.roles, s.counts, s.mediaIds, s.media, label, largest,
+                              ids, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(largest, 2); // sized from the scan's counts
   EXPECT_EQ(s.counts[1], 1);
   EXPECT_EQ(ids[1][1], 1);
   EXPECT_EQ(ids[1][2], 2);
-  EXPECT_EQ(label.text().toStdString(), "Collecting Data 100%");
+  EXPECT_EQ(label.lastText, "Collecting Data 100%");
 }
 
 TEST(CreateAnalysisIndexesTable, ReplacesTheTableWithRowsOneToN) {
@@ -125,15 +123,15 @@ TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
   long largest = 0;
   RecordIdTable ids;
   bool ok = false;
-  CollectDataIntoOriginalData(*s.db, s.count, s.names, s.roles, s.counts, s.mediaIds, s.media, nullptr,
-                              nullptr, nullptr, largest, ids, ok);
+  CollectDataIntoOriginalData(*s.db, s.count, s.names, s.roles, s.counts, s.mediaIds, s.media,
+                              kova::NoFeedback(), largest, ids, ok);
   long columns = 5;
   std::vector<std::string> names{"", "Easting", "Northing", "Name", "Value", "Time"};
   double e0, e1, n0, n1, z0, z1;
   bool threeD = true;
-  QLabel label;
+  datatest::RecordingFeedback label;
   BuildSelectedDataTable(*s.db, s.count, s.counts, ids, columns, names, s.roles, e0, e1, n0, n1, z0, z1,
-                         threeD, 4, nullptr, &label, nullptr, ok);
+                         threeD, 4, label, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(columns, 7);
   EXPECT_EQ(names[6], "KOVADepth1");
@@ -147,7 +145,7 @@ TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
   EXPECT_EQ(n1, 3.0);
   EXPECT_EQ(z0, 0.0);
   EXPECT_EQ(z1, 0.0);
-  EXPECT_EQ(label.text().toStdString(), "Finished.");
+  EXPECT_EQ(label.lastText, "Finished.");
   auto rows = datatest::DumpTable(*s.db, "Selected Data");
   ASSERT_EQ(rows.size(), 3u);
   // Lead's two records first, then Zinc; ChemicalId from 4; unconvertible values are Null.
@@ -186,16 +184,17 @@ TEST(BuildSelectedDataTable, NumberColumnsAndKeysFarApart) {
   std::vector<bool> logNormal;
   long count = 0, largest = 0;
   bool ok = false;
-  ScanInContaminants(*db, media, mediaIds, roles, count, names, counts, cas, logNormal, nullptr, nullptr, ok);
+  ScanInContaminants(*db, media, mediaIds, roles, count, names, counts, cas, logNormal, kova::NoFeedback(),
+                     ok);
   RecordIdTable ids;
-  CollectDataIntoOriginalData(*db, count, names, roles, counts, mediaIds, media, nullptr, nullptr, nullptr,
-                              largest, ids, ok);
+  CollectDataIntoOriginalData(*db, count, names, roles, counts, mediaIds, media, kova::NoFeedback(), largest,
+                              ids, ok);
   long columns = 4;
   std::vector<std::string> columnNames{"", "Easting", "Northing", "Name", "Value"};
   double e0, e1, n0, n1, z0, z1;
   bool threeD = false;
   BuildSelectedDataTable(*db, count, counts, ids, columns, columnNames, roles, e0, e1, n0, n1, z0, z1, threeD,
-                         1, nullptr, nullptr, nullptr, ok);
+                         1, kova::NoFeedback(), ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(e0, -2.5);
   EXPECT_EQ(e1, easting);

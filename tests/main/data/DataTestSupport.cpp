@@ -60,22 +60,22 @@ Project BuildProject(const std::string &csvPath, const std::string &hint) {
   CheckImportHeaderNames(p.fieldNames, ok);
   p.roles = RolesByHeader(p.fieldNames);
   long rows = 0;
-  ScanTextDataFile(csvPath, p.numberOfColumns, rows, nullptr, nullptr, ok);
-  ConvertImportFile(*p.db, csvPath, "", p.numberOfColumns, p.fieldNames, rows, kImportDelimitedText, ok,
-                    "Original Data", nullptr, nullptr);
+  ScanTextDataFile(csvPath, p.numberOfColumns, rows, kova::NoFeedback(), ok);
+  ConvertImportFile(*p.db, csvPath, "", p.numberOfColumns, p.fieldNames, ok,
+                    "Original Data", kova::NoFeedback());
   if (!ok)
     throw std::runtime_error("conversion");
   std::vector<long> counts;
   std::vector<bool> logNormal;
   ScanInContaminants(*p.db, p.mediaRecord, p.media, p.roles, p.numberOfContaminants, p.names, counts, p.cas,
-                     logNormal, nullptr, nullptr, ok);
+                     logNormal, kova::NoFeedback(), ok);
   long largest = 0;
   RecordIdTable ids;
   CollectDataIntoOriginalData(*p.db, p.numberOfContaminants, p.names, p.roles, counts, p.media, p.mediaRecord,
-                              nullptr, nullptr, nullptr, largest, ids, ok);
+                              kova::NoFeedback(), largest, ids, ok);
   BuildSelectedDataTable(*p.db, p.numberOfContaminants, counts, ids, p.numberOfColumns, p.fieldNames, p.roles,
                          p.extent[0], p.extent[1], p.extent[2], p.extent[3], p.extent[4], p.extent[5],
-                         p.threeD, 1, nullptr, nullptr, nullptr, ok);
+                         p.threeD, 1, kova::NoFeedback(), ok);
   MarkAvailableMedia(p.media, p.mediaRecord);
   CreateNonDetectOptionTable(*p.db);
   CreateContaminantsCurrentlyIncludedTable(

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the sample-data tests: scratch databases and files, a project built from a
 // comma-delimited file through the import steps, and answers for the import windows.
+#include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/data/modDatabaseOperations.h"
@@ -43,6 +44,27 @@ Project BuildProject(const std::string &csvPath, const std::string &hint);
 clsQueryParameters UnboundedQuery();
 // Every Selected Data row as "field=value;..." texts, in TableIndexer order.
 std::vector<std::string> DumpTable(dao::Database &db, const std::string &table);
+// The feedback of an import as a test reads it: every text, the last one, and the last
+// measure given.
+class RecordingFeedback : public kova::Feedback {
+public:
+  void SetText(const std::string &text) override {
+    lastText = text;
+    texts.push_back(text);
+  }
+  // True when some text given equals `text`.
+  bool Told(const std::string &text) const {
+    for (const auto &t : texts)
+      if (t == text)
+        return true;
+    return false;
+  }
+  std::vector<std::string> texts;
+  void SetMaximum(double value) override { maximum = value; }
+  void SetProgress(double value) override { progress = value; }
+  std::string lastText;
+  double maximum = -1, progress = -1;
+};
 // Whole-database dumps and the failure-injection probe, under the names the data tests use.
 using kova::test::DatabaseDump;
 using kova::test::DumpDatabase;

@@ -6,8 +6,6 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/ScriptedResponder.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,19 +62,18 @@ TEST(DetermineImportFileType, DecidedByContentNotExtension) {
 }
 
 TEST(ScanTextDataFile, RowsCountTheHeaderAndAHeaderOnlyFileFails) {
-  QLabel label;
-  QProgressBar bar;
+  datatest::RecordingFeedback label;
   long rows = 0;
   bool ok = true;
-  ScanTextDataFile(datatest::WriteFile("h.csv", "a,b\n"), 2, rows, &label, &bar, ok);
+  ScanTextDataFile(datatest::WriteFile("h.csv", "a,b\n"), 2, rows, label, ok);
   EXPECT_FALSE(ok);
-  ScanTextDataFile(datatest::WriteFile("s.csv", "a,b\n1,2\n3\n"), 2, rows, &label, &bar, ok);
+  ScanTextDataFile(datatest::WriteFile("s.csv", "a,b\n1,2\n3\n"), 2, rows, label, ok);
   EXPECT_TRUE(ok); // a short last row is left to the conversion to report
   EXPECT_EQ(rows, 3);
-  ScanTextDataFile(datatest::WriteFile("f.csv", "a,b\n1,2\n3,4\n"), 2, rows, &label, &bar, ok);
+  ScanTextDataFile(datatest::WriteFile("f.csv", "a,b\n1,2\n3,4\n"), 2, rows, label, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(rows, 3);
-  EXPECT_EQ(label.text().toStdString(), "Scanning data 100%");
+  EXPECT_EQ(label.lastText, "Scanning data 100%");
 }
 
 TEST(ConvertImportFile, AShortRowIsReportedWithItsLineAndNothingIsKept) {
@@ -96,12 +93,11 @@ TEST(ConvertImportFile, AShortRowIsReportedWithItsLineAndNothingIsKept) {
     // An earlier conversion's rows are what the project holds before.
     bool ok = false;
     ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "Name,Value,Note\nOld,9,y\n"), "", 3,
-                      {"", "Name", "Value", "Note"}, 2, kImportDelimitedText, ok, "Original Data", nullptr,
-                      nullptr);
+                      {"", "Name", "Value", "Note"}, ok, "Original Data",
+                      kova::NoFeedback());
     ASSERT_TRUE(ok);
     const auto before = datatest::DumpDatabase(*db);
-    ConvertImportFile(*db, datatest::WriteFile("short.csv", c.csv), "", 3, {"", "Name", "Value", "Note"}, 4,
-                      kImportDelimitedText, ok, "Original Data", nullptr, nullptr);
+    ConvertImportFile(*db, datatest::WriteFile("short.csv", c.csv), "", 3, {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback());
     EXPECT_FALSE(ok) << c.what;
     EXPECT_EQ(Message(responder),
               "There has been an input past end of file error. This usually means that in one of the rows in "
@@ -118,8 +114,8 @@ TEST(ConvertImportFile, EveryRowIsStoredAndAnEmptyFieldIsEmptyText) {
   auto db = datatest::NewDatabase("convert-all");
   bool ok = false;
   ConvertImportFile(*db, datatest::WriteFile("all.csv", "Name,Value,Note\nLead,1,\nZinc,2,x\n"), "", 3,
-                    {"", "Name", "Value", "Note"}, 3, kImportDelimitedText, ok, "Original Data", nullptr,
-                    nullptr);
+                    {"", "Name", "Value", "Note"}, ok, "Original Data",
+                    kova::NoFeedback());
   ASSERT_TRUE(ok);
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
             (std::vector<std::string>{"Name=Lead;Value=1;Note=;TableIndexer=1;",
@@ -134,15 +130,14 @@ void ProbeConversion(const std::string &path, const std::string &table, long typ
   auto prepare = [&] {
     auto db = datatest::NewDatabase("probe-convert");
     bool ok = false;
-    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "A,B\n1,2\n"), "", 2, {"", "A", "B"}, 2,
-                      kImportDelimitedText, ok, "Original Data", nullptr, nullptr);
+    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "A,B\n1,2\n"), "", 2, {"", "A", "B"}, ok, "Original Data", kova::NoFeedback());
     EXPECT_TRUE(ok);
     return db;
   };
   {
     auto db = prepare();
     bool ok = false;
-    ConvertImportFile(*db, path, table, columns, names, rows, type, ok, "Original Data", nullptr, nullptr);
+    ConvertImportFile(*db, path, table, columns, names, ok, "Original Data", kova::NoFeedback());
     ASSERT_TRUE(ok);
     complete = datatest::DumpDatabase(*db);
     ASSERT_EQ(static_cast<long>(complete["Original Data"].size()), rows + 1); // field names, then rows
@@ -155,7 +150,8 @@ void ProbeConversion(const std::string &path, const std::string &table, long typ
       const auto before = datatest::DumpDatabase(*db);
       bool ok = false;
       probe.Arm();
-      ConvertImportFile(*db, path, table, columns, names, rows, type, ok, "Original Data", nullptr, nullptr);
+      ConvertImportFile(*db, path, table, columns, names, ok, "Original Data",
+                        kova::NoFeedback());
       probe.Disarm();
       const std::string what = probe.What();
       if (ok) {
@@ -184,7 +180,7 @@ TEST(ConvertImportFile, AFailedWriteOfADatabaseTableKeepsTheProjectAsItWas) {
   bool ok = false;
   ReadImportColumnNames(mdb, kImportDatabaseTable, "Shippers", n, names, ok);
   ASSERT_TRUE(ok);
-  ScanDataTable(mdb, "Shippers", columns, rows, nullptr, nullptr, ok);
+  ScanDataTable(mdb, "Shippers", columns, rows, kova::NoFeedback(), ok);
   ProbeConversion(mdb, "Shippers", kImportDatabaseTable, n, names, rows);
 }
 
@@ -193,13 +189,11 @@ TEST(ConvertImportFile, ProgressCaptions) {
   std::string csv = "Name,Value\n";
   for (int i = 0; i < 1000; ++i)
     csv += "Lead," + std::to_string(i) + "\n";
-  QLabel label;
-  QProgressBar bar;
+  datatest::RecordingFeedback label;
   bool ok = false;
-  ConvertImportFile(*db, datatest::WriteFile("p.csv", csv), "", 2, {"", "Name", "Value"}, 1001,
-                    kImportDelimitedText, ok, "Original Data", &label, &bar);
+  ConvertImportFile(*db, datatest::WriteFile("p.csv", csv), "", 2, {"", "Name", "Value"}, ok, "Original Data", label);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(label.text().toStdString(), "Converting information 100%");
+  EXPECT_EQ(label.lastText, "Converting information 100%");
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data").size(), 1000u);
 }
 
@@ -216,17 +210,17 @@ TEST(ConvertImportFile, AccessTableIsCopiedAsText) {
   ReadImportColumnNames(mdb, type, "Shippers", n, names, ok);
   ASSERT_TRUE(ok);
   long rows = 0, columns = 0;
-  ScanDataTable(mdb, "Shippers", columns, rows, nullptr, nullptr, ok);
+  ScanDataTable(mdb, "Shippers", columns, rows, kova::NoFeedback(), ok);
   EXPECT_EQ(columns, n);
   auto db = datatest::NewDatabase("access");
-  ConvertImportFile(*db, mdb, "Shippers", n, names, rows, type, ok, "Original Data", nullptr, nullptr);
+  ConvertImportFile(*db, mdb, "Shippers", n, names, ok, "Original Data", kova::NoFeedback());
   ASSERT_TRUE(ok);
   auto copied = datatest::DumpTable(*db, "Original Data");
   EXPECT_EQ(static_cast<long>(copied.size()), rows);
   EXPECT_EQ(db->TableDefs("Original Data").Fields().Count(), n + 1);
   EXPECT_EQ(db->TableDefs("Original Data").Fields(0).Type(), dao::dbText);
   // A system table is never copied, and the conversion says so.
-  ConvertImportFile(*db, mdb, "MSysObjects", n, names, rows, type, ok, "Original Data", nullptr, nullptr);
+  ConvertImportFile(*db, mdb, "MSysObjects", n, names, ok, "Original Data", kova::NoFeedback());
   EXPECT_FALSE(ok);
 }
 

@@ -70,8 +70,13 @@ TEST(ImportFirstDataIntoProject, NumbersAfterRegisteredEntriesAndWritesTheDataTa
   clsMediaData media;
   colLayerDesigns designs;
   bool ok = false;
-  ImportFirstDataIntoProject(*db, registered, types, media, designs, nullptr, nullptr, ok);
+  datatest::RecordingFeedback feedback;
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, feedback, ok);
   ASSERT_TRUE(ok);
+  // Every step reports through the caller's feedback, the duplicate search among them.
+  for (const char *told : {"Converting information 100%", "Scanning in contaminants 100%",
+                           "Collecting Data 100%", "1 contaminants of 5 found with duplicates."})
+    EXPECT_TRUE(feedback.Told(told)) << told;
   auto rows = datatest::DumpTable(*db, "Selected Data");
   ASSERT_EQ(rows.size(), 6u);
   // Lead/SO (rows 1-3 of the file) is contaminant 3, Arsenic/SO 4, Lead/GW 5.
@@ -129,7 +134,7 @@ TEST(ImportFirstDataIntoProject, CancelledWindowsChangeNothing) {
   clsMediaData media;
   colLayerDesigns designs;
   bool ok = true;
-  ImportFirstDataIntoProject(*db, registered, types, media, designs, nullptr, nullptr, ok);
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
   EXPECT_FALSE(ok);
   EXPECT_FALSE(written);
   db->TableDefs().Refresh();
@@ -188,11 +193,11 @@ void AnswerAppendWindows(const std::string &incomingPath) {
       };
 }
 
-void RunAppend(AppendSetup &s, bool &ok) {
+void RunAppend(AppendSetup &s, bool &ok, kova::Feedback &feedback = kova::NoFeedback()) {
   clsAnalysisTypes types;
   colLayerDesigns designs;
   AppendDataToProjectFile(*s.p.db, s.p.numberOfColumns, s.p.fieldNames, s.p.roles, s.names, s.cas, s.media,
-                          s.p.mediaRecord, s.included, types, designs, nullptr, nullptr, ok);
+                          s.p.mediaRecord, s.included, types, designs, feedback, ok);
 }
 
 TEST(AppendDataToProjectFile, KnownAndNewContaminantsAfterTheProjectRows) {
@@ -203,8 +208,11 @@ TEST(AppendDataToProjectFile, KnownAndNewContaminantsAfterTheProjectRows) {
   AppendSetup s = MakeAppendProject();
   AnswerAppendWindows(datatest::WriteFile("incoming.csv", kIncoming));
   bool ok = false;
-  RunAppend(s, ok);
+  datatest::RecordingFeedback feedback;
+  RunAppend(s, ok, feedback);
   ASSERT_TRUE(ok);
+  // The duplicate search over the merged samples reports through the append's feedback.
+  EXPECT_TRUE(feedback.Told("1 contaminants of 5 found with duplicates.")) << feedback.lastText;
   EXPECT_EQ(
       responder.promptTexts().front().toStdString(),
       "You did not match your old CAS number column (CAS) to a new import column. The import can continue, "
@@ -317,7 +325,7 @@ TEST(ImportFirstDataIntoProject, CancelledEditorLeavesOriginalDataAndNoSamples) 
   clsMediaData media;
   colLayerDesigns designs;
   bool ok = false;
-  ImportFirstDataIntoProject(*db, registered, types, media, designs, nullptr, nullptr, ok);
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
   EXPECT_TRUE(ok); // the caller reloads an unchanged project without data
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data").size(), 6u);
   db->TableDefs().Refresh();
@@ -348,19 +356,21 @@ TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellStopsTheImport) {
   const std::string path =
       datatest::WriteFile("bad.csv", "Easting,Northing,Name,Value\n1,2,Lead,3\nx,2,Lead,3\n");
   bool ok = false;
-  ConvertImportFile(*db, path, "", 4, {"", "Easting", "Northing", "Name", "Value"}, 3, kImportDelimitedText,
-                    ok, "Original Data", nullptr, nullptr);
+  ConvertImportFile(*db, path, "", 4, {"", "Easting", "Northing", "Name", "Value"}, ok, "Original Data",
+                    kova::NoFeedback());
   bool goOn = true;
   CurrentImportWindows().EditImportedData(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 4, "Original Data", goOn);
   EXPECT_FALSE(goOn);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Easting coordinates has a non numerical or empty value."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Easting coordinates has a non numerical or empty value. This "
+                        "is in row 2 of the imported data, column 1 (Easting)."});
 }
 
 } // namespace
 
 namespace {
 
-TEST(AppendDataToProjectFile, AHeaderOnlyFileStopsAfterTheScanWithoutAMessage) {
+TEST(AppendDataToProjectFile, AHeaderOnlyFileStopsSayingItHoldsNoRows) {
   WindowsGuard guard;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
@@ -371,7 +381,14 @@ TEST(AppendDataToProjectFile, AHeaderOnlyFileStopsAfterTheScanWithoutAMessage) {
   bool ok = true;
   RunAppend(s, ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(responder.promptTexts().size(), 1); // only the CAS question of the column check
+  // The CAS question of the column check, then what is wrong with the file.
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  const std::string said = responder.promptTexts()[1].toStdString();
+  EXPECT_EQ(said.rfind("The file ", 0), 0u) << said;
+  EXPECT_NE(said.find("header.csv holds column names but no rows of data. The samples must follow a header "
+                      "line of column names; choose the file that holds them."),
+            std::string::npos)
+      << said;
   EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
 }
 
@@ -409,7 +426,7 @@ bool RunFirstImport(dao::Database &db) {
   clsMediaData media;
   colLayerDesigns designs;
   bool ok = false;
-  ImportFirstDataIntoProject(db, registered, types, media, designs, nullptr, nullptr, ok);
+  ImportFirstDataIntoProject(db, registered, types, media, designs, kova::NoFeedback(), ok);
   return ok;
 }
 

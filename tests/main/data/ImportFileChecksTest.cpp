@@ -23,7 +23,7 @@ std::string HeaderMessage(std::vector<std::string> names, bool &ok,
 }
 
 TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
-  const std::string n41(41, 'a'), n64(64, 'c'), n65(65, 'b');
+  const std::string n41(41, 'a'), n64(64, 'c'), n65(65, 'b'), huge(1 << 20, 'c');
   struct Case {
     std::vector<std::string> names;
     std::string message;
@@ -31,6 +31,10 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
       {{"E", n65},
        "Header names must be less than 65 characters long.  This violation occured with the field " + n65 +
            "."},
+      // A header line of a megabyte is named by a short excerpt only.
+      {{"E", huge},
+       "Header names must be less than 65 characters long.  This violation occured with the field " +
+           std::string(80, 'c') + "...."},
       {{"E", "TableIndexer"},
        "You may not include the field TableIndexer as input. This is the name of a KOVA controlled field."},
       {{"ChemicalID"},

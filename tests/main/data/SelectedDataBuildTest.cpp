@@ -37,15 +37,15 @@ Collected CollectFile() {
   bool ok = false;
   ReadImportColumnNames(path, kImportDelimitedText, "", c.columns, c.header, ok);
   c.roles = datatest::RolesByHeader(c.header);
-  ScanTextDataFile(path, c.columns, rows, nullptr, nullptr, ok);
-  ConvertImportFile(*c.db, path, "", c.columns, c.header, rows, kImportDelimitedText, ok, "Original Data",
-                    nullptr, nullptr);
+  ScanTextDataFile(path, c.columns, rows, kova::NoFeedback(), ok);
+  ConvertImportFile(*c.db, path, "", c.columns, c.header, ok, "Original Data",
+                    kova::NoFeedback());
   std::vector<bool> logNormal;
   ScanInContaminants(*c.db, c.media, c.mediaIds, c.roles, c.count, c.names, c.counts, c.cas, logNormal,
-                     nullptr, nullptr, ok);
+                     kova::NoFeedback(), ok);
   long largest = 0;
-  CollectDataIntoOriginalData(*c.db, c.count, c.names, c.roles, c.counts, c.mediaIds, c.media, nullptr,
-                              nullptr, nullptr, largest, c.ids, ok);
+  CollectDataIntoOriginalData(*c.db, c.count, c.names, c.roles, c.counts, c.mediaIds, c.media,
+                              kova::NoFeedback(), largest, c.ids, ok);
   EXPECT_TRUE(ok);
   return c;
 }
@@ -54,7 +54,7 @@ bool Build(Collected &c) {
   double e0, e1, n0, n1, z0, z1;
   bool threeD = false, ok = false;
   BuildSelectedDataTable(*c.db, c.count, c.counts, c.ids, c.columns, c.header, c.roles, e0, e1, n0, n1, z0,
-                         z1, threeD, 1, nullptr, nullptr, nullptr, ok);
+                         z1, threeD, 1, kova::NoFeedback(), ok);
   return ok;
 }
 

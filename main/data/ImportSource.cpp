@@ -1,0 +1,163 @@
+#include "main/data/ImportSource.h"
+
+#include "main/data/DelimitedTextReader.h"
+#include "main/data/SampleText.h"
+
+#include "platform/dao/Constants.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+#include "platform/vbrt/RtError.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace modDatabaseOperations {
+
+namespace {
+
+// The header of an import file lies well within its first megabyte (250 names).
+constexpr std::size_t kHeaderBytes = 1 << 20;
+
+// A field that the import never takes over from a database table: the project's own key
+// and the CAS numbers field that other databases of the program carry.
+bool SkippedSourceField(const std::string &name) {
+  return name == "TableIndexer" || name == "kovaCasNumbers";
+}
+
+std::string FileNameOf(const std::string &path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+// The rows of a comma-delimited file after its header line.
+class DelimitedTextSource : public ImportSource {
+public:
+  DelimitedTextSource(const std::string &path, long numberOfColumns) : mPath(path) {
+    DelimitedTextReader header(path, kHeaderBytes);
+    const long count = header.AtEndOfData() ? 0 : CountDelimitedColumns(header.ReadLine());
+    DelimitedTextReader names(path, kHeaderBytes);
+    mNames.assign(1, std::string());
+    for (long i = 1; i <= count; ++i)
+      mNames.push_back(names.ReadField());
+    mColumns = numberOfColumns > 0 ? numberOfColumns : count;
+  }
+  const std::vector<std::string> &ColumnNames() const override { return mNames; }
+  bool NextRow(std::vector<dao::Value> &cells) override {
+    if (!mReader) { // the rows are read only when asked for, past the header
+      mReader.emplace(mPath);
+      if (!mReader->AtEndOfData())
+        mReader->ReadLine();
+    }
+    if (mReader->AtEndOfData())
+      return false;
+    mRowLine = mReader->Line();
+    cells.resize(static_cast<std::size_t>(mColumns));
+    for (auto &cell : cells)
+      cell = dao::Value(mReader->ReadField());
+    return true;
+  }
+  std::string RowPlace() const override { return "line " + std::to_string(mRowLine); }
+  double FractionRead() const override {
+    if (!mReader)
+      return 0;
+    return mReader->Length() > 0
+               ? static_cast<double>(mReader->Position() - 1) / static_cast<double>(mReader->Length())
+               : 1.0;
+  }
+
+private:
+  std::string mPath;
+  std::optional<DelimitedTextReader> mReader;
+  std::vector<std::string> mNames;
+  long mColumns = 0;
+  long mRowLine = 1;
+};
+
+// The records of one table of a database file, every value as text.
+class DatabaseTableSource : public ImportSource {
+public:
+  DatabaseTableSource(const std::string &path, const std::string &tableName) {
+    try {
+      mDb = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+    } catch (const vbrt::RtError &error) {
+      vbrt::Raise(dao::errUnrecognizedFormat, "the file " + FileNameOf(path) +
+                                                  " looks like an Access or SQLite database but cannot be "
+                                                  "read; it may be damaged (" +
+                                                  error.Description() + ")");
+    }
+    mNames.assign(1, std::string());
+    if (tableName.empty())
+      return;
+    for (const auto &field : mDb->TableDefs(tableName).Fields())
+      if (!SkippedSourceField(field->Name()))
+        mNames.push_back(field->Name());
+    mRows = mDb->OpenRecordset(tableName, dao::dbOpenTable);
+    mTotal = mRows->RecordCount();
+  }
+  ~DatabaseTableSource() override {
+    vbrt::IgnoreErrors([&] {
+      if (mRows)
+        mRows->Close();
+      mDb->Close();
+    });
+  }
+  const std::vector<std::string> &ColumnNames() const override { return mNames; }
+  bool NextRow(std::vector<dao::Value> &cells) override {
+    if (!mRows)
+      return false;
+    if (mRecord > 0)
+      mRows->MoveNext();
+    if (mRows->Eof())
+      return false;
+    ++mRecord;
+    cells.resize(mNames.size() - 1);
+    for (std::size_t i = 1; i < mNames.size(); ++i) {
+      dao::Value value = mRows->Fields(mNames[i]).Value();
+      cells[i - 1] = value.IsNull() ? dao::Value() : dao::Value(AsText(value));
+    }
+    return true;
+  }
+  std::string RowPlace() const override { return "record " + std::to_string(mRecord); }
+  double FractionRead() const override {
+    return mTotal > 0 ? std::min(1.0, static_cast<double>(mRecord) / static_cast<double>(mTotal)) : 1.0;
+  }
+
+private:
+  static std::string AsText(const dao::Value &value) {
+    if (value.kind() == dao::Value::Kind::Date)
+      return DateTextOfDayNumber(value.AsDouble());
+    return value.AsString();
+  }
+  std::shared_ptr<dao::Database> mDb;
+  std::shared_ptr<dao::Recordset> mRows;
+  std::vector<std::string> mNames;
+  long mRecord = 0, mTotal = 0;
+};
+
+} // namespace
+
+ImportFileKind ImportFileKindOf(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[20] = {};
+  in.read(head, sizeof head);
+  const std::string start(head, static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  if (start.rfind(std::string("SQLite format 3\0", 16), 0) == 0)
+    return ImportFileKind::SqliteDatabase;
+  if (start.size() >= 19 && start.compare(0, 4, std::string("\0\1\0\0", 4)) == 0 &&
+      (start.compare(4, 15, "Standard Jet DB") == 0 || start.compare(4, 15, "Standard ACE DB") == 0))
+    return ImportFileKind::AccessDatabase;
+  return ImportFileKind::DelimitedText;
+}
+
+std::unique_ptr<ImportSource> OpenImportSource(const std::string &path, const std::string &tableName,
+                                               long numberOfColumns) {
+  if (!std::filesystem::exists(path))
+    vbrt::Raise(53, "File not found");
+  if (ImportFileKindOf(path) == ImportFileKind::DelimitedText)
+    return std::make_unique<DelimitedTextSource>(path, numberOfColumns);
+  return std::make_unique<DatabaseTableSource>(path, tableName);
+}
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,39 @@
+#pragma once
+// Where imported samples come from: a comma-delimited text file, or a table of an Access or
+// SQLite file. The import reads a source once, row by row, and names a faulty row by where it
+// starts (its line in the file, its record number in the table), so the analyst can find it.
+// The file type is decided here and nowhere else.
+#include "platform/dao/Value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace modDatabaseOperations {
+
+class ImportSource {
+public:
+  virtual ~ImportSource() = default;
+  // The source's column names (1-based; element 0 is unused), as the import takes them over.
+  virtual const std::vector<std::string> &ColumnNames() const = 0;
+  // Reads the next row's cells as text (Null where a table holds none) into `cells`, one per
+  // column; false when no row is left. A row that cannot be read raises its run-time error.
+  virtual bool NextRow(std::vector<dao::Value> &cells) = 0;
+  // Where the row read last (or being read) starts: "line 12" of a file, "record 7" of a table.
+  virtual std::string RowPlace() const = 0;
+  // The share of the source read so far, from 0 to 1.
+  virtual double FractionRead() const = 0;
+};
+
+// What a file holds, by its content: a database file (a table of it is imported) or
+// comma-delimited text.
+enum class ImportFileKind { DelimitedText, AccessDatabase, SqliteDatabase };
+ImportFileKind ImportFileKindOf(const std::string &path);
+
+// Opens the source of a file: its table `tableName` when the file is a database, else the
+// text read as `numberOfColumns` columns (0: as many as its header names). A database file
+// that cannot be opened raises an error that names it damaged; a missing file error 53.
+std::unique_ptr<ImportSource> OpenImportSource(const std::string &path, const std::string &tableName,
+                                               long numberOfColumns = 0);
+
+} // namespace modDatabaseOperations

@@ -1,0 +1,161 @@
+#include "main/data/ImportSource.h"
+
+#include "main/data/modDatabaseOperations.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+std::vector<std::string> Messages(forms::ScriptedResponder &r) {
+  std::vector<std::string> texts;
+  for (const auto &text : r.promptTexts())
+    texts.push_back(text.toStdString());
+  return texts;
+}
+
+TEST(ImportSource, RowsOfATextFileComeWithTheLineTheyStartOn) {
+  auto source =
+      OpenImportSource(datatest::WriteFile("lines.csv", "Name,Note\nLead,\"two\nlines\"\nZinc,x\n"), "");
+  EXPECT_EQ(source->ColumnNames(), (std::vector<std::string>{"", "Name", "Note"}));
+  std::vector<dao::Value> cells;
+  ASSERT_TRUE(source->NextRow(cells));
+  EXPECT_EQ(source->RowPlace(), "line 2");
+  EXPECT_EQ(cells[1].AsString(), "two\nlines");
+  ASSERT_TRUE(source->NextRow(cells));
+  EXPECT_EQ(source->RowPlace(), "line 4");
+  EXPECT_EQ(cells[0].AsString(), "Zinc");
+  EXPECT_FALSE(source->NextRow(cells));
+  EXPECT_DOUBLE_EQ(source->FractionRead(), 1.0);
+}
+
+TEST(ImportSource, RecordsOfAnAccessTableComeWithTheirNumbers) {
+  auto source = OpenImportSource(datatest::FixturePath("mdb/nwind.mdb"), "Shippers");
+  const auto names = source->ColumnNames();
+  ASSERT_GT(names.size(), 1u);
+  std::vector<dao::Value> cells;
+  long records = 0;
+  while (source->NextRow(cells)) {
+    ++records;
+    EXPECT_EQ(source->RowPlace(), "record " + std::to_string(records));
+    EXPECT_EQ(cells.size(), names.size() - 1);
+  }
+  EXPECT_EQ(records, 3); // the three shippers of the sample database
+}
+
+TEST(ImportSource, TheKindIsDecidedByTheFilesFirstBytes) {
+  struct Case {
+    const char *name;
+    std::string content;
+    ImportFileKind kind;
+  };
+  const Case cases[] = {
+      {"text.mdb", "a,b\n1,2\n", ImportFileKind::DelimitedText},
+      {"empty.csv", "", ImportFileKind::DelimitedText},
+      {"sqlite.csv", std::string("SQLite format 3\0", 16) + std::string(100, '\0'),
+       ImportFileKind::SqliteDatabase},
+      {"jet.csv", std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(100, 'x'),
+       ImportFileKind::AccessDatabase},
+      {"ace.txt", std::string("\0\1\0\0Standard ACE DB\0", 20), ImportFileKind::AccessDatabase},
+      {"short.csv", std::string("\0\1\0\0Stand", 9), ImportFileKind::DelimitedText},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ImportFileKindOf(datatest::WriteFile(c.name, c.content)), c.kind) << c.name;
+}
+
+// Writes the first `bytes` of the sample Access database: a damaged copy.
+std::string TruncatedAccessFile(std::size_t bytes) {
+  std::ifstream in(datatest::FixturePath("mdb/nwind.mdb"), std::ios::binary);
+  std::string content(bytes, '\0');
+  in.read(content.data(), static_cast<std::streamsize>(bytes));
+  content.resize(static_cast<std::size_t>(in.gcount()));
+  return datatest::WriteFile("damaged-" + std::to_string(bytes) + ".mdb", content);
+}
+
+TEST(DetermineImportFileType, ADamagedAccessFileIsReportedAsDamagedNeverReadAsText) {
+  for (std::size_t bytes : {std::size_t(64), std::size_t(2048), std::size_t(4096)}) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    long type = 0;
+    bool ok = true;
+    DetermineImportFileType(TruncatedAccessFile(bytes), type, ok);
+    EXPECT_FALSE(ok) << bytes;
+    const auto messages = Messages(responder);
+    ASSERT_EQ(messages.size(), 1u) << bytes;
+    EXPECT_NE(messages[0].find("damaged"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("damaged-" + std::to_string(bytes) + ".mdb"), std::string::npos)
+        << messages[0];
+    EXPECT_LT(messages[0].size(), 1000u);
+  }
+}
+
+// Hostile comma-delimited files converted into a project that holds an earlier conversion:
+// each ends in one message that says what is wrong and where, in a few lines, and the
+// project as it was.
+TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere) {
+  const std::string header = "Name,Value,Note\n";
+  const std::string megabyteName = "Lead" + std::string(10 << 20, 'b') + std::string(1, '\0');
+  struct Case {
+    const char *what;
+    std::string csv;
+    std::vector<std::string> expected; // parts the message must hold
+  };
+  const Case cases[] = {
+      {"header only", header, {"hostile.csv holds column names but no rows of data."}},
+      {"empty", "", {"hostile.csv is empty"}},
+      {"only line ends", "\n\r\n", {"hostile.csv is empty"}},
+      {"NUL in a name",
+       header + "Lead,1,a\n" + std::string("Zi\0nc", 5) + ",2,b\n",
+       {"hostile.csv has a contaminant name that is not readable text", "column 1 (Name)", "\"Zi?nc\"",
+        "starts on line 3 of the file"}},
+      {"invalid encoding in a name",
+       header + "Lead,1,a\nZinc,2,b\nBlei\xFF\xFE,3,c\n",
+       {"not readable text", "column 1 (Name)", "starts on line 4 of the file"}},
+      {"overlong encoding in a name", header + "\xC0\xAF,1,a\n", {"not readable text", "line 2"}},
+      {"ten megabytes in a name", header + megabyteName + ",1,a\n", {"not readable text", "line 2", "..."}},
+      {"short row", header + "Lead,1,a\nZinc\n", {"too few or too many columns", "starts on line 3"}},
+  };
+  for (const Case &c : cases) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    auto db = datatest::NewDatabase("hostile");
+    bool ok = false;
+    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "Name,Value,Note\nOld,9,y\n"), "", 3,
+                      {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback(), 1);
+    ASSERT_TRUE(ok);
+    const auto before = datatest::DumpDatabase(*db);
+    const std::string path = datatest::WriteFile("hostile.csv", c.csv);
+    long columns = 0;
+    std::vector<std::string> names;
+    ReadImportColumnNames(path, kImportDelimitedText, "", columns, names, ok);
+    ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), 1);
+    EXPECT_FALSE(ok) << c.what;
+    const auto messages = Messages(responder);
+    ASSERT_EQ(messages.size(), 1u) << c.what;
+    for (const auto &part : c.expected)
+      EXPECT_NE(messages[0].find(part), std::string::npos) << c.what << ": " << messages[0];
+    EXPECT_LT(messages[0].size(), 1000u) << c.what;
+    EXPECT_EQ(datatest::DumpDatabase(*db), before) << c.what;
+  }
+}
+
+TEST(ConvertImportFile, ReadableNamesInOtherScriptsAreStored) {
+  auto db = datatest::NewDatabase("names");
+  bool ok = false;
+  ConvertImportFile(*db, datatest::WriteFile("names.csv", "Name,Value\nBlei (Pb),1\n\xE9\x89\x9B,2\n"), "", 2,
+                    {"", "Name", "Value"}, ok, "Original Data", kova::NoFeedback(), 1);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
+            (std::vector<std::string>{"Name=Blei (Pb);Value=1;TableIndexer=1;",
+                                      "Name=\xE9\x89\x9B;Value=2;TableIndexer=2;"}));
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/modDatabaseOperations.h"
 
@@ -174,9 +175,8 @@ void WriteTablesOfAProjectWithData(dao::Database &db, long total, const std::vec
   MarkAvailableMedia(newMedia, media);
   WriteAvailableMedia(db, media);
   bool ok = false;
-  StoredTablesInUse().SaveBackgroundMatches(db, total, SummaryNames(db, total),
-                                            KeyedValues(db, "Background Matches", "Background Match", total),
-                                            ok);
+  SaveBackgroundMatches(db, total, SummaryNames(db, total),
+                        KeyedValues(db, "Background Matches", "Background Match", total), ok);
   if (ok)
     CreateSoftDataSupportTable(db, total, KeyedValues(db, "Soft Data Support", "Soft Data Index", total), ok);
   if (!ok)

@@ -67,6 +67,23 @@ const std::string &Need(const Block &block, const std::string &label) {
   return it->second;
 }
 
+void RaiseNoCurrentRecord() {
+  vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+}
+
+bool ReadBlocksIfStored(dao::Database &db, const std::string &table, const std::string &keyLabel,
+                        std::vector<Block> &blocks) {
+  blocks.clear();
+  try {
+    blocks = ReadBlocks(db, table, keyLabel);
+  } catch (const vbrt::RtError &e) {
+    if (e.Number() != dao::errTableNotFound)
+      throw;
+    return false;
+  }
+  return true;
+}
+
 bool IsPictureContentKey(const std::string &key) {
   for (long content = 1; content <= 61; ++content)
     if (key == std::to_string(content))

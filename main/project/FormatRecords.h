@@ -2,6 +2,7 @@
 // The title and axis format tables are streams of text rows ("Description", "Formats",
 // running "TableIndexer"), one block of rows per set. These helpers write a stream whole and
 // read it back whole, block by block; the block layouts are the two tables' own.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,10 +45,33 @@ struct Block {
 // stream, which must not load as defaults).
 std::vector<Block> ReadBlocks(dao::Database &db, const std::string &table, const std::string &keyLabel);
 
+// Raises 3021 "No current record.".
+[[noreturn]] void RaiseNoCurrentRecord();
+
 // The stored value of a row of the block; a block short of the row raises 3021.
 const std::string &Need(const Block &block, const std::string &label);
 
 // A picture content's key ("1" to "61"): such a set must have its block in a stored table.
 bool IsPictureContentKey(const std::string &key);
+
+// The stored blocks of `table`; false (and no blocks) when the project has no such table.
+bool ReadBlocksIfStored(dao::Database &db, const std::string &table, const std::string &keyLabel,
+                        std::vector<Block> &blocks);
+
+// Hands each block whose key names a set of `sets` to `fill` with that set; a picture
+// content's set left without a block raises 3021 (a damaged stream).
+template <class Sets, class Fill> void FillSetsFromBlocks(Sets &sets, const std::vector<Block> &blocks, Fill fill) {
+  std::vector<std::string> filled;
+  for (const auto &block : blocks) {
+    auto set = sets.Item(block.key);
+    if (!set)
+      continue;
+    fill(*set, block);
+    filled.push_back(set->Key());
+  }
+  for (const auto &set : sets)
+    if (IsPictureContentKey(set->Key()) && std::find(filled.begin(), filled.end(), set->Key()) == filled.end())
+      RaiseNoCurrentRecord();
+}
 
 } // namespace formatstream

@@ -207,30 +207,13 @@ void ReadTitleFormats(dao::Database &db, std::shared_ptr<colTitles> &titles, lon
   std::shared_ptr<colTitles> fresh;
   CreateTitleFormatSets(fresh, results);
   std::vector<formatstream::Block> blocks;
-  bool missing = false;
-  try {
-    blocks = formatstream::ReadBlocks(db, kTable, kKeyLabel);
-  } catch (const vbrt::RtError &e) {
-    if (e.Number() != dao::errTableNotFound)
-      throw;
-    missing = true;
-  }
-  if (missing) {
+  if (!formatstream::ReadBlocksIfStored(db, kTable, kKeyLabel, blocks)) {
     SetDefaultTitleFormats(*fresh, customCount, directionFlag);
   } else {
-    std::vector<std::string> filled;
-    for (const auto &block : blocks) {
-      auto set = fresh->Item(block.key);
-      if (!set)
-        continue;
+    formatstream::FillSetsFromBlocks(*fresh, blocks, [&](auto &set, const formatstream::Block &block) {
       CheckBlock(block);
-      FillSet(*set, block, customCount);
-      filled.push_back(set->Key());
-    }
-    for (const auto &set : *fresh)
-      if (IsPictureContentKey(set->Key()) &&
-          std::find(filled.begin(), filled.end(), set->Key()) == filled.end())
-        vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+      FillSet(set, block, customCount);
+    });
   }
   GiveEveryTitleTheCustomTexts(*fresh, customCount);
   titles = fresh;

@@ -114,13 +114,19 @@ std::string FlagText(bool value) {
 std::string RoundTripNumberText(double value) {
   if (!std::isfinite(value))
     vbrt::Raise(6, "Overflow");
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
+  // The shortest digits that read back to the value; written plainly between 1E-04 and
+  // 1E+15 and with an exponent outside, as the program's other number texts are.
+  char buffer[400];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  std::string text(buffer, written.ptr);
   const auto e = text.find('e');
-  if (e != std::string::npos)
+  const int exponent = std::stoi(text.substr(e + 1));
+  if (exponent < -4 || exponent >= 15) {
     text[e] = 'E';
-  return text;
+    return text;
+  }
+  written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, written.ptr);
 }
 
 double ParseNumberText(std::string_view text) {

@@ -76,6 +76,7 @@ TEST_F(PriorTablesTest, BlocksAreNumberedColumnsFirstThenRowsThenLayers) {
 
   auto db = NewDatabase("f.kvd");
   std::vector<long> classes(static_cast<size_t>(grid.Blocks()) + 1, 4);
+  classes[0] = 0;
   classes[static_cast<size_t>(grid.FlatIndex(3, 2, 2))] = 6;
   bool ok = false;
   SaveAlphaBetaStorage(*db, "Flat", ok, classes, grid);
@@ -92,6 +93,7 @@ TEST_F(PriorTablesTest, BlocksWithoutAPriorValueAreNotCountedAndTheCounterIsNotR
   const PriorBlockGrid grid{50, 50, 1};
   const size_t n = 2501;
   std::vector<double> p(n, 0.5), v(n, 1.0 / 12);
+  p[0] = v[0] = 0;
   p[7] = v[7] = -1e20;
   bool ok = false;
   SavePriorStorage(*db, "Painted", ok, p, v, grid);

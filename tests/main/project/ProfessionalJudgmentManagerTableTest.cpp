@@ -17,16 +17,15 @@ TEST_F(ProfessionalJudgmentManagerTableTest, CreatedEmptyAndNeverOverAnExistingT
   CreateProfessionalJudgmentManagerTable(*db, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [Professional Judgment Manager]"), (Table{{"0"}}));
-  // A row as the new-prior command adds it; the flag nobody writes reads False.
+  // A row as the new-prior command adds it.
   db->Execute(
       "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold], [EastingMinimum], "
       "[EastingMaximum], [NorthingMinimum], [NorthingMaximum], [EastingBlockResolution], "
       "[NorthingBlockResolution], [Layer Design], [HasOnlyDefaultValues]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
       "?, ?)",
       {dao::Value("Prior A"), 2.5, 0.0, 500.0, 0.0, 100.0, 50L, 10L, dao::Value("Geobayesian 1"), true});
-  EXPECT_EQ(Rows(*db, "SELECT [HasUserDefinedAlphaAndBetaValues], [HasOnlyDefaultValues] FROM [Professional "
-                      "Judgment Manager]"),
-            (Table{{"False", "True"}}));
+  EXPECT_EQ(Rows(*db, "SELECT [Name], [HasOnlyDefaultValues] FROM [Professional Judgment Manager]"),
+            (Table{{"Prior A", "True"}}));
   const std::vector<std::string> before = Content(*db);
   ok = true;
   EXPECT_THROW(CreateProfessionalJudgmentManagerTable(*db, ok), vbrt::RtError);

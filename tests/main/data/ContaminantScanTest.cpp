@@ -82,7 +82,12 @@ TEST(ScanInContaminants, ApostrophesAreRemovedWithOneMessage) {
 }
 
 TEST(ScanInContaminants, EmptyOriginalDataFindsNone) {
-  Scan s = ScanFile("Name,Value\n");
+  Scan s = ScanFile("Name,Value\nLead,1\n");
+  s.db->Execute("DELETE FROM [Original Data]");
+  s.count = 0;
+  s.ok = true;
+  ScanInContaminants(*s.db, s.media, s.mediaIds, s.roles, s.count, s.names, s.counts, s.cas, s.logNormal,
+                     kova::NoFeedback(), s.ok);
   EXPECT_FALSE(s.ok);
   EXPECT_EQ(s.count, 0);
 }

@@ -276,7 +276,27 @@ std::string FileText(const std::string &path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Each write of a save of a project with data, failed in turn: the save reports the failure,
+// The writes of a whole save that its fault test fails. The save writes thousands of rows of
+// stored tables (titles, axis formats, legends), and failing each of them here would run the
+// whole save thousands of times; every table writer's own test fails each of its writes in
+// turn in both modes. This test fails every one of the first and last 60 writes (the
+// settings tables and the last tables written) and 120 writes spread evenly between them,
+// which reaches every writer of the save, so a failure anywhere in the sequence must fail
+// the whole save and change nothing.
+std::vector<long> SaveFailurePoints(long writes) {
+  std::vector<long> points;
+  constexpr long kEdge = 60, kSpread = 120;
+  for (long w = 1; w <= writes; ++w) {
+    const bool edge = w <= kEdge || w > writes - kEdge;
+    const long inner = writes - 2 * kEdge;
+    const bool spread = inner > 0 && (w - kEdge) % std::max(1L, inner / kSpread) == 0;
+    if (edge || spread)
+      points.push_back(w);
+  }
+  return points;
+}
+
+// Writes of a save of a project with data, failed in turn: the save reports the failure,
 // the project file is unchanged, and the working copy holds exactly what it held before, so
 // none of the data settings (time intervals, primary columns, soft data, date queries) is
 // half written.
@@ -303,8 +323,9 @@ TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy
   const std::vector<std::string> saved = Content(*gdbKOVAFile);
   change(1, 0, "2020-01-05");
   const auto modes = {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent};
+  const std::vector<long> failures = SaveFailurePoints(writes);
   for (const kova::test::FaultMode mode : modes) {
-    for (long failAt = 1; failAt <= writes; ++failAt) {
+    for (const long failAt : failures) {
       kova::test::FaultProbe probe{mode, failAt};
       probe.Arm();
       EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << probe.What();
@@ -315,7 +336,7 @@ TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy
     }
   }
   EXPECT_EQ(responder.promptTexts().count("An error occured while updating.  Terminating . . ."),
-            writes * static_cast<long>(modes.size()));
+            static_cast<long>(failures.size() * modes.size()));
   // Without a failure the same save goes through.
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   EXPECT_NE(Content(*gdbKOVAFile), saved);

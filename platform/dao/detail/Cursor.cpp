@@ -599,6 +599,8 @@ void Cursor::AddNew() {
     int tc = mTableColumn[c];
     if (tc >= 0 && t.fields[tc].autoIncrement())
       mBuffer[c] = Value(static_cast<long long>(mConn->NextAutoNumber(t, tc)));
+    else if (tc >= 0 && t.fields[tc].type == dbBoolean)
+      mBuffer[c] = Value(false); // a Yes/No field is never Null: a new record starts as No
   }
   mEditMode = dbEditAdd;
 }

@@ -11,7 +11,9 @@ std::string ColumnDeclaration(const FieldMeta &f) {
   std::string d = Quote(f.name) + " ";
   switch (f.type) {
   case dbBoolean:
-    d += "BOOLEAN";
+    // Never Null: rows that exist when the field is added, and rows written without it,
+    // hold No.
+    d += "BOOLEAN DEFAULT 0";
     break;
   case dbByte:
     d += "TINYINT";

@@ -235,6 +235,29 @@ TEST(RecordsetTest, NumbersAndBooleansInTextFieldsAndBack) {
   EXPECT_EQ(ErrorOf([&] { rs->Set("L", 3e9); }), 3349);
 }
 
+// A Yes/No field is never Null: a new record left without it, a row inserted by a statement
+// that does not name it and the rows a table holds when the field is added all read No.
+TEST(RecordsetTest, YesNoFieldsLeftUnsetReadNo) {
+  auto db = test::NewDatabase("yesno");
+  auto t = db->CreateTableDef("T");
+  t->Fields().Append(t->CreateField("L", dbLong));
+  t->Fields().Append(t->CreateField("B", dbBoolean));
+  db->TableDefs().Append(t);
+  auto rs = db->OpenRecordset("T");
+  rs->AddNew();
+  rs->Set("L", 1);
+  rs->Update();
+  rs->Close();
+  db->Execute("INSERT INTO [T] ([L]) VALUES (2)");
+  db->TableDefs("T").Fields().Append(db->TableDefs("T").CreateField("Added", dbBoolean));
+  rs = db->OpenRecordset("SELECT [L], [B], [Added] FROM [T] ORDER BY [L]");
+  for (long row = 1; row <= 2; ++row, rs->MoveNext()) {
+    ASSERT_FALSE(rs->Eof()) << row;
+    EXPECT_EQ(rs->Fields("B").Value(), Value(false)) << row;
+    EXPECT_EQ(rs->Fields("Added").Value(), Value(false)) << row;
+  }
+}
+
 TEST(RecordsetTest, EditKeepsTheRecordInIndexOrder) {
   auto db = KeyedDatabase();
   auto rs = db->OpenRecordset("Keyed");

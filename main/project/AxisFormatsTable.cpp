@@ -3,6 +3,7 @@
 #include "main/core/clsAxisFormats.h"
 #include "main/project/DefaultAxisFormatSets.h"
 #include "main/project/FormatRecords.h"
+#include "main/project/StoredProperty.h"
 #include "main/project/StoredText.h"
 #include "platform/dao/Constants.h"
 #include "platform/dao/Value.h"
@@ -22,36 +23,12 @@ using namespace storedtext;
 const char *const kTable = "Axis Formats";
 const char *const kKeyLabel = "Picture Key";
 
-struct Property {
-  const char *label;
-  std::string (*get)(const clsAxisFormats &);
-  void (*set)(clsAxisFormats &, const dao::Value &);
-};
-#define KOVA_BOOL(label, member)                                                                             \
-  {                                                                                                          \
-    label, [](const clsAxisFormats &s) { return BooleanText(s.member); },                                    \
-        [](clsAxisFormats &s, const dao::Value &v) { s.member = ToBool(v); }                                 \
-  }
-#define KOVA_LONG(label, member)                                                                             \
-  {                                                                                                          \
-    label, [](const clsAxisFormats &s) { return LongText(s.member); },                                       \
-        [](clsAxisFormats &s, const dao::Value &v) { s.member = ToLong(v); }                                 \
-  }
-#define KOVA_TEXT(label, member)                                                                             \
-  {                                                                                                          \
-    label, [](const clsAxisFormats &s) { return s.member; },                                                 \
-        [](clsAxisFormats &s, const dao::Value &v) { s.member = ToText(v); }                                 \
-  }
-#define KOVA_DOUBLE(label, member)                                                                           \
-  {                                                                                                          \
-    label, [](const clsAxisFormats &s) { return DoubleText(s.member); },                                     \
-        [](clsAxisFormats &s, const dao::Value &v) { s.member = ToDouble(v); }                               \
-  }
-#define KOVA_VIEW(label, object, view, setter)                                                               \
-  {                                                                                                          \
-    label, [](const clsAxisFormats &s) { return DoubleText(s.object().view()); },                            \
-        [](clsAxisFormats &s, const dao::Value &v) { s.object().setter(ToDouble(v)); }                       \
-  }
+using Property = storedtext::Property<clsAxisFormats>;
+#define KOVA_BOOL(label, member) KOVA_STORED_BOOL(clsAxisFormats, label, member)
+#define KOVA_LONG(label, member) KOVA_STORED_LONG(clsAxisFormats, label, member)
+#define KOVA_TEXT(label, member) KOVA_STORED_TEXT(clsAxisFormats, label, member)
+#define KOVA_DOUBLE(label, member) KOVA_STORED_DOUBLE(clsAxisFormats, label, member)
+#define KOVA_VIEW(label, object, view, setter) KOVA_STORED_VIEW(clsAxisFormats, label, object, view, setter)
 
 // Lines 2 to 23 of a block.
 const std::vector<Property> &Properties() {

@@ -3,6 +3,7 @@
 #include "main/core/clsTitles.h"
 #include "main/project/DefaultTitleSets.h"
 #include "main/project/FormatRecords.h"
+#include "main/project/StoredProperty.h"
 #include "main/project/StoredText.h"
 #include "platform/dao/Constants.h"
 #include "platform/dao/Value.h"
@@ -61,36 +62,12 @@ std::vector<Variant> Variants(const TextLabels &t) {
 }
 
 // The fonts, positions and flags of a set, in stored order after the texts.
-struct Property {
-  const char *label;
-  std::string (*get)(const clsTitles &);
-  void (*set)(clsTitles &, const dao::Value &);
-};
-#define KOVA_BOOL(label, member)                                                                             \
-  {                                                                                                          \
-    label, [](const clsTitles &s) { return BooleanText(s.member); },                                         \
-        [](clsTitles &s, const dao::Value &v) { s.member = ToBool(v); }                                      \
-  }
-#define KOVA_LONG(label, member)                                                                             \
-  {                                                                                                          \
-    label, [](const clsTitles &s) { return LongText(s.member); },                                            \
-        [](clsTitles &s, const dao::Value &v) { s.member = ToLong(v); }                                      \
-  }
-#define KOVA_TEXT(label, member)                                                                             \
-  {                                                                                                          \
-    label, [](const clsTitles &s) { return s.member; },                                                      \
-        [](clsTitles &s, const dao::Value &v) { s.member = ToText(v); }                                      \
-  }
-#define KOVA_VIEW(label, object, view, setter)                                                               \
-  {                                                                                                          \
-    label, [](const clsTitles &s) { return DoubleText(s.object().view()); },                                 \
-        [](clsTitles &s, const dao::Value &v) { s.object().setter(ToDouble(v)); }                            \
-  }
-#define KOVA_DOUBLE(label, member)                                                                           \
-  {                                                                                                          \
-    label, [](const clsTitles &s) { return DoubleText(s.member); },                                          \
-        [](clsTitles &s, const dao::Value &v) { s.member = ToDouble(v); }                                    \
-  }
+using Property = storedtext::Property<clsTitles>;
+#define KOVA_BOOL(label, member) KOVA_STORED_BOOL(clsTitles, label, member)
+#define KOVA_LONG(label, member) KOVA_STORED_LONG(clsTitles, label, member)
+#define KOVA_TEXT(label, member) KOVA_STORED_TEXT(clsTitles, label, member)
+#define KOVA_VIEW(label, object, view, setter) KOVA_STORED_VIEW(clsTitles, label, object, view, setter)
+#define KOVA_DOUBLE(label, member) KOVA_STORED_DOUBLE(clsTitles, label, member)
 #define KOVA_DEPENDENT(label, title)                                                                         \
   {                                                                                                          \
     label, [](const clsTitles &s) { return BooleanText(s.title().AnalysisDependent()); },                    \

@@ -60,7 +60,7 @@ frmTheMainForm::frmTheMainForm() {
   mnuFile = menuBar()->addMenu("&File");
   mnuFile->setObjectName("mnuFile");
   QAction *newItem = mnuFile->addAction("New");
-  connect(newItem, &QAction::triggered, this, [this] { NewMenu_Click(); });
+  newItem->setObjectName("NewMenu");
   mnuFile->addSeparator();
   auto *templateItem = new QAction(QString(), this);
   templateItem->setObjectName("mnuPreviousWorkspaceNames_0");
@@ -71,14 +71,9 @@ frmTheMainForm::frmTheMainForm() {
   Separatorbar0->setObjectName("Separatorbar0");
   Separatorbar0->setVisible(false);
   mnuExit = mnuFile->addAction("Exit");
-  mnuExit->setObjectName("mnuExit");
-  connect(mnuExit, &QAction::triggered, this, [this] { ExitClicked(); });
+  mnuExit->setObjectName("ExitMenu");
   mnuPageSetup = mnuFile->addAction("Page Setup");
-  mnuPageSetup->setObjectName("mnuPageSetup");
-  connect(mnuPageSetup, &QAction::triggered, this, [] {
-    frmPageSetup dialog;
-    dialog.ShowForm();
-  });
+  mnuPageSetup->setObjectName("PageSetupMenu");
 
   QMenu *edit = menuBar()->addMenu("&Edit");
   CopyPolygonMenu = edit->addAction("Copy Polygon");
@@ -90,12 +85,7 @@ frmTheMainForm::frmTheMainForm() {
   mnuShowReport = view->addAction("Show Report Viewer");
   mnuShowReport->setCheckable(true);
   mnuSetCircleRadius = view->addAction("Set Circle Radius");
-  mnuSetCircleRadius->setObjectName("mnuSetCircleRadius");
-  connect(mnuSetCircleRadius, &QAction::triggered, this, [] {
-    // The picture is redrawn by the draw dispatcher once the plot window draws pictures.
-    frmDataPlotRadius dialog;
-    dialog.exec();
-  });
+  mnuSetCircleRadius->setObjectName("SetCircleRadiusMenu");
 
   QMenu *analysis = menuBar()->addMenu("&Analysis");
   mnuHumanHealthRisk = analysis->addAction("Human Health");
@@ -107,15 +97,12 @@ frmTheMainForm::frmTheMainForm() {
   mnuShowOpenDialogueAtStartup = tools->addAction("Show open dialogue at startup");
   mnuShowOpenDialogueAtStartup->setObjectName("mnuShowOpenDialogueAtStartup");
   mnuShowOpenDialogueAtStartup->setCheckable(true);
-  connect(mnuShowOpenDialogueAtStartup, &QAction::triggered, this,
-          [this] { ShowOpenDialogueAtStartupClicked(); });
 
   TheMainToolBar = addToolBar("Main");
   TheMainToolBar->setObjectName("TheMainToolBar");
   QAction *outputToFile = TheMainToolBar->addAction("Output To File");
   outputToFile->setObjectName("CopyToFileTool");
   outputToFile->setToolTip("Output To File");
-  connect(outputToFile, &QAction::triggered, this, [this] { OutputToFileClicked(); });
 
   QToolBar *combos = addToolBar("Selection");
   combos->setObjectName("ComboBar");
@@ -159,6 +146,42 @@ frmTheMainForm::frmTheMainForm() {
   for (QAction *notYet : {CopyPolygonMenu, PastePolygonMenu, mnuViewMorvel, mnuShowReport, mnuHumanHealthRisk,
                           mnuGeobayesian, mnuEcological, mnuCustom, outputToFile})
     MarkNotAvailableYet(*notYet);
+
+  WireFileCommands();
+  WireSelectionCommands();
+  WireHumanHealthCommands();
+  WireCustomCommands();
+  WireEcologicalCommands();
+  WireStatisticsCommands();
+  WireReportCommands();
+  WireDataCommands();
+  WirePriorCommands();
+  WireCanvasCommands();
+  WireHelpCommands();
+  SetCommand("CopyToFileTool", [this] { OutputToFileClicked(); });
+  ConnectMenuItemsToCommands();
+}
+
+void frmTheMainForm::SetCommand(const QString &name, std::function<void()> command) {
+  mCommands[name] = std::move(command);
+}
+
+bool frmTheMainForm::RunCommand(const QString &name) {
+  const auto found = mCommands.find(name);
+  if (found == mCommands.end())
+    return false;
+  // A copy, so a command that rewires itself runs to its end.
+  const std::function<void()> command = found->second;
+  command();
+  return true;
+}
+
+void frmTheMainForm::ConnectMenuItemsToCommands() {
+  for (QAction *item : findChildren<QAction *>()) {
+    const QString name = item->objectName();
+    if (!name.isEmpty() && !name.startsWith("mnuPreviousWorkspaceNames"))
+      connect(item, &QAction::triggered, this, [this, name] { RunCommand(name); });
+  }
 }
 
 void frmTheMainForm::MarkNotAvailableYet(QAction &command) {
@@ -187,47 +210,6 @@ double frmTheMainForm::ToolBarTopTw() const {
   return forms::Twips::FromPixels(std::max(0, TheMainToolBar->geometry().top() - below));
 }
 
-void frmTheMainForm::DetermineCurrentSiteBoundaries() {
-  using namespace modGlobalVariables;
-  gbUserBoundariesAreDefined = false;
-  const long goal = gclsSelectionState ? gclsSelectionState->interview() : 0;
-  const auto &design = gclsMARSSIMSampleDesign;
-  if (glKOVAFileType == 2) {
-    if (goal == 27 && design && design->MARSSIMDesignWasLocked()) {
-      gclsSiteBoundaries = design->SiteBoundaries();
-    } else {
-      gclsSiteBoundaries = gclsUserDefinedSite;
-      gbUserBoundariesAreDefined = true;
-    }
-    return;
-  }
-  if (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) {
-    gclsSiteBoundaries = design ? design->SiteBoundaries() : nullptr;
-  } else if (gclsMediaData && gclsMediaData->MediaId() == 10) {
-    gclsSiteBoundaries = gclsResult ? gclsResult->DataExtent() : nullptr;
-  } else {
-    gclsSiteBoundaries = gclsUserDefinedSite;
-    gbUserBoundariesAreDefined = true;
-  }
-}
-
-void frmTheMainForm::FillInTheAnalysisTypeComboBox() {
-  using namespace modGlobalVariables;
-  cmbAnalysisType->clear();
-  if (!gclsAnalysisTypes)
-    return;
-  int selected = -1;
-  for (long analysis = 1; analysis <= gclsAnalysisTypes->Number(); ++analysis) {
-    if (analysis != 1 && !gclsAnalysisTypes->Setup(analysis))
-      continue;
-    if (analysis == gclsAnalysisTypes->SelectedAnalysis())
-      selected = cmbAnalysisType->count();
-    cmbAnalysisType->addItem(QString::fromStdString(gclsAnalysisTypes->Name(analysis)),
-                             static_cast<qlonglong>(analysis));
-  }
-  cmbAnalysisType->setCurrentIndex(selected);
-}
-
 frmMap &frmTheMainForm::Map() {
   if (!mMap) {
     mMap = new frmMap();
@@ -253,111 +235,6 @@ QMdiSubWindow *frmTheMainForm::MdiFrameOf(QWidget *window) const {
 
 double frmTheMainForm::ScaleWidth() const {
   return forms::Twips::FromPixels(mdiArea->viewport()->width());
-}
-
-QAction *frmTheMainForm::LoadPreviousWorkspaceItem() {
-  auto *item = new QAction(QString(), this);
-  item->setObjectName(QString("mnuPreviousWorkspaceNames_%1").arg(mnuPreviousWorkspaceNames.size()));
-  mnuFile->insertAction(Separatorbar0, item);
-  connect(item, &QAction::triggered, this, [this, item] { PreviousWorkspaceItemClicked(item); });
-  mnuPreviousWorkspaceNames.push_back(item);
-  return item;
-}
-
-void frmTheMainForm::UnloadPreviousWorkspaceItem(long index) {
-  if (index < 1 || index >= PreviousWorkspaceItemCount())
-    return;
-  QAction *item = mnuPreviousWorkspaceNames[static_cast<size_t>(index)];
-  mnuFile->removeAction(item);
-  mnuPreviousWorkspaceNames.erase(mnuPreviousWorkspaceNames.begin() + index);
-  item->deleteLater();
-}
-
-void frmTheMainForm::TryToOpenKOVAFile() {
-  const QString path = QString::fromStdString(modGlobalVariables::gsKOVAFileName);
-  const QFileInfo info(path);
-  QFile file(path);
-  if (path.isEmpty() || !info.exists() || info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (path.isEmpty())
-      forms::MsgBox("File name was invalid. Try again.");
-    else if (!info.exists())
-      forms::MsgBox("File was not found. Try again.");
-    else
-      forms::MsgBox("An error has occured.  Please check the format of the file and file path and retry");
-    modGlobalVariables::CreateGlobalObjects();
-    return;
-  }
-  file.close();
-  modGlobalVariables::gsUserFolder = info.absolutePath().toStdString();
-  modGlobalVariables::gsUserDrive = modGlobalVariables::gsUserFolder.substr(0, 1);
-  modGlobalizedRoutines::OpenTheWorkspace();
-}
-
-bool frmTheMainForm::SettleOpenProject() {
-  if (modGlobalVariables::gsKOVAFileName.empty())
-    return true;
-  const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
-                                                          modGlobalVariables::gsKOVAFileName + "?"),
-                                   forms::vbYesNoCancel);
-  if (answer == forms::vbCancel)
-    return false;
-  if (answer == forms::vbYes)
-    modGlobalizedRoutines::SaveTheWorkspace();
-  return true;
-}
-
-void frmTheMainForm::NewMenu_Click() {
-  modMiscellaneousCode::ReturnToUserFolder();
-  const bool projectWasOpen = !modGlobalVariables::gsKOVAFileName.empty();
-  if (!SettleOpenProject())
-    return;
-  if (projectWasOpen)
-    modMiscellaneousCode::ResetSession();
-  ShowCreationStartWindow();
-  modGlobalVariables::CreateGlobalObjects();
-}
-
-void frmTheMainForm::ShowCreationStartWindow() {
-  // A window of its own over the main window, centred on the screen; it hides itself on
-  // Cancel and on Next, which leads on to the file type window.
-  auto *start = new frmWorkspaceCreationStartupScreen(this);
-  start->setWindowFlags(Qt::Window);
-  start->adjustSize();
-  if (const QScreen *screen = start->screen())
-    start->move(screen->availableGeometry().center() - QPoint(start->width() / 2, start->height() / 2));
-  start->show();
-}
-
-void frmTheMainForm::PreviousWorkspaceItemClicked(QAction *item) {
-  modMiscellaneousCode::ReturnToUserFolder();
-  if (!SettleOpenProject())
-    return;
-  const std::string path = item->text().toStdString();
-  modMiscellaneousCode::ResetSession();
-  modGlobalVariables::gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
-}
-
-void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
-  auto &prefs = modGlobalVariables::gclsEnvironmentalPreferences;
-  if (!prefs)
-    return;
-  prefs->setHideOpenWizardAtStartup(!mnuShowOpenDialogueAtStartup->isChecked());
-  modKOVAINIFileOperations::WriteEnvironmentPreferences(modGlobalVariables::gdbSettings, *prefs);
-}
-
-void frmTheMainForm::ExitClicked() {
-  using namespace modGlobalVariables;
-  if (!gsKOVAFileName.empty()) {
-    if (!SettleOpenProject())
-      return;
-    ReleaseGlobalObjects();
-  }
-  if (gdbSettings) {
-    gdbSettings->Close();
-    gdbSettings.reset();
-  }
-  close();
 }
 
 void frmTheMainForm::OutputToFileClicked() {

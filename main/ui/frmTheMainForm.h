@@ -5,6 +5,8 @@
 // bar and the status bar, and the two standing MDI children (step panel and plot window).
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "main/ui/frmControlPanel.h"
@@ -62,6 +64,13 @@ public:
   // Removes the shapes of an unfinished polygon from the canvas (none are drawn in this
   // frame yet); counts its calls.
   void UnloadThePolygon() { ++polygonUnloads; }
+  // Wires a command: choosing the menu item or pressing the tool bar button of this name
+  // runs it. A later wiring of the same name replaces the earlier one.
+  void SetCommand(const QString &name, std::function<void()> command);
+  // Runs the command wired to a menu item or tool bar key; false when none is wired.
+  bool RunCommand(const QString &name);
+  bool HasCommand(const QString &name) const { return mCommands.count(name) > 0; }
+
   // Top of the main tool bar in twips, measured from the top of the area below the menu
   // bar, where the MDI children are placed.
   double ToolBarTopTw() const;
@@ -98,6 +107,21 @@ public:
 
 private:
   frmTheMainForm();
+  // Each area of commands wires its own menu items and buttons, in a file of its own.
+  void WireFileCommands();
+  void WireSelectionCommands();
+  void WireHumanHealthCommands();
+  void WireCustomCommands();
+  void WireEcologicalCommands();
+  void WireStatisticsCommands();
+  void WireReportCommands();
+  void WireDataCommands();
+  void WirePriorCommands();
+  void WireCanvasCommands();
+  void WireHelpCommands();
+  // Connects every named menu item of the frame to its wired command.
+  void ConnectMenuItemsToCommands();
+
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.
   bool SettleOpenProject();
   void PreviousWorkspaceItemClicked(QAction *item);
@@ -107,6 +131,7 @@ private:
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   static void MarkNotAvailableYet(QAction &command);
 
+  std::map<QString, std::function<void()>> mCommands;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
 };

@@ -21,6 +21,7 @@ TEST(MainFormCommandsTest, CommandsWhoseWorkIsNotInTheProgramAreDisabledAndSaySo
   }
   // Commands the program carries out stay available.
   EXPECT_TRUE(frame.mnuExit->isEnabled());
+  EXPECT_TRUE(frame.HasCommand("ExitMenu"));
   EXPECT_TRUE(frame.mnuSetCircleRadius->isEnabled());
 }
 

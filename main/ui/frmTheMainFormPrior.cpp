@@ -1,0 +1,3 @@
+#include "main/ui/frmTheMainForm.h"
+
+void frmTheMainForm::WirePriorCommands() {}

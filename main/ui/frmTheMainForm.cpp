@@ -163,6 +163,13 @@ frmTheMainForm::frmTheMainForm() {
 }
 
 void frmTheMainForm::SetCommand(const QString &name, std::function<void()> command) {
+  SetCompletingCommand(name, [command = std::move(command)] {
+    command();
+    return true;
+  });
+}
+
+void frmTheMainForm::SetCompletingCommand(const QString &name, std::function<bool()> command) {
   mCommands[name] = std::move(command);
 }
 
@@ -171,9 +178,8 @@ bool frmTheMainForm::RunCommand(const QString &name) {
   if (found == mCommands.end())
     return false;
   // A copy, so a command that rewires itself runs to its end.
-  const std::function<void()> command = found->second;
-  command();
-  return true;
+  const std::function<bool()> command = found->second;
+  return command();
 }
 
 void frmTheMainForm::ConnectMenuItemsToCommands() {

@@ -67,7 +67,11 @@ public:
   // Wires a command: choosing the menu item or pressing the tool bar button of this name
   // runs it. A later wiring of the same name replaces the earlier one.
   void SetCommand(const QString &name, std::function<void()> command);
-  // Runs the command wired to a menu item or tool bar key; false when none is wired.
+  // Wires a command that can end without completing (cancelled or failed), which then
+  // gives false: a tool bar key's closing steps run only after a completed command.
+  void SetCompletingCommand(const QString &name, std::function<bool()> command);
+  // Runs the command wired to a menu item or tool bar key; false when none is wired or
+  // the command did not complete.
   bool RunCommand(const QString &name);
   bool HasCommand(const QString &name) const { return mCommands.count(name) > 0; }
 
@@ -131,7 +135,7 @@ private:
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   static void MarkNotAvailableYet(QAction &command);
 
-  std::map<QString, std::function<void()>> mCommands;
+  std::map<QString, std::function<bool()>> mCommands;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
 };

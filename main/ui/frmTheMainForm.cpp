@@ -104,33 +104,28 @@ frmTheMainForm::frmTheMainForm() {
   outputToFile->setObjectName("CopyToFileTool");
   outputToFile->setToolTip("Output To File");
 
-  QToolBar *combos = addToolBar("Selection");
-  combos->setObjectName("ComboBar");
-  cmbAnalysisType = new QComboBox(combos);
-  cmbAnalysisType->setObjectName("cmbAnalysisType");
-  cmbAnalysisType->setToolTip("Analysis Type");
-  cmbAnalysisType->setMinimumContentsLength(16);
-  combos->addWidget(cmbAnalysisType);
-  cmbMedia = new QComboBox(combos);
-  cmbMedia->setObjectName("cmbMedia");
-  cmbMedia->setToolTip("Data Category");
-  cmbMedia->setMinimumContentsLength(16);
-  combos->addWidget(cmbMedia);
-  AnalyteComboBox = new QComboBox(combos);
-  AnalyteComboBox->setObjectName("AnalyteComboBox");
-  AnalyteComboBox->setToolTip("Data Name");
-  AnalyteComboBox->setMinimumContentsLength(20);
-  combos->addWidget(AnalyteComboBox);
-  LabelCombo = new QComboBox(combos);
-  LabelCombo->setObjectName("LabelCombo");
-  LabelCombo->setToolTip("Data Labels");
-  LabelCombo->setMinimumContentsLength(12);
-  combos->addWidget(LabelCombo);
-  cmbLayers = new QComboBox(combos);
-  cmbLayers->setObjectName("cmbLayers");
-  cmbLayers->setToolTip("Vertical Layers");
-  cmbLayers->setMinimumContentsLength(12);
-  combos->addWidget(cmbLayers);
+  addToolBarBreak();
+  Toolbar1 = addToolBar("Selection");
+  Toolbar1->setObjectName("Toolbar1");
+  const auto addCombo = [](QToolBar *bar, const char *name, const char *tip, int length) {
+    auto *combo = new forms::FormsComboBox(bar);
+    combo->setObjectName(name);
+    combo->setToolTip(tip);
+    combo->setMinimumContentsLength(length);
+    bar->addWidget(combo);
+    return combo;
+  };
+  cmbAnalysisType = addCombo(Toolbar1, "cmbAnalysisType", "Analysis Type", 16);
+  cmbMedia = addCombo(Toolbar1, "cmbMedia", "Data Category", 16);
+  AnalyteComboBox = addCombo(Toolbar1, "AnalyteComboBox", "Data Name", 20);
+  LabelCombo = addCombo(Toolbar1, "LabelCombo", "Data Labels", 12);
+  cmbLayers = addCombo(Toolbar1, "cmbLayers", "Vertical Layers", 12);
+  addToolBarBreak();
+  Toolbar2 = addToolBar("Goal");
+  Toolbar2->setObjectName("Toolbar2");
+  cmbInterviewComboBox = addCombo(Toolbar2, "cmbInterviewComboBox", "", 28);
+  // The goal list is still the step panel's own; this one stays hidden until it moves here.
+  Toolbar2->hide();
 
   StatusBar1Panels.push_back(nullptr);
   for (int i = 1; i <= 3; ++i) {

@@ -11,6 +11,7 @@
 
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/forms/FormsComboBox.h"
 
 class QAction;
 class QComboBox;
@@ -102,11 +103,14 @@ public:
   QAction *mnuSetCircleRadius;
   QAction *mnuPageSetup;
   QToolBar *TheMainToolBar;
-  QComboBox *cmbMedia;
-  QComboBox *AnalyteComboBox;
-  QComboBox *cmbLayers;
-  QComboBox *cmbAnalysisType;
-  QComboBox *LabelCombo;
+  QToolBar *Toolbar1;
+  QToolBar *Toolbar2;
+  forms::FormsComboBox *cmbMedia;
+  forms::FormsComboBox *AnalyteComboBox;
+  forms::FormsComboBox *cmbLayers;
+  forms::FormsComboBox *cmbAnalysisType;
+  forms::FormsComboBox *LabelCombo;
+  forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
 private:

@@ -519,4 +519,29 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
             (std::vector<std::vector<std::string>>{{"Mine"}}));
 }
 
+// The design the analyst works in is the one the project reopens in: the step panel's set-up
+// after the load makes it current again, for a site without data and for a project with data.
+TEST_F(LayerDesignTablesTest, TheChosenDesignIsCurrentAgainAfterSaveCloseAndReopen) {
+  using namespace modGlobalVariables;
+  for (const bool withData : {false, true}) {
+    SCOPED_TRACE(withData ? "with data" : "without data");
+    const std::string path = dir + (withData ? "/chosen-data.kvd" : "/chosen-site.kvd");
+    if (withData)
+      CreateProjectWithData(path, "Lead,,0,0,0,5,1,SO,1/5/2020\nLead,,10,10,4,2,1,SO,1/6/2020\n");
+    else
+      CreateSiteWithoutData(path);
+    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(gcolLayerDesigns->Contains("5 Layer Design") || withData);
+    // The last design of the list, so a fallback to the first one shows.
+    const std::string chosen = gcolLayerDesigns->Item(gcolLayerDesigns->Count())->Name();
+    ASSERT_NE(chosen, gcolLayerDesigns->Item(1L)->Name());
+    gcolLayerDesigns->setLastNonFixedLayerDesign(chosen);
+    SaveCloseAndReopen(path);
+    EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), chosen);
+    EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), chosen);
+    EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item(chosen)->Layers());
+    modMiscellaneousCode::ResetSession();
+  }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
@@ -51,6 +52,33 @@ void ProjectTest::CreateSiteWithoutData(const std::string &path) {
       1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
   ASSERT_FALSE(back);
   ASSERT_EQ(projectPath, path);
+}
+
+void ProjectTest::CreateProjectWithData(const std::string &path, const std::string &sampleRows) {
+  using namespace modGlobalVariables;
+  const std::string csv = dir + "/samples.csv";
+  std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n" << sampleRows;
+  std::string projectPath = path;
+  const std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
+                                          "Depth", "Value", "Detect", "Media",   "Date"};
+  clsMediaData media;
+  clsAnalysisTypes types;
+  bool back = true;
+  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names,
+                                           {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
+                                           frmCreationProgress::DefaultInstance(), back);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(glKOVAFileType, 1);
+}
+
+void ProjectTest::SaveCloseAndReopen(const std::string &path) {
+  using namespace modGlobalVariables;
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  modMiscellaneousCode::ResetSession();
+  ASSERT_FALSE(gdbKOVAFile);
+  gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
 }
 
 std::shared_ptr<dao::Database> ProjectTest::NewDatabase(const std::string &name) {

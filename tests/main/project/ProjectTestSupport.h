@@ -29,6 +29,12 @@ protected:
 
   // Creates a project of a site without data at `path` and leaves it open.
   void CreateSiteWithoutData(const std::string &path);
+  // Creates a project with data at `path` from sample rows of the columns Name, CAS, Easting,
+  // Northing, Depth, Value, Detect, Media and Date (one role per column, in that order) and
+  // leaves it open.
+  void CreateProjectWithData(const std::string &path, const std::string &sampleRows);
+  // Saves the open project, closes it and opens `path` again.
+  void SaveCloseAndReopen(const std::string &path);
   // A new empty SQLite database in the scratch folder, opened through the database layer.
   std::shared_ptr<dao::Database> NewDatabase(const std::string &name);
 

@@ -170,13 +170,11 @@ bool TextToBool(const dao::Value &v) {
 double TextToDouble(const dao::Value &v) {
   if (!v.IsText())
     return v.AsDouble();
-  return vbrt::CDbl(v.AsString());
+  return ParseNumberText(v.AsString());
 }
 
 long TextToLong(const dao::Value &v) {
-  if (!v.IsText())
-    return vbrt::CLng(v.AsDouble());
-  return vbrt::CLng(vbrt::CDbl(v.AsString()));
+  return vbrt::CLng(TextToDouble(v));
 }
 
 bool HoldsText(const dao::Value &v) {

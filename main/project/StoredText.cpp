@@ -43,7 +43,7 @@ std::string NumberTextOf(const dao::Value &cell) {
 double ToDouble(const dao::Value &cell) {
   if (!cell.IsNull() && !cell.IsText())
     return cell.AsDouble();
-  return vbrt::CDbl(NumberTextOf(cell));
+  return projecttables::ParseNumberText(NumberTextOf(cell));
 }
 
 long ToLong(const dao::Value &cell) {

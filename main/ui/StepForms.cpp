@@ -44,10 +44,15 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
   const char *duplicateCaptions[] = {"Use all values.", "Use only detected values.",
                                      "Use most recent detected value.", "Use most recent value."};
   const int duplicateRow[] = {0, 1, 3, 2};
+  QWidget *duplicateOptions[4];
   for (int i = 0; i < 4; ++i)
-    add(K::Option, "optDuplicate", i, duplicates, {120, 255.0 + 300 * duplicateRow[i], 3000, 255},
-        duplicateCaptions[i]);
+    duplicateOptions[i] =
+        add(K::Option, "optDuplicate", i, duplicates,
+            {120, 255.0 + 300 * duplicateRow[i], i == 2 ? 4995.0 : 3000.0, 255}, duplicateCaptions[i]);
   QWidget *values = add(K::Frame, "Frame4", duplicates, {3240, 255, 1875, 1000});
+  // The bottom caption lies below the value choices: it may run on under their empty frame,
+  // so a wider font never cuts it.
+  duplicateOptions[2]->raise();
   const char *valueCaptions[] = {"Use maximum", "Use average", "Use minimum"};
   for (int i = 0; i < 3; ++i)
     add(K::Option, "optValue", i, values, {0, 300.0 * i, 1800, 255}, valueCaptions[i]);
@@ -745,8 +750,13 @@ void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCu
   // Row 0 of the model grid describes the first structure, row 1 the second.
   auto load = [&](clsCorrelationStructure &s, const char *list, int row) {
     s.StructureID = stepformstore::TableEntry(modelOfComboIndex, stepformstore::ListIndex(*this, list), 0);
-    double *values[] = {&s.Contribution, &s.MajorRange,    &s.MinorRange, &s.ZRange,
-                        &s.HorizontalAngle, &s.VerticalAngle, &s.RotationAboutMajorAxis};
+    double *values[] = {&s.Contribution,
+                        &s.MajorRange,
+                        &s.MinorRange,
+                        &s.ZRange,
+                        &s.HorizontalAngle,
+                        &s.VerticalAngle,
+                        &s.RotationAboutMajorAxis};
     for (int c = 0; c < 7; ++c)
       *values[c] = stepformstore::Cell(*this, "grdCorrelationModelParameters", row, c);
     s.ThreeDimensionalModel = threeDimensional;

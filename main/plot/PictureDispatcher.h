@@ -11,6 +11,9 @@ public:
   virtual void InitiateMajorMappingFunctions(long pictureContent) = 0;
   // Draws the current picture anew on the plot window.
   virtual void MasterGraphControl() = 0;
+  // Draws the current picture on the program's printer and sends the job; a failure is
+  // raised as a run-time error with its description.
+  virtual void MasterGraphControlOnThePrinter() = 0;
 };
 
 // The dispatcher in use; never null.

@@ -1,6 +1,7 @@
 #include "main/plot/PictureDispatcherStandIn.h"
 
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace plot {
 
@@ -9,6 +10,10 @@ void PictureDispatcherStandIn::InitiateMajorMappingFunctions(long) {
     return;
   mTold = true;
   forms::MsgBox("Drawing pictures is not available yet: the plot window stays empty.", forms::vbInformation);
+}
+
+void PictureDispatcherStandIn::MasterGraphControlOnThePrinter() {
+  vbrt::Raise(445, "Printing pictures is not available yet");
 }
 
 } // namespace plot

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
@@ -130,7 +131,12 @@ void MainFormStepPanelHost::EnablePlotPicture() {
 }
 
 void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
-  Frame().DetermineCurrentSiteBoundaries();
+  using namespace modGlobalVariables;
+  if (!gclsSelectionState || !gclsMediaData || !gclsAnalysisTypes)
+    return;
+  Frame().DetermineCurrentSiteBoundaries(
+      glKOVAFileType, *gclsSelectionState, *gclsMediaData, *gclsAnalysisTypes, gclsUserDefinedSite,
+      gclsResult.get(), gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries, gbUserBoundariesAreDefined);
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {

@@ -12,7 +12,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <QCloseEvent>
+
+#include "main/core/CurveValues.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
@@ -22,14 +26,20 @@
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/analysis/CostLineQuery.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
+#include "main/ui/modPictureBoxtoClipboard.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/vbrt/RtError.h"
 
 namespace {
 frmTheMainForm *gDefaultInstance = nullptr;
@@ -55,92 +65,23 @@ frmTheMainForm::frmTheMainForm() {
   setWindowTitle("KOVA");
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName("mdiArea");
+  mdiArea->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea);
+  resize(forms::Twips::ToPixels(13755), forms::Twips::ToPixels(8265));
 
-  mnuFile = menuBar()->addMenu("&File");
-  mnuFile->setObjectName("mnuFile");
-  QAction *newItem = mnuFile->addAction("New");
-  newItem->setObjectName("NewMenu");
-  mnuFile->addSeparator();
-  auto *templateItem = new QAction(QString(), this);
-  templateItem->setObjectName("mnuPreviousWorkspaceNames_0");
-  templateItem->setVisible(false);
-  mnuFile->addAction(templateItem);
-  mnuPreviousWorkspaceNames.push_back(templateItem);
-  Separatorbar0 = mnuFile->addSeparator();
-  Separatorbar0->setObjectName("Separatorbar0");
-  Separatorbar0->setVisible(false);
-  mnuExit = mnuFile->addAction("Exit");
-  mnuExit->setObjectName("ExitMenu");
-  mnuPageSetup = mnuFile->addAction("Page Setup");
-  mnuPageSetup->setObjectName("PageSetupMenu");
+  BuildMenus();
+  BuildMainToolBar();
+  BuildComboBars();
+  BuildStatusBar();
 
-  QMenu *edit = menuBar()->addMenu("&Edit");
-  CopyPolygonMenu = edit->addAction("Copy Polygon");
-  PastePolygonMenu = edit->addAction("Paste Polygon");
-
-  QMenu *view = menuBar()->addMenu("&View");
-  mnuViewMorvel = view->addAction("Show 3d View");
-  mnuViewMorvel->setCheckable(true);
-  mnuShowReport = view->addAction("Show Report Viewer");
-  mnuShowReport->setCheckable(true);
-  mnuSetCircleRadius = view->addAction("Set Circle Radius");
-  mnuSetCircleRadius->setObjectName("SetCircleRadiusMenu");
-
-  QMenu *analysis = menuBar()->addMenu("&Analysis");
-  mnuHumanHealthRisk = analysis->addAction("Human Health");
-  mnuGeobayesian = analysis->addAction("Geobayesian");
-  mnuEcological = analysis->addAction("Ecological");
-  mnuCustom = analysis->addAction("Custom");
-
-  QMenu *tools = menuBar()->addMenu("&Tools");
-  mnuShowOpenDialogueAtStartup = tools->addAction("Show open dialogue at startup");
-  mnuShowOpenDialogueAtStartup->setObjectName("mnuShowOpenDialogueAtStartup");
-  mnuShowOpenDialogueAtStartup->setCheckable(true);
-
-  TheMainToolBar = addToolBar("Main");
-  TheMainToolBar->setObjectName("TheMainToolBar");
-  QAction *outputToFile = TheMainToolBar->addAction("Output To File");
-  outputToFile->setObjectName("CopyToFileTool");
-  outputToFile->setToolTip("Output To File");
-
-  addToolBarBreak();
-  Toolbar1 = addToolBar("Selection");
-  Toolbar1->setObjectName("Toolbar1");
-  const auto addCombo = [](QToolBar *bar, const char *name, const char *tip, int length) {
-    auto *combo = new forms::FormsComboBox(bar);
-    combo->setObjectName(name);
-    combo->setToolTip(tip);
-    combo->setMinimumContentsLength(length);
-    bar->addWidget(combo);
-    return combo;
-  };
-  cmbAnalysisType = addCombo(Toolbar1, "cmbAnalysisType", "Analysis Type", 16);
-  cmbMedia = addCombo(Toolbar1, "cmbMedia", "Data Category", 16);
-  AnalyteComboBox = addCombo(Toolbar1, "AnalyteComboBox", "Data Name", 20);
-  LabelCombo = addCombo(Toolbar1, "LabelCombo", "Data Labels", 12);
-  cmbLayers = addCombo(Toolbar1, "cmbLayers", "Vertical Layers", 12);
-  addToolBarBreak();
-  Toolbar2 = addToolBar("Goal");
-  Toolbar2->setObjectName("Toolbar2");
-  cmbInterviewComboBox = addCombo(Toolbar2, "cmbInterviewComboBox", "", 28);
-  // The goal list is still the step panel's own; this one stays hidden until it moves here.
-  Toolbar2->hide();
-
-  StatusBar1Panels.push_back(nullptr);
-  for (int i = 1; i <= 3; ++i) {
-    auto *panel = new QLabel(this);
-    panel->setObjectName(QString("StatusBar1_Panel%1").arg(i));
-    statusBar()->addWidget(panel, i == 1 ? 1 : 0);
-    StatusBar1Panels.push_back(panel);
+  // Commands whose subsystem is not in the program yet stay disabled rather than doing
+  // nothing or ticking themselves.
+  for (const QString &name : CommandsNotAvailableYet()) {
+    if (QAction *item = MenuItem(name))
+      MarkNotAvailableYet(*item);
+    else if (TheMainToolBar->HasButton(name))
+      MarkNotAvailableYet(*TheMainToolBar->Button(name));
   }
-  statusBar()->setObjectName("StatusBar1");
-
-  // Commands whose work the program cannot do yet stay disabled rather than doing nothing
-  // or ticking themselves.
-  for (QAction *notYet : {CopyPolygonMenu, PastePolygonMenu, mnuViewMorvel, mnuShowReport, mnuHumanHealthRisk,
-                          mnuGeobayesian, mnuEcological, mnuCustom, outputToFile})
-    MarkNotAvailableYet(*notYet);
 
   WireFileCommands();
   WireSelectionCommands();
@@ -153,8 +94,10 @@ frmTheMainForm::frmTheMainForm() {
   WirePriorCommands();
   WireCanvasCommands();
   WireHelpCommands();
-  SetCommand("CopyToFileTool", [this] { OutputToFileClicked(); });
+  WireFrameCommands();
   ConnectMenuItemsToCommands();
+  connect(TheMainToolBar, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { TheMainToolBar_ButtonClick(key); });
 }
 
 void frmTheMainForm::SetCommand(const QString &name, std::function<void()> command) {
@@ -178,16 +121,16 @@ bool frmTheMainForm::RunCommand(const QString &name) {
 }
 
 void frmTheMainForm::ConnectMenuItemsToCommands() {
-  for (QAction *item : findChildren<QAction *>()) {
-    const QString name = item->objectName();
-    if (!name.isEmpty() && !name.startsWith("mnuPreviousWorkspaceNames"))
-      connect(item, &QAction::triggered, this, [this, name] { RunCommand(name); });
-  }
+  // Submenus and separators run nothing; the item arrays are connected by their owners.
+  for (const auto &[name, item] : mMenuItems)
+    if (!item->menu() && !item->isSeparator() && !name.startsWith("mnuPreviousWorkspaceNames") &&
+        !name.startsWith("mnuReportName_"))
+      connect(item, &QAction::triggered, this, [this, name = name] { RunCommand(name); });
 }
 
 void frmTheMainForm::MarkNotAvailableYet(QAction &command) {
   command.setEnabled(false);
-  const QString tip = command.text().remove('&') + " is not available yet.";
+  const QString tip = NotAvailableCaption(command) + " is not available yet.";
   command.setStatusTip(tip);
   command.setToolTip(tip);
 }
@@ -239,10 +182,7 @@ double frmTheMainForm::ScaleWidth() const {
 }
 
 void frmTheMainForm::OutputToFileClicked() {
-  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
-  if (plot->isMinimized())
-    plot->showNormal();
-  plot->show();
+  ShowThePlotWindow();
   clsErrorReport report;
   report.setErrorLocation("\\TheMainToolBar_ButtonClick");
   std::string folder, fileName;
@@ -257,4 +197,274 @@ void frmTheMainForm::OutputToFileClicked() {
   QString exportFolder = QString::fromStdString(folder);
   QString exportFile = QString::fromStdString(fileName);
   ControlPanel().SetupExport(exportFolder, exportFile);
+}
+
+namespace {
+
+// The menu items that run the tool bar's handler with a button of the main tool bar.
+const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
+    {"DataRiskMenu", "DataRiskTool"},
+    {"ScreenMenu", "TableScreenTool"},
+    {"InformationMenu", "InformationTool"},
+    {"mnuUnivariateStatistics", "StatisticsTool"},
+};
+
+} // namespace
+
+const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
+  // The risk and statistics library, the 3D viewer, the legends and the reports are not in
+  // the program yet; nor are the exports of a picture's data.
+  static const std::vector<QString> names = {
+      "mnuHumanHealthRisk",
+      "mnuEcological",
+      "mnuCustom",
+      "mnuHumanHealthRiskSetup",
+      "mnuEcologicalRiskSetup",
+      "mnuCustomAnalysis",
+      "mnuMARSSIMDataAnalysis",
+      "mnuPairedStatistics",
+      "mnuNumberOfSamples",
+      "mnuUnivariateStatistics",
+      "StatisticsTool",
+      "TableScreenTool",
+      "DataRiskTool",
+      "mnuViewMorvel",
+      "mnuLegendManager",
+      "mnuChangeReport",
+      "mnuSaveReport",
+      "mnuSaveAllReports",
+      "mnuPrintReport",
+      "mnuShowReport",
+      "mnuBringReportViewerToFront",
+      "CopyToFileTool",
+  };
+  return names;
+}
+
+QString frmTheMainForm::NotAvailableCaption(const QAction &command) const {
+  // A button without a caption of its own is named by the menu item that presses it.
+  const QString caption = command.text().remove('&');
+  if (!caption.isEmpty())
+    return caption;
+  for (const auto &[menuItem, key] : kMenuItemsPressingAButton)
+    if (command.objectName() == key)
+      if (const QAction *item = MenuItem(menuItem))
+        return item->text();
+  return command.objectName();
+}
+
+void frmTheMainForm::WireFrameCommands() {
+  for (const auto &[menuItem, key] : kMenuItemsPressingAButton)
+    SetCommand(menuItem, [this, key = QString(key)] { TheMainToolBar_ButtonClick(key); });
+}
+
+void frmTheMainForm::closeEvent(QCloseEvent *event) {
+  // The Exit command may close the window itself; that inner request is its own.
+  if (mCloseRequestRunning) {
+    event->accept();
+    return;
+  }
+  mCloseRequestRunning = true;
+  const bool exited = RunCommand("ExitMenu");
+  mCloseRequestRunning = false;
+  if (exited)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void frmTheMainForm::ShowThePlotWindow() {
+  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
+  if (plot->isMinimized())
+    plot->showNormal();
+  if (!plot->isVisible())
+    plot->show();
+  Map().show();
+}
+
+void frmTheMainForm::RunClosingSteps() {
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  StatusBar1Panels[1]->setText("Ready.");
+  statusBar()->repaint();
+  forms::SetScreenMousePointer(forms::vbDefault);
+}
+
+void frmTheMainForm::TheMainToolBar_ButtonClick(const QString &key) {
+  // The keys in the order the handler compares them; the first that matches runs.
+  static const std::vector<std::pair<QString, bool (frmTheMainForm::*)()>> ownKeys = {
+      {"CostLinePointerTool", &frmTheMainForm::CostLinePointerTool},
+      {"CostLineQueryTool", &frmTheMainForm::CostLineQueryTool},
+      {"MeasuringTool", &frmTheMainForm::MeasuringTool},
+      {"ZoomOutTool", &frmTheMainForm::ZoomOutTool},
+      {"ZoomInTool", &frmTheMainForm::ZoomInTool},
+      {"ShiftPictureTool", &frmTheMainForm::ShiftPictureTool},
+      {"RestoreTool", &frmTheMainForm::RestoreTool},
+      {"CopyToFileTool", &frmTheMainForm::CopyToFileTool},
+      {"TableScreenTool", nullptr},
+      {"OpenTool", nullptr},
+      {"DataRiskTool", nullptr},
+      {"SaveTool", nullptr},
+      {"PrintTool", &frmTheMainForm::PrintTool},
+      {"CopyTool", &frmTheMainForm::CopyTool},
+      {"InformationTool", nullptr},
+      {"StatisticsTool", nullptr},
+  };
+  for (const auto &[name, handler] : ownKeys) {
+    if (name != key)
+      continue;
+    // Keys without a handler here are the commands of other areas, wired under the key.
+    const bool completed = handler ? (this->*handler)() : RunCommand(key);
+    if (completed)
+      RunClosingSteps();
+    return;
+  }
+  RunClosingSteps();
+}
+
+bool frmTheMainForm::CostLinePointerTool() {
+  using namespace modGlobalVariables;
+  if (!gclsSelectionState)
+    return true;
+  gclsSelectionState->setCostLinePointerOn(!gclsSelectionState->CostLinePointerOn());
+  if (!gclsSelectionState->CostLinePointerOn()) {
+    Map().TheCostLines[1]->SetVisible(false);
+    Map().TheCostLines[2]->SetVisible(false);
+    return true;
+  }
+  // Without a cost curve there is no end point to place the lines on.
+  const std::vector<double> &x = gadCostCurveX;
+  const std::vector<double> &y = gadCostCurveY;
+  const size_t n = std::min(x.size(), y.size());
+  if (n < 2)
+    return true;
+  const bool blockScale = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
+  const double lineX = blockScale ? x[1] : x[n - 1];
+  const double lineY = blockScale ? y[n - 1] : y[1];
+  Map().MoveTheCostLines(static_cast<float>(lineX), static_cast<float>(lineY));
+  return true;
+}
+
+bool frmTheMainForm::CostLineQueryTool() {
+  using namespace modGlobalVariables;
+  const std::vector<double> *x = nullptr;
+  const std::vector<double> *y = nullptr;
+  if (glPictureContent == 12 || glPictureContent == 40) {
+    x = &gadCostCurveX;
+    y = &gadCostCurveY;
+  } else if (glPictureContent == 43 || glPictureContent == 44) {
+    x = &gadCDFValues;
+    y = &gadCDFFrequencies;
+  }
+  if (x && gclsPictureProperties)
+    analysis::CurrentCostLineQuery().ShowTheForm(*x, *y, gclsPictureProperties->CurrentXAxisNumberFormat(),
+                                                 gclsPictureProperties->CurrentYAxisNumberFormat());
+  return true;
+}
+
+bool frmTheMainForm::MeasuringTool() {
+  auto &events = modGlobalVariables::gclsCanvasEvents;
+  if (events) {
+    if (events->MeasuringDistance() && events->ActualMeasuringInProgress()) {
+      events->setMeasuringDistance(false);
+      events->setActualMeasuringInProgress(false);
+      Map().XShiftLine->SetVisible(false);
+    } else {
+      events->setMeasuringDistance(!events->MeasuringDistance());
+    }
+  }
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  return true;
+}
+
+bool frmTheMainForm::ZoomOutTool() {
+  if (auto &events = modGlobalVariables::gclsCanvasEvents)
+    events->setZoomingOut(!events->ZoomingOut());
+  Map().TraceLine->SetVisible(false);
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  return true;
+}
+
+bool frmTheMainForm::ZoomInTool() {
+  if (auto &events = modGlobalVariables::gclsCanvasEvents)
+    events->setZoomingIn(!events->ZoomingIn());
+  Map().TraceLine->SetVisible(false);
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  return true;
+}
+
+bool frmTheMainForm::ShiftPictureTool() {
+  if (auto &events = modGlobalVariables::gclsCanvasEvents)
+    events->setShiftingPicture(!events->ShiftingPicture());
+  Map().XShiftLine->SetVisible(false);
+  Map().YShiftLine->SetVisible(false);
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  return true;
+}
+
+bool frmTheMainForm::RestoreTool() {
+  using namespace modGlobalVariables;
+  frmMap &map = Map();
+  if (gclsPictureProperties) {
+    gclsPictureProperties->setThePictureIsZoomed(false);
+    if (gclsPictureProperties->ShowingXY() && gclsPictureProperties->ShowingGIS())
+      map.GISViewWasZoomed = false;
+  }
+  map.MoveTheColorLegend(map.GraphicsPictureBox->ScaleLeft(), map.GraphicsPictureBox->ScaleTop());
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+  // The judgmental design's markers are placed anew by the redraw of the picture itself.
+  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,
+                                                                                glSampleDesignID, mediaId) &&
+      CurrentLayerHasAPolygonLevel())
+    UnloadThePolygon();
+  return true;
+}
+
+bool frmTheMainForm::CurrentLayerHasAPolygonLevel() {
+  const auto &layers = modGlobalVariables::gcolLayer;
+  bool hasLevel = false;
+  if (layers)
+    vbrt::IgnoreErrors([&] {
+      const auto &layer = layers->Item(std::to_string(layers->CurrentLayerID()));
+      hasLevel = layer && layer->PolygonLevel();
+    });
+  return hasLevel;
+}
+
+bool frmTheMainForm::CopyToFileTool() {
+  OutputToFileClicked();
+  return true;
+}
+
+bool frmTheMainForm::PrintTool() {
+  ShowThePlotWindow();
+  try {
+    frmPageSetup dialog;
+    if (dialog.ShowForm())
+      plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter();
+    RunClosingSteps();
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
+                                         ") occurred while printing.  Terminating print job."));
+    vbrt::Err().Clear();
+  }
+  // The closing steps ran inside the print job's error handling.
+  return false;
+}
+
+bool frmTheMainForm::CopyTool() {
+  ShowThePlotWindow();
+  forms::PictureBox &canvas = *Map().GraphicsPictureBox;
+  const double left = canvas.ScaleLeft();
+  const double height = canvas.ScaleHeight();
+  const double width = canvas.ScaleWidth();
+  const double top = canvas.ScaleTop();
+  forms::Clipboard::Clear();
+  modPictureBoxtoClipboard::CopyPictureToClipboard(canvas, false);
+  // Each statement on its own, errors ignored, as the copy leaves them.
+  vbrt::IgnoreErrors([&] { canvas.SetScaleLeft(left); });
+  vbrt::IgnoreErrors([&] { canvas.SetScaleHeight(height); });
+  vbrt::IgnoreErrors([&] { canvas.SetScaleWidth(width); });
+  vbrt::IgnoreErrors([&] { canvas.SetScaleTop(top); });
+  return true;
 }

@@ -1,19 +1,30 @@
 #pragma once
-// STAND-IN main frame until the main window is built: the MDI frame "KOVA" with the File
-// menu and its recent-project items, the Tools menu item that shows the opening wizard at
-// start-up, the analysis menus that the window reset hides, the main tool bar, the combo
-// bar and the status bar, and the two standing MDI children (step panel and plot window).
+// The main window: the MDI frame "KOVA" of the main program with its menu tree, the main
+// tool bar and its button dispatch, the selection and goal bars, the status bar, and the two
+// standing MDI children (step panel and plot window). Every menu item and tool bar button
+// carries its name as objectName and runs the command wired under that name; each area of
+// commands wires its own in a file of its own.
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsToolBar.h"
 
 class QAction;
+class QCloseEvent;
+class clsAnalysisTypes;
+class clsDataSpatialExtent;
+class clsMARSSIMSampleDesign;
+class clsMediaData;
+class clsResult;
+class clsSelectionState;
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -23,6 +34,11 @@ class QToolBar;
 
 class frmTheMainForm : public QMainWindow {
   Q_OBJECT
+protected:
+  // A close request of the window runs the Exit command and is refused when that command
+  // does not complete (the analyst cancelled the save question or the save failed).
+  void closeEvent(QCloseEvent *event) override;
+
 public:
   // The window's one default instance, created on first use.
   static frmTheMainForm &DefaultInstance();
@@ -56,9 +72,45 @@ public:
   void ControlMenuAndToolBarPropertiesOfMainForm() { ++commandStateRuns; }
   // The Reports menu's report items (not in this frame yet); counts its calls.
   void RefreshReportMenu() { ++reportMenuRefreshes; }
-  // Chooses the current site boundaries for the project kind, goal, analysis and medium,
-  // and whether the analyst's own boundaries are in effect.
-  void DetermineCurrentSiteBoundaries();
+  // Chooses the current site boundaries for the project kind, goal, analysis and medium:
+  // the analyst's own boundaries (the same object, so later edits show through), the
+  // current result's data extent or the current MARSSIM design's boundaries; tells
+  // whether the analyst's own boundaries are in effect. The result and the design may be
+  // null when the project holds none.
+  void
+  DetermineCurrentSiteBoundaries(long alKOVAFileType, const clsSelectionState &aclsSelectionState,
+                                 const clsMediaData &aclsMediaData, const clsAnalysisTypes &aclsAnalysisTypes,
+                                 const std::shared_ptr<clsDataSpatialExtent> &aclsUserDefinedSiteBoundaries,
+                                 const clsResult *aclsResult, const clsMARSSIMSampleDesign *aclsMARSSIMDesign,
+                                 std::shared_ptr<clsDataSpatialExtent> &aclsSiteBoundaries,
+                                 bool &abUserBoundariesAreInEffect);
+  // The plot window shows the error screen instead of a picture; sets the null-picture
+  // flag the caller passes. The error screen shows its own fixed texts only.
+  void SetupANullPicture(bool &abANullPictureIsPresent, const std::string &asErrorMessage);
+  // Disables the commands that need a picture (never enables anything).
+  void SetEnabledAndDisabledPropertiesForANullPicture();
+  // Warns that site-scale remedial results may no longer fit a changed polygonal view.
+  void SiteScaleWarningDueToSpaceDefinitionChange();
+  // Selects the entry of a layer design list whose text is exactly the name (raising the
+  // list's Click); no match changes nothing.
+  void ManuallySwitchLayerDesign(forms::FormsComboBox &acmbLayerDesignComboBox,
+                                 const std::string &asNameToSwitchTo);
+  // Whether a contaminant switch crosses between the contaminants and the pooled entries.
+  bool RepopulateSampleDesignBox(long currentContaminant, long previousContaminant,
+                                 long numberOfContaminants);
+
+  // The main tool bar's button handler: runs the command of a button key in the fixed key
+  // order and ends with the closing steps (command state rules, "Ready.", default
+  // pointer) unless the command ends without them. A key that matches none runs only the
+  // closing steps.
+  void TheMainToolBar_ButtonClick(const QString &key);
+  // A menu item (or the item of a submenu) by its name; null when there is none.
+  QAction *MenuItem(const QString &name) const;
+  // A menu or submenu by its name; null when there is none.
+  QMenu *Menu(const QString &name) const;
+  // The menu items and buttons whose subsystem is not in the program yet; they stay
+  // disabled with the tip "<caption> is not available yet.".
+  static const std::vector<QString> &CommandsNotAvailableYet();
   // The analysis type list: "General" and every analysis that is set up, the selected one
   // chosen.
   void FillInTheAnalysisTypeComboBox();
@@ -87,10 +139,10 @@ public:
   long mvarOldMediaId = 0;
 
   QMdiArea *mdiArea;
-  QMenu *mnuFile;
+  QMenu *FileMenu;
   std::vector<QAction *> mnuPreviousWorkspaceNames;
   QAction *Separatorbar0;
-  QAction *mnuExit;
+  QAction *ExitMenu;
   QAction *mnuShowOpenDialogueAtStartup;
   QAction *mnuViewMorvel;
   QAction *mnuShowReport;
@@ -100,9 +152,16 @@ public:
   QAction *mnuGeobayesian;
   QAction *mnuEcological;
   QAction *mnuCustom;
-  QAction *mnuSetCircleRadius;
-  QAction *mnuPageSetup;
-  QToolBar *TheMainToolBar;
+  QAction *SetCircleRadiusMenu;
+  QAction *PageSetupMenu;
+  // The Reports menu's report-name items: element 0 is the hidden template "Report Name";
+  // its separator is hidden while no report is listed.
+  QMenu *mnureports;
+  std::vector<QAction *> mnuReportName;
+  QAction *mnuReportNameSeparator;
+  // Never in the menu bar: the plot window opens it as a pop-up while polygons are edited.
+  QMenu *PolygonMenu;
+  forms::FormsToolBar *TheMainToolBar;
   QToolBar *Toolbar1;
   QToolBar *Toolbar2;
   forms::FormsComboBox *cmbMedia;
@@ -129,6 +188,32 @@ private:
   void WireHelpCommands();
   // Connects every named menu item of the frame to its wired command.
   void ConnectMenuItemsToCommands();
+  void BuildMenus();
+  void BuildMainToolBar();
+  void BuildComboBars();
+  void BuildStatusBar();
+  // The menu items that run a tool bar key, and the keys this window carries out itself.
+  void WireFrameCommands();
+  // Shows the plot window, restoring it when minimized.
+  void ShowThePlotWindow();
+  // Command state rules, "Ready." in panel 1, status bar refreshed, default pointer.
+  void RunClosingSteps();
+  // The keys of the dispatch; each gives false when the handler ends without the closing
+  // steps.
+  bool CostLinePointerTool();
+  bool CostLineQueryTool();
+  bool MeasuringTool();
+  bool ZoomOutTool();
+  bool ZoomInTool();
+  bool ShiftPictureTool();
+  bool RestoreTool();
+  bool CopyToFileTool();
+  bool PrintTool();
+  bool CopyTool();
+  // Whether the current layer of the layer collection has a polygon level.
+  static bool CurrentLayerHasAPolygonLevel();
+  // The caption a command not available yet is named by in its tip.
+  QString NotAvailableCaption(const QAction &command) const;
 
   // Asks whether to save the open project (Yes saves); false when the analyst cancels.
   bool SettleOpenProject();
@@ -137,9 +222,12 @@ private:
   void ExitClicked();
   void OutputToFileClicked();
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
-  static void MarkNotAvailableYet(QAction &command);
+  void MarkNotAvailableYet(QAction &command);
 
   std::map<QString, std::function<bool()>> mCommands;
+  std::map<QString, QAction *> mMenuItems;
+  std::map<QString, QMenu *> mMenus;
+  bool mCloseRequestRunning = false;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
 };

@@ -28,7 +28,7 @@ void frmTheMainForm::WireFileCommands() {
 QAction *frmTheMainForm::LoadPreviousWorkspaceItem() {
   auto *item = new QAction(QString(), this);
   item->setObjectName(QString("mnuPreviousWorkspaceNames_%1").arg(mnuPreviousWorkspaceNames.size()));
-  mnuFile->insertAction(Separatorbar0, item);
+  FileMenu->insertAction(Separatorbar0, item);
   connect(item, &QAction::triggered, this, [this, item] { PreviousWorkspaceItemClicked(item); });
   mnuPreviousWorkspaceNames.push_back(item);
   return item;
@@ -38,7 +38,7 @@ void frmTheMainForm::UnloadPreviousWorkspaceItem(long index) {
   if (index < 1 || index >= PreviousWorkspaceItemCount())
     return;
   QAction *item = mnuPreviousWorkspaceNames[static_cast<size_t>(index)];
-  mnuFile->removeAction(item);
+  FileMenu->removeAction(item);
   mnuPreviousWorkspaceNames.erase(mnuPreviousWorkspaceNames.begin() + index);
   item->deleteLater();
 }

@@ -1,30 +1,94 @@
+// The main window's null picture and site services: the error screen in place of a
+// picture, the commands a null picture concerns, the current site boundaries, the
+// site-scale warning, the layer design chosen by name and the pooled crossing test.
 #include "main/ui/frmTheMainForm.h"
 
+#include <QAction>
+
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
+#include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
+#include "platform/forms/MsgBox.h"
 
-void frmTheMainForm::DetermineCurrentSiteBoundaries() {
-  using namespace modGlobalVariables;
-  gbUserBoundariesAreDefined = false;
-  const long goal = gclsSelectionState ? gclsSelectionState->interview() : 0;
-  const auto &design = gclsMARSSIMSampleDesign;
-  if (glKOVAFileType == 2) {
-    if (goal == 27 && design && design->MARSSIMDesignWasLocked()) {
-      gclsSiteBoundaries = design->SiteBoundaries();
-    } else {
-      gclsSiteBoundaries = gclsUserDefinedSite;
-      gbUserBoundariesAreDefined = true;
-    }
+void frmTheMainForm::SetupANullPicture(bool &abANullPictureIsPresent, const std::string &) {
+  // The error screen shows its own fixed texts; the caller's text is not shown.
+  abANullPictureIsPresent = true;
+  Map().ShowTheErrorScreen();
+}
+
+void frmTheMainForm::SetEnabledAndDisabledPropertiesForANullPicture() {
+  for (const char *key : {"PrintTool", "CopyToFileTool", "InformationTool", "StatisticsTool",
+                          "TableScreenTool", "DataRiskTool"})
+    TheMainToolBar->Button(key)->setEnabled(false);
+  for (const char *name : {"mnuLegendManager", "ShowHistogramMenu", "mnuShowCDF", "ScreenMenu",
+                           "DataRiskMenu", "ToxicologicalParametersMenu", "mnuBenchmarkScreen",
+                           "mnuCalculateRatios", "mnuScreenAgainstCustomValues", "InformationMenu"})
+    MenuItem(name)->setEnabled(false);
+}
+
+void frmTheMainForm::DetermineCurrentSiteBoundaries(
+    long alKOVAFileType, const clsSelectionState &aclsSelectionState, const clsMediaData &aclsMediaData,
+    const clsAnalysisTypes &aclsAnalysisTypes,
+    const std::shared_ptr<clsDataSpatialExtent> &aclsUserDefinedSiteBoundaries, const clsResult *aclsResult,
+    const clsMARSSIMSampleDesign *aclsMARSSIMDesign,
+    std::shared_ptr<clsDataSpatialExtent> &aclsSiteBoundaries, bool &abUserBoundariesAreInEffect) {
+  abUserBoundariesAreInEffect = false;
+  const auto useTheAnalystsBoundaries = [&] {
+    aclsSiteBoundaries = aclsUserDefinedSiteBoundaries;
+    abUserBoundariesAreInEffect = true;
+  };
+  const auto designBoundaries = [&] {
+    return aclsMARSSIMDesign ? aclsMARSSIMDesign->SiteBoundaries() : nullptr;
+  };
+  if (alKOVAFileType == 2) {
+    const bool lockedDesignGoal = aclsSelectionState.interview() == 27 && aclsMARSSIMDesign &&
+                                  aclsMARSSIMDesign->MARSSIMDesignWasLocked();
+    if (lockedDesignGoal)
+      aclsSiteBoundaries = designBoundaries();
+    else
+      useTheAnalystsBoundaries();
     return;
   }
-  if (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) {
-    gclsSiteBoundaries = design ? design->SiteBoundaries() : nullptr;
-  } else if (gclsMediaData && gclsMediaData->MediaId() == 10) {
-    gclsSiteBoundaries = gclsResult ? gclsResult->DataExtent() : nullptr;
-  } else {
-    gclsSiteBoundaries = gclsUserDefinedSite;
-    gbUserBoundariesAreDefined = true;
+  if (aclsAnalysisTypes.SelectedAnalysis() == 5)
+    aclsSiteBoundaries = designBoundaries();
+  else if (aclsMediaData.MediaId() == 10)
+    aclsSiteBoundaries = aclsResult ? aclsResult->DataExtent() : nullptr;
+  else
+    useTheAnalystsBoundaries();
+}
+
+void frmTheMainForm::SiteScaleWarningDueToSpaceDefinitionChange() {
+  using namespace modGlobalVariables;
+  const bool blockScale = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
+  if (blockScale || glPictureContent != 10)
+    return;
+  forms::MsgBox(
+      "Warning! By changing the polygonal view or turning it off, the site scale decision framework "
+      "results may not reflect the blocks needed to be remediated within the new region. If you are "
+      "turning a polygon on it will simply trim off the results of the previous application. You must "
+      "reapply the remedial map with the new polygon in place to obtain the results for the new region.",
+      forms::vbCritical, "WARNING!");
+}
+
+void frmTheMainForm::ManuallySwitchLayerDesign(forms::FormsComboBox &acmbLayerDesignComboBox,
+                                               const std::string &asNameToSwitchTo) {
+  const QString name = QString::fromStdString(asNameToSwitchTo);
+  for (int i = 0; i < acmbLayerDesignComboBox.ListCount(); ++i) {
+    if (acmbLayerDesignComboBox.List(i) == name) {
+      acmbLayerDesignComboBox.SetListIndex(i);
+      return;
+    }
   }
+}
+
+bool frmTheMainForm::RepopulateSampleDesignBox(long currentContaminant, long previousContaminant,
+                                               long numberOfContaminants) {
+  if (currentContaminant == previousContaminant)
+    return false;
+  const bool currentIsPooled = currentContaminant > numberOfContaminants;
+  const bool previousIsPooled = previousContaminant > numberOfContaminants;
+  return currentIsPooled != previousIsPooled;
 }

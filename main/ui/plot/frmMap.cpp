@@ -28,10 +28,20 @@ frmMap::frmMap() {
   lblErrorScreenHyperlink->setText("Click here to remove oops screen.");
   lblInfoLabel = Named<QLabel>(this, "lblInfoLabel", layout);
   shpFindLabelCircle = Named<QWidget>(this, "shpFindLabelCircle", layout);
-  GraphicsPictureBox = Named<QWidget>(this, "GraphicsPictureBox", layout);
-  GraphicsPictureBox->setAutoFillBackground(true);
-  GraphicsPictureBox->setStyleSheet("background-color: white;");
+  GraphicsPictureBox = Named<forms::PictureBox>(this, "GraphicsPictureBox", layout);
   layout->setStretchFactor(GraphicsPictureBox, 1);
+  pbxColorLegend = Named<QWidget>(GraphicsPictureBox, "pbxColorLegend");
+  pbxColorLegend->hide();
+  const auto line = [this](const QString &name) {
+    forms::PictureBoxOverlay *item = GraphicsPictureBox->AddOverlay(forms::PictureBoxOverlay::LineKind, name);
+    item->SetVisible(false);
+    return item;
+  };
+  TheCostLines[1] = line("TheCostLines_1");
+  TheCostLines[2] = line("TheCostLines_2");
+  XShiftLine = line("XShiftLine");
+  YShiftLine = line("YShiftLine");
+  TraceLine = line("TraceLine");
   cmdDoneWithJudgmental = Named<QPushButton>(this, "cmdDoneWithJudgmental", layout);
   cmdDoneWithJudgmental->setText("Done");
   JudgementalSamplePoint.push_back(Named<QWidget>(GraphicsPictureBox, "JudgementalSamplePoint_0"));
@@ -55,4 +65,32 @@ void frmMap::RemoveAllJudgementalVertices() {
     delete JudgementalSamplePoint.back();
     JudgementalSamplePoint.pop_back();
   }
+}
+
+void frmMap::MoveTheCostLines(float x, float y) {
+  const double left = GraphicsPictureBox->ScaleLeft();
+  const double top = GraphicsPictureBox->ScaleTop();
+  const double right = left + GraphicsPictureBox->ScaleWidth();
+  const double bottom = top + GraphicsPictureBox->ScaleHeight();
+  TheCostLines[1]->SetX1(x);
+  TheCostLines[1]->SetX2(x);
+  TheCostLines[1]->SetY1(top);
+  TheCostLines[1]->SetY2(bottom);
+  TheCostLines[2]->SetX1(left);
+  TheCostLines[2]->SetX2(right);
+  TheCostLines[2]->SetY1(y);
+  TheCostLines[2]->SetY2(y);
+  TheCostLines[1]->SetVisible(true);
+  TheCostLines[2]->SetVisible(true);
+}
+
+void frmMap::MoveTheColorLegend(double left, double top) {
+  pbxColorLegend->move(GraphicsPictureBox->ToDevice(left, top).toPoint());
+}
+
+void frmMap::ShowTheErrorScreen() {
+  for (QWidget *part : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(lblGeneralMessage[0]),
+                        static_cast<QWidget *>(lblGeneralMessage[1]), pbxOOPSProbSolution,
+                        static_cast<QWidget *>(lblErrorScreenHyperlink)})
+    part->show();
 }

@@ -1,10 +1,15 @@
 #pragma once
 // The plot window "Plot" (an MDI child of the main window): the canvas, the error screen and
-// the judgmental-sample and shape-drawing marks that start-up and the window reset reach.
+// the judgmental-sample and shape-drawing marks that start-up and the window reset reach,
+// the colour legend box, the cost lines and the rubber-band lines of the canvas tools.
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <vector>
+
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/PictureBoxOverlay.h"
 
 class frmMap : public QWidget {
   Q_OBJECT
@@ -22,7 +27,24 @@ public:
   QLabel *lblGeneralMessage[2];
   QWidget *pbxOOPSProbSolution;
   QLabel *lblErrorScreenHyperlink;
-  QWidget *GraphicsPictureBox;
+  forms::PictureBox *GraphicsPictureBox;
+  // The colour legend box inside the canvas.
+  QWidget *pbxColorLegend;
+  // The cost lines (1 and 2; element 0 unused) through a point of a cost curve, and the
+  // rubber-band lines of the measuring, shifting and zooming tools; all hidden at start.
+  std::array<forms::PictureBoxOverlay *, 3> TheCostLines{};
+  forms::PictureBoxOverlay *XShiftLine;
+  forms::PictureBoxOverlay *YShiftLine;
+  forms::PictureBoxOverlay *TraceLine;
+  // Set while a GIS view shown with the map is zoomed.
+  bool GISViewWasZoomed = false;
+  // Shows the cost lines through (x, y) in user units: line 1 vertical at x, line 2
+  // horizontal at y, both across the canvas.
+  void MoveTheCostLines(float x, float y);
+  // Moves the legend box to a point of the canvas in user units.
+  void MoveTheColorLegend(double left, double top);
+  // Shows the error screen (its own fixed texts) in place of a picture.
+  void ShowTheErrorScreen();
   QWidget *Oxel3D1 = nullptr; // the 3D viewer is not hosted yet
   std::vector<QWidget *> JudgementalSamplePoint;
   // Temporary segments of a shape being drawn (element 0 is the hidden template) and the

@@ -1,9 +1,11 @@
 #pragma once
 // A picture dispatcher for tests: records the picture contents requested and the redraws.
 
+#include <string>
 #include <vector>
 
 #include "main/plot/PictureDispatcher.h"
+#include "platform/vbrt/RtError.h"
 
 class PictureDispatcherFake : public plot::PictureDispatcher {
 public:
@@ -11,7 +13,15 @@ public:
     requestedContents.push_back(pictureContent);
   }
   void MasterGraphControl() override { ++redraws; }
+  // Prints, or raises the scripted print error when one is given.
+  void MasterGraphControlOnThePrinter() override {
+    ++prints;
+    if (!printError.empty())
+      vbrt::Raise(482, printError);
+  }
 
   std::vector<long> requestedContents;
   long redraws = 0;
+  long prints = 0;
+  std::string printError;
 };

@@ -795,6 +795,11 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
   gclsMARSSIMSampleDesign->setSiteBoundaries(marssimSite);
   gclsResult = std::make_shared<clsResult>();
   gclsResult->setDataExtent(resultExtent);
+  const auto determine = [this] {
+    frame->DetermineCurrentSiteBoundaries(
+        glKOVAFileType, *gclsSelectionState, *gclsMediaData, *gclsAnalysisTypes, gclsUserDefinedSite,
+        gclsResult.get(), gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  };
   enum Expect { User, Marssim, Result };
   struct Case {
     long kind, goal;
@@ -813,7 +818,7 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
     gclsMediaData->setMediaId(c.medium);
     gbUserBoundariesAreDefined = c.expect != User;
-    frame->DetermineCurrentSiteBoundaries();
+    determine();
     const auto &expected = c.expect == User      ? gclsUserDefinedSite
                            : c.expect == Marssim ? marssimSite
                                                  : resultExtent;
@@ -825,7 +830,7 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
   glKOVAFileType = 1;
   gclsAnalysisTypes->setSelectedAnalysis(1);
   gclsMediaData->setMediaId(2);
-  frame->DetermineCurrentSiteBoundaries();
+  determine();
   gclsUserDefinedSite->setEastingMaximum(1234);
   EXPECT_DOUBLE_EQ(gclsSiteBoundaries->EastingMaximum(), 1234);
 }

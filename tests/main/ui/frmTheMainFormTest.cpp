@@ -1,28 +1,639 @@
+// The main window's frame: its menu tree, tool bars, combo bars and status bar as the
+// analyst finds them, the tool bar's button dispatch with its closing steps, the canvas
+// tools, the clipboard copy, the print failure and the close request.
 #include "main/ui/frmTheMainForm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "main/core/CurveValues.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/analysis/CostLineQuery.h"
+#include "main/ui/frmPageSetup.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+
+using namespace modGlobalVariables;
 
 namespace {
 
-TEST(MainFormCommandsTest, CommandsWhoseWorkIsNotInTheProgramAreDisabledAndSaySo) {
-  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  QAction *outputToFile = frame.findChild<QAction *>("CopyToFileTool");
-  ASSERT_TRUE(outputToFile);
-  for (QAction *command :
-       {frame.CopyPolygonMenu, frame.PastePolygonMenu, frame.mnuViewMorvel, frame.mnuShowReport,
-        frame.mnuHumanHealthRisk, frame.mnuGeobayesian, frame.mnuEcological, frame.mnuCustom, outputToFile}) {
-    SCOPED_TRACE(command->text().toStdString());
+class MainFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CreateGlobalObjects();
+    frame = &frmTheMainForm::DefaultInstance();
+    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
+  }
+  void TearDown() override { plot::SetPictureDispatcher(nullptr); }
+  // Clears the marks of the closing steps, so that a run of them shows.
+  void ClearClosingMarks() {
+    frame->StatusBar1Panels[1]->setText("busy");
+    closingRunsBefore = frame->commandStateRuns;
+  }
+  bool ClosingStepsRan() const {
+    return frame->StatusBar1Panels[1]->text() == "Ready." && frame->commandStateRuns > closingRunsBefore;
+  }
+
+  frmTheMainForm *frame = nullptr;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previousDispatcher = nullptr;
+  int closingRunsBefore = 0;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+struct MenuRow {
+  int depth;
+  QString name, caption, shortcut;
+  bool hidden, checkable;
+  bool operator==(const MenuRow &o) const {
+    return std::tie(depth, name, caption, shortcut, hidden, checkable) ==
+           std::tie(o.depth, o.name, o.caption, o.shortcut, o.hidden, o.checkable);
+  }
+};
+
+std::ostream &operator<<(std::ostream &out, const MenuRow &r) {
+  return out << r.depth << " " << r.name.toStdString() << " \"" << r.caption.toStdString() << "\" "
+             << r.shortcut.toStdString() << (r.hidden ? " hidden" : "") << (r.checkable ? " checkable" : "");
+}
+
+void CollectMenu(const QList<QAction *> &items, int depth, std::vector<MenuRow> &rows) {
+  for (QAction *item : items) {
+    rows.push_back({depth, item->objectName(), item->isSeparator() ? "-" : item->text(),
+                    item->shortcut().toString(), !item->isVisible(), item->isCheckable()});
+    if (item->menu())
+      CollectMenu(item->menu()->actions(), depth + 1, rows);
+  }
+}
+
+// The menu tree as the analyst finds it when the window opens.
+const std::vector<MenuRow> kExpectedMenuBar = {
+    {0, "FileMenu", "File", "", false, false},
+    {1, "NewMenu", "New", "Ctrl+N", false, false},
+    {1, "OpenWorkspaceMenu", "Open", "Ctrl+O", false, false},
+    {1, "CloseMenu", "Close", "", false, false},
+    {1, "importbarseparator", "-", "", false, false},
+    {1, "mnuImportData", "Import Data . . .", "", true, false},
+    {1, "importorseparatorbar2", "-", "", true, false},
+    {1, "SaveWorkspace", "Save", "Ctrl+S", false, false},
+    {1, "SaveAsMenu", "Save As . . .", "", false, false},
+    {1, "SeparatorBar1", "-", "", false, false},
+    {1, "PageSetupMenu", "Page Setup", "", false, false},
+    {1, "PrintMenu", "Print", "Ctrl+P", false, false},
+    {1, "SeparatorBar3", "-", "", false, false},
+    {1, "mnuPreviousWorkspaceNames_0", "", "", true, false},
+    {1, "Separatorbar0", "-", "", true, false},
+    {1, "ExitMenu", "Exit", "", false, false},
+    {0, "GraphicsMenu", "Graphics", "", false, false},
+    {1, "SetCircleRadiusMenu", "Set Circle Radius", "", false, false},
+    {1, "mnuViewMorvel", "Show 3d View", "", false, true},
+    {0, "mnuSetup", "Setup", "", false, false},
+    {1, "mnuHumanHealthRiskSetup", "Human Health Zida", "", false, false},
+    {1, "mnuEcologicalRiskSetup", "Ecological Zida", "", false, false},
+    {1, "mnuMARSSIMDataAnalysis", "MARSSIM Data Analysis", "", false, false},
+    {1, "mnuCustomAnalysis", "Custom . . .", "", false, false},
+    {0, "mnuHumanHealthRisk", "Human Health", "", false, false},
+    {1, "CalculateRBGsMenu", "PRG Table", "", false, false},
+    {1, "ScreenMenu", "PRG Screen Table", "", false, false},
+    {1, "DataRiskMenu", "Zida Table", "", false, false},
+    {1, "mnuConfigureHumanHealth", "Configure Human Health", "", false, false},
+    {2, "mnuTargetRisk", "Target Zida", "", false, false},
+    {2, "mnuHHSetScreeningStatistics", "Set Screening Statistics", "", false, false},
+    {2, "mnuHHSetExposureStatistics", "Set Exposure Statistics", "", false, false},
+    {2, "ToxicologicalLinkMenu", "Rematch A Contaminant", "", false, false},
+    {2, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis", "", false, false},
+    {2, "ScenarioParametersMenu", "Scenario Parameters", "", false, false},
+    {2, "mnuPhysicalParameters", "Physical Parameters", "", false, false},
+    {2, "ToxicologicalParametersMenu", "Toxicological Parameters", "", false, false},
+    {0, "mnuEcological", "Ecological", "", false, false},
+    {1, "mnuViewBenchmarks", "Benchmark Table", "", false, false},
+    {1, "mnuBenchmarkScreen", "Benchmark Screens", "", false, false},
+    {1, "mnuCalculateRatios", "Benchmark Ratios", "", false, false},
+    {1, "mnuShowBenchmarkHistogram", "Benchmark Histogram", "", false, false},
+    {1, "mnuShowDailyExposureDose", "Show Daily Exposure Dose", "", false, false},
+    {1, "mnuConfigureEcologicalRisk", "Configure Ecological Zida", "", false, false},
+    {2, "mnuCheckEcoVersion", "Check Ecological Version", "", false, false},
+    {2, "mnEcoScreeningStatistics", "Set Screening Statistics", "", false, false},
+    {2, "mnuEcoExposureStatistics", "Set Exposure Statistics", "", false, false},
+    {2, "mnusetPhysicalParameters", "Set Physical Parameters", "", false, false},
+    {2, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters", "", false, false},
+    {2, "mnuSetTerrestrialContaminantParameters", "Set Terrestrial Contaminant Parameters", "", false, false},
+    {2, "mnuSingleContaminantRematch", "Rematch A Contaminant", "", false, false},
+    {2, "mnuDeleteEcologicalRisk", "Delete Ecological Zida", "", false, false},
+    {1, "mnuEcoBrowse", "Browse", "", false, false},
+    {2, "mnuViewAllBenchmarks", "Benchmark Table From ...", "", false, false},
+    {2, "mnuBrowseBenchmarkHistogramFrom", "Benchmark Histogram From ...", "", false, false},
+    {0, "mnuCustom", "Custom", "", false, false},
+    {1, "mnuViewCustomValues", "Custom Values Table", "", false, false},
+    {1, "mnuScreenAgainstCustomValues", "Custom Screen Table", "", false, false},
+    {1, "mnuConfigureCustomAnalysis", "Configure Custom Analysis", "", false, false},
+    {2, "mnuCustScreeningStatistics", "Set Screening Statistics", "", false, false},
+    {2, "mnuRematchThisContaminant", "Rematch A Contaminant", "", false, false},
+    {2, "mnuDeleteThisCustomAnalysis", "Delete This Analysis", "", false, false},
+    {0, "mnuGeobayesian", "Geobayesian", "", false, false},
+    {1, "mnuCreateANewPrior", "Create A New Prior", "", false, false},
+    {0, "mnureports", "Reports", "", false, false},
+    {1, "mnuChangeReport", "Report Manager", "", false, false},
+    {1, "bar33", "-", "", false, false},
+    {1, "mnuSaveReport", "Save Report", "", false, false},
+    {1, "mnuSaveAllReports", "Save All Reports", "", false, false},
+    {1, "mnuPrintReport", "Print Report", "", false, false},
+    {1, "reportseparator1", "-", "", false, false},
+    {1, "mnuShowReport", "Show Report Viewer", "", false, true},
+    {1, "mnuBringReportViewerToFront", "Bring Report Viewer To Front", "", false, false},
+    {1, "mnuReportNameSeparator", "-", "", true, false},
+    {1, "mnuReportName_0", "Report Name", "", true, true},
+    {0, "mnuStatistics", "Statistics", "", false, false},
+    {1, "mnuUnivariateStatistics", "Univariate", "", false, false},
+    {1, "ShowHistogramMenu", "Show Histogram", "", false, true},
+    {1, "mnuShowCDF", "Show CDF", "", false, true},
+    {1, "mnuPairedStatistics", "Statistical Tests", "", false, false},
+    {2, "mnuSignTest", "Sign Test vs Decision Criteria", "", false, false},
+    {2, "mnuWilcoxonRankSumTest", "Wilcoxon Rank Sum Test", "", false, false},
+    {1, "mnuNumberOfSamples", "Number Of Samples", "", false, false},
+    {2, "mnuSignTestNumberOfSamples", "Sign Test", "", false, false},
+    {2, "mnuWilcoxonRankNumberofSamples", "Wilcoxon Rank Sum", "", false, false},
+    {0, "ToolsMenu", "Tools", "", false, false},
+    {1, "InformationMenu", "Information", "", false, false},
+    {1, "mnuSearchLabels", "Search Labels", "", false, false},
+    {1, "SeparatorBar11", "-", "", false, false},
+    {1, "ContaminantMangerMenu", "Contaminant Manager", "", false, false},
+    {1, "mnuLegendManager", "Legend Manager", "", false, true},
+    {1, "spr", "-", "", false, false},
+    {1, "mnuSetupGeoBayesianApproach", "Add Geobayesian Data", "", false, false},
+    {1, "mnubar", "-", "", false, false},
+    {1, "mnuEditData", "Edit Sampled Data . . .", "", false, false},
+    {1, "mnuImportNewData", "Import New Data From A File", "", false, false},
+    {1, "mnuAddANewContaminant", "Add New Data Directly", "", false, false},
+    {1, "barrrrr", "-", "", false, false},
+    {1, "mnuShowOpenDialogueAtStartup", "Show open dialogue at startup", "", false, true},
+    {0, "HelpMenu", "Help", "", false, false},
+    {1, "ContentsandIndexMenu", "Contents and Index", "", false, false},
+    {1, "mnuKOVAWebSite", "KOVA Web Site", "", false, false},
+    {1, "mnuReportAProblem", "Report A Problem", "", false, false},
+    {1, "AboutKOVAMenu", "About KOVA", "", false, false},
+};
+
+TEST_F(MainFormTest, MenuBarHoldsTheWholeTreeInOrderWithCaptionsShortcutsAndStartState) {
+  EXPECT_EQ(frame->windowTitle(), "KOVA");
+  std::vector<MenuRow> rows;
+  CollectMenu(frame->menuBar()->actions(), 0, rows);
+  ASSERT_EQ(rows.size(), kExpectedMenuBar.size());
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i], kExpectedMenuBar[i]) << "row " << i;
+}
+
+TEST_F(MainFormTest, PolygonMenuIsAPopUpOutsideTheMenuBar) {
+  ASSERT_TRUE(frame->PolygonMenu);
+  EXPECT_EQ(frame->PolygonMenu->objectName(), "PolygonMenu");
+  EXPECT_EQ(frame->PolygonMenu->title(), "Polygon");
+  for (QAction *top : frame->menuBar()->actions())
+    EXPECT_NE(top->menu(), frame->PolygonMenu) << "never in the bar";
+  std::vector<MenuRow> rows;
+  CollectMenu(frame->PolygonMenu->actions(), 1, rows);
+  EXPECT_EQ(rows, (std::vector<MenuRow>{{1, "CopyPolygonMenu", "Copy Polygon", "", false, false},
+                                        {1, "PastePolygonMenu", "Paste Polygon", "", false, false}}));
+  EXPECT_EQ(frame->MenuItem("CopyPolygonMenu"), frame->CopyPolygonMenu);
+}
+
+TEST_F(MainFormTest, ItemArraysStartWithTheirHiddenTemplates) {
+  ASSERT_EQ(frame->mnuPreviousWorkspaceNames.size(), 1u);
+  EXPECT_FALSE(frame->mnuPreviousWorkspaceNames[0]->isVisible());
+  ASSERT_EQ(frame->mnuReportName.size(), 1u);
+  EXPECT_EQ(frame->mnuReportName[0]->text(), "Report Name");
+  EXPECT_FALSE(frame->mnuReportName[0]->isVisible());
+  EXPECT_EQ(frame->mnuReportNameSeparator, frame->MenuItem("mnuReportNameSeparator"));
+  EXPECT_EQ(frame->FileMenu, frame->Menu("FileMenu"));
+  EXPECT_EQ(frame->mnureports, frame->Menu("mnureports"));
+  // A recent project item is loaded into the File menu just before its separator.
+  QAction *loaded = frame->LoadPreviousWorkspaceItem();
+  const QList<QAction *> file = frame->FileMenu->actions();
+  EXPECT_EQ(file.indexOf(loaded) + 1, file.indexOf(frame->Separatorbar0));
+  frame->UnloadPreviousWorkspaceItem(1);
+}
+
+TEST_F(MainFormTest, MainToolBarHoldsTheKeyedButtonsWithTipsPicturesAndSeparators) {
+  struct Button {
+    QString key, tip;
+  };
+  // Empty key: separator.
+  const std::vector<Button> expected = {
+      {"OpenTool", "Open"},
+      {"SaveTool", "Save"},
+      {"PrintTool", "Print"},
+      {"CopyToFileTool", "Output To File"},
+      {"CopyTool", "Copy Image"},
+      {"", ""},
+      {"InformationTool", "Information"},
+      {"StatisticsTool", "Statistics"},
+      {"TableScreenTool", "Screen Table"},
+      {"DataRiskTool", ""},
+      {"", ""},
+      {"MeasuringTool", "Measures distance between two points."},
+      {"ZoomInTool", "Zoom In"},
+      {"ZoomOutTool", "Zoom Out"},
+      {"ShiftPictureTool", "Shift picture"},
+      {"RestoreTool", "Restore picture to default view"},
+      {"", ""},
+      {"CostLinePointerTool", "Line Pointer"},
+      {"CostLineQueryTool", "Line Query Tool"},
+  };
+  const QList<QAction *> buttons = frame->TheMainToolBar->actions();
+  ASSERT_EQ(buttons.size(), static_cast<qsizetype>(expected.size()));
+  const auto &notYet = frmTheMainForm::CommandsNotAvailableYet();
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const QAction *button = buttons[static_cast<int>(i)];
+    SCOPED_TRACE(expected[i].key.toStdString());
+    if (expected[i].key.isEmpty()) {
+      EXPECT_TRUE(button->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(button->objectName(), expected[i].key);
+    EXPECT_FALSE(button->isCheckable()) << "plain push buttons";
+    EXPECT_FALSE(button->icon().isNull());
+    // A command not available yet says so in its tip instead.
+    if (std::find(notYet.begin(), notYet.end(), expected[i].key) == notYet.end())
+      EXPECT_EQ(button->toolTip(), expected[i].tip);
+  }
+  EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->text(), "") << "no caption, so no tip of its own";
+}
+
+TEST_F(MainFormTest, ComboBarsHoldTheSelectionListsAndTheGoalListOnRowsOfTheirOwn) {
+  const std::vector<std::pair<forms::FormsComboBox *, QString>> selection = {
+      {frame->cmbAnalysisType, "Analysis Type"}, {frame->cmbMedia, "Data Category"},
+      {frame->AnalyteComboBox, "Data Name"},     {frame->LabelCombo, "Data Labels"},
+      {frame->cmbLayers, "Vertical Layers"},
+  };
+  for (size_t i = 0; i < selection.size(); ++i) {
+    const auto &[combo, tip] = selection[i];
+    EXPECT_EQ(combo->toolTip(), tip);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->parentWidget(), frame->Toolbar1);
+    EXPECT_EQ(frame->Toolbar1->widgetForAction(frame->Toolbar1->actions().value(static_cast<int>(i))), combo)
+        << "in bar order";
+  }
+  EXPECT_EQ(frame->cmbInterviewComboBox->parentWidget(), frame->Toolbar2);
+  EXPECT_EQ(frame->cmbInterviewComboBox->toolTip(), "");
+  EXPECT_FALSE(frame->cmbInterviewComboBox->isEditable());
+  EXPECT_TRUE(frame->toolBarBreak(frame->Toolbar1)) << "a row of its own";
+  EXPECT_TRUE(frame->toolBarBreak(frame->Toolbar2)) << "a row of its own";
+  EXPECT_EQ(frame->StatusBar1Panels.size(), 4u) << "three panels from 1";
+}
+
+TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvailable) {
+  for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
+    SCOPED_TRACE(name.toStdString());
+    QAction *command = frame->MenuItem(name);
+    if (!command)
+      command = frame->TheMainToolBar->Button(name);
     EXPECT_FALSE(command->isEnabled());
-    EXPECT_TRUE(command->statusTip().endsWith(" is not available yet."));
+    EXPECT_TRUE(command->toolTip().endsWith(" is not available yet.")) << command->toolTip().toStdString();
+    EXPECT_FALSE(command->toolTip().startsWith(" ")) << "named by a caption";
     const bool checked = command->isChecked();
     command->trigger();
     EXPECT_EQ(command->isChecked(), checked) << "a disabled command never ticks itself";
   }
+  EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
+  EXPECT_EQ(frame->MenuItem("mnuViewMorvel")->toolTip(), "Show 3d View is not available yet.");
   // Commands the program carries out stay available.
-  EXPECT_TRUE(frame.mnuExit->isEnabled());
-  EXPECT_TRUE(frame.HasCommand("ExitMenu"));
-  EXPECT_TRUE(frame.mnuSetCircleRadius->isEnabled());
+  for (QAction *command :
+       {frame->ExitMenu, frame->SetCircleRadiusMenu, frame->PageSetupMenu, frame->CopyPolygonMenu,
+        frame->PastePolygonMenu, frame->MenuItem("NewMenu"), frame->MenuItem("OpenWorkspaceMenu"),
+        frame->MenuItem("SaveAsMenu"), frame->MenuItem("InformationMenu"), frame->MenuItem("mnuSearchLabels"),
+        frame->MenuItem("mnuEditData"), frame->MenuItem("ContaminantMangerMenu"),
+        frame->MenuItem("AboutKOVAMenu"), frame->TheMainToolBar->Button("OpenTool"),
+        frame->TheMainToolBar->Button("CopyTool")}) {
+    SCOPED_TRACE(command->objectName().toStdString());
+    EXPECT_TRUE(command->isEnabled());
+  }
+  EXPECT_TRUE(frame->HasCommand("ExitMenu"));
+}
+
+// Keys whose commands other areas wire: the frame runs the wired command, and the closing
+// steps only when it completed.
+TEST_F(MainFormTest, KeysOfOtherAreasRunTheirCommandAndCloseOnlyWhenItCompleted) {
+  for (const char *key :
+       {"OpenTool", "SaveTool", "TableScreenTool", "DataRiskTool", "InformationTool", "StatisticsTool"}) {
+    for (bool completes : {true, false}) {
+      SCOPED_TRACE(std::string(key) + (completes ? " completes" : " ends early"));
+      int runs = 0;
+      frame->SetCompletingCommand(key, [&] {
+        ++runs;
+        return completes;
+      });
+      ClearClosingMarks();
+      frame->TheMainToolBar_ButtonClick(key);
+      EXPECT_EQ(runs, 1);
+      EXPECT_EQ(ClosingStepsRan(), completes);
+      if (!completes)
+        EXPECT_EQ(frame->StatusBar1Panels[1]->text(), "busy");
+    }
+  }
+}
+
+TEST_F(MainFormTest, AnUnknownKeyRunsOnlyTheClosingSteps) {
+  int runs = 0;
+  frame->SetCommand("NoSuchTool", [&] { ++runs; });
+  ClearClosingMarks();
+  frame->TheMainToolBar_ButtonClick("NoSuchTool");
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(ClosingStepsRan());
+  // Keys compare with case.
+  frame->SetCommand("opentool", [&] { ++runs; });
+  frame->TheMainToolBar_ButtonClick("opentool");
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(MainFormTest, PressingAButtonAndChoosingItsMenuItemRunTheSameKey) {
+  const std::vector<std::pair<QString, QString>> pairs = {{"DataRiskMenu", "DataRiskTool"},
+                                                          {"ScreenMenu", "TableScreenTool"},
+                                                          {"InformationMenu", "InformationTool"},
+                                                          {"mnuUnivariateStatistics", "StatisticsTool"}};
+  for (const auto &[menuItem, key] : pairs) {
+    SCOPED_TRACE(menuItem.toStdString());
+    int runs = 0;
+    frame->SetCompletingCommand(key, [&] { return ++runs > 0; });
+    ClearClosingMarks();
+    EXPECT_TRUE(frame->RunCommand(menuItem));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(ClosingStepsRan());
+  }
+  // The enabled ones run from the menu and the button themselves.
+  int runs = 0;
+  frame->SetCompletingCommand("InformationTool", [&] { return ++runs > 0; });
+  frame->MenuItem("InformationMenu")->trigger();
+  EXPECT_EQ(runs, 1);
+  frame->SetCompletingCommand("OpenTool", [&] { return ++runs > 0; });
+  frame->TheMainToolBar->Button("OpenTool")->trigger();
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(MainFormTest, CanvasToolButtonsFlipOnlyTheirOwnFlagAndHideTheirLines) {
+  using Getter = bool (clsCanvasEvents::*)() const;
+  struct Case {
+    const char *key;
+    Getter flag;
+    std::vector<forms::PictureBoxOverlay * frmMap::*> lines;
+  };
+  const Case cases[] = {
+      {"ZoomInTool", &clsCanvasEvents::ZoomingIn, {&frmMap::TraceLine}},
+      {"ZoomOutTool", &clsCanvasEvents::ZoomingOut, {&frmMap::TraceLine}},
+      {"ShiftPictureTool", &clsCanvasEvents::ShiftingPicture, {&frmMap::XShiftLine, &frmMap::YShiftLine}},
+      {"MeasuringTool", &clsCanvasEvents::MeasuringDistance, {}},
+  };
+  const Getter all[] = {&clsCanvasEvents::ZoomingIn, &clsCanvasEvents::ZoomingOut,
+                        &clsCanvasEvents::ShiftingPicture, &clsCanvasEvents::MeasuringDistance};
+  frmMap &map = frame->Map();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.key);
+    gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
+    for (auto line : c.lines)
+      (map.*line)->SetVisible(true);
+    for (bool expected : {true, false}) {
+      ClearClosingMarks();
+      frame->TheMainToolBar_ButtonClick(c.key);
+      EXPECT_EQ(((*gclsCanvasEvents).*c.flag)(), expected);
+      for (Getter other : all)
+        if (other != c.flag)
+          EXPECT_FALSE(((*gclsCanvasEvents).*other)());
+      for (auto line : c.lines)
+        EXPECT_FALSE((map.*line)->Visible());
+      EXPECT_TRUE(ClosingStepsRan());
+    }
+  }
+}
+
+TEST_F(MainFormTest, MeasuringInProgressIsEndedByTheMeasuringButton) {
+  gclsCanvasEvents->setMeasuringDistance(true);
+  gclsCanvasEvents->setActualMeasuringInProgress(true);
+  frame->Map().XShiftLine->SetVisible(true);
+  frame->TheMainToolBar_ButtonClick("MeasuringTool");
+  EXPECT_FALSE(gclsCanvasEvents->MeasuringDistance());
+  EXPECT_FALSE(gclsCanvasEvents->ActualMeasuringInProgress());
+  EXPECT_FALSE(frame->Map().XShiftLine->Visible());
+}
+
+TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionScaleAndHidesThem) {
+  frmMap &map = frame->Map();
+  map.resize(400, 300);
+  map.GraphicsPictureBox->resize(200, 100);
+  map.GraphicsPictureBox->Scale(0, 100, 50, 0);
+  gadCostCurveX = {0, 2, 5, 9};
+  gadCostCurveY = {0, 40, 25, 7};
+  struct Case {
+    long scale;
+    double x, y;
+  } cases[] = {{1, 2, 7}, {2, 9, 40}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.scale);
+    gclsRemedialDesign->setDecisionFrameworkScale(c.scale);
+    gclsSelectionState->setCostLinePointerOn(false);
+    frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
+    EXPECT_TRUE(gclsSelectionState->CostLinePointerOn());
+    EXPECT_TRUE(map.TheCostLines[1]->Visible());
+    EXPECT_TRUE(map.TheCostLines[2]->Visible());
+    EXPECT_DOUBLE_EQ(map.TheCostLines[1]->X1(), c.x);
+    EXPECT_DOUBLE_EQ(map.TheCostLines[1]->X2(), c.x);
+    EXPECT_DOUBLE_EQ(map.TheCostLines[2]->Y1(), c.y);
+    EXPECT_DOUBLE_EQ(map.TheCostLines[2]->Y2(), c.y);
+    ClearClosingMarks();
+    frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
+    EXPECT_FALSE(gclsSelectionState->CostLinePointerOn());
+    EXPECT_FALSE(map.TheCostLines[1]->Visible());
+    EXPECT_FALSE(map.TheCostLines[2]->Visible());
+    EXPECT_TRUE(ClosingStepsRan());
+  }
+  // Without a cost curve the pointer is switched on and nothing else happens.
+  gadCostCurveX.clear();
+  gadCostCurveY.clear();
+  ClearClosingMarks();
+  frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
+  EXPECT_TRUE(gclsSelectionState->CostLinePointerOn());
+  EXPECT_FALSE(map.TheCostLines[1]->Visible());
+  EXPECT_TRUE(ClosingStepsRan());
+}
+
+class CostLineQueryFake : public analysis::CostLineQuery {
+public:
+  void ShowTheForm(const std::vector<double> &x, const std::vector<double> &y, const std::string &xFormat,
+                   const std::string &yFormat) override {
+    shown.push_back({x, y, xFormat, yFormat});
+  }
+  struct Shown {
+    std::vector<double> x, y;
+    std::string xFormat, yFormat;
+  };
+  std::vector<Shown> shown;
+};
+
+TEST_F(MainFormTest, LineQueryShowsTheCostCurveOrTheCDFAndNothingForOtherPictures) {
+  CostLineQueryFake query;
+  analysis::SetCostLineQuery(&query);
+  gadCostCurveX = {0, 1, 2};
+  gadCostCurveY = {0, 10, 20};
+  gadCDFValues = {0, 3, 4, 8};
+  gadCDFFrequencies = {0, 0.25, 0.5, 1};
+  gclsPictureProperties->setCurrentXAxisNumberFormat("0.0");
+  gclsPictureProperties->setCurrentYAxisNumberFormat("0%");
+  struct Case {
+    long content;
+    const std::vector<double> *x, *y;
+  } cases[] = {{12, &gadCostCurveX, &gadCostCurveY},
+               {40, &gadCostCurveX, &gadCostCurveY},
+               {43, &gadCDFValues, &gadCDFFrequencies},
+               {44, &gadCDFValues, &gadCDFFrequencies},
+               {7, nullptr, nullptr},
+               {2, nullptr, nullptr}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.content);
+    query.shown.clear();
+    glPictureContent = c.content;
+    ClearClosingMarks();
+    frame->TheMainToolBar_ButtonClick("CostLineQueryTool");
+    EXPECT_TRUE(ClosingStepsRan());
+    if (!c.x) {
+      EXPECT_TRUE(query.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(query.shown.size(), 1u);
+    EXPECT_EQ(query.shown[0].x, *c.x);
+    EXPECT_EQ(query.shown[0].y, *c.y);
+    EXPECT_EQ(query.shown[0].xFormat, "0.0");
+    EXPECT_EQ(query.shown[0].yFormat, "0%");
+  }
+  analysis::SetCostLineQuery(nullptr);
+  EXPECT_TRUE(responder.prompts().empty());
+}
+
+TEST_F(MainFormTest, RestoreRedrawsTheUnzoomedPictureWithTheLegendAtTheTopLeft) {
+  frmMap &map = frame->Map();
+  map.GraphicsPictureBox->resize(200, 100);
+  map.GraphicsPictureBox->Scale(10, 90, 60, 40);
+  map.pbxColorLegend->move(50, 30);
+  for (bool gis : {false, true}) {
+    SCOPED_TRACE(gis);
+    gclsPictureProperties->setThePictureIsZoomed(true);
+    gclsPictureProperties->setShowingXY(true);
+    gclsPictureProperties->setShowingGIS(gis);
+    map.GISViewWasZoomed = true;
+    const long redraws = dispatcher.redraws;
+    ClearClosingMarks();
+    frame->TheMainToolBar_ButtonClick("RestoreTool");
+    EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());
+    EXPECT_EQ(map.GISViewWasZoomed, !gis);
+    EXPECT_EQ(map.pbxColorLegend->pos(), QPoint(0, 0));
+    EXPECT_EQ(dispatcher.redraws, redraws + 1);
+    EXPECT_TRUE(ClosingStepsRan());
+  }
+}
+
+TEST_F(MainFormTest, CopyPutsTheCanvasOnTheClipboardAndKeepsItsUserScale) {
+  frmMap &map = frame->Map();
+  forms::PictureBox &canvas = *map.GraphicsPictureBox;
+  // The first copy shows the plot window; the canvas then keeps its size.
+  frame->resize(1000, 700);
+  frame->show();
+  frame->TheMainToolBar_ButtonClick("CopyTool");
+  frame->MdiFrameOf(&map)->resize(500, 400);
+  QApplication::processEvents();
+  ASSERT_GT(canvas.width(), 4);
+  ASSERT_GT(canvas.height(), 4);
+  // A user scale with y growing upwards, as maps have it.
+  canvas.Scale(1000, 2500, 1800, 2050);
+  canvas.Cls();
+  canvas.Line(1000, 2500, 1400, 2275, 0x0000FF, forms::Canvas::BoxStyle::BoxFilled);
+  const double left = canvas.ScaleLeft(), top = canvas.ScaleTop();
+  const double width = canvas.ScaleWidth(), height = canvas.ScaleHeight();
+  forms::Clipboard::SetText("before");
+  ClearClosingMarks();
+  frame->TheMainToolBar_ButtonClick("CopyTool");
+  EXPECT_EQ(canvas.ScaleMode(), forms::vbUser);
+  EXPECT_EQ(canvas.ScaleLeft(), left);
+  EXPECT_EQ(canvas.ScaleTop(), top);
+  EXPECT_EQ(canvas.ScaleWidth(), width);
+  EXPECT_EQ(canvas.ScaleHeight(), height);
+  ASSERT_TRUE(forms::Clipboard::HasImage());
+  const QImage copied = forms::Clipboard::GetImage();
+  EXPECT_EQ(copied.size(), canvas.size());
+  // The drawn box fills the top-left quarter in red; the rest is the white canvas.
+  EXPECT_EQ(QColor(copied.pixel(1, 1)), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(copied.pixel(copied.width() - 2, copied.height() - 2)), QColor(255, 255, 255));
+  EXPECT_TRUE(ClosingStepsRan());
+}
+
+// Answers the "Printer Setup" dialog once it is shown.
+void AnswerPrinterSetup(bool ok) {
+  QTimer::singleShot(0, [ok] {
+    auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    (ok ? dialog->cmbOK : dialog->cmbCancel)->click();
+  });
+}
+
+TEST_F(MainFormTest, PrintDrawsOnThePrinterAfterOkAndReportsAFailureWithItsDescription) {
+  struct Case {
+    bool ok;
+    std::string error;
+    long prints;
+    bool ready;
+    QString message;
+  } cases[] = {
+      {true, "", 1, true, ""},
+      {false, "", 0, true, ""},
+      {true, "Printer out of paper", 1, false,
+       "An error (Printer out of paper) occurred while printing.  Terminating print job."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.error + (c.ok ? " ok" : " cancel"));
+    dispatcher.prints = 0;
+    dispatcher.printError = c.error;
+    responder.clear();
+    ClearClosingMarks();
+    AnswerPrinterSetup(c.ok);
+    frame->TheMainToolBar_ButtonClick("PrintTool");
+    EXPECT_EQ(dispatcher.prints, c.prints);
+    EXPECT_EQ(ClosingStepsRan(), c.ready);
+    EXPECT_EQ(responder.promptTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(vbrt::Err().Number, 0) << "the error is cleared";
+  }
+}
+
+TEST_F(MainFormTest, CloseRequestRunsExitAndIsRefusedWhenExitDoesNotComplete) {
+  for (bool completes : {false, true}) {
+    SCOPED_TRACE(completes);
+    int runs = 0;
+    frame->SetCompletingCommand("ExitMenu", [&] {
+      ++runs;
+      return completes;
+    });
+    QCloseEvent request;
+    QApplication::sendEvent(frame, &request);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(request.isAccepted(), completes);
+  }
+  // An Exit command that closes the window itself is not run a second time.
+  int runs = 0;
+  frame->SetCompletingCommand("ExitMenu", [&] {
+    ++runs;
+    frame->close();
+    return true;
+  });
+  frame->show();
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "main/ui/analysis/CostLineQuery.h"
+
+#include "main/ui/analysis/CostLineQueryStandIn.h"
+
+namespace analysis {
+
+namespace {
+CostLineQuery *gInstalled = nullptr;
+}
+
+CostLineQuery &CurrentCostLineQuery() {
+  static CostLineQueryStandIn standIn;
+  return gInstalled ? *gInstalled : standIn;
+}
+
+CostLineQuery *SetCostLineQuery(CostLineQuery *query) {
+  CostLineQuery *previous = &CurrentCostLineQuery();
+  gInstalled = query;
+  return previous;
+}
+
+} // namespace analysis

@@ -48,6 +48,21 @@ public:
         return report;
     return nullptr;
   }
+  // The name, folder and full working copy path of the current report; empty texts when
+  // no report is current.
+  std::string CurrentReportName() const {
+    const auto report = CurrentHTMLReport();
+    return report ? report->ReportName() : std::string();
+  }
+  std::string CurrentReportDirectory() const {
+    const auto report = CurrentHTMLReport();
+    return report ? report->ReportDirectory() : std::string();
+  }
+  std::string CurrentWorkingReportName() const {
+    const auto report = CurrentHTMLReport();
+    return report ? report->WorkingReportName() : std::string();
+  }
+  // Makes the report of that name the current one; an empty name leaves none current.
   void ChangeCurrentReport(const std::string &name) {
     for (const auto &report : mCol)
       report->setActive(report->ReportName() == name);

@@ -146,6 +146,14 @@ public:
   const std::shared_ptr<clsMARSSIMSampleDesign> &Item(const std::string &key) const { return mCol.Item(key); }
   bool Contains(const std::string &key) const { return mCol.Contains(key); }
   long Count() const { return mCol.Count(); }
+  // Designs whose parameters were locked: only those can take part in a MARSSIM data
+  // analysis.
+  long NumberOfLockedDesigns() const {
+    long n = 0;
+    for (const auto &design : mCol)
+      n += design->MARSSIMDesignWasLocked();
+    return n;
+  }
   // Locked designs still waiting for the MARSSIM data analysis set-up.
   long NumberOfLockedDesignReminders() const {
     long n = 0;

@@ -2,9 +2,14 @@
 // The modelling core's decisions that the step panel and the site step need before a
 // picture is made: which data points and blocks take part (site boundary, layers, polygon
 // levels) and which contaminants of a medium enter a pooled computation for the chosen
-// radionuclide and carcinogen groups.
+// radionuclide and carcinogen groups. It also works out the decision goal of the selected
+// analysis, and hands the statistics of the current data or estimates to the library's
+// univariate statistics window, which may add them to the current report.
+#include <string>
 #include <vector>
 
+struct CurrentAnalyteData;
+class colHTMLReports;
 class colLayer;
 class clsGridDefinition;
 class clsErrorReport;
@@ -25,6 +30,28 @@ public:
   virtual void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                                   const std::vector<std::vector<long>> &contaminantsOfMedium,
                                                   long &count, std::vector<long> &list) = 0;
+
+  // Sets the decision goal of the selected analysis and its description in the remedial
+  // design record and, with showGoal, shows the description; a cancel or a goal that is
+  // not available leaves an error number in the record.
+  virtual void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) = 0;
+  // The statistics of the included estimated blocks of the interpolated layers.
+  virtual void ReportModelValueStatistics(const std::vector<double> &blockValues,
+                                          const clsGridDefinition *grid, const colLayer *layers,
+                                          const std::vector<bool> &blockIncluded,
+                                          const std::string &contaminantName,
+                                          const colHTMLReports &reports) = 0;
+  // The statistics of each included contaminant of the medium (the members of a pooled
+  // entry) under the current data query, at the included sample locations; ok false when
+  // the analyst cancelled or nothing could be gathered.
+  virtual void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
+                                    const std::vector<bool> &contaminantIsIncluded,
+                                    const colHTMLReports &reports, bool &ok) = 0;
+  // The statistics of the samples whose include flag (1-based, like the samples) is set.
+  virtual void ReportSelectedDataStatistics(const CurrentAnalyteData &samples,
+                                            const std::vector<bool> &included,
+                                            const std::string &contaminantName,
+                                            const colHTMLReports &reports) = 0;
 };
 
 // The modelling core in use; never null.

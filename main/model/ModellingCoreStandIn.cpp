@@ -1,12 +1,14 @@
 #include "main/model/ModellingCoreStandIn.h"
 
 #include "main/core/clsErrorReport.h"
+#include "platform/forms/MsgBox.h"
 
 namespace model {
 
 namespace {
 // The error number a feature that is not built yet leaves in the error record.
 constexpr long kNotAvailableYet = 1;
+constexpr const char *kStatisticsNotAvailable = "Univariate statistics are not available yet.";
 } // namespace
 
 void ModellingCoreStandIn::ConfigureSpatialInclusions(long, const colLayer *, const clsGridDefinition *,
@@ -21,6 +23,30 @@ void ModellingCoreStandIn::SelectPooledContaminantsByRiskType(long, long, long,
                                                               long &count, std::vector<long> &list) {
   list.assign(1, 0);
   count = 0;
+}
+
+void ModellingCoreStandIn::DetermineDecisionGoal(clsErrorReport &errors, bool) {
+  const char *text = "Working out the decision goal is not available yet.";
+  errors.setErrorID(kNotAvailableYet);
+  errors.setErrorDescription(text);
+  forms::MsgBox(text, forms::vbInformation);
+}
+
+void ModellingCoreStandIn::ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *,
+                                                      const colLayer *, const std::vector<bool> &,
+                                                      const std::string &, const colHTMLReports &) {
+  forms::MsgBox(kStatisticsNotAvailable, forms::vbInformation);
+}
+
+void ModellingCoreStandIn::ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &,
+                                                const std::vector<bool> &, const colHTMLReports &, bool &ok) {
+  ok = false;
+  forms::MsgBox(kStatisticsNotAvailable, forms::vbInformation);
+}
+
+void ModellingCoreStandIn::ReportSelectedDataStatistics(const CurrentAnalyteData &, const std::vector<bool> &,
+                                                        const std::string &, const colHTMLReports &) {
+  forms::MsgBox(kStatisticsNotAvailable, forms::vbInformation);
 }
 
 } // namespace model

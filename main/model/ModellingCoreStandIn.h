@@ -1,7 +1,8 @@
 #pragma once
 // Default modelling core while inclusion and the risk grouping of contaminants are not
 // built: inclusion fails with a "not available yet" error, and no contaminant is taken
-// into a pooled computation.
+// into a pooled computation. The decision goal and the statistics windows tell the
+// analyst that they are not available yet; the goal leaves an error in the record.
 #include "main/model/ModellingCore.h"
 
 namespace model {
@@ -13,6 +14,14 @@ public:
   void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list) override;
+  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
+  void ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *, const colLayer *,
+                                  const std::vector<bool> &, const std::string &,
+                                  const colHTMLReports &) override;
+  void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const std::vector<bool> &,
+                            const colHTMLReports &, bool &ok) override;
+  void ReportSelectedDataStatistics(const CurrentAnalyteData &, const std::vector<bool> &,
+                                    const std::string &, const colHTMLReports &) override;
 };
 
 } // namespace model

@@ -70,8 +70,6 @@ public:
   void ShowCreationStartWindow();
   // The command state rules (none yet in this frame); counts its calls.
   void ControlMenuAndToolBarPropertiesOfMainForm() { ++commandStateRuns; }
-  // The Reports menu's report items (not in this frame yet); counts its calls.
-  void RefreshReportMenu() { ++reportMenuRefreshes; }
   // Chooses the current site boundaries for the project kind, goal, analysis and medium:
   // the analyst's own boundaries (the same object, so later edits show through), the
   // current result's data extent or the current MARSSIM design's boundaries; tells
@@ -133,7 +131,6 @@ public:
   double ToolBarTopTw() const;
 
   int commandStateRuns = 0;
-  int reportMenuRefreshes = 0;
   int polygonUnloads = 0;
   // The medium chosen before the last change of the data category list.
   long mvarOldMediaId = 0;
@@ -171,6 +168,56 @@ public:
   forms::FormsComboBox *LabelCombo;
   forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
+
+  // Statistics commands and the report menu
+  // The distribution views of the current picture: histogram and cumulative distribution.
+  void ShowHistogramMenu_Click();
+  void mnuShowCDF_Click();
+  // The two statistical tests of the current data, written into the current report.
+  void mnuSignTest_Click();
+  void mnuWilcoxonRankSumTest_Click();
+  // How many samples the sign test or the Wilcoxon rank sum test needs.
+  void mnuSignTestNumberOfSamples_Click();
+  void mnuWilcoxonRankNumberofSamples_Click();
+  // Turns a project with locked MARSSIM designs into a MARSSIM data analysis.
+  void mnuMARSSIMDataAnalysis_Click();
+  // The "StatisticsTool" key: the statistics of the current picture's estimates or data
+  // into the current report. It always completes.
+  bool StatisticsTool_Click();
+  // Enables the sample design step's computed numbers of samples (sign test, rank sum)
+  // for the designs that allow them while no canvas tool is at work.
+  void DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(long alSampleDesign,
+                                                                      bool abNoCanvasEventsOngoing);
+  // The Reports menu's commands; a report name item's command takes its index (1..).
+  void mnuChangeReport_Click();
+  void mnuSaveReport_Click();
+  void mnuSaveAllReports_Click();
+  void mnuPrintReport_Click();
+  void mnuShowReport_Click();
+  void mnuBringReportViewerToFront_Click();
+  void mnuReportName_Click(int index);
+  // Rebuilds the report names below the Reports menu's separator from the project's reports.
+  void RefreshReportMenu();
+  // Creates the report viewer when there is none and shows it.
+  void ShowTheReportViewer();
+  // Enables the report name items and checks only item alReportId.
+  void SetTheCheckPropertyOnReportNames(long alReportId);
+  // Whether the current report is among elements 1..alNumberOfModifiedReports of the list.
+  bool CurrentReportWasUpdatedByExternalDll(long alCurrentReportId, long alNumberOfModifiedReports,
+                                            const std::vector<long> &alModifiedReports) const;
+  // The human-health table's notice that it wrote into a report: the viewer reloads the
+  // report after every library call anyway.
+  void mhHumanHealthTable_KOVAHTMLReportWasUpdated(long) {}
+  // Whether a change of the setting would make the picture differ from what the report
+  // documents for it.
+  bool AChangeInAssumeLogNormalWouldAffectAutoDocumentation(long alPictureContent) const;
+  bool
+  ExperimentalVariographyOrCorrelationModelChangesWouldAffectAutoDocumentation(long alPictureContent) const;
+  bool InterpolationChangeWouldAffectAutoDocumetation(long alPictureContent) const;
+  // The report name items: their number with the hidden template (element 0), and element
+  // i; none while the menu has no place for them.
+  int ReportNameItemCount() const;
+  QAction *ReportNameItem(int index) const;
 
 private:
   frmTheMainForm();
@@ -230,4 +277,16 @@ private:
   bool mCloseRequestRunning = false;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
+
+  // Statistics commands and the report menu
+  // A menu item of the frame by its name; none when the frame has no such item.
+  QAction *NamedMenuItem(const char *name) const;
+  void SetShowReportCheck();
+  void SetSaveReportCaption(const QString &caption);
+  // Shows the current report (or none) in the report viewer.
+  void ShowCurrentReport();
+  void ShowThePlotWindowForStatistics();
+  // The report name items, made on first use below the report separator.
+  class ReportNameMenuItems *ReportNames() const;
+  mutable std::shared_ptr<ReportNameMenuItems> mReportNames;
 };

@@ -1,6 +1,11 @@
 #pragma once
 // Risk library services for tests: counts the scenario choices and MARSSIM data analyses
-// asked for.
+// asked for, records the tests, set-ups and refreshes in the order asked (with the report
+// each test was given) and runs a scripted MARSSIM set-up.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "main/analysis/RiskLibrary.h"
 
 class RiskLibraryFake : public analysis::RiskLibrary {
@@ -8,6 +13,27 @@ public:
   void ChooseRiskScenario(clsRiskParameters &) override { ++scenarioChoices; }
   void PerformMARSSIMDataAnalysis() override { ++marssimAnalyses; }
 
+  void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &) override {
+    calls.push_back("sign test");
+    reportsGiven.push_back(report);
+  }
+  void PerformWilcoxonRankSumTest(const clsHTMLReport *report) override {
+    calls.push_back("rank sum test");
+    reportsGiven.push_back(report);
+  }
+  void SetupMARSSIMDataAnalysis(bool &ok) override {
+    calls.push_back("MARSSIM set-up");
+    ok = marssimSetupSucceeds;
+    if (ok && onMarssimSetup)
+      onMarssimSetup();
+  }
+  void RefreshAnalysisState() override { calls.push_back("refresh"); }
+
   long scenarioChoices = 0;
   long marssimAnalyses = 0;
+  std::vector<std::string> calls;
+  std::vector<const clsHTMLReport *> reportsGiven;
+  bool marssimSetupSucceeds = true;
+  // What a successful set-up does to the project (sets the analysis up, writes tables).
+  std::function<void()> onMarssimSetup;
 };

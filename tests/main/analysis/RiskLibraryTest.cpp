@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/RiskLibraryStandIn.h"
+#include "main/core/clsErrorReport.h"
 #include "main/core/clsRiskParameters.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
@@ -20,6 +21,25 @@ TEST(RiskLibrary, StandInSaysEachServiceIsNotAvailableYet) {
   ASSERT_EQ(responder.promptTexts().size(), 2);
   for (const QString &text : responder.promptTexts())
     EXPECT_TRUE(text.contains("not available yet")) << text.toStdString();
+}
+
+TEST(RiskLibrary, StandInRunsNoTestAndNeverSetsUpTheMARSSIMDataAnalysis) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  analysis::RiskLibrary &library = analysis::CurrentRiskLibrary();
+  clsErrorReport errors;
+  library.PerformSignTestVersusDecisionCriterion(nullptr, errors);
+  EXPECT_NE(errors.ErrorID(), 0);
+  library.PerformWilcoxonRankSumTest(nullptr);
+  bool ok = true;
+  library.SetupMARSSIMDataAnalysis(ok);
+  EXPECT_FALSE(ok);
+  library.RefreshAnalysisState();
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList({"The sign test is not available yet.", "The Wilcoxon rank sum test is not available yet.",
+                   "The MARSSIM data analysis set-up is not available yet.",
+                   "Bringing the program up to date with the analysis types is not available yet."}));
 }
 
 TEST(RiskLibrary, InstalledLibraryServesUntilTheDefaultIsRestored) {

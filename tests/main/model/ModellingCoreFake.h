@@ -1,8 +1,13 @@
 #pragma once
 // A modelling core for tests: records the inclusion requests, and takes every contaminant
-// of the medium into a pooled computation.
+// of the medium into a pooled computation. The decision goal is the scripted one (or the
+// scripted error); the statistics reports are recorded in the order asked.
+#include <string>
 #include <vector>
 
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
 
 class ModellingCoreFake : public model::ModellingCore {
@@ -24,6 +29,44 @@ public:
     count = static_cast<long>(list.size()) - 1;
   }
 
+  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override {
+    decisionGoalRuns.push_back(showGoal);
+    if (goalErrorId != 0) {
+      errors.setErrorID(goalErrorId);
+      return;
+    }
+    if (auto &design = modGlobalVariables::gclsRemedialDesign) {
+      design->setTheDecisionGoal(goal);
+      design->setDecisionGoalDescription(goalDescription);
+    }
+  }
+  void ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *, const colLayer *,
+                                  const std::vector<bool> &, const std::string &contaminantName,
+                                  const colHTMLReports &) override {
+    reports.push_back({"model values", contaminantName, {}});
+  }
+  void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const std::vector<bool> &,
+                            const colHTMLReports &, bool &ok) override {
+    reports.push_back({"data", "", {}});
+    ok = true;
+  }
+  void ReportSelectedDataStatistics(const CurrentAnalyteData &, const std::vector<bool> &included,
+                                    const std::string &contaminantName, const colHTMLReports &) override {
+    reports.push_back({"selected data", contaminantName, included});
+  }
+
   long inclusionRuns = 0;
   long lastInclusionContent = 0;
+  // The decision goal: the show-goal flag of each request, and what it gives.
+  std::vector<bool> decisionGoalRuns;
+  long goalErrorId = 0;
+  double goal = 0;
+  std::string goalDescription;
+  // One entry per statistics report asked for.
+  struct Report {
+    std::string kind;
+    std::string contaminantName;
+    std::vector<bool> included;
+  };
+  std::vector<Report> reports;
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/model/ModellingCoreStandIn.h"
+#include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 
 namespace {
@@ -26,6 +29,29 @@ TEST(ModellingCore, StandInTakesNoContaminantIntoAPooledComputation) {
                                                                    list);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list, std::vector<long>{0});
+}
+
+TEST(ModellingCore, StandInDecisionGoalFailsAndSaysItIsNotAvailableYet) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  clsErrorReport errors;
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  EXPECT_NE(errors.ErrorID(), 0);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Working out the decision goal is not available yet."});
+}
+
+TEST(ModellingCore, StandInStatisticsWindowsSayTheyAreNotAvailableAndGatherNothing) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  model::ModellingCore &core = model::CurrentModellingCore();
+  const CurrentAnalyteData samples;
+  const colHTMLReports reports;
+  core.ReportModelValueStatistics({0, 1.5}, nullptr, nullptr, {false, true}, "Zinc", reports);
+  bool ok = true;
+  core.ReportDataStatistics(samples, clsMediaData(), {false, true}, reports, ok);
+  EXPECT_FALSE(ok);
+  core.ReportSelectedDataStatistics(samples, {false}, "Zinc", reports);
+  EXPECT_EQ(responder.promptTexts(), QStringList(3, "Univariate statistics are not available yet."));
 }
 
 TEST(ModellingCore, InstalledCoreServesUntilTheDefaultIsRestored) {

@@ -1,0 +1,60 @@
+#pragma once
+// The library's statistics of sample sets as the main program asks for them: how many
+// samples the sign test or the Wilcoxon rank sum test needs, the two tests themselves and
+// the univariate statistics of groups of samples. Each member shows the library's own
+// window; the result may be appended to the working copy of the current report, whose
+// folder and working copy name are passed (both empty when no report is current).
+#include <string>
+#include <vector>
+
+namespace dao {
+class Database;
+}
+
+class Statistics {
+public:
+  virtual ~Statistics() = default;
+
+  // The sign test sample size window for the analyte and decision criterion. When alpha,
+  // beta, criterion, standard deviation and LBGR are all 0 it starts from 0.05, 0.05, 1.0,
+  // 0.2 and 0.8. Gives back the values as the analyst left them and the sample size;
+  // ok is true only when the window was closed with OK.
+  virtual void ReturnSignTestSampleSizeForm(dao::Database &adbDataBase, double &adAlpha, double &adBeta,
+                                            const std::string &asAnalyte, double &adDecisionCriterion,
+                                            const std::string &asDecisionCriterionDescription,
+                                            double &adStandardDeviation, double &adLBGR,
+                                            double &adRatio_Delta_SD, bool abEmptyKOVAFile,
+                                            long alKOVAAnalysisType, long &alSignTestSampleSize,
+                                            const std::string &asHTMLReportDirectory,
+                                            const std::string &asHTMLReportName, bool &abOK) = 0;
+  // The same for the Wilcoxon rank sum test: the total number of samples and its split
+  // into the survey unit and the reference area.
+  virtual void ReturnWRSTestSampleSizeForm(
+      dao::Database &adbDataBase, double &adAlpha, double &adBeta, const std::string &asAnalyte,
+      double &adDecisionCriterion, const std::string &asDecisionCriterionDescription,
+      double &adStandardDeviation, double &adLBGR, bool abEmptyKOVAFile, long alKOVAAnalysisType,
+      long &alWRSTestSampleSize, long &alWRSTestSurveySampleSize, long &alWRSTestReferenceSampleSize,
+      const std::string &asHTMLReportDirectory, const std::string &asHTMLReportName, bool &abOK) = 0;
+  // The sign test of the values against the decision goal.
+  virtual void ShowSignTest_VersusDecisionCriterion(const std::string &asContaminantName,
+                                                    const std::string &asDecisionCriterionDescription,
+                                                    const std::vector<double> &adValues,
+                                                    double adDecisionGoal,
+                                                    const std::string &asHTMLReportDirectory,
+                                                    const std::string &asHTMLReportName) = 0;
+  // The Wilcoxon rank sum test of two data sets.
+  virtual void ShowWilcoxonRankSum(const std::string &asFirstName, const std::string &asSecondName,
+                                   const std::vector<double> &adFirstValues,
+                                   const std::vector<double> &adSecondValues,
+                                   const std::string &asHTMLReportDirectory,
+                                   const std::string &asHTMLReportName) = 0;
+  // The univariate statistics of groups of samples: group g is named names[g] and its
+  // records start at firstPositions[g] in the record arrays (all 1-based); a record is a
+  // detect when the absolute value of its flag is 1.
+  virtual void
+  ShowUnivariateStatistics(const std::vector<std::string> &asNames, const std::vector<long> &alFirstPositions,
+                           const std::vector<double> &adEastings, const std::vector<double> &adNorthings,
+                           const std::vector<double> &adDepths, const std::vector<double> &adValues,
+                           const std::vector<long> &alDetectFlags, const std::string &asHTMLReportDirectory,
+                           const std::string &asHTMLReportName) = 0;
+};

@@ -1,0 +1,52 @@
+#include "risklib/stats/StatisticsStandIn.h"
+
+#include <memory>
+
+#include "platform/forms/MsgBox.h"
+#include "risklib/common/ObjectFactory.h"
+
+namespace {
+void SayNotAvailableYet(const char *feature) {
+  forms::MsgBox(QString(feature) + " is not available yet.", forms::vbInformation);
+}
+} // namespace
+
+void StatisticsStandIn::ReturnSignTestSampleSizeForm(dao::Database &, double &, double &, const std::string &,
+                                                     double &, const std::string &, double &, double &,
+                                                     double &, bool, long, long &, const std::string &,
+                                                     const std::string &, bool &abOK) {
+  abOK = false;
+  SayNotAvailableYet("The sign test sample size");
+}
+
+void StatisticsStandIn::ReturnWRSTestSampleSizeForm(dao::Database &, double &, double &, const std::string &,
+                                                    double &, const std::string &, double &, double &, bool,
+                                                    long, long &, long &, long &, const std::string &,
+                                                    const std::string &, bool &abOK) {
+  abOK = false;
+  SayNotAvailableYet("The Wilcoxon rank sum sample size");
+}
+
+void StatisticsStandIn::ShowSignTest_VersusDecisionCriterion(const std::string &, const std::string &,
+                                                             const std::vector<double> &, double,
+                                                             const std::string &, const std::string &) {
+  SayNotAvailableYet("The sign test");
+}
+
+void StatisticsStandIn::ShowWilcoxonRankSum(const std::string &, const std::string &,
+                                            const std::vector<double> &, const std::vector<double> &,
+                                            const std::string &, const std::string &) {
+  SayNotAvailableYet("The Wilcoxon rank sum test");
+}
+
+void StatisticsStandIn::ShowUnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
+                                                 const std::vector<double> &, const std::vector<double> &,
+                                                 const std::vector<double> &, const std::vector<double> &,
+                                                 const std::vector<long> &, const std::string &,
+                                                 const std::string &) {
+  SayNotAvailableYet("The univariate statistics window");
+}
+
+template <> std::unique_ptr<Statistics> plova::MakeDefault<Statistics>() {
+  return std::make_unique<StatisticsStandIn>();
+}

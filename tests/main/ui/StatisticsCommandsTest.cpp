@@ -1,0 +1,510 @@
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/ObjectFactory.h"
+#include "tests/main/analysis/RiskLibraryFake.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/results/ReportServicesFake.h"
+#include "tests/main/ui/MainFormMenuTestSupport.h"
+#include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/risklib/stats/StatisticsFake.h"
+#include "tests/support/TestHome.h"
+
+using namespace modGlobalVariables;
+using mainformtest::Click;
+using mainformtest::MenuItem;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The modelling core and the analyses, writing what they are asked into the shared log.
+class LoggingModellingCore : public ModellingCoreFake {
+public:
+  explicit LoggingModellingCore(Log &sharedLog) : log(sharedLog) {}
+  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override {
+    log.push_back("decision goal");
+    ModellingCoreFake::DetermineDecisionGoal(errors, showGoal);
+  }
+  void ReportModelValueStatistics(const std::vector<double> &values, const clsGridDefinition *grid,
+                                  const colLayer *layers, const std::vector<bool> &included,
+                                  const std::string &name, const colHTMLReports &reports) override {
+    log.push_back("model value statistics");
+    ModellingCoreFake::ReportModelValueStatistics(values, grid, layers, included, name, reports);
+  }
+  void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
+                            const std::vector<bool> &included, const colHTMLReports &reports,
+                            bool &ok) override {
+    log.push_back("data statistics");
+    ModellingCoreFake::ReportDataStatistics(samples, media, included, reports, ok);
+  }
+  void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
+                                    const std::string &name, const colHTMLReports &reports) override {
+    log.push_back("selected data statistics");
+    ModellingCoreFake::ReportSelectedDataStatistics(samples, included, name, reports);
+  }
+  Log &log;
+};
+
+class LoggingRiskLibrary : public RiskLibraryFake {
+public:
+  explicit LoggingRiskLibrary(Log &sharedLog) : log(sharedLog) {}
+  void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override {
+    log.push_back("sign test");
+    RiskLibraryFake::PerformSignTestVersusDecisionCriterion(report, errors);
+  }
+  void PerformWilcoxonRankSumTest(const clsHTMLReport *report) override {
+    log.push_back("rank sum test");
+    RiskLibraryFake::PerformWilcoxonRankSumTest(report);
+  }
+  Log &log;
+};
+
+// A project with data of three contaminants, the General analysis selected, a current
+// report, and the library, modelling core, analyses, picture tests and report viewer of
+// the tests.
+class StatisticsCommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    paneltest::ResetStepPanelState();
+    log.clear();
+    responder.clear();
+    modellingCore.decisionGoalRuns.clear();
+    modellingCore.goalErrorId = 0;
+    modellingCore.reports.clear();
+    riskLibrary.calls.clear();
+    riskLibrary.reportsGiven.clear();
+    riskLibrary.marssimSetupSucceeds = true;
+    reportServices.viewerVisible = false;
+    answer = StatisticsFake::Answer();
+    sampleSizeCalls.clear();
+    statisticsMade = 0;
+    results::SetReportServices(&reportServices);
+    model::SetModellingCore(&modellingCore);
+    analysis::SetRiskLibrary(&riskLibrary);
+    plot::SetPictureDispatcher(&dispatcher);
+    gdbKOVAFile =
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd");
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glNumberOfContaminants = 3;
+    gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
+    for (long m = 1; m <= 11; ++m)
+      gasContaminantNames.push_back("All medium " + std::to_string(m));
+    glChemicalId = 1;
+    glNumberOfNewSamples = 25;
+    glPictureContent = 1;
+    glPictureContentBeforeDistribution = 0;
+    glSampleDesignID = 1;
+    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    auto report = std::make_shared<clsHTMLReport>();
+    report->setReportName("Site.htm");
+    report->setReportDirectory("/reports/");
+    gcolHTMLReports->Add(report);
+    gcolHTMLReports->ChangeCurrentReport("Site.htm");
+    modellingCore.goal = 12.5;
+    modellingCore.goalDescription = "Cleanup goal 12.5";
+    keptStatistics = plova::ObjectFactory<Statistics>::Install([this] {
+      auto made = std::make_unique<StatisticsFake>(log, sampleSizeCalls);
+      made->answer = answer;
+      ++statisticsMade;
+      return made;
+    });
+  }
+  void TearDown() override {
+    plova::ObjectFactory<Statistics>::Install(std::move(keptStatistics));
+    results::SetReportServices(nullptr);
+    model::SetModellingCore(nullptr);
+    analysis::SetRiskLibrary(nullptr);
+    plot::SetPictureDispatcher(nullptr);
+    gdbKOVAFile.reset();
+    gcolHTMLReports.reset();
+    gcolMARSSIMSampleDesigns.reset();
+    gclsMARSSIMSampleDesign.reset();
+    gcolStepForms.reset();
+    glKOVAFileType = 0;
+    glNumberOfNewSamples = 0;
+    glPictureContent = 0;
+    glPictureContentBeforeDistribution = 0;
+    paneltest::ResetStepPanelState();
+  }
+
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  Log log;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  ReportServicesFake reportServices{log};
+  LoggingModellingCore modellingCore{log};
+  LoggingRiskLibrary riskLibrary{log};
+  PictureDispatcherFake dispatcher;
+  PictureContentTestsFake pictureTests;
+  plova::ObjectFactory<Statistics>::Maker keptStatistics;
+  StatisticsFake::Answer answer;
+  std::vector<StatisticsFake::SampleSizeCall> sampleSizeCalls;
+  int statisticsMade = 0;
+};
+
+// ---------------------------------------------------------------- distribution views
+
+TEST_F(StatisticsCommandsTest, HistogramAndCDFOfTheGridMapAreTheDataViewsAndComeBackToIt) {
+  QAction *histogram = MenuItem(frame, "ShowHistogramMenu", true);
+  QAction *cdf = MenuItem(frame, "mnuShowCDF", true);
+  histogram->setChecked(false);
+  cdf->setChecked(false);
+  glPictureContent = 7;
+  struct Step {
+    const char *toggle;
+    long content;
+    bool histogramOn, cdfOn;
+  } steps[] = {
+      {"ShowHistogramMenu", 2, true, false}, {"mnuShowCDF", 43, false, true},
+      {"ShowHistogramMenu", 2, true, false}, {"ShowHistogramMenu", 7, false, false},
+      {"mnuShowCDF", 43, false, true},       {"mnuShowCDF", 7, false, false},
+  };
+  long redraws = 0;
+  for (const Step &step : steps) {
+    SCOPED_TRACE(testing::Message() << step.toggle << " to " << step.content);
+    const int commandStateRuns = frame.commandStateRuns;
+    Click(frame, step.toggle);
+    EXPECT_EQ(glPictureContent, step.content);
+    EXPECT_EQ(histogram->isChecked(), step.histogramOn);
+    EXPECT_EQ(cdf->isChecked(), step.cdfOn);
+    EXPECT_EQ(dispatcher.redraws, ++redraws);
+    EXPECT_EQ(frame.commandStateRuns, commandStateRuns + 1);
+  }
+  EXPECT_EQ(glPictureContentBeforeDistribution, 7);
+}
+
+TEST_F(StatisticsCommandsTest, ShowCDFOnTheHistogramWithoutADistributionLeavesPictureAndChecks) {
+  QAction *histogram = MenuItem(frame, "ShowHistogramMenu", true);
+  QAction *cdf = MenuItem(frame, "mnuShowCDF", true);
+  histogram->setChecked(false);
+  cdf->setChecked(false);
+  glPictureContent = 4;
+  glPictureContentBeforeDistribution = 9;
+  Click(frame, "mnuShowCDF");
+  Click(frame, "mnuShowCDF");
+  EXPECT_EQ(glPictureContent, 4);
+  EXPECT_EQ(glPictureContentBeforeDistribution, 9);
+  EXPECT_FALSE(cdf->isChecked());
+  EXPECT_FALSE(histogram->isChecked());
+  EXPECT_EQ(dispatcher.redraws, 0);
+}
+
+// ---------------------------------------------------------------- statistics into the report
+
+TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenReleaseAndReload) {
+  gCurrentAnalyte.sampleValues = {0, 1.0, 2.0, 3.0};
+  gCurrentAnalyte.dataIncluded = {false, true, false, true};
+  struct Case {
+    long content, contaminant;
+    const char *report;
+    std::vector<bool> included;
+  } cases[] = {
+      {8, 1, "model value statistics", {}},
+      {8, 5, "model value statistics", {}},
+      {1, 5, "data statistics", {}},
+      {36, 2, "selected data statistics", {true, true, true, true}},
+      {1, 2, "selected data statistics", {false, true, false, true}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "content " << c.content << ", contaminant " << c.contaminant);
+    glPictureContent = c.content;
+    glChemicalId = c.contaminant;
+    log.clear();
+    modellingCore.reports.clear();
+    EXPECT_TRUE(frame.RunCommand("StatisticsTool"));
+    EXPECT_EQ(log, (Log{"release report", c.report, "reload report"}));
+    ASSERT_EQ(modellingCore.reports.size(), 1u);
+    EXPECT_EQ(modellingCore.reports[0].included, c.included);
+    if (c.contaminant <= 3)
+      EXPECT_EQ(modellingCore.reports[0].contaminantName, gasContaminantNames[c.contaminant]);
+  }
+}
+
+TEST_F(StatisticsCommandsTest, TestsOfTheCurrentDataRunBetweenReleaseAndReloadWithTheCurrentReport) {
+  for (const char *command : {"mnuSignTest", "mnuWilcoxonRankSumTest"}) {
+    SCOPED_TRACE(command);
+    log.clear();
+    riskLibrary.reportsGiven.clear();
+    frame.RunCommand(command);
+    const std::string test = std::string(command) == "mnuSignTest" ? "sign test" : "rank sum test";
+    EXPECT_EQ(log, (Log{"release report", test, "reload report"}));
+    ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
+    EXPECT_EQ(riskLibrary.reportsGiven[0], gcolHTMLReports->CurrentHTMLReport().get());
+  }
+  gcolHTMLReports->ChangeCurrentReport("");
+  riskLibrary.reportsGiven.clear();
+  frame.RunCommand("mnuSignTest");
+  ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
+  EXPECT_EQ(riskLibrary.reportsGiven[0], nullptr);
+}
+
+// ---------------------------------------------------------------- number of samples
+
+TEST_F(StatisticsCommandsTest, SignTestSampleSizeIsTakenOnlyWhenTheWindowIsClosedWithOK) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    SetUp();
+    clsSignTestParameters &parameters = *gclsSampleDesignParameters->SignTestParameters();
+    parameters.setAlpha(0.05);
+    parameters.setBeta(0.05);
+    parameters.setStandardDeviation(0.8);
+    parameters.setLBGR(0);
+    answer.ok = ok;
+    answer.size = 40;
+    frame.RunCommand("mnuSignTestNumberOfSamples");
+    EXPECT_EQ(log, (Log{"decision goal", "release report", "sign test sample size", "reload report"}));
+    EXPECT_EQ(statisticsMade, 1);
+    ASSERT_EQ(sampleSizeCalls.size(), 1u);
+    const StatisticsFake::SampleSizeCall &call = sampleSizeCalls[0];
+    EXPECT_EQ(call.analyte, "Zinc");
+    EXPECT_EQ(call.criterion, 12.5);
+    EXPECT_EQ(call.criterionDescription, "General");
+    EXPECT_EQ(call.alpha, 0.05);
+    EXPECT_EQ(call.standardDeviation, 0.8);
+    EXPECT_FALSE(call.emptyFile);
+    EXPECT_EQ(call.analysisType, 1);
+    EXPECT_EQ(call.sampleSize, 25);
+    EXPECT_EQ(call.reportDirectory, "/reports/");
+    EXPECT_EQ(call.reportName, "/reports/tempSite.htm");
+    EXPECT_EQ(glNumberOfNewSamples, ok ? 40 : 25);
+    EXPECT_EQ(parameters.Alpha(), ok ? answer.alpha : 0.05);
+    EXPECT_EQ(parameters.Beta(), ok ? answer.beta : 0.05);
+    EXPECT_EQ(parameters.StandardDeviation(), ok ? answer.standardDeviation : 0.8);
+    EXPECT_EQ(parameters.LBGR(), ok ? answer.lbgr : 0.0);
+    EXPECT_EQ(gclsRemedialDesign->TheDecisionGoal(), 12.5)
+        << "the criterion the window gives back is dropped";
+    EXPECT_EQ(modellingCore.decisionGoalRuns, std::vector<bool>{true});
+    EXPECT_TRUE(responder.promptTexts().isEmpty());
+    TearDown();
+  }
+}
+
+TEST_F(StatisticsCommandsTest, RankSumSampleSizeKeepsTheNumberOfNewSamplesAndTakesParametersOnlyOnOK) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    SetUp();
+    clsWilcoxonRankSumParameters &parameters = *gclsSampleDesignParameters->WilcoxonRankSumParameters();
+    answer.ok = ok;
+    answer.size = 60;
+    answer.surveySize = 30;
+    answer.referenceSize = 30;
+    frame.RunCommand("mnuWilcoxonRankNumberofSamples");
+    EXPECT_EQ(log, (Log{"decision goal", "release report", "rank sum sample size", "reload report"}));
+    ASSERT_EQ(sampleSizeCalls.size(), 1u);
+    EXPECT_EQ(sampleSizeCalls[0].analyte, "Zinc");
+    EXPECT_EQ(sampleSizeCalls[0].criterion, 12.5);
+    EXPECT_EQ(glNumberOfNewSamples, 25);
+    EXPECT_EQ(parameters.Alpha(), ok ? answer.alpha : 0.05);
+    EXPECT_EQ(parameters.StandardDeviation(), ok ? answer.standardDeviation : 0.8);
+    EXPECT_EQ(parameters.LBGR(), ok ? answer.lbgr : 0.0);
+    EXPECT_EQ(gclsSampleDesignParameters->SignTestParameters()->Alpha(), 0.05);
+    TearDown();
+  }
+}
+
+TEST_F(StatisticsCommandsTest, ProjectWithoutMeasuredDataAsksForTheDefaultAnalyte) {
+  struct Case {
+    long kind;
+    bool hardData;
+    const char *analyte;
+    bool emptyFile;
+  } cases[] = {
+      {2, false, "Default", true},
+      {1, false, "Default", true},
+      {1, true, "Zinc", false},
+  };
+  for (const Case &c : cases) {
+    for (const char *command : {"mnuSignTestNumberOfSamples", "mnuWilcoxonRankNumberofSamples"}) {
+      SCOPED_TRACE(testing::Message() << command << " kind " << c.kind << " data " << c.hardData);
+      SetUp();
+      glKOVAFileType = c.kind;
+      gbKOVAFileHasHardData = c.hardData;
+      frame.RunCommand(command);
+      ASSERT_EQ(sampleSizeCalls.size(), 1u);
+      EXPECT_EQ(sampleSizeCalls[0].analyte, c.analyte);
+      EXPECT_EQ(sampleSizeCalls[0].emptyFile, c.emptyFile);
+      TearDown();
+    }
+  }
+}
+
+TEST_F(StatisticsCommandsTest, CancelledDecisionGoalStopsTheSampleSizeBeforeTheWindow) {
+  struct Case {
+    const char *command;
+    QStringList messages;
+  } cases[] = {
+      {"mnuSignTestNumberOfSamples", {"Process canceled."}},
+      {"mnuWilcoxonRankNumberofSamples", {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    SetUp();
+    modellingCore.goalErrorId = -1;
+    frame.RunCommand(c.command);
+    EXPECT_EQ(log, Log{"decision goal"});
+    EXPECT_EQ(statisticsMade, 0);
+    EXPECT_EQ(responder.promptTexts(), c.messages);
+    EXPECT_EQ(glNumberOfNewSamples, 25);
+    TearDown();
+    responder.clear();
+  }
+}
+
+// ---------------------------------------------------------------- MARSSIM data analysis
+
+class MARSSIMDataAnalysisTest : public StatisticsCommandsTest {
+protected:
+  void SetUp() override {
+    StatisticsCommandsTest::SetUp();
+    gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(true);
+    gclsSelectionState = std::make_shared<clsSelectionState>();
+    namespace gr = modGlobalizedRoutines;
+    const size_t entries = gasContaminantNames.size();
+    gr::gabContaminantMayBeIncluded.assign(entries, true);
+    gr::gabContaminantIsRegistered.assign(entries, true);
+    gr::galContaminantAnalysisIndex.assign(entries, 0);
+    gabContaminantIsIncluded.assign(entries, false);
+    galContaminantsPerMedium.assign(12, 0);
+    galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+    galContaminantsPerMedium[2] = 3;
+    galContaminantsOfMedium[2] = {0, 1, 2, 3, 5};
+    // The set-up of the analyses stores analysis 5 with its index table.
+    riskLibrary.onMarssimSetup = [] {
+      gclsAnalysisTypes->setSetup(5, true);
+      gdbKOVAFile->Execute("CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
+                           "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
+                           "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
+      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (1, -1, 'Zinc', 'cas1', 1)");
+      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (2, 0, 'Lead', 'cas2', 0)");
+      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (3, 0, 'Arsenic', 'cas3', 0)");
+    };
+  }
+  void TearDown() override {
+    gbShowOnlyRegisteredContaminants = false;
+    StatisticsCommandsTest::TearDown();
+  }
+  void AddDesign(bool locked) {
+    auto design = std::make_shared<clsMARSSIMSampleDesign>();
+    design->setMARSSIMDesignWasLocked(locked);
+    gcolMARSSIMSampleDesigns->Add(std::to_string(gcolMARSSIMSampleDesigns->Count() + 1), design);
+  }
+};
+
+TEST_F(MARSSIMDataAnalysisTest, WithoutALockedDesignOrSoilDataNothingIsSetUp) {
+  const QString noDesign =
+      "KOVA detected that a MARSSIM sample design was never created and locked. Therefore a MARSSIM data "
+      "analysis is not possible. To create a MARSSIM sample design, create a new empty KOVA file, setup your "
+      "MARSSIM design and lock the design parameters. You can then re-import your data and continue with "
+      "your "
+      "MARSSIM analysis.";
+  const QString noSoil =
+      "MARSSIM data analysis is intended only for soil data. You currently have no soil data available.";
+  struct Case {
+    bool lockedDesign, soil;
+    QString message;
+  } cases[] = {{false, true, noDesign}, {true, false, noSoil}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.message.left(20).toStdString());
+    SetUp();
+    AddDesign(false);
+    if (c.lockedDesign)
+      AddDesign(true);
+    gclsMediaData->setMediaIsAvailable(2, c.soil);
+    frame.RunCommand("mnuMARSSIMDataAnalysis");
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
+    EXPECT_TRUE(riskLibrary.calls.empty());
+    EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+    EXPECT_TRUE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
+    TearDown();
+    responder.clear();
+  }
+}
+
+TEST_F(MARSSIMDataAnalysisTest, FailedMatchingLeavesTheAnalysisAsItWas) {
+  AddDesign(true);
+  gclsMediaData->setMediaIsAvailable(2, true);
+  riskLibrary.marssimSetupSucceeds = false;
+  frame.RunCommand("mnuMARSSIMDataAnalysis");
+  EXPECT_EQ(riskLibrary.calls, std::vector<std::string>{"MARSSIM set-up"});
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_TRUE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
+}
+
+TEST_F(MARSSIMDataAnalysisTest, SuccessfulSetUpSelectsTheMARSSIMAnalysisAndItsFirstDataName) {
+  AddDesign(true);
+  gclsMediaData->setMediaIsAvailable(2, true);
+  gbShowOnlyRegisteredContaminants = true;
+  frame.RunCommand("mnuMARSSIMDataAnalysis");
+  EXPECT_EQ(riskLibrary.calls, (std::vector<std::string>{"MARSSIM set-up", "refresh"}));
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."});
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 5);
+  EXPECT_EQ(frame.cmbAnalysisType->currentText(), "MARSSIM Data Analysis");
+  EXPECT_FALSE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
+  ASSERT_GT(frame.AnalyteComboBox->count(), 0);
+  EXPECT_EQ(frame.AnalyteComboBox->currentIndex(), 0);
+  EXPECT_TRUE(frame.AnalyteComboBox->currentText().startsWith("Zinc"))
+      << frame.AnalyteComboBox->currentText().toStdString();
+}
+
+// ---------------------------------------------------------------- number-of-samples options
+
+TEST(NumberOfSamplesOptions, ComputedNumbersOnlyForTheSimpleAndMARSSIMGridsWhileNoCanvasToolIsAtWork) {
+  gcolStepForms = CreateRegisteredStepForms();
+  StepForm *design = gcolStepForms->Item(16);
+  ASSERT_NE(design, nullptr);
+  auto option = [design](int i) {
+    return design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i);
+  };
+  ASSERT_TRUE(option(0) && option(1) && option(2));
+  struct Case {
+    long kind;
+    bool noCanvasEvent;
+    bool computedEnabled, youPickSelected;
+  } cases[] = {
+      {7, true, true, false},    {8, true, true, false}, {19, true, true, false},  {26, true, true, false},
+      {26, false, false, false}, {1, true, false, true}, {1, false, false, false}, {5, true, false, true},
+  };
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "design " << c.kind << (c.noCanvasEvent ? "" : " with a canvas tool"));
+    option(1)->setChecked(true);
+    frame.DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(c.kind, c.noCanvasEvent);
+    EXPECT_EQ(option(1)->isEnabled(), c.computedEnabled);
+    EXPECT_EQ(option(2)->isEnabled(), c.computedEnabled);
+    EXPECT_EQ(option(0)->isChecked(), c.youPickSelected);
+    EXPECT_EQ(option(1)->isChecked(), !c.youPickSelected);
+  }
+  gcolStepForms.reset();
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The library's statistics for tests: the sample size windows give back scripted values,
+// sizes and OK, and every call is logged, in a log the test may share with other fakes. The
+// command releases its object, so what the sample size windows were given is kept in a
+// list of the test's.
+#include <string>
+#include <vector>
+
+#include "risklib/stats/Statistics.h"
+
+class StatisticsFake : public Statistics {
+public:
+  // What a sample size window was given.
+  struct SampleSizeCall {
+    std::string analyte, criterionDescription, reportDirectory, reportName;
+    double alpha = 0, beta = 0, criterion = 0, standardDeviation = 0, lbgr = 0;
+    bool emptyFile = false;
+    long analysisType = 0, sampleSize = 0;
+  };
+  // What the window gives back.
+  struct Answer {
+    bool ok = true;
+    double alpha = 0.1, beta = 0.2, standardDeviation = 1.5, lbgr = 0.4, criterion = 99;
+    long size = 0, surveySize = 0, referenceSize = 0;
+  };
+
+  StatisticsFake(std::vector<std::string> &sharedLog, std::vector<SampleSizeCall> &sampleSizeCalls)
+      : log(sharedLog), calls(sampleSizeCalls) {}
+
+  void ReturnSignTestSampleSizeForm(dao::Database &, double &alpha, double &beta, const std::string &analyte,
+                                    double &criterion, const std::string &description, double &sd,
+                                    double &lbgr, double &ratio, bool emptyFile, long analysisType,
+                                    long &size, const std::string &directory, const std::string &report,
+                                    bool &ok) override {
+    log.push_back("sign test sample size");
+    calls.push_back({analyte, description, directory, report, alpha, beta, criterion, sd, lbgr, emptyFile,
+                     analysisType, size});
+    Give(alpha, beta, criterion, sd, lbgr, ok);
+    ratio = 0.5;
+    size = answer.size;
+  }
+  void ReturnWRSTestSampleSizeForm(dao::Database &, double &alpha, double &beta, const std::string &analyte,
+                                   double &criterion, const std::string &description, double &sd,
+                                   double &lbgr, bool emptyFile, long analysisType, long &total, long &survey,
+                                   long &reference, const std::string &directory, const std::string &report,
+                                   bool &ok) override {
+    log.push_back("rank sum sample size");
+    calls.push_back({analyte, description, directory, report, alpha, beta, criterion, sd, lbgr, emptyFile,
+                     analysisType, total});
+    Give(alpha, beta, criterion, sd, lbgr, ok);
+    total = answer.size;
+    survey = answer.surveySize;
+    reference = answer.referenceSize;
+  }
+  void ShowSignTest_VersusDecisionCriterion(const std::string &, const std::string &,
+                                            const std::vector<double> &, double, const std::string &,
+                                            const std::string &) override {
+    log.push_back("sign test");
+  }
+  void ShowWilcoxonRankSum(const std::string &, const std::string &, const std::vector<double> &,
+                           const std::vector<double> &, const std::string &, const std::string &) override {
+    log.push_back("rank sum test");
+  }
+  void ShowUnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
+                                const std::vector<double> &, const std::vector<double> &,
+                                const std::vector<double> &, const std::vector<double> &,
+                                const std::vector<long> &, const std::string &,
+                                const std::string &) override {
+    log.push_back("univariate statistics");
+  }
+
+  std::vector<std::string> &log;
+  std::vector<SampleSizeCall> &calls;
+  Answer answer;
+
+private:
+  void Give(double &alpha, double &beta, double &criterion, double &sd, double &lbgr, bool &ok) const {
+    alpha = answer.alpha;
+    beta = answer.beta;
+    criterion = answer.criterion;
+    sd = answer.standardDeviation;
+    lbgr = answer.lbgr;
+    ok = answer.ok;
+  }
+};

@@ -11,6 +11,12 @@ public:
   virtual void InitiateMajorMappingFunctions(long pictureContent) = 0;
   // Draws the current picture anew on the plot window.
   virtual void MasterGraphControl() = 0;
+  // The width and height of the user scale of the map last drawn on the canvas; both 0
+  // while no map has been drawn (nothing draws maps until the renderers are built).
+  virtual void MapScaleSize(double &scaleWidth, double &scaleHeight) const {
+    scaleWidth = 0;
+    scaleHeight = 0;
+  }
 };
 
 // The dispatcher in use; never null.

@@ -4,6 +4,7 @@
 // information grid and the results gallery all read these one copy; a retrieval of another
 // contaminant's samples (the pooled checks do that) replaces them until the current
 // analyte's samples are retrieved again.
+#include <string>
 #include <vector>
 
 struct CurrentAnalyteData {
@@ -11,6 +12,9 @@ struct CurrentAnalyteData {
   std::vector<double> sampleValues{0.0};
   std::vector<double> sampleEastings{0.0}, sampleNorthings{0.0}, sampleDepths{0.0};
   std::vector<bool> dataIncluded{false};
+  // The text of the label field for each sample (empty without a label field); the label
+  // search looks for a sample by it.
+  std::vector<std::string> sampleLabels{std::string()};
   // The row id of each sample (below 1 for a sample without a row of its own) and the
   // value the picture plots for it.
   std::vector<long> sampleRecordIds{0};

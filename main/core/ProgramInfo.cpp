@@ -8,4 +8,10 @@ std::string VersionText() {
 std::string ProgramTitle() {
   return "KOVA";
 }
+std::string WebSiteAddress() {
+  return "https://kova.example.org/";
+}
+std::string ProblemReportAddress() {
+  return "https://kova.example.org/report-a-problem";
+}
 } // namespace kova

@@ -10,4 +10,7 @@ constexpr int kVersionRevision = 50;
 std::string VersionText();
 // The main window's caption without a project.
 std::string ProgramTitle();
+// The program's web site and its page for reporting a problem.
+std::string WebSiteAddress();
+std::string ProblemReportAddress();
 } // namespace kova

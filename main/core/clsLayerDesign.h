@@ -21,6 +21,13 @@ public:
   void setInterpolate(bool value) { mvarInterpolate = value; }
   const std::shared_ptr<clsPolygonLevel> &PolygonLevel() const { return mvarPolygonLevel; }
   void setPolygonLevel(std::shared_ptr<clsPolygonLevel> value) { mvarPolygonLevel = std::move(value); }
+  // Whether a depth lies in the layer: from its top inclusive to its bottom exclusive; a
+  // layer of no thickness holds exactly its one depth.
+  bool PointIsInTheLayer(double z) const {
+    if (mvarZMinimum == mvarZMaximum)
+      return z == mvarZMinimum;
+    return mvarZMinimum <= z && z < mvarZMaximum;
+  }
 
 private:
   double mvarZMinimum = 0;
@@ -46,6 +53,11 @@ public:
   auto end() const { return mCol.end(); }
   long CurrentLayerID() const { return mvarCurrentLayerID; }
   void setCurrentLayerID(long value) { mvarCurrentLayerID = value; }
+  // The layer keyed by the current layer number; none when no layer bears that number.
+  std::shared_ptr<clslayer> CurrentLayer() const {
+    const std::string key = std::to_string(mvarCurrentLayerID);
+    return mCol.Contains(key) ? mCol.Item(key) : nullptr;
+  }
   double VerticalMinimum() const { return Item("1")->ZMinimum(); }
   double VerticalMaximum() const { return Item(Count())->ZMaximum(); }
   // The site boundary the layers are cut to (shared with the program-wide boundary).

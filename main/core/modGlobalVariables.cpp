@@ -165,6 +165,8 @@ bool gbShowNumberOfPairs = false;
 bool gbShowZeroPaired = false;
 bool gbShowZeroValued = false;
 bool gbDeleteWorkingCopyOnRelease = true;
+bool gbShowPicturesIn3D = false;
+bool gbPolygonIsBeingEdited = false;
 std::vector<std::string> gasCustomDesignNames;
 std::string gsCustomDesignName;
 bool gbFillingDesignList = false;
@@ -468,6 +470,8 @@ void ReleaseGlobalObjects() {
   gbShowOnlyActivePolygons = true;
   gbShowOnlyRegisteredContaminants = true;
   gbUseDefault3DView = true;
+  gbShowPicturesIn3D = false;
+  gbPolygonIsBeingEdited = false;
   gbShowNumberOfPairs = true;
   gbShowZeroPaired = true;
   gbShowZeroValued = true;

@@ -252,6 +252,10 @@ extern bool gbAutoFitInProgress;
 extern bool gbPrintLayerWithSample;
 // Makes the step panel rebuild the analysis at its next refresh.
 extern bool gbRebuildAnalysis;
+// Pictures go to the 3D viewer; follows the check mark of "Show 3d View".
+extern bool gbShowPicturesIn3D;
+// Set by the plot window while the vertices of the selected polygon are shown.
+extern bool gbPolygonIsBeingEdited;
 
 // The table name of the MARSSIM rank-sum parameter record.
 inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";

@@ -29,8 +29,10 @@ void RetrieveCurrentAnalyteSamples(long contaminantNumber, kova::Feedback &feedb
   analyte.sampleNorthings = std::move(samples.Northings);
   analyte.sampleDepths = std::move(samples.Depths);
   analyte.sampleRecordIds = std::move(samples.RecordIds);
+  analyte.sampleLabels = std::move(samples.Labels);
   analyte.dataIncluded.assign(static_cast<std::size_t>(std::max(0L, count)) + 1, true);
   analyte.dataIncluded[0] = false;
+  glNumberOfData = std::max(0L, count);
   modGlobalizedRoutines::gbDataAre3D = spreadIn3D;
 }
 

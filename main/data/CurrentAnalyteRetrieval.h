@@ -10,9 +10,9 @@ namespace modDatabaseOperations {
 
 // Retrieves the samples of contaminant `contaminantNumber` under the current data query
 // (duplicates resolved) from the open project into modGlobalVariables::gCurrentAnalyte,
-// every sample included, and sets the 3D data flag from their spread in depth. Raises
-// error 91 when no project or no query is set up. The resolution of duplicate groups tells
-// its progress to the feedback.
+// with their labels, every sample included; sets their number (glNumberOfData) and the
+// 3D data flag from their spread in depth. Raises error 91 when no project or no query is
+// set up. The resolution of duplicate groups tells its progress to the feedback.
 void RetrieveCurrentAnalyteSamples(long contaminantNumber, kova::Feedback &feedback);
 
 } // namespace modDatabaseOperations

@@ -14,6 +14,12 @@ public:
   // Draws the current picture on the program's printer and sends the job; a failure is
   // raised as a run-time error with its description.
   virtual void MasterGraphControlOnThePrinter() = 0;
+  // The width and height of the user scale of the map last drawn on the canvas; both 0
+  // while no map has been drawn (nothing draws maps until the renderers are built).
+  virtual void MapScaleSize(double &scaleWidth, double &scaleHeight) const {
+    scaleWidth = 0;
+    scaleHeight = 0;
+  }
 };
 
 // The dispatcher in use; never null.

@@ -252,17 +252,8 @@ void frmStepEmptyFileExtents::refillPolygonAndLayerLists() {
 void frmStepEmptyFileExtents::refreshInclusion() {
   if (glKOVAFileType != 1)
     return;
-  long content = glPictureContent;
-  if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults && glChemicalId >= 1 &&
-      glChemicalId < static_cast<long>(gasContaminantNames.size()))
-    content = gcolResults->Item(gasContaminantNames[static_cast<size_t>(glChemicalId)])->ResultType();
-  const clsGridDefinition *grid = nullptr;
-  if (gcolGeospatialParameters)
-    grid = gcolGeospatialParameters->Item(std::to_string(glChemicalId))->GridDefinition().get();
   clsErrorReport errors;
-  clsMediaData media;
-  model::CurrentModellingCore().ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
-                                                           gclsMediaData ? *gclsMediaData : media);
+  modSharedPolygonFunctions::ConfigureInclusionsForCurrentPicture(errors);
 }
 
 void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {

@@ -112,9 +112,6 @@ public:
   // The analysis type list: "General" and every analysis that is set up, the selected one
   // chosen.
   void FillInTheAnalysisTypeComboBox();
-  // Removes the shapes of an unfinished polygon from the canvas (none are drawn in this
-  // frame yet); counts its calls.
-  void UnloadThePolygon() { ++polygonUnloads; }
   // Wires a command: choosing the menu item or pressing the tool bar button of this name
   // runs it. A later wiring of the same name replaces the earlier one.
   void SetCommand(const QString &name, std::function<void()> command);
@@ -131,7 +128,6 @@ public:
   double ToolBarTopTw() const;
 
   int commandStateRuns = 0;
-  int polygonUnloads = 0;
   // The medium chosen before the last change of the data category list.
   long mvarOldMediaId = 0;
 
@@ -218,6 +214,27 @@ public:
   // i; none while the menu has no place for them.
   int ReportNameItemCount() const;
   QAction *ReportNameItem(int index) const;
+  // Canvas, polygon and label commands; help, web pages and About
+  void SetCircleRadiusMenu_Click();
+  // Runs after "Show 3d View" has inverted its check mark.
+  void mnuViewMorvel_Click();
+  void mnuSearchLabels_Click();
+  void CopyPolygonMenu_Click();
+  void PastePolygonMenu_Click();
+  // Removes the drawing shapes of an unfinished polygon from the canvas.
+  void UnloadThePolygon();
+  // Prepares the canvas for polygon editing or leaves it; writes the last three flags.
+  void PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDrawingAPolygon, bool &abIAmEditingAPolygon,
+                       bool &abShiftingThePicture);
+  void InsertAVertexMenu_Click();
+  void LoadDXFMenu_Click();
+  void PictureFormat_Click() {}
+  void PictureOutput_Click() {}
+  void SetupPolygonalViewState();
+  void ContentsandIndexMenu_Click();
+  void mnuKOVAWebSite_Click();
+  void mnuReportAProblem_Click();
+  void AboutKOVAMenu_Click();
 
 private:
   frmTheMainForm();

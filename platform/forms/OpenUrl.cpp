@@ -32,6 +32,19 @@ bool OpenUrl(const QString &addressOrPath) {
   return opener ? opener(url) : QDesktopServices::openUrl(url);
 }
 
+bool IsWebAddress(const QString &address) {
+  const QUrl url(address.trimmed(), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}
+
+bool OpenWebAddress(const QString &address) {
+  if (!IsWebAddress(address))
+    return false;
+  return OpenUrl(QUrl(address.trimmed(), QUrl::StrictMode).toString());
+}
+
 void SetUrlOpener(std::function<bool(const QUrl &)> opener) {
   QMutexLocker lock(&gMutex);
   gOpener = std::move(opener);

@@ -9,6 +9,12 @@ namespace forms {
 
 // An address ("https://…", "mailto:…") or a local file path.
 bool OpenUrl(const QString &addressOrPath);
+// A web page for the desktop's browser: only an http or https address with a host is
+// handed over; anything else (a file: address, a local path, a program) is refused and
+// gives false, so an address read from settings can never start a local program.
+bool OpenWebAddress(const QString &address);
+// Whether a text is such an address.
+bool IsWebAddress(const QString &address);
 // The address a text stands for (a local file path becomes a file: address).
 QUrl UrlFor(const QString &addressOrPath);
 // Replaces the opener (an empty function restores the desktop's).

@@ -1,6 +1,161 @@
 #include "main/ui/plot/frmFindLabel.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "main/core/clsLayerDesign.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+const QString kNoLabelsPlotted = QStringLiteral("You currently have no labels plotted.");
+
+bool NoLabelsArePlotted() {
+  const auto &query = modGlobalVariables::gclsQueryParameters;
+  const std::string field = query ? query->LabelField() : std::string();
+  return field.empty() || field == "(None)";
+}
+
+// The number of samples the search may look at: never beyond the arrays it is given.
+long SearchableSampleCount(const CurrentAnalyteData &samples, long numberOfData) {
+  const auto available = std::min({samples.sampleLabels.size(), samples.sampleEastings.size(),
+                                   samples.sampleNorthings.size(), samples.sampleDepths.size()});
+  return std::clamp(numberOfData, 0L, static_cast<long>(available) - 1);
+}
+
+} // namespace
+
 frmFindLabel::frmFindLabel() {
   setObjectName("frmFindLabel");
   setWindowTitle("Current Label Search");
+  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto *layout = new QVBoxLayout(this);
+  cmbSearchString = new forms::FormsComboBox(this, forms::FormsComboBox::DropdownCombo);
+  cmbSearchString->setObjectName("cmbSearchString");
+  layout->addWidget(cmbSearchString);
+  auto *buttons = new QHBoxLayout();
+  Command1 = new QPushButton("Find", this);
+  Command1->setObjectName("Command1");
+  Command2 = new QPushButton("Clear ID Circle", this);
+  Command2->setObjectName("Command2");
+  Command2->setToolTip("Clears the circle used to identify the location of the found label.");
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  layout->addLayout(buttons);
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+void frmFindLabel::Command1_Click() {
+  using namespace modGlobalVariables;
+  bool found = false;
+  if (glKOVAFileType == 1) {
+    if (NoLabelsArePlotted()) {
+      forms::MsgBox(kNoLabelsPlotted);
+      return;
+    }
+    const QString text = cmbSearchString->currentText();
+    vbrt::IgnoreErrors([&] { RememberSearchText(text); });
+    double x = 0, y = 0;
+    long layerNumber = 0;
+    vbrt::IgnoreErrors([&] {
+      const CurrentAnalyteData &samples = gCurrentAnalyte;
+      FindTheLabel(samples.sampleLabels, text.toStdString(), glLabelSearchMarker, samples.sampleEastings,
+                   samples.sampleNorthings, samples.sampleDepths, gcolLayer.get(),
+                   SearchableSampleCount(samples, glNumberOfData), x, y, layerNumber, found);
+    });
+    if (found) {
+      vbrt::IgnoreErrors([&] { MarkFoundSample(x, y, layerNumber); });
+    } else {
+      forms::MsgBox("Couldn't find " + text);
+      vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().Map().shpFindLabelCircle->hide(); });
+    }
+  }
+  Command2->setEnabled(found);
+}
+
+void frmFindLabel::Command2_Click() {
+  frmTheMainForm::DefaultInstance().Map().shpFindLabelCircle->hide();
+  Command2->setEnabled(false);
+}
+
+void frmFindLabel::RememberSearchText(const QString &text) {
+  for (int i = 0; i < cmbSearchString->count(); ++i)
+    if (cmbSearchString->itemText(i) == text)
+      return;
+  cmbSearchString->AddItem(text);
+}
+
+void frmFindLabel::MarkFoundSample(double x, double y, long layerNumber) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  const auto &layers = modGlobalVariables::gcolLayer;
+  // A sample in none of the current layers (layer number 0) leaves the layer as it is:
+  // choosing no entry of the layer list would make a layer that does not exist current.
+  if (layers && layerNumber >= 1 && layerNumber != layers->CurrentLayerID())
+    frame.cmbLayers->SetListIndex(static_cast<int>(layerNumber - 1));
+  frmMap &map = frame.Map();
+  QRectF &box = map.FindLabelCircleBox;
+  box.moveLeft(x - box.width() / 2);
+  box.moveTop(y + box.height() / 2);
+  map.shpFindLabelCircle->show();
+}
+
+void frmFindLabel::FindTheLabel(const std::vector<std::string> &asLabels, const std::string &asString,
+                                long &alLastMarker, const std::vector<double> &adX,
+                                const std::vector<double> &adY, const std::vector<double> &adZ,
+                                const colLayer *acolCurrentLayers, long alNumberOfData, double &adXLocation,
+                                double &adYLocation, long &alLayerZOrder, bool &abFoundIt) {
+  abFoundIt = false;
+  long comparisons = 0;
+  if (alNumberOfData < alLastMarker + 1)
+    alLastMarker = 0;
+  SearchLabels(alLastMarker + 1, alNumberOfData, asString, asLabels, alLastMarker, comparisons,
+               acolCurrentLayers, adX, adY, adZ, adXLocation, adYLocation, alLayerZOrder, abFoundIt);
+  if (!abFoundIt && comparisons < alNumberOfData)
+    SearchLabels(1, alNumberOfData - comparisons, asString, asLabels, alLastMarker, comparisons,
+                 acolCurrentLayers, adX, adY, adZ, adXLocation, adYLocation, alLayerZOrder, abFoundIt);
+}
+
+void frmFindLabel::SearchLabels(long alStart, long alEnd, const std::string &asString,
+                                const std::vector<std::string> &asLabels, long &alMarker,
+                                long &alNumberOfComparisons, const colLayer *acolCurrentLayers,
+                                const std::vector<double> &adX, const std::vector<double> &adY,
+                                const std::vector<double> &adZ, double &adXLocation, double &adYLocation,
+                                long &alLayerZOrder, bool &abFoundIt) {
+  abFoundIt = false;
+  alMarker = alStart;
+  for (long i = alStart; i <= alEnd; ++i) {
+    alMarker = i;
+    ++alNumberOfComparisons;
+    const auto at = static_cast<std::size_t>(i);
+    if (asLabels.at(at) != asString)
+      continue;
+    adXLocation = adX.at(at);
+    adYLocation = adY.at(at);
+    if (acolCurrentLayers)
+      for (const auto &layer : *acolCurrentLayers)
+        if (layer->PointIsInTheLayer(adZ.at(at)))
+          alLayerZOrder = layer->Order();
+    abFoundIt = true;
+    return;
+  }
+}
+
+void frmFindLabel::closeEvent(QCloseEvent *event) {
+  event->ignore();
+  hide();
+}
+
+void frmFindLabel::paintEvent(QPaintEvent *event) {
+  if (frmTheMainForm::IsLoaded())
+    Command2->setEnabled(!frmTheMainForm::DefaultInstance().Map().shpFindLabelCircle->isHidden());
+  QWidget::paintEvent(event);
 }

@@ -50,6 +50,20 @@ frmMap::frmMap() {
   Line1[0]->hide();
   shpCircle = Named<QWidget>(GraphicsPictureBox, "shpCircle");
   shpCircle->hide();
+  VertexCircle.push_back(Named<QWidget>(GraphicsPictureBox, "VertexCircle_0"));
+  VertexCircle[0]->hide();
+  XShiftLine = Named<QWidget>(GraphicsPictureBox, "XShiftLine");
+  YShiftLine = Named<QWidget>(GraphicsPictureBox, "YShiftLine");
+  TraceLine = Named<QWidget>(GraphicsPictureBox, "TraceLine");
+  for (QWidget *band : {XShiftLine, YShiftLine, TraceLine})
+    band->hide();
+}
+
+void frmMap::RemoveVertexMarkers() {
+  while (VertexCircle.size() > 1) {
+    delete VertexCircle.back();
+    VertexCircle.pop_back();
+  }
 }
 
 void frmMap::RemoveTemporaryShapeSegments() {

@@ -4,6 +4,7 @@
 // the colour legend box, the cost lines and the rubber-band lines of the canvas tools.
 #include <QLabel>
 #include <QPushButton>
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -53,4 +54,16 @@ public:
   QWidget *shpCircle = nullptr;
   // Removes the temporary segments but the template and hides the ellipse outline.
   void RemoveTemporaryShapeSegments();
+
+  // Where the label search's circle stands, in the canvas's user units (left, top, width,
+  // height), while the canvas has no user scale of its own.
+  QRectF FindLabelCircleBox;
+  // Vertex markers of the selected polygon (element 0 is the hidden template).
+  std::vector<QWidget *> VertexCircle;
+  // Removes the vertex markers but the template.
+  void RemoveVertexMarkers();
+  // Rubber bands of the picture shift tool and of the measuring and drawing tools.
+  QWidget *XShiftLine = nullptr;
+  QWidget *YShiftLine = nullptr;
+  QWidget *TraceLine = nullptr;
 };

@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
+#include "main/core/clsResult.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modSharedPolygonFunctions {
 
@@ -32,6 +38,26 @@ std::string JoinDesignNames(const std::vector<std::string> &names) {
 }
 
 } // namespace
+
+void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
+  using namespace modGlobalVariables;
+  long content = glPictureContent;
+  const clsGridDefinition *grid = nullptr;
+  try {
+    if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults && glChemicalId >= 1 &&
+        glChemicalId < static_cast<long>(gasContaminantNames.size()))
+      content = gcolResults->Item(gasContaminantNames[static_cast<size_t>(glChemicalId)])->ResultType();
+    if (gcolGeospatialParameters)
+      grid = gcolGeospatialParameters->Item(std::to_string(glChemicalId))->GridDefinition().get();
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorID(error.Number());
+    errors.setErrorDescription(error.Description());
+    return;
+  }
+  clsMediaData media;
+  model::CurrentModellingCore().ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
+                                                           gclsMediaData ? *gclsMediaData : media);
+}
 
 void FillPolygonListBox(const clsPolygonLevel *level, QListWidget &list, bool onlyIncluded) {
   list.clear();

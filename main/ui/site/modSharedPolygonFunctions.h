@@ -8,8 +8,14 @@ class clsPolygonLevel;
 class colPolygonLevels;
 class colLayerDesigns;
 class colLayer;
+class clsErrorReport;
 
 namespace modSharedPolygonFunctions {
+
+// Recomputes which data points and grid blocks the current picture includes after the
+// polygons changed: for a stored result shown from the results gallery the stored result's
+// picture content counts, otherwise the current one. A failure is left in `errors`.
+void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors);
 
 // Clears the list and adds the names of the level's shapes in alphabetical order (letter
 // case ignored, then byte order); with onlyIncluded only the shapes not excluded.

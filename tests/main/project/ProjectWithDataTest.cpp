@@ -227,6 +227,8 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   const CurrentAnalyteData &analyte = gCurrentAnalyte;
   EXPECT_EQ(analyte.sampleValues, (std::vector<double>{0, 1}));
   EXPECT_EQ(analyte.sampleEastings, (std::vector<double>{0, 2}));
+  EXPECT_EQ(analyte.sampleLabels.size(), 2u);
+  EXPECT_EQ(glNumberOfData, 1);
   EXPECT_TRUE(responder.promptTexts().filter("No data was found").isEmpty());
 
   ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());

@@ -482,7 +482,11 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   glNumberOfSamplesMethod = 2;
   gbSimulatedSampling = false;
   modGlobalizedRoutines::gbProjectIsLoading = true;
-  const int polygonUnloads = frame->polygonUnloads;
+  // Shapes of an unfinished polygon on the canvas, which the refill removes.
+  frmMap &map = frame->Map();
+  map.Line1[0]->show();
+  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
+  map.shpCircle->show();
   // The load read the stored site boundary into the analyst's own boundary, which the
   // current boundaries and the data extent share.
   auto stored = std::make_shared<clsDataSpatialExtent>();
@@ -523,7 +527,9 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
   EXPECT_EQ(gclsSiteBoundaries, stored);
   EXPECT_TRUE(gbUserBoundariesAreDefined);
-  EXPECT_GT(frame->polygonUnloads, polygonUnloads);
+  EXPECT_EQ(map.Line1.size(), 1u);
+  EXPECT_TRUE(map.Line1[0]->isHidden());
+  EXPECT_TRUE(map.shpCircle->isHidden());
   EXPECT_TRUE(gclsPictureProperties->ShowingXY());
   EXPECT_FALSE(gclsPictureProperties->ShowingXZ());
   EXPECT_GT(panel.cmbInterviewComboBox->count(), 0);

@@ -138,3 +138,39 @@ TEST(FileChoosers, PatternsFoldersAndErrors) {
   EXPECT_FALSE(drives.Drive().isEmpty());
   EXPECT_EQ(ErrorNumberOf([&] { drives.SetDrive("Z:"); }), 68);
 }
+
+TEST(OpenUrl, OnlyHttpAndHttpsAddressesOpenAsWebPages) {
+  QList<QUrl> opened;
+  SetUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  struct Case {
+    const char *address;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://example.org/report?id=1", true},
+      {"http://example.org", true},
+      {"  https://example.org/padded  ", true},
+      {"HTTPS://example.org/path", true},
+      {"file:///usr/bin/xterm", false},
+      {"file:/etc/passwd", false},
+      {"/usr/bin/xterm", false},
+      {"C:\\Windows\\notepad.exe", false},
+      {"example.org", false},
+      {"ftp://example.org/file", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@example.org", false},
+      {"https://", false},
+      {"", false},
+  };
+  for (const Case &c : cases) {
+    opened.clear();
+    EXPECT_EQ(OpenWebAddress(c.address), c.opens) << c.address;
+    EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.address;
+    if (c.opens && !opened.isEmpty())
+      EXPECT_TRUE(opened[0].scheme() == "http" || opened[0].scheme() == "https") << c.address;
+  }
+  SetUrlOpener({});
+}

@@ -1,0 +1,310 @@
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmDataPlotRadius.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmFindLabel.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+const QString kNoLevel = "You can't paste your polygon here because you don't currently have a polygon level "
+                         "assigned to this vertical "
+                         "layer. It is unclear which polygon level you want to associate the newly pasted "
+                         "polygon with. Please select or "
+                         "create a new polygon level before pasting.";
+
+// A dispatcher whose map has a known user scale, and that can fail its redraw.
+class MapDispatcher : public PictureDispatcherFake {
+public:
+  void MapScaleSize(double &width, double &height) const override {
+    width = scaleWidth;
+    height = scaleHeight;
+  }
+  void MasterGraphControl() override {
+    PictureDispatcherFake::MasterGraphControl();
+    if (failRedraw)
+      vbrt::Raise(5, "The redraw failed.");
+  }
+  double scaleWidth = 200;
+  double scaleHeight = 80;
+  bool failRedraw = false;
+};
+
+std::shared_ptr<clsPolygonStructure> Square(const std::string &name) {
+  auto shape = std::make_shared<clsPolygonStructure>();
+  shape->setName(name);
+  shape->setStyle(1);
+  shape->SetNumberOfLinesUpFront(4);
+  const double corners[5][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  for (long i = 1; i <= 4; ++i) {
+    shape->setFirstX(i, corners[i - 1][0]);
+    shape->setFirstY(i, corners[i - 1][1]);
+    shape->setSecondX(i, corners[i][0]);
+    shape->setSecondY(i, corners[i][1]);
+  }
+  return shape;
+}
+
+class CanvasCommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CreateGlobalObjects();
+    level = std::make_shared<clsPolygonLevel>();
+    level->setName("Ponds");
+    level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(Square("X"));
+    auto layer = std::make_shared<clslayer>();
+    layer->setOrder(1);
+    layer->setZMaximum(5);
+    layer->setPolygonLevel(level);
+    gcolLayer = std::make_shared<colLayer>();
+    gcolLayer->AddExistingLayer(layer);
+    gcolLayer->setCurrentLayerID(1);
+    gclsCurrentPolygon = level->CollectionOfPolygonsAtThisLevel()->Item("X");
+    glPictureContent = 8;
+    glChemicalId = 1;
+    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
+    gbShowOnlyActivePolygons = false;
+    plot::SetPictureDispatcher(&dispatcher);
+    model::SetModellingCore(&core);
+  }
+  void TearDown() override {
+    plot::SetPictureDispatcher(nullptr);
+    model::SetModellingCore(nullptr);
+    frame.mnuViewMorvel->setChecked(false);
+    gbShowPicturesIn3D = false;
+  }
+  QStringList SiteStepPolygonNames() const {
+    QStringList names;
+    auto *list = gcolStepForms->Item("23")->ctlAs<QListWidget>("lstPolygonsOnThisLayer");
+    for (int i = 0; i < list->count(); ++i)
+      names << list->item(i)->text();
+    return names;
+  }
+
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  MapDispatcher dispatcher;
+  ModellingCoreFake core;
+  std::shared_ptr<clsPolygonLevel> level;
+};
+
+TEST_F(CanvasCommandsTest, CopyTakesACloneOfTheSelectedPolygonAndKeepsItWithoutASelection) {
+  frame.CopyPolygonMenu_Click();
+  ASSERT_TRUE(gclsCopiedPolygon);
+  EXPECT_NE(gclsCopiedPolygon, gclsCurrentPolygon);
+  EXPECT_EQ(gclsCopiedPolygon->Name(), "X");
+  EXPECT_EQ(gclsCopiedPolygon->SecondX(1), 10);
+  const auto copy = gclsCopiedPolygon;
+  gclsCurrentPolygon.reset();
+  frame.CopyPolygonMenu_Click();
+  EXPECT_EQ(gclsCopiedPolygon, copy);
+}
+
+TEST_F(CanvasCommandsTest, TwoPastesOfOneCopyAddRenamedPolygonsEachShiftedAFurtherFivePercent) {
+  frame.CopyPolygonMenu_Click();
+  frame.PastePolygonMenu_Click();
+  frame.PastePolygonMenu_Click();
+  const auto &shapes = *level->CollectionOfPolygonsAtThisLevel();
+  ASSERT_EQ(shapes.Count(), 3);
+  EXPECT_EQ(shapes.Item(2)->Name(), "X 1");
+  EXPECT_EQ(shapes.Item(3)->Name(), "X 1 1");
+  // 5 % of a map 200 wide and 80 high: 10 across and 4 up per paste, both ends of every side.
+  for (long k = 1; k <= 2; ++k) {
+    const auto &pasted = shapes.Item(k + 1);
+    SCOPED_TRACE(pasted->Name());
+    for (long i = 1; i <= 4; ++i) {
+      EXPECT_DOUBLE_EQ(pasted->FirstX(i), shapes.Item(1)->FirstX(i) + 10.0 * k);
+      EXPECT_DOUBLE_EQ(pasted->SecondX(i), shapes.Item(1)->SecondX(i) + 10.0 * k);
+      EXPECT_DOUBLE_EQ(pasted->FirstY(i), shapes.Item(1)->FirstY(i) + 4.0 * k);
+      EXPECT_DOUBLE_EQ(pasted->SecondY(i), shapes.Item(1)->SecondY(i) + 4.0 * k);
+    }
+  }
+  // The kept copy is a separate object from every pasted one.
+  EXPECT_NE(gclsCopiedPolygon, shapes.Item(2));
+  EXPECT_NE(gclsCopiedPolygon, shapes.Item(3));
+  EXPECT_EQ(SiteStepPolygonNames(), (QStringList{"X", "X 1", "X 1 1"}));
+  EXPECT_EQ(core.inclusionRuns, 2);
+  EXPECT_EQ(core.lastInclusionContent, 8);
+  EXPECT_EQ(dispatcher.redraws, 2);
+  EXPECT_TRUE(responder.prompts().empty());
+}
+
+TEST_F(CanvasCommandsTest, PastingAnEllipseMovesOnlyItsCentre) {
+  auto ellipse = std::make_shared<clsPolygonStructure>();
+  ellipse->setName("E");
+  ellipse->setStyle(2);
+  ellipse->SetNumberOfLinesUpFront(1);
+  ellipse->setFirstX(1, 50);
+  ellipse->setFirstY(1, 60);
+  ellipse->setSecondX(1, 8);
+  ellipse->setSecondY(1, 6);
+  gclsCopiedPolygon = ellipse;
+  frame.PastePolygonMenu_Click();
+  const auto &pasted = level->CollectionOfPolygonsAtThisLevel()->Item("E");
+  EXPECT_DOUBLE_EQ(pasted->FirstX(1), 60);
+  EXPECT_DOUBLE_EQ(pasted->FirstY(1), 64);
+  EXPECT_DOUBLE_EQ(pasted->SecondX(1), 8);
+  EXPECT_DOUBLE_EQ(pasted->SecondY(1), 6);
+}
+
+TEST_F(CanvasCommandsTest, PastingOnALayerWithoutPolygonLevelSaysSoAndChangesNothing) {
+  frame.CopyPolygonMenu_Click();
+  const auto copy = gclsCopiedPolygon;
+  gcolLayer->CurrentLayer()->setPolygonLevel(nullptr);
+  frame.PastePolygonMenu_Click();
+  EXPECT_EQ(responder.promptTexts(), QStringList{kNoLevel});
+  EXPECT_EQ(gclsCopiedPolygon, copy);
+  EXPECT_EQ(gclsCopiedPolygon->FirstX(2), 10);
+  EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 1);
+  EXPECT_EQ(dispatcher.redraws, 0);
+}
+
+TEST_F(CanvasCommandsTest, PastingOnTheContentWithoutInclusionsSkipsTheirRecomputation) {
+  glPictureContent = 11;
+  frame.CopyPolygonMenu_Click();
+  frame.PastePolygonMenu_Click();
+  EXPECT_EQ(core.inclusionRuns, 0);
+  EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
+  EXPECT_EQ(dispatcher.redraws, 1);
+}
+
+TEST_F(CanvasCommandsTest, AFailedInclusionIsToldWhileThePastedPolygonStays) {
+  glChemicalId = 7; // no estimation settings under this number
+  frame.CopyPolygonMenu_Click();
+  frame.PastePolygonMenu_Click();
+  EXPECT_EQ(responder.prompts().size(), 1u);
+  EXPECT_EQ(core.inclusionRuns, 0);
+  EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
+  EXPECT_EQ(dispatcher.redraws, 1);
+}
+
+TEST_F(CanvasCommandsTest, PastingLetsGoOfTheEditedPolygonsMarks) {
+  frmMap &map = frame.Map();
+  map.VertexCircle.push_back(new QWidget(map.GraphicsPictureBox));
+  map.shpCircle->show();
+  gbPolygonIsBeingEdited = true;
+  frame.CopyPolygonMenu_Click();
+  frame.PastePolygonMenu_Click();
+  EXPECT_EQ(map.VertexCircle.size(), 1u);
+  EXPECT_TRUE(map.shpCircle->isHidden());
+  EXPECT_FALSE(gbPolygonIsBeingEdited);
+}
+
+TEST_F(CanvasCommandsTest, UnloadingThePolygonRemovesItsDrawingShapes) {
+  frmMap &map = frame.Map();
+  map.Line1[0]->show();
+  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
+  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
+  map.shpCircle->show();
+  frame.UnloadThePolygon();
+  EXPECT_EQ(map.Line1.size(), 1u);
+  EXPECT_TRUE(map.Line1[0]->isHidden());
+  EXPECT_TRUE(map.shpCircle->isHidden());
+}
+
+// Choosing the checkable menu item: it inverts its check mark, then runs its command.
+void ChooseThreeDView(frmTheMainForm &frame) {
+  frame.mnuViewMorvel->setChecked(!frame.mnuViewMorvel->isChecked());
+  frame.RunCommand("mnuViewMorvel");
+}
+
+TEST_F(CanvasCommandsTest, ThreeDViewFollowsItsCheckMarkAndRedraws) {
+  ChooseThreeDView(frame);
+  EXPECT_TRUE(frame.mnuViewMorvel->isChecked());
+  EXPECT_TRUE(gbShowPicturesIn3D);
+  EXPECT_EQ(dispatcher.redraws, 1);
+  // Switching off while the redraw fails still leaves the 2D view in force, silently.
+  dispatcher.failRedraw = true;
+  ChooseThreeDView(frame);
+  EXPECT_FALSE(frame.mnuViewMorvel->isChecked());
+  EXPECT_FALSE(gbShowPicturesIn3D);
+  EXPECT_EQ(dispatcher.redraws, 2);
+  EXPECT_TRUE(responder.prompts().empty());
+}
+
+TEST_F(CanvasCommandsTest, CircleRadiusShowsTheDialogThenRedraws) {
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<frmDataPlotRadius *>(QApplication::activeModalWidget());
+    shown = dialog != nullptr;
+    if (dialog) {
+      EXPECT_EQ(dispatcher.redraws, 0);
+      dialog->reject();
+    }
+  });
+  frame.SetCircleRadiusMenu_Click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(dispatcher.redraws, 1);
+}
+
+TEST_F(CanvasCommandsTest, SearchLabelsNeedsPlottedLabels) {
+  for (const char *field : {"", "(None)"}) {
+    responder.clear();
+    gclsQueryParameters->setLabelField(field);
+    if (gfrmFindLabel)
+      gfrmFindLabel->hide();
+    frame.mnuSearchLabels_Click();
+    EXPECT_EQ(responder.promptTexts(), QStringList{"You currently have no labels plotted."}) << field;
+    EXPECT_TRUE(!gfrmFindLabel || gfrmFindLabel->isHidden()) << field;
+  }
+  responder.clear();
+  gclsQueryParameters->setLabelField("Station");
+  frame.mnuSearchLabels_Click();
+  EXPECT_TRUE(responder.prompts().empty());
+  ASSERT_TRUE(gfrmFindLabel);
+  EXPECT_FALSE(gfrmFindLabel->isHidden());
+  gfrmFindLabel->hide();
+}
+
+TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
+  frmMap &map = frame.Map();
+  for (QWidget *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+    band->show();
+  bool on = true, drawing = true, editing = true, shifting = true;
+  frame.PolygonEditTool(on, drawing, editing, shifting);
+  EXPECT_FALSE(drawing);
+  EXPECT_FALSE(editing);
+  EXPECT_FALSE(shifting);
+  for (QWidget *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+    EXPECT_TRUE(band->isHidden());
+  EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::CrossCursor);
+
+  map.VertexCircle.push_back(new QWidget(map.GraphicsPictureBox));
+  map.Line1[0]->show();
+  on = false;
+  shifting = true;
+  frame.PolygonEditTool(on, drawing, editing, shifting);
+  EXPECT_TRUE(shifting) << "leaving the tool keeps the shift state";
+  EXPECT_EQ(map.VertexCircle.size(), 1u);
+  EXPECT_TRUE(map.Line1[0]->isHidden());
+  EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(CanvasCommandsTest, CommandsAreWiredUnderTheirMenuNames) {
+  gclsCurrentPolygon.reset();
+  gclsCopiedPolygon = Square("Y");
+  EXPECT_TRUE(frame.RunCommand("PastePolygonMenu"));
+  ASSERT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
+  EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Item(2)->Name(), "Y");
+  for (const char *name : {"SetCircleRadiusMenu", "mnuSearchLabels", "CopyPolygonMenu", "mnuViewMorvel"})
+    EXPECT_TRUE(frame.HasCommand(name)) << name;
+}
+
+} // namespace

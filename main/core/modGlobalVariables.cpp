@@ -291,7 +291,7 @@ void CreateGlobalObjects() {
   vbrt::IgnoreErrors([] { gcolAxisFormats = std::make_shared<colAxisFormats>(); });
   vbrt::IgnoreErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });
   vbrt::IgnoreErrors([] { gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>(); });
-  vbrt::IgnoreErrors([] { gHumanHealthTable = std::make_shared<HumanHealthTable>(); });
+  vbrt::IgnoreErrors([] { gHumanHealthTable = plova::Create<HumanHealthTable>(); });
   vbrt::IgnoreErrors([] { gHumanHealthScenarioChoices = std::make_shared<HumanHealthScenarioChoices>(); });
   vbrt::IgnoreErrors([] { gHumanHealthModel = std::make_shared<HumanHealthModel>(); });
   vbrt::IgnoreErrors([] { gToxicologicalEditor = std::make_shared<ToxicologicalEditor>(); });

@@ -235,6 +235,53 @@ public:
   void mnuKOVAWebSite_Click();
   void mnuReportAProblem_Click();
   void AboutKOVAMenu_Click();
+  // Human-health, custom and ecological risk commands
+  // The last human-health table of a table command, kept with its report-updated event.
+  std::shared_ptr<class HumanHealthTable> mhHumanHealthTable;
+  void mnuHumanHealthRiskSetup_Click();
+  void CalculateRBGsMenu_Click();
+  void mnuTargetRisk_Click();
+  void mnuHHSetScreeningStatistics_Click();
+  void mnuHHSetExposureStatistics_Click();
+  void ToxicologicalLinkMenu_Click();
+  void mnuDeleteHumanHealthAnalysis_Click();
+  void ScenarioParametersMenu_Click();
+  void ToxicologicalParametersMenu_Click();
+  // The statistic choosers of the selected analysis: a new code is stored at once in
+  // AnalysisTypeTable; a store that fails keeps the old code and says so.
+  void UseExposureStatisticsOptionsForm(class clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
+                                        bool &canceled);
+  void UseScreeningStatisticsOptionsForm(class clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
+                                         bool &canceled);
+  bool AChangeInRiskWouldAffectAutoDocumentation(long pictureContent, bool analysisBasedDecisionAnalysis,
+                                                 long selectedAnalysis) const;
+  void mnuCustomAnalysis_Click();
+  void mnuViewCustomValues_Click();
+  void mnuScreenAgainstCustomValues_Click();
+  void mnuCustScreeningStatistics_Click();
+  void mnuRematchThisContaminant_Click();
+  void mnuDeleteThisCustomAnalysis_Click();
+  void CustomAnalysisWasCanceled();
+  bool AChangeInCustomAnalysisWouldAffectAutoDocumentation(long pictureContent,
+                                                           bool analysisBasedDecisionAnalysis,
+                                                           long selectedAnalysis) const;
+  void mnuEcologicalRiskSetup_Click();
+  void mnuViewBenchmarks_Click();
+  void mnuBenchmarkScreen_Click();
+  void mnuCalculateRatios_Click();
+  void mnuShowBenchmarkHistogram_Click();
+  void mnuShowDailyExposureDose_Click();
+  void mnuCheckEcoVersion_Click();
+  void mnEcoScreeningStatistics_Click();
+  void mnuEcoExposureStatistics_Click();
+  void mnusetPhysicalParameters_Click();
+  void mnuSetTerrestrialExposureParameters_Click();
+  void mnuSetTerrestrialContaminantParameters_Click();
+  void mnuSingleContaminantRematch_Click();
+  void mnuDeleteEcologicalRisk_Click();
+  void mnuViewAllBenchmarks_Click();
+  void mnuBrowseBenchmarkHistogramFrom_Click();
+  void mnuPhysicalParameters_Click();
 
 private:
   frmTheMainForm();
@@ -306,4 +353,23 @@ private:
   // The report name items, made on first use below the report separator.
   class ReportNameMenuItems *ReportNames() const;
   mutable std::shared_ptr<ReportNameMenuItems> mReportNames;
+  // Human-health, custom and ecological risk commands
+  std::shared_ptr<class CustomScreen> mCustomScreen;
+  std::shared_ptr<class ViewCustomValues> mViewCustomValues;
+  // The risk parts of the tool bar keys "TableScreenTool" and "DataRiskTool"; false when
+  // the human-health table did not complete.
+  bool TableScreenToolClicked();
+  bool DataRiskToolClicked();
+  void ShowThePlotWindowForRiskTable();
+  // The common end of the analysis commands: the analysis selected, the analysis list
+  // refilled, the analysis state refreshed and the data names rebuilt.
+  void SelectAnalysisAndRebuildDataNames(long analysis);
+  void RefreshAnalysisState();
+  void UseStatisticsOptionsForm(bool exposure, class clsAnalysisTypes &analysisTypes,
+                                bool detectIDsAreAvailable, bool &canceled);
+  bool DetectIDsAreAvailable() const;
+  // The rematch's end: the data names of the medium refilled and the picture redrawn.
+  void RefillDataNamesAfterRematch();
+  enum class EcoScreen { Values, Screens, Ratios, Dose };
+  void RunEcologicalScreen(EcoScreen command);
 };

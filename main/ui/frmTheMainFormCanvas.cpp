@@ -2,6 +2,7 @@
 // switch, the label search, copying and pasting polygons and the clean-up of polygon
 // drawing shapes.
 #include "main/ui/frmTheMainForm.h"
+#include "platform/forms/PictureBoxOverlay.h"
 
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -156,8 +157,8 @@ void frmTheMainForm::PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDraw
   abIAmEditingAPolygon = false;
   if (abPolygonEditingIsOn) {
     abShiftingThePicture = false;
-    for (QWidget *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
-      band->hide();
+    for (forms::PictureBoxOverlay *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+      band->SetVisible(false);
     map.GraphicsPictureBox->setCursor(Qt::CrossCursor);
     ControlMenuAndToolBarPropertiesOfMainForm();
   } else {

@@ -1,8 +1,9 @@
 #pragma once
 // The human-health objects of the library that the main program keeps one of each for the
 // whole session: created with the program-wide state and released with it.
+#include "risklib/humanhealth/HumanHealthTable.h"
+
 class ScenarioParameterEditor {};
-class HumanHealthTable {};
 class HumanHealthScenarioChoices {};
 class HumanHealthModel {};
 class ToxicologicalEditor {};

@@ -52,11 +52,6 @@ frmMap::frmMap() {
   shpCircle->hide();
   VertexCircle.push_back(Named<QWidget>(GraphicsPictureBox, "VertexCircle_0"));
   VertexCircle[0]->hide();
-  XShiftLine = Named<QWidget>(GraphicsPictureBox, "XShiftLine");
-  YShiftLine = Named<QWidget>(GraphicsPictureBox, "YShiftLine");
-  TraceLine = Named<QWidget>(GraphicsPictureBox, "TraceLine");
-  for (QWidget *band : {XShiftLine, YShiftLine, TraceLine})
-    band->hide();
 }
 
 void frmMap::RemoveVertexMarkers() {

@@ -62,8 +62,4 @@ public:
   std::vector<QWidget *> VertexCircle;
   // Removes the vertex markers but the template.
   void RemoveVertexMarkers();
-  // Rubber bands of the picture shift tool and of the measuring and drawing tools.
-  QWidget *XShiftLine = nullptr;
-  QWidget *YShiftLine = nullptr;
-  QWidget *TraceLine = nullptr;
 };

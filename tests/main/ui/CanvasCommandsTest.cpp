@@ -13,6 +13,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmTheMainForm.h"
+#include "platform/forms/PictureBoxOverlay.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
@@ -275,15 +276,15 @@ TEST_F(CanvasCommandsTest, SearchLabelsNeedsPlottedLabels) {
 
 TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
   frmMap &map = frame.Map();
-  for (QWidget *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
-    band->show();
+  for (forms::PictureBoxOverlay *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+    band->SetVisible(true);
   bool on = true, drawing = true, editing = true, shifting = true;
   frame.PolygonEditTool(on, drawing, editing, shifting);
   EXPECT_FALSE(drawing);
   EXPECT_FALSE(editing);
   EXPECT_FALSE(shifting);
-  for (QWidget *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
-    EXPECT_TRUE(band->isHidden());
+  for (forms::PictureBoxOverlay *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+    EXPECT_FALSE(band->Visible());
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::CrossCursor);
 
   map.VertexCircle.push_back(new QWidget(map.GraphicsPictureBox));

@@ -1,0 +1,84 @@
+#pragma once
+// The analysis types of a project as the risk commands change them: the names of an
+// analysis's tables, the deletion of an analysis with its tables and its row of
+// AnalysisTypeTable, the rewrite and row edits of an analysis's index table, the
+// registration of results-gallery entries, and the title and axis-format entries that
+// every custom analysis keeps.
+//
+// Lists that the program numbers from 1 are std::vector whose element 0 is unused.
+#include <string>
+#include <vector>
+
+class clsAnalysisTypes;
+class colAxisFormats;
+class colTitles;
+
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+
+namespace modAnalysisFunctions {
+
+// The index table of an analysis: its name followed by " Indexes". Every command that
+// reads or writes an analysis's index table takes the name from here.
+std::string IndexTableName(const clsAnalysisTypes &types, long analysis);
+
+// True for a name that a table of an analysis may never take: a table the project file
+// keeps for itself (sample data, settings, index tables of the built-in analyses, the
+// risk set-ups' tables), a name of the database engine's own tables, or an empty name.
+// Names are compared without regard to case.
+bool IsReservedTableName(const std::string &name);
+
+// True when an analysis's table (for a custom analysis) and index table are its own: no
+// other analysis has the same name or index table, and a custom analysis's tables bear no
+// reserved name. The deletion and the index table rewrites refuse any other.
+bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
+
+// Deletes an analysis: for 2 the tables "Chemical Parameters" and its index table, for 3
+// the ecological set-up's tables (already confirmed by the analyst) and its index table,
+// both keeping their row of AnalysisTypeTable with Setup cleared; for a custom analysis
+// the library deletes its table and index table and its row leaves AnalysisTypeTable, the
+// later rows moving up. Analysis 1 is never deleted. Everything happens in one
+// transaction: on any failure (including a name that would reach a reserved table) nothing
+// changes, "Removal of analysis interrupted." is shown and the result is false. `types`
+// is the analysis types as stored; it is left unchanged.
+bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
+
+// The analysis types without the given analysis (later ones move down by one).
+clsAnalysisTypes WithoutAnalysis(const clsAnalysisTypes &types, long analysis);
+
+// Rewrites the index table of an analysis from the four lists for contaminants 1..count,
+// then registers the results-gallery entries (medium 10) in it. One transaction: a write
+// that fails, or an index table that is not the analysis's own, raises vbrt::RtError and
+// leaves every table as it was.
+void WriteAnalysisIndexTable(dao::Database &db, const clsAnalysisTypes &types, long analysis,
+                             std::vector<std::string> &names, std::vector<std::string> &casNumbers,
+                             std::vector<bool> &registered, std::vector<long> &indexes, long count,
+                             const std::vector<long> &mediumOfContaminant);
+
+// Marks every results-gallery contaminant (medium 10) as registered with its own number as
+// index, in the lists and in the rows of the index table. Raises on a failed write.
+void RegisterResultsGalleryEntries(dao::Database &db, const std::string &tableName,
+                                   const std::vector<long> &mediumOfContaminant,
+                                   std::vector<bool> &registered, std::vector<long> &indexes);
+
+// Writes the given contaminants' rows of an index table as registered, with their name,
+// CAS number and index from the lists. One transaction: a missing row or a failed write
+// raises vbrt::RtError and leaves every row as it was.
+void UpdateIndexTableRows(dao::Database &db, const std::string &tableName,
+                          const std::vector<long> &contaminants, const std::vector<std::string> &names,
+                          const std::vector<std::string> &casNumbers, const std::vector<long> &indexes);
+
+// The 0-based position of the field with exactly this name, -1 when there is none.
+long FieldIndexByName(dao::Recordset &rs, const std::string &fieldName);
+
+// Adds the empty custom titles and legend number format of custom index k to every title
+// and axis-format set, then the templates of k's histogram, probability, remediation,
+// cost and screen pictures.
+void AddCustomAnalysisTitles(colTitles &titles, colAxisFormats &axisFormats, long k);
+// Removes custom index k: the entries of k+1..last move down one key and those of `last`
+// are deleted, in every title and axis-format set.
+void DeleteCustomAnalysisTitles(colTitles &titles, colAxisFormats &axisFormats, long k, long last);
+
+} // namespace modAnalysisFunctions

@@ -1,0 +1,108 @@
+#include "main/analysis/modEcoRisk.h"
+
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/ecological/EcologicalRiskSetup.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace modEcoRisk {
+
+namespace {
+
+constexpr long kEcological = 3;
+
+bool IsEcologicalMedium(long medium) {
+  return medium == 1 || medium == 2 || medium == 4 || medium == 5;
+}
+
+long MediumOf(const std::vector<long> &media, long contaminant) {
+  const auto k = static_cast<size_t>(contaminant);
+  return k < media.size() ? media[k] : 0;
+}
+
+} // namespace
+
+void SetupEcologicalRiskAnalysis(dao::Database &db, std::vector<std::string> &names,
+                                 std::vector<std::string> &casNumbers, std::vector<bool> &registered,
+                                 const std::vector<long> &media, std::vector<long> &indexes, long count,
+                                 clsAnalysisTypes &types, bool &setUpSinceOpening,
+                                 const std::string &programFolder, bool &success) {
+  success = false;
+  try {
+    std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
+    std::vector<std::string> unique{std::string()};
+    for (long i = 1; i <= count; ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (!IsEcologicalMedium(MediumOf(media, i)))
+        continue;
+      if (std::find(unique.begin() + 1, unique.end(), names[k]) != unique.end())
+        continue;
+      unique.push_back(names[k]);
+      setup->SetOfContaminantNames.push_back(names[k]);
+      setup->SetOfCasNumbers.push_back(casNumbers[k]);
+    }
+    setup->ChemicalDatabaseName.clear();
+    setup->RiskHasBeenPreviouslySetup = false;
+    setup->InstallationPath = programFolder + "/";
+    setup->TargetDatabaseForRiskSetup = &db;
+    projecttables::Transaction tx;
+    setup->ShowRiskWizard();
+    if (!setup->RiskIsNowSetup)
+      return;
+    std::vector<std::string> newNames = names, newCas = casNumbers;
+    std::vector<bool> newRegistered = registered;
+    std::vector<long> newIndexes = indexes;
+    for (long i = 1; i <= count; ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (!IsEcologicalMedium(MediumOf(media, i))) {
+        newIndexes[k] = 0;
+        continue;
+      }
+      const auto found = std::find(unique.begin() + 1, unique.end(), names[k]);
+      const auto e = static_cast<size_t>(found - unique.begin());
+      const bool matched = e < setup->OfficiallyMatched.size() && setup->OfficiallyMatched[e];
+      newRegistered[k] = matched;
+      if (matched) {
+        newCas[k] = setup->ResultantCasNumbers.at(e);
+        newNames[k] = setup->ResultantContaminantNames.at(e);
+        newIndexes[k] = i;
+      } else {
+        newIndexes[k] = 0;
+      }
+    }
+    clsAnalysisTypes newTypes = types;
+    if (!setUpSinceOpening) {
+      newTypes.setExposureStatistic(kEcological, 20);
+      newTypes.setScreeningStatistic(kEcological, 16);
+    }
+    newTypes.setSetup(kEcological, true);
+    modAnalysisFunctions::WriteAnalysisIndexTable(db, newTypes, kEcological, newNames, newCas, newRegistered,
+                                                  newIndexes, count, media);
+    bool written = false;
+    modDatabaseOperations::SaveAnalysisTypeTable(db, newTypes, written);
+    if (!written)
+      vbrt::Raise(3011, "AnalysisTypeTable could not be written");
+    tx.Commit();
+    names = newNames;
+    casNumbers = newCas;
+    registered = newRegistered;
+    indexes = newIndexes;
+    types = newTypes;
+    setUpSinceOpening = true;
+    success = true;
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(
+        QString::fromStdString("An error (" + error.Description() +
+                               ") occured while attempting to setup the ecological risk assessment - "
+                               "Terminating."));
+  }
+}
+
+} // namespace modEcoRisk

@@ -1,0 +1,30 @@
+#pragma once
+// The set-up of the ecological analysis (analysis type 3): the library's wizard matches the
+// contaminants of the ecological media (surface water, soil, sediment, biota) against its
+// benchmarks, and the analysis's index table and AnalysisTypeTable record the matches.
+#include <string>
+#include <vector>
+
+class clsAnalysisTypes;
+
+namespace dao {
+class Database;
+}
+
+namespace modEcoRisk {
+
+// `names`, `casNumbers`, `registered` and `indexes` are the assignments of "General
+// Indexes" (1-based, pooled entries after the n contaminants); `media` the medium of each
+// contaminant. The wizard is given each name of the ecological media once, with the CAS
+// number of its first contaminant. On a completed wizard the lists, the index table of
+// analysis 3 and AnalysisTypeTable are updated (the statistics set to exposure 20 and
+// screening 16 unless the set-up already ran since the project was opened) and `success`
+// is true; the wizard's tables and these writes are stored together or not at all, and a
+// failure is shown and leaves `types` and the flag unchanged.
+void SetupEcologicalRiskAnalysis(dao::Database &db, std::vector<std::string> &names,
+                                 std::vector<std::string> &casNumbers, std::vector<bool> &registered,
+                                 const std::vector<long> &media, std::vector<long> &indexes, long count,
+                                 clsAnalysisTypes &types, bool &setUpSinceOpening,
+                                 const std::string &programFolder, bool &success);
+
+} // namespace modEcoRisk

@@ -1,0 +1,87 @@
+#include "main/ui/RiskCommandSupport.h"
+
+#include "main/core/clsHTMLReport.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modGeneral.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QString>
+
+using namespace modGlobalVariables;
+
+namespace riskcommands {
+
+long CurrentMedium() {
+  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+}
+
+long MediumOf(long contaminant) {
+  const auto k = static_cast<size_t>(contaminant);
+  return contaminant > 0 && k < galContaminantMediaType.size() ? galContaminantMediaType[k] : 0;
+}
+
+std::string CurrentContaminantName() {
+  const auto k = static_cast<size_t>(glChemicalId);
+  return glChemicalId > 0 && k < gasContaminantNames.size() ? gasContaminantNames[k] : std::string();
+}
+
+bool CurrentPictureHasEstimates() {
+  return plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
+      glPictureContent, CurrentMedium(), glSampleDesignID);
+}
+
+std::string CurrentReportFolder() {
+  const auto report = gcolHTMLReports ? gcolHTMLReports->CurrentHTMLReport() : nullptr;
+  return report ? report->ReportDirectory() : std::string();
+}
+
+std::string CurrentWorkingReportName() {
+  const auto report = gcolHTMLReports ? gcolHTMLReports->CurrentHTMLReport() : nullptr;
+  return report ? report->WorkingReportName() : std::string();
+}
+
+Assignments ReadAssignments(const std::string &indexTable) {
+  Assignments a;
+  const auto size = static_cast<size_t>(glNumberOfContaminants + 12);
+  a.names.assign(size, std::string());
+  a.casNumbers.assign(size, std::string());
+  a.registered.assign(size, false);
+  a.indexes.assign(size, 0);
+  if (!gdbKOVAFile)
+    vbrt::Raise(91);
+  modGeneral::ReadAnalysisIndexesTable(*gdbKOVAFile, indexTable, a.names, a.casNumbers, a.registered,
+                                       a.indexes);
+  return a;
+}
+
+void ShowStoreFailure(const vbrt::RtError &error) {
+  forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
+                                       ") occurred while updating the KOVA file.  Nothing was changed."));
+}
+
+void ShowRefreshFailure(const vbrt::RtError &error) {
+  forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
+                                       ") occurred while refreshing the analysis lists."));
+}
+
+void TakeRematchedAssignments(const Assignments &assignments, const std::vector<long> &contaminants,
+                              long chosen) {
+  auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
+  for (long i : contaminants) {
+    const auto e = static_cast<size_t>(i);
+    if (e < registered.size())
+      registered[e] = true;
+    if (e < matches.size())
+      matches[e] = assignments.indexes.at(e);
+  }
+  const auto k = static_cast<size_t>(chosen);
+  const auto &mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
+  if (k < gabContaminantIsIncluded.size() && k < mayBeIncluded.size() && k < registered.size())
+    gabContaminantIsIncluded[k] = registered[k] && mayBeIncluded[k];
+}
+
+} // namespace riskcommands

@@ -1,0 +1,47 @@
+#pragma once
+// What the human-health, custom and ecological commands of the main window read from the
+// program-wide state in the same way: the current medium and contaminant, the current
+// report's folder and working copy, whether the current picture carries estimates, and an
+// analysis's assignments as its index table holds them.
+#include <string>
+#include <vector>
+
+namespace vbrt {
+class RtError;
+}
+
+namespace riskcommands {
+
+long CurrentMedium();
+// The medium of a contaminant (0 for a number without one).
+long MediumOf(long contaminant);
+std::string CurrentContaminantName();
+bool CurrentPictureHasEstimates();
+// The folder of the current report and the full path of its working copy; both empty when
+// no report is current.
+std::string CurrentReportFolder();
+std::string CurrentWorkingReportName();
+
+// The assignment lists of an analysis as its index table holds them (1-based, pooled
+// entries included): names, CAS numbers, registered flags and match indexes.
+struct Assignments {
+  std::vector<std::string> names, casNumbers;
+  std::vector<bool> registered;
+  std::vector<long> indexes;
+};
+// Reads the index table of the open project; a missing table raises vbrt::RtError.
+Assignments ReadAssignments(const std::string &indexTable);
+
+// Tells the analyst that a change could not be stored and nothing was changed.
+void ShowStoreFailure(const vbrt::RtError &error);
+// Tells the analyst that the lists of the main window could not be brought up to date
+// after a stored change.
+void ShowRefreshFailure(const vbrt::RtError &error);
+
+// The program-wide registered flags and match indexes of the contaminants take the
+// assignments' values; the contaminant's included-in-analysis flag follows its own
+// inclusion now that it is registered.
+void TakeRematchedAssignments(const Assignments &assignments, const std::vector<long> &contaminants,
+                              long chosen);
+
+} // namespace riskcommands

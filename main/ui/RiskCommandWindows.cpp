@@ -1,0 +1,77 @@
+#include "main/ui/RiskCommandWindows.h"
+
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/analysis/frmTargetRisk.h"
+#include "main/ui/data/ContaminantWindows.h"
+#include "main/ui/frmCalculationOptions.h"
+#include "main/ui/frmTheMainForm.h"
+
+namespace riskcommands {
+
+namespace {
+
+// The program's own windows.
+class ProgramRiskCommandWindows : public RiskCommandWindows {
+public:
+  // The report viewer does not load reports yet, and a viewer without a report has nothing
+  // to hand over or show again.
+  void PrepareCurrentlyLoadedReportForOutsideControl() override {}
+  void UpdateTheReportAfterAnExternalSourceHasModified() override {}
+
+  void ChooseContaminant(long suggestedMedium, long suggestedContaminant, bool &ok, long &chosen) override {
+    using namespace modGlobalVariables;
+    ok = false;
+    if (!gclsAnalysisTypes || !gclsMediaData)
+      return;
+    frmShowAllContaminants chooser(&frmTheMainForm::DefaultInstance());
+    chooser.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
+                        modGlobalizedRoutines::gabContaminantMayBeIncluded, suggestedMedium,
+                        *gclsAnalysisTypes, galContaminantsPerMedium, *gclsMediaData, suggestedContaminant,
+                        ok, chosen);
+    chooser.UnloadTheForm();
+  }
+
+  void ShowStatisticalOptions(bool exposure, long &currentCode, long &newCode, bool detectAvailable,
+                              bool &cancelled) override {
+    int current = static_cast<int>(currentCode);
+    int chosen = static_cast<int>(newCode);
+    if (exposure) {
+      frmExposureCalculationOptions window;
+      window.ShowStatisticalOptions(current, chosen, detectAvailable, cancelled);
+    } else {
+      frmScreeningCalculationOptions window;
+      window.ShowStatisticalOptions(current, chosen, detectAvailable, cancelled);
+    }
+    currentCode = current;
+    newCode = chosen;
+  }
+
+  void ShowTargetValues() override {
+    if (!modGlobalVariables::gclsRiskParameters)
+      return;
+    frmTargetRisk window(&frmTheMainForm::DefaultInstance());
+    window.ShowTheForm(*modGlobalVariables::gclsRiskParameters);
+  }
+
+  void ClickStep(long position) override {
+    frmTheMainForm::DefaultInstance().ControlPanel().lblStep_Click(position);
+  }
+};
+
+RiskCommandWindows *gInstalled = nullptr;
+
+} // namespace
+
+RiskCommandWindows &CurrentRiskCommandWindows() {
+  static ProgramRiskCommandWindows own;
+  return gInstalled ? *gInstalled : own;
+}
+
+RiskCommandWindows *SetRiskCommandWindows(RiskCommandWindows *windows) {
+  RiskCommandWindows *previous = &CurrentRiskCommandWindows();
+  gInstalled = windows;
+  return previous;
+}
+
+} // namespace riskcommands

@@ -1,0 +1,26 @@
+#include "risklib/common/NotAvailable.h"
+#include "risklib/ecological/EcoRisk.h"
+
+namespace {
+
+// The terrestrial exposure until it is built.
+class EcoRiskStandIn : public EcoRisk {
+public:
+  void ShowDailyExposureDose(long, const std::vector<std::string> &, const std::vector<double> &,
+                             dao::Database &, const std::string &, const std::string &) override {
+    plova::SayNotAvailable("The daily exposure dose");
+  }
+  void SetTerrestrialExposureParameters(dao::Database &, const std::string &, const std::string &) override {
+    plova::SayNotAvailable("Editing the terrestrial exposure parameters");
+  }
+  void SetTerrestrialContaminantParameters(dao::Database &, const std::string &, const std::string &,
+                                           const std::string &) override {
+    plova::SayNotAvailable("Editing the terrestrial contaminant parameters");
+  }
+};
+
+} // namespace
+
+template <> std::unique_ptr<EcoRisk> plova::MakeDefault<EcoRisk>() {
+  return std::make_unique<EcoRiskStandIn>();
+}

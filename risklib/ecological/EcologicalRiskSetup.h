@@ -1,0 +1,46 @@
+#pragma once
+// The library's ecological set-up: its wizard copies the ecological benchmark, physical and
+// exposure tables into the project and matches the project's contaminants against them; it
+// also shows the tables' version, deletes the set-up and relinks one contaminant.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "risklib/common/ObjectFactory.h"
+
+namespace dao {
+class Database;
+}
+
+class EcologicalRiskSetup {
+public:
+  virtual ~EcologicalRiskSetup() = default;
+
+  // Inputs of the wizard; the lists run from 1 (entry 0 unused).
+  dao::Database *TargetDatabaseForRiskSetup = nullptr;
+  std::vector<std::string> SetOfContaminantNames{std::string()};
+  std::vector<std::string> SetOfCasNumbers{std::string()};
+  bool RiskHasBeenPreviouslySetup = false;
+  std::string ChemicalDatabaseName;
+  std::string InstallationPath;
+
+  virtual void ShowRiskWizard() = 0;
+
+  // Outputs of the wizard, per input entry i.
+  bool RiskIsNowSetup = false;
+  std::vector<bool> OfficiallyMatched{false};
+  std::vector<std::string> ResultantContaminantNames{std::string()};
+  std::vector<std::string> ResultantCasNumbers{std::string()};
+
+  // Shows the version and dates of the project's ecological tables.
+  virtual void CheckEcoVersion(dao::Database &db) = 0;
+  // Deletes the project's ecological tables; with `askFirst` it first asks the analyst.
+  virtual void DeleteEcoSetup(dao::Database &db, bool askFirst) = 0;
+  // Lets the analyst relink one contaminant to the benchmarks of an outside ecological
+  // database; `selected` tells whether a replacement was chosen and copied in.
+  virtual void SingleContaminantRematch(dao::Database &db, const std::string &chemicalName,
+                                        const std::string &casNumber, bool &selected,
+                                        std::string &replacementName, std::string &replacementCasNumber) = 0;
+};
+
+template <> std::unique_ptr<EcologicalRiskSetup> plova::MakeDefault<EcologicalRiskSetup>();

@@ -1,0 +1,262 @@
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsAxisFormats.h"
+#include "main/core/clsTitles.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/analysis/RiskLibraryObjectFakes.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/TestHome.h"
+
+using namespace riskfakes;
+
+namespace {
+
+std::vector<std::string> Tables(dao::Database &db) {
+  std::vector<std::string> names;
+  for (const auto &[table, rows] : kova::test::DumpDatabase(db))
+    names.push_back(table);
+  return names;
+}
+
+// A project with the analyses General, Human Health, Ecological, the two unused built-in
+// ones and the custom analyses given, each set-up analysis with its tables.
+class AnalysisDeletionTest : public ::testing::Test {
+protected:
+  void SetUp() override { folder = kova::test::MakeScratchFolder("analysisdeletion"); }
+
+  std::shared_ptr<dao::Database> MakeProject(const std::vector<std::string> &customNames) {
+    auto db = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p" + std::to_string(++made) + ".kvd");
+    types = clsAnalysisTypes();
+    types.setSetup(2, true);
+    types.setSetup(3, true);
+    for (const std::string &name : customNames) {
+      const long m = types.Number() + 1;
+      types.setNumber(m);
+      types.setName(m, name);
+      types.setSetup(m, true);
+      types.setNamesFieldIndex(m, 1);
+      types.setCasNumberFieldIndex(m, -1);
+      types.setScreeningStatistic(m, 16);
+      types.setExposureStatistic(m, 20);
+    }
+    for (long a = 1; a <= types.Number(); ++a) {
+      std::vector<std::string> names{"", "Arsenic"}, cas{"", "7440-38-2"};
+      std::vector<bool> registered{false, true};
+      std::vector<long> indexes{0, 1};
+      // A crafted name may make no valid table name at all.
+      vbrt::IgnoreErrors([&] {
+        modDatabaseOperations::CreateAnalysisIndexesTable(*db, types.Name(a) + " Indexes", names, cas,
+                                                          registered, indexes, 1);
+      });
+    }
+    CreatePlainTable(*db, "Chemical Parameters");
+    CreatePlainTable(*db, "Ecological SO Benchmarks");
+    CreatePlainTable(*db, "Selected Data");
+    // A crafted name may already be taken (without regard to case) or be no name at all.
+    for (const std::string &name : customNames)
+      vbrt::IgnoreErrors([&] { CreatePlainTable(*db, name); });
+    bool ok = false;
+    modDatabaseOperations::SaveAnalysisTypeTable(*db, types, ok);
+    EXPECT_TRUE(ok);
+    return db;
+  }
+
+  std::string folder;
+  long made = 0;
+  clsAnalysisTypes types;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  EcoScript ecoScript;
+  CustomScript customScript;
+  InstalledFake<EcologicalRiskSetup> eco{
+      [this] { return std::make_unique<EcologicalRiskSetupFake>(ecoScript); }};
+  InstalledFake<CustomAnalysis> custom{[this] { return std::make_unique<CustomAnalysisFake>(customScript); }};
+};
+
+clsAnalysisTypes Stored(dao::Database &db) {
+  clsAnalysisTypes stored;
+  bool ok = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(db, stored, ok);
+  EXPECT_TRUE(ok);
+  return stored;
+}
+
+TEST_F(AnalysisDeletionTest, EachAnalysisTakesOnlyItsOwnTablesAndItsRow) {
+  struct Case {
+    long analysis;
+    std::vector<std::string> gone;
+    long numberAfter;
+  } cases[] = {
+      {2, {"Chemical Parameters", "Human Health Indexes"}, 7},
+      {3, {"Ecological SO Benchmarks", "Ecological Indexes"}, 7},
+      {6, {"Metals", "Metals Indexes"}, 6},
+      {7, {"Solvents", "Solvents Indexes"}, 6},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.analysis);
+    Log().clear();
+    auto db = MakeProject({"Metals", "Solvents"});
+    const auto before = Tables(*db);
+    EXPECT_TRUE(modAnalysisFunctions::DeleteAnalysis(*db, types, c.analysis));
+    std::vector<std::string> expected;
+    for (const std::string &table : before)
+      if (std::find(c.gone.begin(), c.gone.end(), table) == c.gone.end())
+        expected.push_back(table);
+    EXPECT_EQ(Tables(*db), expected);
+    const clsAnalysisTypes stored = Stored(*db);
+    EXPECT_EQ(stored.Number(), c.numberAfter);
+    if (c.analysis <= 5) {
+      EXPECT_FALSE(stored.Setup(c.analysis));
+      EXPECT_EQ(stored.Name(c.analysis), types.Name(c.analysis));
+    } else {
+      // The later custom analysis moves down to the deleted one's number.
+      EXPECT_EQ(stored.Name(6), c.analysis == 6 ? "Solvents" : "Metals");
+    }
+    EXPECT_TRUE(responder.promptTexts().isEmpty());
+    // The ecological tables go without a second question: the analyst has already said Yes.
+    if (c.analysis == 3)
+      EXPECT_EQ(Log(), std::vector<std::string>{"DeleteEcoSetup confirmed"});
+  }
+}
+
+TEST_F(AnalysisDeletionTest, AnalysisNamedLikeATableOfTheProjectIsNeverDeleted) {
+  // A crafted project names a custom analysis after a core table or another analysis.
+  for (const char *crafted : {"Selected Data", "selected data", "General", "Human Health", "Metals", "  "}) {
+    SCOPED_TRACE(crafted);
+    Log().clear();
+    responder.clear();
+    auto db = MakeProject({"Metals", crafted});
+    const auto before = kova::test::DumpDatabase(*db);
+    EXPECT_FALSE(modAnalysisFunctions::DeleteAnalysis(*db, types, 7));
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+    EXPECT_EQ(responder.promptTexts(), QStringList{"Removal of analysis interrupted."});
+    EXPECT_TRUE(Log().empty()) << "the library is never asked to delete such tables";
+  }
+}
+
+TEST_F(AnalysisDeletionTest, InterruptedRemovalKeepsTheAnalysisAndSaysSo) {
+  customScript.deleteOk = false;
+  auto db = MakeProject({"Metals"});
+  const auto before = kova::test::DumpDatabase(*db);
+  EXPECT_FALSE(modAnalysisFunctions::DeleteAnalysis(*db, types, 6));
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Removal of analysis interrupted."});
+}
+
+TEST_F(AnalysisDeletionTest, GeneralAnalysisIsNeverDeleted) {
+  auto db = MakeProject({});
+  const auto before = kova::test::DumpDatabase(*db);
+  EXPECT_FALSE(modAnalysisFunctions::DeleteAnalysis(*db, types, 1));
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+}
+
+TEST_F(AnalysisDeletionTest, EachFailedWriteLeavesTheProjectAsItWas) {
+  for (long analysis : {2L, 3L, 6L}) {
+    SCOPED_TRACE(analysis);
+    const long failures =
+        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          auto db = MakeProject({"Metals", "Solvents"});
+          const auto before = kova::test::DumpDatabase(*db);
+          responder.clear();
+          probe.Arm();
+          const bool deleted = modAnalysisFunctions::DeleteAnalysis(*db, types, analysis);
+          probe.Disarm();
+          if (!probe.reached) {
+            EXPECT_TRUE(deleted) << probe.What();
+            return;
+          }
+          EXPECT_FALSE(deleted) << probe.What();
+          EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+          EXPECT_TRUE(responder.promptTexts().contains("Removal of analysis interrupted.")) << probe.What();
+        });
+    EXPECT_GT(failures, 2);
+  }
+}
+
+TEST(IndexTableNameTest, AnIndexTableIsTheAnalysisNameFollowedByIndexes) {
+  clsAnalysisTypes types;
+  types.setName(2, "Residential Risk");
+  EXPECT_EQ(modAnalysisFunctions::IndexTableName(types, 2), "Residential Risk Indexes");
+  EXPECT_EQ(modAnalysisFunctions::IndexTableName(types, 1), "General Indexes");
+}
+
+TEST(ReservedTableNameTest, CoreTablesAndEngineTablesAreReservedWithoutRegardToCase) {
+  struct Case {
+    const char *name;
+    bool reserved;
+  } cases[] = {{"Selected Data", true},
+               {"ORIGINAL DATA", true},
+               {"AnalysisTypeTable", true},
+               {"General Indexes", true},
+               {"Chemical Parameters", true},
+               {"Ecological SW Benchmarks", true},
+               {"sqlite_master", true},
+               {"", true},
+               {"   ", true},
+               {"Soil Screening", false},
+               {"Metals Indexes", false},
+               {"Selected Data 2", false}};
+  for (const Case &c : cases)
+    EXPECT_EQ(modAnalysisFunctions::IsReservedTableName(c.name), c.reserved) << c.name;
+}
+
+// Title sets of contents 6, 12 and 19 with the custom entries of three custom analyses.
+struct TitleSets {
+  colTitles titles;
+  colAxisFormats formats;
+  TitleSets() {
+    for (long content : {6L, 12L, 19L}) {
+      titles.Add(std::make_shared<clsTitles>(), std::to_string(content));
+      formats.Add(std::make_shared<clsAxisFormats>(), std::to_string(content));
+    }
+  }
+};
+
+TEST(CustomAnalysisTitlesTest, NewCustomIndexGetsItsTemplatesAndLeavesTheOtherBases) {
+  TitleSets sets;
+  sets.titles.Item("12")->Maintitle().setConcentrationBased("Cost curve");
+  modAnalysisFunctions::AddCustomAnalysisTitles(sets.titles, sets.formats, 2);
+  EXPECT_EQ(sets.titles.Item("6")->Maintitle().CustomBased("2"), "|Analyte Name| Histogram");
+  EXPECT_EQ(sets.titles.Item("12")->Maintitle().CustomBased("2"),
+            "|Analyte Name| Cost/Decision |Decision Scale| |Decision Basis|");
+  EXPECT_EQ(sets.titles.Item("12")->XTitle().CustomBased("2"), "Cleanup Goal");
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().CustomBased("2"), "Screen: |Analyte Name|");
+  EXPECT_EQ(sets.titles.Item("6")->YTitle().CustomBased("2"), "");
+  EXPECT_EQ(sets.formats.Item("19")->LegendNumberFormat().CustomBased("2"), "Standard");
+  EXPECT_EQ(sets.formats.Item("6")->LegendNumberFormat().CustomBased("2"), "");
+  EXPECT_EQ(sets.titles.Item("12")->Maintitle().ConcentrationBased(), "Cost curve");
+}
+
+TEST(CustomAnalysisTitlesTest, DeletingACustomIndexMovesTheLaterOnesDown) {
+  TitleSets sets;
+  for (long k = 1; k <= 3; ++k) {
+    modAnalysisFunctions::AddCustomAnalysisTitles(sets.titles, sets.formats, k);
+    sets.titles.Item("6")->Maintitle().DeleteCustomBased(std::to_string(k));
+    sets.titles.Item("6")->Maintitle().AddACustomBasedTitle("main " + std::to_string(k), std::to_string(k));
+    sets.formats.Item("6")->LegendNumberFormat().DeleteCustomBased(std::to_string(k));
+    sets.formats.Item("6")->LegendNumberFormat().AddACustomBasedTitle("format " + std::to_string(k),
+                                                                      std::to_string(k));
+  }
+  modAnalysisFunctions::DeleteCustomAnalysisTitles(sets.titles, sets.formats, 1, 3);
+  const clsPrimaryTitles &main = sets.titles.Item("6")->Maintitle();
+  EXPECT_EQ(main.CustomBased("1"), "main 2");
+  EXPECT_EQ(main.CustomBased("2"), "main 3");
+  EXPECT_EQ(main.CustomBased("3"), "");
+  const clsPrimaryTitles &format = sets.formats.Item("6")->LegendNumberFormat();
+  EXPECT_EQ(format.CustomBased("1"), "format 2");
+  EXPECT_EQ(format.CustomBased("2"), "format 3");
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
+  // Key "3" is gone from every set.
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().NumberOfCustomBasedValues(), 2);
+}
+
+} // namespace

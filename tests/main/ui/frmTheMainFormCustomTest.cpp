@@ -1,0 +1,181 @@
+#include "tests/main/ui/RiskCommandsTestSupport.h"
+
+using namespace modGlobalVariables;
+using namespace riskfakes;
+using namespace risktest;
+namespace gr = modGlobalizedRoutines;
+
+namespace {
+
+class CustomCommandsTest : public RiskCommandsTest {
+protected:
+  void SetUp() override {
+    RiskCommandsTest::SetUp();
+    script.count = kContaminants;
+    for (long content : {6L, 12L, 19L}) {
+      gcolTitles->Add(std::make_shared<clsTitles>(), std::to_string(content));
+      gcolAxisFormats->Add(std::make_shared<clsAxisFormats>(), std::to_string(content));
+    }
+  }
+
+  // Adds custom analysis `name` with its table and index table, and its titles.
+  void AddCustomAnalysis(const std::string &name) {
+    const long m = gclsAnalysisTypes->Number() + 1;
+    gclsAnalysisTypes->setNumber(m);
+    gclsAnalysisTypes->setName(m, name);
+    gclsAnalysisTypes->setSetup(m, true);
+    gclsAnalysisTypes->setNamesFieldIndex(m, 1);
+    gclsAnalysisTypes->setCasNumberFieldIndex(m, 2);
+    CreatePlainTable(*db, name);
+    WriteIndexTable(name + " Indexes", {false, true, false, false, true},
+                    {"", "Arsenic", "Benzene", "Copper", "R"}, {0, 3, 0, 0, 4});
+    bool ok = false;
+    modDatabaseOperations::SaveAnalysisTypeTable(*db, *gclsAnalysisTypes, ok);
+    ASSERT_TRUE(ok);
+    modAnalysisFunctions::AddCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, m - 5);
+    gcolTitles->Item("19")->Maintitle().DeleteCustomBased(std::to_string(m - 5));
+    gcolTitles->Item("19")->Maintitle().AddACustomBasedTitle("screen of " + name, std::to_string(m - 5));
+  }
+
+  CustomScript script;
+  InstalledFake<CustomAnalysis> custom{[this] { return std::make_unique<CustomAnalysisFake>(script); }};
+};
+
+TEST_F(CustomCommandsTest, SetUpAddsTheAnalysisAfterTheLastAndMovesToItsFirstStep) {
+  frame().RunCommand("mnuCustomAnalysis");
+  // The library is given "General Indexes" with its names and CAS fields (0-based).
+  EXPECT_EQ(script.givenContaminantTable, "General Indexes");
+  EXPECT_EQ(script.givenNamesPosition, 2);
+  EXPECT_EQ(script.givenCasPosition, 3);
+  const clsAnalysisTypes stored = Stored();
+  ASSERT_EQ(stored.Number(), 6);
+  EXPECT_EQ(stored.Name(6), "Soil Screening");
+  EXPECT_TRUE(stored.Setup(6));
+  EXPECT_EQ(stored.NamesFieldIndex(6), 1);
+  EXPECT_EQ(stored.CasNumberFieldIndex(6), 3);
+  EXPECT_EQ(stored.ExposureStatistic(6), 20);
+  EXPECT_EQ(stored.ScreeningStatistic(6), 16);
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 6);
+  EXPECT_EQ(AnalysisList(), (QStringList{"General", "Soil Screening"}));
+  // The stored result is registered in the new analysis with its own number.
+  EXPECT_EQ(projecttest::Rows(*db, "SELECT [Officially Assigned] <> 0, [Index] FROM [Soil Screening Indexes] "
+                                   "WHERE TableIndexer = 4"),
+            (std::vector<std::vector<std::string>>{{"1", "4"}}));
+  EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
+  EXPECT_EQ(Log().back(), "step 1");
+}
+
+TEST_F(CustomCommandsTest, CancelledSetUpLeavesOnlyTheTablesThatExistedBefore) {
+  // The analyst named an existing table of the project before the library gave up; the
+  // library had already imported into a table of its own.
+  CreatePlainTable(*db, "Site Notes");
+  const auto before = projecttest::Content(*db);
+  script.setupOk = false;
+  script.name = "Site Notes";
+  script.created = {"Imported Values"};
+  const int ruleRuns = frame().commandStateRuns;
+  frame().RunCommand("mnuCustomAnalysis");
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
+  EXPECT_EQ(frame().commandStateRuns, ruleRuns + 1);
+}
+
+TEST_F(CustomCommandsTest, SetUpUnderTheNameOfAProjectTableIsRefused) {
+  script.name = "General";
+  script.created = {};
+  const auto before = projecttest::Content(*db);
+  frame().RunCommand("mnuCustomAnalysis");
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+}
+
+TEST_F(CustomCommandsTest, DeletingTheFirstOfThreeMovesTheOthersAndTheirTitlesDown) {
+  for (const char *name : {"Metals", "Solvents", "Pesticides"})
+    AddCustomAnalysis(name);
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  responder.queueMessage(forms::vbYes);
+  frame().RunCommand("mnuDeleteThisCustomAnalysis");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Are you certain you wish to delete this analysis from your KOVA file?"});
+  ASSERT_EQ(gclsAnalysisTypes->Number(), 7);
+  EXPECT_EQ(gclsAnalysisTypes->Name(6), "Solvents");
+  EXPECT_EQ(gclsAnalysisTypes->Name(7), "Pesticides");
+  EXPECT_EQ(Stored().Name(6), "Solvents");
+  const clsPrimaryTitles &screen = gcolTitles->Item("19")->Maintitle();
+  EXPECT_EQ(screen.CustomBased("1"), "screen of Solvents");
+  EXPECT_EQ(screen.CustomBased("2"), "screen of Pesticides");
+  EXPECT_EQ(screen.CustomBased("3"), "");
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_FALSE(projecttest::HasTable(*db, "Metals"));
+  EXPECT_FALSE(projecttest::HasTable(*db, "Metals Indexes"));
+}
+
+TEST_F(CustomCommandsTest, InterruptedDeletionKeepsTheAnalysisAndItsTitles) {
+  for (const char *name : {"Metals", "Solvents"})
+    AddCustomAnalysis(name);
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  script.deleteOk = false;
+  const auto before = projecttest::Content(*db);
+  responder.queueMessage(forms::vbYes);
+  frame().RunCommand("mnuDeleteThisCustomAnalysis");
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"Are you certain you wish to delete this analysis from your KOVA file?",
+                         "Removal of analysis interrupted."}));
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_EQ(gclsAnalysisTypes->Number(), 7);
+  EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("1"), "screen of Metals");
+  EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("2"), "screen of Solvents");
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 6);
+}
+
+TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
+  AddCustomAnalysis("Metals");
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  gclsAnalysisTypes->setCasNumberFieldIndex(6, -1);
+  windows.chosenContaminant = 2;
+  script.matchName = "Benzene (total)";
+  script.matchCas = "71-43-2";
+  script.matchRow = 9;
+  frame().RunCommand("mnuRematchThisContaminant");
+  EXPECT_EQ(script.givenCaption, "Rematch for Benzene in Metals.");
+  EXPECT_EQ(script.givenNamesColumn, 0);
+  EXPECT_EQ(script.givenCasColumn, -1);
+  EXPECT_EQ(projecttest::Rows(*db,
+                              "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
+                              "[Assigned CasNumbers], [Index] FROM [Metals Indexes] WHERE TableIndexer = 2"),
+            (std::vector<std::vector<std::string>>{{"1", "Benzene (total)", "71-43-2", "9"}}));
+  EXPECT_TRUE(gr::gabContaminantIsRegistered[2]);
+  EXPECT_EQ(gr::galContaminantAnalysisIndex[2], 9);
+  EXPECT_EQ(dispatcher.redraws, 1);
+}
+
+TEST_F(CustomCommandsTest, RematchClosedWithoutAChoiceChangesNothing) {
+  AddCustomAnalysis("Metals");
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  script.matchSelected = false;
+  const auto before = projecttest::Content(*db);
+  const int ruleRuns = frame().commandStateRuns;
+  frame().RunCommand("mnuRematchThisContaminant");
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_EQ(dispatcher.redraws, 0);
+  EXPECT_EQ(frame().commandStateRuns, ruleRuns + 1);
+}
+
+TEST_F(CustomCommandsTest, ValuesAndScreenTablesRunInTheReportFrame) {
+  AddCustomAnalysis("Metals");
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  gclsAnalysisTypes->setScreeningStatistic(6, 18);
+  frame().RunCommand("mnuViewCustomValues");
+  frame().RunCommand("mnuScreenAgainstCustomValues");
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"release report", "ViewCustomValues", "reload report", "release report",
+                                      "ScreenAgainstCustomValues 0|18", "reload report"}));
+  // The screen table key runs the custom screen for a custom analysis.
+  Log().clear();
+  EXPECT_TRUE(frame().RunCommand("TableScreenTool"));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"release report", "ScreenAgainstCustomValues 0|18", "reload report"}));
+}
+
+} // namespace

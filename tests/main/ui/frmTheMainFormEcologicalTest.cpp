@@ -1,0 +1,246 @@
+#include "tests/main/ui/RiskCommandsTestSupport.h"
+
+#include "main/core/CurrentAnalyteData.h"
+#include "main/plot/PictureContentTests.h"
+
+using namespace modGlobalVariables;
+using namespace riskfakes;
+using namespace risktest;
+namespace gr = modGlobalizedRoutines;
+
+namespace {
+
+class EcologicalCommandsTest : public RiskCommandsTest {
+protected:
+  // The ecological analysis set up, with Arsenic registered under its benchmark name.
+  void SetUpEcology() {
+    SetUpAnalysis(3);
+    WriteIndexTable("Ecological Indexes", {false, true, false, true, true},
+                    {"", "Arsenic (benchmark)", "Benzene", "Copper (benchmark)", "Result A"},
+                    {0, 1, 0, 3, 4});
+    gclsAnalysisTypes->setSelectedAnalysis(3);
+    gclsAnalysisTypes->setScreeningStatistic(3, 17);
+    gclsAnalysisTypes->setExposureStatistic(3, 18);
+  }
+
+  EcoScript script;
+  std::vector<EcoBenchmarkScreening::Samples> given;
+  InstalledFake<EcologicalRiskSetup> setupFake{
+      [this] { return std::make_unique<EcologicalRiskSetupFake>(script); }};
+  InstalledFake<EcoBenchmarkScreening> benchmarksFake{
+      [this] { return std::make_unique<EcoBenchmarkScreeningFake>(given); }};
+  InstalledFake<EcoRisk> riskFake{[] { return std::make_unique<EcoRiskFake>(); }};
+};
+
+TEST_F(EcologicalCommandsTest, SetUpMatchesTheEcologicalMediaAndListsTheAnalysis) {
+  script.matched = {false, true, false};
+  script.names = {"", "Arsenic (benchmark)", ""};
+  script.cas = {"", "7440-38-2", ""};
+  frame().RunCommand("mnuEcologicalRiskSetup");
+  // Soil and biota are ecological media; groundwater and the stored result are not.
+  EXPECT_EQ(Log().front(), "ShowEcoRiskWizard Arsenic,Copper|7440-38-2,7440-50-8");
+  EXPECT_EQ(
+      projecttest::Rows(*db, "SELECT TableIndexer, [Officially Assigned] <> 0, [Assigned Contaminant Names], "
+                             "[Index] FROM [Ecological Indexes] ORDER BY TableIndexer"),
+      (std::vector<std::vector<std::string>>{{"1", "1", "Arsenic (benchmark)", "1"},
+                                             {"2", "1", "Benzene", "0"},
+                                             {"3", "0", "Copper", "0"},
+                                             {"4", "1", "Result A", "4"}}));
+  const clsAnalysisTypes stored = Stored();
+  EXPECT_TRUE(stored.Setup(3));
+  EXPECT_EQ(stored.ExposureStatistic(3), 20);
+  EXPECT_EQ(stored.ScreeningStatistic(3), 16);
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
+  EXPECT_EQ(AnalysisList(), (QStringList{"General", "Ecological"}));
+  EXPECT_EQ(Log().back(), "step 1");
+}
+
+TEST_F(EcologicalCommandsTest, SetUpThatDoesNotCompleteStillMovesToTheFirstStep) {
+  script.completes = false;
+  const auto before = projecttest::Content(*db);
+  frame().RunCommand("mnuEcologicalRiskSetup");
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_FALSE(gclsAnalysisTypes->Setup(3));
+  EXPECT_EQ(Log().back(), "step 1");
+}
+
+TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
+  script.matched = {false, true, true};
+  script.names = {"", "Arsenic", "Copper"};
+  script.cas = {"", "a", "c"};
+  frame().mnuEcologicalRiskSetup_Click();
+  const StoredSetUp complete = ReadStoredSetUp("Ecological Indexes");
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+        MakeProject();
+        const auto before = projecttest::Content(*db);
+        responder.clear();
+        probe.Arm();
+        frame().mnuEcologicalRiskSetup_Click();
+        probe.Disarm();
+        if (!probe.reached) {
+          EXPECT_EQ(ReadStoredSetUp("Ecological Indexes"), complete) << probe.What();
+          return;
+        }
+        EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
+        if (gclsAnalysisTypes->Setup(3)) {
+          EXPECT_EQ(ReadStoredSetUp("Ecological Indexes"), complete) << probe.What();
+          EXPECT_TRUE(
+              responder.promptTexts().last().endsWith("occurred while refreshing the analysis lists."))
+              << probe.What();
+          return;
+        }
+        EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
+        EXPECT_FALSE(gabAnalysisIsSetUp[3]) << probe.What();
+      });
+  EXPECT_GT(failures, 3);
+}
+
+TEST_F(EcologicalCommandsTest, DeletionIsConfirmedOnceAndAlwaysLeavesTheGeneralAnalysis) {
+  SetUpEcology();
+  CreatePlainTable(*db, "Ecological SO Benchmarks");
+  responder.queueMessage(forms::vbYes);
+  frame().RunCommand("mnuDeleteEcologicalRisk");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Are you sure you want to delete your ecological analysis?"});
+  EXPECT_TRUE(Logged("DeleteEcoSetup confirmed"));
+  EXPECT_FALSE(projecttest::HasTable(*db, "Ecological SO Benchmarks"));
+  EXPECT_FALSE(projecttest::HasTable(*db, "Ecological Indexes"));
+  EXPECT_FALSE(Stored().Setup(3));
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+}
+
+TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrationAndSamples) {
+  SetUpEcology();
+  // Soil holds Arsenic and, for this test, Copper; Arsenic has no included sample.
+  galContaminantMediaType[3] = 2;
+  galContaminantsPerMedium[2] = 2;
+  galContaminantsOfMedium[2] = {0, 1, 3, kContaminants + 2};
+  glChemicalId = kContaminants + 2;
+  screening.withoutSamples = {1};
+  frame().RunCommand("mnuCalculateRatios");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"samples 1,3", "concentrations 3|18", "release report",
+                                             "ShowBenchmarkRatios 2|Copper (benchmark)", "reload report"}));
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].concentrations, (std::vector<double>{0.0, 30.0}));
+  EXPECT_EQ(given[0].contaminantNames, given[0].analyteNames);
+  EXPECT_EQ(given[0].values, (std::vector<double>{0.0, 3.0}));
+}
+
+TEST_F(EcologicalCommandsTest, PooledDoseTakesEveryRegisteredIncludedContaminant) {
+  SetUpEcology();
+  galContaminantMediaType[3] = 2;
+  galContaminantsPerMedium[2] = 2;
+  galContaminantsOfMedium[2] = {0, 1, 3, kContaminants + 2};
+  glChemicalId = kContaminants + 2;
+  frame().RunCommand("mnuShowDailyExposureDose");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"concentrations 1,3|18", "release report",
+                                             "ShowDailyExposureDose 2|Arsenic (benchmark),Copper (benchmark)",
+                                             "reload report"}));
+}
+
+TEST_F(EcologicalCommandsTest, SingleContaminantCommandsByTheirStatisticAndSamples) {
+  SetUpEcology();
+  struct Case {
+    const char *command;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"mnuViewBenchmarks",
+       {"current concentration 17", "selected samples Arsenic", "release report",
+        "ShowBenchmarkValues 2|Arsenic (benchmark)", "reload report"}},
+      {"mnuBenchmarkScreen",
+       {"current concentration 17", "selected samples Arsenic", "release report",
+        "ShowBenchmarkScreens 2|Arsenic (benchmark)", "reload report"}},
+      {"mnuShowDailyExposureDose",
+       {"current concentration 18", "release report", "ShowDailyExposureDose 2|Arsenic (benchmark)",
+        "reload report"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    Log().clear();
+    frame().RunCommand(c.command);
+    EXPECT_EQ(Log(), c.log);
+  }
+}
+
+TEST_F(EcologicalCommandsTest, ScreeningCommandsDoNothingForAnUnregisteredContaminantOrAnEmptyPool) {
+  SetUpEcology();
+  const char *commands[] = {"mnuViewBenchmarks", "mnuBenchmarkScreen", "mnuCalculateRatios",
+                            "mnuShowDailyExposureDose"};
+  gr::gabContaminantIsRegistered[1] = false;
+  for (const char *command : commands)
+    frame().RunCommand(command);
+  glChemicalId = kContaminants + 2;
+  for (const char *command : commands)
+    frame().RunCommand(command);
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(EcologicalCommandsTest, BenchmarkTableOnAnEstimateMapDoesNothingAndRatiosUseTheBlocks) {
+  SetUpEcology();
+  glPictureContent = 8;
+  gCurrentAnalyte.blockValues = {1.0, 3.0, 8.0};
+  gCurrentAnalyte.blockIncluded = {true, true, false};
+  frame().RunCommand("mnuViewBenchmarks");
+  EXPECT_TRUE(Log().empty());
+  frame().RunCommand("mnuCalculateRatios");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"block samples Arsenic", "release report",
+                                             "ShowBenchmarkRatios 2|Arsenic (benchmark)", "reload report"}));
+  ASSERT_EQ(given.size(), 1u);
+  // The mean of the included blocks, 1 and 3.
+  EXPECT_EQ(given[0].concentrations, (std::vector<double>{0.0, 2.0}));
+  gCurrentAnalyte = CurrentAnalyteData();
+}
+
+TEST_F(EcologicalCommandsTest, RematchRelinksTheChosenContaminantInTheIndexTable) {
+  SetUpEcology();
+  windows.chosenContaminant = 2;
+  script.rematchName = "Benzene (benchmark)";
+  script.rematchCas = "71-43-2";
+  frame().RunCommand("mnuSingleContaminantRematch");
+  EXPECT_TRUE(Logged("SingleContaminantRematch Benzene|cas"));
+  EXPECT_EQ(projecttest::Rows(
+                *db, "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
+                     "[Assigned CasNumbers], [Index] FROM [Ecological Indexes] WHERE TableIndexer = 2"),
+            (std::vector<std::vector<std::string>>{{"1", "Benzene (benchmark)", "71-43-2", "2"}}));
+  EXPECT_TRUE(gr::gabContaminantIsRegistered[2]);
+  EXPECT_EQ(dispatcher.redraws, 1);
+}
+
+TEST_F(EcologicalCommandsTest, RematchWithoutAReplacementChangesNothing) {
+  SetUpEcology();
+  script.rematchSelected = false;
+  const auto before = projecttest::Content(*db);
+  frame().RunCommand("mnuSingleContaminantRematch");
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_EQ(dispatcher.redraws, 0);
+}
+
+TEST_F(EcologicalCommandsTest, HistogramBrowseAndEditorsRunInTheReportFrame) {
+  SetUpEcology();
+  for (const char *command :
+       {"mnuShowBenchmarkHistogram", "mnuViewAllBenchmarks", "mnuBrowseBenchmarkHistogramFrom",
+        "mnusetPhysicalParameters", "mnuSetTerrestrialExposureParameters",
+        "mnuSetTerrestrialContaminantParameters"})
+    frame().RunCommand(command);
+  frame().RunCommand("mnuCheckEcoVersion");
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{
+                "release report", "ShowBenchmarkHistogram 2||Arsenic", "reload report", "release report",
+                "BrowseBenchmarkTables 2", "reload report", "release report", "BrowseBenchmarkHistograms 2",
+                "reload report", "release report", "SetPhysicalParameters", "reload report", "release report",
+                "SetTerrestrialExposureParameters", "reload report", "release report",
+                "SetTerrestrialContaminantParameters Arsenic", "reload report", "CheckEcoVersion"}));
+}
+
+TEST_F(EcologicalCommandsTest, RatiosKeyRunsTheBenchmarkRatiosOfTheEcologicalAnalysis) {
+  SetUpEcology();
+  EXPECT_TRUE(frame().RunCommand("DataRiskTool"));
+  EXPECT_TRUE(Logged("ShowBenchmarkRatios 2|Arsenic (benchmark)"));
+  Log().clear();
+  EXPECT_TRUE(frame().RunCommand("TableScreenTool"));
+  EXPECT_TRUE(Logged("ShowBenchmarkScreens 2|Arsenic (benchmark)"));
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/custom/CustomAnalysis.h"
+#include "risklib/custom/CustomScreen.h"
+#include "risklib/custom/ViewCustomValues.h"
+#include "risklib/ecological/EcoBenchmarkScreening.h"
+#include "risklib/ecological/EcoRisk.h"
+#include "risklib/ecological/EcologicalRiskSetup.h"
+#include "risklib/humanhealth/HumanHealth.h"
+#include "risklib/humanhealth/HumanHealthRiskSetup.h"
+#include "risklib/humanhealth/HumanHealthTable.h"
+#include "risklib/humanhealth/SingleToxicologicalRelink.h"
+#include "risklib/marssim/MARSSIMSetupAnalysis.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+// Every public class of the library that is not built yet: what a call shows, and whether
+// the call reported completion through its out flags (which it never may).
+struct StandInCase {
+  const char *member;
+  const char *message;
+  std::function<bool(dao::Database &)> call; // true when the call reported that it completed
+};
+
+TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsCompletion) {
+  auto db =
+      dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("standins") + "/p.kvd");
+  const StandInCase cases[] = {
+      {"HumanHealthTable.ShowTabularPRGs", "The PRG table is not available yet.",
+       [](dao::Database &) {
+         plova::Create<HumanHealthTable>()->ShowTabularPRGs("", "", "");
+         return false;
+       }},
+      {"HumanHealthTable.ShowTabularScreen", "The PRG screen table is not available yet.",
+       [](dao::Database &) {
+         plova::Create<HumanHealthTable>()->ShowTabularScreen("", "", "");
+         return false;
+       }},
+      {"HumanHealthTable.ShowTabularRisk", "The risk table is not available yet.",
+       [](dao::Database &) {
+         plova::Create<HumanHealthTable>()->ShowTabularRisk("", "", "");
+         return false;
+       }},
+      {"HumanHealthRiskSetup.ShowRiskWizard", "The human health risk set-up is not available yet.",
+       [](dao::Database &) {
+         auto setup = plova::Create<HumanHealthRiskSetup>();
+         setup->RiskIsNowSetup = true;
+         setup->ShowRiskWizard();
+         return setup->RiskIsNowSetup;
+       }},
+      {"SingleToxicologicalRelink.ShowRelinkOptions",
+       "Rematching a toxicological profile is not available yet.",
+       [](dao::Database &) {
+         auto relink = plova::Create<SingleToxicologicalRelink>();
+         relink->ReplacementWasSelected = true;
+         relink->ShowRelinkOptions();
+         return relink->ReplacementWasSelected;
+       }},
+      {"HumanHealth.SetHumanHealthExposureParameters",
+       "Editing the scenario parameters is not available yet.",
+       [](dao::Database &db) {
+         plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(db, 2, "", "");
+         return false;
+       }},
+      {"EcologicalRiskSetup.ShowRiskWizard", "The ecological risk set-up is not available yet.",
+       [](dao::Database &) {
+         auto setup = plova::Create<EcologicalRiskSetup>();
+         setup->RiskIsNowSetup = true;
+         setup->ShowRiskWizard();
+         return setup->RiskIsNowSetup;
+       }},
+      {"EcologicalRiskSetup.SingleContaminantRematch",
+       "Rematching an ecological benchmark is not available yet.",
+       [](dao::Database &db) {
+         bool selected = true;
+         std::string name = "x", cas = "y";
+         plova::Create<EcologicalRiskSetup>()->SingleContaminantRematch(db, "a", "b", selected, name, cas);
+         return selected || !name.empty() || !cas.empty();
+       }},
+      {"EcoBenchmarkScreening.ShowBenchmarkRatios", "Showing the benchmark ratios is not available yet.",
+       [](dao::Database &db) {
+         plova::Create<EcoBenchmarkScreening>()->ShowBenchmarkRatios(2, EcoBenchmarkScreening::Samples{}, db,
+                                                                     "", "");
+         return false;
+       }},
+      {"EcoRisk.ShowDailyExposureDose", "The daily exposure dose is not available yet.",
+       [](dao::Database &db) {
+         plova::Create<EcoRisk>()->ShowDailyExposureDose(2, {""}, {0.0}, db, "", "");
+         return false;
+       }},
+      {"CustomScreen.ShowScreeningResults", "The custom screen table is not available yet.",
+       [](dao::Database &) {
+         plova::Create<CustomScreen>()->ShowScreeningResults("", "");
+         return false;
+       }},
+      {"ViewCustomValues.ShowValues", "The custom values table is not available yet.",
+       [](dao::Database &) {
+         plova::Create<ViewCustomValues>()->ShowValues("", "");
+         return false;
+       }},
+      {"CustomAnalysis.SetupACustomAnalysis", "Setting up a custom analysis is not available yet.",
+       [](dao::Database &db) {
+         long names = 0, cas = 1;
+         std::string name, created = "leftover";
+         bool ok = true;
+         plova::Create<CustomAnalysis>()->SetupACustomAnalysis(db, "General Indexes", names, cas, name,
+                                                               created, ok);
+         return ok || !created.empty();
+       }},
+      {"CustomAnalysis.DeleteAnalysis", "Deleting a custom analysis is not available yet.",
+       [](dao::Database &db) {
+         bool ok = true;
+         plova::Create<CustomAnalysis>()->DeleteAnalysis(db, "X", ok);
+         return ok;
+       }},
+      {"CustomAnalysis.SingleMatch", "Rematching a contaminant of a custom analysis is not available yet.",
+       [](dao::Database &db) {
+         bool selected = true;
+         std::string name, cas;
+         long row = 0;
+         plova::Create<CustomAnalysis>()->SingleMatch("Rematch", db, "X", 0, -1, selected, name, cas, row);
+         return selected;
+       }},
+      {"MARSSIMSetupAnalysis.SetupAMARSSIMAnalysis",
+       "The MARSSIM screening analysis set-up is not available yet.",
+       [](dao::Database &db) {
+         std::string name;
+         long names = 0, cas = 1;
+         bool ok = true;
+         plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(db, "General Indexes", 2, 3, name,
+                                                                      names, cas, ok);
+         return ok;
+       }},
+  };
+  for (const StandInCase &c : cases) {
+    SCOPED_TRACE(c.member);
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    EXPECT_FALSE(c.call(*db));
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
+  }
+}
+
+} // namespace

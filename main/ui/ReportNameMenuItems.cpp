@@ -2,7 +2,7 @@
 
 namespace {
 constexpr const char *kSeparatorName = "mnuReportNameSeparator";
-constexpr const char *kItemName = "mnuReportName";
+constexpr const char *kItemName = "mnuReportName_0";
 } // namespace
 
 std::shared_ptr<ReportNameMenuItems> ReportNameMenuItems::InFrame(QObject &frame, ClickHandler onClick) {

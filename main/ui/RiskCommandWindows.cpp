@@ -2,6 +2,7 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ReportHandOver.h"
 #include "main/ui/analysis/frmTargetRisk.h"
 #include "main/ui/data/ContaminantWindows.h"
 #include "main/ui/frmCalculationOptions.h"
@@ -14,10 +15,8 @@ namespace {
 // The program's own windows.
 class ProgramRiskCommandWindows : public RiskCommandWindows {
 public:
-  // The report viewer does not load reports yet, and a viewer without a report has nothing
-  // to hand over or show again.
-  void PrepareCurrentlyLoadedReportForOutsideControl() override {}
-  void UpdateTheReportAfterAnExternalSourceHasModified() override {}
+  void PrepareCurrentlyLoadedReportForOutsideControl() override { results::ReleaseCurrentReport(); }
+  void UpdateTheReportAfterAnExternalSourceHasModified() override { results::ReloadCurrentReport(); }
 
   void ChooseContaminant(long suggestedMedium, long suggestedContaminant, bool &ok, long &chosen) override {
     using namespace modGlobalVariables;

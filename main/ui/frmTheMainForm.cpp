@@ -74,14 +74,7 @@ frmTheMainForm::frmTheMainForm() {
   BuildComboBars();
   BuildStatusBar();
 
-  // Commands whose subsystem is not in the program yet stay disabled rather than doing
-  // nothing or ticking themselves.
-  for (const QString &name : CommandsNotAvailableYet()) {
-    if (QAction *item = MenuItem(name))
-      MarkNotAvailableYet(*item);
-    else if (TheMainToolBar->HasButton(name))
-      MarkNotAvailableYet(*TheMainToolBar->Button(name));
-  }
+  ApplyCommandsNotAvailableYet();
 
   WireFileCommands();
   WireSelectionCommands();
@@ -126,6 +119,22 @@ void frmTheMainForm::ConnectMenuItemsToCommands() {
     if (!item->menu() && !item->isSeparator() && !name.startsWith("mnuPreviousWorkspaceNames") &&
         !name.startsWith("mnuReportName_"))
       connect(item, &QAction::triggered, this, [this, name = name] { RunCommand(name); });
+}
+
+void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm() {
+  ++commandStateRuns;
+  ApplyCommandsNotAvailableYet();
+}
+
+void frmTheMainForm::ApplyCommandsNotAvailableYet() {
+  // Commands whose subsystem is not in the program yet stay disabled rather than doing
+  // nothing or ticking themselves, whatever another command set before.
+  for (const QString &name : CommandsNotAvailableYet()) {
+    if (QAction *item = MenuItem(name))
+      MarkNotAvailableYet(*item);
+    else if (TheMainToolBar->HasButton(name))
+      MarkNotAvailableYet(*TheMainToolBar->Button(name));
+  }
 }
 
 void frmTheMainForm::MarkNotAvailableYet(QAction &command) {

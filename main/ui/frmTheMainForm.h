@@ -68,8 +68,11 @@ public:
   void NewMenu_Click();
   // Shows the first window of the new-project sequence.
   void ShowCreationStartWindow();
-  // The command state rules (none yet in this frame); counts its calls.
-  void ControlMenuAndToolBarPropertiesOfMainForm() { ++commandStateRuns; }
+  // The command state rules. Until they are built it only keeps the commands that are not
+  // available yet disabled; it counts its calls.
+  void ControlMenuAndToolBarPropertiesOfMainForm();
+  // Disables the commands whose subsystem is not in the program yet, with their tips.
+  void ApplyCommandsNotAvailableYet();
   // Chooses the current site boundaries for the project kind, goal, analysis and medium:
   // the analyst's own boundaries (the same object, so later edits show through), the
   // current result's data extent or the current MARSSIM design's boundaries; tells
@@ -343,13 +346,10 @@ private:
   QPointer<frmMap> mMap;
 
   // Statistics commands and the report menu
-  // A menu item of the frame by its name; none when the frame has no such item.
-  QAction *NamedMenuItem(const char *name) const;
   void SetShowReportCheck();
   void SetSaveReportCaption(const QString &caption);
   // Shows the current report (or none) in the report viewer.
   void ShowCurrentReport();
-  void ShowThePlotWindowForStatistics();
   // The report name items, made on first use below the report separator.
   class ReportNameMenuItems *ReportNames() const;
   mutable std::shared_ptr<ReportNameMenuItems> mReportNames;
@@ -360,7 +360,6 @@ private:
   // the human-health table did not complete.
   bool TableScreenToolClicked();
   bool DataRiskToolClicked();
-  void ShowThePlotWindowForRiskTable();
   // The common end of the analysis commands: the analysis selected, the analysis list
   // refilled, the analysis state refreshed and the data names rebuilt.
   void SelectAnalysisAndRebuildDataNames(long analysis);

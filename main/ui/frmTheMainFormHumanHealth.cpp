@@ -171,15 +171,8 @@ void frmTheMainForm::CalculateRBGsMenu_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::ShowThePlotWindowForRiskTable() {
-  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
-  if (plot->isMinimized())
-    plot->showNormal();
-  plot->show();
-}
-
 bool frmTheMainForm::TableScreenToolClicked() {
-  ShowThePlotWindowForRiskTable();
+  ShowThePlotWindow();
   if (!gclsAnalysisTypes)
     return true;
   if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
@@ -204,7 +197,7 @@ bool frmTheMainForm::TableScreenToolClicked() {
 }
 
 bool frmTheMainForm::DataRiskToolClicked() {
-  ShowThePlotWindowForRiskTable();
+  ShowThePlotWindow();
   if (!gclsAnalysisTypes)
     return true;
   if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {

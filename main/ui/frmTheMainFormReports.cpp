@@ -70,10 +70,6 @@ void frmTheMainForm::WireReportCommands() {
   SetCommand("mnuBringReportViewerToFront", [this] { mnuBringReportViewerToFront_Click(); });
 }
 
-QAction *frmTheMainForm::NamedMenuItem(const char *name) const {
-  return findChild<QAction *>(name);
-}
-
 ReportNameMenuItems *frmTheMainForm::ReportNames() const {
   if (!mReportNames)
     mReportNames = ReportNameMenuItems::InFrame(*const_cast<frmTheMainForm *>(this), [this](int index) {
@@ -93,12 +89,12 @@ QAction *frmTheMainForm::ReportNameItem(int index) const {
 }
 
 void frmTheMainForm::SetShowReportCheck() {
-  if (QAction *show = NamedMenuItem("mnuShowReport"))
+  if (QAction *show = MenuItem("mnuShowReport"))
     show->setChecked(true);
 }
 
 void frmTheMainForm::SetSaveReportCaption(const QString &caption) {
-  if (QAction *save = NamedMenuItem("mnuSaveReport"))
+  if (QAction *save = MenuItem("mnuSaveReport"))
     save->setText(caption);
 }
 
@@ -126,7 +122,7 @@ void frmTheMainForm::RefreshReportMenu() {
       }
     }
   }
-  if (QAction *separator = NamedMenuItem("mnuReportNameSeparator"))
+  if (QAction *separator = MenuItem("mnuReportNameSeparator"))
     separator->setVisible(reports > 0);
 }
 
@@ -141,7 +137,7 @@ void frmTheMainForm::mnuReportName_Click(int index) {
     for (int i = 1; i < items->Count(); ++i)
       if (i != index)
         items->Item(i)->setChecked(false);
-  if (QAction *show = NamedMenuItem("mnuShowReport"))
+  if (QAction *show = MenuItem("mnuShowReport"))
     show->setEnabled(true);
   SetShowReportCheck();
   if (chosen) {
@@ -205,7 +201,7 @@ void frmTheMainForm::mnuPrintReport_Click() {
 
 // The click has already inverted the item's check.
 void frmTheMainForm::mnuShowReport_Click() {
-  QAction *show = NamedMenuItem("mnuShowReport");
+  QAction *show = MenuItem("mnuShowReport");
   if (!show)
     return;
   if (show->isChecked())

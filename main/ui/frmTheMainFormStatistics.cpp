@@ -67,13 +67,6 @@ void frmTheMainForm::WireStatisticsCommands() {
   SetCommand("mnuMARSSIMDataAnalysis", [this] { mnuMARSSIMDataAnalysis_Click(); });
 }
 
-void frmTheMainForm::ShowThePlotWindowForStatistics() {
-  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
-  if (plot->isMinimized())
-    plot->showNormal();
-  plot->show();
-}
-
 // ---------------------------------------------------------------- distribution views
 
 namespace {
@@ -104,13 +97,13 @@ bool CurrentPictureShowsTheSamples() {
 } // namespace
 
 void frmTheMainForm::ShowHistogramMenu_Click() {
-  ApplyDistributionView(*this, NamedMenuItem("ShowHistogramMenu"), NamedMenuItem("mnuShowCDF"),
+  ApplyDistributionView(*this, MenuItem("ShowHistogramMenu"), MenuItem("mnuShowCDF"),
                         statisticsmenu::ShowHistogram(glPictureContent, glPictureContentBeforeDistribution,
                                                       CurrentPictureShowsTheSamples()));
 }
 
 void frmTheMainForm::mnuShowCDF_Click() {
-  ApplyDistributionView(*this, NamedMenuItem("ShowHistogramMenu"), NamedMenuItem("mnuShowCDF"),
+  ApplyDistributionView(*this, MenuItem("ShowHistogramMenu"), MenuItem("mnuShowCDF"),
                         statisticsmenu::ShowCDF(glPictureContent, glPictureContentBeforeDistribution,
                                                 CurrentPictureShowsTheSamples()));
 }
@@ -118,7 +111,7 @@ void frmTheMainForm::mnuShowCDF_Click() {
 // ---------------------------------------------------------------- statistics into the report
 
 bool frmTheMainForm::StatisticsTool_Click() {
-  ShowThePlotWindowForStatistics();
+  ShowThePlotWindow();
   results::ReleaseCurrentReport();
   if (gcolHTMLReports && gclsMediaData) {
     model::ModellingCore &core = model::CurrentModellingCore();

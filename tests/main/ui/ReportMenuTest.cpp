@@ -59,7 +59,7 @@ protected:
     for (QAction *item : items) {
       if (item == separator)
         below = true;
-      else if (below && item->objectName() == "mnuReportName" && item->isVisible())
+      else if (below && item->objectName() == "mnuReportName_0" && item->isVisible())
         shown << item->text() + (item->isChecked() ? "*" : "");
     }
     return shown;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,8 +71,17 @@ std::ostream &operator<<(std::ostream &out, const MenuRow &r) {
              << r.shortcut.toStdString() << (r.hidden ? " hidden" : "") << (r.checkable ? " checkable" : "");
 }
 
+// Items of a run-time item array (recent projects, report names) beyond its template are
+// made by the commands that own them, not by the window.
+bool IsLoadedArrayItem(const QAction &item) {
+  static const QRegularExpression loaded("^mnuPreviousWorkspaceNames_[1-9][0-9]*$");
+  return loaded.match(item.objectName()).hasMatch() || item.property("Index").toInt() > 0;
+}
+
 void CollectMenu(const QList<QAction *> &items, int depth, std::vector<MenuRow> &rows) {
   for (QAction *item : items) {
+    if (IsLoadedArrayItem(*item))
+      continue;
     rows.push_back({depth, item->objectName(), item->isSeparator() ? "-" : item->text(),
                     item->shortcut().toString(), !item->isVisible(), item->isCheckable()});
     if (item->menu())
@@ -294,6 +304,11 @@ TEST_F(MainFormTest, ComboBarsHoldTheSelectionListsAndTheGoalListOnRowsOfTheirOw
 }
 
 TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvailable) {
+  // Whatever other commands enabled, the command state keeps the listed ones disabled and
+  // leaves every other command as it was.
+  for (QAction *command : frame->findChildren<QAction *>())
+    command->setEnabled(true);
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
   for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
     SCOPED_TRACE(name.toStdString());
     QAction *command = frame->MenuItem(name);
@@ -372,6 +387,8 @@ TEST_F(MainFormTest, PressingAButtonAndChoosingItsMenuItemRunTheSameKey) {
     EXPECT_TRUE(ClosingStepsRan());
   }
   // The enabled ones run from the menu and the button themselves.
+  frame->MenuItem("InformationMenu")->setEnabled(true);
+  frame->TheMainToolBar->Button("OpenTool")->setEnabled(true);
   int runs = 0;
   frame->SetCompletingCommand("InformationTool", [&] { return ++runs > 0; });
   frame->MenuItem("InformationMenu")->trigger();
@@ -598,6 +615,7 @@ TEST_F(MainFormTest, PrintDrawsOnThePrinterAfterOkAndReportsAFailureWithItsDescr
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.error + (c.ok ? " ok" : " cancel"));
+    vbrt::Err().Clear();
     dispatcher.prints = 0;
     dispatcher.printError = c.error;
     responder.clear();

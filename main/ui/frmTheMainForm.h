@@ -163,6 +163,9 @@ public:
                                         clsGeospatialParameters &geospatialParameters);
   void mnuCreateANewPrior_Click();
   void mnuSetupGeoBayesianApproach_Click();
+  // Writes the prior's manager row, registration and tables as one transaction and enlarges
+  // the state; on a failure it says why, takes everything back and gives false.
+  bool StoreNewPrior(analysis::PriorRequest &request);
 
 private:
   frmTheMainForm();
@@ -193,7 +196,4 @@ private:
   std::map<QString, std::function<bool()>> mCommands;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
-  // Data commands and Geobayesian prior commands
-  // Writes the prior's rows, tables and registration; false (after saying why) on failure.
-  bool StoreNewPrior(analysis::PriorRequest &request);
 };

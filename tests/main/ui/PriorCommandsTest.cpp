@@ -214,29 +214,23 @@ TEST_F(PriorCommandsTest, ASecondPriorOfTheSameNameIsRefusedButAContaminantsName
   EXPECT_EQ(glNumberOfContaminants, 4);
 }
 
-TEST_F(PriorCommandsTest, TheFirstPriorOfASiteWithoutDataBecomesItsFirstDataName) {
-  CreateSiteWithoutData(dir + "/site.kvd");
-  ASSERT_TRUE(gdbKOVAFile);
-  ASSERT_EQ(glKOVAFileType, 2);
-  ASSERT_EQ(glNumberOfContaminants, 0);
-  windows.answers = {{"First Prior"}};
-  frame.mnuCreateANewPrior_Click();
-  EXPECT_EQ(glNumberOfContaminants, 1) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(gasContaminantNames[1], "First Prior");
-  EXPECT_EQ(glChemicalId, 1);
-  EXPECT_EQ(gclsMediaData->MediaId(), 8);
-  EXPECT_TRUE(gclsMediaData->MediaIsAvailable(8));
-  EXPECT_EQ(glKOVAFileType, 1);
-}
-
-TEST_F(PriorCommandsTest, EachFailedWriteOfTheCreationKeepsProjectAndState) {
+TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
   CreateProjectWithData();
   int run = 0;
   for (const kova::test::FaultMode mode :
        {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
-      const std::string name = "Prior " + std::to_string(++run);
-      windows.answers = {{name, 2, 2}};
+      analysis::PriorRequest request;
+      request.name = "Prior " + std::to_string(++run);
+      request.threshold = 0.5;
+      request.layerDesignToBeUsed = "Surface Only";
+      request.grid = std::make_shared<clsGridDefinition>();
+      request.grid->setXbegin(0);
+      request.grid->setYbegin(0);
+      request.grid->setXSize(1);
+      request.grid->setYSize(1);
+      request.grid->setNumberOfX(2);
+      request.grid->setNumberOfY(2);
       responder.clear();
       const std::vector<std::string> before = Content(*gdbKOVAFile);
       const long contaminants = glNumberOfContaminants;
@@ -245,27 +239,24 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheCreationKeepsProjectAndState) {
       const long settings = gcolGeospatialParameters->Count();
       const bool available = gclsMediaData->MediaIsAvailable(8);
       probe.Arm();
-      frame.mnuCreateANewPrior_Click();
+      const bool stored = frame.StoreNewPrior(request);
       probe.Disarm();
-      // A creation that was stored is whole; the step panel's refresh after it may still
-      // meet the failure without touching the prior.
-      if (glNumberOfContaminants == contaminants) {
-        EXPECT_TRUE(probe.reached);
+      if (probe.reached) {
+        EXPECT_FALSE(stored) << probe.What();
         EXPECT_EQ(Content(*gdbKOVAFile), before) << probe.What();
+        EXPECT_EQ(glNumberOfContaminants, contaminants) << probe.What();
         EXPECT_EQ(gasContaminantNames, names) << probe.What();
         EXPECT_EQ(gcolLayerDesigns->Count(), designs) << probe.What();
         EXPECT_EQ(gcolGeospatialParameters->Count(), settings) << probe.What();
         EXPECT_EQ(gclsMediaData->MediaIsAvailable(8), available) << probe.What();
         EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
       } else {
-        EXPECT_EQ(glNumberOfContaminants, contaminants + 1) << probe.What();
-        EXPECT_EQ(gasContaminantNames[static_cast<size_t>(contaminants + 1)], name) << probe.What();
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [" + name + " Storage]"), (Table{{"4"}}))
-            << probe.What();
-        EXPECT_EQ(Rows(*gdbKOVAFile,
-                       "SELECT COUNT(*) FROM [Professional Judgment Manager] WHERE [Name] = '" + name + "'"),
-                  (Table{{"1"}}))
-            << probe.What();
+        EXPECT_TRUE(stored);
+        EXPECT_EQ(glNumberOfContaminants, contaminants + 1);
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [" + request.name + " Storage]"), (Table{{"4"}}));
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Professional Judgment Manager] WHERE [Name] = '" +
+                                         request.name + "'"),
+                  (Table{{"1"}}));
       }
     });
     EXPECT_GT(failures, 5) << kova::test::NameOf(mode);

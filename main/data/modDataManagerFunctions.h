@@ -7,6 +7,7 @@
 
 class clsAnalysisTypes;
 class clsDataSpatialExtent;
+class clsGridDefinition;
 class clsMediaData;
 
 namespace dao {
@@ -42,4 +43,43 @@ void AddResultToContaminantTables(const std::string &resultName, dao::Database &
                                   const clsAnalysisTypes &analysisTypes, const clsMediaData &media,
                                   const std::vector<long> &mediumOfContaminant, long numberOfContaminants,
                                   long &outValue);
+} // namespace modDataManagerFunctions
+
+// --- Editing the samples of the open project (the data commands of the main window) ---
+namespace modDataManagerFunctions {
+
+// The working table the data editor changes; rows go back into "Selected Data" from it.
+inline constexpr const char *kTemporarySelectedData = "Temporary Selected Data";
+
+// Makes the working table anew (an older one is dropped) with the fields of "Selected Data"
+// and copies into it: nothing for contaminant 0, every row of the medium (the field at the
+// 0-based index `mediaFieldIndex` equals `mediaShortName`) for a pooled entry (a number above
+// `numberOfContaminants`), otherwise the rows of that contaminant. The copy keeps each row's
+// TableIndexer. The table is made whole or not at all: a failure raises and keeps the older
+// one; ok is set only on success.
+void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, long numberOfContaminants,
+                                      const std::string &mediaShortName, long chemicalId, bool &ok);
+// Replaces, in `permanentTable`, the rows of every listed contaminant (1-based list) and of
+// every contaminant that still has rows in `temporaryTable` by the rows of `temporaryTable`,
+// which the permanent table numbers anew. The columns are matched by name. A failure raises;
+// the caller's transaction takes everything back.
+void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
+                                  const std::string &temporaryTable, const std::vector<long> &contaminants);
+// The number of rows of `table` whose ChemicalId is `chemicalId`.
+long CountRowsOfContaminant(dao::Database &db, const std::string &table, long chemicalId);
+// Gives every row of `table` whose ChemicalId is 0 the number `chemicalId`.
+void AssignChemicalIdToNewRows(dao::Database &db, const std::string &table, long chemicalId);
+
+// Whether one of the contaminants at positions 1 to `count` of the medium bears exactly this
+// name (or CAS number); `ofMedium` holds the contaminant numbers by position and medium.
+bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector<std::string> &names,
+                        long count, const std::vector<std::vector<long>> &ofMedium);
+bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
+                             long count, const std::vector<std::vector<long>> &ofMedium);
+
+// Adds the settings row of a new prior to "Professional Judgment Manager": its name,
+// threshold, block grid, the name of its layer design and HasOnlyDefaultValues "True".
+void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorName, double threshold,
+                                   const clsGridDefinition &grid, const std::string &layerDesignName);
+
 } // namespace modDataManagerFunctions

@@ -31,6 +31,14 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class clsGeospatialParameters;
+class clsMediaData;
+namespace dao {
+class Database;
+}
+namespace analysis {
+struct PriorRequest;
+}
 
 class frmTheMainForm : public QMainWindow {
   Q_OBJECT
@@ -285,6 +293,50 @@ public:
   void mnuViewAllBenchmarks_Click();
   void mnuBrowseBenchmarkHistogramFrom_Click();
   void mnuPhysicalParameters_Click();
+  // Data commands and Geobayesian prior commands
+  // The data editor over "Temporary Selected Data" for one contaminant, or for the included
+  // contaminants of the medium when `chemicalId` is a pooled entry; gives the contaminants
+  // edited (1-based) and ok when the analyst submitted rows for each of them.
+  void InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId, long numberOfContaminants,
+                                      long numberOfContaminantsInThisMedia,
+                                      const std::vector<bool> &contaminantIsIncluded,
+                                      const std::vector<std::string> &contaminantNames,
+                                      std::vector<std::string> &casNumbers, const clsMediaData &media,
+                                      const std::vector<std::vector<long>> &mediaTypeContaminants,
+                                      const std::vector<long> &primaryDataColumns, long numberOfImportColumns,
+                                      const std::vector<std::string> &columnNames,
+                                      std::vector<std::string> &contaminantNamesUsedInDataEditing,
+                                      std::vector<long> &chemicalsUsedInDataEditing, bool &ok);
+  // Moves the edited rows back into the permanent table, marks their duplicates again and
+  // drops the temporary table, as one transaction: a failure is reported, changes nothing
+  // and clears ok.
+  void MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
+                              const std::vector<long> &contaminantIds,
+                              const std::vector<std::string> &columnNames,
+                              std::vector<bool> &contaminantHasDuplicates,
+                              const std::vector<long> &primaryDataColumns, const clsMediaData &media,
+                              const std::string &temporaryTable, const std::string &permanentTable,
+                              bool threeD, bool &ok);
+  // Gives the rows of the table that belong to the contaminant being added its number.
+  void AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db, const std::string &temporaryTable,
+                                                   long correctChemicalId);
+  void mnuEditData_Click();
+  void mnuAddANewContaminant_Click();
+  void ContaminantMangerMenu_Click();
+  // The "InformationTool" key; false when it ends without completing.
+  bool InformationTool_Click();
+  // Creates a Geobayesian prior and registers it as a data name of "Geobayesian Data".
+  void AddNewProfessionalJudgmentData();
+  // The name dialog of a new prior; `canceled` when the analyst gave up.
+  void GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled);
+  // Opens the painting window of a prior over the grid and layers of its settings.
+  void SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
+                                        clsGeospatialParameters &geospatialParameters);
+  void mnuCreateANewPrior_Click();
+  void mnuSetupGeoBayesianApproach_Click();
+  // Writes the prior's manager row, registration and tables as one transaction and enlarges
+  // the state; on a failure it says why, takes everything back and gives false.
+  bool StoreNewPrior(analysis::PriorRequest &request);
 
 private:
   frmTheMainForm();

@@ -24,6 +24,38 @@ void Message(const std::string &text) {
 }
 } // namespace
 
+void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
+  using namespace modGlobalVariables;
+  if (!gdbKOVAFile)
+    return;
+  const std::string workingCopy = gsWorkingCopyName;
+  const std::string projectPath = gsKOVAFileName;
+  gdbKOVAFile->Close();
+  gdbKOVAFile.reset();
+  // The reset keeps the working copy: it holds the changed data until the next save.
+  gbDeleteWorkingCopyOnRelease = false;
+  modMiscellaneousCode::ResetSession();
+  CreateGlobalObjects();
+  gbDeleteWorkingCopyOnRelease = true;
+  gsWorkingCopyName = workingCopy;
+  gsKOVAFileName = projectPath;
+  gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
+  if (!LoadTheWorkspace(*gdbKOVAFile)) {
+    // The working copy holds the change and all work since the last save: the reset that
+    // closes the project keeps it.
+    gbDeleteWorkingCopyOnRelease = false;
+    modMiscellaneousCode::ResetSession();
+    gbDeleteWorkingCopyOnRelease = true;
+    Message("An error occured while loading " + projectPath + " again after " + change + ". " + projectPath +
+            " has not been changed. The changed data and the work since the last save are kept in " +
+            workingCopy + ".");
+    return;
+  }
+  gbProjectIsLoading = true;
+  ShowFirstItemAfterLoad();
+  gbProjectIsLoading = false;
+}
+
 void ImportNewData() {
   using namespace modGlobalVariables;
   if (!gdbKOVAFile)
@@ -49,32 +81,7 @@ void ImportNewData() {
   progress.hide();
   if (!ok)
     return;
-  const std::string workingCopy = gsWorkingCopyName;
-  const std::string projectPath = gsKOVAFileName;
-  gdbKOVAFile->Close();
-  gdbKOVAFile.reset();
-  // The reset keeps the working copy: it holds the imported data until the next save.
-  gbDeleteWorkingCopyOnRelease = false;
-  modMiscellaneousCode::ResetSession();
-  CreateGlobalObjects();
-  gbDeleteWorkingCopyOnRelease = true;
-  gsWorkingCopyName = workingCopy;
-  gsKOVAFileName = projectPath;
-  gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
-  if (!LoadTheWorkspace(*gdbKOVAFile)) {
-    // The working copy holds the import and all work since the last save: the reset that
-    // closes the project keeps it.
-    gbDeleteWorkingCopyOnRelease = false;
-    modMiscellaneousCode::ResetSession();
-    gbDeleteWorkingCopyOnRelease = true;
-    Message("An error occured while loading " + projectPath + " again after the import. " + projectPath +
-            " has not been changed. The imported data and the work since the last save are kept in " +
-            workingCopy + ".");
-    return;
-  }
-  gbProjectIsLoading = true;
-  ShowFirstItemAfterLoad();
-  gbProjectIsLoading = false;
+  ReloadTheProjectFromItsWorkingCopy("the import");
 }
 
 } // namespace modGlobalizedRoutines

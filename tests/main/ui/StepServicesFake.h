@@ -1,7 +1,8 @@
 #pragma once
 // The step forms of other subsystems that the step panel drives (results and report steps,
 // sample design steps, geostatistics steps, prior windows), for tests: records each call,
-// Install makes it the one in use. The soft-data threshold counts as cancelled.
+// Install makes it the one in use. The soft-data threshold and the prior name dialog count
+// as cancelled.
 #include <vector>
 
 #include "main/ui/analysis/PriorSteps.h"
@@ -31,6 +32,12 @@ public:
     cancelled = true;
   }
   void SetupGeoBayesianApproach() override { ++geobayesianSetups; }
+  bool ShowNewProbabilisticDataForm(analysis::PriorRequest &) override {
+    ++priorNameDialogs;
+    return false;
+  }
+  void ShowProfessionalJudgementForm(analysis::PriorView &) override { ++priorPaintings; }
+  void EditProfessionalJudgmentData() override { ++priorEdits; }
   void MakeSureFormIsUptoDateWhenUserClicksOnStep() override { ++marssimStepRefreshes; }
   void SetUpSampleDesignForm() override { ++sampleDesignSetups; }
   void PopulateSampleDesignComboBox() override { ++designListFills; }
@@ -42,6 +49,9 @@ public:
   bool lastNoCanvasEvent = false;
   int softDataSetups = 0;
   int geobayesianSetups = 0;
+  int priorNameDialogs = 0;
+  int priorPaintings = 0;
+  int priorEdits = 0;
   int marssimStepRefreshes = 0;
   int sampleDesignSetups = 0;
   int designListFills = 0;

@@ -1,0 +1,154 @@
+// Editing the samples of the open project: the working table the data editor changes, the
+// move of its rows back into "Selected Data", the look-ups of names and CAS numbers within a
+// medium, and the settings row of a new prior.
+#include "main/core/clsGridDefinition.h"
+#include "main/data/DataTableSupport.h"
+#include "main/data/modDataManagerFunctions.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+
+#include <set>
+
+namespace modDataManagerFunctions {
+
+namespace {
+
+using modDatabaseOperations::BracketName;
+
+constexpr const char *kSelectedData = "Selected Data";
+constexpr const char *kKeyField = "TableIndexer";
+
+// The fields of a table as a column list of Jet SQL, the key left out when asked.
+std::string ColumnList(dao::TableDef &def, bool withKey) {
+  std::string list;
+  for (const auto &field : def.Fields()) {
+    if (!withKey && field->Name() == kKeyField)
+      continue;
+    list += (list.empty() ? "" : ", ") + BracketName(field->Name());
+  }
+  return list;
+}
+
+// A new table with the fields of `source`, its key an auto-increment field as in the
+// source, so rows the analyst adds in the editor are numbered too.
+void CreateTableLike(dao::Database &db, dao::TableDef &source, const std::string &name) {
+  auto def = db.CreateTableDef(name);
+  for (const auto &field : source.Fields()) {
+    if (field->Name() == kKeyField)
+      continue;
+    auto copy = def->CreateField(field->Name(), field->Type(), field->Size());
+    copy->SetAllowZeroLength(field->AllowZeroLength());
+    def->Fields().Append(copy);
+  }
+  modDatabaseOperations::AppendTableIndexer(*def, true);
+  db.TableDefs().Append(def);
+}
+
+bool ExistsForMedia(long mediaId, const std::string &text, const std::vector<std::string> &texts, long count,
+                    const std::vector<std::vector<long>> &ofMedium) {
+  if (mediaId < 0 || mediaId >= static_cast<long>(ofMedium.size()))
+    return false;
+  const std::vector<long> &numbers = ofMedium[static_cast<size_t>(mediaId)];
+  for (long k = 1; k <= count && k < static_cast<long>(numbers.size()); ++k) {
+    const long c = numbers[static_cast<size_t>(k)];
+    if (c >= 0 && c < static_cast<long>(texts.size()) && texts[static_cast<size_t>(c)] == text)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, long numberOfContaminants,
+                                      const std::string &mediaShortName, long chemicalId, bool &ok) {
+  // The working table is made whole or not at all, so an editor never opens half a copy.
+  projecttables::Transaction transaction;
+  db.TableDefs().Refresh();
+  dao::TableDef &selected = db.TableDefs(kSelectedData);
+  modDatabaseOperations::DropTableIfExists(db, kTemporarySelectedData);
+  CreateTableLike(db, selected, kTemporarySelectedData);
+  if (chemicalId != 0) {
+    std::string where;
+    dao::Value key;
+    if (chemicalId > numberOfContaminants) {
+      if (mediaFieldIndex < 0 || mediaFieldIndex >= selected.Fields().Count())
+        vbrt::Raise(3265, "The samples have no media column");
+      where = BracketName(selected.Fields(static_cast<int>(mediaFieldIndex)).Name()) + " = ?";
+      key = dao::Value(mediaShortName);
+    } else {
+      where = "[ChemicalId] = ?";
+      key = dao::Value(chemicalId);
+    }
+    const std::string columns = ColumnList(selected, true);
+    db.Execute("INSERT INTO " + BracketName(kTemporarySelectedData) + " (" + columns + ") SELECT " + columns +
+                   " FROM " + BracketName(kSelectedData) + " WHERE " + where,
+               {key});
+  }
+  transaction.Commit();
+  ok = true;
+}
+
+void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
+                                  const std::string &temporaryTable, const std::vector<long> &contaminants) {
+  std::set<long> replaced(contaminants.size() > 1 ? contaminants.begin() + 1 : contaminants.end(),
+                          contaminants.end());
+  auto present = db.OpenRecordset("SELECT DISTINCT [ChemicalId] FROM " + BracketName(temporaryTable),
+                                  dao::dbOpenSnapshot);
+  for (; !present->Eof(); present->MoveNext()) {
+    const dao::Value id = present->Fields(0).Value();
+    if (!id.IsNull())
+      replaced.insert(static_cast<long>(id.AsLong()));
+  }
+  present->Close();
+  for (const long id : replaced)
+    db.Execute("DELETE FROM " + BracketName(permanentTable) + " WHERE [ChemicalId] = ?", {dao::Value(id)});
+  db.TableDefs().Refresh();
+  const std::string columns = ColumnList(db.TableDefs(temporaryTable), false);
+  db.Execute("INSERT INTO " + BracketName(permanentTable) + " (" + columns + ") SELECT " + columns +
+             " FROM " + BracketName(temporaryTable) + " ORDER BY [TableIndexer]");
+}
+
+long CountRowsOfContaminant(dao::Database &db, const std::string &table, long chemicalId) {
+  auto rs = db.OpenRecordset("SELECT COUNT(*) FROM " + BracketName(table) + " WHERE [ChemicalId] = ?",
+                             {dao::Value(chemicalId)}, dao::dbOpenSnapshot);
+  const long count = rs->Eof() ? 0 : static_cast<long>(rs->Fields(0).Value().AsLong());
+  rs->Close();
+  return count;
+}
+
+void AssignChemicalIdToNewRows(dao::Database &db, const std::string &table, long chemicalId) {
+  db.Execute("UPDATE " + BracketName(table) + " SET [ChemicalId] = ? WHERE [ChemicalId] = 0",
+             {dao::Value(chemicalId)});
+}
+
+bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector<std::string> &names,
+                        long count, const std::vector<std::vector<long>> &ofMedium) {
+  return ExistsForMedia(mediaId, name, names, count, ofMedium);
+}
+
+bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
+                             long count, const std::vector<std::vector<long>> &ofMedium) {
+  return ExistsForMedia(mediaId, cas, casNumbers, count, ofMedium);
+}
+
+void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorName, double threshold,
+                                   const clsGridDefinition &grid, const std::string &layerDesignName) {
+  auto rs = db.OpenRecordset("Professional Judgment Manager", dao::dbOpenTable);
+  rs->AddNew();
+  rs->Set("Name", priorName);
+  rs->Set("Threshold", threshold);
+  rs->Set("EastingMinimum", grid.Xbegin());
+  rs->Set("EastingMaximum", grid.XEnd());
+  rs->Set("NorthingMinimum", grid.Ybegin());
+  rs->Set("NorthingMaximum", grid.YEnd());
+  rs->Set("EastingBlockResolution", grid.NumberOfX());
+  rs->Set("NorthingBlockResolution", grid.NumberOfY());
+  rs->Set("Layer Design", layerDesignName);
+  rs->Set("HasOnlyDefaultValues", true);
+  rs->Update();
+  rs->Close();
+}
+
+} // namespace modDataManagerFunctions

@@ -1,0 +1,162 @@
+#include "main/project/NewContaminantEntries.h"
+
+#include "main/core/clsSelectionState.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+
+namespace modGlobalizedRoutines {
+
+namespace {
+
+using namespace modGlobalVariables;
+
+constexpr long kPooledEntries = 11;
+
+// Opens the slot of the new contaminant `added` in a list that holds the contaminants and
+// their pooled entries: what stood at `added` and after moves one place up.
+template <class T> void OpenSlot(std::vector<T> &list, long added) {
+  const size_t slot = static_cast<size_t>(added);
+  if (list.size() < slot + kPooledEntries)
+    list.resize(slot + kPooledEntries);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(slot), T{});
+}
+
+// A contaminant number held by the state: a pooled entry's number follows the entry.
+long Renumbered(long number, long previousCount) {
+  return number > previousCount ? number + 1 : number;
+}
+
+// The contaminant number a key stands for; -1 for a key that is not a number.
+long KeyNumber(const std::string &key) {
+  if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stol(key);
+}
+
+// Rebuilds a collection keyed by contaminant number with the pooled entries one number up
+// and `fresh` under the new contaminant's number.
+template <class Collection, class Entry>
+Collection Rekeyed(const Collection &old, long previousCount, Entry fresh) {
+  Collection rekeyed;
+  bool placed = false;
+  for (auto it = old.begin(); it != old.end(); ++it) {
+    const long key = KeyNumber(it.Key());
+    if (!placed && key > previousCount) {
+      rekeyed.Add(std::to_string(previousCount + 1), fresh);
+      placed = true;
+    }
+    rekeyed.Add(key < 0 ? it.Key() : std::to_string(Renumbered(key, previousCount)), *it);
+  }
+  if (!placed)
+    rekeyed.Add(std::to_string(previousCount + 1), fresh);
+  return rekeyed;
+}
+
+} // namespace
+
+long MakeRoomForANewContaminant(long mediaId) {
+  const long previous = glNumberOfContaminants;
+  const long added = previous + 1;
+  OpenSlot(gasContaminantNames, added);
+  OpenSlot(gasCASNumbers, added);
+  OpenSlot(gabContaminantIsIncluded, added);
+  OpenSlot(galContaminantMediaType, added);
+  OpenSlot(galHardDataChemical, added);
+  OpenSlot(gabContaminantMayBeIncluded, added);
+  OpenSlot(gabContaminantIsRegistered, added);
+  OpenSlot(galContaminantAnalysisIndex, added);
+  OpenSlot(gabLogTransformed, added);
+  OpenSlot(galSoftDataSupport, added);
+  OpenSlot(gadEstimationValuesA, added);
+  OpenSlot(gadEstimationValuesB, added);
+  galBackgroundMatches.resize(static_cast<size_t>(added) + 1, 0);
+  galBackgroundMatches[static_cast<size_t>(added)] = 0;
+  galContaminantMediaType[static_cast<size_t>(added)] = mediaId;
+
+  for (auto &list : galContaminantsOfMedium)
+    for (size_t k = 1; k < list.size(); ++k)
+      list[k] = Renumbered(list[k], previous);
+  for (size_t k = 0; k < galContaminantOfAnalytePosition.size(); ++k)
+    galContaminantOfAnalytePosition[k] = Renumbered(galContaminantOfAnalytePosition[k], previous);
+  if (galContaminantsPerMedium.size() <= static_cast<size_t>(mediaId))
+    galContaminantsPerMedium.resize(static_cast<size_t>(mediaId) + 1, 0);
+  if (galContaminantsOfMedium.size() <= static_cast<size_t>(mediaId))
+    galContaminantsOfMedium.resize(static_cast<size_t>(mediaId) + 1, std::vector<long>(1, 0));
+  const long position = ++galContaminantsPerMedium[static_cast<size_t>(mediaId)];
+  auto &ofMedium = galContaminantsOfMedium[static_cast<size_t>(mediaId)];
+  if (ofMedium.size() < static_cast<size_t>(position))
+    ofMedium.resize(static_cast<size_t>(position), 0);
+  ofMedium.insert(ofMedium.begin() + position, added);
+
+  glChemicalId = Renumbered(glChemicalId, previous);
+  if (gclsSelectionState)
+    gclsSelectionState->setAnalyte(Renumbered(gclsSelectionState->Analyte(), previous));
+  if (gcolGeospatialParameters) {
+    const bool samePercentile = gcolGeospatialParameters->UseSamePercentileValueForAllContaminants();
+    *gcolGeospatialParameters =
+        Rekeyed(*gcolGeospatialParameters, previous, std::make_shared<clsGeospatialParameters>());
+    gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(samePercentile);
+  }
+  if (gcolVariographySets)
+    *gcolVariographySets = Rekeyed(*gcolVariographySets, previous, std::make_shared<clsVariographySet>());
+  glNumberOfContaminants = added;
+  return added;
+}
+
+struct ContaminantStateSnapshot::Saved {
+  long numberOfContaminants = glNumberOfContaminants, chemicalId = glChemicalId;
+  long analyte = gclsSelectionState ? gclsSelectionState->Analyte() : 0;
+  std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
+  std::vector<bool> included = gabContaminantIsIncluded, mayBeIncluded = gabContaminantMayBeIncluded;
+  std::vector<bool> registered = gabContaminantIsRegistered, logTransformed = gabLogTransformed;
+  std::vector<long> media = galContaminantMediaType, hardData = galHardDataChemical;
+  std::vector<long> analysisIndex = galContaminantAnalysisIndex, backgroundMatches = galBackgroundMatches;
+  std::vector<long> softDataSupport = galSoftDataSupport, perMedium = galContaminantsPerMedium;
+  std::vector<long> includedPerMedium = galIncludedContaminantsPerMedia;
+  std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
+  std::vector<std::vector<long>> ofMedium = galContaminantsOfMedium;
+  std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
+  std::shared_ptr<colGeospatialParameters> geospatial =
+      gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
+                               : nullptr;
+  std::shared_ptr<colVariographySets> variography =
+      gcolVariographySets ? std::make_shared<colVariographySets>(*gcolVariographySets) : nullptr;
+};
+
+ContaminantStateSnapshot::ContaminantStateSnapshot() : mSaved(std::make_unique<Saved>()) {}
+
+ContaminantStateSnapshot::~ContaminantStateSnapshot() = default;
+
+void ContaminantStateSnapshot::Restore() const {
+  const Saved &s = *mSaved;
+  glNumberOfContaminants = s.numberOfContaminants;
+  glChemicalId = s.chemicalId;
+  if (gclsSelectionState)
+    gclsSelectionState->setAnalyte(s.analyte);
+  gasContaminantNames = s.names;
+  gasCASNumbers = s.cas;
+  gabContaminantIsIncluded = s.included;
+  gabContaminantMayBeIncluded = s.mayBeIncluded;
+  gabContaminantIsRegistered = s.registered;
+  gabLogTransformed = s.logTransformed;
+  galContaminantMediaType = s.media;
+  galHardDataChemical = s.hardData;
+  galContaminantAnalysisIndex = s.analysisIndex;
+  galBackgroundMatches = s.backgroundMatches;
+  galSoftDataSupport = s.softDataSupport;
+  galContaminantsPerMedium = s.perMedium;
+  galIncludedContaminantsPerMedia = s.includedPerMedium;
+  galContaminantOfAnalytePosition = s.ofAnalytePosition;
+  galContaminantsOfMedium = s.ofMedium;
+  gadEstimationValuesA = s.estimationA;
+  gadEstimationValuesB = s.estimationB;
+  if (s.geospatial && gcolGeospatialParameters)
+    *gcolGeospatialParameters = *s.geospatial;
+  if (s.variography && gcolVariographySets)
+    *gcolVariographySets = *s.variography;
+}
+
+} // namespace modGlobalizedRoutines

@@ -1,0 +1,320 @@
+// The data commands of the main window over a real project with samples: editing one
+// contaminant or a medium's pooled entry, the question for an emptied contaminant, adding a
+// contaminant by typing its samples, the information tool, and the move of edited rows back
+// into "Selected Data", which is all or nothing.
+#include "main/ui/frmTheMainForm.h"
+
+#include <gtest/gtest.h>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDataManagerFunctions.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/data/DataManagementWindows.h"
+#include "main/ui/project/frmCreationProgress.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+using namespace modGlobalVariables;
+using projecttest::Content;
+using projecttest::HasTable;
+using projecttest::Rows;
+using Table = std::vector<std::vector<std::string>>;
+using Edit = std::function<bool(dao::Database &, datawindows::DataEditorSetup &)>;
+
+constexpr const char *kTemp = "Temporary Selected Data";
+constexpr const char *kQuestion =
+    "You must have at least one data point for each contaminant. If you do not add a data point now, no "
+    "changes will be made. Do you wish to correct them now?";
+
+// The data management windows answered by the test: each editor shown runs the next edit
+// (none left: cancelled), the new-contaminant dialog gives `newContaminant`.
+class DataWindowsFake : public datawindows::DataManagementWindows {
+public:
+  bool ShowEditor(datawindows::DataEditorSetup &setup) override {
+    editors.push_back(setup);
+    const size_t call = editors.size() - 1;
+    return call < edits.size() && edits[call](*setup.KOVAFile, setup);
+  }
+  bool ShowInformation() override {
+    ++informations;
+    return true;
+  }
+  bool AskForNewContaminant(long &mediaId, std::string &name, std::string &cas, const clsMediaData &,
+                            QWidget *) override {
+    ++newContaminantDialogs;
+    if (!answerNewContaminant)
+      return false;
+    mediaId = newMedium;
+    name = newName;
+    cas = newCas;
+    return true;
+  }
+
+  std::vector<Edit> edits;
+  std::vector<datawindows::DataEditorSetup> editors;
+  int informations = 0;
+  int newContaminantDialogs = 0;
+  bool answerNewContaminant = true;
+  long newMedium = 2;
+  std::string newName, newCas;
+};
+
+// An edit that runs SQL statements on the working table and submits.
+Edit Submit(std::vector<std::string> statements) {
+  return [statements](dao::Database &db, datawindows::DataEditorSetup &) {
+    for (const std::string &sql : statements)
+      db.Execute(sql);
+    return true;
+  };
+}
+
+class DataCommandsTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    const std::string csv = dir + "/samples.csv";
+    std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                          "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                          "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                          "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
+                          "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
+    std::string path = dir + "/data.kvd";
+    std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
+                                      "Depth", "Value", "Detect", "Media",   "Date"};
+    clsMediaData media;
+    clsAnalysisTypes types;
+    bool back = true;
+    modDatabaseOperations::CreateProjectFile(path, "", 3, csv, "Version 4.1.50", 9, names,
+                                             {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
+                                             frmCreationProgress::DefaultInstance(), back);
+    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(glNumberOfContaminants, 3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
+    previous = datawindows::SetDataManagementWindows(&windows);
+    responder.clear();
+  }
+  void TearDown() override {
+    datawindows::SetDataManagementWindows(previous == &windows ? nullptr : previous);
+    ProjectTest::TearDown();
+  }
+  // The samples as name, easting, value and contaminant number, in that order.
+  Table Samples() {
+    return Rows(*gdbKOVAFile, "SELECT [Name], [Easting], [Value], [ChemicalId] FROM [Selected Data] ORDER BY "
+                              "[ChemicalId], [Easting]");
+  }
+  void Choose(long contaminant) {
+    glChemicalId = contaminant;
+    gclsMediaData->setMediaId(2);
+  }
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  DataWindowsFake windows;
+  datawindows::DataManagementWindows *previous = nullptr;
+  const Table original = {
+      {"Lead", "0", "5", "1"}, {"Lead", "5", "2", "1"}, {"Zinc", "10", "3", "2"}, {"Arsenic", "2", "1", "3"}};
+};
+
+TEST_F(DataCommandsTest, EditingOneContaminantReplacesOnlyItsRows) {
+  ASSERT_EQ(Samples(), original);
+  Choose(1);
+  glPictureContent = 7;
+  windows.edits = {Submit({"UPDATE [Temporary Selected Data] SET [Value] = '7' WHERE [Easting] = 5"})};
+  frame.mnuEditData_Click();
+  ASSERT_EQ(windows.editors.size(), 1u);
+  const datawindows::DataEditorSetup &setup = windows.editors[0];
+  EXPECT_EQ(setup.ChemicalIdNumbers, (std::vector<long>{0, 1}));
+  EXPECT_EQ(setup.ContaminantNames, (std::vector<std::string>{"", "Lead"}));
+  EXPECT_EQ(setup.RecordSetName, kTemp);
+  EXPECT_EQ(setup.MediaName, "SO");
+  // Name, the four bookkeeping fields behind the nine imported columns, Media and CAS.
+  EXPECT_EQ(setup.FieldIndicesToSuppress, (std::vector<long>{0, 0, 9, 10, 11, 12, 7, 1}));
+  EXPECT_EQ(Samples(), (Table{{"Lead", "0", "5", "1"},
+                              {"Lead", "5", "7", "1"},
+                              {"Zinc", "10", "3", "2"},
+                              {"Arsenic", "2", "1", "3"}}));
+  EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp));
+  EXPECT_EQ(glPictureContent, 1);
+}
+
+TEST_F(DataCommandsTest, ACancelledEditorChangesNoSample) {
+  Choose(1);
+  windows.edits = {[](dao::Database &db, datawindows::DataEditorSetup &) {
+    db.Execute("DELETE FROM [Temporary Selected Data]");
+    return false;
+  }};
+  frame.mnuEditData_Click();
+  EXPECT_EQ(Samples(), original);
+}
+
+TEST_F(DataCommandsTest, PooledEditingListsTheMediumsIncludedContaminantsAndReplacesTheirRows) {
+  Choose(3 + 2); // the pooled soil entry
+  windows.edits = {Submit({"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 0",
+                           "UPDATE [Temporary Selected Data] SET [Value] = '4' WHERE [Name] = 'Arsenic'"})};
+  frame.mnuEditData_Click();
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(windows.editors[0].ChemicalIdNumbers, (std::vector<long>{0, 1, 3}));
+  EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Lead", "Arsenic"}));
+  EXPECT_EQ(Samples(),
+            (Table{{"Lead", "5", "2", "1"}, {"Zinc", "10", "3", "2"}, {"Arsenic", "2", "4", "3"}}));
+}
+
+TEST_F(DataCommandsTest, AnEditThatLeavesAContaminantWithoutRowsAsksAndNoKeepsEverySample) {
+  struct Case {
+    const char *name;
+    long contaminant;
+    const char *emptying;
+    int answer;
+    size_t editorsShown;
+  };
+  const Case cases[] = {
+      {"single, No", 1, "DELETE FROM [Temporary Selected Data]", forms::vbNo, 1},
+      {"single, Yes then cancel", 1, "DELETE FROM [Temporary Selected Data]", forms::vbYes, 2},
+      // A pooled edit that empties one contaminant while another keeps rows.
+      {"pooled, No", 5, "DELETE FROM [Temporary Selected Data] WHERE [Name] = 'Arsenic'", forms::vbNo, 1},
+      {"pooled, Yes then cancel", 5, "DELETE FROM [Temporary Selected Data] WHERE [Name] = 'Arsenic'",
+       forms::vbYes, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.editors.clear();
+    windows.edits = {Submit({c.emptying})};
+    responder.clear();
+    responder.queueMessage(c.answer);
+    Choose(c.contaminant);
+    frame.mnuEditData_Click();
+    EXPECT_EQ(windows.editors.size(), c.editorsShown);
+    ASSERT_FALSE(responder.promptTexts().empty());
+    EXPECT_EQ(responder.promptTexts()[0].toStdString(), kQuestion);
+    EXPECT_EQ(Samples(), original);
+  }
+}
+
+TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
+      std::vector<std::string> before;
+      windows.editors.clear();
+      windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
+        db.Execute("UPDATE [Temporary Selected Data] SET [Value] = '8' WHERE [Easting] = 0");
+        db.Execute("DELETE FROM [Temporary Selected Data] WHERE [Easting] = 5");
+        // Every write from here on belongs to the move back (and the refresh after it).
+        before = Content(db);
+        probe.Arm();
+        return true;
+      }};
+      responder.clear();
+      Choose(3 + 2);
+      frame.mnuEditData_Click();
+      probe.Disarm();
+      // The working table goes with the last write of the move; a refresh of the step panel
+      // after it may still meet the failure without touching the samples.
+      const bool moved = !HasTable(*gdbKOVAFile, kTemp);
+      if (moved) {
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] <> 2 "
+                                     "ORDER BY [ChemicalId], [Easting]"),
+                  (Table{{"Lead", "8"}, {"Arsenic", "1"}}))
+            << probe.What();
+      } else {
+        EXPECT_TRUE(probe.reached);
+        EXPECT_EQ(Content(*gdbKOVAFile), before) << probe.What();
+        ASSERT_FALSE(responder.promptTexts().empty()) << probe.What();
+        EXPECT_TRUE(responder.promptTexts().back().startsWith("An error (")) << probe.What();
+      }
+    });
+    EXPECT_GT(failures, 3) << kova::test::NameOf(mode);
+  }
+}
+
+TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
+  windows.newName = "Copper";
+  windows.newCas = "7440-50-8";
+  windows.newMedium = 3;
+  windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
+                           "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
+                           "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
+                           "0, 0, -1)"})};
+  frame.mnuAddANewContaminant_Click();
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(windows.editors[0].ChemicalIdNumbers, (std::vector<long>{0, 0}));
+  EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Copper"}));
+  EXPECT_EQ(glNumberOfContaminants, 4);
+  EXPECT_EQ(gasContaminantNames[4], "Copper");
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+            (Table{{"Copper", "6"}}));
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"4"}}));
+  EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp));
+}
+
+TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
+  struct Case {
+    const char *name;
+    const char *cas;
+    long medium;
+    const char *question; // empty: no question
+  };
+  const Case cases[] = {
+      {"Lead", "7439-92-1", 2,
+       "Both the name Lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "want to continue with adding this as a new contaminant?"},
+      {"Lead", "", 2,
+       "The name Lead already exists for the media type Soil. Are you sure you want to continue with adding "
+       "this as a new contaminant?"},
+      {"lead", "7439-92-1", 2,
+       "The CAS number 7439-92-1 already exists for the media type Soil. Are you sure you want to continue "
+       "with adding this as a new contaminant?"},
+      {"Lead", "7439-92-1", 3, ""}, // Lead is not a groundwater contaminant
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name + std::string("/") + c.cas);
+    windows.editors.clear();
+    windows.edits.clear(); // the editor is cancelled
+    windows.newName = c.name;
+    windows.newCas = c.cas;
+    windows.newMedium = c.medium;
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    frame.mnuAddANewContaminant_Click();
+    if (*c.question) {
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_EQ(responder.promptTexts()[0].toStdString(), c.question);
+      EXPECT_TRUE(windows.editors.empty());
+    } else {
+      EXPECT_EQ(windows.editors.size(), 1u);
+    }
+    EXPECT_EQ(glNumberOfContaminants, 3);
+    EXPECT_EQ(Samples(), original);
+    responder.clear();
+  }
+}
+
+TEST_F(DataCommandsTest, InformationToolShowsTheGridOrSaysThereIsNothingToShow) {
+  struct Case {
+    long kind;
+    long content;
+    int grids;
+    bool nothingToShow;
+  };
+  for (const Case &c : {Case{2, 5, 0, true}, Case{2, 13, 1, false}, Case{1, 5, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.content));
+    windows.informations = 0;
+    responder.clear();
+    glKOVAFileType = c.kind;
+    glPictureContent = c.content;
+    EXPECT_TRUE(frame.RunCommand("InformationTool"));
+    EXPECT_EQ(windows.informations, c.grids);
+    EXPECT_EQ(responder.promptTexts().contains("No information to show."), c.nothingToShow);
+  }
+  glKOVAFileType = 1;
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// The Geobayesian prior commands of the main window over real projects: a new prior is
+// registered as a data name of "Geobayesian Data" with its manager row, its three tables and
+// a hidden copy of its layer design; refused names ask again; and a creation that fails at
+// any write leaves the project and the program-wide state as they were.
+#include "main/ui/frmTheMainForm.h"
+
+#include <gtest/gtest.h>
+
+#include "main/analysis/PriorCreation.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/project/frmCreationProgress.h"
+#include "platform/dao/Database.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+using namespace modGlobalVariables;
+using projecttest::Content;
+using projecttest::HasTable;
+using projecttest::Rows;
+using Table = std::vector<std::vector<std::string>>;
+
+// One answer of the name dialog; `cancel` ends the creation.
+struct NameAnswer {
+  std::string name;
+  long nx = 4, ny = 3;
+  bool cancel = false;
+};
+
+// The prior windows answered by the test: the name dialog gives the queued answers in turn
+// (none left: cancelled) and notes what it was shown.
+class PriorWindowsFake : public analysis::PriorSteps {
+public:
+  void SetupGeoBayesianApproach() override { ++setupScreens; }
+  bool ShowNewProbabilisticDataForm(analysis::PriorRequest &request) override {
+    shownNames.push_back(request.name);
+    if (answers.empty() || answers.front().cancel)
+      return false;
+    const NameAnswer answer = answers.front();
+    answers.erase(answers.begin());
+    request.name = answer.name;
+    request.threshold = 0.25;
+    request.layerDesignToBeUsed = "Surface Only";
+    request.hardDataChemicalId = 1;
+    request.grid->setXbegin(0);
+    request.grid->setYbegin(0);
+    request.grid->setXSize(2.5);
+    request.grid->setYSize(2);
+    request.grid->setNumberOfX(answer.nx);
+    request.grid->setNumberOfY(answer.ny);
+    return true;
+  }
+  void ShowProfessionalJudgementForm(analysis::PriorView &view) override {
+    shownBlocks = view.blockClasses;
+    view.threshold = 0.75;
+  }
+  void EditProfessionalJudgmentData() override {}
+
+  std::vector<NameAnswer> answers;
+  std::vector<std::string> shownNames;
+  std::vector<long> shownBlocks;
+  int setupScreens = 0;
+};
+
+class PriorCommandsTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    previous = analysis::SetPriorSteps(&windows);
+  }
+  void TearDown() override {
+    analysis::SetPriorSteps(nullptr);
+    ProjectTest::TearDown();
+  }
+  void CreateProjectWithData() {
+    const std::string csv = dir + "/samples.csv";
+    std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                          "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                          "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                          "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
+    std::string path = dir + "/data.kvd";
+    std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
+                                      "Depth", "Value", "Detect", "Media",   "Date"};
+    clsMediaData media;
+    clsAnalysisTypes types;
+    bool back = true;
+    modDatabaseOperations::CreateProjectFile(path, "", 3, csv, "Version 4.1.50", 9, names,
+                                             {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
+                                             frmCreationProgress::DefaultInstance(), back);
+    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(glNumberOfContaminants, 3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
+    responder.clear();
+  }
+  long HiddenGeobayesianDesigns() {
+    long count = 0;
+    for (const auto &design : *gcolLayerDesigns)
+      if (design->Name().rfind("Geobayesian ", 0) == 0 && design->HideFromList() && design->Fixed())
+        ++count;
+    return count;
+  }
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  PriorWindowsFake windows;
+  analysis::PriorSteps *previous = nullptr;
+};
+
+TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
+  CreateProjectWithData();
+  // The settings of the pooled soil entry (number 3 + 2) must move with it.
+  const auto pooledSoil = gcolGeospatialParameters->Item("5");
+  windows.answers = {{"Expert Opinion"}};
+  frame.RunCommand("mnuCreateANewPrior");
+  ASSERT_EQ(glNumberOfContaminants, 4) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(gasContaminantNames[4], "Expert Opinion");
+  EXPECT_EQ(galContaminantMediaType[4], 8);
+  EXPECT_TRUE(gabContaminantIsIncluded[4]);
+  EXPECT_EQ(galHardDataChemical[4], 1);
+  EXPECT_TRUE(gclsMediaData->MediaIsAvailable(8));
+  EXPECT_EQ(galContaminantsPerMedium[8], 1);
+  EXPECT_EQ(galContaminantsOfMedium[8][1], 4);
+  EXPECT_EQ(gcolGeospatialParameters->Item("6"), pooledSoil);
+  EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(gcolGeospatialParameters->Item("4")->GridDefinition()->NumberOfX(), 4);
+
+  dao::Database &db = *gdbKOVAFile;
+  const Table manager = Rows(db, "SELECT [Name], [Threshold], [EastingMinimum], [EastingMaximum], "
+                                 "[NorthingMaximum], [EastingBlockResolution], [NorthingBlockResolution], "
+                                 "[Layer Design] FROM [Professional Judgment Manager]");
+  ASSERT_EQ(manager.size(), 1u);
+  EXPECT_EQ(manager[0][0], "Expert Opinion");
+  EXPECT_EQ(std::stod(manager[0][1]), 0.25);
+  EXPECT_EQ(std::stod(manager[0][3]), 10.0); // 4 blocks of 2.5
+  EXPECT_EQ(std::stod(manager[0][4]), 6.0);  // 3 blocks of 2
+  EXPECT_EQ(manager[0][5], "4");
+  EXPECT_EQ(manager[0][6], "3");
+  ASSERT_EQ(HiddenGeobayesianDesigns(), 1);
+  EXPECT_EQ(gcolLayerDesigns->Item(manager[0][7])->Caption(), "Surface Only");
+
+  EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM [Expert Opinion AlphaBetaIndexValues]"), (Table{{"7"}}));
+  EXPECT_EQ(Rows(db, "SELECT COUNT(*), MIN([AlphaBetaIndex]), MAX([AlphaBetaIndex]) FROM [Expert Opinion "
+                     "AlphaBeta Storage]"),
+            (Table{{"12", "4", "4"}}));
+  // Class 4 is the Beta(1, 1) distribution: mean 1/2, variance 1 / ((1 + 1)^2 (1 + 1 + 1)).
+  const double alpha = 1, beta = 1;
+  const double mean = alpha / (alpha + beta);
+  const double variance = alpha * beta / ((alpha + beta) * (alpha + beta) * (alpha + beta + 1));
+  const Table storage = Rows(db, "SELECT [Probability], [Variance] FROM [Expert Opinion Storage]");
+  ASSERT_EQ(storage.size(), 12u);
+  for (const auto &row : storage) {
+    EXPECT_NEAR(std::stod(row[0]), mean, 1e-12);
+    EXPECT_NEAR(std::stod(row[1]), variance, 1e-12);
+  }
+  EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"4"}}));
+}
+
+TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
+  CreateProjectWithData();
+  gdbKOVAFile->Execute("CREATE TABLE [Taken Storage] ([x] INTEGER)");
+  struct Case {
+    std::string name;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"", "You must enter a valid name."},
+      {std::string(26, 'a'), "Name cannot exceed 25 characters."},
+      {"a.b", "Name contains illegal characters such a period, exclamation point, accent grave(`), brackets, "
+              "quotation, or leading spaces."},
+      {" lead",
+       "Name contains illegal characters such a period, exclamation point, accent grave(`), brackets, "
+       "quotation, or leading spaces."},
+      {"x];DROP TABLE [Sel", "Name contains illegal characters such a period, exclamation point, "
+                             "accent grave(`), brackets, quotation, or leading spaces."},
+      {"Taken", "The project already holds a table named Taken Storage. Please choose another name."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    responder.clear();
+    windows.shownNames.clear();
+    windows.answers = {{c.name}, {"", 4, 3, true}};
+    frame.mnuCreateANewPrior_Click();
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_EQ(responder.promptTexts()[0].toStdString(), c.message);
+    // The dialog opens again with what was just entered.
+    EXPECT_EQ(windows.shownNames, (std::vector<std::string>{"", c.name}));
+    EXPECT_EQ(glNumberOfContaminants, 3);
+    EXPECT_TRUE(HasTable(*gdbKOVAFile, "Selected Data"));
+  }
+}
+
+TEST_F(PriorCommandsTest, ASecondPriorOfTheSameNameIsRefusedButAContaminantsNameIsNot) {
+  CreateProjectWithData();
+  windows.answers = {{"Lead"}};
+  frame.mnuCreateANewPrior_Click();
+  ASSERT_EQ(glNumberOfContaminants, 4); // the soil contaminant Lead does not stand in the way
+  responder.clear();
+  windows.answers = {{"Lead"}, {"", 4, 3, true}};
+  frame.mnuCreateANewPrior_Click();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+            "The name Lead already exists for the data type Geobayesian Data.");
+  EXPECT_EQ(glNumberOfContaminants, 4);
+}
+
+TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
+  CreateProjectWithData();
+  int run = 0;
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 400, [&](kova::test::FaultProbe &probe) {
+      analysis::PriorRequest request;
+      request.name = "Prior " + std::to_string(++run);
+      request.threshold = 0.5;
+      request.layerDesignToBeUsed = "Surface Only";
+      request.grid = std::make_shared<clsGridDefinition>();
+      request.grid->setXbegin(0);
+      request.grid->setYbegin(0);
+      request.grid->setXSize(1);
+      request.grid->setYSize(1);
+      request.grid->setNumberOfX(2);
+      request.grid->setNumberOfY(2);
+      responder.clear();
+      const std::vector<std::string> before = Content(*gdbKOVAFile);
+      const long contaminants = glNumberOfContaminants;
+      const std::vector<std::string> names = gasContaminantNames;
+      const long designs = gcolLayerDesigns->Count();
+      const long settings = gcolGeospatialParameters->Count();
+      const bool available = gclsMediaData->MediaIsAvailable(8);
+      probe.Arm();
+      const bool stored = frame.StoreNewPrior(request);
+      probe.Disarm();
+      if (probe.reached) {
+        EXPECT_FALSE(stored) << probe.What();
+        EXPECT_EQ(Content(*gdbKOVAFile), before) << probe.What();
+        EXPECT_EQ(glNumberOfContaminants, contaminants) << probe.What();
+        EXPECT_EQ(gasContaminantNames, names) << probe.What();
+        EXPECT_EQ(gcolLayerDesigns->Count(), designs) << probe.What();
+        EXPECT_EQ(gcolGeospatialParameters->Count(), settings) << probe.What();
+        EXPECT_EQ(gclsMediaData->MediaIsAvailable(8), available) << probe.What();
+        EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
+      } else {
+        EXPECT_TRUE(stored);
+        EXPECT_EQ(glNumberOfContaminants, contaminants + 1);
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [" + request.name + " Storage]"), (Table{{"4"}}));
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Professional Judgment Manager] WHERE [Name] = '" +
+                                         request.name + "'"),
+                  (Table{{"1"}}));
+      }
+    });
+    EXPECT_GT(failures, 5) << kova::test::NameOf(mode);
+  }
+}
+
+TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndItsThresholdIsKept) {
+  CreateProjectWithData();
+  windows.answers = {{"Painted", 2, 2}};
+  frame.mnuCreateANewPrior_Click();
+  ASSERT_EQ(glNumberOfContaminants, 4);
+  clsGeospatialParameters &settings = *gcolGeospatialParameters->Item("4");
+  settings.setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
+  frame.SetUpTheProfessionalJudgmentView(*gdbKOVAFile, "Painted", settings);
+  EXPECT_EQ(windows.shownBlocks, (std::vector<long>{0, 4, 4, 4, 4}));
+  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.75);
+}
+
+TEST_F(PriorCommandsTest, TheSetupScreenCommandAndItsOkReachThisWindow) {
+  CreateProjectWithData();
+  frame.RunCommand("mnuSetupGeoBayesianApproach");
+  EXPECT_EQ(windows.setupScreens, 1);
+  windows.answers = {{"Through The Screen", 2, 2}};
+  analysis::CurrentPriorCreation().CreateANewPrior();
+  EXPECT_EQ(glNumberOfContaminants, 4);
+}
+
+} // namespace

@@ -113,6 +113,24 @@ public:
   forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
+  // File commands
+  // Open: closes the open project (asking to save it), then opens the chosen project file.
+  void OpenWorkspaceMenu_Click();
+  // Close: asks to save the open project, closes it and shows the empty step form.
+  void CloseMenu_Click();
+  // Save: false when the step parameters were refused or the save failed.
+  bool SaveWorkspace_Click();
+  // Save As: false when cancelled or refused, or when the copy failed (the project then
+  // stays under its previous path).
+  bool SaveAsMenu_Click();
+  void PageSetupMenu_Click();
+  void PrintMenu_Click();
+  // A recent-project item (1 = the most recent).
+  void mnuPreviousWorkspaceNames_Click(long index);
+  // Exit: false when the analyst cancelled or the save failed, so the program runs on;
+  // otherwise closes the databases, deletes the working copy and ends the program.
+  bool exitmenu_Click();
+
 private:
   frmTheMainForm();
   // Each area of commands wires its own menu items and buttons, in a file of its own.
@@ -134,7 +152,6 @@ private:
   bool SettleOpenProject();
   void PreviousWorkspaceItemClicked(QAction *item);
   void ShowOpenDialogueAtStartupClicked();
-  void ExitClicked();
   void OutputToFileClicked();
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   static void MarkNotAvailableYet(QAction &command);
@@ -142,4 +159,15 @@ private:
   std::map<QString, std::function<bool()>> mCommands;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
+
+  // File commands
+  // The first steps of New, Open and a recent item: the open project is saved if the
+  // analyst wishes and closed; false when the analyst cancelled or the save failed.
+  bool CloseTheOpenProjectFirst();
+  // Shows the plot window, restored when it was minimized.
+  void ShowThePlotWindow();
+  // After Close: every step form hidden, the empty step form beside the step panel.
+  void ShowTheEmptyStepForm();
+  // Closes the databases, deletes the working copy and ends the program's event loop.
+  void EndTheProgram();
 };

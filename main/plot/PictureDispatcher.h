@@ -13,7 +13,8 @@ public:
   virtual void MasterGraphControl() = 0;
   // Draws the current picture on the program's printer and sends the job; a failure is
   // raised as a run-time error with its description.
-  virtual void MasterGraphControlOnThePrinter() = 0;
+  // drawIn2D asks for the 2D picture even while the 3D view is on.
+  virtual void MasterGraphControlOnThePrinter(bool drawIn2D) = 0;
   // The width and height of the user scale of the map last drawn on the canvas; both 0
   // while no map has been drawn (nothing draws maps until the renderers are built).
   virtual void MapScaleSize(double &scaleWidth, double &scaleHeight) const {

@@ -12,7 +12,7 @@ void PictureDispatcherStandIn::InitiateMajorMappingFunctions(long) {
   forms::MsgBox("Drawing pictures is not available yet: the plot window stays empty.", forms::vbInformation);
 }
 
-void PictureDispatcherStandIn::MasterGraphControlOnThePrinter() {
+void PictureDispatcherStandIn::MasterGraphControlOnThePrinter(bool) {
   vbrt::Raise(445, "Printing pictures is not available yet");
 }
 

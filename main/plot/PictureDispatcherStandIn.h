@@ -12,7 +12,7 @@ class PictureDispatcherStandIn : public PictureDispatcher {
 public:
   void InitiateMajorMappingFunctions(long pictureContent) override;
   void MasterGraphControl() override {}
-  void MasterGraphControlOnThePrinter() override;
+  void MasterGraphControlOnThePrinter(bool) override;
 
 private:
   bool mTold = false;

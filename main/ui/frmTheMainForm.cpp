@@ -450,7 +450,7 @@ bool frmTheMainForm::PrintTool() {
   try {
     frmPageSetup dialog;
     if (dialog.ShowForm())
-      plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter();
+      plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(false);
     RunClosingSteps();
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +

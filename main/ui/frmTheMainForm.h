@@ -337,6 +337,23 @@ public:
   // Writes the prior's manager row, registration and tables as one transaction and enlarges
   // the state; on a failure it says why, takes everything back and gives false.
   bool StoreNewPrior(analysis::PriorRequest &request);
+  // File commands
+  // Open: closes the open project (asking to save it), then opens the chosen project file.
+  void OpenWorkspaceMenu_Click();
+  // Close: asks to save the open project, closes it and shows the empty step form.
+  void CloseMenu_Click();
+  // Save: false when the step parameters were refused or the save failed.
+  bool SaveWorkspace_Click();
+  // Save As: false when cancelled or refused, or when the copy failed (the project then
+  // stays under its previous path).
+  bool SaveAsMenu_Click();
+  void PageSetupMenu_Click();
+  void PrintMenu_Click();
+  // A recent-project item (1 = the most recent).
+  void mnuPreviousWorkspaceNames_Click(long index);
+  // Exit: false when the analyst cancelled or the save failed, so the program runs on;
+  // otherwise closes the databases, deletes the working copy and ends the program.
+  bool exitmenu_Click();
 
 private:
   frmTheMainForm();
@@ -385,7 +402,6 @@ private:
   bool SettleOpenProject();
   void PreviousWorkspaceItemClicked(QAction *item);
   void ShowOpenDialogueAtStartupClicked();
-  void ExitClicked();
   void OutputToFileClicked();
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   void MarkNotAvailableYet(QAction &command);
@@ -423,4 +439,12 @@ private:
   void RefillDataNamesAfterRematch();
   enum class EcoScreen { Values, Screens, Ratios, Dose };
   void RunEcologicalScreen(EcoScreen command);
+  // File commands
+  // The first steps of New, Open and a recent item: the open project is saved if the
+  // analyst wishes and closed; false when the analyst cancelled or the save failed.
+  bool CloseTheOpenProjectFirst();
+  // After Close: every step form hidden, the empty step form beside the step panel.
+  void ShowTheEmptyStepForm();
+  // Closes the databases, deletes the working copy and ends the program's event loop.
+  void EndTheProgram();
 };

@@ -14,8 +14,9 @@ public:
   }
   void MasterGraphControl() override { ++redraws; }
   // Prints, or raises the scripted print error when one is given.
-  void MasterGraphControlOnThePrinter() override {
+  void MasterGraphControlOnThePrinter(bool drawIn2D) override {
     ++prints;
+    printsIn2D.push_back(drawIn2D);
     if (!printError.empty())
       vbrt::Raise(482, printError);
   }
@@ -23,5 +24,6 @@ public:
   std::vector<long> requestedContents;
   long redraws = 0;
   long prints = 0;
+  std::vector<bool> printsIn2D;
   std::string printError;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// The working copies of the project's HTML reports as the commands that close a project
+// meet them: before the project goes, the analyst is asked whether to keep changed reports,
+// which are then saved or dropped.
+namespace results {
+
+class ReportWorkingCopies {
+public:
+  virtual ~ReportWorkingCopies() = default;
+  // Asks whether to save the changed reports and saves or drops their working copies.
+  virtual void AskToSaveReportChanges() = 0;
+};
+
+// The reports in use; never null.
+ReportWorkingCopies &CurrentReportWorkingCopies();
+// Installs the reports (nullptr restores the default); gives the previous one.
+ReportWorkingCopies *SetReportWorkingCopies(ReportWorkingCopies *reports);
+
+} // namespace results

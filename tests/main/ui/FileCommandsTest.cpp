@@ -1,0 +1,716 @@
+// The File menu's commands over real project files: the questions and messages exactly as the
+// analyst sees them, what each answer does to the project, its file and the settings database,
+// and that no command throws away unsaved work when a save fails.
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "main/app/RecentFilesMenu.h"
+#include "main/core/ProgramWindows.h"
+#include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/DataWindowSeams.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/ProjectStatus.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/data/ProjectCreationWindows.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/project/ImportNewData.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Testing.h"
+#include "platform/forms/MsgBox.h"
+#include "tests/main/data/DataTestSupport.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+namespace {
+
+using namespace modGlobalVariables;
+using namespace projecttest;
+namespace fs = std::filesystem;
+
+const char *const kOverwrite = "File already exists.  Overwrite?";
+
+QString SaveQuestion(const std::string &path) {
+  return QString::fromStdString("Would you like to save the changes you made to " + path + "?");
+}
+
+class FileCommandsTest : public ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    ASSERT_TRUE(gdbSettings);
+    gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+    // Reading makes the preference table; every test starts with the opening wizard shown.
+    modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    gclsEnvironmentalPreferences->setHideOpenWizardAtStartup(false);
+    modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    Frame().mnuShowOpenDialogueAtStartup->setChecked(
+        !gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
+    ClearRecentTable();
+    gsUserFolder = dir;
+  }
+  void TearDown() override {
+    dao::testing::FailNthWrite(0);
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
+    modDatabaseOperations::RestoreImportWindows();
+    ProjectTest::TearDown();
+    if (gdbSettings)
+      gdbSettings->Close();
+    gdbSettings.reset();
+    gclsEnvironmentalPreferences.reset();
+    Frame().setWindowTitle("KOVA");
+  }
+
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+
+  void ClearRecentTable() {
+    gdbSettings->Execute("UPDATE [Previous Workspaces] SET [WorkspaceNames] = '0' WHERE [TableIndexer] = 1");
+    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+  }
+
+  // A project of a site without data at dir/name, saved and closed; returns its path.
+  std::string MakeClosedProject(const std::string &name) {
+    const std::string path = dir + "/" + name;
+    CreateSiteWithoutData(path);
+    modMiscellaneousCode::ResetSession();
+    responder.clear();
+    return path;
+  }
+  // Opens a project through File > Open.
+  void OpenThroughTheMenu(const std::string &path) {
+    responder.queueOpenFile(QString::fromStdString(path));
+    Frame().OpenWorkspaceMenu_Click();
+  }
+  std::string MakeOpenProject(const std::string &name) {
+    const std::string path = MakeClosedProject(name);
+    OpenThroughTheMenu(path);
+    EXPECT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    responder.clear();
+    return path;
+  }
+
+  std::vector<std::string> RecentItems() {
+    std::vector<std::string> items;
+    for (long i = 1; i < Frame().PreviousWorkspaceItemCount(); ++i)
+      items.push_back(Frame().mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString());
+    return items;
+  }
+  // Rows 1 to 5 of the settings database's recent list: the count, then the paths.
+  std::vector<std::string> RecentTable() {
+    std::vector<std::string> rows;
+    for (const auto &row :
+         Rows(*gdbSettings, "SELECT [WorkspaceNames] FROM [Previous Workspaces] ORDER BY [TableIndexer]"))
+      rows.push_back(row[0]);
+    return rows;
+  }
+  std::string PreferenceCell(const char *field) {
+    return Rows(*gdbSettings, std::string("SELECT [") + field +
+                                  "] FROM [Environment Preferences] WHERE [TableIndexer] = 1")[0][0];
+  }
+  std::string Caption() { return Frame().windowTitle().toStdString(); }
+  // The messages asked, joined, so that a failure shows them as text.
+  std::string Told() { return Joined(responder.promptTexts()); }
+  static std::string Joined(const QStringList &texts) { return texts.join(" | ").toStdString(); }
+  bool CreationWindowShown() {
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      if (start->isVisible())
+        return true;
+    return false;
+  }
+  // Runs a command inside an event loop; gives the loop's exit code (99 when the command did
+  // not end the loop).
+  int RunInEventLoop(const std::function<void()> &command) {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, command);
+    QTimer::singleShot(3000, &loop, [&loop] { loop.exit(99); });
+    const int code = loop.exec();
+    // Ending the program stops every later event loop at once; the application's own loop
+    // clears that again when it ends.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    return code;
+  }
+  // The imports windows answered with the sample file, so that a project gets data.
+  void ImportSamples() {
+    auto &windows = modDatabaseOperations::CurrentImportWindows();
+    windows.ImportDataForm = [](std::string &file, std::string &table, long &type, long &columns,
+                                std::vector<std::string> &names, bool &ok) {
+      file = datatest::FixturePath("data/samples.csv");
+      table.clear();
+      modDatabaseOperations::DetermineImportFileType(file, type, ok);
+      modDatabaseOperations::ReadImportColumnNames(file, type, "", columns, names, ok);
+    };
+    windows.ColumnDefinitionsForm2 = [](std::vector<long> &roles, long, const std::vector<std::string> &names,
+                                        bool &ok) {
+      roles = datatest::RolesByHeader(names);
+      roles[modDatabaseOperations::kRoleTime] = 9;
+      ok = true;
+    };
+    modGlobalizedRoutines::ImportNewData();
+  }
+};
+
+// Each command that closes the project, run once with the project open.
+struct ClosingCommand {
+  const char *name;
+  std::function<void(frmTheMainForm &)> run;
+};
+
+std::vector<ClosingCommand> ClosingCommands() {
+  return {
+      {"New", [](frmTheMainForm &f) { f.NewMenu_Click(); }},
+      {"Open", [](frmTheMainForm &f) { f.OpenWorkspaceMenu_Click(); }},
+      {"recent item", [](frmTheMainForm &f) { f.mnuPreviousWorkspaceNames_Click(1); }},
+      {"Close", [](frmTheMainForm &f) { f.CloseMenu_Click(); }},
+      {"Exit", [](frmTheMainForm &f) { EXPECT_FALSE(f.exitmenu_Click()); }},
+      {"Exit by its name", [](frmTheMainForm &f) { EXPECT_FALSE(f.RunCommand("ExitMenu")); }},
+  };
+}
+
+TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
+  EXPECT_EQ(Caption(), "KOVA");
+  const std::string first = MakeClosedProject("first.kvd");
+  OpenThroughTheMenu(first);
+  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  const forms::FileDialogRequest open = responder.dialogs()[0];
+  EXPECT_EQ(open.kind, forms::FileDialogRequest::Kind::Open);
+  EXPECT_EQ(open.filter, "KOVA File (*.kvd)|*.kvd");
+  EXPECT_EQ(open.filterIndex, 1);
+  EXPECT_EQ(open.fileName, "*.kvd");
+  EXPECT_EQ(open.initDir.toStdString(), dir);
+  EXPECT_EQ(Caption(), "KOVA (" + first + ")");
+  EXPECT_EQ(RecentItems(), std::vector<std::string>{first});
+  EXPECT_TRUE(Frame().Separatorbar0->isVisible());
+
+  responder.clear();
+  fs::create_directory(dir + "/later");
+  responder.queueOpenFile(QString::fromStdString(dir + "/later/second"));
+  ASSERT_TRUE(Frame().SaveAsMenu_Click()) << responder.promptTexts().join("|").toStdString();
+  const std::string second = dir + "/later/second.kvd";
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(responder.dialogs()[0].filter, "KOVA File (.kvd)|*.kvd");
+  EXPECT_EQ(responder.dialogs()[0].fileName, "*.kvd");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_TRUE(fs::exists(second));
+  EXPECT_EQ(gsKOVAFileName, second);
+  EXPECT_EQ(gsUserFolder, dir + "/later");
+  EXPECT_EQ(Caption(), "KOVA (" + second + ")");
+  EXPECT_EQ(RecentItems(), (std::vector<std::string>{second, first}));
+  EXPECT_EQ(RecentTable(), (std::vector<std::string>{"2", second, first, "<null>", "<null>"}));
+
+  responder.clear();
+  responder.queueMessage(forms::vbNo);
+  Frame().CloseMenu_Click();
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(second)}));
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_EQ(gsKOVAFileName, "");
+  EXPECT_EQ(Caption(), "KOVA");
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  ASSERT_TRUE(gcolStepForms);
+  EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(4));
+  EXPECT_EQ(RecentItems(), (std::vector<std::string>{second, first}));
+}
+
+TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
+  const std::string path = MakeOpenProject("cancel.kvd");
+  const std::string working = gsWorkingCopyName;
+  const std::vector<std::string> recent = RecentItems();
+  for (const ClosingCommand &command : ClosingCommands()) {
+    SCOPED_TRACE(command.name);
+    responder.clear();
+    responder.queueMessage(forms::vbCancel);
+    command.run(Frame());
+    ASSERT_EQ(responder.prompts().size(), 1u);
+    EXPECT_EQ(responder.prompts()[0].text, SaveQuestion(path));
+    EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNoCancel);
+    EXPECT_TRUE(responder.dialogs().empty());
+    EXPECT_TRUE(gdbKOVAFile);
+    EXPECT_EQ(gsKOVAFileName, path);
+    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_TRUE(fs::exists(working));
+    EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+    EXPECT_EQ(RecentItems(), recent);
+    EXPECT_FALSE(CreationWindowShown());
+  }
+}
+
+TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
+  const std::string path = MakeOpenProject("unsaved.kvd");
+  const std::string working = gsWorkingCopyName;
+  const size_t fileBefore = Bytes(path);
+  gclsPictureProperties->setRadiusMultiplier(0.75);
+  for (const ClosingCommand &command : ClosingCommands()) {
+    SCOPED_TRACE(command.name);
+    const std::vector<std::string> workingBefore = Content(*gdbKOVAFile);
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    dao::testing::FailEveryWriteFrom(1);
+    command.run(Frame());
+    dao::testing::FailNthWrite(0);
+    ASSERT_GE(responder.promptTexts().size(), 2) << Told();
+    EXPECT_EQ(responder.promptTexts().first(), SaveQuestion(path));
+    EXPECT_EQ(responder.promptTexts().last(), "An error occured while updating.  Terminating . . .");
+    EXPECT_TRUE(responder.dialogs().empty());
+    ASSERT_TRUE(gdbKOVAFile);
+    EXPECT_EQ(gsKOVAFileName, path);
+    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_EQ(Content(*gdbKOVAFile), workingBefore);
+    EXPECT_EQ(Bytes(path), fileBefore);
+    EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
+    EXPECT_FALSE(CreationWindowShown());
+  }
+  // The unsaved setting is still there to be saved.
+  responder.clear();
+  EXPECT_TRUE(Frame().SaveWorkspace_Click());
+  modMiscellaneousCode::ResetSession();
+  gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
+}
+
+TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
+  const std::string path = MakeClosedProject("discard.kvd");
+  const size_t fileBefore = Bytes(path);
+  struct Case {
+    ClosingCommand command;
+    bool showsCreationWindow;
+    size_t dialogs;
+  };
+  const std::vector<ClosingCommand> commands = ClosingCommands();
+  for (const Case &c : {Case{commands[0], true, 0}, Case{commands[1], false, 1}, Case{commands[2], false, 0},
+                        Case{commands[3], false, 0}}) {
+    SCOPED_TRACE(c.command.name);
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(gdbKOVAFile);
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
+    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+    gclsPictureProperties->setRadiusMultiplier(0.25);
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    if (c.dialogs)
+      responder.queueDialogCancel();
+    if (std::string(c.command.name) == "recent item") {
+      // The recent item opens the project again, unsaved setting gone.
+      c.command.run(Frame());
+      ASSERT_TRUE(gdbKOVAFile);
+      EXPECT_NE(gclsPictureProperties->RadiusMultiplier(), 0.25);
+      modMiscellaneousCode::ResetSession();
+    } else {
+      c.command.run(Frame());
+      EXPECT_FALSE(gdbKOVAFile);
+      EXPECT_EQ(gsKOVAFileName, "");
+    }
+    EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+    EXPECT_EQ(responder.dialogs().size(), c.dialogs);
+    EXPECT_EQ(CreationWindowShown(), c.showsCreationWindow);
+    EXPECT_EQ(Bytes(path), fileBefore);
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
+  }
+}
+
+TEST_F(FileCommandsTest, WithoutAProjectNoQuestionIsAsked) {
+  Frame().NewMenu_Click();
+  EXPECT_TRUE(CreationWindowShown());
+  responder.queueDialogCancel();
+  Frame().OpenWorkspaceMenu_Click();
+  Frame().CloseMenu_Click();
+  EXPECT_EQ(Caption(), "KOVA");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_FALSE(gdbKOVAFile);
+}
+
+TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
+  const std::string path = MakeClosedProject("before.kvd");
+  struct Case {
+    std::string chosen;
+    const char *message;
+  } cases[] = {
+      {dir + "/no such folder/project.kvd", "File was not found. Try again."},
+      {dir + "/missing.kvd", "File was not found. Try again."},
+      {dir, "File was not found. Try again."},
+      {"/dev/null", "Device is not available. Try again."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.chosen);
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(gdbKOVAFile);
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    OpenThroughTheMenu(c.chosen);
+    EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), c.message}));
+    EXPECT_FALSE(gdbKOVAFile);
+    EXPECT_EQ(gsKOVAFileName, "") << "a failed open leaves no path for Save or Exit";
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
+  const std::string path = MakeOpenProject("mine.kvd");
+  const std::string other = dir + "/other.kvd";
+  std::ofstream(other) << "the analyst's other file";
+  const size_t otherBefore = Bytes(other);
+  const size_t fileBefore = Bytes(path);
+  const std::vector<std::string> recent = RecentItems();
+  responder.queueOpenFile(QString::fromStdString(other));
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(Frame().SaveAsMenu_Click());
+  ASSERT_EQ(responder.prompts().size(), 1u);
+  EXPECT_EQ(responder.prompts()[0].text, kOverwrite);
+  EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNo);
+  EXPECT_EQ(Bytes(other), otherBefore);
+  EXPECT_EQ(Bytes(path), fileBefore);
+  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+  EXPECT_EQ(RecentItems(), recent);
+
+  // Yes replaces it with the project.
+  responder.clear();
+  gclsPictureProperties->setRadiusMultiplier(0.5);
+  responder.queueOpenFile(QString::fromStdString(other));
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(Frame().SaveAsMenu_Click());
+  EXPECT_EQ(Told(), Joined(QStringList{kOverwrite}));
+  EXPECT_EQ(gsKOVAFileName, other);
+  modMiscellaneousCode::ResetSession();
+  gsKOVAFileName = other;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
+}
+
+TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
+  const std::string path = MakeOpenProject("held.kvd");
+  const std::string other = dir + "/other.kvd";
+  std::ofstream(other) << "the analyst's other file";
+  const size_t otherBefore = Bytes(other);
+  const std::vector<std::string> recent = RecentItems();
+  // Another program holds the working copy in the middle of a change: it cannot be copied.
+  auto holder = dao::DBEngine().Workspaces(0).OpenDatabase(gsWorkingCopyName);
+  dao::DBEngine().Workspaces(0).BeginTrans();
+  holder->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
+  responder.queueOpenFile(QString::fromStdString(other));
+  responder.queueMessage(forms::vbYes);
+  const bool saved = Frame().SaveAsMenu_Click();
+  dao::DBEngine().Workspaces(0).Rollback();
+  holder->Close();
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(responder.promptTexts()[0], kOverwrite);
+  EXPECT_TRUE(responder.promptTexts()[1].contains("Error while saving") ||
+              responder.promptTexts()[1].contains("could not be saved"))
+      << responder.promptTexts()[1].toStdString();
+  EXPECT_EQ(Bytes(other), otherBefore);
+  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+  EXPECT_EQ(RecentItems(), recent);
+  ASSERT_TRUE(gdbKOVAFile);
+  for (const auto &entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos) << entry.path();
+}
+
+TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
+  const std::string path = MakeOpenProject("faults.kvd");
+  const std::string target = dir + "/copy.kvd";
+  gclsPictureProperties->setRadiusMultiplier(0.5);
+  // Count the writes of one Save As.
+  responder.queueOpenFile(QString::fromStdString(target));
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_TRUE(Frame().SaveAsMenu_Click());
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_GT(writes, 0);
+  RecordProperty("writes", static_cast<int>(writes));
+  for (bool persistent : {false, true}) {
+    // Every write of a Save As is a settings write of the working copy, each of whose
+    // writers has its own fault loop; here the first, some middle and the last ones fail.
+    for (long failAt : {1L, writes / 4, writes / 2, 3 * writes / 4, writes - 1, writes}) {
+      SCOPED_TRACE(std::string(persistent ? "every write from " : "write ") + std::to_string(failAt));
+      // The same open project, back under its own path and without the copy.
+      fs::remove(target);
+      gsKOVAFileName = path;
+      Frame().setWindowTitle(QString::fromStdString("KOVA (" + path + ")"));
+      const size_t fileBefore = Bytes(path);
+      responder.clear();
+      responder.queueOpenFile(QString::fromStdString(target));
+      if (persistent)
+        dao::testing::FailEveryWriteFrom(failAt);
+      else
+        dao::testing::FailNthWrite(failAt);
+      const bool saved = Frame().SaveAsMenu_Click();
+      dao::testing::FailNthWrite(0);
+      // The analyst's file is never touched; the project stays open on its working copy.
+      EXPECT_EQ(Bytes(path), fileBefore);
+      ASSERT_TRUE(gdbKOVAFile);
+      if (saved) {
+        EXPECT_EQ(gsKOVAFileName, target);
+        auto copy = OpenFile(target);
+        EXPECT_EQ(Content(*copy), Content(*gdbKOVAFile));
+        copy->Close();
+      } else {
+        ASSERT_FALSE(responder.promptTexts().isEmpty());
+        EXPECT_EQ(responder.promptTexts().last(), "An error occured while updating.  Terminating . . .");
+        EXPECT_EQ(gsKOVAFileName, path);
+        EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+        EXPECT_FALSE(fs::exists(target));
+      }
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
+  const std::string path = MakeOpenProject("refuse.kvd");
+  const std::string working = gsWorkingCopyName;
+  const std::string folder = dir + "/folder.d";
+  fs::create_directory(folder);
+  for (const std::string &chosen : {working, folder}) {
+    SCOPED_TRACE(chosen);
+    responder.clear();
+    responder.queueOpenFile(QString::fromStdString(chosen));
+    EXPECT_FALSE(Frame().SaveAsMenu_Click());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString("The ")));
+    EXPECT_EQ(gsKOVAFileName, path);
+    EXPECT_EQ(gsWorkingCopyName, working);
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsCancelledInTheDialogKeepsTheProjectFile) {
+  const std::string path = MakeOpenProject("stay.kvd");
+  const size_t fileBefore = Bytes(path);
+  responder.queueDialogCancel();
+  EXPECT_FALSE(Frame().SaveAsMenu_Click());
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(Bytes(path), fileBefore);
+  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+}
+
+TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) {
+  const std::string other = MakeClosedProject("other.kvd");
+  const std::string path = MakeOpenProject("saved.kvd");
+  // The other project was used last.
+  gsKOVAFileName = other;
+  modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {path});
+  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+  gsKOVAFileName = path;
+  ASSERT_EQ(RecentItems(), (std::vector<std::string>{other, path}));
+  struct Case {
+    const char *command;
+    bool showsPlotWindow;
+  };
+  for (const Case &c : {Case{"SaveWorkspace", false}, Case{"SaveTool", true}}) {
+    SCOPED_TRACE(c.command);
+    responder.clear();
+    QWidget *plotFrame = Frame().ShowAsMdiChild(&Frame().Map());
+    plotFrame->showMinimized();
+    plotFrame->hide();
+    EXPECT_TRUE(Frame().RunCommand(c.command));
+    EXPECT_EQ(!plotFrame->isHidden(), c.showsPlotWindow);
+    EXPECT_EQ(!plotFrame->isMinimized(), c.showsPlotWindow);
+    EXPECT_EQ(RecentItems(), (std::vector<std::string>{path, other}));
+    EXPECT_EQ(RecentTable(), (std::vector<std::string>{"2", path, other, "<null>", "<null>"}));
+    EXPECT_TRUE(responder.promptTexts().isEmpty());
+  }
+  // A failed save is not a completed command.
+  dao::testing::FailEveryWriteFrom(1);
+  EXPECT_FALSE(Frame().RunCommand("SaveTool"));
+  dao::testing::FailNthWrite(0);
+}
+
+TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) {
+  std::vector<std::string> paths;
+  for (const char *name : {"a.kvd", "b.kvd", "c.kvd", "d.kvd", "e.kvd"})
+    paths.push_back(MakeClosedProject(name));
+  ClearRecentTable();
+  EXPECT_FALSE(Frame().Separatorbar0->isVisible());
+  for (const std::string &path : paths) {
+    if (gdbKOVAFile)
+      responder.queueMessage(forms::vbNo);
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(gdbKOVAFile);
+  }
+  EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
+  EXPECT_EQ(RecentTable(), (std::vector<std::string>{"4", paths[4], paths[3], paths[2], paths[1]}));
+  EXPECT_TRUE(Frame().Separatorbar0->isVisible());
+  responder.clear();
+  responder.queueMessage(forms::vbNo);
+  Frame().mnuPreviousWorkspaceNames_Click(3);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(gsKOVAFileName, paths[2]);
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(paths[4])}));
+  EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
+}
+
+TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
+  const std::string path = MakeClosedProject("gone.kvd");
+  struct Case {
+    std::string item;
+    std::string message;
+    bool whole; // else the message's end
+  } cases[] = {
+      {"gone.kvd", "File name was invalid. Try again.", true},
+      {"/dev/zero", "Device is not available. Try again.", true},
+      {path, ".  Error opening file " + path + ".", false},
+  };
+  fs::remove(path);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.item);
+    responder.clear();
+    gsKOVAFileName = c.item;
+    modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
+    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+    gsKOVAFileName.clear();
+    ASSERT_EQ(RecentItems(), std::vector<std::string>{c.item});
+    Frame().mnuPreviousWorkspaceNames[1]->trigger();
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    const QString told = responder.promptTexts()[0];
+    const QString expected = QString::fromStdString(c.message);
+    EXPECT_TRUE(c.whole ? told == expected : told.endsWith(expected)) << told.toStdString();
+    EXPECT_FALSE(gdbKOVAFile);
+    EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndOpen) {
+  const std::string path = dir + "/data.kvd";
+  CreateSiteWithoutData(path);
+  ImportSamples();
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(glNumberOfContaminants, 3);
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  modMiscellaneousCode::ResetSession();
+  responder.clear();
+
+  OpenThroughTheMenu(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  gclsPictureProperties->setRadiusMultiplier(0.125);
+  ASSERT_TRUE(Frame().SaveWorkspace_Click()) << responder.promptTexts().join("|").toStdString();
+  responder.queueMessage(forms::vbNo);
+  Frame().CloseMenu_Click();
+  ASSERT_FALSE(gdbKOVAFile);
+  responder.clear();
+  OpenThroughTheMenu(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.125);
+  EXPECT_EQ(glNumberOfContaminants, 3);
+  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
+            (std::vector<std::vector<std::string>>{{"6"}}));
+}
+
+TEST_F(FileCommandsTest, ExitWithoutAProjectEndsTheProgramWithoutAQuestion) {
+  bool completed = false;
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_FALSE(gdbSettings) << "the settings database is closed";
+}
+
+TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
+  const std::string path = MakeOpenProject("exit.kvd");
+  const std::string working = gsWorkingCopyName;
+  const size_t fileBefore = Bytes(path);
+  gclsPictureProperties->setRadiusMultiplier(0.5);
+  responder.queueMessage(forms::vbNo);
+  bool completed = false;
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().exitmenu_Click(); }), 0);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(fs::exists(working));
+  EXPECT_EQ(Bytes(path), fileBefore);
+  EXPECT_FALSE(gdbSettings);
+}
+
+TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
+  const std::string path = MakeOpenProject("exit-save.kvd");
+  gclsPictureProperties->setRadiusMultiplier(0.375);
+  responder.queueMessage(forms::vbYes);
+  EXPECT_EQ(RunInEventLoop([&] { Frame().exitmenu_Click(); }), 0);
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  CreateGlobalObjects();
+  gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
+}
+
+TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {
+  MakeOpenProject("stay-open.kvd");
+  responder.queueMessage(forms::vbCancel);
+  EXPECT_EQ(RunInEventLoop([&] { EXPECT_FALSE(Frame().RunCommand("ExitMenu")); }), 99);
+  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(gdbSettings);
+}
+
+TEST_F(FileCommandsTest, TheOpenDialoguePreferenceIsWrittenAtEachFlip) {
+  ASSERT_FALSE(gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
+  ASSERT_TRUE(Frame().mnuShowOpenDialogueAtStartup->isChecked());
+  struct Step {
+    bool checked;
+    const char *stored;
+  } steps[] = {{false, "-1"}, {true, "0"}, {false, "-1"}};
+  for (const Step &step : steps) {
+    Frame().RunCommand("mnuShowOpenDialogueAtStartup");
+    EXPECT_EQ(Frame().mnuShowOpenDialogueAtStartup->isChecked(), step.checked);
+    EXPECT_EQ(PreferenceCell("Value"), step.stored);
+    EXPECT_EQ(PreferenceCell("Description"), "Hide OpenWizard at startup");
+    clsEnvironmentalPreferences read;
+    modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, read);
+    EXPECT_EQ(read.HideOpenWizardAtStartup(), !step.checked);
+  }
+}
+
+TEST_F(FileCommandsTest, PrintDrawsTheTwoDimensionalPictureWithoutADialog) {
+  PictureDispatcherFake dispatcher;
+  plot::SetPictureDispatcher(&dispatcher);
+  Frame().RunCommand("PrintMenu");
+  plot::SetPictureDispatcher(nullptr);
+  EXPECT_EQ(dispatcher.printsIn2D, std::vector<bool>{true});
+  EXPECT_TRUE(responder.records().empty());
+}
+
+TEST_F(FileCommandsTest, WithoutRenderersPrintSaysItIsNotAvailable) {
+  Frame().PrintMenu_Click();
+  EXPECT_EQ(Told(), Joined(QStringList{"Printing pictures is not available yet."}));
+}
+
+TEST_F(FileCommandsTest, TheOpenButtonOpensButNeverCompletes) {
+  const std::string path = MakeClosedProject("button.kvd");
+  responder.queueOpenFile(QString::fromStdString(path));
+  EXPECT_FALSE(Frame().RunCommand("OpenTool"));
+  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(gsKOVAFileName, path);
+}
+
+TEST_F(FileCommandsTest, EveryFileCommandIsWiredByItsName) {
+  for (const char *name :
+       {"NewMenu", "OpenWorkspaceMenu", "CloseMenu", "SaveWorkspace", "SaveAsMenu", "PageSetupMenu",
+        "PrintMenu", "ExitMenu", "mnuShowOpenDialogueAtStartup", "OpenTool", "SaveTool"})
+    EXPECT_TRUE(Frame().HasCommand(name)) << name;
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
@@ -117,6 +118,10 @@ QComboBox *MainFormStepPanelHost::LabelList() {
   return Frame().LabelCombo;
 }
 
+forms::FormsComboBox *MainFormStepPanelHost::GoalList() {
+  return Frame().cmbInterviewComboBox;
+}
+
 void MainFormStepPanelHost::RefreshReportMenu() {
   Frame().RefreshReportMenu();
 }
@@ -134,7 +139,9 @@ void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {
-  Frame().FillInTheAnalysisTypeComboBox();
+  using namespace modGlobalVariables;
+  if (gclsAnalysisTypes && gclsMediaData)
+    Frame().FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
 }
 
 void MainFormStepPanelHost::SetOldMediaId(long mediaId) {

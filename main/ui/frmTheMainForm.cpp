@@ -124,8 +124,6 @@ frmTheMainForm::frmTheMainForm() {
   Toolbar2 = addToolBar("Goal");
   Toolbar2->setObjectName("Toolbar2");
   cmbInterviewComboBox = addCombo(Toolbar2, "cmbInterviewComboBox", "", 28);
-  // The goal list is still the step panel's own; this one stays hidden until it moves here.
-  Toolbar2->hide();
 
   StatusBar1Panels.push_back(nullptr);
   for (int i = 1; i <= 3; ++i) {

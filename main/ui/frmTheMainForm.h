@@ -15,6 +15,8 @@
 
 class QAction;
 class QComboBox;
+class clsAnalysisTypes;
+class clsMediaData;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -59,9 +61,6 @@ public:
   // Chooses the current site boundaries for the project kind, goal, analysis and medium,
   // and whether the analyst's own boundaries are in effect.
   void DetermineCurrentSiteBoundaries();
-  // The analysis type list: "General" and every analysis that is set up, the selected one
-  // chosen.
-  void FillInTheAnalysisTypeComboBox();
   // Removes the shapes of an unfinished polygon from the canvas (none are drawn in this
   // frame yet); counts its calls.
   void UnloadThePolygon() { ++polygonUnloads; }
@@ -113,6 +112,32 @@ public:
   forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
+  // Selection combo bars and analyte switching
+  // What choosing an entry of each list of the combo bars and the goal bar does.
+  void cmbAnalysisType_Click();
+  void cmbMedia_Click();
+  void AnalyteComboBox_Click();
+  void LabelCombo_Click();
+  void cmbLayers_Click();
+  void cmbInterviewComboBox_Click();
+  // Switches the program-wide state (data, layers, site, step forms, goal and step) to the
+  // current contaminant number, which the caller sets first.
+  void SwitchToNewContaminantInformation();
+  // Refreshes the step forms for the current contaminant after a switch; the flag has no
+  // effect.
+  void ControlledSwitchOfAnalytesWithinSameMedia(bool abAllowStepManagement);
+  // Whether an analysis type applies to the data of a medium.
+  static bool MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType);
+  // The analysis type list: every analysis that is set up and has a medium it applies to,
+  // the selected one chosen (which raises the list's Click).
+  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes, clsMediaData &aclsMediaData);
+  // Makes the analysis type listed at a position (from 0) the selected analysis; a position
+  // beyond the list changes nothing.
+  void SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes, long alSelectedItem);
+  // The position of the current medium in the data category list (-1 when no medium at or
+  // below it is available).
+  static long ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData);
+
 private:
   frmTheMainForm();
   // Each area of commands wires its own menu items and buttons, in a file of its own.
@@ -142,4 +167,33 @@ private:
   std::map<QString, std::function<bool()>> mCommands;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
+
+  // Selection combo bars and analyte switching
+  // The step panel is loaded with the program, and its load creates the program-wide state
+  // afresh: the lists use it only once it is loaded (null before). Before it is, there are
+  // no typed step parameters to check (they count as valid) and no goal.
+  frmControlPanel *LoadedStepPanel();
+  void CheckTheStepParameters();
+  long CurrentGoalId();
+  // The analysis types the analysis type list shows, in list order.
+  static std::vector<long> ListedAnalysisTypes(const clsAnalysisTypes &analysisTypes,
+                                               const clsMediaData &media);
+  // Refills the goal list for the medium with the list's clicks suppressed.
+  void RefillGoalList(long newMediumId, long oldMediumId, bool pooledEntry);
+  // The plot window shows the error screen instead of a picture.
+  void ShowTheNullPicture();
+  // Step 4 of the switch: the data of the current contaminant (stored result, samples or
+  // prior) and the grid it is drawn on.
+  void RetrieveDataOfTheCurrentContaminant();
+  void ReadTheStoredResultOfTheCurrentContaminant();
+  void RetrieveSamplesOfTheCurrentContaminant();
+  // The sampling step's design list for the current contaminant, its clicks suppressed.
+  void RefillSampleDesignList();
+  // Step 14 of the switch: the remembered step again, or the goal's base picture.
+  void ReturnToTheRememberedStep();
+  // The last accepted position of the analysis type list, and the flags set while a
+  // handler puts its own list back so that the Click this raises is ignored.
+  long mlLastAcceptedAnalysisPosition = 0;
+  bool mbRestoringAnalysisType = false;
+  bool mbRestoringDataName = false;
 };

@@ -153,6 +153,7 @@ frmTheMainForm::frmTheMainForm() {
   WirePriorCommands();
   WireCanvasCommands();
   WireHelpCommands();
+  WireLegendCommands();
   SetCommand("CopyToFileTool", [this] { OutputToFileClicked(); });
   ConnectMenuItemsToCommands();
 }

@@ -113,6 +113,11 @@ public:
   forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
+  // Legend manager command
+  // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
+  // ticking the item to match; the window's close box clears the tick.
+  void mnuLegendManager_Click();
+
 private:
   frmTheMainForm();
   // Each area of commands wires its own menu items and buttons, in a file of its own.
@@ -142,4 +147,6 @@ private:
   std::map<QString, std::function<bool()>> mCommands;
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
+
+  void WireLegendCommands();
 };

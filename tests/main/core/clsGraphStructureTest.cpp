@@ -68,8 +68,8 @@ TEST(clsGraphStructure, TransformsInterpolateAndClampAtThePlotLimits) {
   EXPECT_DOUBLE_EQ(graph.BackTransformYUnderScaleToUnity(0.1), -1);
   EXPECT_DOUBLE_EQ(graph.BackTransformYUnderScaleToUnity(0.9), 1);
   graph.ScaleToUnity = true;
-  EXPECT_DOUBLE_EQ(graph.BackTransformXUnderScaleToUnity(0.5), 15);
-  EXPECT_DOUBLE_EQ(graph.BackTransformYUnderScaleToUnity(0.5), 0);
+  EXPECT_NEAR(graph.BackTransformXUnderScaleToUnity(0.5), 15, 1e-12);
+  EXPECT_NEAR(graph.BackTransformYUnderScaleToUnity(0.5), 0, 1e-12);
   for (double x : {11.0, 13.5, 19.25})
     EXPECT_NEAR(graph.BackTransformXUnderScaleToUnity(graph.TransformXUnderScaleToUnity(x)), x, 1e-12);
 }

@@ -39,7 +39,11 @@ public:
   double LegendAxisXPosition = 0, LegendAxisYPosition = 0;
   bool LegendAxisIsAnalysisDependent = false;
 
-  std::shared_ptr<clsAxisFormats> Clone() const { return std::make_shared<clsAxisFormats>(*this); }
+  // An independent copy of what the pictures read: the key, the legend's font, positions
+  // and number formats, the x and y axes' fonts, number formats and graph and plan-view
+  // positions, and the z axis's plan-view positions. The z axis's font and number format and
+  // the positions in the vertical sections stay as in a new set.
+  std::shared_ptr<clsAxisFormats> Clone() const;
 
 private:
   std::string mvarKey;

@@ -1,53 +1,33 @@
 #include "main/core/clsLegend.h"
 
+#include "platform/forms/WavelengthColor.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The linear map sending p to r and q to s; 1e20 (out of range) when p equals q.
+constexpr double kNoValue = -1e20;
+constexpr double kOpenEnd = 1e20;
+
+// The linear map sending p to r and q to s, computed in the order the legend always has;
+// 1e20 (out of range) when p equals q.
 double Linear(double x, double p, double q, double r, double s) {
   if (q == p)
     return 1e20;
   return s + (s - r) * (x - q) / (q - p);
 }
 
-// Rounds half to even, as the colour parts are rounded.
 long RoundEven(double v) {
   return static_cast<long>(std::nearbyint(v));
 }
 
-} // namespace
-
-long RGBColorGivenWavelength(double w) {
-  double r = 0, g = 0, b = 0;
-  if (w >= 380 && w < 440) {
-    r = (440 - w) / 60;
-    b = 1;
-  } else if (w >= 440 && w < 490) {
-    g = (w - 440) / 50;
-    b = 1;
-  } else if (w >= 490 && w < 510) {
-    g = 1;
-    b = (510 - w) / 20;
-  } else if (w >= 510 && w < 580) {
-    r = (w - 510) / 70;
-    g = 1;
-  } else if (w >= 580 && w < 645) {
-    r = 1;
-    g = (645 - w) / 65;
-  } else if (w >= 645 && w <= 780) {
-    r = 1;
-  }
-  double f = 1;
-  if (w > 700)
-    f = 0.3 + 0.7 * (780 - w) / 80;
-  else if (w < 420)
-    f = 0.3 + 0.7 * (w - 380) / 40;
-  auto part = [&](double fraction) { return RoundEven(255 * std::pow(f * fraction, 0.8)); };
-  return part(r) + 256 * part(g) + 65536 * part(b);
+long Grey(long g) {
+  return g + 256 * g + 65536 * g;
 }
+
+} // namespace
 
 void clsLegend::setNumberOfCategories(long n) {
   mvarNumberOfCategories = n;
@@ -102,8 +82,9 @@ void clsLegend::BuildTheColorPalette() {
       }
     }
     mvarPalette[static_cast<size_t>(i - 1)] =
-        continuous ? static_cast<double>(RGBColorGivenWavelength(level)) : level;
+        continuous ? static_cast<double>(forms::RGBColorGivenWavelength(level)) : level;
   }
+  mvarPaletteBuilt = true;
 }
 
 double clsLegend::ColorPalette(long i) {
@@ -111,24 +92,215 @@ double clsLegend::ColorPalette(long i) {
     LegendResolution = 300;
   if (static_cast<long>(mvarPalette.size()) < i)
     BuildTheColorPalette();
-  if (i < 1 || i > LegendResolution || i > static_cast<long>(mvarPalette.size()))
+  if (i < 1 || i > LegendResolution)
     return 0;
+  if (i > static_cast<long>(mvarPalette.size()))
+    vbrt::Raise(9);
   return mvarPalette[static_cast<size_t>(i - 1)];
 }
 
+void clsLegend::PrepareToInterpret() {
+  if (Style <= 0)
+    Style = 1;
+  if (!mvarPaletteBuilt && (Style == 1 || Style == 3))
+    BuildTheColorPalette();
+}
+
+long clsLegend::PaletteIndex(double value, double lo, double hi) const {
+  const long last = static_cast<long>(mvarPalette.size());
+  if (std::fabs(hi - lo) < 1e-13)
+    return 1;
+  const double r = static_cast<double>(LegendResolution > 0 ? LegendResolution : 300);
+  const long index = RoundEven(Linear(value, lo, hi, 1, r));
+  return std::clamp(index, 1L, std::max(last, 1L));
+}
+
+double clsLegend::PaletteEntryOf(double value, double legendMinimum, double legendMaximum,
+                                 PaletteHit &hit) const {
+  hit = PaletteHit::None;
+  if (value == kNoValue || std::isnan(value) || mvarPalette.empty())
+    return 0;
+  double lo = legendMinimum, hi = legendMaximum;
+  if (FixedContinuousLegend) {
+    hit = value > FixedContinuousLegendMaximum   ? PaletteHit::TooHigh
+          : value < FixedContinuousLegendMinimum ? PaletteHit::TooLow
+                                                 : PaletteHit::Entry;
+    if (hit == PaletteHit::TooHigh)
+      return NumbersTooHighColor;
+    if (hit == PaletteHit::TooLow)
+      return NumbersTooLowColor;
+    lo = FixedContinuousLegendMinimum;
+    hi = FixedContinuousLegendMaximum;
+  }
+  hit = PaletteHit::Entry;
+  return mvarPalette[static_cast<size_t>(PaletteIndex(value, lo, hi) - 1)];
+}
+
+vbrt::Variant clsLegend::PaletteColor(double value, double legendMinimum, double legendMaximum) const {
+  PaletteHit hit;
+  const double colour = PaletteEntryOf(value, legendMinimum, legendMaximum, hit);
+  if (hit == PaletteHit::None)
+    return {};
+  if (hit != PaletteHit::Entry || Style == 1)
+    return vbrt::Variant(colour);
+  return vbrt::Variant(static_cast<std::int32_t>(Grey(RoundEven(colour))));
+}
+
+vbrt::Variant clsLegend::CategoryColorOf(double value) const {
+  for (long k = mvarNumberOfCategories; k >= 2; --k) {
+    if (mvarThreshold[static_cast<size_t>(k - 2)] < value &&
+        value <= mvarThreshold[static_cast<size_t>(k - 1)])
+      return vbrt::Variant(mvarColor[static_cast<size_t>(k - 2)]);
+  }
+  return {};
+}
+
+vbrt::Variant clsLegend::InterpretColorLegend(double value, double legendMinimum, double legendMaximum) {
+  PrepareToInterpret();
+  if (Style == 1 || Style == 3)
+    return PaletteColor(value, legendMinimum, legendMaximum);
+  if (Style == 2)
+    return CategoryColorOf(value);
+  return {};
+}
+
+long clsLegend::BatchPaletteColor(double value, double legendMinimum, double legendMaximum) const {
+  PaletteHit hit;
+  const double colour = PaletteEntryOf(value, legendMinimum, legendMaximum, hit);
+  if (hit == PaletteHit::None)
+    return kNoColor;
+  return hit != PaletteHit::Entry || Style == 1 ? RoundEven(colour) : Grey(RoundEven(colour));
+}
+
+bool clsLegend::InnerThresholdsAscend() const {
+  return std::adjacent_find(mvarThreshold.begin(), mvarThreshold.end(), std::greater_equal<double>()) ==
+         mvarThreshold.end();
+}
+
+long clsLegend::BatchCategoryColor(double value, bool ascending) const {
+  if (!ascending) {
+    const vbrt::Variant colour = CategoryColorOf(value);
+    return colour.IsEmpty() ? kNoColor : RoundEven(colour.ToDouble());
+  }
+  // Thresholds strictly ascend, so the first bound not below the value closes its class.
+  const auto it = std::lower_bound(mvarThreshold.begin(), mvarThreshold.end(), value);
+  if (it == mvarThreshold.begin() || it == mvarThreshold.end() || !(*(it - 1) < value))
+    return kNoColor;
+  return RoundEven(mvarColor[static_cast<size_t>(it - mvarThreshold.begin() - 1)]);
+}
+
+void clsLegend::InterpretColorLegend(std::span<const double> values, double legendMinimum,
+                                     double legendMaximum, std::span<long> colors) {
+  PrepareToInterpret();
+  const size_t n = std::min(values.size(), colors.size());
+  if (Style == 1 || Style == 3) {
+    for (size_t i = 0; i < n; ++i)
+      colors[i] = BatchPaletteColor(values[i], legendMinimum, legendMaximum);
+  } else if (Style == 2) {
+    const bool ascending = InnerThresholdsAscend();
+    for (size_t i = 0; i < n; ++i)
+      colors[i] = BatchCategoryColor(values[i], ascending);
+  } else {
+    std::fill_n(colors.begin(), n, kNoColor);
+  }
+}
+
+void clsLegend::MakeADefaultContinuous() {
+  Style = 1;
+  FontName = "MS Sans Serif";
+  FontSize = 8;
+  NumberFormat = "Fixed";
+  mvarKey = "Default Color";
+  setNumberOfCategories(2);
+  setCategoryThreshold(1, 0);
+  setCategoryThreshold(2, 1);
+  VirtualCategoryBottom = 0;
+  VirtualCategoryTop = 1;
+  setCategoryColor(1, 380);
+  setCategoryColor(2, 680);
+  BuildTheColorPalette();
+  Editable = false;
+}
+
+void clsLegend::MakeADefaultCategorical() {
+  Style = 2;
+  FontName = "MS Sans Serif";
+  FontSize = 8;
+  NumberFormat = "Fixed";
+  mvarKey = "Default Categorical";
+  setNumberOfCategories(5);
+  const double bounds[] = {-kOpenEnd, 2, 3, 4, kOpenEnd};
+  for (long k = 1; k <= 5; ++k)
+    setCategoryThreshold(k, bounds[k - 1]);
+  CalculateVirtualLegendBoundaries(*this);
+  setCategoryColor(1, 0);
+  setCategoryColor(2, 65536.0 * 255);
+  setCategoryColor(3, 256.0 * 255);
+  setCategoryColor(4, 255);
+  Editable = false;
+}
+
 void clsLegend::MakeADefaultGrayscale() {
-  mvarKey = "Default Grayscale";
   Style = 3;
   FontName = "MS Sans Serif";
   FontSize = 8;
   NumberFormat = "Fixed";
+  mvarKey = "Default Grayscale";
   setNumberOfCategories(2);
   setCategoryThreshold(1, 0);
   setCategoryThreshold(2, 1);
-  setCategoryColor(1, 240);
-  setCategoryColor(2, 50);
   VirtualCategoryBottom = 0;
   VirtualCategoryTop = 1;
-  Editable = false;
+  setCategoryColor(1, 240);
+  setCategoryColor(2, 50);
   BuildTheColorPalette();
+  Editable = false;
+}
+
+long clsLegend::InterpretColorLegendAsColor(double value, double legendMinimum, double legendMaximum) {
+  try {
+    const vbrt::Variant colour = InterpretColorLegend(value, legendMinimum, legendMaximum);
+    return colour.IsEmpty() ? 0 : RoundEven(colour.ToDouble());
+  } catch (...) {
+    return 0;
+  }
+}
+
+void clsLegend::let_CategoryThreshold(long index, double value) {
+  vbrt::IgnoreErrors([&] { setCategoryThreshold(index, value); });
+}
+
+double clsLegend::get_CategoryThreshold(long index) const {
+  double value = 0;
+  vbrt::IgnoreErrors([&] { value = CategoryThreshold(index); });
+  return value;
+}
+
+void clsLegend::let_CategoryColor(long index, double value) {
+  vbrt::IgnoreErrors([&] { setCategoryColor(index, value); });
+}
+
+double clsLegend::get_CategoryColor(long index) const {
+  double value = 0;
+  vbrt::IgnoreErrors([&] { value = CategoryColor(index); });
+  return value;
+}
+
+void clsLegend::let_NumberOfCategories(long value) {
+  vbrt::IgnoreErrors([&] { setNumberOfCategories(value); });
+}
+
+double clsLegend::get_ColorPalette(long index) {
+  double value = 0;
+  vbrt::IgnoreErrors([&] { value = ColorPalette(index); });
+  return value;
+}
+
+void CalculateVirtualLegendBoundaries(clsLegend &legend) {
+  const long n = legend.NumberOfCategories();
+  const double top = legend.CategoryThreshold(n - 1);
+  const double bottom = legend.CategoryThreshold(2);
+  const double span = top - bottom;
+  legend.VirtualCategoryTop = top + 0.05 * span;
+  legend.VirtualCategoryBottom = bottom - 0.05 * span;
 }

@@ -3,14 +3,20 @@
 // a palette), categorical (style 2, class bounds and RGB colours) or grayscale (style 3,
 // grey levels along a palette), with its font, number format, optional fixed value range and
 // the colours shown above and below that range. Colours are red + 256 green + 65536 blue.
-#include <memory>
+// The same object colours the 2D map, its legend box and the 3D views, which reach it
+// through the viewer's ColorLegend interface.
+#include <span>
 #include <string>
 #include <vector>
 
-#include "main/core/KeyedCollection.h"
+#include "platform/vbrt/Variant.h"
+#include "viewer3d/scene/ColorLegend.h"
 
-class clsLegend {
+class clsLegend : public oxel::ColorLegend {
 public:
+  // The colour a batch gives a value that the legend leaves without colour.
+  static constexpr long kNoColor = -1;
+
   const std::string &Key() const { return mvarKey; }
   void setKey(const std::string &value) { mvarKey = value; }
 
@@ -42,43 +48,81 @@ public:
 
   // Rebuilds the palette of a continuous or grayscale legend from its thresholds and colours;
   // other styles keep their palette.
-  void BuildTheColorPalette();
-  // Palette entry i (1..resolution); 0 outside. Builds the palette when it is shorter than i.
+  void BuildTheColorPalette() override;
+  // Palette entry i (1..resolution); 0 outside. Builds the palette when it is shorter than
+  // i; a legend without palette (categorical) raises 9 for an entry inside the resolution.
   double ColorPalette(long i);
   long PaletteSize() const { return static_cast<long>(mvarPalette.size()); }
-  // The built-in "Default Grayscale": two grey levels 240 and 50 at 0 and 1, not editable.
+
+  // The colour of one value: Empty when the legend gives it none, a colour carried as a
+  // Double (continuous palette entry, categorical class colour) or as a Long (grayscale).
+  // A style of 0 or less becomes continuous for good; the palette is built on first need.
+  vbrt::Variant InterpretColorLegend(double value, double legendMinimum, double legendMaximum);
+  // The same for many values at once (the blocks of a grid): colours[i] is the colour of
+  // values[i] as a whole number, kNoColor where the single-value form gives Empty.
+  void InterpretColorLegend(std::span<const double> values, double legendMinimum, double legendMaximum,
+                            std::span<long> colors);
+
+  // The built-in legends "Default Color", "Default Categorical" and "Default Grayscale".
+  void MakeADefaultContinuous();
+  void MakeADefaultCategorical();
   void MakeADefaultGrayscale();
 
+  // The viewer's view of the legend; errors become colour 0 or no change.
+  long get_LegendResolution() const override { return LegendResolution; }
+  void let_LegendResolution(long value) override { LegendResolution = value; }
+  void let_Style(long value) override { Style = value; }
+  long get_Style() const override { return Style; }
+  long InterpretColorLegendAsColor(double adTheValueYouArePlotting, double adTheMinimumLegendValue,
+                                   double adTheMaximumLegendValue) override;
+  void let_key(const std::string &value) override { mvarKey = value; }
+  std::string get_key() const override { return mvarKey; }
+  void let_NumberFormat(const std::string &value) override { NumberFormat = value; }
+  std::string get_NumberFormat() const override { return NumberFormat; }
+  void let_FontSize(long value) override { FontSize = value; }
+  long get_FontSize() const override { return FontSize; }
+  void let_FontName(const std::string &value) override { FontName = value; }
+  std::string get_FontName() const override { return FontName; }
+  void let_EvenSpacing(bool value) override { EvenSpacing = value; }
+  bool get_EvenSpacing() const override { return EvenSpacing; }
+  void let_CategoryThreshold(long index, double value) override;
+  double get_CategoryThreshold(long index) const override;
+  void let_CategoryColor(long index, double value) override;
+  double get_CategoryColor(long index) const override;
+  void let_NumberOfCategories(long value) override;
+  long get_NumberOfCategories() const override { return mvarNumberOfCategories; }
+  double get_ColorPalette(long index) override;
+  void setToDefault() override {}
+  void let_VirtualCategoryBottom(double value) override { VirtualCategoryBottom = value; }
+  double get_VirtualCategoryBottom() const override { return VirtualCategoryBottom; }
+  void let_VirtualCategoryTop(double value) override { VirtualCategoryTop = value; }
+  double get_VirtualCategoryTop() const override { return VirtualCategoryTop; }
+
 private:
+  // The palette index of a value placed between lo and hi, rounded and limited to the
+  // palette as built; 1 when the range has no width.
+  long PaletteIndex(double value, double lo, double hi) const;
+  enum class PaletteHit { None, Entry, TooHigh, TooLow };
+  // The palette entry (or out-of-range colour) of a continuous or grayscale value, with
+  // what it is; None where the value gets no colour.
+  double PaletteEntryOf(double value, double legendMinimum, double legendMaximum, PaletteHit &hit) const;
+  // The colour of a continuous or grayscale value (the legend's palette is built).
+  vbrt::Variant PaletteColor(double value, double legendMinimum, double legendMaximum) const;
+  vbrt::Variant CategoryColorOf(double value) const;
+  void PrepareToInterpret();
+  // The colour of a value as a whole number, kNoColor for none.
+  long BatchPaletteColor(double value, double legendMinimum, double legendMaximum) const;
+  long BatchCategoryColor(double value, bool ascending) const;
+  bool InnerThresholdsAscend() const;
+
   std::string mvarKey;
   long mvarNumberOfCategories = 0;
   std::vector<double> mvarThreshold; // entries 1..n at 0..n-1
   std::vector<double> mvarColor;
   std::vector<double> mvarPalette;
+  bool mvarPaletteBuilt = false;
 };
 
-// The RGB colour of light of a wavelength in nanometres (0 outside 380..780).
-long RGBColorGivenWavelength(double wavelength);
-
-// The legends of the project, keyed by legend name (compared without regard to case) and
-// reachable by position from 1 in the order of adding.
-class colLegends {
-public:
-  // Adds under the key, or unkeyed when the key is empty; a key already held raises 457.
-  void Add(std::shared_ptr<clsLegend> legend, const std::string &key) {
-    if (key.empty())
-      mCol.AddUnkeyed(std::move(legend));
-    else
-      mCol.Add(key, std::move(legend));
-  }
-  // An absent key or position raises 5.
-  const std::shared_ptr<clsLegend> &Item(const std::string &key) const { return mCol.Item(key); }
-  const std::shared_ptr<clsLegend> &Item(long position) const { return mCol.Item(position); }
-  long Count() const { return mCol.Count(); }
-  bool Contains(const std::string &key) const { return mCol.Contains(key); }
-  auto begin() const { return mCol.begin(); }
-  auto end() const { return mCol.end(); }
-
-private:
-  KeyedCollection<std::shared_ptr<clsLegend>> mCol;
-};
+// The values drawn at the top and bottom of a categorical legend box: 5 % of the span of
+// the inner bounds beyond the highest and the lowest inner bound.
+void CalculateVirtualLegendBoundaries(clsLegend &legend);

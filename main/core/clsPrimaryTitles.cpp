@@ -71,3 +71,16 @@ void clsPrimaryTitles::SpreadWhileIndependent(const std::string &value) {
   for (auto &entry : mvarCustom)
     entry.second = value;
 }
+
+clsPrimaryTitles clsPrimaryTitles::CopyOf(const clsPrimaryTitles &source) {
+  clsPrimaryTitles target;
+  target.setAnalysisDependent(source.AnalysisDependent());
+  target.setConcentrationBased(source.ConcentrationBased());
+  for (long k = 1; k <= source.NumberOfCustomBasedValues(); ++k)
+    target.setCustomBased(std::to_string(k), source.CustomBased(std::to_string(k)));
+  target.setEcologyBased(1, source.EcologyBased(1));
+  target.setEcologyBased(2, source.EcologyBased(2));
+  target.setHumanHealthBased(source.HumanHealthBased());
+  target.setMARSSIMBased(source.MARSSIMBased());
+  return target;
+}

@@ -34,6 +34,12 @@ public:
   void DeleteCustomBased(const std::string &key);
   long NumberOfCustomBasedValues() const { return static_cast<long>(mvarCustom.size()); }
 
+  // A new title holding the source's flag and texts, assigned through the ordinary setters
+  // (concentration, custom keys 1..count, ecology 1 and 2, human health, MARSSIM): with the
+  // flag off every variant but MARSSIM ends as the human-health text; ecology 0 and custom
+  // keys beyond the count are not copied.
+  static clsPrimaryTitles CopyOf(const clsPrimaryTitles &source);
+
 private:
   void SpreadWhileIndependent(const std::string &value);
   std::vector<std::pair<std::string, std::string>>::iterator FindCustom(const std::string &key);

@@ -42,20 +42,13 @@ public:
   // The titles as last expanded for the results gallery.
   std::string ResultsGalleryMainTitle, ResultsGalleryXTitle, ResultsGalleryYTitle, ResultsGalleryZTitle;
 
-  std::shared_ptr<clsTitles> Clone() const { return std::make_shared<clsTitles>(*this); }
-  // Makes the results gallery titles the set's fixed titles, the same for every analysis.
-  void ApplyResultsGalleryTitleToAllTitles() {
-    MainTitleIsAnalysisDependent = false;
-    mvarMaintitle.setAnalysisDependent(false);
-    mvarMaintitle.setConcentrationBased(ResultsGalleryMainTitle);
-    XTitleIsAnalysisDependent = false;
-    mvarXTitle.setAnalysisDependent(false);
-    mvarXTitle.setConcentrationBased(ResultsGalleryXTitle);
-    YTitleIsAnalysisDependent = false;
-    mvarYTitle.setAnalysisDependent(false);
-    mvarYTitle.setConcentrationBased(ResultsGalleryYTitle);
-    mvarZTitle.setConcentrationBased(ResultsGalleryZTitle);
-  }
+  // An independent copy of what the pictures read: the key, the results gallery titles, the
+  // main, x and y titles with their fonts, flags and graph and plan-view positions. The z
+  // title and the positions in the vertical sections stay as in a new set.
+  std::shared_ptr<clsTitles> Clone() const;
+  // Makes the results gallery titles the set's fixed titles, the same for every analysis;
+  // the z title takes its text the way its own flag says.
+  void ApplyResultsGalleryTitleToAllTitles();
 
 private:
   std::string mvarKey;

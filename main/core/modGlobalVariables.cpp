@@ -13,13 +13,13 @@
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
-#include "main/core/clsLegend.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsTitles.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/colLegends.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
@@ -180,7 +180,6 @@ double gdSeparationDistance = 0;
 
 namespace {
 
-
 template <typename T>
 void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, size_t n2, size_t n3) {
   // Existing arrays of other bounds are left alone.
@@ -225,7 +224,8 @@ void CreateGlobalObjects() {
 
   // From here on every statement runs with errors ignored.
   vbrt::IgnoreErrors([] { kova::Windows().SizeStepForms(); });
-  vbrt::IgnoreErrors([] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
+  vbrt::IgnoreErrors(
+      [] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
   vbrt::IgnoreErrors([] {
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRemedialDesign->setDecisionFrameworkScale(1);
@@ -287,7 +287,7 @@ void CreateGlobalObjects() {
     gsWorkingCopyName =
         forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
   });
-  vbrt::IgnoreErrors([] { frmNumberFormat::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
+  vbrt::IgnoreErrors([] { modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
   vbrt::IgnoreErrors([] { gcolTitles = std::make_shared<colTitles>(); });
   vbrt::IgnoreErrors([] { gcolAxisFormats = std::make_shared<colAxisFormats>(); });
   vbrt::IgnoreErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });

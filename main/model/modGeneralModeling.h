@@ -23,3 +23,9 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
 // give no message. Changes nothing.
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers);
 } // namespace modGeneralModeling
+
+namespace modGeneralModeling {
+// The value at x of the straight line through (x1, y1) and (x2, y2): y2 at x2, y1 at x1, the
+// mean of y1 and y2 when x1 equals x2, else y2 + (y2 - y1) / (x2 - x1) (x - x2).
+double InterpolateLinearly(double x1, double x2, double y1, double y2, double x);
+} // namespace modGeneralModeling

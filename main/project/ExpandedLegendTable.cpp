@@ -1,6 +1,6 @@
 #include "main/project/ExpandedLegendTable.h"
 
-#include "main/core/clsLegend.h"
+#include "main/core/colLegends.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/OlderLegendTable.h"
 #include "main/project/ProjectTableSupport.h"

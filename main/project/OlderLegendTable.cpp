@@ -1,6 +1,6 @@
 #include "main/project/OlderLegendTable.h"
 
-#include "main/core/clsLegend.h"
+#include "main/core/colLegends.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredText.h"
 #include "platform/dao/Database.h"

@@ -1,6 +1,6 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
 #include "main/core/ProgramWindows.h"
-#include "main/core/clsLegend.h"
+#include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"

@@ -87,6 +87,7 @@ frmTheMainForm::frmTheMainForm() {
   WirePriorCommands();
   WireCanvasCommands();
   WireHelpCommands();
+  WireLegendCommands();
   WireFrameCommands();
   ConnectMenuItemsToCommands();
   connect(TheMainToolBar, &forms::FormsToolBar::ButtonClick, this,
@@ -221,8 +222,8 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk and statistics library, the 3D viewer, the legends and the reports are not in
-  // the program yet; nor are the exports of a picture's data.
+  // The risk and statistics library, the 3D viewer and the reports are not in the program
+  // yet; nor are the exports of a picture's data.
   static const std::vector<QString> names = {
       "mnuHumanHealthRisk",
       "mnuEcological",
@@ -238,7 +239,6 @@ const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
       "TableScreenTool",
       "DataRiskTool",
       "mnuViewMorvel",
-      "mnuLegendManager",
       "mnuChangeReport",
       "mnuSaveReport",
       "mnuSaveAllReports",

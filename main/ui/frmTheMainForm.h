@@ -378,6 +378,10 @@ public:
   // The position of the current medium in the data category list (-1 when no medium at or
   // below it is available).
   static long ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData);
+  // Legend manager command
+  // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
+  // ticking the item to match; the window's close box clears the tick.
+  void mnuLegendManager_Click();
 
 private:
   frmTheMainForm();
@@ -499,4 +503,5 @@ private:
   long mlLastAcceptedAnalysisPosition = 0;
   bool mbRestoringAnalysisType = false;
   bool mbRestoringDataName = false;
+  void WireLegendCommands();
 };

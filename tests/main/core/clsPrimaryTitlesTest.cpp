@@ -73,4 +73,49 @@ TEST(clsPrimaryTitles, CustomTextsAreAddedReadAndDeleted) {
   EXPECT_THROW(title.EcologyBased(-1), vbrt::RtError);
 }
 
+TEST(clsPrimaryTitles, EcologyTextOfAnIndependentTitleReachesEveryVariantButEcologyZero) {
+  clsPrimaryTitles title;
+  title.setCustomBased("1", "");
+  title.setCustomBased("2", "");
+  title.setEcologyBased(0, "zero");
+  title.setEcologyBased(2, "T");
+  EXPECT_EQ(Of(title), (Texts{"T", "T", "T", "T", "T", "T"}));
+  EXPECT_EQ(title.CustomBased("2"), "T");
+  EXPECT_EQ(title.EcologyBased(0), "zero");
+  title.setMARSSIMBased("M");
+  EXPECT_EQ(title.ConcentrationBased(), "T");
+}
+
+TEST(clsPrimaryTitles, CopyOfADependentTitleCopiesCustomKeysOneToTheCount) {
+  clsPrimaryTitles source;
+  source.setAnalysisDependent(true);
+  source.setCustomBased("2", "second");
+  source.setCustomBased("3", "third");
+  source.setEcologyBased(0, "zero");
+  source.setEcologyBased(1, "benchmark");
+  source.setMARSSIMBased("marssim");
+  const clsPrimaryTitles copy = clsPrimaryTitles::CopyOf(source);
+  EXPECT_TRUE(copy.AnalysisDependent());
+  EXPECT_EQ(copy.NumberOfCustomBasedValues(), 2);
+  EXPECT_EQ(copy.CustomBased("1"), "");
+  EXPECT_EQ(copy.CustomBased("2"), "second");
+  EXPECT_EQ(copy.CustomBased("3"), "");
+  EXPECT_EQ(copy.EcologyBased(1), "benchmark");
+  EXPECT_EQ(copy.EcologyBased(0), "");
+  EXPECT_EQ(copy.MARSSIMBased(), "marssim");
+}
+
+TEST(clsPrimaryTitles, CopyOfAnIndependentTitleEndsWithTheHumanHealthTextButMARSSIM) {
+  clsPrimaryTitles source;
+  source.setAnalysisDependent(true);
+  source.setConcentrationBased("C");
+  source.setHumanHealthBased("H");
+  source.setEcologyBased(1, "E");
+  source.setMARSSIMBased("M");
+  source.setCustomBased("1", "X");
+  source.setAnalysisDependent(false);
+  const clsPrimaryTitles copy = clsPrimaryTitles::CopyOf(source);
+  EXPECT_EQ(Of(copy), (Texts{"H", "H", "H", "H", "M", "H"}));
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/core/clsLegend.h"
+#include "main/core/colLegends.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

@@ -6,10 +6,10 @@
 #include <sqlite3.h>
 
 #include "main/core/clsAnalysisTypes.h"
-#include "main/core/clsLegend.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsTitles.h"
+#include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"

@@ -1,0 +1,28 @@
+#pragma once
+// What the graph drawer needs of the map and graph renderers and of the plot window: the
+// shared drawing of titles, tick marks and tick labels, and the plot window's canvas with
+// its polygon lines, which a graph drawn there hides.
+class clsGraphStructure;
+namespace forms {
+class Canvas;
+}
+
+namespace plot {
+
+class GraphRenderingServices {
+public:
+  virtual ~GraphRenderingServices() = default;
+  // Draws the axis titles, tick marks and tick labels of the description.
+  virtual void DrawTitlesAndAxes(clsGraphStructure &graph) = 0;
+  // Whether the surface is the plot window's canvas.
+  virtual bool IsPlotWindowCanvas(const forms::Canvas *surface) const = 0;
+  // Hides the polygon lines of the plot window.
+  virtual void HideMapLines() = 0;
+};
+
+// The services in use; never null.
+GraphRenderingServices &CurrentGraphRenderingServices();
+// Installs services (nullptr restores the default); gives the previous ones.
+GraphRenderingServices *SetGraphRenderingServices(GraphRenderingServices *services);
+
+} // namespace plot

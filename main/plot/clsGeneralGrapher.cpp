@@ -1,0 +1,273 @@
+#include "main/plot/clsGeneralGrapher.h"
+
+#include <QWidget>
+#include <cmath>
+#include <functional>
+
+#include "main/core/clsGraphStructure.h"
+#include "main/plot/GraphRenderingServices.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/forms/Twips.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+using modGraphicFunctionsLibrary::FractionOfRange;
+using modGraphicFunctionsLibrary::ReversedFractionOfRange;
+
+constexpr const char *kPlotError = "An unexpected error occurred while plotting the results. Err = ";
+
+forms::Canvas &Surface(const clsGraphStructure &graph) {
+  if (!graph.PictureBox)
+    vbrt::Raise(91);
+  return *graph.PictureBox;
+}
+
+forms::PrinterCanvas *AsPrinter(forms::Canvas &surface) {
+  return dynamic_cast<forms::PrinterCanvas *>(&surface);
+}
+
+void SetScale(forms::Canvas &surface, double left, double top, double width, double height) {
+  surface.SetScaleLeft(left);
+  surface.SetScaleHeight(height);
+  surface.SetScaleTop(top);
+  surface.SetScaleWidth(width);
+}
+
+void SetLegendFont(const clsGraphStructure &graph, forms::Canvas &surface) {
+  surface.FontName = QString::fromStdString(graph.LegendFontName);
+  surface.FontSize = static_cast<double>(graph.LegendFontSize);
+  surface.FontBold = graph.LegendFontBold;
+  surface.FontItalic = graph.LegendFontItalic;
+}
+
+// The marker radius: a third of the reference control's width on the surface's scale.
+double MarkerRadius(const clsGraphStructure &graph, const forms::Canvas &surface) {
+  const auto *reference = qobject_cast<const QWidget *>(graph.ReferenceObject.data());
+  if (!reference)
+    vbrt::Raise(91);
+  const double widthTw = forms::Twips::FromPixels(reference->width());
+  return surface.ScaleX(widthTw, forms::vbTwips, forms::vbUser) / 3;
+}
+
+// Ends a drawing that failed: the analyst is told, and a print document is thrown away.
+void Abandon(forms::Canvas *surface, const std::string &message) {
+  if (surface)
+    if (forms::PrinterCanvas *printer = AsPrinter(*surface))
+      vbrt::IgnoreErrors([&] { printer->KillDoc(); });
+  forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+}
+
+} // namespace
+
+void clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
+  forms::Canvas *surface = graph.PictureBox;
+  try {
+    forms::Canvas &canvas = Surface(graph);
+    plot::GraphRenderingServices &services = plot::CurrentGraphRenderingServices();
+    if (services.IsPlotWindowCanvas(&canvas))
+      services.HideMapLines();
+    if (!AsPrinter(canvas))
+      canvas.Cls();
+    double xmin = graph.HorizontalPlotMinimum, xmax = graph.HorizontalPlotMaximum;
+    double ymin = graph.VerticalPlotMinimum, ymax = graph.VerticalPlotMaximum;
+    if (graph.ScaleToUnity) {
+      xmax = FractionOfRange(graph.ScaleLeft, graph.ScaleWidth, graph.HorizontalPlotMaximum);
+      xmin = FractionOfRange(graph.ScaleLeft, graph.ScaleWidth, graph.HorizontalPlotMinimum);
+      ymax = ReversedFractionOfRange(graph.Scaletop, graph.ScaleHeight, graph.VerticalPlotMaximum);
+      ymin = ReversedFractionOfRange(graph.Scaletop, graph.ScaleHeight, graph.VerticalPlotMinimum);
+      SetScale(canvas, 0, 1, 1, -1);
+    } else {
+      SetScale(canvas, graph.ScaleLeft, graph.Scaletop, graph.ScaleWidth, graph.ScaleHeight);
+    }
+    canvas.FillStyle = forms::vbFSSolid;
+    canvas.DrawStyle = forms::vbSolid;
+    canvas.DrawWidth = 1;
+    graph.XLocationOfMaximumXValue = xmax;
+    graph.XLocationOfMinimumXValue = xmin;
+    graph.YLocationOfMaximumYValue = ymax;
+    graph.YLocationOfMinimumYValue = ymin;
+    canvas.Line(xmin, ymin, xmin, ymax, 0);
+    canvas.Line(xmin, ymin, xmax, ymin, 0);
+    services.DrawTitlesAndAxes(graph);
+    DrawLines(graph, canvas, xmin, xmax, ymin, ymax);
+  } catch (const vbrt::RtError &error) {
+    Abandon(surface, kPlotError + std::string(error.Description()));
+  }
+}
+
+void clsGeneralGrapher::DrawLines(clsGraphStructure &graph, forms::Canvas &canvas, double xmin, double xmax,
+                                  double ymin, double ymax) {
+  // From the first point text of a segment line on, a failing step is skipped and the
+  // drawing goes on.
+  bool ignoring = false;
+  auto step = [&](const std::function<void()> &statement) {
+    if (ignoring)
+      vbrt::IgnoreErrors(statement);
+    else
+      statement();
+  };
+  const bool toUnity = graph.ScaleToUnity;
+  auto position = [&](long i, long j, double &x, double &y) {
+    x = graph.XValues(i, j);
+    y = graph.YValues(i, j);
+    if (toUnity) {
+      x = FractionOfRange(graph.ScaleLeft, graph.ScaleWidth, x);
+      y = ReversedFractionOfRange(graph.Scaletop, graph.ScaleHeight, y);
+    }
+  };
+  // A point at or below the vertical minimum takes its text up, between it and the next
+  // point above the minimum.
+  auto adjustLowPoint = [&](long i, long j) {
+    if (graph.YValues(i, j) > graph.VerticalPlotMinimum)
+      return;
+    for (long k = j; k <= graph.NumberOfValues(i) - 1; ++k) {
+      if (graph.YValues(i, k) > graph.VerticalPlotMinimum) {
+        canvas.CurrentY = (ReversedFractionOfRange(graph.Scaletop, graph.ScaleHeight, graph.YValues(i, k)) +
+                           ReversedFractionOfRange(graph.Scaletop, graph.ScaleHeight, graph.YValues(i, j))) /
+                          4;
+        return;
+      }
+    }
+  };
+  auto printText = [&](const std::string &text) {
+    SetLegendFont(graph, canvas);
+    if (!text.empty())
+      canvas.Print(QString::fromStdString(text));
+  };
+  double r = 0;
+  step([&] { r = MarkerRadius(graph, canvas); });
+  const double t = graph.HorizontalTickMarkPercentSize * (toUnity ? 1.0 : graph.ScaleWidth);
+  const double lx = xmax + t;
+  const double ly = ymax - (ymax - ymin) * 0.2;
+  const double dy = (ymax - ymin) * 0.1;
+  for (long i = 1; i <= graph.NumberOfLines(); ++i) {
+    const double yi = ly - static_cast<double>(i - 1) * dy;
+    const long colour = graph.color(i);
+    step([&] { canvas.FillColor = colour; });
+    if (graph.LineType(i) == 1) {
+      step([&] {
+        canvas.DrawStyle = static_cast<int>(graph.LineStyle(i));
+        canvas.DrawWidth = static_cast<int>(graph.LineWidth(i));
+      });
+      for (long j = 1; j <= graph.NumberOfValues(i) - 1; ++j) {
+        double px = 0, py = 0, qx = 0, qy = 0;
+        step([&] {
+          position(i, j, px, py);
+          position(i, j + 1, qx, qy);
+          canvas.Line(px, py, qx, qy, colour);
+          canvas.CurrentX = px;
+          canvas.CurrentY = py;
+          adjustLowPoint(i, j);
+        });
+        ignoring = true;
+        step([&] { printText(graph.PointText(i, j)); });
+      }
+      if (graph.CreateLegend)
+        step([&] { canvas.Line(lx, yi, lx + t, yi, colour); });
+    } else if (graph.LineType(i) == 0) {
+      step([&] {
+        canvas.DrawStyle = forms::vbSolid;
+        canvas.FillColor = colour;
+      });
+      for (long j = 1; j <= graph.NumberOfValues(i); ++j) {
+        step([&] {
+          double px = 0, py = 0;
+          position(i, j, px, py);
+          canvas.Circle(px, py, r, colour);
+          canvas.CurrentX = px;
+          canvas.CurrentY = py;
+          adjustLowPoint(i, j);
+          printText(graph.PointText(i, j));
+        });
+      }
+      if (graph.CreateLegend)
+        step([&] { canvas.Circle(lx + t, yi, r, colour); });
+    }
+    if (graph.CreateLegend) {
+      step([&] {
+        const QString name = QString::fromStdString(graph.LegendName(i));
+        canvas.CurrentX = lx + t + 2 * r;
+        canvas.CurrentY = yi - canvas.TextHeight(name) / 2;
+        printText(graph.LegendName(i));
+      });
+    }
+  }
+  step([&] {
+    if (forms::PrinterCanvas *printer = AsPrinter(canvas))
+      printer->EndDoc();
+  });
+  step([&] { canvas.DrawWidth = 1; });
+}
+
+void clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
+  forms::Canvas *surface = graph.PictureBox;
+  try {
+    forms::Canvas &canvas = Surface(graph);
+    plot::GraphRenderingServices &services = plot::CurrentGraphRenderingServices();
+    if (services.IsPlotWindowCanvas(&canvas))
+      services.HideMapLines();
+    graph.VerticalPlotMinimum = 0;
+    // Bars are as wide as half the distance between the first two centres; one bar alone,
+    // or two on one centre, take a tenth of the x range.
+    double w = 0;
+    if (graph.NumberOfValues(1) >= 2)
+      w = std::fabs(graph.XValues(1, 1) - graph.XValues(1, 2)) * 0.5;
+    if (w == 0)
+      w = (graph.HorizontalPlotMaximum - graph.HorizontalPlotMinimum) * 0.1;
+    if (!AsPrinter(canvas))
+      canvas.Cls();
+    canvas.SetScaleLeft(graph.ScaleLeft);
+    canvas.SetScaleHeight(graph.ScaleHeight);
+    canvas.SetScaleTop(graph.Scaletop);
+    canvas.SetScaleWidth(graph.ScaleWidth);
+    graph.ScaleToUnity = false;
+    canvas.FillStyle = forms::vbFSSolid;
+    canvas.DrawStyle = forms::vbSolid;
+    canvas.DrawWidth = 1;
+    canvas.Line(graph.HorizontalPlotMinimum, graph.VerticalPlotMinimum, graph.HorizontalPlotMinimum,
+                graph.VerticalPlotMaximum, 0);
+    canvas.Line(graph.HorizontalPlotMinimum, graph.VerticalPlotMinimum, graph.HorizontalPlotMaximum + 0.5 * w,
+                graph.VerticalPlotMinimum, 0);
+    services.DrawTitlesAndAxes(graph);
+    const long colour = graph.color(1);
+    canvas.FillColor = colour;
+    canvas.DrawStyle = forms::vbSolid;
+    canvas.DrawWidth = 1;
+    for (long j = 1; j <= graph.NumberOfValues(1); ++j) {
+      const double left = graph.XValues(1, j) - 0.5 * w;
+      canvas.Line(left, 0, left + w, graph.YValues(1, j), colour, forms::Canvas::BoxStyle::BoxFilled);
+    }
+    if (forms::PrinterCanvas *printer = AsPrinter(canvas))
+      printer->EndDoc();
+  } catch (const vbrt::RtError &error) {
+    Abandon(surface, kPlotError + std::to_string(error.Number()));
+  }
+}
+
+void clsGeneralGrapher::ApplyLabelFormatAndFont(long labelNumber, bool legend, bool xAxis,
+                                                clsGraphStructure &graph, forms::Canvas &surface,
+                                                std::string &text) {
+  vbrt::IgnoreErrors([&] {
+    const std::string &format = legend  ? graph.LegendFontType
+                                : xAxis ? graph.XAxisFontType
+                                        : graph.YAxisFontType;
+    text = vbrt::Format(text, format);
+    if (labelNumber != 0)
+      return;
+    if (graph.PictureBox && AsPrinter(*graph.PictureBox))
+      graph.PictureBox->Print(QString());
+    if (legend) {
+      SetLegendFont(graph, surface);
+    } else {
+      surface.FontName = QString::fromStdString(xAxis ? graph.XAxisFontName : graph.YAxisFontName);
+      surface.FontSize = static_cast<double>(xAxis ? graph.XAxisFontSize : graph.YAxisFontSize);
+      surface.FontBold = xAxis ? graph.XAxisFontBold : graph.YAxisFontBold;
+      surface.FontItalic = xAxis ? graph.XAxisFontItalic : graph.YAxisFontItalic;
+    }
+  });
+}

@@ -342,3 +342,10 @@ void frmTheMainForm::EndTheProgram() {
   QCoreApplication::exit(0);
 }
 
+void frmTheMainForm::ShowThePlotWindow() {
+  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
+  if (plot->isMinimized())
+    plot->showNormal();
+  plot->show();
+  Map().show();
+}

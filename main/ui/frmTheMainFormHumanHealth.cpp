@@ -133,8 +133,7 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click() {
 void frmTheMainForm::SelectAnalysisAndRebuildDataNames(long analysis) {
   try {
     gclsAnalysisTypes->setSelectedAnalysis(analysis);
-    if (gclsMediaData)
-      FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+    FillInTheAnalysisTypeComboBox();
     RefreshAnalysisState();
     controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
     if (AnalyteComboBox->ListCount() > 0)

@@ -2,7 +2,6 @@
 // label and vertical layer lists and the goal list, and the switch of the program-wide
 // state to another contaminant that choosing a data name starts.
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/StepPanelHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -441,7 +440,7 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
         *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
-  CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
+  DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
   if (gcolLayer)
@@ -613,7 +612,9 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
 }
 
 void frmTheMainForm::ShowTheNullPicture() {
-  SetupANullPicture(gbNullPictureShown, std::string());
+  // The plot window's error screen belongs to the picture drawing, which is not in the
+  // program yet: the flag alone tells the command state rules that no picture is shown.
+  gbNullPictureShown = true;
 }
 
 void frmTheMainForm::RefillSampleDesignList() {

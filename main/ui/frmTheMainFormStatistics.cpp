@@ -252,8 +252,7 @@ void frmTheMainForm::mnuMARSSIMDataAnalysis_Click() {
   if (gclsMARSSIMSampleDesign)
     gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(false);
   gclsAnalysisTypes->setSelectedAnalysis(kMARSSIMDataAnalysis);
-  if (gclsMediaData)
-    FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  FillInTheAnalysisTypeComboBox();
   library.RefreshAnalysisState();
   controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
   if (AnalyteComboBox->ListCount() > 0)

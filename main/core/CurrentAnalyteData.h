@@ -19,9 +19,6 @@ struct CurrentAnalyteData {
   // value the picture plots for it.
   std::vector<long> sampleRecordIds{0};
   std::vector<double> plottedValues{0.0};
-  // The text shown beside each sample on a map: a field of its row, its plotted value or
-  // nothing, as the data label list chooses.
-  std::vector<std::string> sampleLabels{""};
   bool depthsPresent = false;
   // The sample indexes listed in the point information grid (1-based, entry 0 unused).
   std::vector<long> selectedPoints{0};

@@ -118,10 +118,6 @@ QComboBox *MainFormStepPanelHost::LabelList() {
   return Frame().LabelCombo;
 }
 
-forms::FormsComboBox *MainFormStepPanelHost::GoalList() {
-  return Frame().cmbInterviewComboBox;
-}
-
 void MainFormStepPanelHost::RefreshReportMenu() {
   Frame().RefreshReportMenu();
 }
@@ -144,9 +140,7 @@ void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {
-  using namespace modGlobalVariables;
-  if (gclsAnalysisTypes && gclsMediaData)
-    Frame().FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  Frame().FillInTheAnalysisTypeComboBox();
 }
 
 void MainFormStepPanelHost::SetOldMediaId(long mediaId) {

@@ -342,10 +342,3 @@ void frmTheMainForm::EndTheProgram() {
   QCoreApplication::exit(0);
 }
 
-void frmTheMainForm::ShowThePlotWindow() {
-  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
-  if (plot->isMinimized())
-    plot->showNormal();
-  plot->show();
-  Map().show();
-}

@@ -40,38 +40,17 @@ long MediaIdAtIndex(const QComboBox &combo, const clsMediaData &media, bool skip
   }
   return 0;
 }
-
-// Refills of a list raise no Click of their own: only the final choice does, as when
-// the list's position is set from code.
-void ClearListQuietly(QComboBox &combo) {
-  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
-    list->Clear();
-    return;
-  }
-  const QSignalBlocker quiet(&combo);
-  combo.clear();
-}
-
-void AddToListQuietly(QComboBox &combo, const QString &text) {
-  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
-    list->AddItem(text);
-    return;
-  }
-  const QSignalBlocker quiet(&combo);
-  combo.addItem(text);
-}
-
 } // namespace
 
 void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection) {
-  ClearListQuietly(combo);
+  combo.clear();
   int wanted = -1;
   for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
     if (!media.MediaIsAvailable(id))
       continue;
     if (selection && selection->MediaType() != 0 && selection->MediaType() == id)
       wanted = combo.count();
-    AddToListQuietly(combo, Q(media.FullMediaName(id)));
+    combo.addItem(Q(media.FullMediaName(id)));
   }
   if (combo.count() > 0)
     combo.setCurrentIndex(wanted >= 0 ? wanted : 0);
@@ -96,7 +75,7 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
                       const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                       const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
                       bool offerPooledData, clsSelectionState *selection) {
-  ClearListQuietly(combo);
+  combo.clear();
   std::vector<std::string> assigned = names;
   std::vector<std::string> cas;
   std::vector<bool> official;
@@ -120,14 +99,14 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
     const std::string assignedName = number >= 0 && static_cast<size_t>(number) < assigned.size()
                                          ? assigned[static_cast<size_t>(number)]
                                          : "";
-    AddToListQuietly(combo, Q(assignedName == name ? name : name + " (" + assignedName + ")"));
+    combo.addItem(Q(assignedName == name ? name : name + " (" + assignedName + ")"));
     ++added;
   }
   if (selection)
     selection->setNumberOfContaminantsInAnalyteComboBox(added);
   if (added > 0) {
     if (offerPooledData && media.MediaId() != 8 && media.MediaId() != 10)
-      AddToListQuietly(combo, "Pooled Data");
+      combo.addItem("Pooled Data");
     if (!selection) {
       combo.setCurrentIndex(0);
       return;
@@ -147,7 +126,7 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
   forms::MsgBox(
       "No data are available for this data category and analysis type. Many of KOVA's functions will be "
       "disabled. To re-enable them, select a different data category or analysis type.");
-  AddToListQuietly(combo, "None Available");
+  combo.addItem("None Available");
   modGlobalVariables::gbSuppressClickEvent = true;
   combo.setCurrentIndex(0);
   modGlobalVariables::gbSuppressClickEvent = false;
@@ -164,6 +143,30 @@ long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> 
   });
   return numbers.size() > 1 ? numbers[1] : 0;
 }
+
+namespace {
+
+// Refills of a list raise no Click of their own: only the final choice does, as when
+// the list's position is set from code.
+void ClearListQuietly(QComboBox &combo) {
+  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
+    list->Clear();
+    return;
+  }
+  const QSignalBlocker quiet(&combo);
+  combo.clear();
+}
+
+void AddToListQuietly(QComboBox &combo, const QString &text) {
+  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
+    list->AddItem(text);
+    return;
+  }
+  const QSignalBlocker quiet(&combo);
+  combo.addItem(text);
+}
+
+} // namespace
 
 void FillLayerCombo(const colLayer &layers, QComboBox &combo) {
   ClearListQuietly(combo);

@@ -13,10 +13,11 @@ void frmTheMainForm::WireLegendCommands() {
 void frmTheMainForm::mnuLegendManager_Click() {
   auto *manager = mdiArea->findChild<frmLegendManager *>("frmLegendManager");
   QAction *item = findChild<QAction *>("mnuLegendManager");
-  const bool wasShown = item && item->isCheckable()
-                            ? item->isChecked()
-                            : manager && MdiFrameOf(manager) && MdiFrameOf(manager)->isVisible();
-  const bool show = !wasShown;
+  // The menu item has already turned its own tick when the analyst chose it, so the tick
+  // says what is wanted; without a tickable item the window's own state decides.
+  const bool show = item && item->isCheckable()
+                        ? item->isChecked()
+                        : !(manager && MdiFrameOf(manager) && MdiFrameOf(manager)->isVisible());
   if (item) {
     item->setCheckable(true);
     item->setChecked(show);

@@ -13,10 +13,14 @@
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/NewLegendRules.h"
+#include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmNewLegendName.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace modGlobalVariables;
 
@@ -238,6 +242,29 @@ TEST_F(LegendManagerTest, CancelledNewLegendReturnsToTheLegendShownBefore) {
   Select("(New Color Palette)");
   EXPECT_EQ(gcolLegends->Count(), 5);
   EXPECT_EQ(manager.cmbLegends->Text(), "Geobayesian Scale");
+}
+
+// Tools > "Legend Manager" shows the window when the analyst ticks it and hides it when the
+// analyst unticks it: the menu item turns its own tick before its command runs.
+TEST(LegendManagerCommandTest, ChoosingTheMenuItemShowsAndThenHidesTheWindow) {
+  modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  QAction *item = frame.MenuItem("mnuLegendManager");
+  ASSERT_TRUE(item);
+  item->setEnabled(true);
+  const auto shown = [&frame] {
+    auto *manager = frame.mdiArea->findChild<frmLegendManager *>("frmLegendManager");
+    return manager && frame.MdiFrameOf(manager) && frame.MdiFrameOf(manager)->isVisible();
+  };
+  frame.show();
+  item->setChecked(false);
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(shown());
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(shown());
+  frame.hide();
 }
 
 } // namespace

@@ -67,6 +67,30 @@ void ShowRefreshFailure(const vbrt::RtError &error) {
                                        ") occurred while refreshing the analysis lists."));
 }
 
+std::vector<long> RelinkSharedAssignments(Assignments &a, long chosen, long count,
+                                          const std::function<bool(long)> &inScope, const Rematch &rematch) {
+  const auto k = static_cast<size_t>(chosen);
+  const bool wasRegistered = a.registered.at(k);
+  const long oldIndex = a.indexes.at(k);
+  const std::string oldName = a.names.at(k);
+  std::vector<long> relinked;
+  for (long i = 1; i <= count; ++i) {
+    const auto e = static_cast<size_t>(i);
+    if (!inScope(i))
+      continue;
+    const bool same = wasRegistered ? a.registered[e] && a.indexes[e] == oldIndex
+                                    : !a.registered[e] && a.names[e] == oldName;
+    if (!same && i != chosen)
+      continue;
+    a.names[e] = rematch.name;
+    a.casNumbers[e] = rematch.casNumber;
+    a.indexes[e] = rematch.indexOf(i);
+    a.registered[e] = true;
+    relinked.push_back(i);
+  }
+  return relinked;
+}
+
 void TakeRematchedAssignments(const Assignments &assignments, const std::vector<long> &contaminants,
                               long chosen) {
   auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;

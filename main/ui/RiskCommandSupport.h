@@ -3,6 +3,7 @@
 // program-wide state in the same way: the current medium and contaminant, the current
 // report's folder and working copy, whether the current picture carries estimates, and an
 // analysis's assignments as its index table holds them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,19 @@ void ShowStoreFailure(const vbrt::RtError &error);
 // Tells the analyst that the lists of the main window could not be brought up to date
 // after a stored change.
 void ShowRefreshFailure(const vbrt::RtError &error);
+
+// What a rematch gives the chosen contaminant and every contaminant that shared its old
+// assignment: the new name and CAS number, and the match index of each.
+struct Rematch {
+  std::string name, casNumber;
+  std::function<long(long contaminant)> indexOf;
+};
+// Rewrites the assignments of `chosen` and of every contaminant 1..count that `inScope`
+// accepts and that shared the chosen one's assignment before (its match index when it was
+// registered, its name otherwise); gives their numbers.
+std::vector<long> RelinkSharedAssignments(Assignments &assignments, long chosen, long count,
+                                          const std::function<bool(long contaminant)> &inScope,
+                                          const Rematch &rematch);
 
 // The program-wide registered flags and match indexes of the contaminants take the
 // assignments' values; the contaminant's included-in-analysis flag follows its own

@@ -310,9 +310,6 @@ void frmTheMainForm::mnuSingleContaminantRematch_Click() {
     const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kEcological);
     Assignments a = ReadAssignments(indexTable);
     const auto k = static_cast<size_t>(c);
-    const bool wasRegistered = a.registered[k];
-    const long oldIndex = a.indexes[k];
-    const std::string oldName = a.names[k];
     // The copied benchmark rows and the relinked rows of the index table are stored together.
     projecttables::Transaction tx;
     bool selected = false;
@@ -320,19 +317,9 @@ void frmTheMainForm::mnuSingleContaminantRematch_Click() {
     setup->SingleContaminantRematch(*gdbKOVAFile, a.names[k], a.casNumbers[k], selected, name, cas);
     if (!selected)
       return;
-    std::vector<long> relinked;
-    for (long i = 1; i <= glNumberOfContaminants; ++i) {
-      const auto e = static_cast<size_t>(i);
-      const bool same = wasRegistered ? a.registered[e] && a.indexes[e] == oldIndex
-                                      : !a.registered[e] && a.names[e] == oldName;
-      if (!same && i != c)
-        continue;
-      a.names[e] = name;
-      a.casNumbers[e] = cas;
-      a.indexes[e] = i;
-      a.registered[e] = true;
-      relinked.push_back(i);
-    }
+    // Each contaminant that shared the chosen one's assignment takes its own number as match.
+    const std::vector<long> relinked = RelinkSharedAssignments(
+        a, c, glNumberOfContaminants, [](long) { return true; }, {name, cas, [](long i) { return i; }});
     modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
                                                a.indexes);
     tx.Commit();

@@ -300,16 +300,13 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click() {
     const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kHumanHealth);
     Assignments a = ReadAssignments(indexTable);
     const auto k = static_cast<size_t>(c);
-    const bool wasRegistered = a.registered[k];
-    const long oldIndex = a.indexes[k];
-    const std::string oldName = a.names[k];
     std::unique_ptr<SingleToxicologicalRelink> relink = plova::Create<SingleToxicologicalRelink>();
     relink->CasNumber = a.casNumbers[k];
     relink->ChemicalName = a.names[k];
     relink->ToxicologicalDatabaseName = file;
     relink->ToxicologicalRecordSetName = "ToxicologicalProfiles";
     relink->UserToxicologicalRecordset = gdbKOVAFile->OpenRecordset("Chemical Parameters", dao::dbOpenTable);
-    relink->IndexInUserToxicologicalRecordset = wasRegistered ? oldIndex : 0;
+    relink->IndexInUserToxicologicalRecordset = a.registered[k] ? a.indexes[k] : 0;
     // The copied profile and the relinked rows of the index table are stored together.
     projecttables::Transaction tx;
     relink->ShowRelinkOptions();
@@ -317,21 +314,10 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click() {
       return;
     // Every contaminant of the human-health media that shares c's profile (or, unregistered,
     // its name) follows it; entries of other media keep their own rows.
-    std::vector<long> relinked;
-    for (long i = 1; i <= glNumberOfContaminants; ++i) {
-      const auto e = static_cast<size_t>(i);
-      if (!IsHumanHealthMedium(MediumOf(i)))
-        continue;
-      const bool same = wasRegistered ? a.registered[e] && a.indexes[e] == oldIndex
-                                      : !a.registered[e] && a.names[e] == oldName;
-      if (!same && i != c)
-        continue;
-      a.names[e] = relink->ReplacementName;
-      a.casNumbers[e] = relink->ReplacementCasNumber;
-      a.indexes[e] = relink->IndexInUserToxicologicalRecordset;
-      a.registered[e] = true;
-      relinked.push_back(i);
-    }
+    const long index = relink->IndexInUserToxicologicalRecordset;
+    const std::vector<long> relinked = RelinkSharedAssignments(
+        a, c, glNumberOfContaminants, [](long i) { return IsHumanHealthMedium(MediumOf(i)); },
+        {relink->ReplacementName, relink->ReplacementCasNumber, [index](long) { return index; }});
     modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
                                                a.indexes);
     tx.Commit();

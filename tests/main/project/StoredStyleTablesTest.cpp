@@ -267,21 +267,9 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
 }
 
 TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSaveCloseAndReopen) {
-  const std::string csv = dir + "/samples.csv";
-  std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
-                        "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
-                        "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n";
-  std::string path = dir + "/data.kvd";
-  std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
-                                    "Depth", "Value", "Detect", "Media",   "Date"};
-  clsMediaData media;
-  clsAnalysisTypes types;
-  bool back = true;
-  modDatabaseOperations::CreateProjectFile(path, "", 3, csv, "Version 4.1.50", 9, names,
-                                           {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
-                                           frmCreationProgress::DefaultInstance(), back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(glKOVAFileType, 1);
+  const std::string path = dir + "/data.kvd";
+  CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                              "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n");
   // The first open stores the legends the project starts with.
   EXPECT_TRUE(gcolLegends->Contains("Default Grayscale"));
   auto custom = Legend("Lead classes", 3);

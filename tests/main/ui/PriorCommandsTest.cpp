@@ -87,21 +87,9 @@ protected:
     ProjectTest::TearDown();
   }
   void CreateProjectWithData() {
-    const std::string csv = dir + "/samples.csv";
-    std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
-                          "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
-                          "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
-                          "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
-    std::string path = dir + "/data.kvd";
-    std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
-                                      "Depth", "Value", "Detect", "Media",   "Date"};
-    clsMediaData media;
-    clsAnalysisTypes types;
-    bool back = true;
-    modDatabaseOperations::CreateProjectFile(path, "", 3, csv, "Version 4.1.50", 9, names,
-                                             {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
-                                             frmCreationProgress::DefaultInstance(), back);
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ProjectTest::CreateProjectWithData(dir + "/data.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                                          "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                                                          "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
     ASSERT_EQ(glNumberOfContaminants, 3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
     responder.clear();
   }

@@ -24,6 +24,7 @@
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace app {
@@ -50,7 +51,9 @@ void ClearControl(QWidget *control) {
     option->setAutoExclusive(false);
     option->setChecked(false);
     option->setAutoExclusive(exclusive);
-  } else if (auto *combo = qobject_cast<QComboBox *>(control))
+  } else if (auto *programList = qobject_cast<forms::FormsComboBox *>(control))
+    programList->Clear(); // emptying a list is no choice: its Click is not raised
+  else if (auto *combo = qobject_cast<QComboBox *>(control))
     combo->clear();
   else if (auto *list = qobject_cast<QListWidget *>(control))
     list->clear();

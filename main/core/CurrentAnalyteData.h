@@ -12,13 +12,13 @@ struct CurrentAnalyteData {
   std::vector<double> sampleValues{0.0};
   std::vector<double> sampleEastings{0.0}, sampleNorthings{0.0}, sampleDepths{0.0};
   std::vector<bool> dataIncluded{false};
-  // The text of the label field for each sample (empty without a label field); the label
-  // search looks for a sample by it.
-  std::vector<std::string> sampleLabels{std::string()};
   // The row id of each sample (below 1 for a sample without a row of its own) and the
   // value the picture plots for it.
   std::vector<long> sampleRecordIds{0};
   std::vector<double> plottedValues{0.0};
+  // The text shown beside each sample on a map: a field of its row, its plotted value or
+  // nothing, as the data label list chooses; the label search looks for a sample by it.
+  std::vector<std::string> sampleLabels{""};
   bool depthsPresent = false;
   // The sample indexes listed in the point information grid (1-based, entry 0 unused).
   std::vector<long> selectedPoints{0};

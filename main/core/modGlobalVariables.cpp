@@ -134,6 +134,7 @@ std::vector<bool> gabContaminantIsIncluded;
 std::vector<long> galContaminantMediaType;
 std::vector<std::vector<long>> galContaminantsOfMedium;
 long glChemicalId = 0;
+long glPreviousChemicalId = 0;
 long glPictureContent = 0;
 std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw;
 GISExtent gGISExtent;
@@ -435,6 +436,7 @@ void ReleaseGlobalObjects() {
   gasRecentDateQueries.clear();
   glNumberOfContaminants = 0;
   glChemicalId = 0;
+  glPreviousChemicalId = 0;
   glNumberOfData = 0;
   glLabelSearchMarker = 0;
   glPictureContentBeforeDistribution = 0;

@@ -118,6 +118,10 @@ QComboBox *MainFormStepPanelHost::LabelList() {
   return Frame().LabelCombo;
 }
 
+forms::FormsComboBox *MainFormStepPanelHost::GoalList() {
+  return Frame().cmbInterviewComboBox;
+}
+
 void MainFormStepPanelHost::RefreshReportMenu() {
   Frame().RefreshReportMenu();
 }
@@ -140,7 +144,9 @@ void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {
-  Frame().FillInTheAnalysisTypeComboBox();
+  using namespace modGlobalVariables;
+  if (gclsAnalysisTypes && gclsMediaData)
+    Frame().FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
 }
 
 void MainFormStepPanelHost::SetOldMediaId(long mediaId) {

@@ -25,6 +25,7 @@ public:
   QComboBox *AnalyteList() override;
   QComboBox *MediaList() override;
   QComboBox *LabelList() override;
+  forms::FormsComboBox *GoalList() override;
   void RefreshReportMenu() override;
   void UnloadThePolygon() override;
   void EnablePlotPicture() override;

@@ -8,6 +8,9 @@
 
 class QComboBox;
 class QMdiSubWindow;
+namespace forms {
+class FormsComboBox;
+}
 class QWidget;
 class StepForm;
 
@@ -55,6 +58,8 @@ public:
   virtual QComboBox *AnalyteList() { return nullptr; }
   virtual QComboBox *MediaList() { return nullptr; }
   virtual QComboBox *LabelList() { return nullptr; }
+  // The goal list on the main form's goal bar (null while no main form is loaded).
+  virtual forms::FormsComboBox *GoalList() { return nullptr; }
   virtual void RefreshReportMenu() {}
   virtual void UnloadThePolygon() {}
   // Lets the analyst work in the plot window's picture again.

@@ -60,9 +60,6 @@ std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long cont
 };
 
 frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 8340) {
-  cmbInterviewComboBox =
-      static_cast<forms::FormsComboBox *>(add(K::Combo, "cmbInterviewComboBox", nullptr, {0, 0, 2580, 315}));
-  cmbInterviewComboBox->hide();
   pbxInterview = add(K::Picture, "pbxInterview", nullptr, {0, 15, 2580, 5790});
   pbxInterview->setAutoFillBackground(true);
   pbxInterview->setStyleSheet("background-color: rgb(0, 0, 192);");
@@ -102,8 +99,6 @@ frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 
   for (QPushButton *b : {cmdBack, cmdNext, cmdShowMe, cmdHelp})
     b->hide();
 
-  connect(cmbInterviewComboBox, &forms::FormsComboBox::Click, this,
-          [this] { vbrt::IgnoreErrors([this] { InterviewListHasChangedEvent(); }); });
   connect(cmdBack, &QPushButton::clicked, this, [this] { vbrt::IgnoreErrors([this] { cmdBack_Click(); }); });
   connect(cmdNext, &QPushButton::clicked, this, [this] { vbrt::IgnoreErrors([this] { cmdNext_Click(); }); });
   connect(cmdShowMe, &QPushButton::clicked, this,
@@ -128,7 +123,8 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event) {
 // ---------------------------------------------------------------- goal change
 
 void frmControlPanel::InterviewListHasChangedEvent() {
-  const int listIndex = cmbInterviewComboBox->currentIndex();
+  const forms::FormsComboBox *goals = CurrentStepPanelHost().GoalList();
+  const int listIndex = goals ? goals->currentIndex() : -1;
   // An empty selection finds no goal: the previous goal stays current.
   if (listIndex >= 0 && listIndex + 1 < static_cast<int>(galInterviewIdOfComboIndex.size())) {
     mGoalId = galInterviewIdOfComboIndex[static_cast<size_t>(listIndex + 1)];
@@ -258,7 +254,8 @@ void frmControlPanel::SetupInterviewSteps(long projectKind, long goalId, bool ha
     b->setVisible(true);
   for (QPushButton *b : {cmdBack, cmdNext, cmdShowMe, cmdHelp})
     b->setEnabled(true);
-  cmbInterviewComboBox->setEnabled(true);
+  if (forms::FormsComboBox *goals = CurrentStepPanelHost().GoalList())
+    goals->setEnabled(true);
   if (!suppressReturn)
     AttemptToReturnToStep();
 }
@@ -453,6 +450,14 @@ bool frmControlPanel::SetupInterviewComboBox(long newMediumId, long oldMediumId,
                                              const clsAnalysisTypes &analysisTypes, bool pooledEntry,
                                              long projectKind, bool hasHardData,
                                              clsSelectionState *selection) {
+  return SetupInterviewComboBox(newMediumId, oldMediumId, analysisTypes, pooledEntry, projectKind,
+                                hasHardData, CurrentStepPanelHost().GoalList(), selection);
+}
+
+bool frmControlPanel::SetupInterviewComboBox(long newMediumId, long oldMediumId,
+                                             const clsAnalysisTypes &analysisTypes, bool pooledEntry,
+                                             long projectKind, bool hasHardData,
+                                             forms::FormsComboBox *goalList, clsSelectionState *selection) {
   const long selected = analysisTypes.SelectedAnalysis();
   const long previous = analysisTypes.PreviouslySelectedAnalysis();
   mGoalCaptions.assign(28, std::string());
@@ -466,11 +471,13 @@ bool frmControlPanel::SetupInterviewComboBox(long newMediumId, long oldMediumId,
     return false;
 
   const std::vector<long> goals = GoalListFor(newMediumId, selected, pooledEntry, projectKind, hasHardData);
-  cmbInterviewComboBox->Clear();
   galInterviewIdOfComboIndex.assign(1, 0);
   galInterviewIdOfComboIndex.insert(galInterviewIdOfComboIndex.end(), goals.begin(), goals.end());
+  if (!goalList)
+    return true;
+  goalList->Clear();
   for (long goal : goals)
-    cmbInterviewComboBox->AddItem(QString::fromStdString(mGoalCaptions[static_cast<size_t>(goal)]));
+    goalList->AddItem(QString::fromStdString(mGoalCaptions[static_cast<size_t>(goal)]));
   int index = 0;
   const long remembered = selection ? selection->interview() : 0;
   if (remembered != 0)
@@ -479,7 +486,7 @@ bool frmControlPanel::SetupInterviewComboBox(long newMediumId, long oldMediumId,
         index = static_cast<int>(i);
         break;
       }
-  cmbInterviewComboBox->SetListIndex(index);
+  goalList->SetListIndex(index);
   return true;
 }
 

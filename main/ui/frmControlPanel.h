@@ -52,9 +52,14 @@ public:
   // --- goal list ---
   // Fills the goal combo for the medium, analysis and project; keeps it when nothing that
   // shapes it changed. Gives true when the list was refilled.
+  // The goal list is the main window's, on its goal bar.
   bool SetupInterviewComboBox(long newMediumId, long oldMediumId, const clsAnalysisTypes &analysisTypes,
                               bool pooledEntry, long projectKind, bool hasHardData,
                               clsSelectionState *selection);
+  // The same with the goal list given; without one only the goals by position are kept.
+  bool SetupInterviewComboBox(long newMediumId, long oldMediumId, const clsAnalysisTypes &analysisTypes,
+                              bool pooledEntry, long projectKind, bool hasHardData,
+                              forms::FormsComboBox *goalList, clsSelectionState *selection);
   static std::vector<long> GoalListFor(long mediumId, long analysisType, bool pooledEntry, long projectKind,
                                        bool hasHardData);
   const std::vector<std::string> &GoalCaptions() const { return mGoalCaptions; }
@@ -87,7 +92,6 @@ public:
   // True while the step forms are being filled from the state.
   static inline bool mbFillingInTheForm = false;
 
-  forms::FormsComboBox *cmbInterviewComboBox;
   QWidget *pbxInterview;
   std::vector<QLabel *> lblStep; // 0 is the template "Steps"
   QPushButton *cmdBack;

@@ -26,6 +26,8 @@ class clsMediaData;
 class clsResult;
 class clsSelectionState;
 class QComboBox;
+class clsAnalysisTypes;
+class clsMediaData;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -120,9 +122,6 @@ public:
   // The menu items and buttons whose subsystem is not in the program yet; they stay
   // disabled with the tip "<caption> is not available yet.".
   static const std::vector<QString> &CommandsNotAvailableYet();
-  // The analysis type list: "General" and every analysis that is set up, the selected one
-  // chosen.
-  void FillInTheAnalysisTypeComboBox();
   // Wires a command: choosing the menu item or pressing the tool bar button of this name
   // runs it. A later wiring of the same name replaces the earlier one.
   void SetCommand(const QString &name, std::function<void()> command);
@@ -354,6 +353,31 @@ public:
   // Exit: false when the analyst cancelled or the save failed, so the program runs on;
   // otherwise closes the databases, deletes the working copy and ends the program.
   bool exitmenu_Click();
+  // Selection combo bars and analyte switching
+  // What choosing an entry of each list of the combo bars and the goal bar does.
+  void cmbAnalysisType_Click();
+  void cmbMedia_Click();
+  void AnalyteComboBox_Click();
+  void LabelCombo_Click();
+  void cmbLayers_Click();
+  void cmbInterviewComboBox_Click();
+  // Switches the program-wide state (data, layers, site, step forms, goal and step) to the
+  // current contaminant number, which the caller sets first.
+  void SwitchToNewContaminantInformation();
+  // Refreshes the step forms for the current contaminant after a switch; the flag has no
+  // effect.
+  void ControlledSwitchOfAnalytesWithinSameMedia(bool abAllowStepManagement);
+  // Whether an analysis type applies to the data of a medium.
+  static bool MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType);
+  // The analysis type list: every analysis that is set up and has a medium it applies to,
+  // the selected one chosen (which raises the list's Click).
+  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes, clsMediaData &aclsMediaData);
+  // Makes the analysis type listed at a position (from 0) the selected analysis; a position
+  // beyond the list changes nothing.
+  void SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes, long alSelectedItem);
+  // The position of the current medium in the data category list (-1 when no medium at or
+  // below it is available).
+  static long ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData);
   // Legend manager command
   // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
   // ticking the item to match; the window's close box clears the tick.
@@ -451,5 +475,33 @@ private:
   void ShowTheEmptyStepForm();
   // Closes the databases, deletes the working copy and ends the program's event loop.
   void EndTheProgram();
+  // Selection combo bars and analyte switching
+  // The step panel is loaded with the program, and its load creates the program-wide state
+  // afresh: the lists use it only once it is loaded (null before). Before it is, there are
+  // no typed step parameters to check (they count as valid) and no goal.
+  frmControlPanel *LoadedStepPanel();
+  void CheckTheStepParameters();
+  long CurrentGoalId();
+  // The analysis types the analysis type list shows, in list order.
+  static std::vector<long> ListedAnalysisTypes(const clsAnalysisTypes &analysisTypes,
+                                               const clsMediaData &media);
+  // Refills the goal list for the medium with the list's clicks suppressed.
+  void RefillGoalList(long newMediumId, long oldMediumId, bool pooledEntry);
+  // The plot window shows the error screen instead of a picture.
+  void ShowTheNullPicture();
+  // Step 4 of the switch: the data of the current contaminant (stored result, samples or
+  // prior) and the grid it is drawn on.
+  void RetrieveDataOfTheCurrentContaminant();
+  void ReadTheStoredResultOfTheCurrentContaminant();
+  void RetrieveSamplesOfTheCurrentContaminant();
+  // The sampling step's design list for the current contaminant, its clicks suppressed.
+  void RefillSampleDesignList();
+  // Step 14 of the switch: the remembered step again, or the goal's base picture.
+  void ReturnToTheRememberedStep();
+  // The last accepted position of the analysis type list, and the flags set while a
+  // handler puts its own list back so that the Click this raises is ignored.
+  long mlLastAcceptedAnalysisPosition = 0;
+  bool mbRestoringAnalysisType = false;
+  bool mbRestoringDataName = false;
   void WireLegendCommands();
 };

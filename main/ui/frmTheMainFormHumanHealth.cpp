@@ -133,7 +133,8 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click() {
 void frmTheMainForm::SelectAnalysisAndRebuildDataNames(long analysis) {
   try {
     gclsAnalysisTypes->setSelectedAnalysis(analysis);
-    FillInTheAnalysisTypeComboBox();
+    if (gclsMediaData)
+      FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
     RefreshAnalysisState();
     controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
     if (AnalyteComboBox->ListCount() > 0)

@@ -252,7 +252,8 @@ void frmTheMainForm::mnuMARSSIMDataAnalysis_Click() {
   if (gclsMARSSIMSampleDesign)
     gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(false);
   gclsAnalysisTypes->setSelectedAnalysis(kMARSSIMDataAnalysis);
-  FillInTheAnalysisTypeComboBox();
+  if (gclsMediaData)
+    FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
   library.RefreshAnalysisState();
   controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
   if (AnalyteComboBox->ListCount() > 0)

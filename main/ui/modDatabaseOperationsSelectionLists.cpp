@@ -40,17 +40,38 @@ long MediaIdAtIndex(const QComboBox &combo, const clsMediaData &media, bool skip
   }
   return 0;
 }
+
+// Refills of a list raise no Click of their own: only the final choice does, as when
+// the list's position is set from code.
+void ClearListQuietly(QComboBox &combo) {
+  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
+    list->Clear();
+    return;
+  }
+  const QSignalBlocker quiet(&combo);
+  combo.clear();
+}
+
+void AddToListQuietly(QComboBox &combo, const QString &text) {
+  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
+    list->AddItem(text);
+    return;
+  }
+  const QSignalBlocker quiet(&combo);
+  combo.addItem(text);
+}
+
 } // namespace
 
 void FillMediaCombo(QComboBox &combo, const clsMediaData &media, clsSelectionState *selection) {
-  combo.clear();
+  ClearListQuietly(combo);
   int wanted = -1;
   for (long id = 1; id <= clsMediaData::kLastMedium; ++id) {
     if (!media.MediaIsAvailable(id))
       continue;
     if (selection && selection->MediaType() != 0 && selection->MediaType() == id)
       wanted = combo.count();
-    combo.addItem(Q(media.FullMediaName(id)));
+    AddToListQuietly(combo, Q(media.FullMediaName(id)));
   }
   if (combo.count() > 0)
     combo.setCurrentIndex(wanted >= 0 ? wanted : 0);
@@ -75,7 +96,7 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
                       const std::vector<long> &contaminantsOfMedium, const clsMediaData &media,
                       const std::vector<std::string> &names, std::vector<long> &numbersOut, QComboBox &combo,
                       bool offerPooledData, clsSelectionState *selection) {
-  combo.clear();
+  ClearListQuietly(combo);
   std::vector<std::string> assigned = names;
   std::vector<std::string> cas;
   std::vector<bool> official;
@@ -99,14 +120,14 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
     const std::string assignedName = number >= 0 && static_cast<size_t>(number) < assigned.size()
                                          ? assigned[static_cast<size_t>(number)]
                                          : "";
-    combo.addItem(Q(assignedName == name ? name : name + " (" + assignedName + ")"));
+    AddToListQuietly(combo, Q(assignedName == name ? name : name + " (" + assignedName + ")"));
     ++added;
   }
   if (selection)
     selection->setNumberOfContaminantsInAnalyteComboBox(added);
   if (added > 0) {
     if (offerPooledData && media.MediaId() != 8 && media.MediaId() != 10)
-      combo.addItem("Pooled Data");
+      AddToListQuietly(combo, "Pooled Data");
     if (!selection) {
       combo.setCurrentIndex(0);
       return;
@@ -126,7 +147,7 @@ void FillAnalyteCombo(dao::Database *db, long count, const std::vector<bool> &in
   forms::MsgBox(
       "No data are available for this data category and analysis type. Many of KOVA's functions will be "
       "disabled. To re-enable them, select a different data category or analysis type.");
-  combo.addItem("None Available");
+  AddToListQuietly(combo, "None Available");
   modGlobalVariables::gbSuppressClickEvent = true;
   combo.setCurrentIndex(0);
   modGlobalVariables::gbSuppressClickEvent = false;
@@ -143,30 +164,6 @@ long FirstAnalyteOfMedia(dao::Database *db, long count, const std::vector<bool> 
   });
   return numbers.size() > 1 ? numbers[1] : 0;
 }
-
-namespace {
-
-// Refills of a list raise no Click of their own: only the final choice does, as when
-// the list's position is set from code.
-void ClearListQuietly(QComboBox &combo) {
-  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
-    list->Clear();
-    return;
-  }
-  const QSignalBlocker quiet(&combo);
-  combo.clear();
-}
-
-void AddToListQuietly(QComboBox &combo, const QString &text) {
-  if (auto *list = qobject_cast<forms::FormsComboBox *>(&combo)) {
-    list->AddItem(text);
-    return;
-  }
-  const QSignalBlocker quiet(&combo);
-  combo.addItem(text);
-}
-
-} // namespace
 
 void FillLayerCombo(const colLayer &layers, QComboBox &combo) {
   ClearListQuietly(combo);

@@ -34,6 +34,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/ui/GoalBarFake.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/main/ui/StepServicesFake.h"
@@ -325,12 +326,12 @@ protected:
     UseMedium(medium);
     gclsSelectionState->setInterview(goal);
     galInterviewIdOfComboIndex = {0, goal};
-    panel.cmbInterviewComboBox->Clear();
-    panel.cmbInterviewComboBox->AddItem("goal");
+    goalBar.List().Clear();
+    goalBar.List().AddItem("goal");
     std::vector<long> ids;
     gclsInterview->SetInterviewInformation(goal, ids, 1, true, medium, false, 1, false, 3, 0, false);
     glKOVAFileType = 0;
-    panel.cmbInterviewComboBox->SetListIndex(0);
+    goalBar.List().SetListIndex(0);
     glKOVAFileType = 1;
     std::vector<std::string> captions;
     gclsInterview->RetrieveStepStrings(captions);
@@ -344,6 +345,7 @@ protected:
   PictureDispatcherFake dispatcher;
   StepServicesFake services;
   frmControlPanel panel;
+  ScopedGoalBar goalBar{panel};
 };
 
 TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFirstStep) {
@@ -387,6 +389,10 @@ TEST_F(NewDataQueryTest, NewQueryTakesItsExtentWithoutMovingTheSiteBoundary) {
 }
 
 TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames) {
+  // The analysis list offers the human-health analysis only once it is set up and a medium
+  // of it is available.
+  gclsAnalysisTypes->setSetup(2, true);
+  gclsMediaData->setMediaIsAvailable(2, true);
   gclsAnalysisTypes->setSelectedAnalysis(2);
   QComboBox *names = frmTheMainForm::DefaultInstance().AnalyteComboBox;
   names->clear();

@@ -35,6 +35,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/ui/GoalBarFake.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/support/TestHome.h"
 
@@ -200,16 +201,17 @@ protected:
     if (goal == 0)
       return;
     galInterviewIdOfComboIndex = {0, goal};
-    panel.cmbInterviewComboBox->Clear();
-    panel.cmbInterviewComboBox->AddItem("goal");
-    panel.cmbInterviewComboBox->SetListIndex(-1);
-    panel.cmbInterviewComboBox->SetListIndex(0);
+    goalBar.List().Clear();
+    goalBar.List().AddItem("goal");
+    goalBar.List().SetListIndex(-1);
+    goalBar.List().SetListIndex(0);
   }
 
   CorrelationModelTablesOfTheProject correlationTables;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   frmControlPanel panel;
+  ScopedGoalBar goalBar{panel};
   long goalId = 0;
 };
 

@@ -43,6 +43,7 @@
 #include "platform/forms/Twips.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/ui/GoalBarFake.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/main/ui/StepServicesFake.h"
@@ -101,15 +102,15 @@ protected:
                long samplingChoice = 0) {
     gclsSelectionState->setInterview(goal);
     galInterviewIdOfComboIndex = {0, goal};
-    panel.cmbInterviewComboBox->Clear();
-    panel.cmbInterviewComboBox->AddItem("goal");
+    goalBar.List().Clear();
+    goalBar.List().AddItem("goal");
     std::vector<long> ids;
     gclsInterview->SetInterviewInformation(goal, ids, kind, hard, medium, false, analysis, false, 3,
                                            samplingChoice, false);
     // The goal list's click makes the goal the panel's own.
     const long keptKind = glKOVAFileType;
     glKOVAFileType = 0;
-    panel.cmbInterviewComboBox->SetListIndex(0);
+    goalBar.List().SetListIndex(0);
     glKOVAFileType = keptKind;
     std::vector<std::string> captions;
     gclsInterview->RetrieveStepStrings(captions);
@@ -132,6 +133,7 @@ protected:
   PictureDispatcherFake dispatcher;
   StepServicesFake services;
   frmControlPanel panel;
+  ScopedGoalBar goalBar{panel};
 };
 
 // ---------------------------------------------------------------- step selection
@@ -468,7 +470,7 @@ TEST_F(PanelSetUpTest, StartUpWithoutProjectOnlyResetsThePanel) {
   for (QWidget *w : std::initializer_list<QWidget *>{panel.lblStep[0], panel.pbxInterview, panel.cmdShowMe,
                                                      panel.cmdBack, panel.cmdNext})
     EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_EQ(panel.cmbInterviewComboBox->count(), 0);
+  EXPECT_EQ(goalBar.List().count(), 0);
   EXPECT_TRUE(dispatcher.requestedContents.empty());
   EXPECT_EQ(services.coneSetups, 0);
   EXPECT_EQ(frame->LabelCombo->count(), 0);
@@ -532,7 +534,7 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_TRUE(map.shpCircle->isHidden());
   EXPECT_TRUE(gclsPictureProperties->ShowingXY());
   EXPECT_FALSE(gclsPictureProperties->ShowingXZ());
-  EXPECT_GT(panel.cmbInterviewComboBox->count(), 0);
+  EXPECT_GT(goalBar.List().count(), 0);
   EXPECT_EQ(services.coneSetups, 1);
   // A load selects no step itself: the caller selects the first step afterwards.
   EXPECT_EQ(glPictureContent, 1);

@@ -31,6 +31,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/ui/GoalBarFake.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 
 using namespace modGlobalVariables;
@@ -72,7 +73,7 @@ protected:
                                  gbKOVAFileHasHardData, gclsSelectionState.get());
     for (size_t i = 1; i < galInterviewIdOfComboIndex.size(); ++i)
       if (galInterviewIdOfComboIndex[i] == goal)
-        panel.cmbInterviewComboBox->SetListIndex(static_cast<int>(i - 1));
+        goalBar.List().SetListIndex(static_cast<int>(i - 1));
     ASSERT_EQ(panel.CurrentGoalId(), goal);
   }
 
@@ -81,6 +82,7 @@ protected:
   PictureDispatcherFake dispatcher;
   RiskLibraryFake riskLibrary;
   frmControlPanel panel;
+  ScopedGoalBar goalBar{panel};
 };
 
 TEST(GoalListTest, OffersTheGoalsOfTheMediumAnalysisAndProject) {
@@ -134,11 +136,11 @@ TEST_F(PanelTest, GoalComboKeepsItsListWhenOnlyTheMeasuredMediumChanges) {
   gclsAnalysisTypes->setPreviouslySelectedAnalysis(1);
   EXPECT_TRUE(
       panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
-  EXPECT_EQ(panel.cmbInterviewComboBox->count(), 10);
-  panel.cmbInterviewComboBox->SetListIndex(3);
+  EXPECT_EQ(goalBar.List().count(), 10);
+  goalBar.List().SetListIndex(3);
   EXPECT_FALSE(
       panel.SetupInterviewComboBox(3, 2, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
-  EXPECT_EQ(panel.cmbInterviewComboBox->currentIndex(), 3);
+  EXPECT_EQ(goalBar.List().currentIndex(), 3);
   EXPECT_TRUE(
       panel.SetupInterviewComboBox(8, 3, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
 }
@@ -147,14 +149,14 @@ TEST_F(PanelTest, GoalComboSelectsTheRememberedGoalAndShowsTheDcglCaptions) {
   gclsSelectionState->setInterview(18);
   gclsAnalysisTypes->setSelectedAnalysis(4);
   panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get());
-  EXPECT_EQ(panel.cmbInterviewComboBox->itemText(1), "Perform MARSSIM Analysis (Scenario A)");
-  EXPECT_EQ(panel.cmbInterviewComboBox->itemText(2), "Perform an elevated measurement comparison");
-  EXPECT_EQ(panel.cmbInterviewComboBox->currentText(), "Develop sample design");
+  EXPECT_EQ(goalBar.List().itemText(1), "Perform MARSSIM Analysis (Scenario A)");
+  EXPECT_EQ(goalBar.List().itemText(2), "Perform an elevated measurement comparison");
+  EXPECT_EQ(goalBar.List().currentText(), "Develop sample design");
   EXPECT_EQ(panel.CurrentGoalId(), 18);
   // A remembered goal the new list lacks gives the first entry.
   gclsSelectionState->setInterview(7);
   panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, true, 1, true, gclsSelectionState.get());
-  EXPECT_EQ(panel.cmbInterviewComboBox->currentIndex(), 0);
+  EXPECT_EQ(goalBar.List().currentIndex(), 0);
   EXPECT_EQ(panel.GoalCaptions()[12], "Define elevated area map");
 }
 
@@ -194,8 +196,9 @@ TEST_F(PanelTest, GoalChangeLaysOutTheNumberedStepsAndReturnsToTheRememberedStep
 // is the loaded one, and the refreshes it asks for are written down.
 class PanelHostFake : public StepPanelHost {
 public:
-  explicit PanelHostFake(frmControlPanel &panel, std::vector<std::string> &calls)
-      : mPanel(panel), mCalls(calls) {}
+  explicit PanelHostFake(frmControlPanel &panel, std::vector<std::string> &calls, GoalBarFake &goalBar)
+      : mPanel(panel), mCalls(calls), mGoalBar(goalBar) {}
+  forms::FormsComboBox *GoalList() override { return &mGoalBar.List(); }
   bool MainFormIsLoaded() const override { return true; }
   bool StepPanelIsLoaded() const override { return true; }
   void RelayTheSteps() override {
@@ -212,13 +215,14 @@ public:
 private:
   frmControlPanel &mPanel;
   std::vector<std::string> &mCalls;
+  GoalBarFake &mGoalBar;
 };
 
 class GoalRefreshTest : public PanelTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
-    InstallStepPanelHost(std::make_unique<PanelHostFake>(panel, calls));
+    InstallStepPanelHost(std::make_unique<PanelHostFake>(panel, calls, goalBar));
   }
   void TearDown() override {
     InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());

@@ -5,6 +5,7 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/modGlobalVariables.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -36,7 +37,9 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
 }
 
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers) {
-  if (layers.Count() < 1)
+  // Data of a flat project have no depth: their vertical extent is only nominal, so no
+  // datum can lie above or below the layering.
+  if (layers.Count() < 1 || !modGlobalVariables::gbThreeDFramework)
     return;
   const double deepest = dataExtent.VerticalMaximum();
   const double highest = dataExtent.VerticalMinimum();

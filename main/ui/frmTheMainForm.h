@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsToolBar.h"
+#include "platform/vbrt/RtError.h"
 
 class QAction;
 class QCloseEvent;
@@ -378,6 +380,9 @@ public:
   // The position of the current medium in the data category list (-1 when no medium at or
   // below it is available).
   static long ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData);
+  // Chooses an entry of one of the combo bars' lists from a command: the Click this raises
+  // runs at once, and a run-time error of it reaches the command instead of a message.
+  void ChooseListEntry(forms::FormsComboBox &list, int index);
   // Legend manager command
   // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
   // ticking the item to match; the window's close box clears the tick.
@@ -503,5 +508,14 @@ private:
   long mlLastAcceptedAnalysisPosition = 0;
   bool mbRestoringAnalysisType = false;
   bool mbRestoringDataName = false;
+  // Runs a list's Click: a run-time error is shown when the analyst made the choice, and
+  // kept for the command that chose the entry otherwise.
+  void RunListClick(void (frmTheMainForm::*click)());
+  // The analysis type list back at the last accepted analysis, without a second choice.
+  void PutTheAnalysisListBack();
+  // The list position of the selected analysis (the last accepted one when it is not listed).
+  long PositionOfTheSelectedAnalysis();
+  int mlChoosingListEntry = 0;
+  std::optional<vbrt::RtError> mPendingClickError;
   void WireLegendCommands();
 };

@@ -400,7 +400,7 @@ void frmTheMainForm::ContaminantMangerMenu_Click() {
         box->SetValue(gbShowOnlyRegisteredContaminants ? forms::vbChecked : forms::vbUnchecked);
   controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
   if (AnalyteComboBox->ListCount() > 0)
-    AnalyteComboBox->SetListIndex(0);
+    ChooseListEntry(*AnalyteComboBox, 0);
   ControlMenuAndToolBarPropertiesOfMainForm();
   if (ControlPanelIsLoaded())
     ControlPanel().lblStep_Click(1);

@@ -138,7 +138,7 @@ void frmTheMainForm::SelectAnalysisAndRebuildDataNames(long analysis) {
     RefreshAnalysisState();
     controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
     if (AnalyteComboBox->ListCount() > 0)
-      AnalyteComboBox->SetListIndex(0);
+      ChooseListEntry(*AnalyteComboBox, 0);
   } catch (const vbrt::RtError &error) {
     ShowRefreshFailure(error);
   }
@@ -344,7 +344,7 @@ void frmTheMainForm::RefillDataNamesAfterRematch() {
         gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
         galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
     if (AnalyteComboBox->ListCount() > 0)
-      AnalyteComboBox->SetListIndex(0);
+      ChooseListEntry(*AnalyteComboBox, 0);
     plot::CurrentPictureDispatcher().MasterGraphControl();
   } catch (const vbrt::RtError &error) {
     ShowRefreshFailure(error);

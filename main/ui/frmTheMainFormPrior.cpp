@@ -185,7 +185,11 @@ void frmTheMainForm::AddNewProfessionalJudgmentData() {
   }
   if (!StoreNewPrior(request))
     return;
-  modGlobalizedRoutines::gbProjectIsLoading = true;
+  // The new prior is set up as if loaded; the flag drops again on every way out.
+  struct Loading {
+    Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }
+    ~Loading() { modGlobalizedRoutines::gbProjectIsLoading = false; }
+  } loading;
   const long added = glNumberOfContaminants;
   gabContaminantIsIncluded[static_cast<size_t>(added)] = true;
   gasContaminantNames[static_cast<size_t>(added)] = request.name;
@@ -196,13 +200,7 @@ void frmTheMainForm::AddNewProfessionalJudgmentData() {
   }
   gcolLayerDesigns->setCurrentLayerDesignName(request.layerDesignToBeUsed);
   ControlPanel().SetupAnalyzeForm();
-  // Choosing the current data name in the list switches every state to it.
-  for (size_t position = 0; position < galContaminantOfAnalytePosition.size(); ++position)
-    if (galContaminantOfAnalytePosition[position] == glChemicalId &&
-        static_cast<int>(position) < AnalyteComboBox->ListCount()) {
-      AnalyteComboBox->SetListIndex(static_cast<int>(position));
-      break;
-    }
+  SwitchToNewContaminantInformation();
   modGlobalizedRoutines::gbProjectIsLoading = false;
   ControlMenuAndToolBarPropertiesOfMainForm();
   ControlPanel().lblStep_Click(1);

@@ -5,10 +5,12 @@
 #include "main/ui/StepPanelHost.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QTableWidget>
+#include <utility>
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
@@ -43,6 +45,7 @@
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/model/GeostatisticsSteps.h"
 #include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -102,13 +105,6 @@ frmStepEmptyFileExtents *SiteStep() {
   return gcolStepForms ? gcolStepForms->Get<frmStepEmptyFileExtents>(23) : nullptr;
 }
 
-bool CurrentLayerHasAPolygonLevel() {
-  if (!gcolLayer)
-    return false;
-  const long layer = gcolLayer->CurrentLayerID();
-  return layer >= 1 && layer <= gcolLayer->Count() && gcolLayer->Item(layer)->PolygonLevel() != nullptr;
-}
-
 // The goal whose base picture a switch into or out of the pooled entries starts from.
 long FirstGoalOfMedium(long medium) {
   if (medium == kGeobayesianMedium)
@@ -122,8 +118,7 @@ long FirstGoalOfMedium(long medium) {
 
 void frmTheMainForm::WireSelectionCommands() {
   const auto handle = [this](forms::FormsComboBox *list, void (frmTheMainForm::*click)()) {
-    connect(list, &forms::FormsComboBox::Click, this,
-            [this, click] { vbrt::IgnoreErrors([&] { (this->*click)(); }); });
+    connect(list, &forms::FormsComboBox::Click, this, [this, click] { RunListClick(click); });
   };
   handle(cmbAnalysisType, &frmTheMainForm::cmbAnalysisType_Click);
   handle(cmbMedia, &frmTheMainForm::cmbMedia_Click);
@@ -131,6 +126,38 @@ void frmTheMainForm::WireSelectionCommands() {
   handle(LabelCombo, &frmTheMainForm::LabelCombo_Click);
   handle(cmbLayers, &frmTheMainForm::cmbLayers_Click);
   handle(cmbInterviewComboBox, &frmTheMainForm::cmbInterviewComboBox_Click);
+}
+
+void frmTheMainForm::RunListClick(void (frmTheMainForm::*click)()) {
+  try {
+    (this->*click)();
+  } catch (const vbrt::RtError &error) {
+    if (mlChoosingListEntry > 0) {
+      if (!mPendingClickError)
+        mPendingClickError = error;
+      return;
+    }
+    forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
+                                         ") occurred. The choice was not completed."));
+  }
+}
+
+void frmTheMainForm::ChooseListEntry(forms::FormsComboBox &list, int index) {
+  std::optional<vbrt::RtError> outer = std::move(mPendingClickError);
+  mPendingClickError.reset();
+  ++mlChoosingListEntry;
+  try {
+    list.SetListIndex(index);
+  } catch (...) {
+    --mlChoosingListEntry;
+    mPendingClickError = std::move(outer);
+    throw;
+  }
+  --mlChoosingListEntry;
+  std::optional<vbrt::RtError> raised = std::move(mPendingClickError);
+  mPendingClickError = std::move(outer);
+  if (raised)
+    throw *raised;
 }
 
 // ---------------------------------------------------------------- analysis types and media
@@ -177,7 +204,7 @@ void frmTheMainForm::FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysi
       position = static_cast<int>(i);
   }
   if (cmbAnalysisType->ListCount() > 0)
-    cmbAnalysisType->SetListIndex(position);
+    ChooseListEntry(*cmbAnalysisType, position);
 }
 
 void frmTheMainForm::SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes,
@@ -198,6 +225,23 @@ long frmTheMainForm::ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData)
 
 // ---------------------------------------------------------------- the Clicks
 
+void frmTheMainForm::PutTheAnalysisListBack() {
+  // The flag is set only when this moves the list, since only a move raises the Click that
+  // clears it again.
+  if (cmbAnalysisType->ListIndex() != mlLastAcceptedAnalysisPosition) {
+    mbRestoringAnalysisType = true;
+    cmbAnalysisType->SetListIndex(static_cast<int>(mlLastAcceptedAnalysisPosition));
+  }
+}
+
+long frmTheMainForm::PositionOfTheSelectedAnalysis() {
+  if (!gclsAnalysisTypes || !gclsMediaData)
+    return mlLastAcceptedAnalysisPosition;
+  const std::vector<long> listed = ListedAnalysisTypes(*gclsAnalysisTypes, *gclsMediaData);
+  const auto at = std::find(listed.begin(), listed.end(), gclsAnalysisTypes->SelectedAnalysis());
+  return at == listed.end() ? mlLastAcceptedAnalysisPosition : static_cast<long>(at - listed.begin());
+}
+
 void frmTheMainForm::cmbAnalysisType_Click() {
   CopyChoiceToToolTip(*cmbAnalysisType);
   // Every statement runs even when the one before it failed.
@@ -209,42 +253,57 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     }
     step([&] { CheckTheStepParameters(); });
     if (!gbStepParametersOK) {
-      // The list goes back to the accepted analysis; the flag is set only when that moves
-      // the list, since only a move raises the Click that clears it again.
-      step([&] {
-        if (cmbAnalysisType->ListIndex() != mlLastAcceptedAnalysisPosition) {
-          mbRestoringAnalysisType = true;
-          cmbAnalysisType->SetListIndex(static_cast<int>(mlLastAcceptedAnalysisPosition));
-        }
-      });
+      step([&] { PutTheAnalysisListBack(); });
       return;
     }
-    step([&] {
+    // Storing the steps of the analysis being left is no statement to skip: when it fails,
+    // the list goes back and the choice ends.
+    try {
       if (frmControlPanel *panel = LoadedStepPanel())
         panel->HalfwayLoad();
-    });
+    } catch (const vbrt::RtError &) {
+      step([&] { PutTheAnalysisListBack(); });
+      throw;
+    }
     mlLastAcceptedAnalysisPosition = cmbAnalysisType->ListIndex();
   }
   step([&] { SetTheAnalysisTypeFromTheComboBox(*gclsAnalysisTypes, cmbAnalysisType->ListIndex()); });
+  // The analysis becomes the accepted one on every way out, a failed store included, so
+  // that the data name and layer lists answer their clicks again and the selection names
+  // the analysis that is listed.
+  struct Acceptance {
+    bool done = false;
+    void operator()() {
+      if (std::exchange(done, true))
+        return;
+      gbSuppressClickEvent = false;
+      vbrt::IgnoreErrors([] {
+        gclsAnalysisTypes->setPreviouslySelectedAnalysis(gclsAnalysisTypes->SelectedAnalysis());
+        gclsSelectionState->setAnalysisType(gclsAnalysisTypes->SelectedAnalysis());
+      });
+    }
+    ~Acceptance() { (*this)(); }
+  } acceptTheAnalysis;
   gbSuppressClickEvent = true;
-  step([&] { controlpanel::ChangeTheAnalysisType(*AnalyteComboBox); });
+  // Changing the analysis stores it: when that fails, the analysis and its list go back
+  // and the failure reaches the caller.
+  try {
+    controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
+  } catch (const vbrt::RtError &) {
+    gclsAnalysisTypes->setSelectedAnalysis(gclsAnalysisTypes->PreviouslySelectedAnalysis());
+    step([&] {
+      mlLastAcceptedAnalysisPosition = PositionOfTheSelectedAnalysis();
+      PutTheAnalysisListBack();
+    });
+    throw;
+  }
   long contaminant = 0;
   step([&] { contaminant = ContaminantAtDataNamePosition(AnalyteComboBox->ListIndex()); });
   step([&] { ControlMenuAndToolBarPropertiesOfMainForm(); });
-  // The analysis becomes the accepted one on every way out, so that the data name and layer
-  // lists answer their clicks again and the selection names the analysis that is listed.
-  const auto acceptTheAnalysis = [&] {
-    gbSuppressClickEvent = false;
-    step([] {
-      gclsAnalysisTypes->setPreviouslySelectedAnalysis(gclsAnalysisTypes->SelectedAnalysis());
-      gclsSelectionState->setAnalysisType(gclsAnalysisTypes->SelectedAnalysis());
-    });
-  };
   const long listed = gclsSelectionState ? gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() : 0;
   if (listed == 0) {
     gbNullPictureShown = true;
     step([&] { ShowTheNullPicture(); });
-    acceptTheAnalysis();
     return;
   }
   gbSuppressClickEvent = true;
@@ -252,7 +311,7 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   step([&] { RefillGoalList(CurrentMedium(), 0, IsPooledEntry(glChemicalId)); });
   acceptTheAnalysis();
   if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
-    step([&] { SwitchToNewContaminantInformation(); });
+    SwitchToNewContaminantInformation();
 }
 
 void frmTheMainForm::cmbMedia_Click() {

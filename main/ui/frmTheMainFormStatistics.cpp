@@ -257,7 +257,7 @@ void frmTheMainForm::mnuMARSSIMDataAnalysis_Click() {
   library.RefreshAnalysisState();
   controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
   if (AnalyteComboBox->ListCount() > 0)
-    AnalyteComboBox->SetListIndex(0);
+    ChooseListEntry(*AnalyteComboBox, 0);
   forms::MsgBox("The MARSSIM data analysis was successfully setup.");
 }
 

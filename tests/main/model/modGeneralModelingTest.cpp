@@ -1,4 +1,5 @@
 #include "main/model/modGeneralModeling.h"
+#include "main/core/modGlobalVariables.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -83,6 +84,7 @@ TEST(modGeneralModeling, DataAboveOrBelowTheLayeringGiveOneWarning) {
        "data outside the layer design and make sure this is what you intended."},
   };
   const colLayer layers = TwoLayersFrom0To10();
+  modGlobalVariables::gbThreeDFramework = true;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     forms::ScriptedResponder responder;
@@ -97,6 +99,22 @@ TEST(modGeneralModeling, DataAboveOrBelowTheLayeringGiveOneWarning) {
     EXPECT_EQ(extent.VerticalMinimum(), c.dataTop);
     EXPECT_EQ(extent.VerticalMaximum(), c.dataBottom);
   }
+}
+
+TEST(modGeneralModeling, DataOfAFlatProjectGiveNoVerticalWarning) {
+  // A flat project's data carry the nominal extent 0 to 0.1 under a surface layer 0 to 0.
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  clsDataSpatialExtent extent;
+  extent.setVerticalMinimum(-3);
+  extent.setVerticalMaximum(12.5);
+  modGlobalVariables::gbThreeDFramework = false;
+  modGeneralModeling::WarnAboutDataOutsideLayering(extent, TwoLayersFrom0To10());
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  modGlobalVariables::gbThreeDFramework = true;
+  modGeneralModeling::WarnAboutDataOutsideLayering(extent, TwoLayersFrom0To10());
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+  modGlobalVariables::gbThreeDFramework = false;
 }
 
 TEST(modGeneralModeling, LayersWithNoLayerGiveNoWarning) {

@@ -149,6 +149,8 @@ protected:
     previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
     MakeProject();
     Log().clear();
+    // Only the redraws of the commands under test count.
+    dispatcher.redraws = 0;
   }
   void TearDown() override {
     riskcommands::SetRiskCommandWindows(previousWindows);
@@ -160,8 +162,15 @@ protected:
 
   void MakeProject() {
     static long made = 0;
-    db = NewDatabase("risk" + std::to_string(++made) + ".kvd");
-    gdbKOVAFile = db;
+    // A project really created from samples, so that switching to a contaminant finds its
+    // data, steps and site; the stored result and the analyses are added below.
+    CreateProjectWithData(dir + "/risk" + std::to_string(++made) + ".kvd",
+                          "Arsenic,7440-38-2,0,0,0,5,1,SO,1/5/2020\n"
+                          "Arsenic,7440-38-2,10,10,0,7,1,SO,1/6/2020\n"
+                          "Benzene,71-43-2,5,0,0,3,1,GW,1/5/2020\n"
+                          "Copper,7440-50-8,0,5,0,2,1,BIO,1/5/2020\n");
+    db = gdbKOVAFile;
+    ASSERT_TRUE(db);
     glNumberOfContaminants = kContaminants;
     const auto size = static_cast<size_t>(kContaminants + 12);
     gasContaminantNames = {"", "Arsenic", "Benzene", "Copper", "Result A"};
@@ -197,16 +206,10 @@ protected:
     std::vector<std::string> cas(gasCASNumbers.begin(), gasCASNumbers.begin() + kContaminants + 1);
     std::vector<bool> registered(kContaminants + 1, true);
     std::vector<long> indexes{0, 1, 2, 3, 4};
+    if (projecttest::HasTable(*db, "General Indexes"))
+      db->Execute("DROP TABLE [General Indexes]");
     modDatabaseOperations::CreateAnalysisIndexesTable(*db, "General Indexes", names, cas, registered, indexes,
                                                       kContaminants);
-    projecttables::CreateKeyedTable(*db, "Selected Data",
-                                    {{"Name", dao::dbText},
-                                     {"Value", dao::dbDouble},
-                                     {"Depth", dao::dbDouble},
-                                     {"DuplicateID", dao::dbLong},
-                                     {"ChemicalId", dao::dbLong},
-                                     {"ContaminantIsIncluded", dao::dbLong},
-                                     {"TableIndexer", dao::dbLong}});
     bool ok = false;
     modDatabaseOperations::SaveAnalysisTypeTable(*db, *gclsAnalysisTypes, ok);
     ASSERT_TRUE(ok);

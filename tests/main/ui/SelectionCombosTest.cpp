@@ -34,6 +34,7 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/StepServicesFake.h"
+#include "tests/support/DatabaseProbe.h"
 
 using namespace modGlobalVariables;
 namespace gr = modGlobalizedRoutines;
@@ -309,6 +310,35 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
   ChooseDataName("Lead");
   EXPECT_EQ(glChemicalId, kLead);
   EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 5, 2}));
+}
+
+TEST_F(SelectionCombosTest, AnAnalysisChoiceWhoseStoringFailsSaysSoAndTheListsStillAnswer) {
+  SetUpAnalysisWithRegistered(3, {kLead});
+  frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+        frame.cmbAnalysisType->SetListIndex(0);
+        ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1) << probe.What();
+        responder.clear();
+        probe.Arm();
+        frame.cmbAnalysisType->SetListIndex(1);
+        probe.Disarm();
+        EXPECT_FALSE(gbSuppressClickEvent) << probe.What();
+        if (probe.reached) {
+          ASSERT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
+          EXPECT_TRUE(responder.promptTexts().last().endsWith("The choice was not completed."))
+              << probe.What() << ": " << responder.promptTexts().join("|").toStdString();
+        } else {
+          EXPECT_TRUE(responder.promptTexts().isEmpty()) << probe.What();
+        }
+        // Whatever happened, the lists answer the analyst's next choices.
+        frame.cmbAnalysisType->SetListIndex(0);
+        EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1) << probe.What();
+        ChooseDataName("Arsenic");
+        ChooseDataName("Lead");
+        EXPECT_EQ(glChemicalId, kLead) << probe.What();
+      });
+  EXPECT_GT(failures, 0);
 }
 
 TEST_F(SelectionCombosTest, InvalidStepParametersPutTheAnalysisListBack) {

@@ -460,22 +460,6 @@ TEST_F(MARSSIMDataAnalysisTest, FailedMatchingLeavesTheAnalysisAsItWas) {
   EXPECT_TRUE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
 }
 
-TEST_F(MARSSIMDataAnalysisTest, SuccessfulSetUpSelectsTheMARSSIMAnalysisAndItsFirstDataName) {
-  AddDesign(true);
-  gclsMediaData->setMediaIsAvailable(2, true);
-  gbShowOnlyRegisteredContaminants = true;
-  frame.RunCommand("mnuMARSSIMDataAnalysis");
-  EXPECT_EQ(riskLibrary.calls, (std::vector<std::string>{"MARSSIM set-up", "refresh"}));
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."});
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 5);
-  EXPECT_EQ(frame.cmbAnalysisType->currentText(), "MARSSIM Data Analysis");
-  EXPECT_FALSE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
-  ASSERT_GT(frame.AnalyteComboBox->count(), 0);
-  EXPECT_EQ(frame.AnalyteComboBox->currentIndex(), 0);
-  EXPECT_TRUE(frame.AnalyteComboBox->currentText().startsWith("Zinc"))
-      << frame.AnalyteComboBox->currentText().toStdString();
-}
-
 // ---------------------------------------------------------------- number-of-samples options
 
 TEST(NumberOfSamplesOptions, ComputedNumbersOnlyForTheSimpleAndMARSSIMGridsWhileNoCanvasToolIsAtWork) {

@@ -12,9 +12,13 @@ protected:
   void SetUp() override {
     RiskCommandsTest::SetUp();
     script.count = kContaminants;
+    // The titles of the pictures that carry custom-based titles, unless the project has them.
     for (long content : {6L, 12L, 19L}) {
-      gcolTitles->Add(std::make_shared<clsTitles>(), std::to_string(content));
-      gcolAxisFormats->Add(std::make_shared<clsAxisFormats>(), std::to_string(content));
+      const std::string key = std::to_string(content);
+      if (!gcolTitles->Contains(key))
+        gcolTitles->Add(std::make_shared<clsTitles>(), key);
+      if (!gcolAxisFormats->Contains(key))
+        gcolAxisFormats->Add(std::make_shared<clsAxisFormats>(), key);
     }
   }
 

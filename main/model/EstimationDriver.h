@@ -41,10 +41,11 @@ public:
   // serves the closing check of unestimated blocks, which shows its messages only with
   // showMessages. progress is the caller's window, which the run leaves open and whose
   // parent line it keeps; with none the run shows its own.
-  virtual void ProduceRawContourMap(const clsGeospatialParameters &settings, const std::vector<double> &values,
-                                    const std::vector<double> &eastings, const std::vector<double> &northings,
-                                    const std::vector<double> &depths, const clsVariographySet *variography,
-                                    bool logNormal, bool threeDimensionalData, long gslibEstimationOption,
+  virtual void ProduceRawContourMap(const clsGeospatialParameters &settings,
+                                    const std::vector<double> &values, const std::vector<double> &eastings,
+                                    const std::vector<double> &northings, const std::vector<double> &depths,
+                                    const clsVariographySet *variography, bool logNormal,
+                                    bool threeDimensionalData, long gslibEstimationOption,
                                     double gslibEstimationParameter, bool writeDataFile,
                                     std::vector<double> &estimate, std::vector<double> &variance,
                                     const std::vector<bool> &blockIncluded, bool showMessages,

@@ -14,12 +14,13 @@ void ReportNotAvailable(clsErrorReport &errors) {
 }
 } // namespace
 
-void EstimationDriverStandIn::ProduceRawContourMap(const clsGeospatialParameters &, const std::vector<double> &,
+void EstimationDriverStandIn::ProduceRawContourMap(const clsGeospatialParameters &,
                                                    const std::vector<double> &, const std::vector<double> &,
-                                                   const std::vector<double> &, const clsVariographySet *, bool,
-                                                   bool, long, double, bool, std::vector<double> &,
-                                                   std::vector<double> &, const std::vector<bool> &, bool,
-                                                   clsErrorReport &errors, EstimationProgress *) {
+                                                   const std::vector<double> &, const std::vector<double> &,
+                                                   const clsVariographySet *, bool, bool, long, double, bool,
+                                                   std::vector<double> &, std::vector<double> &,
+                                                   const std::vector<bool> &, bool, clsErrorReport &errors,
+                                                   EstimationProgress *) {
   ReportNotAvailable(errors);
 }
 

@@ -9,10 +9,10 @@ namespace model {
 class EstimationDriverStandIn : public EstimationDriver {
 public:
   void ProduceRawContourMap(const clsGeospatialParameters &, const std::vector<double> &,
-                            const std::vector<double> &, const std::vector<double> &, const std::vector<double> &,
-                            const clsVariographySet *, bool, bool, long, double, bool, std::vector<double> &,
-                            std::vector<double> &, const std::vector<bool> &, bool, clsErrorReport &errors,
-                            EstimationProgress *) override;
+                            const std::vector<double> &, const std::vector<double> &,
+                            const std::vector<double> &, const clsVariographySet *, bool, bool, long, double,
+                            bool, std::vector<double> &, std::vector<double> &, const std::vector<bool> &,
+                            bool, clsErrorReport &errors, EstimationProgress *) override;
   void AppendSampleLines(const std::vector<SampleFileLine> &, clsErrorReport &errors) override;
 };
 

@@ -12,11 +12,12 @@ class EstimationProgress {
 public:
   virtual ~EstimationProgress() = default;
   // Lays the window out and shows it; the parent line only when showParentTask is set.
-  virtual void ShowTheForm(bool showParentTask, const std::string &parentTaskCaption, long minimumParentTaskValue,
-                           long maximumParentTaskValue, const std::string &mainTaskCaption,
-                           long minimumMainTaskValue, long maximumMainTaskValue,
-                           const std::string &subTaskCaption, long minimumSubTaskValue,
-                           long maximumSubTaskValue, const std::string &generalMessage) = 0;
+  virtual void ShowTheForm(bool showParentTask, const std::string &parentTaskCaption,
+                           long minimumParentTaskValue, long maximumParentTaskValue,
+                           const std::string &mainTaskCaption, long minimumMainTaskValue,
+                           long maximumMainTaskValue, const std::string &subTaskCaption,
+                           long minimumSubTaskValue, long maximumSubTaskValue,
+                           const std::string &generalMessage) = 0;
   // Sets the four texts; a bar moves only to a value within its range. Then repaints.
   virtual void UpdateTheForm(const std::string &parentTaskCaption, long parentTaskValue,
                              const std::string &mainTaskCaption, long mainTaskValue,

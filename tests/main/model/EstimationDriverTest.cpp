@@ -16,8 +16,8 @@ TEST(EstimationDriver, StandInEstimatesNothingAndSaysItIsNotAvailableYet) {
   std::vector<double> samples{0, 1, 2};
   std::vector<double> estimate{0, 7}, variance{0, 8};
   clsErrorReport errors;
-  driver.ProduceRawContourMap(settings, samples, samples, samples, samples, nullptr, false, false, 1, 1.0, true,
-                              estimate, variance, {false, true}, false, errors, nullptr);
+  driver.ProduceRawContourMap(settings, samples, samples, samples, samples, nullptr, false, false, 1, 1.0,
+                              true, estimate, variance, {false, true}, false, errors, nullptr);
   EXPECT_NE(errors.ErrorID(), 0);
   EXPECT_EQ(errors.ErrorDescription(), "Estimation is not available yet.");
   EXPECT_EQ(estimate, (std::vector<double>{0, 7}));
@@ -34,10 +34,10 @@ TEST(EstimationDriver, StandInAppendsNothingAndSaysItIsNotAvailableYet) {
 class CountingDriver : public model::EstimationDriver {
 public:
   void ProduceRawContourMap(const clsGeospatialParameters &, const std::vector<double> &,
-                            const std::vector<double> &, const std::vector<double> &, const std::vector<double> &,
-                            const clsVariographySet *, bool, bool, long, double, bool, std::vector<double> &,
-                            std::vector<double> &, const std::vector<bool> &, bool, clsErrorReport &,
-                            model::EstimationProgress *) override {
+                            const std::vector<double> &, const std::vector<double> &,
+                            const std::vector<double> &, const clsVariographySet *, bool, bool, long, double,
+                            bool, std::vector<double> &, std::vector<double> &, const std::vector<bool> &,
+                            bool, clsErrorReport &, model::EstimationProgress *) override {
     ++runs;
   }
   void AppendSampleLines(const std::vector<model::SampleFileLine> &, clsErrorReport &) override {}
@@ -50,9 +50,9 @@ TEST(EstimationDriver, InstalledDriverServesUntilTheDefaultIsRestored) {
   clsGeospatialParameters settings;
   std::vector<double> none{0}, estimate, variance;
   clsErrorReport errors;
-  model::CurrentEstimationDriver().ProduceRawContourMap(settings, none, none, none, none, nullptr, false, false, 1,
-                                                        1.0, false, estimate, variance, {false}, false, errors,
-                                                        nullptr);
+  model::CurrentEstimationDriver().ProduceRawContourMap(settings, none, none, none, none, nullptr, false,
+                                                        false, 1, 1.0, false, estimate, variance, {false},
+                                                        false, errors, nullptr);
   EXPECT_EQ(counting.runs, 1);
   EXPECT_EQ(model::SetEstimationDriver(nullptr), &counting);
   EXPECT_NE(dynamic_cast<model::EstimationDriverStandIn *>(&model::CurrentEstimationDriver()), nullptr);

@@ -1,12 +1,16 @@
 #include "main/model/GeneralModellingCore.h"
 
+#include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace model {
 
@@ -29,6 +33,20 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
       pictureContent, analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,
       layers ? *layers : noLayers, grid ? *grid : noGrid, analyte.blockIncluded, analyte.dataIncluded, errors,
       media, SoftDataIndexOfCurrentContaminant(), *progress);
+}
+
+void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {
+  using namespace modGlobalVariables;
+  if (!gclsRiskParameters || !gclsMediaData || !gclsRemedialDesign || !gclsAnalysisTypes) {
+    errors.setErrorID(91);
+    errors.setErrorDescription(vbrt::StandardDescription(91));
+    return;
+  }
+  const long marssimClass = gclsMARSSIMSampleDesign ? gclsMARSSIMSampleDesign->Class() : 0;
+  modGeneralModeling::DetermineDecisionGoal(
+      *gclsRiskParameters, glChemicalId, glNumberOfContaminants, *gclsMediaData, *gclsRemedialDesign,
+      modGlobalizedRoutines::galContaminantAnalysisIndex, gasContaminantNames, *gclsAnalysisTypes,
+      marssimClass, errors, showGoal, CurrentDecisionGoalSources());
 }
 
 void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> &blockValues,

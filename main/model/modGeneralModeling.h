@@ -12,7 +12,9 @@ class clsDataSpatialExtent;
 class clsErrorReport;
 class colHTMLReports;
 class clsElipGrid;
+class clsAnalysisTypes;
 class clsGeospatialParameters;
+class clsRiskParameters;
 class clsMorvelEllipGridParameters;
 class clsRemedialDesign;
 class clsGridDefinition;
@@ -27,8 +29,9 @@ namespace kova {
 class Feedback;
 }
 namespace model {
+class DecisionGoalSources;
 class EstimationProgress;
-}
+} // namespace model
 
 namespace modGeneralModeling {
 // True when the value equals its integer part.
@@ -307,4 +310,20 @@ void ReportModelValueStatistics(const std::vector<double> &blockValues, const cl
 void CollectIncludedBlockValues(const std::vector<double> &blockValues,
                                 const std::vector<bool> &blockIncluded, const std::string &contaminantName,
                                 model::GroupedRecords &records);
+} // namespace modGeneralModeling
+
+// The decision goal of the current contaminant.
+namespace modGeneralModeling {
+// Works out the goal and its description into the remedial design record, by the selected
+// analysis: the MARSSIM design limits for DCGL screens (4), the ecological value (3), the
+// goal the analyst types for General (1) and MARSSIM data analysis (5) or for Geobayesian
+// data (medium 8), the human-health risk-based concentration or, for a pooled entry
+// (contaminant above numberOfContaminants), the target risk or hazard index (2), and the
+// chosen column of a custom screening table (6 on). A refusal or cancel leaves -1 in the
+// record; with showGoal the goal is shown.
+void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numberOfContaminants,
+                           const clsMediaData &media, clsRemedialDesign &design,
+                           const std::vector<long> &matchIndices, const std::vector<std::string> &names,
+                           const clsAnalysisTypes &analysisTypes, long marssimClass, clsErrorReport &errors,
+                           bool showGoal, model::DecisionGoalSources &sources);
 } // namespace modGeneralModeling

@@ -7,8 +7,10 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/DecisionGoalSourcesStandIn.h"
+#include "main/model/GeneralModellingCore.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
 
@@ -169,6 +171,38 @@ TEST_F(DecisionGoal, DefaultSourcesRefuseAndSayWhatIsNotAvailable) {
                                             true, standIn);
   EXPECT_EQ(errors.ErrorID(), -1);
   EXPECT_EQ(responder.promptTexts(), QStringList{"Typing a decision goal is not available yet."});
+}
+
+} // namespace
+
+namespace {
+
+TEST(DecisionGoalOfTheProgram, TheModellingCoreAsksTheInstalledSourcesForTheCurrentContaminant) {
+  using namespace modGlobalVariables;
+  const auto keptRisk = gclsRiskParameters;
+  const auto keptMedia = gclsMediaData;
+  const auto keptDesign = gclsRemedialDesign;
+  const auto keptTypes = gclsAnalysisTypes;
+  gclsRiskParameters = std::make_shared<clsRiskParameters>();
+  gclsMediaData = std::make_shared<clsMediaData>();
+  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  ScriptedSources sources;
+  sources.typed = 6.5;
+  model::DecisionGoalSources *previous = model::SetDecisionGoalSources(&sources);
+  clsErrorReport errors;
+  model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
+  EXPECT_EQ(errors.ErrorID(), 0);
+  EXPECT_EQ(gclsRemedialDesign->TheDecisionGoal(), 6.5);
+  model::SetDecisionGoalSources(previous);
+  gclsAnalysisTypes.reset();
+  model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
+  EXPECT_EQ(errors.ErrorID(), 91) << "without the analysis types";
+  gclsRiskParameters = keptRisk;
+  gclsMediaData = keptMedia;
+  gclsRemedialDesign = keptDesign;
+  gclsAnalysisTypes = keptTypes;
 }
 
 } // namespace

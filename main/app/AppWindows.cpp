@@ -9,6 +9,10 @@
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/DecisionGoalSources.h"
+#include "main/model/ProgressWindows.h"
+#include "main/ui/data/frmSingleProgress.h"
+#include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
@@ -135,6 +139,11 @@ void AppWindows::HideCreationProgress() {
 void InstallAppWindows() {
   kova::InstallProgramWindows(std::make_unique<AppWindows>());
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+  model::SetSingleProgressFactory([](const std::string &generalMessage, bool cancelAllowed) {
+    return std::make_unique<frmSingleProgress>("Processing....", generalMessage, cancelAllowed);
+  });
+  static DialogDecisionGoalSources decisionGoalSources;
+  model::SetDecisionGoalSources(&decisionGoalSources);
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "main/model/ModellingCore.h"
 
-#include "main/model/ModellingCoreStandIn.h"
+#include "main/model/GeneralModellingCore.h"
 
 namespace model {
 
@@ -9,8 +9,8 @@ ModellingCore *gInstalled = nullptr;
 }
 
 ModellingCore &CurrentModellingCore() {
-  static ModellingCoreStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static GeneralModellingCore core;
+  return gInstalled ? *gInstalled : core;
 }
 
 ModellingCore *SetModellingCore(ModellingCore *core) {

@@ -2,10 +2,36 @@
 // Modelling utilities that checks and producers share: whole-number tests of typed values,
 // the copy of the included sample points into their own arrays, and the warning about
 // data above or below the layering.
+#include <string>
 #include <vector>
 
+#include "main/model/GroupedRecords.h"
+#include "main/model/PlanePoint.h"
+
 class clsDataSpatialExtent;
+class clsErrorReport;
+class colHTMLReports;
+class clsElipGrid;
+class clsAnalysisTypes;
+class clsGeospatialParameters;
+class clsRiskParameters;
+class clsMorvelEllipGridParameters;
+class clsRemedialDesign;
+class clsGridDefinition;
+class clsMediaData;
+class clsVariographySet;
 class colLayer;
+
+namespace dao {
+class Database;
+}
+namespace kova {
+class Feedback;
+}
+namespace model {
+class DecisionGoalSources;
+class EstimationProgress;
+} // namespace model
 
 namespace modGeneralModeling {
 // True when the value equals its integer part.
@@ -28,4 +54,276 @@ namespace modGeneralModeling {
 // The value at x of the straight line through (x1, y1) and (x2, y2): y2 at x2, y1 at x1, the
 // mean of y1 and y2 when x1 equals x2, else y2 + (y2 - y1) / (x2 - x1) (x - x2).
 double InterpolateLinearly(double x1, double x2, double y1, double y2, double x);
+} // namespace modGeneralModeling
+
+// Inclusion of data points and blocks by the site boundary, the interpolated layers and the
+// polygons of each layer's polygon level. Point arrays are parallel and 1-based (element 0
+// unused; the number of points is the size minus one, 0 for an empty array). Block flags
+// run over nx*ny*layers blocks in block grid order, 1-based.
+namespace modGeneralModeling {
+// Sizes both flag arrays (all false) and fills them as the picture content needs: data
+// flags for the data pictures, block flags (with the progress window) for the block
+// pictures, and for content 30 the data flags too when the contaminant has soft data
+// (softDataIndex above 0). A failure or a cancel (-1) is left in the error record.
+void ConfigureSpatialInclusions(long pictureContent, const std::vector<double> &eastings,
+                                const std::vector<double> &northings, const std::vector<double> &z,
+                                const colLayer &layers, const clsGridDefinition &grid,
+                                std::vector<bool> &blockIncluded, std::vector<bool> &dataIncluded,
+                                clsErrorReport &errors, const clsMediaData &media, long softDataIndex,
+                                kova::Feedback &progress);
+// A point is included when it lies inside the site boundary and in a layer that is
+// interpolated and whose polygon level, when it restricts anything, contains it; where
+// layers overlap the last one holding it decides unless a polygon hit settled it.
+// Background data (medium 11) are all included.
+void DetermineDataInclusion(const std::vector<double> &eastings, const std::vector<double> &northings,
+                            const std::vector<double> &z, std::vector<bool> &included, const colLayer &layers,
+                            long mediaId, clsErrorReport &errors);
+// A block is included when its layer is interpolated and its centre lies inside the site
+// boundary and the layer's polygon level. The progress window follows the layers; a cancel
+// leaves -1 in the error record.
+void ConfigureBlockInclusion(long nx, double xSize, double xBegin, long ny, double ySize, double yBegin,
+                             std::vector<bool> &included, const colLayer &layers, clsErrorReport &errors,
+                             kova::Feedback &progress);
+// The candidate sample point (or, with projectOntoLayers, its projection onto each active
+// layer) kept when its layer is interpolated, it lies inside the site boundary and the
+// layer's polygons, and it repeats no existing point. Outputs are touched only when a
+// point is kept.
+void KeepPointsInsideActivePolygons(const colLayer &layers, double easting, double northing, double z,
+                                    bool projectOntoLayers, long &count,
+                                    const std::vector<double> &existingEastings,
+                                    const std::vector<double> &existingNorthings,
+                                    const std::vector<double> &existingZ, std::vector<double> &keptEastings,
+                                    std::vector<double> &keptNorthings, std::vector<double> &keptZ);
+// The interpolated layers, by number, whose polygon level contains the map point.
+std::vector<long> ActiveLayersContainingMapPoint(double easting, double northing, const colLayer &layers);
+// One point per interpolated layer whose polygon level contains the map point, at the
+// layer's vertical interpolation point; empty outputs when there is none.
+void ProjectPointOntoActiveLayers(double easting, double northing, const colLayer &layers,
+                                  std::vector<double> &eastings, std::vector<double> &northings,
+                                  std::vector<double> &z, long &count);
+// Copies the included points that have a value (not -1e20), in order; z only for
+// three-dimensional data. Every non-detect taken adds one to nonDetects, which is never
+// reset here.
+void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double> &eastings,
+                                   const std::vector<double> &northings, const std::vector<double> &z,
+                                   const std::vector<double> &values, const std::vector<bool> &detected,
+                                   const std::vector<bool> &included, bool threeDimensional,
+                                   std::vector<double> &eastingsOut, std::vector<double> &northingsOut,
+                                   std::vector<double> &zOut, std::vector<double> &valuesOut, long &count,
+                                   std::vector<bool> &detectedOut, long &nonDetects);
+} // namespace modGeneralModeling
+
+// Grid and point-array utilities.
+namespace modGeneralModeling {
+// The centres of the included blocks, layer by layer, row by row, column by column, at each
+// layer's vertical interpolation point; outputs sized to the count plus one.
+void BuildGridNodeCoordinates(const clsGridDefinition &grid, long pointInLayerSetting, const colLayer &layers,
+                              const std::vector<bool> &included, std::vector<double> &eastings,
+                              std::vector<double> &northings, std::vector<double> &z);
+// Column, row and layer of a flat block index.
+void ConvertGridIndexToColumnRowLayer(long index, long nx, long ny, long &column, long &row, long &layer);
+// The listed points (positions 0 to size-1; the last slot is the empty one the list keeps)
+// at positions 1.., all at the height z.
+void ConvertPointObjectsToArrays(const std::vector<model::PlanePoint> &points, double z,
+                                 std::vector<double> &eastings, std::vector<double> &northings,
+                                 std::vector<double> &zs);
+void MakeSinglePointArrays(double easting, double northing, double z, std::vector<double> &eastings,
+                           std::vector<double> &northings, std::vector<double> &zs);
+// Appends the source points after the target's points; an empty source changes nothing.
+void AppendPointArrays(const std::vector<double> &sourceEastings, const std::vector<double> &sourceNorthings,
+                       const std::vector<double> &sourceZ, std::vector<double> &targetEastings,
+                       std::vector<double> &targetNorthings, std::vector<double> &targetZ);
+// Checks a typed file path: a file name must follow the last folder separator, and the file
+// must open for appending (it is created when missing). Tells the analyst what is wrong;
+// valid only on success. chosenFolder receives the path's folder (with its separator).
+void ValidateFileName(const std::string &fullPath, bool &valid, std::string &chosenFolder);
+std::string RemoveApostrophes(const std::string &text);
+double MinimumOfTwo(double a, double b);
+double MaximumOfTwo(double a, double b);
+} // namespace modGeneralModeling
+
+// Remediation quantities: which blocks are cleaned (flags -1 cleaned, 0 not, -1e20 no
+// decision, 1-based in block grid order), how many they are and what volume that makes.
+namespace modGeneralModeling {
+// Block scale (DecisionFrameworkScale 1) or site scale (2) over the block values; clears the
+// count and volume first. ok is false only after a cancel of the site-scale sort.
+void CalculateRemediationForDecisionScale(long contaminant, long numberOfContaminants,
+                                          clsRemedialDesign &design, const clsGeospatialParameters &settings,
+                                          const std::vector<bool> &included,
+                                          const std::vector<double> &values,
+                                          const std::vector<double> &backfill, std::vector<double> &flags,
+                                          bool showWarning, bool &warningShown, bool &ok,
+                                          kova::Feedback &progress);
+// Every included block of an interpolated layer whose value exceeds the decision goal.
+void CalculateBlockScaleRemediation(const clsGeospatialParameters &settings,
+                                    const std::vector<bool> &included, const std::vector<double> &values,
+                                    clsRemedialDesign &design, std::vector<double> &flags, bool showWarning,
+                                    bool &warningShown);
+// The same on the block probabilities of a prior; tells the analyst when no block needs it.
+void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &settings,
+                                                const std::vector<bool> &included,
+                                                const std::vector<double> &probabilities,
+                                                clsRemedialDesign &design, std::vector<double> &flags,
+                                                bool showWarning, bool &warningShown);
+// The highest blocks, one after the other, until the thickness-weighted site average (a
+// cleaned block counting with its backfill value) meets the goal.
+void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
+                                   const std::vector<bool> &included, const std::vector<double> &values,
+                                   std::vector<double> &flags, clsRemedialDesign &design,
+                                   const clsGeospatialParameters &settings,
+                                   const std::vector<double> &backfill, bool showWarning, bool &warningShown,
+                                   bool &ok, kova::Feedback &progress);
+// Blocks over a cleaned block are removed too: every layer above the deepest cleaned block
+// of each column position.
+void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vector<double> &flags);
+// The site average and the cumulative cleaned volume after cleaning the highest 0, 1, 2 ...
+// blocks (entries 1 to m + 1) for the cost curve.
+void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
+                                        const std::vector<bool> &included, const std::vector<double> &values,
+                                        std::vector<double> &averages, std::vector<double> &volumes,
+                                        const std::vector<double> &backfill, bool &ok,
+                                        kova::Feedback &progress);
+// Counts the cleaned blocks and their volume (XSize * YSize * layer thickness; XSize *
+// YSize per block when no layer has a thickness); warns once about layerings that mix
+// layers with and without thickness.
+void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
+                                  const clsGeospatialParameters &settings, bool showWarning,
+                                  bool &warningShown);
+// Stable sorts (equal values keep their input order) of a 1-based array with its
+// companions, giving the sorted arrays and each entry's input position.
+void SortValuesWithProgress(const std::vector<double> &values, const std::vector<double> &first,
+                            const std::vector<double> &second, bool ascending, std::vector<double> &sorted,
+                            std::vector<double> &firstSorted, std::vector<double> &secondSorted,
+                            std::vector<long> &positions, bool &ok, kova::Feedback &progress);
+void SortValuesKeepingIndex(const std::vector<double> &values, bool ascending, std::vector<double> &sorted,
+                            std::vector<long> &positions, bool &ok);
+// The value at x of the polyline through the points; -1e20 where no segment encloses x.
+double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std::vector<double> &ordinates,
+                                 double x);
+// The range of the included values that are neither -1e20 nor -999; 1e20 and -1e20 when
+// there is none.
+void FindMinimumAndMaximumOfIncludedValues(const std::vector<double> &values,
+                                           const std::vector<bool> &included, double &minimum,
+                                           double &maximum);
+} // namespace modGeneralModeling
+
+// The nodes of a contaminant's block grid that may take a new sample, and the values of new
+// samples at a chosen node.
+namespace modGeneralModeling {
+// Marks the nodes that qualify: eligible, of an interpolated layer, and (with separation)
+// at least the separation distance from every data point of the node's layer, or (without)
+// not exactly at a data point. With initialise the flags and the count start afresh;
+// otherwise further nodes of an earlier call are withdrawn. Failures go to the record.
+void IdentifyQualifyingSampleNodes(const clsGeospatialParameters &settings, const std::vector<bool> &eligible,
+                                   long &count, std::vector<bool> &qualifying, bool separation,
+                                   long numberOfData, bool includedDataOnly,
+                                   const std::vector<double> &eastings, const std::vector<double> &northings,
+                                   const std::vector<double> &z, const std::vector<bool> &dataIncluded,
+                                   bool initialise, double separationDistance, clsErrorReport &errors);
+// Withdraws the nodes of each new point's layer that the point hits exactly or, with
+// separation, lies nearer to than the separation distance.
+void IdentifyNewlyDisqualifiedNodes(const clsGeospatialParameters &settings, std::vector<bool> &qualifying,
+                                    const std::vector<double> &newEastings,
+                                    const std::vector<double> &newNorthings, const std::vector<double> &newZ,
+                                    bool separation, double separationDistance, long &count,
+                                    clsErrorReport &errors);
+// The new sample points of a candidate node (one, or with coreSample one per active layer)
+// and their values: a fresh one-block estimate, the design grid's value, or none, as the
+// design kind asks. Points without a value are dropped; count says how many remain.
+void EstimateValuesAtCandidateLocations(
+    const clsMediaData &media, const std::vector<double> &gridValues, long designKind,
+    const clsGeospatialParameters &settings, const clsVariographySet *variography, bool logNormal,
+    bool threeDimensional, long column, long row, long layer, bool coreSample,
+    const std::vector<bool> &blockIncluded, const std::vector<double> &eastings,
+    const std::vector<double> &northings, const std::vector<double> &depths,
+    const std::vector<double> &values, bool writeDataFile, bool locationsOnly, long &count,
+    std::vector<double> &newEastings, std::vector<double> &newNorthings, std::vector<double> &newZ,
+    std::vector<double> &newValues, clsErrorReport &errors, model::EstimationProgress *progress);
+// Appends the points with their values to the sample work file as simulated samples
+// (natural logarithms under log-normal ordinary kriging, which refuses values not above 0).
+// appended is false after a refusal or a failed write (then in the record).
+void AppendSimulatedSamplesToTemporaryDataFile(
+    long count, const clsGeospatialParameters &settings, bool logNormal, bool depth,
+    const std::vector<double> &eastings, const std::vector<double> &northings, const std::vector<double> &z,
+    const std::vector<double> &values, bool &appended, clsErrorReport &errors);
+} // namespace modGeneralModeling
+
+// The three-dimensional hot spot search: how well a sample grid finds an ellipsoid placed
+// anywhere in the active layers and turned any way.
+namespace modGeneralModeling {
+// One sample at the centre of every included block of the design's sample grid, layer by
+// layer at the layer's vertical interpolation point. A cancel leaves -1 in the record.
+void Build3DHotSpotSampleGrid(const clsMorvelEllipGridParameters &design, std::vector<double> &eastings,
+                              std::vector<double> &northings, std::vector<double> &z, clsErrorReport &errors,
+                              kova::Feedback &progress);
+// Builds the sample grid, simulates over the grid's box and the layers' depth range, and
+// stores the probability of a hit and the average number of hits in the design.
+void CalculateMorvelHotSpotSearchDesign(clsMorvelEllipGridParameters &design, std::vector<double> &eastings,
+                                        std::vector<double> &northings, std::vector<double> &z,
+                                        clsErrorReport &errors, kova::Feedback &progress);
+// Places the ellipsoid (semi-axes xSize, ySize, zSize) the given number of times at random
+// in the box, inside an active layer and its polygons, turned by three random angles, and
+// counts the samples inside it. Without samples nothing is hit. When no placement is found
+// after many tries the record says so and nothing is computed.
+void SimulateEllipsoidHits(const std::vector<double> &eastings, const std::vector<double> &northings,
+                           const std::vector<double> &z, long simulations, double xSize, double ySize,
+                           double zSize, double eastingMinimum, double northingMinimum, double zMinimum,
+                           double eastingMaximum, double northingMaximum, double zMaximum,
+                           double &probability, double &averageHits, const colLayer &layers,
+                           clsErrorReport &errors);
+// Every field of the two-dimensional hot spot design back to its cleared value.
+void ClearElipGridParameters(clsElipGrid &design);
+} // namespace modGeneralModeling
+
+// Stored estimates of pooled contaminants, block by block.
+namespace modGeneralModeling {
+// Appends, for column c and row r, one row per listed layer (layers 1..K) to the table
+// (rows o+1..o+K, columns 1..fields), from the "Results Table" record of that block. A
+// block without a record or a field without a number ends the reading with the runtime's
+// error number in errorNumber; the rows read so far stay.
+void ReadResultsTableRecord(dao::Database &db, long fields, long rowOffset, long numberOfLayers,
+                            std::vector<std::vector<double>> &table, long column, long row,
+                            const std::vector<long> &layers, long nx, long ny, long &errorNumber);
+} // namespace modGeneralModeling
+
+// The records handed to the univariate statistics window of the library.
+namespace modGeneralModeling {
+// The current contaminant's included points that have a value, as one group; success
+// false (after telling the analyst "No data are currently selected.") when there is none.
+void CalculateSelectedDataStatistics(const std::vector<double> &eastings,
+                                     const std::vector<double> &northings, const std::vector<double> &depths,
+                                     const std::vector<double> &values, const std::vector<bool> &included,
+                                     const std::vector<bool> &detected, const std::string &contaminantName,
+                                     model::GroupedRecords &records, bool &success);
+void ReportSelectedDataStatistics(const std::vector<double> &eastings, const std::vector<double> &northings,
+                                  const std::vector<double> &depths, const std::vector<double> &values,
+                                  const std::vector<bool> &included, const std::vector<bool> &detected,
+                                  const std::string &contaminantName, const colHTMLReports &reports);
+// The included estimated blocks of the interpolated layers, with their centres at each
+// layer's vertical interpolation point, to the statistics window.
+void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition &grid,
+                                const colLayer &layers, const std::vector<bool> &blockIncluded,
+                                const std::string &contaminantName, const colHTMLReports &reports);
+// The included estimated block values as one group of detects, without coordinates; the
+// records stay as they were (after "No block values are currently available.") when there
+// is none.
+void CollectIncludedBlockValues(const std::vector<double> &blockValues,
+                                const std::vector<bool> &blockIncluded, const std::string &contaminantName,
+                                model::GroupedRecords &records);
+} // namespace modGeneralModeling
+
+// The decision goal of the current contaminant.
+namespace modGeneralModeling {
+// Works out the goal and its description into the remedial design record, by the selected
+// analysis: the MARSSIM design limits for DCGL screens (4), the ecological value (3), the
+// goal the analyst types for General (1) and MARSSIM data analysis (5) or for Geobayesian
+// data (medium 8), the human-health risk-based concentration or, for a pooled entry
+// (contaminant above numberOfContaminants), the target risk or hazard index (2), and the
+// chosen column of a custom screening table (6 on). A refusal or cancel leaves -1 in the
+// record; with showGoal the goal is shown.
+void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numberOfContaminants,
+                           const clsMediaData &media, clsRemedialDesign &design,
+                           const std::vector<long> &matchIndices, const std::vector<std::string> &names,
+                           const clsAnalysisTypes &analysisTypes, long marssimClass, clsErrorReport &errors,
+                           bool showGoal, model::DecisionGoalSources &sources);
 } // namespace modGeneralModeling

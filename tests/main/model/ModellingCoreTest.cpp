@@ -6,6 +6,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/GeneralModellingCore.h"
 #include "main/model/ModellingCoreStandIn.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
@@ -13,8 +14,7 @@
 namespace {
 
 TEST(ModellingCore, StandInInclusionFailsSayingItIsNotAvailableYet) {
-  model::ModellingCore &core = model::CurrentModellingCore();
-  ASSERT_NE(dynamic_cast<model::ModellingCoreStandIn *>(&core), nullptr);
+  model::ModellingCoreStandIn core;
   clsErrorReport errors;
   core.ConfigureSpatialInclusions(8, nullptr, nullptr, errors, clsMediaData());
   EXPECT_NE(errors.ErrorID(), 0);
@@ -25,7 +25,7 @@ TEST(ModellingCore, StandInTakesNoContaminantIntoAPooledComputation) {
   const std::vector<std::vector<long>> contaminantsOfMedium = {{0}, {0}, {0, 1, 2, 3}};
   long count = -1;
   std::vector<long> list{0, 7, 8};
-  model::CurrentModellingCore().SelectPooledContaminantsByRiskType(1, 1, 2, contaminantsOfMedium, count,
+  model::ModellingCoreStandIn().SelectPooledContaminantsByRiskType(1, 1, 2, contaminantsOfMedium, count,
                                                                    list);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list, std::vector<long>{0});
@@ -35,7 +35,7 @@ TEST(ModellingCore, StandInDecisionGoalFailsAndSaysItIsNotAvailableYet) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   clsErrorReport errors;
-  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  model::ModellingCoreStandIn().DetermineDecisionGoal(errors, true);
   EXPECT_NE(errors.ErrorID(), 0);
   EXPECT_EQ(responder.promptTexts(), QStringList{"Working out the decision goal is not available yet."});
 }
@@ -43,7 +43,7 @@ TEST(ModellingCore, StandInDecisionGoalFailsAndSaysItIsNotAvailableYet) {
 TEST(ModellingCore, StandInStatisticsWindowsSayTheyAreNotAvailableAndGatherNothing) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  model::ModellingCore &core = model::CurrentModellingCore();
+  model::ModellingCoreStandIn core;
   const CurrentAnalyteData samples;
   const colHTMLReports reports;
   core.ReportModelValueStatistics({0, 1.5}, nullptr, nullptr, {false, true}, "Zinc", reports);
@@ -56,12 +56,12 @@ TEST(ModellingCore, StandInStatisticsWindowsSayTheyAreNotAvailableAndGatherNothi
 
 TEST(ModellingCore, InstalledCoreServesUntilTheDefaultIsRestored) {
   ModellingCoreFake fake;
-  EXPECT_NE(dynamic_cast<model::ModellingCoreStandIn *>(model::SetModellingCore(&fake)), nullptr);
+  EXPECT_NE(dynamic_cast<model::GeneralModellingCore *>(model::SetModellingCore(&fake)), nullptr);
   clsErrorReport errors;
   model::CurrentModellingCore().ConfigureSpatialInclusions(13, nullptr, nullptr, errors, clsMediaData());
   EXPECT_EQ(fake.inclusionRuns, 1);
   EXPECT_EQ(model::SetModellingCore(nullptr), &fake);
-  EXPECT_NE(dynamic_cast<model::ModellingCoreStandIn *>(&model::CurrentModellingCore()), nullptr);
+  EXPECT_NE(dynamic_cast<model::GeneralModellingCore *>(&model::CurrentModellingCore()), nullptr);
 }
 
 } // namespace

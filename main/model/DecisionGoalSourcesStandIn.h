@@ -1,0 +1,19 @@
+#pragma once
+// Default sources of the decision goal while their subsystems are not built: no MARSSIM
+// limits (the library's own method gives none either), and each other source tells the
+// analyst that it is not available yet and gives nothing.
+#include "main/model/DecisionGoalSources.h"
+
+namespace model {
+
+class DecisionGoalSourcesStandIn : public DecisionGoalSources {
+public:
+  void GetMARSSIMParameters(const std::string &, double &, double &, bool &proceed) override;
+  void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &ok) override;
+  void AskUserDefinedDecisionGoal(const std::string &, double &, bool &ok) override;
+  void ChooseRiskScenario(long, clsErrorReport &errors) override;
+  double ProducePRGValue(long) override;
+  void RetrieveCustomScreeningCriterion(long, long &, double &value, std::string &, bool &ok) override;
+};
+
+} // namespace model

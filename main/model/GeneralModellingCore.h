@@ -1,0 +1,24 @@
+#pragma once
+// The modelling core of the program: inclusion of the current analyte's data points and of
+// the blocks of the estimation grid by site boundary, layers and polygon levels, the
+// decision goal of the selected analysis, and the statistics of estimated blocks. What is not built yet
+// answers as the stand-in does.
+#include "main/model/ModellingCoreStandIn.h"
+
+namespace model {
+
+class GeneralModellingCore : public ModellingCoreStandIn {
+public:
+  // Fills the include flags of the current analyte's samples and of the blocks; without
+  // layers or grid there is no layer and no block.
+  void ConfigureSpatialInclusions(long pictureContent, const colLayer *layers, const clsGridDefinition *grid,
+                                  clsErrorReport &errors, const clsMediaData &media) override;
+  // The goal of the current contaminant from the program-wide state and the installed
+  // decision goal sources.
+  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
+  void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
+                                  const colLayer *layers, const std::vector<bool> &blockIncluded,
+                                  const std::string &contaminantName, const colHTMLReports &reports) override;
+};
+
+} // namespace model

@@ -1,0 +1,49 @@
+#include "main/model/LayerGeometry.h"
+
+#include <cmath>
+#include <string>
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsLayerDesign.h"
+
+namespace model {
+
+double ZThickness(const clslayer &layer) {
+  return std::fabs(layer.ZMaximum() - layer.ZMinimum());
+}
+
+double VerticalInterpolationPoint(const clslayer &layer) {
+  return (layer.ZMinimum() + layer.ZMaximum()) / 2;
+}
+
+const clslayer &LayerNumbered(const colLayer &layers, long number) {
+  return *layers.Item(std::to_string(number));
+}
+
+bool InsideSiteBoundary(const colLayer &layers, double easting, double northing) {
+  static const clsDataSpatialExtent fresh;
+  const clsDataSpatialExtent &site = layers.SiteBoundary() ? *layers.SiteBoundary() : fresh;
+  return site.EastingMinimum() <= easting && easting <= site.EastingMaximum() &&
+         site.NorthingMinimum() <= northing && northing <= site.NorthingMaximum();
+}
+
+std::shared_ptr<clslayer> LayerWherePointIsFound(const colLayer &layers, double z) {
+  std::shared_ptr<clslayer> found;
+  for (const auto &layer : layers)
+    if (layer->PointIsInTheLayer(z))
+      found = layer;
+  return found;
+}
+
+long NumberOfLineSegmentsOnThisLevel(const clsPolygonLevel &level) {
+  long count = 0;
+  for (const auto &shape : *level.CollectionOfPolygonsAtThisLevel())
+    count += shape->NumberOfLines();
+  return count;
+}
+
+bool PolygonLevelIsRestrictive(const clsPolygonLevel *level) {
+  return level && NumberOfLineSegmentsOnThisLevel(*level) > 0;
+}
+
+} // namespace model

@@ -1,0 +1,328 @@
+#include <string>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/model/LayerGeometry.h"
+#include "main/model/modGeneralModeling.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modGeneralModeling {
+
+namespace {
+
+constexpr double kMissing = -1e20;
+constexpr double kCleaned = -1;
+
+size_t At(long index) {
+  return static_cast<size_t>(index);
+}
+
+long BlocksPerLayer(const clsGridDefinition &grid) {
+  return grid.NumberOfX() * grid.NumberOfY();
+}
+
+// The blocks that take part in site scale and cost volumes, in block index order, with
+// their value, backfill value and thickness (a layer without thickness counts as 1).
+struct Candidates {
+  std::vector<double> values{0.0}, backfill{0.0}, thickness{0.0};
+  std::vector<long> blocks{0};
+  long Count() const { return static_cast<long>(blocks.size()) - 1; }
+};
+
+Candidates CollectCandidates(const colLayer &layers, long perLayer, long numberOfBlocks,
+                             const std::vector<bool> &included, const std::vector<double> &values,
+                             const std::vector<double> &backfill) {
+  Candidates c;
+  for (long k = 1; k <= numberOfBlocks; ++k) {
+    if (!included.at(At(k)) || values.at(At(k)) == kMissing)
+      continue;
+    const double t = model::ZThickness(model::LayerNumbered(layers, (k - 1) / perLayer + 1));
+    c.blocks.push_back(k);
+    c.values.push_back(values[At(k)]);
+    c.backfill.push_back(backfill.at(At(k)));
+    c.thickness.push_back(t == 0 ? 1 : t);
+  }
+  return c;
+}
+
+// The candidates highest first; the block numbers follow as the second companion.
+bool SortHighestFirst(Candidates &c, kova::Feedback &progress) {
+  std::vector<double> blocks(c.blocks.begin(), c.blocks.end());
+  std::vector<double> sorted, backfill, thickness;
+  std::vector<long> positions;
+  bool ok = false;
+  SortValuesWithProgress(c.values, c.backfill, c.thickness, false, sorted, backfill, thickness, positions, ok,
+                         progress);
+  if (!ok)
+    return false;
+  for (size_t i = 1; i < positions.size(); ++i)
+    blocks[i] = static_cast<double>(c.blocks[static_cast<size_t>(positions[i])]);
+  c.values = sorted;
+  c.backfill = backfill;
+  c.thickness = thickness;
+  for (size_t i = 1; i < blocks.size(); ++i)
+    c.blocks[i] = static_cast<long>(blocks[i]);
+  return true;
+}
+
+// Weighted sums of the site: S(k) with the first k - 1 sorted candidates cleaned, kept as a
+// running sum. The average is S(k) over the sum of the thicknesses.
+struct SiteAverages {
+  explicit SiteAverages(const Candidates &c) : candidates(c) {
+    for (long k = 1; k <= c.Count(); ++k) {
+      sum += c.values[At(k)] * c.thickness[At(k)];
+      totalThickness += c.thickness[At(k)];
+    }
+  }
+  double Average() const { return sum / totalThickness; }
+  // Moves from S(k) to S(k + 1): candidate k is cleaned.
+  void Clean(long k) {
+    sum += (candidates.backfill[At(k)] - candidates.values[At(k)]) * candidates.thickness[At(k)];
+  }
+  const Candidates &candidates;
+  double sum = 0;
+  double totalThickness = 0;
+};
+
+void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &settings,
+                     std::vector<double> &flags, bool showWarning, bool &warningShown) {
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  if (design.CalculateOverBurden())
+    AddOverburdenToRemediation(grid.NumberOfX(), grid.NumberOfY(), settings.Layers()->Count(), flags);
+  long count = 0;
+  double volume = 0;
+  CheckForTwoDimensionalLayers(flags, count, volume, settings, showWarning, warningShown);
+  design.setVolumeToClean(volume);
+  design.setNumberOfBlocksToClean(count);
+}
+
+void ShowGoalNotAchievable(double lowestAverage) {
+  forms::MsgBox(QString::fromStdString(
+      "It is not possible to achieve the decision goal given the post remediation value.  The lowest site "
+      "average possible is " +
+      vbrt::CStr(lowestAverage) + ". Result shows area to remediate to achieve this value."));
+}
+
+double BlockFlag(const clslayer &layer, bool included, double value, double goal) {
+  if (!layer.Interpolate())
+    return kMissing;
+  if (!included)
+    return 0;
+  if (value == kMissing)
+    return kMissing;
+  return value > goal ? kCleaned : 0;
+}
+
+} // namespace
+
+void CalculateRemediationForDecisionScale(
+    long, long, clsRemedialDesign &design, const clsGeospatialParameters &settings,
+    const std::vector<bool> &included, const std::vector<double> &values, const std::vector<double> &backfill,
+    std::vector<double> &flags, bool showWarning, bool &warningShown, bool &ok, kova::Feedback &progress) {
+  flags.clear();
+  design.setNumberOfBlocksToClean(0);
+  design.setVolumeToClean(0);
+  ok = true;
+  if (values.empty())
+    return;
+  const long n = static_cast<long>(values.size()) - 1;
+  flags.assign(At(n) + 1, 0.0);
+  if (design.DecisionFrameworkScale() == 1)
+    vbrt::IgnoreErrors([&] {
+      CalculateBlockScaleRemediation(settings, included, values, design, flags, showWarning, warningShown);
+    });
+  else if (design.DecisionFrameworkScale() == 2)
+    vbrt::IgnoreErrors([&] {
+      CalculateSiteScaleRemediation(*settings.Layers(), n, included, values, flags, design, settings,
+                                    backfill, showWarning, warningShown, ok, progress);
+    });
+}
+
+void CalculateBlockScaleRemediation(const clsGeospatialParameters &settings,
+                                    const std::vector<bool> &included, const std::vector<double> &values,
+                                    clsRemedialDesign &design, std::vector<double> &flags, bool showWarning,
+                                    bool &warningShown) {
+  design.setVolumeToClean(0);
+  design.setNumberOfBlocksToClean(0);
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const colLayer &layers = *settings.Layers();
+  const long perLayer = BlocksPerLayer(grid);
+  flags.assign(At(perLayer * layers.Count()) + 1, 0.0);
+  for (long l = 1; l <= layers.Count(); ++l) {
+    const clslayer &layer = model::LayerNumbered(layers, l);
+    for (long k = perLayer * (l - 1) + 1; k <= perLayer * l; ++k)
+      flags[At(k)] = BlockFlag(layer, included.at(At(k)), values.at(At(k)), design.TheDecisionGoal());
+  }
+  StoreQuantities(design, settings, flags, showWarning, warningShown);
+}
+
+void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &settings,
+                                                const std::vector<bool> &included,
+                                                const std::vector<double> &probabilities,
+                                                clsRemedialDesign &design, std::vector<double> &flags,
+                                                bool showWarning, bool &warningShown) {
+  CalculateBlockScaleRemediation(settings, included, probabilities, design, flags, showWarning, warningShown);
+  if (design.NumberOfBlocksToClean() == 0)
+    forms::MsgBox("No blocks require remediation.");
+}
+
+void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
+                                   const std::vector<bool> &included, const std::vector<double> &values,
+                                   std::vector<double> &flags, clsRemedialDesign &design,
+                                   const clsGeospatialParameters &settings,
+                                   const std::vector<double> &backfill, bool showWarning, bool &warningShown,
+                                   bool &ok, kova::Feedback &progress) {
+  ok = true;
+  design.setNumberOfBlocksToClean(0);
+  design.setVolumeToClean(0);
+  flags.assign(At(numberOfBlocks) + 1, 0.0);
+  Candidates c = CollectCandidates(layers, BlocksPerLayer(*settings.GridDefinition()), numberOfBlocks,
+                                   included, values, backfill);
+  if (c.Count() > 0) {
+    if (!SortHighestFirst(c, progress)) {
+      ok = false;
+      return;
+    }
+    SiteAverages site(c);
+    const double goal = design.TheDecisionGoal();
+    double previous = site.Average();
+    // Candidate k is cleaned while the average with 1..k-1 cleaned exceeds the goal; the
+    // step past the last candidate tells whether cleaning all of them meets it.
+    for (long k = 1; k <= c.Count() + 1; ++k) {
+      const double average = site.Average();
+      if (average <= goal)
+        break;
+      if (average > previous) {
+        flags[At(c.blocks[At(k - 1)])] = 0;
+        return ShowGoalNotAchievable(previous);
+      }
+      if (k > c.Count())
+        return ShowGoalNotAchievable(average);
+      flags[At(c.blocks[At(k)])] = kCleaned;
+      previous = average;
+      site.Clean(k);
+    }
+  }
+  StoreQuantities(design, settings, flags, showWarning, warningShown);
+}
+
+void AddOverburdenToRemediation(long nx, long ny, long numberOfLayers, std::vector<double> &flags) {
+  const long perLayer = nx * ny;
+  for (long position = 1; position <= perLayer; ++position)
+    for (long l = numberOfLayers; l >= 2; --l) {
+      if (flags.at(At(perLayer * (l - 1) + position)) != kCleaned)
+        continue;
+      for (long above = 1; above < l; ++above)
+        flags.at(At(perLayer * (above - 1) + position)) = kCleaned;
+      break;
+    }
+}
+
+void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDefinition &grid,
+                                        const std::vector<bool> &included, const std::vector<double> &values,
+                                        std::vector<double> &averages, std::vector<double> &volumes,
+                                        const std::vector<double> &backfill, bool &ok,
+                                        kova::Feedback &progress) {
+  ok = true;
+  const long perLayer = BlocksPerLayer(grid);
+  const long n = perLayer * layers.Count();
+  averages.assign(At(n) + 1, 0.0);
+  Candidates c = CollectCandidates(layers, perLayer, n, included, values, backfill);
+  const long m = c.Count();
+  if (m == 0)
+    return;
+  if (!SortHighestFirst(c, progress)) {
+    ok = false;
+    return;
+  }
+  const double area = grid.XSize() * grid.YSize();
+  SiteAverages site(c);
+  averages.assign(At(m) + 2, 0.0);
+  volumes.assign(At(m) + 2, 0.0);
+  SiteAverages allCleaned(c);
+  for (long k = 1; k <= m; ++k)
+    allCleaned.Clean(k);
+  // With different backfill values the floor of the site average is the one that cleaning
+  // every candidate gives; with one backfill value it is that value.
+  const double floor = allCleaned.Average();
+  for (long k = 1; k <= m + 1; ++k) {
+    averages[At(k)] = site.Average();
+    const double before = k == 1 ? 0 : volumes[At(k - 1)];
+    if (k == m + 1)
+      volumes[At(k)] = area * site.totalThickness;
+    else if (averages[At(k)] < floor) {
+      averages[At(k)] = floor;
+      volumes[At(k)] = before;
+    } else
+      volumes[At(k)] = k == 1 ? 0 : before + area * c.thickness[At(k - 1)];
+    if (k <= m)
+      site.Clean(k);
+  }
+}
+
+void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
+                                  const clsGeospatialParameters &settings, bool showWarning,
+                                  bool &warningShown) {
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const colLayer &layers = *settings.Layers();
+  bool flat = false, thick = false;
+  for (const auto &layer : layers)
+    (model::ZThickness(*layer) == 0 ? flat : thick) = true;
+  if (flat && thick && showWarning) {
+    forms::MsgBox(
+        "You have a layering scheme that mixes two dimensional layers (layers with thickness = 0) and three "
+        "dimensional layers (layers with thickness > 0). Note that 2d layers have no thickness and therefore "
+        "no "
+        "volume. Any blocks in your 2d layer(s) that require remediation will be included in the total "
+        "number of "
+        "blocks to remediate. However since there is no volume associated with these blocks, they will not "
+        "contribute to the overall volume calculation. For these type of layers to contribute, you must "
+        "revisit "
+        "the layer setup and assign them a non-zero thickness.");
+    warningShown = true;
+  }
+  const long perLayer = BlocksPerLayer(grid);
+  const double area = grid.XSize() * grid.YSize();
+  numberToClean = 0;
+  volume = 0;
+  for (size_t k = 1; k < flags.size(); ++k) {
+    if (flags[k] != kCleaned)
+      continue;
+    ++numberToClean;
+    const double t = model::ZThickness(model::LayerNumbered(layers, static_cast<long>(k - 1) / perLayer + 1));
+    volume += thick ? area * t : area;
+  }
+}
+
+double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std::vector<double> &ordinates,
+                                 double x) {
+  if (abscissas.empty())
+    vbrt::Raise(9);
+  for (size_t i = 1; i + 1 < abscissas.size(); ++i) {
+    const double a = abscissas[i], b = abscissas[i + 1];
+    if ((a <= x && x <= b) || (b <= x && x <= a))
+      return InterpolateLinearly(b, a, ordinates.at(i + 1), ordinates.at(i), x);
+  }
+  return kMissing;
+}
+
+void FindMinimumAndMaximumOfIncludedValues(const std::vector<double> &values,
+                                           const std::vector<bool> &included, double &minimum,
+                                           double &maximum) {
+  maximum = kMissing;
+  minimum = 1e20;
+  for (size_t k = 1; k < values.size(); ++k) {
+    const double v = values[k];
+    if (!included.at(k) || v == kMissing || v == -999)
+      continue;
+    maximum = v > maximum ? v : maximum;
+    minimum = v < minimum ? v : minimum;
+  }
+}
+
+} // namespace modGeneralModeling

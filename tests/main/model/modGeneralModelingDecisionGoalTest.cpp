@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/DecisionGoalSources.h"
+#include "main/model/DecisionGoalSourcesStandIn.h"
+#include "main/model/GeneralModellingCore.h"
+#include "main/model/modGeneralModeling.h"
+#include "platform/forms/ScriptedResponder.h"
+
+namespace {
+
+// Sources that answer as scripted and record what they were asked.
+class ScriptedSources : public model::DecisionGoalSources {
+public:
+  void GetMARSSIMParameters(const std::string &, double &w, double &emc, bool &proceed) override {
+    w = dcglW;
+    emc = dcglEmc;
+    proceed = marssimProceeds;
+  }
+  void RetrieveEcologicalPRG(long, const std::string &, std::string &description, double &value,
+                             bool &ok) override {
+    description = "Eco PRG";
+    value = ecoValue;
+    ok = ecoOk;
+  }
+  void AskUserDefinedDecisionGoal(const std::string &caption, double &value, bool &ok) override {
+    captions.push_back(caption);
+    startValues.push_back(value);
+    ok = typed.has_value();
+    if (ok)
+      value = *typed;
+  }
+  void ChooseRiskScenario(long, clsErrorReport &errors) override { errors.setErrorID(scenarioError); }
+  double ProducePRGValue(long) override { return prg; }
+  void RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value, std::string &name,
+                                        bool &ok) override {
+    askedRow = matchIndex;
+    column = 3;
+    value = customValue;
+    name = "Residential";
+    ok = customOk;
+  }
+  double dcglW = 7, dcglEmc = 9, ecoValue = 2.5, prg = 12.5, customValue = 4;
+  bool marssimProceeds = true, ecoOk = true, customOk = true;
+  long scenarioError = 0, askedRow = 0;
+  std::optional<double> typed;
+  std::vector<std::string> captions;
+  std::vector<double> startValues;
+};
+
+class DecisionGoal : public ::testing::Test {
+protected:
+  void Run(long analysis, long medium, long contaminant, bool show = false, long marssimClass = 0) {
+    clsAnalysisTypes types;
+    types.setSelectedAnalysis(analysis);
+    clsMediaData media;
+    media.setMediaId(medium);
+    modGeneralModeling::DetermineDecisionGoal(risk, contaminant, 3, media, design, {0, 11, 12, 13},
+                                              {"", "A", "B", "C"}, types, marssimClass, errors, show,
+                                              sources);
+  }
+  clsRiskParameters risk;
+  clsRemedialDesign design;
+  clsErrorReport errors;
+  ScriptedSources sources;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(DecisionGoal, GeneralAnalysisTakesTheTypedGoalWithoutShowingIt) {
+  sources.typed = 0.25;
+  Run(1, 8, 1, true);
+  EXPECT_EQ(sources.captions, std::vector<std::string>{"Probability Cleanup Value"});
+  EXPECT_EQ(design.TheDecisionGoal(), 0.25);
+  EXPECT_EQ(design.DecisionGoalDescription(), "Prob = 0.25");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  sources.typed = 40;
+  Run(5, 2, 1);
+  EXPECT_EQ(sources.captions.back(), "User defined decision goal");
+  EXPECT_EQ(design.DecisionGoalDescription(), "User Defined = 40");
+}
+
+TEST_F(DecisionGoal, CancelLeavesTheBarePrefixAndTheOldGoal) {
+  design.setTheDecisionGoal(3);
+  Run(1, 2, 1);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "User canceled.");
+  EXPECT_EQ(design.DecisionGoalDescription(), "User Defined = ");
+  EXPECT_EQ(design.TheDecisionGoal(), 3);
+}
+
+TEST_F(DecisionGoal, HumanHealthGivesTheRiskBasedConcentrationUpToTheLastContaminant) {
+  Run(2, 2, 3, true);
+  EXPECT_EQ(design.TheDecisionGoal(), 12.5);
+  EXPECT_EQ(design.DecisionGoalDescription(), "HH PRG = 12.5");
+  EXPECT_EQ(responder.promptTexts(), QStringList{"HH PRG = 12.5"});
+}
+
+TEST_F(DecisionGoal, HumanHealthPooledEntryGivesTheTargetRiskOrIndex) {
+  risk.setCarcId(1);
+  risk.setTargetRisk(1e-6);
+  Run(2, 2, 4);
+  EXPECT_EQ(design.TheDecisionGoal(), 1e-6);
+  EXPECT_EQ(design.DecisionGoalDescription(), "Zida Goal = 1E-06");
+  risk.setCarcId(0);
+  risk.setTargetIndex(1);
+  Run(2, 2, 4);
+  EXPECT_EQ(design.DecisionGoalDescription(), "Health Index Goal = 1");
+}
+
+TEST_F(DecisionGoal, HumanHealthRefusesAZeroConcentrationButTakesATinyOne) {
+  sources.prg = 0;
+  Run(2, 2, 1);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorLocation(), "(NA)");
+  EXPECT_EQ(errors.ErrorDescription(), "Zida component could not be calculated or was equal to zero");
+  errors.Reset();
+  sources.prg = 1e-300;
+  Run(2, 2, 1);
+  EXPECT_EQ(errors.ErrorID(), 0);
+  EXPECT_EQ(design.TheDecisionGoal(), 1e-300);
+}
+
+TEST_F(DecisionGoal, EcologicalValueOnGeobayesianDataStartsTheDialogWhoseValueRemains) {
+  sources.typed = 0.7;
+  Run(3, 8, 1);
+  EXPECT_EQ(sources.startValues, std::vector<double>{2.5});
+  EXPECT_EQ(design.TheDecisionGoal(), 0.7);
+  sources.ecoOk = false;
+  Run(3, 2, 1);
+  EXPECT_EQ(errors.ErrorDescription(), "Unavailable ecological value.");
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Ecological value not available or canceled."});
+}
+
+TEST_F(DecisionGoal, CustomCriterionReplacesTheDialogsValue) {
+  sources.typed = 0.5;
+  Run(6, 8, 2, true);
+  EXPECT_EQ(sources.askedRow, 12);
+  EXPECT_EQ(design.TheDecisionGoal(), 4);
+  EXPECT_EQ(design.DecisionGoalDescription(), "Residential = 4");
+  EXPECT_EQ(design.SelectedCriteriaFieldName(), "Residential");
+  EXPECT_EQ(design.SelectedCustomCriteria(6), 3);
+}
+
+TEST_F(DecisionGoal, DcglScreensTakeTheLimitOfTheSurveyUnitClass) {
+  Run(4, 2, 1, false, 0);
+  EXPECT_EQ(design.DecisionGoalDescription(), "Your DCGLemc is currently 9");
+  Run(4, 2, 1, false, 2);
+  EXPECT_EQ(design.DecisionGoalDescription(), "Your DCGLw is currently 7");
+  sources.marssimProceeds = false;
+  design.setTheDecisionGoal(-3);
+  Run(4, 2, 1, true, 1);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(design.TheDecisionGoal(), -3);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(DecisionGoal, DefaultSourcesRefuseAndSayWhatIsNotAvailable) {
+  model::DecisionGoalSourcesStandIn standIn;
+  clsAnalysisTypes types;
+  types.setSelectedAnalysis(1);
+  clsMediaData media;
+  modGeneralModeling::DetermineDecisionGoal(risk, 1, 3, media, design, {0, 1}, {"", "A"}, types, 0, errors,
+                                            true, standIn);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Typing a decision goal is not available yet."});
+}
+
+} // namespace
+
+namespace {
+
+TEST(DecisionGoalOfTheProgram, TheModellingCoreAsksTheInstalledSourcesForTheCurrentContaminant) {
+  using namespace modGlobalVariables;
+  const auto keptRisk = gclsRiskParameters;
+  const auto keptMedia = gclsMediaData;
+  const auto keptDesign = gclsRemedialDesign;
+  const auto keptTypes = gclsAnalysisTypes;
+  gclsRiskParameters = std::make_shared<clsRiskParameters>();
+  gclsMediaData = std::make_shared<clsMediaData>();
+  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  ScriptedSources sources;
+  sources.typed = 6.5;
+  model::DecisionGoalSources *previous = model::SetDecisionGoalSources(&sources);
+  clsErrorReport errors;
+  model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
+  EXPECT_EQ(errors.ErrorID(), 0);
+  EXPECT_EQ(gclsRemedialDesign->TheDecisionGoal(), 6.5);
+  model::SetDecisionGoalSources(previous);
+  gclsAnalysisTypes.reset();
+  model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
+  EXPECT_EQ(errors.ErrorID(), 91) << "without the analysis types";
+  gclsRiskParameters = keptRisk;
+  gclsMediaData = keptMedia;
+  gclsRemedialDesign = keptDesign;
+  gclsAnalysisTypes = keptTypes;
+}
+
+} // namespace

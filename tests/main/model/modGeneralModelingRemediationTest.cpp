@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/model/modGeneralModeling.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/FeedbackRecorder.h"
+#include "tests/main/model/ShapeBuilders.h"
+
+namespace {
+
+using Doubles = std::vector<double>;
+using Flags = std::vector<bool>;
+constexpr double kMissing = -1e20;
+
+clsGeospatialParameters Settings(long nx, long ny, double size,
+                                 const std::vector<shapes::LayerSpec> &layers) {
+  clsGeospatialParameters settings;
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setNumberOfX(nx);
+  grid->setNumberOfY(ny);
+  grid->setXbegin(0);
+  grid->setYbegin(0);
+  grid->setXSize(size);
+  grid->setYSize(size);
+  settings.setGridDefinition(grid);
+  settings.setLayers(shapes::Layers(layers));
+  return settings;
+}
+
+struct Silence {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST(Remediation, BlockScaleDecidesEachBlockByLayerInclusionAndValue) {
+  Silence silence;
+  const auto settings = Settings(2, 1, 10, {{0, 1, true}, {1, 3, false}, {3, 4, true}});
+  clsRemedialDesign design;
+  design.setTheDecisionGoal(5);
+  Doubles flags;
+  bool shown = false;
+  // Layer 1: equal to the goal, above it; layer 2 (not interpolated): above, missing;
+  // layer 3: excluded missing, missing.
+  modGeneralModeling::CalculateBlockScaleRemediation(settings, {false, true, true, true, true, false, true},
+                                                     {0, 5, 6, 9, kMissing, kMissing, kMissing}, design,
+                                                     flags, false, shown);
+  EXPECT_EQ(flags, (Doubles{0, 0, -1, kMissing, kMissing, 0, kMissing}));
+  EXPECT_EQ(design.NumberOfBlocksToClean(), 1);
+  EXPECT_DOUBLE_EQ(design.VolumeToClean(), 10 * 10 * 1);
+}
+
+TEST(Remediation, OverburdenRemovesTheLayersAboveTheDeepestCleanedBlockOfEachColumn) {
+  // nx 3, ny 2, three layers: position 1 cleaned in layer 3, position 2 cleaned in layer 2
+  // over an unflagged layer 3, position 6 missing in layer 1 over a cleaned layer 2.
+  Doubles flags(19, 0.0);
+  flags[6 * 2 + 1] = -1;
+  flags[6 * 1 + 2] = -1;
+  flags[6] = kMissing;
+  flags[6 + 6] = -1;
+  modGeneralModeling::AddOverburdenToRemediation(3, 2, 3, flags);
+  Doubles expected(19, 0.0);
+  for (long k : {1L, 7L, 13L, 2L, 8L, 6L, 12L})
+    expected[static_cast<size_t>(k)] = -1;
+  EXPECT_EQ(flags, expected);
+}
+
+struct SiteRun {
+  Doubles flags;
+  long count;
+  double volume;
+  bool ok;
+  QStringList messages;
+};
+
+SiteRun RunSiteScale(const Doubles &values, const Doubles &backfill, double goal,
+                     const std::vector<shapes::LayerSpec> &layers, long nx, long ny, long cancelAt = 0) {
+  Silence silence;
+  const auto settings = Settings(nx, ny, 2, layers);
+  clsRemedialDesign design;
+  design.setTheDecisionGoal(goal);
+  SiteRun run;
+  bool shown = false;
+  FeedbackRecorder progress;
+  progress.cancelAtQuestion = cancelAt;
+  const long n = static_cast<long>(values.size()) - 1;
+  modGeneralModeling::CalculateSiteScaleRemediation(*settings.Layers(), n, Flags(values.size(), true), values,
+                                                    run.flags, design, settings, backfill, false, shown,
+                                                    run.ok, progress);
+  run.count = design.NumberOfBlocksToClean();
+  run.volume = design.VolumeToClean();
+  run.messages = silence.responder.promptTexts();
+  return run;
+}
+
+TEST(Remediation, SiteScaleCleansTheHighestBlocksUntilTheAverageMeetsTheGoal) {
+  const SiteRun run = RunSiteScale({0, 2, 10}, {0, 0, 0}, 5, {{0, 1, true}}, 2, 1);
+  EXPECT_EQ(run.flags, (Doubles{0, 0, -1}));
+  EXPECT_EQ(run.count, 1);
+  EXPECT_DOUBLE_EQ(run.volume, 4);
+  EXPECT_TRUE(run.messages.isEmpty());
+}
+
+TEST(Remediation, SiteScaleThatMustCleanEveryBlockMeetsTheGoal) {
+  // Cleaning both blocks gives the average 0; the goal is reachable and no message shows.
+  const SiteRun run = RunSiteScale({0, 10, 9}, {0, 0, 0}, 1, {{0, 1, true}}, 2, 1);
+  EXPECT_EQ(run.flags, (Doubles{0, -1, -1}));
+  EXPECT_EQ(run.count, 2);
+  EXPECT_TRUE(run.messages.isEmpty());
+  const SiteRun single = RunSiteScale({0, 10}, {0, 0}, 5, {{0, 1, true}}, 1, 1);
+  EXPECT_EQ(single.count, 1);
+  EXPECT_TRUE(single.messages.isEmpty());
+}
+
+TEST(Remediation, SiteScaleStopsWhereABackfillAboveTheValuesRaisesTheAverage) {
+  // Averages 17/3, 15/3 (block 10 cleaned), 19/3 (block 4 cleaned too: it rises).
+  const SiteRun run = RunSiteScale({0, 4, 10, 3}, {0, 8, 8, 8}, 4, {{0, 1, true}}, 3, 1);
+  EXPECT_EQ(run.flags, (Doubles{0, 0, -1, 0}));
+  EXPECT_EQ(run.count, 0);
+  EXPECT_EQ(run.volume, 0);
+  EXPECT_EQ(run.messages,
+            QStringList{"It is not possible to achieve the decision goal given the post remediation "
+                        "value.  The lowest site average possible is 5. Result shows area to "
+                        "remediate to achieve this value."});
+}
+
+TEST(Remediation, SiteScaleWithoutCandidatesCleansNothing) {
+  const SiteRun run = RunSiteScale({0, kMissing, kMissing}, {0, 0, 0}, 1, {{0, 1, true}}, 2, 1);
+  EXPECT_EQ(run.flags, (Doubles{0, 0, 0}));
+  EXPECT_EQ(run.count, 0);
+  EXPECT_TRUE(run.ok);
+}
+
+TEST(Remediation, SiteScaleCancelledInTheSortComputesNothing) {
+  Doubles values(301, 1.0);
+  values[0] = 0;
+  const SiteRun run = RunSiteScale(values, Doubles(301, 0.0), 0.5, {{0, 1, true}}, 300, 1, 1);
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(std::count(run.flags.begin(), run.flags.end(), -1.0), 0);
+}
+
+// The number of highest blocks to clean found by trying every number in turn.
+long CleanedByTrial(Doubles values, const Doubles &thickness, double goal) {
+  std::vector<size_t> order(values.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] > values[b]; });
+  for (size_t cleaned = 0; cleaned <= order.size(); ++cleaned) {
+    double sum = 0, weight = 0;
+    for (size_t r = 0; r < order.size(); ++r) {
+      sum += (r < cleaned ? 0 : values[order[r]]) * thickness[order[r]];
+      weight += thickness[order[r]];
+    }
+    if (sum / weight <= goal)
+      return static_cast<long>(cleaned);
+  }
+  return -1;
+}
+
+TEST(Remediation, SiteScaleAgreesWithCleaningByTrialOnRandomSites) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> value(0, 100);
+  for (int site = 0; site < 20; ++site) {
+    Doubles values{0}, all, thickness;
+    for (int k = 0; k < 12; ++k) {
+      values.push_back(value(random));
+      all.push_back(values.back());
+      thickness.push_back(k < 6 ? 1 : 3); // layer 1 is 0..1, layer 2 is 1..4
+    }
+    const double goal = value(random) / 2;
+    const SiteRun run = RunSiteScale(values, Doubles(13, 0.0), goal, {{0, 1, true}, {1, 4, true}}, 3, 2);
+    EXPECT_EQ(run.count, CleanedByTrial(all, thickness, goal)) << site;
+  }
+}
+
+TEST(Remediation, CostVolumesAccumulateTheSortedCandidatesVolumes) {
+  Silence silence;
+  // One column, three layers of thickness 1, 2 and 3; values fall with depth.
+  const auto layers = shapes::Layers({{0, 1, true}, {1, 3, true}, {3, 6, true}});
+  clsGridDefinition grid;
+  grid.setNumberOfX(1);
+  grid.setNumberOfY(1);
+  grid.setXSize(2);
+  grid.setYSize(5);
+  Doubles averages, volumes;
+  bool ok = false;
+  FeedbackRecorder progress;
+  modGeneralModeling::CalculateRemediationVolumesForCost(*layers, grid, {false, true, true, true},
+                                                         {0, 30, 20, 10}, averages, volumes, {0, 1, 1, 1}, ok,
+                                                         progress);
+  ASSERT_TRUE(ok);
+  const double a = 10;
+  EXPECT_EQ(volumes, (Doubles{0, 0, a, 3 * a, 6 * a}));
+  // Averages by hand: (30 + 40 + 30) / 6, (1 + 40 + 30) / 6, (1 + 2 + 30) / 6, 6 / 6.
+  EXPECT_DOUBLE_EQ(averages[1], 100.0 / 6);
+  EXPECT_DOUBLE_EQ(averages[2], 71.0 / 6);
+  EXPECT_DOUBLE_EQ(averages[3], 33.0 / 6);
+  EXPECT_DOUBLE_EQ(averages[4], 1);
+}
+
+TEST(Remediation, CostVolumesStayFlatWhereTheAverageWouldFallBelowTheBackfill) {
+  const auto layers = shapes::Layers({{0, 1, true}});
+  clsGridDefinition grid;
+  grid.setNumberOfX(3);
+  grid.setNumberOfY(1);
+  grid.setXSize(1);
+  grid.setYSize(1);
+  Doubles averages, volumes;
+  bool ok = false;
+  FeedbackRecorder progress;
+  // Values 9, 1, 0 with backfill 2: averages 10/3, then 3/3 and 4/3, both below the backfill:
+  // the curve stays at 2 and its volume at 0 until every block is cleaned.
+  modGeneralModeling::CalculateRemediationVolumesForCost(
+      *layers, grid, {false, true, true, true}, {0, 1, 9, 0}, averages, volumes, {0, 2, 2, 2}, ok, progress);
+  EXPECT_EQ(volumes, (Doubles{0, 0, 0, 0, 3}));
+  EXPECT_DOUBLE_EQ(averages[1], 10.0 / 3);
+  EXPECT_DOUBLE_EQ(averages[2], 2);
+  EXPECT_DOUBLE_EQ(averages[3], 2);
+  EXPECT_DOUBLE_EQ(averages[4], 2);
+}
+
+TEST(Remediation, TwoDimensionalLayersCountButAddNoVolumeInAMixedLayering) {
+  Silence silence;
+  const auto mixed = Settings(1, 1, 3, {{0, 0, true}, {0, 2, true}});
+  long count = 0;
+  double volume = 0;
+  bool shown = false;
+  modGeneralModeling::CheckForTwoDimensionalLayers({0, -1, -1}, count, volume, mixed, true, shown);
+  EXPECT_EQ(count, 2);
+  EXPECT_DOUBLE_EQ(volume, 9 * 2);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(silence.responder.promptTexts().size(), 1);
+  const auto flat = Settings(1, 1, 3, {{0, 0, true}, {5, 5, true}});
+  modGeneralModeling::CheckForTwoDimensionalLayers({0, -1, -1}, count, volume, flat, true, shown);
+  EXPECT_DOUBLE_EQ(volume, 9 * 2);
+  EXPECT_EQ(silence.responder.promptTexts().size(), 1) << "no warning without a mix";
+}
+
+TEST(Remediation, DecisionScaleOnEmptyValuesLeavesNoFlagsAndNoQuantities) {
+  const auto settings = Settings(1, 1, 1, {{0, 1, true}});
+  clsRemedialDesign design;
+  design.setNumberOfBlocksToClean(7);
+  design.setVolumeToClean(7);
+  design.setDecisionFrameworkScale(1);
+  Doubles flags{0, -1};
+  bool shown = false, ok = false;
+  FeedbackRecorder progress;
+  modGeneralModeling::CalculateRemediationForDecisionScale(1, 1, design, settings, {}, {}, {}, flags, false,
+                                                           shown, ok, progress);
+  EXPECT_TRUE(flags.empty());
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(design.NumberOfBlocksToClean(), 0);
+  EXPECT_EQ(design.VolumeToClean(), 0);
+}
+
+TEST(Remediation, ProbabilityMapWithoutABlockToCleanSaysSo) {
+  Silence silence;
+  const auto settings = Settings(1, 1, 1, {{0, 1, true}});
+  clsRemedialDesign design;
+  design.setTheDecisionGoal(0.5);
+  Doubles flags;
+  bool shown = false;
+  modGeneralModeling::CalculateBlockRemediationFromProbabilities(settings, {false, true}, {0, 0.5}, design,
+                                                                 flags, false, shown);
+  EXPECT_EQ(silence.responder.promptTexts(), QStringList{"No blocks require remediation."});
+}
+
+TEST(Remediation, LinearInterpolationAndCostCurveReading) {
+  struct Case {
+    double x1, x2, y1, y2, x, expected;
+  } cases[] = {{0, 10, 5, 7, 10, 7}, {0, 10, 5, 7, 0, 5}, {2, 2, 5, 7, 3, 6}, {0, 10, 5, 7, 5, 6}};
+  for (const auto &c : cases)
+    EXPECT_DOUBLE_EQ(modGeneralModeling::InterpolateLinearly(c.x1, c.x2, c.y1, c.y2, c.x), c.expected);
+  const Doubles x{0, 0, 10, 5}, y{0, 100, 50, 80};
+  EXPECT_EQ(modGeneralModeling::InterpolateCostCurveValue(x, y, 11), kMissing);
+  EXPECT_DOUBLE_EQ(modGeneralModeling::InterpolateCostCurveValue(x, y, 10), 50);
+  EXPECT_DOUBLE_EQ(modGeneralModeling::InterpolateCostCurveValue(x, y, 5), 75) << "first segment";
+  EXPECT_DOUBLE_EQ(modGeneralModeling::InterpolateCostCurveValue(x, y, 7.5), 62.5)
+      << "first enclosing segment";
+  EXPECT_EQ(modGeneralModeling::InterpolateCostCurveValue({0, 3}, {0, 4}, 3), kMissing);
+}
+
+// The insertion sort the sorts must agree with: equal values keep their input order.
+std::vector<long> PositionsByInsertion(const Doubles &values, bool ascending) {
+  std::vector<long> sorted;
+  for (long i = 1; i < static_cast<long>(values.size()); ++i) {
+    auto at = std::find_if(sorted.begin(), sorted.end(), [&](long p) {
+      return ascending ? values[static_cast<size_t>(p)] > values[static_cast<size_t>(i)]
+                       : values[static_cast<size_t>(p)] < values[static_cast<size_t>(i)];
+    });
+    sorted.insert(at, i);
+  }
+  sorted.insert(sorted.begin(), 0);
+  return sorted;
+}
+
+TEST(Remediation, SortsAreStableInBothDirections) {
+  Doubles sorted;
+  std::vector<long> positions;
+  bool ok = false;
+  modGeneralModeling::SortValuesKeepingIndex({0, 3, 1, 3}, false, sorted, positions, ok);
+  EXPECT_EQ(sorted, (Doubles{0, 3, 3, 1}));
+  EXPECT_EQ(positions, (std::vector<long>{0, 1, 3, 2}));
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> value(0, 9);
+  Doubles values{0}, first{0}, second{0};
+  for (int k = 0; k < 400; ++k) {
+    values.push_back(value(random));
+    first.push_back(k);
+    second.push_back(-k);
+  }
+  for (bool ascending : {true, false}) {
+    Doubles a, b;
+    FeedbackRecorder progress;
+    modGeneralModeling::SortValuesWithProgress(values, first, second, ascending, sorted, a, b, positions, ok,
+                                               progress);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(positions, PositionsByInsertion(values, ascending));
+    for (size_t i = 1; i < positions.size(); ++i) {
+      EXPECT_EQ(a[i], first[static_cast<size_t>(positions[i])]);
+      EXPECT_EQ(b[i], second[static_cast<size_t>(positions[i])]);
+    }
+  }
+}
+
+TEST(Remediation, SortWindowShowsItsPercentagesEveryHundredEntriesAndCancels) {
+  Doubles values(251, 1.0), sorted, a, b;
+  std::vector<long> positions;
+  bool ok = false;
+  FeedbackRecorder progress;
+  modGeneralModeling::SortValuesWithProgress(values, values, values, true, sorted, a, b, positions, ok,
+                                             progress);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(progress.values, (Doubles{40, 80}));
+  EXPECT_EQ(progress.maxima, (Doubles{100, 0}));
+  FeedbackRecorder cancelling;
+  cancelling.cancelAtQuestion = 2;
+  modGeneralModeling::SortValuesWithProgress(values, values, values, true, sorted, a, b, positions, ok,
+                                             cancelling);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(cancelling.maxima.back(), 0);
+}
+
+TEST(Remediation, RangeOfIncludedValuesSkipsMissingUnsetAndExcludedEntries) {
+  double minimum = 0, maximum = 0;
+  modGeneralModeling::FindMinimumAndMaximumOfIncludedValues({0, -999, kMissing, 50},
+                                                            {false, true, true, false}, minimum, maximum);
+  EXPECT_EQ(minimum, 1e20);
+  EXPECT_EQ(maximum, kMissing);
+  modGeneralModeling::FindMinimumAndMaximumOfIncludedValues({0, -3, 8, 50}, {false, true, true, false},
+                                                            minimum, maximum);
+  EXPECT_EQ(minimum, -3);
+  EXPECT_EQ(maximum, 8);
+}
+
+} // namespace

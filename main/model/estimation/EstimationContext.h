@@ -8,9 +8,11 @@
 class clsErrorReport;
 class clsGeospatialParameters;
 
-namespace estimation {
-
+namespace model {
 class EstimationProgress;
+}
+
+namespace estimation {
 
 // Parallel 1-based arrays (element 0 unused): the number of samples is the values' upper bound.
 struct SampleArrays {
@@ -29,7 +31,7 @@ struct EstimationContext {
   bool writeDataFile = true;
   bool threeDimensional = false;
   bool showMessages = true;
-  EstimationProgress *progress = nullptr;
+  model::EstimationProgress *progress = nullptr;
   std::filesystem::path folder;
 };
 

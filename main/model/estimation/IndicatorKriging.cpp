@@ -5,7 +5,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationChecks.h"
-#include "main/model/estimation/EstimationProgress.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
@@ -147,7 +147,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   const clsGridDefinition &grid = *c.settings.GridDefinition();
   estimation::SuperBlockDivision division;
   std::vector<IndicatorSuperBlock> superBlocks;
-  std::unique_ptr<estimation::EstimationProgress> ownWindow;
+  std::unique_ptr<model::EstimationProgress> ownWindow;
 
   estimation::MethodSteps steps;
   steps.locationName = "IndicatorKrigingMethod";
@@ -189,7 +189,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
     request.option = gslibOption;
     request.parameter = gslibParameter;
     request.layerCount = c.settings.Layers()->Count();
-    estimation::EstimationProgress *window = c.progress;
+    model::EstimationProgress *window = c.progress;
     if (!window) {
       ownWindow = estimation::CreateEstimationProgress();
       window = ownWindow.get();

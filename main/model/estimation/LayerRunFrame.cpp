@@ -3,7 +3,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
-#include "main/model/estimation/EstimationProgress.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
 #include "platform/vbrt/RtError.h"
 
@@ -28,7 +28,7 @@ std::string PercentComplete(double fraction) {
 // The window of one run and what the run tells it.
 class RunProgress {
 public:
-  RunProgress(EstimationProgress *given, long layerCount) : mWindow(given) {
+  RunProgress(model::EstimationProgress *given, long layerCount) : mWindow(given) {
     mMessage = "Estimated Time Remaining: Calculating...";
     if (!mWindow) {
       mOwned = CreateEstimationProgress();
@@ -43,10 +43,7 @@ public:
                            mMessage);
   }
   void SetRemaining(const std::string &remaining) { mMessage = "Estimated Time Remaining: " + remaining; }
-  bool Canceled() {
-    mWindow->PumpEvents();
-    return mWindow->ProcessWasCanceled();
-  }
+  bool Canceled() { return mWindow->ProcessWasCanceled(); }
   // After a cancel or an error: the window goes, whoever made it.
   void Close() { mWindow->UnloadTheForm(); }
   // After a normal end: only a window of this run goes.
@@ -56,8 +53,8 @@ public:
   }
 
 private:
-  EstimationProgress *mWindow;
-  std::unique_ptr<EstimationProgress> mOwned;
+  model::EstimationProgress *mWindow;
+  std::unique_ptr<model::EstimationProgress> mOwned;
   std::string mMessage, mParentCaption;
   long mParentValue = 0;
 };

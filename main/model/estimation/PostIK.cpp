@@ -1,7 +1,7 @@
 #include "main/model/estimation/PostIK.h"
 
 #include "main/core/clsErrorReport.h"
-#include "main/model/estimation/EstimationProgress.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/WorkFileText.h"
 #include "platform/gislib/GisLib.h"
@@ -69,7 +69,7 @@ void PostProcessSuperBlock(const PostIKRequest &request, const IndicatorSuperBlo
 } // namespace
 
 void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSuperBlock> &superBlocks,
-                    std::size_t blockCount, estimation::EstimationProgress &progress,
+                    std::size_t blockCount, model::EstimationProgress &progress,
                     std::vector<double> &estimate, clsErrorReport &errors,
                     const std::filesystem::path &folder) {
   ErrorLocationScope scope(errors, "PostIKAnalysis");
@@ -80,7 +80,6 @@ void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSup
     std::size_t next = 0;
     for (long layer = 1; layer <= request.layerCount; ++layer) {
       progress.UpdateTheForm(parentCaption, parentValue, LayerCaption(request, layer), layer, "", 0, "");
-      progress.PumpEvents();
       if (progress.ProcessWasCanceled()) {
         errors.setErrorID(-1);
         return;

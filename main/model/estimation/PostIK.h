@@ -10,7 +10,7 @@
 
 class clsErrorReport;
 
-namespace estimation {
+namespace model {
 class EstimationProgress;
 }
 
@@ -41,7 +41,7 @@ void ReadPostIKResults(const estimation::SuperBlock &block, long option, std::ve
 // Sizes the estimates (nx·ny·N + 1 entries, 0) and post-processes the super blocks layer by
 // layer; a cancel at the start of a layer leaves the later layers at 0 (ErrorID -1).
 void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSuperBlock> &superBlocks,
-                    std::size_t blockCount, estimation::EstimationProgress &progress,
+                    std::size_t blockCount, model::EstimationProgress &progress,
                     std::vector<double> &estimate, clsErrorReport &errors,
                     const std::filesystem::path &folder);
 

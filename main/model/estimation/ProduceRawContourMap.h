@@ -24,7 +24,7 @@ struct RawContourMapRequest {
   double gslibParameter = 0;
   bool writeDataFile = true;
   bool showMessages = true;
-  estimation::EstimationProgress *progress = nullptr;
+  model::EstimationProgress *progress = nullptr;
 };
 
 // Runs the chosen scheme (5 natural neighbour, 4 indicator kriging, 3 ordinary kriging,

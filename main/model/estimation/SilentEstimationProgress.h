@@ -1,11 +1,11 @@
 #pragma once
 // The progress of a run nobody watches (no window installed: tools, benchmarks): it keeps
 // the parent task line it was given and is never cancelled.
-#include "main/model/estimation/EstimationProgress.h"
+#include "main/model/EstimationProgress.h"
 
 namespace estimation {
 
-class SilentEstimationProgress : public EstimationProgress {
+class SilentEstimationProgress : public model::EstimationProgress {
 public:
   void ShowTheForm(bool, const std::string &parentCaption, long, long, const std::string &, long, long,
                    const std::string &, long, long, const std::string &) override {
@@ -17,7 +17,6 @@ public:
     mParentValue = parentValue;
   }
   void UnloadTheForm() override {}
-  void PumpEvents() override {}
   bool ProcessWasCanceled() const override { return false; }
   std::string ParentTaskCaption() const override { return mParentCaption; }
   long ParentTaskValue() const override { return mParentValue; }

@@ -6,7 +6,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationContext.h"
-#include "main/model/estimation/EstimationProgress.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
 
 #include <memory>
 #include <string>
@@ -42,7 +42,7 @@ struct ProgressUpdate {
   long parentValue = 0, mainValue = 0, subValue = 0;
 };
 
-class ProgressRecorder : public estimation::EstimationProgress {
+class ProgressRecorder : public model::EstimationProgress {
 public:
   // Cancels once the run has pumped events this many times (0: never).
   explicit ProgressRecorder(int cancelAfterPumps = 0, std::string parentCaption = {}, long parentValue = 0)
@@ -62,13 +62,14 @@ public:
     updates.push_back({parentCaption, mainCaption, subCaption, message, parentValue, mainValue, subValue});
   }
   void UnloadTheForm() override { ++unloads; }
-  void PumpEvents() override { ++pumps; }
-  bool ProcessWasCanceled() const override { return mCancelAfter > 0 && pumps >= mCancelAfter; }
+  // Each question counts as one pump of the window's events.
+  bool ProcessWasCanceled() const override { return mCancelAfter > 0 && ++pumps >= mCancelAfter; }
   std::string ParentTaskCaption() const override { return mParentCaption; }
   long ParentTaskValue() const override { return mParentValue; }
 
   std::vector<ProgressUpdate> updates;
-  int shows = 0, unloads = 0, pumps = 0;
+  int shows = 0, unloads = 0;
+  mutable int pumps = 0;
   std::string shownMainCaption, shownSubCaption, shownMessage;
   long shownMainMaximum = 0;
 

@@ -126,7 +126,7 @@ struct RunSetUp {
   explicit RunSetUp(std::shared_ptr<clsGeospatialParameters> s) : settings(std::move(s)) {
     included = AllIncluded(*settings);
   }
-  estimation::EstimationContext Context(estimation::EstimationProgress *progress) {
+  estimation::EstimationContext Context(model::EstimationProgress *progress) {
     estimation::EstimationContext c{samples, *settings, included, errors};
     c.showMessages = false;
     c.progress = progress;
@@ -207,7 +207,7 @@ TEST(LayerRunFrameTest, ARunWithoutAWindowOfItsCallerShowsItsOwn) {
     }
   };
   const auto previous = estimation::SetEstimationProgressFactory(
-      []() -> std::unique_ptr<estimation::EstimationProgress> { return std::make_unique<Owned>(); });
+      []() -> std::unique_ptr<model::EstimationProgress> { return std::make_unique<Owned>(); });
   RunSetUp run(MakeSettings(2, 10, 10, 2));
   RecordingMethod method;
   estimation::RunLayerFrame(run.Context(nullptr), method.Steps(*run.settings));

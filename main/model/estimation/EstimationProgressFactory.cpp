@@ -1,4 +1,4 @@
-#include "main/model/estimation/EstimationProgress.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
 
 #include "main/model/estimation/SilentEstimationProgress.h"
 
@@ -8,7 +8,7 @@ namespace {
 EstimationProgressFactory gFactory = nullptr;
 } // namespace
 
-std::unique_ptr<EstimationProgress> CreateEstimationProgress() {
+std::unique_ptr<model::EstimationProgress> CreateEstimationProgress() {
   if (gFactory)
     return gFactory();
   return std::make_unique<SilentEstimationProgress>();

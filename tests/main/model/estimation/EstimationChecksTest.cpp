@@ -97,6 +97,13 @@ TEST(EstimationChecksTest, BadSettingsStopTheRunBeforeAnyWorkFileIsWritten) {
          r.gslibParameter = 1;
        },
        "The percentile"},
+      {"indicator percentile 0", 4,
+       [](CheckRun &r) {
+         r.gslibOption = 3;
+         r.gslibParameter = 0;
+       },
+       "The percentile"},
+      {"indicator kriging without cutoffs", 4, [](CheckRun &) {}, "Indicator kriging needs"},
       {"zero radius", 2, [](CheckRun &r) { r.settings->setSearchRadiusAlongMajorAxis(0); },
        "The search radius"},
       {"no vertical search in 3D", 3,
@@ -161,6 +168,17 @@ TEST(EstimationChecksTest, AStaleOutputIsNeverReadAsACallsResult) {
   second.Go();
   EXPECT_EQ(second.errors.ErrorID(), 53);
   EXPECT_FALSE(fs::exists(estimation::EstimationWorkFolder() / "kt3d.out"));
+}
+
+TEST(EstimationChecksTest, InverseDistanceAtASampleGivesItsValue) {
+  CheckRun run(2);
+  run.samples = MakeSamples({{0.5, 0.5, 0, 7}, {5.5, 0.5, 0, 1}, {0.5, 5.5, 0, 3}});
+  run.Go();
+  ASSERT_EQ(run.errors.ErrorID(), 0);
+  EXPECT_EQ(run.estimate[1], 7);
+  // Block 4 (centre 3.5, 0.5) by hand: weights 1/3², 1/2², 1/√(9+25)² on 7, 1, 3.
+  const double w1 = 1.0 / 9, w2 = 1.0 / 4, w3 = 1.0 / 34;
+  EXPECT_NEAR(run.estimate[4], (7 * w1 + 1 * w2 + 3 * w3) / (w1 + w2 + w3), 1e-12);
 }
 
 TEST(EstimationChecksTest, UnknownSchemeRunsNothingAndLeavesZeros) {

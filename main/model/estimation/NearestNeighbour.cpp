@@ -27,6 +27,16 @@ void WriteNearestNeighborParametersToFile(const estimation::SuperBlock &block, b
   text.Save(folder / "nn.dat");
 }
 
+void ReadNearestNeighborGrid(const std::filesystem::path &file, const estimation::SuperBlock &block,
+                             std::vector<double> &estimate) {
+  estimation::LibraryOutput out(file);
+  for (long r = 1; r <= block.height; ++r)
+    for (long q = 1; q <= block.width; ++q) {
+      const double value = out.Next();
+      estimate[std::size_t(block.Index(r, q))] = value == -999 ? -1e20 : value;
+    }
+}
+
 void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeospatialParameters &settings,
                               bool threeDimensional, long sampleCount, std::vector<double> &estimate,
                               clsErrorReport &errors, const std::filesystem::path &folder) {
@@ -34,12 +44,7 @@ void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeos
   estimation::TrapStepErrors(errors, "An error (", ") occured while modeling.", [&] {
     WriteNearestNeighborParametersToFile(block, threeDimensional, settings, sampleCount, folder);
     estimation::CallEstimationLibrary(&gislib::DoNearNeighbor, folder, "nn.out");
-    estimation::LibraryOutput out(folder / "nn.out");
-    for (long r = 1; r <= block.height; ++r)
-      for (long q = 1; q <= block.width; ++q) {
-        const double value = out.Next();
-        estimate[block.Index(r, q)] = value == -999 ? -1e20 : value;
-      }
+    ReadNearestNeighborGrid(folder / "nn.out", block, estimate);
   });
   if (errors.ErrorID() != 0)
     errors.setErrorLocation(errors.ErrorLocation() + "\\Settingup");

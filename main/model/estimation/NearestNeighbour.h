@@ -14,6 +14,9 @@ void NearestNeighborMethod(const estimation::EstimationContext &context, std::ve
 void WriteNearestNeighborParametersToFile(const estimation::SuperBlock &block, bool threeDimensional,
                                           const clsGeospatialParameters &settings, long sampleCount,
                                           const std::filesystem::path &folder);
+// Reads one value per block of the super block; -999 (no sample at all) is missing (-1e20).
+void ReadNearestNeighborGrid(const std::filesystem::path &file, const estimation::SuperBlock &block,
+                             std::vector<double> &estimate);
 void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeospatialParameters &settings,
                               bool threeDimensional, long sampleCount, std::vector<double> &estimate,
                               clsErrorReport &errors, const std::filesystem::path &folder);

@@ -124,6 +124,18 @@ TEST(NearestNeighbourParametersTest, WritesTheSuperBlockCornerSizesAndSampleCoun
   }
 }
 
+TEST(NearestNeighbourOutputTest, TheLibrarysMissingMarkerIsMissingLikeEveryOtherMethods) {
+  Dir d;
+  auto settings = MakeSettings(1, 3, 1);
+  std::ofstream(d.path() / "nn.out") << " 4 \r\n-999 \r\n-999.5 \r\n";
+  std::vector<double> estimate(4, 0.0);
+  auto block = Block(*settings, 3, 1, 0, 0);
+  block.nx = 3;
+  block.ny = 1;
+  modGeneralModeling::ReadNearestNeighborGrid(d.path() / "nn.out", block, estimate);
+  EXPECT_EQ(estimate, (std::vector<double>{0, 4, -1e20, -999.5}));
+}
+
 clsCorrelationStructure Structure(double id, double range, double contribution, double minor = 0) {
   clsCorrelationStructure s;
   s.StructureID = id;

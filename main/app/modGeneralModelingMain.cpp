@@ -15,10 +15,12 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/model/estimation/EstimationEngine.h"
 #include "main/ui/MdiFrameWidth.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/estimation/frmEstimationProgress.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/dao/AccessConversion.h"
@@ -89,6 +91,8 @@ void WaitForSecondBoundary(qint64 startSecond) {
 void Main(const std::string &commandLine) {
   using namespace modGlobalVariables;
   app::InstallAppWindows();
+  estimation::InstallEstimationEngine();
+  InstallEstimationProgressWindow();
   gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
   gfrmFindLabel = std::make_shared<frmFindLabel>();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");

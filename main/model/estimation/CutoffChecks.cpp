@@ -1,0 +1,101 @@
+#include "main/model/estimation/CutoffChecks.h"
+
+#include "main/core/clsVariographySet.h"
+#include "main/model/estimation/IndicatorKriging.h"
+#include "main/model/modGeneralModeling.h"
+#include "platform/forms/MsgBox.h"
+
+#include <string>
+
+namespace modGeneralModeling {
+
+namespace {
+
+void Say(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+long SampleCount(const std::vector<double> &values) {
+  return values.empty() ? 0 : long(values.size()) - 1;
+}
+
+bool IsSelected(const std::vector<bool> &selected, std::size_t i) {
+  return i >= selected.size() || selected[i]; // a flag that cannot be read counts as selected
+}
+
+} // namespace
+
+void CheckValuesStrictlyIncreasing(const std::vector<double> &values, long &first, long &second,
+                                   bool &result) {
+  result = true;
+  const long count = SampleCount(values);
+  for (long i = 1; i <= count; ++i)
+    for (long j = i + 1; j <= count; ++j)
+      if (!(values[std::size_t(i)] < values[std::size_t(j)])) {
+        first = i;
+        second = j;
+        result = false;
+        return;
+      }
+}
+
+void CheckIndicatorCutoffCDF(const std::vector<double> &eastings, const std::vector<double> &northings,
+                             const std::vector<double> &depths, const std::vector<double> &values,
+                             const std::vector<bool> &selected, bool useOnlySelected,
+                             const clsVariographySet &variography, bool &result) {
+  if (SampleCount(values) == 0) {
+    Say("There are no data points to check the CDF.");
+    result = false;
+    return;
+  }
+  std::vector<double> v, x, y, z;
+  long count = 0;
+  ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(values, eastings, northings, depths, selected, v, x, y,
+                                                      z, useOnlySelected, count);
+  if (count == 0) {
+    Say("You currently have the option Use only selected data checked on the geo tab and there are no "
+        "selected "
+        "data points to check the CDF.");
+    result = false;
+    return;
+  }
+  const auto distribution = CalculateEmpiricalCDFAtCutoffs(variography.ReturnArrayOfCutoffValues(), v, true);
+  long first = 0, second = 0;
+  CheckValuesStrictlyIncreasing(distribution, first, second, result);
+  if (result)
+    Say("The CDF for the current cutoffs and datapoints is good.");
+  else
+    Say("The set of indicator cutoffs you have chosen do not produce a strictly increasing CDF for the "
+        "current "
+        "data set. This will cause problems for indicator kriging. In order to produce a strictly increasing "
+        "CDF, "
+        "the number of data points falling below each indicator value must increase as indicator values "
+        "increase. Between cutoff " +
+        std::to_string(first) + " and " + std::to_string(second) +
+        " the number of data points remain the same.");
+}
+
+void CheckCutoffsAgainstData(const std::vector<double> &values, const std::vector<bool> &selected,
+                             bool useOnlySelected, const std::vector<double> &thresholds,
+                             std::vector<double> &distribution, bool divide, bool &result) {
+  result = true;
+  if (SampleCount(values) == 0) {
+    Say("There are no data points to check the CDF.");
+    result = false;
+    return;
+  }
+  std::vector<double> taking(1, 0.0);
+  for (std::size_t i = 1; i < values.size(); ++i)
+    if ((!useOnlySelected || IsSelected(selected, i)) && values[i] != -1e20)
+      taking.push_back(values[i]);
+  if (taking.size() == 1) {
+    Say("You currently have the option Use only selected data checked and there are no selected data points "
+        "to "
+        "check the CDF.");
+    result = false;
+    return;
+  }
+  distribution = CalculateEmpiricalCDFAtCutoffs(thresholds, taking, divide);
+}
+
+} // namespace modGeneralModeling

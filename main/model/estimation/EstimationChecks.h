@@ -1,0 +1,27 @@
+#pragma once
+// The checks that keep settings the libraries cannot use from reaching them: a run with
+// no sample, a search that can take no sample, three-dimensional data without a vertical
+// search, a variogram model without a usable structure or with a range of 0. A refusal
+// sets ErrorID -1 and a description the analyst can act on.
+#include <vector>
+
+class clsCorrelationStructure;
+class clsErrorReport;
+class clsGeospatialParameters;
+class clsVariographyCutoff;
+
+namespace estimation {
+
+// Only the structure types 1 to 3 are a model; a reset or unset structure is not.
+bool StructureIsPresent(const clsCorrelationStructure &structure);
+// The present structures of a cutoff, first then second.
+std::vector<const clsCorrelationStructure *> PresentStructures(const clsVariographyCutoff &cutoff);
+
+// False (with the refusal in the report) when there is no sample.
+bool CheckSamplesPresent(long sampleCount, clsErrorReport &errors);
+// False when the search of the settings can select no sample.
+bool CheckSearch(const clsGeospatialParameters &settings, bool threeDimensional, clsErrorReport &errors);
+// False when the cutoff's model cannot be kriged with.
+bool CheckVariogramModel(const clsVariographyCutoff &cutoff, bool threeDimensional, clsErrorReport &errors);
+
+} // namespace estimation

@@ -1,0 +1,38 @@
+#pragma once
+// What every estimation method routine is handed: the samples, the contaminant's settings,
+// the block include flags, the choices of the caller, the error record, the progress
+// window (or none) and the folder of the work files.
+#include <filesystem>
+#include <vector>
+
+class clsErrorReport;
+class clsGeospatialParameters;
+
+namespace model {
+class EstimationProgress;
+}
+
+namespace estimation {
+
+// Parallel 1-based arrays (element 0 unused): the number of samples is the values' upper bound.
+struct SampleArrays {
+  std::vector<double> values, eastings, northings, depths;
+  long Count() const { return values.empty() ? 0 : static_cast<long>(values.size()) - 1; }
+};
+
+struct EstimationContext {
+  EstimationContext(const SampleArrays &samples_, const clsGeospatialParameters &settings_,
+                    const std::vector<bool> &blockIncluded_, clsErrorReport &errors_)
+      : samples(samples_), settings(settings_), blockIncluded(blockIncluded_), errors(errors_) {}
+  const SampleArrays &samples;
+  const clsGeospatialParameters &settings;
+  const std::vector<bool> &blockIncluded;
+  clsErrorReport &errors;
+  bool writeDataFile = true;
+  bool threeDimensional = false;
+  bool showMessages = true;
+  model::EstimationProgress *progress = nullptr;
+  std::filesystem::path folder;
+};
+
+} // namespace estimation

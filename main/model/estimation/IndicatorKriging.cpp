@@ -1,0 +1,206 @@
+#include "main/model/estimation/IndicatorKriging.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsVariographySet.h"
+#include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/LayerRunFrame.h"
+#include "main/model/estimation/LibraryOutput.h"
+#include "main/model/estimation/ParameterFileParts.h"
+#include "main/model/estimation/PostIK.h"
+#include "main/model/estimation/TemporaryDataFile.h"
+#include "main/model/estimation/WorkFileText.h"
+#include "platform/gislib/GisLib.h"
+#include "platform/gislib/WorkFiles.h"
+#include "platform/vbrt/RtError.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace modGeneralModeling {
+
+namespace {
+
+void AppendStructure(estimation::WorkFileText &text, const clsCorrelationStructure &s,
+                     bool threeDimensional) {
+  text.Line({s.StructureID, s.MajorRange, s.Contribution});
+  if (threeDimensional)
+    text.Line(
+        {s.HorizontalAngle, s.VerticalAngle, s.RotationAboutMajorAxis, s.Anisotropy(), s.ZAnisotropy()});
+  else
+    text.Line({s.HorizontalAngle, 0, 0, s.Anisotropy(), 1});
+}
+
+// "z F nst c0": the numbers in their shortest form, single blanks between them.
+std::string CutoffLine(double threshold, double fraction, std::size_t structures, double nugget) {
+  std::string line;
+  for (double value : {threshold, fraction, double(structures), nugget}) {
+    if (!line.empty())
+      line += ' ';
+    gislib::AppendNumber(line, value);
+  }
+  return line;
+}
+
+bool CheckCutoffs(const clsVariographySet &variography, bool threeDimensional, clsErrorReport &errors) {
+  if (variography.Count() < 1) {
+    errors.setErrorDescription(
+        "Indicator kriging needs at least one indicator cutoff. Set up the cutoffs and try "
+        "again.");
+    errors.setErrorID(-1);
+    return false;
+  }
+  for (long k = 1; k <= variography.Count(); ++k)
+    if (!estimation::CheckVariogramModel(variography.Cutoff(k), threeDimensional, errors))
+      return false;
+  return true;
+}
+
+bool PercentileIsValid(long option, double p, clsErrorReport &errors) {
+  if (option != 3 || (p > 0 && p < 1))
+    return true;
+  errors.setErrorDescription(
+      "The percentile must lie strictly between 0 and 1. Check the estimation option and "
+      "try again.");
+  errors.setErrorID(-1);
+  return false;
+}
+
+} // namespace
+
+std::vector<double> CalculateEmpiricalCDFAtCutoffs(const std::vector<double> &cutoffs,
+                                                   const std::vector<double> &values, bool divide) {
+  std::vector<double> result(cutoffs.size(), 0.0);
+  const double n = values.empty() ? 0 : double(values.size() - 1);
+  for (std::size_t k = 1; k < cutoffs.size(); ++k) {
+    double count = 0;
+    for (std::size_t i = 1; i < values.size(); ++i)
+      if (!(values[i] > cutoffs[k]))
+        ++count;
+    result[k] = divide ? count / n : count;
+  }
+  return result;
+}
+
+std::string IndicatorSuperBlockFileName(const estimation::SuperBlock &block,
+                                        const estimation::SuperBlockDivision &division) {
+  const bool partialY = block.j > division.fullY, partialX = block.k > division.fullX;
+  const std::string prefix =
+      std::string("ik3d") + (partialY ? "PartialY" : "SuperY") + (partialX ? "PartialX" : "SuperX");
+  return prefix + std::to_string(block.layerNumber) + "_" + std::to_string(block.j) + "_" +
+         std::to_string(block.k) + ".out";
+}
+
+void WriteIndicatorKrigingParametersToFile(bool threeDimensional, const clsGeospatialParameters &settings,
+                                           const clsVariographySet &variography,
+                                           const std::vector<double> &globalDistribution,
+                                           const estimation::SuperBlock &block,
+                                           const std::string &outputFileName,
+                                           const std::filesystem::path &folder) {
+  estimation::WorkFileText text;
+  text.Text("'temp.dat'").EndLine();
+  text.Line({1, 2, 3, 4});
+  text.Text("'directik'").EndLine();
+  text.Line({-1e20, 1e20});
+  text.Text(outputFileName).EndLine();
+  text.Line({0});
+  text.Text("'ik3d.dbg'").EndLine();
+  estimation::AppendNodeGrid(text, block, settings, threeDimensional);
+  text.Line({double(settings.MinimumData()), double(settings.MaximumData())});
+  text.Line({settings.SearchRadiusAlongMajorAxis()});
+  estimation::AppendSearchEllipsoid(text, settings);
+  text.Line({double(settings.Octant())});
+  text.Line({0, 0});
+  text.Line({1});
+  const long n = variography.Count();
+  text.Line({double(n)});
+  for (long k = 1; k <= n; ++k) {
+    const clsVariographyCutoff &cutoff = variography.Cutoff(k);
+    const auto structures = estimation::PresentStructures(cutoff);
+    text.Text(CutoffLine(cutoff.Cutoff, globalDistribution.at(std::size_t(k)), structures.size(),
+                         cutoff.Nugget))
+        .EndLine();
+    for (const clsCorrelationStructure *s : structures)
+      AppendStructure(text, *s, threeDimensional);
+  }
+  text.Save(folder / "ik3d.par");
+}
+
+void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVariographySet &variography,
+                            long gslibOption, double gslibParameter, std::vector<double> &estimate) {
+  clsErrorReport &errors = c.errors;
+  {
+    ErrorLocationScope scope(errors, "IndicatorKrigingMethod");
+    if (!PercentileIsValid(gslibOption, gslibParameter, errors) ||
+        !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
+        !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
+        !CheckCutoffs(variography, c.threeDimensional, errors))
+      return;
+  }
+  std::vector<double> thresholds(1, 0.0);
+  for (long k = 1; k <= variography.Count(); ++k)
+    thresholds.push_back(variography.Cutoff(k).Cutoff);
+  const std::vector<double> globalDistribution =
+      CalculateEmpiricalCDFAtCutoffs(thresholds, c.samples.values, true);
+  const clsGridDefinition &grid = *c.settings.GridDefinition();
+  estimation::SuperBlockDivision division;
+  std::vector<IndicatorSuperBlock> superBlocks;
+  std::unique_ptr<model::EstimationProgress> ownWindow;
+
+  estimation::MethodSteps steps;
+  steps.locationName = "IndicatorKrigingMethod";
+  steps.prepare = [&] {
+    if (c.writeDataFile)
+      SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
+                                false, c.threeDimensional, c.settings, errors, c.folder);
+    division.remainderX = grid.NumberOfX() % 50;
+    division.remainderY = grid.NumberOfY() % 50;
+    division.fullX = grid.NumberOfX() / 50;
+    division.fullY = grid.NumberOfY() / 50;
+    estimate.assign(std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1, 0.0);
+  };
+  steps.estimate = [&](const estimation::SuperBlock &block) {
+    ErrorLocationScope scope(errors, "CalculateIndicatorKrigingValues");
+    const std::string name = IndicatorSuperBlockFileName(block, division);
+    try {
+      {
+        ErrorLocationScope writer(errors, "WriteIndicatorKrigingParametersToFile");
+        WriteIndicatorKrigingParametersToFile(c.threeDimensional, c.settings, variography, globalDistribution,
+                                              block, name, c.folder);
+      }
+      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out");
+      std::filesystem::rename(c.folder / "ik3d.out", c.folder / name);
+      superBlocks.push_back({block, name});
+    } catch (const vbrt::RtError &error) {
+      errors.setErrorDescription(error.Description());
+      errors.setErrorID(error.Number());
+    } catch (const std::filesystem::filesystem_error &) {
+      errors.setErrorDescription(vbrt::StandardDescription(75));
+      errors.setErrorID(75);
+    }
+  };
+  steps.finish = [&] {
+    PostIKRequest request;
+    request.thresholds = thresholds;
+    request.smallest = *std::min_element(c.samples.values.begin() + 1, c.samples.values.end());
+    request.largest = *std::max_element(c.samples.values.begin() + 1, c.samples.values.end());
+    request.option = gslibOption;
+    request.parameter = gslibParameter;
+    request.layerCount = c.settings.Layers()->Count();
+    model::EstimationProgress *window = c.progress;
+    if (!window) {
+      ownWindow = estimation::CreateEstimationProgress();
+      window = ownWindow.get();
+      window->ShowTheForm(false, "", 0, 1, " - Post processing ik...", 1, request.layerCount, "", 0, 100, "");
+    }
+    PostIKAnalysis(request, superBlocks, estimate.size() - 1, *window, estimate, errors, c.folder);
+    if (ownWindow)
+      ownWindow->UnloadTheForm();
+  };
+  steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  estimation::RunLayerFrame(c, steps);
+}
+
+} // namespace modGeneralModeling

@@ -1,0 +1,39 @@
+#pragma once
+// Indicator kriging (scheme 4): the local distribution of every block at the indicator
+// cutoffs of the contaminant's variography set, from the outside library one super block
+// at a time through "ik3d.par"; each super block's output is kept in a file of its own,
+// and after the last layer the post-processing turns the distributions into one value per
+// block (mean, percentile or probability of exceeding a threshold).
+#include "main/model/estimation/EstimationContext.h"
+#include "main/model/estimation/SuperBlock.h"
+
+#include <string>
+#include <vector>
+
+class clsVariographySet;
+
+namespace modGeneralModeling {
+
+// The fraction of the values (1-based) not above each cutoff (1-based); with divide unset
+// the counts.
+std::vector<double> CalculateEmpiricalCDFAtCutoffs(const std::vector<double> &cutoffs,
+                                                   const std::vector<double> &values, bool divide);
+
+// The work file of one super block: the kind's prefix, the layer, "_", the super row, "_",
+// the super column and ".out" ("ik3dSuperYPartialX1_4_4.out"). The separators keep the
+// files of rows and columns of more than one digit apart.
+std::string IndicatorSuperBlockFileName(const estimation::SuperBlock &block,
+                                        const estimation::SuperBlockDivision &division);
+
+void WriteIndicatorKrigingParametersToFile(bool threeDimensional, const clsGeospatialParameters &settings,
+                                           const clsVariographySet &variography,
+                                           const std::vector<double> &globalDistribution,
+                                           const estimation::SuperBlock &block,
+                                           const std::string &outputFileName,
+                                           const std::filesystem::path &folder);
+
+void IndicatorKrigingMethod(const estimation::EstimationContext &context,
+                            const clsVariographySet &variography, long gslibOption, double gslibParameter,
+                            std::vector<double> &estimate);
+
+} // namespace modGeneralModeling

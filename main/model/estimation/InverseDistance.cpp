@@ -1,0 +1,65 @@
+#include "main/model/estimation/InverseDistance.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/LibraryOutput.h"
+#include "main/model/estimation/ParameterFileParts.h"
+#include "main/model/estimation/SingleValueMethod.h"
+#include "main/model/estimation/WorkFileText.h"
+#include "platform/gislib/GisLib.h"
+
+namespace modGeneralModeling {
+
+void WriteInverseDistanceParametersToFile(const clsGeospatialParameters &settings,
+                                          const estimation::SuperBlock &block, bool threeDimensional,
+                                          const std::filesystem::path &folder) {
+  estimation::WorkFileText text;
+  text.Text("'temp.dat'").EndLine();
+  text.Line({1, 2, 3, 4});
+  text.Text("'id.out'").EndLine();
+  text.Text("'id.dbg'").EndLine();
+  estimation::AppendNodeGrid(text, block, settings, threeDimensional);
+  text.Line({double(settings.MinimumData()), double(settings.MaximumData())});
+  text.Line({double(settings.Octant())});
+  text.Line({settings.SearchRadiusAlongMajorAxis()});
+  estimation::AppendSearchEllipsoid(text, settings);
+  text.Line({settings.InverseDistancePower()});
+  text.Save(folder / "id.par");
+}
+
+void CalculateInverseDistanceValues(const estimation::SuperBlock &block,
+                                    const clsGeospatialParameters &settings, bool threeDimensional,
+                                    std::vector<double> &estimate, clsErrorReport &errors,
+                                    const std::filesystem::path &folder) {
+  ErrorLocationScope scope(errors, "CalculateInverseDistanceValues");
+  estimation::TrapStepErrors(errors, "", "", [&] {
+    {
+      ErrorLocationScope writer(errors, "WriteInverseDistanceParametersToFile");
+      WriteInverseDistanceParametersToFile(settings, block, threeDimensional, folder);
+    }
+    estimation::CallEstimationLibrary(&gislib::DoInvDist, folder, "id.out");
+    estimation::LibraryOutput out(folder / "id.out");
+    for (long r = 1; r <= block.height; ++r)
+      for (long q = 1; q <= block.width; ++q) {
+        for (int skipped = 0; skipped < 3; ++skipped)
+          out.Next();
+        const double value = out.Next();
+        estimate[block.Index(r, q)] = value == -999 ? -1e20 : value;
+      }
+  });
+}
+
+void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
+  {
+    ErrorLocationScope scope(c.errors, "InverseDistanceMethod");
+    if (!estimation::CheckSearch(c.settings, c.threeDimensional, c.errors))
+      return;
+  }
+  estimation::RunSingleValueMethod(
+      c, "InverseDistanceMethod", estimate, [&](const estimation::SuperBlock &block) {
+        CalculateInverseDistanceValues(block, c.settings, c.threeDimensional, estimate, c.errors, c.folder);
+      });
+}
+
+} // namespace modGeneralModeling

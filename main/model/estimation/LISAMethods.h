@@ -1,0 +1,19 @@
+#pragma once
+// The local indicators of spatial association on the block grid (Moran's I, Ripley's K,
+// Geary's C) and their products with an estimate grid (Moran's I times the estimate,
+// Geary's C where estimated), computed one super block at a time by the spatial
+// statistics at the block centres, where the estimates lie.
+#include "main/model/estimation/EstimationContext.h"
+
+#include <vector>
+
+namespace modGeneralModeling {
+
+// Choices 1 Moran's I, 2 Ripley's K, 3 Geary's C; any other leaves 0. success is set
+// after a completed run and cleared after a failure.
+void LISAMethod(const estimation::EstimationContext &context, std::vector<double> &result, bool &success);
+// Choices 4 Moran's I product, 5 Geary's C product; any other leaves 0.
+void LISAProductMethod(const estimation::EstimationContext &context, const std::vector<double> &estimates,
+                       std::vector<double> &result, bool &success);
+
+} // namespace modGeneralModeling

@@ -1,0 +1,205 @@
+#include "main/model/estimation/LayerRunFrame.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/modGeneralModelingEstimation.h"
+#include "platform/vbrt/RtError.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace estimation {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string PercentComplete(double fraction) {
+  char text[48];
+  std::snprintf(text, sizeof text, "Percent Complete %.2f%%", fraction * 100);
+  return text;
+}
+
+// The window of one run and what the run tells it.
+class RunProgress {
+public:
+  RunProgress(model::EstimationProgress *given, long layerCount) : mWindow(given) {
+    mMessage = "Estimated Time Remaining: Calculating...";
+    if (!mWindow) {
+      mOwned = CreateEstimationProgress();
+      mWindow = mOwned.get();
+      mWindow->ShowTheForm(false, "", 0, 1, "Layer", 0, layerCount, "Percent Complete 0%", 0, 100, mMessage);
+    }
+    mParentCaption = mWindow->ParentTaskCaption();
+    mParentValue = mWindow->ParentTaskValue();
+  }
+  void Show(const std::string &mainCaption, long mainValue, const std::string &subCaption, long subValue) {
+    mWindow->UpdateTheForm(mParentCaption, mParentValue, mainCaption, mainValue, subCaption, subValue,
+                           mMessage);
+  }
+  void SetRemaining(const std::string &remaining) { mMessage = "Estimated Time Remaining: " + remaining; }
+  bool Canceled() { return mWindow->ProcessWasCanceled(); }
+  // After a cancel or an error: the window goes, whoever made it.
+  void Close() { mWindow->UnloadTheForm(); }
+  // After a normal end: only a window of this run goes.
+  void CloseOwn() {
+    if (mOwned)
+      mWindow->UnloadTheForm();
+  }
+
+private:
+  model::EstimationProgress *mWindow;
+  std::unique_ptr<model::EstimationProgress> mOwned;
+  std::string mMessage, mParentCaption;
+  long mParentValue = 0;
+};
+
+std::string LayerCaption(long i, long n) {
+  return "Layer " + std::to_string(i) + " of " + std::to_string(n);
+}
+
+class FrameRun {
+public:
+  FrameRun(const EstimationContext &context, const MethodSteps &method)
+      : c(context), m(method), errors(context.errors) {}
+
+  void Run() {
+    if (!GridAndLayersAreSet())
+      return;
+    const colLayer &layers = *c.settings.Layers();
+    n = layers.Count();
+    RunProgress &progress = window.emplace(c.progress, n);
+    m.prepare();
+    if (Failed())
+      return;
+    const clsGridDefinition &grid = *c.settings.GridDefinition();
+    modGeneralModeling::CalculateGridSuperBlocks(grid.NumberOfX(), grid.NumberOfY(), m.superBlockSize,
+                                                 division.fullX, division.fullY, division.remainderX,
+                                                 division.remainderY, errors);
+    if (Failed())
+      return;
+    perLayer = division.Count();
+    for (long i = 1; i <= n; ++i)
+      if (layers.Item(std::to_string(i))->Interpolate())
+        ++interpolated;
+    for (long i = 1; i <= n; ++i)
+      if (!RunLayer(i, layers.Item(std::to_string(i))))
+        return;
+    if (Canceled())
+      return;
+    progress.SetRemaining(Remaining(double(done) * perLayer));
+    progress.Show(LayerCaption(n, n), n, "Percent Complete 100%", 100);
+    m.finish();
+    if (Failed())
+      return;
+    modGeneralModeling::ReportUnestimatedValues(m.finalEstimate(), c.blockIncluded, c.showMessages);
+    progress.CloseOwn();
+  }
+
+  // Closes the window after a failed step; true when the run must end.
+  bool Failed() {
+    if (errors.ErrorID() == 0)
+      return false;
+    if (window)
+      window->Close();
+    return true;
+  }
+
+private:
+  // A grid without blocks or sizes, or no layers, never reaches a library.
+  bool GridAndLayersAreSet() {
+    const auto &grid = c.settings.GridDefinition();
+    const auto &layers = c.settings.Layers();
+    if (grid && layers && layers->Count() > 0 && grid->NumberOfX() > 0 && grid->NumberOfY() > 0 &&
+        grid->XSize() > 0 && grid->YSize() > 0)
+      return true;
+    errors.setErrorDescription("The estimation grid or its layers are not defined. Define the grid and the "
+                               "layers and try again.");
+    errors.setErrorID(-1);
+    return false;
+  }
+
+  bool Canceled() {
+    if (!window->Canceled())
+      return false;
+    window->Close();
+    errors.setErrorID(-1);
+    return true;
+  }
+
+  std::string Remaining(double unitsDone) const {
+    return modGeneralModeling::FormatEstimatedTimeRemaining(start, Clock::now(), unitsDone,
+                                                            double(perLayer) * interpolated);
+  }
+
+  bool RunLayer(long i, const std::shared_ptr<clslayer> &layer) {
+    long counter = -1;
+    window->Show(LayerCaption(i, n), i - 1, "Percent Complete 0%", 0);
+    if (!layer->Interpolate())
+      return true;
+    if (Canceled())
+      return false;
+    const clsGridDefinition &grid = *c.settings.GridDefinition();
+    const long s = m.superBlockSize;
+    for (long j = 1; j <= division.Up(); ++j)
+      for (long k = 1; k <= division.Across(); ++k) {
+        SuperBlock block;
+        block.j = j;
+        block.k = k;
+        block.size = s;
+        block.width = k <= division.fullX ? s : division.remainderX;
+        block.height = j <= division.fullY ? s : division.remainderY;
+        block.x0 = grid.Xbegin() + double(k - 1) * double(s) * grid.XSize();
+        block.y0 = grid.Ybegin() + double(j - 1) * double(s) * grid.YSize();
+        block.nx = grid.NumberOfX();
+        block.ny = grid.NumberOfY();
+        block.layerNumber = i;
+        block.layer = layer;
+        ++counter;
+        window->SetRemaining(Remaining(double(done) * perLayer + counter));
+        const double fraction = double(counter) / double(perLayer);
+        window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
+        m.estimate(block);
+        if (Canceled() || Failed())
+          return false;
+      }
+    window->SetRemaining(Remaining(double(done) * perLayer + counter));
+    window->Show(LayerCaption(i, n), i - 1, "Percent Complete 100%", 100);
+    ++done;
+    return true;
+  }
+
+  const EstimationContext &c;
+  const MethodSteps &m;
+  clsErrorReport &errors;
+  std::optional<RunProgress> window;
+  SuperBlockDivision division;
+  long n = 0, perLayer = 0, interpolated = 0, done = 0;
+  Clock::time_point start = Clock::now();
+};
+
+} // namespace
+
+void RunLayerFrame(const EstimationContext &context, const MethodSteps &method) {
+  clsErrorReport &errors = context.errors;
+  ErrorLocationScope scope(errors, method.locationName);
+  FrameRun run(context, method);
+  try {
+    run.Run();
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorDescription(error.Description());
+    errors.setErrorID(error.Number());
+    run.Failed();
+  } catch (const std::exception &error) {
+    errors.setErrorDescription(error.what());
+    errors.setErrorID(51);
+    run.Failed();
+  }
+}
+
+} // namespace estimation

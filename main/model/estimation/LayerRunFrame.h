@@ -1,0 +1,30 @@
+#pragma once
+// The frame every estimation method runs in: a progress window with the time remaining
+// and a Cancel button, the loop over the interpolated layers, each cut into super blocks
+// that the method estimates one at a time, and the closing check for blocks left
+// unestimated. A method supplies its name, its super block size and its steps.
+#include "main/model/estimation/EstimationContext.h"
+#include "main/model/estimation/SuperBlock.h"
+
+#include <functional>
+#include <string>
+
+namespace estimation {
+
+struct MethodSteps {
+  std::string locationName; // the procedure's name in the error location
+  long superBlockSize = 50;
+  // Before the layers: the sample file and the result arrays. A set ErrorID ends the run.
+  std::function<void()> prepare;
+  // One super block; a set ErrorID ends the run.
+  std::function<void(const SuperBlock &)> estimate;
+  // After the last layer, before the closing check.
+  std::function<void()> finish;
+  // The estimates the closing check looks at.
+  std::function<const std::vector<double> &()> finalEstimate;
+};
+
+// Runs the method; failures, refusals and a cancel (-1) are left in the context's report.
+void RunLayerFrame(const EstimationContext &context, const MethodSteps &method);
+
+} // namespace estimation

@@ -1,0 +1,128 @@
+#include "main/model/estimation/NaturalNeighbour.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/LayerRunFrame.h"
+#include "main/model/estimation/LibraryOutput.h"
+#include "main/model/estimation/TemporaryDataFile.h"
+#include "platform/natneighbour/NaturalNeighbour.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modGeneralModeling {
+
+namespace {
+
+double NaturalNeighbourValue(double value) {
+  return value == -9999 ? -1e20 : value;
+}
+
+// Skips the header lines; a file with fewer lines is an end-of-file error (62).
+void SkipHeader(estimation::LibraryOutput &out, int lines) {
+  for (int i = 0; i < lines; ++i)
+    if (!out.SkipLine())
+      throw vbrt::RtError(62, vbrt::StandardDescription(62));
+}
+
+void Trap(clsErrorReport &errors, const std::function<void()> &step) {
+  try {
+    step();
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorDescription(error.Description());
+    errors.setErrorID(error.Number());
+  }
+}
+
+} // namespace
+
+void ReadNaturalNeighborGrid(const std::filesystem::path &file, const estimation::SuperBlock &block,
+                             std::vector<double> &estimate) {
+  estimation::LibraryOutput out(file);
+  SkipHeader(out, 6);
+  for (long r = 1; r <= block.height; ++r)
+    for (long q = 1; q <= block.width; ++q)
+      estimate[block.Index(r, q)] = -1e20;
+  try {
+    for (long r = 1; r <= block.height; ++r)
+      for (long q = 1; q <= block.width; ++q) {
+        out.Next();
+        out.Next();
+        estimate[block.Index(r, q)] = NaturalNeighbourValue(out.Next());
+      }
+  } catch (const vbrt::RtError &) {
+    // A short body leaves the blocks not read missing.
+  }
+}
+
+void CalculateNaturalNeighborValues(const estimation::SuperBlock &block,
+                                    const clsGeospatialParameters &settings, std::vector<double> &estimate,
+                                    clsErrorReport &errors, const std::filesystem::path &folder) {
+  ErrorLocationScope scope(errors, "CalculateNaturalNeighborValues");
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const double x1 = block.x0 + double(block.width) * grid.XSize();
+  const double y1 = block.y0 + double(block.height) * grid.YSize();
+  Trap(errors, [&] {
+    estimation::DeleteOutputFile(folder / "natn.out");
+    natneighbour::nngridKOVAGridWithBoundary(
+        (folder / "temp.dat").string(), (folder / "natn.out").string(), block.x0, x1, (x1 - block.x0) * 0.01,
+        block.y0, y1, (y1 - block.y0) * 0.01, block.x0, grid.XSize(), std::int32_t(block.width), block.y0,
+        grid.YSize(), std::int32_t(block.height), 0);
+    ReadNaturalNeighborGrid(folder / "natn.out", block, estimate);
+  });
+}
+
+void CalculateNaturalNeighborValuesAtPoints(const estimation::SampleArrays &samples,
+                                            const clsGeospatialParameters &settings, double px, double py,
+                                            double &estimate, clsErrorReport &errors,
+                                            const std::filesystem::path &folder) {
+  ErrorLocationScope scope(errors, "CalculateNaturalNeighborValuesAtPoints");
+  clsGeospatialParameters natural = settings;
+  natural.setChosenInterpolationScheme(5);
+  SetupTheTemporaryDataFile(samples.values, samples.eastings, samples.northings, samples.depths, false, false,
+                            natural, errors, folder);
+  if (errors.ErrorID() != 0)
+    return;
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const double x0 = grid.Xbegin(), x1 = grid.XEnd(), y0 = grid.Ybegin(), y1 = grid.YEnd();
+  Trap(errors, [&] {
+    estimation::DeleteOutputFile(folder / "natn.out");
+    natneighbour::calcNNAtPoint((folder / "temp.dat").string(), (folder / "natn.out").string(), x0, x1,
+                                (x1 - x0) * 0.01, y0, y1, (y1 - y0) * 0.01, px, py);
+    estimation::LibraryOutput out(folder / "natn.out");
+    SkipHeader(out, 3);
+    try {
+      out.Next();
+      out.Next();
+      estimate = NaturalNeighbourValue(out.Next());
+    } catch (const vbrt::RtError &) {
+      // No value: the estimate keeps what it held.
+    }
+  });
+}
+
+void NaturalNeighborMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
+  {
+    ErrorLocationScope scope(c.errors, "NaturalNeighborMethod");
+    if (!estimation::CheckSamplesPresent(c.samples.Count(), c.errors))
+      return;
+  }
+  estimation::MethodSteps steps;
+  steps.locationName = "NaturalNeighborMethod";
+  steps.superBlockSize = 500;
+  steps.prepare = [&] {
+    if (c.writeDataFile)
+      SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
+                                false, c.threeDimensional, c.settings, c.errors, c.folder);
+    const clsGridDefinition &grid = *c.settings.GridDefinition();
+    estimate.assign(std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1, 0.0);
+  };
+  steps.estimate = [&](const estimation::SuperBlock &block) {
+    CalculateNaturalNeighborValues(block, c.settings, estimate, c.errors, c.folder);
+  };
+  steps.finish = [] {};
+  steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  estimation::RunLayerFrame(c, steps);
+}
+
+} // namespace modGeneralModeling

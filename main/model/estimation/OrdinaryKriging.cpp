@@ -1,0 +1,203 @@
+#include "main/model/estimation/OrdinaryKriging.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsVariographyCutoff.h"
+#include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/LayerRunFrame.h"
+#include "main/model/estimation/LibraryOutput.h"
+#include "main/model/estimation/ParameterFileParts.h"
+#include "main/model/estimation/TemporaryDataFile.h"
+#include "main/model/estimation/WorkFileText.h"
+#include "platform/distributions/Distributions.h"
+#include "platform/gislib/GisLib.h"
+#include "platform/vbrt/RtError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace modGeneralModeling {
+
+namespace {
+
+constexpr double kMissing = -1e20;
+
+void AppendStructure(estimation::WorkFileText &text, const clsCorrelationStructure &s,
+                     bool threeDimensional) {
+  text.Line({s.StructureID, s.MajorRange, s.Contribution});
+  if (threeDimensional)
+    text.Line(
+        {s.HorizontalAngle, s.VerticalAngle, s.RotationAboutMajorAxis, s.Anisotropy(), s.ZAnisotropy()});
+  else
+    text.Line({s.HorizontalAngle, 0, 0, s.Anisotropy(), 1});
+}
+
+double Mean(const std::vector<double> &values) {
+  if (values.size() < 2)
+    return 0;
+  double sum = 0;
+  for (std::size_t i = 1; i < values.size(); ++i)
+    sum += values[i];
+  return sum / double(values.size() - 1);
+}
+
+// The back-transform of a kriged logarithm m with variance v (lognormal moments).
+void BackTransform(double &estimate, double &variance) {
+  const double m = estimate, v = variance;
+  if (m == kMissing || v < 0)
+    return;
+  estimate = std::exp(m + v / 2);
+  variance = v > 0 ? std::exp(2 * m + v) * (std::exp(v) - 1) : 0.0;
+}
+
+bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
+  if (gslibOption != 3 || (p > 0 && p < 1))
+    return true;
+  errors.setErrorDescription(
+      "The percentile must lie strictly between 0 and 1. Check the estimation option and "
+      "try again.");
+  errors.setErrorID(-1);
+  return false;
+}
+
+void Finish(OrdinaryKrigingResults &r, bool logNormal, long gslibOption, double p,
+            std::vector<double> &estimate, std::vector<double> &variance) {
+  for (double &v : r.variance)
+    v = std::max(0.0, v);
+  variance = r.variance;
+  if (gslibOption == 3)
+    CalculateKrigingPercentileValues(r, logNormal, p, estimate);
+  else
+    estimate = r.kriged;
+}
+
+} // namespace
+
+void WriteOrdinaryKrigingParametersToFile(bool threeDimensional, const clsGeospatialParameters &settings,
+                                          const clsVariographyCutoff &cutoff,
+                                          const estimation::SuperBlock &block, double sampleMean,
+                                          const std::filesystem::path &folder) {
+  estimation::WorkFileText text;
+  text.Text("'temp.dat'").EndLine();
+  text.Line({1, 2, 3, 4});
+  text.Line({-1e20, 1e20});
+  text.Text("'kt3d.out'").EndLine();
+  text.Line({0});
+  text.Text("'kt3d.dbg'").EndLine();
+  estimation::AppendNodeGrid(text, block, settings, threeDimensional);
+  text.Line({1, 1, 1});
+  text.Line({double(settings.MinimumData()), double(settings.MaximumData())});
+  text.Line({double(settings.Octant())});
+  text.Line({settings.SearchRadiusAlongMajorAxis()});
+  estimation::AppendSearchEllipsoid(text, settings);
+  text.Line({0, sampleMean});
+  text.Line({0, 0, 0, 0, 0, 0, 0, 0, 0});
+  text.Line({0});
+  text.Line({0});
+  text.Line({4});
+  text.Text("'extdrift.dat'").EndLine();
+  text.Line({4});
+  const auto structures = estimation::PresentStructures(cutoff);
+  text.Line({double(structures.size()), cutoff.Nugget});
+  for (const clsCorrelationStructure *s : structures)
+    AppendStructure(text, *s, threeDimensional);
+  text.Save(folder / "kt3d.par");
+}
+
+void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::SuperBlock &block,
+                                    const clsGeospatialParameters &settings,
+                                    const clsVariographyCutoff &cutoff, bool logNormal, double sampleMean,
+                                    OrdinaryKrigingResults &results, clsErrorReport &errors,
+                                    const std::filesystem::path &folder) {
+  ErrorLocationScope scope(errors, "CalculateOrdinaryKrigingValues");
+  try {
+    {
+      ErrorLocationScope writer(errors, "WriteOrdinaryKrigingParametersToFile");
+      WriteOrdinaryKrigingParametersToFile(threeDimensional, settings, cutoff, block, sampleMean, folder);
+    }
+    estimation::CallEstimationLibrary(&gislib::DoKrig, folder, "kt3d.out");
+    estimation::LibraryOutput out(folder / "kt3d.out");
+    for (long r = 1; r <= block.height; ++r)
+      for (long q = 1; q <= block.width; ++q) {
+        for (int skipped = 0; skipped < 3; ++skipped)
+          out.Next();
+        double estimate = out.Next(), variance = out.Next();
+        estimate = estimate == -999 ? kMissing : estimate;
+        variance = variance == -999 ? kMissing : variance;
+        const long t = block.Index(r, q);
+        if (logNormal) {
+          results.logKriged[t] = estimate;
+          results.logVariance[t] = variance;
+          BackTransform(estimate, variance);
+        }
+        results.kriged[t] = estimate;
+        results.variance[t] = variance;
+      }
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorDescription(error.Description());
+    errors.setErrorID(error.Number());
+  }
+}
+
+void CalculateKrigingPercentileValues(const OrdinaryKrigingResults &results, bool logNormal, double p,
+                                      std::vector<double> &estimate) {
+  double z = 0;
+  distributions::normalinv(p, z);
+  estimate.assign(results.kriged.size(), 0.0);
+  for (std::size_t t = 1; t < results.kriged.size(); ++t) {
+    const double kriged = results.kriged[t];
+    if (kriged == kMissing || kriged == -999)
+      estimate[t] = kMissing;
+    else if (logNormal)
+      estimate[t] = std::exp(results.logKriged[t] + z * std::sqrt(std::max(0.0, results.logVariance[t])));
+    else
+      estimate[t] = kriged + z * std::sqrt(results.variance[t]);
+  }
+}
+
+void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVariographyCutoff &cutoff,
+                           bool logNormal, std::vector<double> &estimate, std::vector<double> &variance,
+                           long gslibOption, double gslibParameter) {
+  clsErrorReport &errors = c.errors;
+  {
+    ErrorLocationScope scope(errors, "OrdinaryKrigingMethod");
+    if (!PercentileIsValid(gslibOption, gslibParameter, errors) ||
+        !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
+        !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
+        !estimation::CheckVariogramModel(cutoff, c.threeDimensional, errors))
+      return;
+  }
+  OrdinaryKrigingResults results;
+  double sampleMean = 0;
+  estimation::MethodSteps steps;
+  steps.locationName = "OrdinaryKrigingMethod";
+  steps.prepare = [&] {
+    if (c.writeDataFile)
+      SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
+                                logNormal, c.threeDimensional, c.settings, errors, c.folder);
+    sampleMean = Mean(c.samples.values);
+    const clsGridDefinition &grid = *c.settings.GridDefinition();
+    const std::size_t size =
+        std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1;
+    for (auto *array : {&results.kriged, &results.variance, &estimate, &variance})
+      array->assign(size, 0.0);
+    if (logNormal)
+      for (auto *array : {&results.logKriged, &results.logVariance})
+        array->assign(size, 0.0);
+  };
+  steps.estimate = [&](const estimation::SuperBlock &block) {
+    CalculateOrdinaryKrigingValues(c.threeDimensional, block, c.settings, cutoff, logNormal, sampleMean,
+                                   results, errors, c.folder);
+  };
+  steps.finish = [&] { Finish(results, logNormal, gslibOption, gslibParameter, estimate, variance); };
+  steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  estimation::RunLayerFrame(c, steps);
+  if (errors.ErrorID() != 0 && estimate.size() == results.kriged.size()) {
+    // A cancelled or failed run hands back what was estimated so far.
+    estimate = results.kriged;
+    variance = results.variance;
+  }
+}
+
+} // namespace modGeneralModeling

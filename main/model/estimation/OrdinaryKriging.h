@@ -1,0 +1,43 @@
+#pragma once
+// Ordinary kriging (scheme 3): a value and a kriging variance for every block of every
+// interpolated layer from the outside library, one super block per call through
+// "kt3d.par" and "kt3d.out"; with the log-normal flag the logarithms are kriged and
+// transformed back, and the percentile option gives a quantile of the kriging distribution.
+#include "main/model/estimation/EstimationContext.h"
+#include "main/model/estimation/SuperBlock.h"
+
+#include <vector>
+
+class clsVariographyCutoff;
+
+namespace modGeneralModeling {
+
+// What one run keeps per block (1-based, block grid order): the kriged values and
+// variances as the finishing step uses them, and under the log-normal flag the kriged
+// logarithm and its variance (-1e20 where missing), from which a percentile is taken.
+struct OrdinaryKrigingResults {
+  std::vector<double> kriged, variance, logKriged, logVariance;
+};
+
+void OrdinaryKrigingMethod(const estimation::EstimationContext &context, const clsVariographyCutoff &cutoff,
+                           bool logNormal, std::vector<double> &estimate, std::vector<double> &variance,
+                           long gslibOption, double gslibParameter);
+
+void WriteOrdinaryKrigingParametersToFile(bool threeDimensional, const clsGeospatialParameters &settings,
+                                          const clsVariographyCutoff &cutoff,
+                                          const estimation::SuperBlock &block, double sampleMean,
+                                          const std::filesystem::path &folder);
+
+void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::SuperBlock &block,
+                                    const clsGeospatialParameters &settings,
+                                    const clsVariographyCutoff &cutoff, bool logNormal, double sampleMean,
+                                    OrdinaryKrigingResults &results, clsErrorReport &errors,
+                                    const std::filesystem::path &folder);
+
+// Each estimated block gets kriged + z(p)·sqrt(variance), each block without an estimate
+// -1e20; p must lie strictly between 0 and 1. Under the log-normal flag the quantile is
+// exp(m + z(p)·s) of the kriged logarithm m and its standard deviation s.
+void CalculateKrigingPercentileValues(const OrdinaryKrigingResults &results, bool logNormal, double p,
+                                      std::vector<double> &estimate);
+
+} // namespace modGeneralModeling

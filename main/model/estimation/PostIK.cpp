@@ -1,0 +1,96 @@
+#include "main/model/estimation/PostIK.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/LibraryOutput.h"
+#include "main/model/estimation/WorkFileText.h"
+#include "platform/gislib/GisLib.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modGeneralModeling {
+
+void WritePostIKParametersToFile(const PostIKRequest &r, const IndicatorSuperBlock &superBlock,
+                                 const std::filesystem::path &folder) {
+  estimation::WorkFileText text;
+  const std::size_t n = r.thresholds.size() - 1;
+  text.Text(superBlock.fileName).EndLine();
+  text.Text("'postik.out'").EndLine();
+  text.Line({double(r.option), r.parameter});
+  text.Line({double(n)});
+  for (std::size_t k = 1; k <= n; ++k)
+    text.Line({r.thresholds[k]});
+  text.Line({0, 1, 0});
+  text.Text("'temp.dat'").EndLine();
+  text.Line({4, 0, r.smallest, r.largest});
+  text.Line({r.smallest, r.largest});
+  for (int tail = 0; tail < 3; ++tail)
+    text.Line({1, 1});
+  text.Line({100});
+  text.Line({0});
+  text.Line({double(superBlock.block.width), 1});
+  text.Line({double(superBlock.block.height), 1});
+  text.Line({1, 1});
+  text.Save(folder / "postik.par");
+}
+
+void ReadPostIKResults(const estimation::SuperBlock &block, long option, std::vector<double> &estimate,
+                       const std::filesystem::path &folder) {
+  estimation::LibraryOutput out(folder / "postik.out");
+  for (long p = 1; p <= block.height; ++p)
+    for (long q = 1; q <= block.width; ++q) {
+      double value = out.Next();
+      if (option == 2 && value > 1)
+        value = 1;
+      if (value == -999)
+        value = -1e20;
+      estimate[block.Index(p, q)] = value;
+    }
+}
+
+namespace {
+
+std::string LayerCaption(const PostIKRequest &r, long layer) {
+  return r.captionPrefix + " - Post processing ik (" + std::to_string(layer) + " of " +
+         std::to_string(r.layerCount) + " layers)";
+}
+
+void PostProcessSuperBlock(const PostIKRequest &request, const IndicatorSuperBlock &superBlock,
+                           std::vector<double> &estimate, clsErrorReport &errors,
+                           const std::filesystem::path &folder) {
+  {
+    ErrorLocationScope scope(errors, "CalculatePostIKValues");
+    WritePostIKParametersToFile(request, superBlock, folder);
+    estimation::CallEstimationLibrary(&gislib::DoPostIK, folder, "postik.out");
+  }
+  ErrorLocationScope scope(errors, "ReadPostIKResults");
+  ReadPostIKResults(superBlock.block, request.option, estimate, folder);
+}
+
+} // namespace
+
+void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSuperBlock> &superBlocks,
+                    std::size_t blockCount, model::EstimationProgress &progress,
+                    std::vector<double> &estimate, clsErrorReport &errors,
+                    const std::filesystem::path &folder) {
+  ErrorLocationScope scope(errors, "PostIKAnalysis");
+  estimate.assign(blockCount + 1, 0.0);
+  const std::string parentCaption = progress.ParentTaskCaption();
+  const long parentValue = progress.ParentTaskValue();
+  try {
+    std::size_t next = 0;
+    for (long layer = 1; layer <= request.layerCount; ++layer) {
+      progress.UpdateTheForm(parentCaption, parentValue, LayerCaption(request, layer), layer, "", 0, "");
+      if (progress.ProcessWasCanceled()) {
+        errors.setErrorID(-1);
+        return;
+      }
+      for (; next < superBlocks.size() && superBlocks[next].block.layerNumber == layer; ++next)
+        PostProcessSuperBlock(request, superBlocks[next], estimate, errors, folder);
+    }
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorDescription(error.Description());
+    errors.setErrorID(error.Number());
+  }
+}
+
+} // namespace modGeneralModeling

@@ -1,0 +1,48 @@
+#pragma once
+// The post-processing of indicator kriging: for every super block kept by the kriging pass
+// the outside library reduces each block's distribution to the value asked for, through
+// "postik.par" and "postik.out", and the values go into the estimate array.
+#include "main/model/estimation/SuperBlock.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class clsErrorReport;
+
+namespace model {
+class EstimationProgress;
+}
+
+namespace modGeneralModeling {
+
+// One super block of the kriging pass and the file that holds its distributions.
+struct IndicatorSuperBlock {
+  estimation::SuperBlock block;
+  std::string fileName;
+};
+
+struct PostIKRequest {
+  std::vector<double> thresholds; // 1-based
+  double smallest = 0, largest = 0;
+  long option = 1;
+  double parameter = 0;
+  long layerCount = 0;
+  std::string captionPrefix;
+};
+
+// Writes "postik.par" for one super block.
+void WritePostIKParametersToFile(const PostIKRequest &request, const IndicatorSuperBlock &superBlock,
+                                 const std::filesystem::path &folder);
+// Reads "postik.out" of one super block into the estimates: above 1 read as 1 under
+// option 2, exactly -999 as missing (-1e20).
+void ReadPostIKResults(const estimation::SuperBlock &block, long option, std::vector<double> &estimate,
+                       const std::filesystem::path &folder);
+// Sizes the estimates (nx·ny·N + 1 entries, 0) and post-processes the super blocks layer by
+// layer; a cancel at the start of a layer leaves the later layers at 0 (ErrorID -1).
+void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSuperBlock> &superBlocks,
+                    std::size_t blockCount, model::EstimationProgress &progress,
+                    std::vector<double> &estimate, clsErrorReport &errors,
+                    const std::filesystem::path &folder);
+
+} // namespace modGeneralModeling

@@ -1,0 +1,36 @@
+#pragma once
+// The one entry through which producers, sample designs, cost curves and cross
+// validation obtain estimates on the block grid: it sizes the estimate and variance
+// arrays for all layers and runs the method chosen for the contaminant.
+#include "main/model/estimation/EstimationContext.h"
+
+#include <vector>
+
+class clsVariographySet;
+
+namespace modGeneralModeling {
+
+struct RawContourMapRequest {
+  RawContourMapRequest(const clsGeospatialParameters &settings_, const estimation::SampleArrays &samples_,
+                       const std::vector<bool> &blockIncluded_)
+      : settings(settings_), samples(samples_), blockIncluded(blockIncluded_) {}
+  const clsGeospatialParameters &settings;
+  const estimation::SampleArrays &samples;
+  const std::vector<bool> &blockIncluded;         // read by the closing check
+  const clsVariographySet *variography = nullptr; // the two kriging methods only
+  bool logNormal = false;
+  bool threeDimensional = false;
+  long gslibOption = 1;
+  double gslibParameter = 0;
+  bool writeDataFile = true;
+  bool showMessages = true;
+  model::EstimationProgress *progress = nullptr;
+};
+
+// Runs the chosen scheme (5 natural neighbour, 4 indicator kriging, 3 ordinary kriging,
+// 2 inverse distance, 1 nearest neighbour) into estimate and variance (1-based, nx·ny·N
+// entries, 0 for layers not interpolated); a scheme outside 1 to 5 leaves both at 0.
+void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<double> &estimate,
+                          std::vector<double> &variance, clsErrorReport &errors);
+
+} // namespace modGeneralModeling

@@ -1,0 +1,60 @@
+#include "main/model/estimation/WorkFileText.h"
+
+#include "platform/gislib/WorkFiles.h"
+#include "platform/vbrt/RtError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace estimation {
+
+std::string WorkFileNumber(double value) {
+  std::string text;
+  if (!(value < 0))
+    text += ' ';
+  // The general form: plain decimals for ordinary magnitudes, exponent form for very
+  // large and very small ones; always the shortest digits that read back to the value.
+  const double magnitude = std::abs(value);
+  char buffer[400];
+  const auto format = (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15))
+                          ? std::chars_format::fixed
+                          : std::chars_format::scientific;
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value, format);
+  if (ec == std::errc())
+    text.append(buffer, end);
+  else
+    gislib::AppendNumber(text, value);
+  text += ' ';
+  return text;
+}
+
+WorkFileText &WorkFileText::Number(double value) {
+  mContent += WorkFileNumber(value);
+  return *this;
+}
+
+WorkFileText &WorkFileText::Text(const std::string &text) {
+  mContent += text;
+  return *this;
+}
+
+WorkFileText &WorkFileText::EndLine() {
+  mContent += "\r\n";
+  return *this;
+}
+
+WorkFileText &WorkFileText::Line(std::initializer_list<double> values) {
+  for (double value : values)
+    Number(value);
+  return EndLine();
+}
+
+void WorkFileText::Save(const std::filesystem::path &file) const {
+  try {
+    gislib::WriteFileAtomically(file, mContent);
+  } catch (const std::exception &) {
+    throw vbrt::RtError(75, "Path/File access error: " + file.filename().string() + " cannot be written.");
+  }
+}
+
+} // namespace estimation

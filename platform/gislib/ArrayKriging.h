@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/VariogramModel.h"
+
+#include <vector>
+
+// Ordinary kriging over arrays, without work files: the same search, model and solver as
+// DoKrig, for the loops that estimate again and again at single places (cross validation,
+// candidate sample locations, simulations), where writing and parsing files per estimate
+// would cost more than the estimate.
+namespace gislib {
+
+struct ArrayStructure {
+  int type = 1; // 1 spherical, 2 exponential, 3 Gaussian
+  double range = 0, contribution = 0;
+  double ang1 = 0, ang2 = 0, ang3 = 0, anis1 = 1, anis2 = 1;
+};
+
+struct PointEstimate {
+  bool estimated = false; // false: too few data or an unsolvable system (kMissing in the files)
+  double estimate = 0, variance = 0;
+};
+
+// The samples (x, y, z, v of equal length, 0-based) kriged at each point (px, py, pz).
+// Throws InputError for settings DoKrig refuses (no samples, a search that takes no data,
+// a structure type outside 1 to 3, a range or anisotropy not above 0, a model without sill).
+std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                         const std::vector<double> &z, const std::vector<double> &v,
+                                         const SearchParameters &search, double nugget,
+                                         const std::vector<ArrayStructure> &structures,
+                                         const std::vector<double> &px, const std::vector<double> &py,
+                                         const std::vector<double> &pz);
+
+} // namespace gislib

@@ -1,0 +1,76 @@
+// The beta prior grid: the posterior of one block worked by hand, and a whole run in which
+// blocks without a prior drop out.
+#include "main/model/estimation/BetaPriorGrid.h"
+#include "main/core/clsVariographyCutoff.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "tests/main/model/estimation/EstimationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace estimationtest;
+
+namespace {
+
+struct PosteriorCase {
+  const char *what;
+  double p, q, m, s2, sill, mean, variance;
+};
+
+TEST(BetaPosteriorTest, UpdatesThePriorByTheWeightedKrigedValue) {
+  // Prior 0.5 / 0.05: alpha0 = beta0 = 0.5 (0.5 - 0.25 - 0.05) / 0.05 = 2.
+  const PosteriorCase cases[] = {
+      // w = 2·3/2 - 1 = 2: alpha 4, beta 2, mean 4/6, variance 8 / (36 · 7).
+      {"weight 2", 0.5, 0.05, 1, 2, 3, 2.0 / 3, 8.0 / 252},
+      // Variance equal to the sill: w = 1: alpha 3, beta 2.
+      {"weight 1", 0.5, 0.05, 1, 3, 3, 3.0 / 5, 6.0 / (25 * 6)},
+      // Variance at least twice the sill: w = 0, the prior stays.
+      {"weight 0", 0.5, 0.05, 1, 6, 3, 0.5, 0.05},
+      {"kriged at a sample", 0.5, 0.05, -0.2, 0, 3, 0, 0},
+      {"not kriged", 0.3, 0.01, -1e20, 0, 3, 0.3, 0.01},
+      {"certain prior", 0.3, 0, 0.9, 1, 3, 0.3, 0},
+  };
+  for (const auto &c : cases) {
+    double mean = -1, variance = -1;
+    modGeneralModeling::BetaPosterior(c.p, c.q, c.m, c.s2, c.sill, mean, variance);
+    EXPECT_NEAR(mean, c.mean, 1e-12) << c.what;
+    EXPECT_NEAR(variance, c.variance, 1e-12) << c.what;
+  }
+}
+
+TEST(BetaPriorGridTest, BlocksWithoutAPriorLoseTheirFlagAndOthersGetAPosterior) {
+  auto settings = MakeSettings(3, 3, 1);
+  SetWideSearch(*settings);
+  // Block 2 lies on the first sample: kriged 0.8 exactly with variance 0.
+  const auto samples = MakeSamples({{1.5, 0.5, 0, 0.8}, {2.6, 0.5, 0, 0.2}, {9, 9, 0, 100}});
+  const std::vector<bool> sampleIncluded{false, true, true, false};
+  clsVariographyCutoff cutoff;
+  cutoff.Nugget = 0;
+  cutoff.CorrelationFirst.StructureID = 2;
+  cutoff.CorrelationFirst.MajorRange = 2;
+  cutoff.CorrelationFirst.MinorRange = 2;
+  cutoff.CorrelationFirst.Contribution = 0.1;
+  cutoff.CorrelationSecond.StructureID = -999;
+  const std::vector<std::vector<std::vector<double>>> priorMean{{{-1e20}}, {{0.5}}, {{0.5}}};
+  const std::vector<std::vector<std::vector<double>>> priorVariance{{{0.05}}, {{0.05}}, {{0.05}}};
+  std::vector<bool> blockIncluded{false, true, true, true};
+  std::vector<double> mean, variance;
+  clsErrorReport errors;
+  ProgressRecorder progress;
+  estimation::EstimationContext context(samples, *settings, blockIncluded, errors);
+  context.progress = &progress;
+  context.folder = estimation::EstimationWorkFolder();
+  modGeneralModeling::CalculateBetaPriorGridByKriging(context, sampleIncluded, cutoff, priorMean,
+                                                      priorVariance, blockIncluded, mean, variance);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_EQ(blockIncluded, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(mean[1], -1e20);
+  EXPECT_EQ(variance[1], -1e20);
+  EXPECT_NEAR(mean[2], 0.8, 1e-12);
+  EXPECT_EQ(variance[2], 0);
+  // Block 3 lies between the two included samples: a posterior between prior and data.
+  EXPECT_GT(mean[3], 0);
+  EXPECT_LT(mean[3], 1);
+  EXPECT_GT(variance[3], 0);
+}
+
+} // namespace

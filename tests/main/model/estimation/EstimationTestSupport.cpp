@@ -1,0 +1,128 @@
+#include "tests/main/model/estimation/EstimationTestSupport.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace estimationtest {
+
+std::shared_ptr<clsGeospatialParameters> MakeSettings(long scheme, long nx, long ny, long layers,
+                                                      double blockSize, double x0, double y0,
+                                                      double thickness, std::vector<long> skipped) {
+  auto settings = std::make_shared<clsGeospatialParameters>();
+  settings->setChosenInterpolationScheme(scheme);
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setNumberOfX(nx);
+  grid->setNumberOfY(ny);
+  grid->setXbegin(x0);
+  grid->setYbegin(y0);
+  grid->setXSize(blockSize);
+  grid->setYSize(blockSize);
+  settings->setGridDefinition(grid);
+  auto collection = std::make_shared<colLayer>();
+  for (long i = 1; i <= layers; ++i) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(double(i - 1) * thickness);
+    layer->setZMaximum(double(i) * thickness);
+    bool interpolate = true;
+    for (long s : skipped)
+      interpolate = interpolate && s != i;
+    layer->setInterpolate(interpolate);
+    collection->Add(layer);
+  }
+  settings->setLayers(collection);
+  return settings;
+}
+
+void SetWideSearch(clsGeospatialParameters &settings) {
+  settings.setSearchRadiusAlongMajorAxis(1000);
+  settings.setSearchRadiusAlongMinorAxis(1000);
+  settings.setVerticalSearchRadius(1000);
+  settings.setMinimumData(1);
+  settings.setMaximumData(1000);
+}
+
+estimation::SampleArrays MakeSamples(const std::vector<std::vector<double>> &xyzv) {
+  estimation::SampleArrays s;
+  for (auto *a : {&s.values, &s.eastings, &s.northings, &s.depths})
+    a->assign(1, 0.0);
+  for (const auto &p : xyzv) {
+    s.eastings.push_back(p.at(0));
+    s.northings.push_back(p.at(1));
+    s.depths.push_back(p.at(2));
+    s.values.push_back(p.at(3));
+  }
+  return s;
+}
+
+std::string FixturePath(const std::string &name) {
+  return std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/estimation/" + name;
+}
+
+namespace {
+std::vector<std::vector<std::string>> ReadCsv(const std::string &name) {
+  std::ifstream in(FixturePath(name));
+  if (!in)
+    throw std::runtime_error("missing fixture " + name);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> items;
+    std::stringstream cells(line);
+    std::string cell;
+    while (std::getline(cells, cell, ',')) {
+      std::string clean;
+      for (char c : cell)
+        if (c != '"' && c != ' ' && c != '\r')
+          clean += c;
+      items.push_back(clean);
+    }
+    rows.push_back(items);
+  }
+  return rows;
+}
+double Number(const std::string &text) {
+  return text == "NA" ? std::nan("") : std::stod(text);
+}
+} // namespace
+
+estimation::SampleArrays ReferenceSamples() {
+  const auto rows = ReadCsv("samples.csv");
+  std::vector<std::vector<double>> points;
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    points.push_back({Number(rows[i][0]), Number(rows[i][1]), 0, Number(rows[i][2])});
+  return MakeSamples(points);
+}
+
+std::vector<double> ReferenceGrid::Column(const std::string &name) const {
+  for (std::size_t c = 0; c < names.size(); ++c)
+    if (names[c] == name) {
+      std::vector<double> column;
+      for (const auto &row : rows)
+        column.push_back(row[c]);
+      return column;
+    }
+  throw std::runtime_error("no column " + name);
+}
+
+ReferenceGrid LoadReferenceGrid() {
+  const auto rows = ReadCsv("gstat_grid.csv");
+  ReferenceGrid grid;
+  grid.names = rows.at(0);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    std::vector<double> row;
+    for (const auto &cell : rows[i])
+      row.push_back(Number(cell));
+    grid.rows.push_back(row);
+  }
+  return grid;
+}
+
+std::vector<bool> AllIncluded(const clsGeospatialParameters &settings) {
+  const auto &grid = *settings.GridDefinition();
+  return std::vector<bool>(std::size_t(grid.NumberOfX() * grid.NumberOfY() * settings.Layers()->Count()) + 1,
+                           true);
+}
+
+} // namespace estimationtest

@@ -1,12 +1,85 @@
 #pragma once
-// Which picture contents are graphs of a distribution rather than maps, and the fractions
-// of a coordinate system at which the renderers place a value.
+// What each picture content (1 to 61) stands for, and the fractions of a coordinate system
+// at which the renderers place a value. The content questions keep no state; content 13
+// (the new sample design map) is decided by the design kind, medium 8 is prior data.
+#include <string>
+#include <vector>
+
+class clsGraphStructure;
+class clsMapStructure;
+namespace forms {
+class Canvas;
+}
+
 namespace modGraphicFunctionsLibrary {
 // Histograms are the contents 2, 4 and 6; cumulative distributions 43 and 44.
 bool PictureContentIsAHistogram(long pictureContent);
 bool PictureContentIsACDF(long pictureContent);
+// Graphs without the colour legend box.
+bool PictureContentHasNoColorLegend(long pictureContent);
+// Maps of the samples themselves.
+bool PictureContentIsDataPlot(long pictureContent, long designKind);
+// Maps drawn on the estimation grid (every content but the five graphs of the sample
+// values for prior data).
+bool PictureContentIsBasedOnAGridDefinition(long pictureContent, long designKind, long mediumId);
+// Maps whose blocks carry estimated values.
+bool PictureContentContainsEstimatedValues(long pictureContent, long mediumId, long designKind);
+// Maps computed with the interpolation method (the medium is not read).
+bool PictureContentUsesTheInterpolant(long pictureContent, long mediumId, long designKind);
+// Pictures on which a click reports the value under the pointer.
+bool PictureContentAllowsPointQuery(long pictureContent, bool hasHardData, long designKind);
+// Maps whose sample points are coloured by value.
+bool PictureContentColorsDataByValue(long pictureContent, long designKind, long mediumId, bool hasHardData,
+                                     bool priorSupport);
 // (value - start) / length; a length of 0 raises 11 (division by zero).
 double FractionOfRange(double start, double length, double value);
 // One minus that: the fraction counted from the other end (y grows upward to unit scale).
 double ReversedFractionOfRange(double start, double length, double value);
+
+// Histogram bins over the included values (arrays count from 1, -1e20 is missing):
+// binValues(k) = minimum + (k - 1) * (maximum - minimum) / (bins - 1) is the upper edge of
+// bar k, which counts the values from binValues(k - 1) up to but not including
+// binValues(k); the last bar is closed at the maximum, so the bars add up to the number
+// of included values that are not missing (bar 1 is 0). Nothing included leaves both
+// arrays as they are.
+void CalculateHistogramBins(const std::vector<double> &values, const std::vector<bool> &include,
+                            std::vector<double> &binValues, std::vector<long> &binFrequencies, long bins);
+// The bins as one line of one value per bin (drawn as bars).
+void LoadHistogramGraphBars(const std::vector<double> &values, const std::vector<bool> &include,
+                            std::vector<double> &binValues, std::vector<long> &binFrequencies, long bins,
+                            clsGraphStructure &graph);
+// frequencies(k): the share of the included, not missing values not above curveValues(k).
+// Without such values the analyst is told and every share is 0.
+void CumulativeShares(const std::vector<double> &values, const std::vector<bool> &include,
+                      const std::vector<double> &curveValues, std::vector<double> &frequencies);
+// The 500-point cumulative frequency line from the minimum to the maximum of the included
+// values; without included values the line has no points.
+void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool> &include,
+                       std::vector<double> &curveValues, std::vector<double> &curveFrequencies,
+                       clsGraphStructure &graph);
+
+// The cluster index of each point (arrays count from 1): points whose x and y both lie
+// within radius of each other overlap on the map. A point that overlaps a later one
+// carries its own number; otherwise the largest number of an earlier point it overlaps;
+// otherwise 0. Points are found through a grid of radius-sized cells, not by comparing
+// every pair.
+std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector<double> &y, double radius);
+
+// Formats a tick or legend label with the description's number format (legend if
+// isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run
+// (labelIndex 0), puts that set's font on the canvas; a printer target gets an empty line
+// first. Errors are swallowed: what was done stays. Description: clsMapStructure or
+// clsGraphStructure.
+template <class Description>
+void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, const Description &description,
+                                forms::Canvas &canvas, std::string &label);
+// The tick marks and labels of both axes, the axis titles, the main title and, on screen,
+// the caption of the window showing the picture. The caller has drawn the axis lines and
+// set the canvas scale. A failure before the main title is told in a message box and ends
+// the drawing; the main title and caption skip failing steps.
+template <class Description> void DrawTitlesAndAxes(Description &description);
+// The window caption of a picture: a map's main title carries its layer range.
+std::string WindowCaption(const clsGraphStructure &graph);
+std::string WindowCaption(const clsMapStructure &map);
+
 } // namespace modGraphicFunctionsLibrary

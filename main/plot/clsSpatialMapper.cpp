@@ -1,0 +1,318 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <QImage>
+#include <cmath>
+
+#include "main/core/clsLegend.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/plot/modMapTargets.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+constexpr double kMissing = -1e20;
+constexpr long kWhite = 0xFFFFFF;
+constexpr long kBlack = 0;
+constexpr long kLightGrey = 225 + 225 * 256 + 225 * 65536;
+constexpr long kFlagGrey = 192 + 192 * 256 + 192 * 65536;
+constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
+
+forms::Canvas &Target(const clsMapStructure &map) {
+  if (!map.PictureBox)
+    vbrt::Raise(91);
+  return *map.PictureBox;
+}
+
+bool IsPrinter(const forms::Canvas *canvas) {
+  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+}
+
+long Content(const clsMapStructure &map) {
+  return static_cast<long>(map.PictureContent);
+}
+
+void ClearUnlessPrinter(forms::Canvas &canvas) {
+  if (!IsPrinter(&canvas))
+    canvas.Cls();
+}
+
+bool UsesFlagScheme(const clsMapStructure &map) {
+  const long content = Content(map);
+  const long choice = map.NewSamplingChoice;
+  return content == 10 || content == 39 ||
+         (content == 13 && (choice == 3 || choice == 15 || choice == 20 || choice == 28));
+}
+
+// The colour of every block (1-based by block number) by the flag or legend scheme; no
+// colour for excluded and missing blocks (-1).
+std::vector<long> BlockColors(clsMapStructure &map) {
+  const long count = map.NumberOfHorizontalBlocks() * map.NumberOfVerticalBlocks();
+  std::vector<double> values(static_cast<size_t>(count));
+  for (long k = 1; k <= count; ++k)
+    values[static_cast<size_t>(k - 1)] = map.BlockValue(k);
+  std::vector<long> colors(static_cast<size_t>(count), clsLegend::kNoColor);
+  const bool flags = UsesFlagScheme(map);
+  if (!flags) {
+    if (!map.Legend)
+      vbrt::Raise(91);
+    map.Legend->InterpretColorLegend(values, map.DataPlotMinimum(), map.DataPlotMaximum(), colors);
+  }
+  std::vector<long> result(static_cast<size_t>(count) + 1, clsLegend::kNoColor);
+  for (long k = 1; k <= count; ++k) {
+    const double v = values[static_cast<size_t>(k - 1)];
+    long &color = result[static_cast<size_t>(k)];
+    if (!map.IncludeTheBlock(k) || v == kMissing)
+      color = clsLegend::kNoColor;
+    else if (flags)
+      color = std::nearbyint(v) != 0 ? kFlagGrey : kWhite;
+    else
+      color = colors[static_cast<size_t>(k - 1)] == clsLegend::kNoColor ? kBlack
+                                                                        : colors[static_cast<size_t>(k - 1)];
+  }
+  return result;
+}
+
+std::string CleanupSummary(const clsMapStructure &map) {
+  return map.StatusBarMessage + "/" + map.BlockResolutionCaption + " Clean " +
+         vbrt::GeneralNumber(map.NumberOfBlocksToClean) +
+         " blocks. Volume = " + vbrt::GeneralNumber(map.VolumeToClean) +
+         " cubic (square for 2d) units. Mass = " + vbrt::GeneralNumber(map.MassToClean);
+}
+
+bool ShowsAContaminant() {
+  return modGlobalVariables::glChemicalId <= modGlobalVariables::glNumberOfContaminants;
+}
+
+// Runs a whole-map drawing: a failure is told with the error's number or description and
+// ends the drawing; gives whether it completed.
+template <class Steps> bool Trapped(bool withNumber, Steps &&steps) {
+  try {
+    steps();
+    return true;
+  } catch (const vbrt::RtError &error) {
+    const std::string what = withNumber ? std::to_string(error.Number()) : error.Description();
+    forms::MsgBox(QString::fromStdString(kMapError + what), forms::vbOKOnly);
+    return false;
+  }
+}
+
+} // namespace
+
+class clsSpatialMapper::PrinterClip {
+public:
+  explicit PrinterClip(forms::Canvas &canvas) : mCanvas(canvas) {
+    if (!IsPrinter(&canvas))
+      return;
+    const double left = canvas.ScaleLeft(), top = canvas.ScaleTop();
+    const double right = left + canvas.ScaleWidth(), bottom = top + canvas.ScaleHeight();
+    const QRect pixels =
+        PrinterClipRectangle(canvas.DeviceSize(), left, bottom, right, top, left, bottom, right, top);
+    canvas.SaveState();
+    mSaved = true;
+    const QPointF a = canvas.FromDevice(QPointF(pixels.left(), pixels.top()));
+    const QPointF b =
+        canvas.FromDevice(QPointF(pixels.left() + pixels.width(), pixels.top() + pixels.height()));
+    canvas.SetClip(a.x(), a.y(), b.x(), b.y());
+  }
+  ~PrinterClip() {
+    if (mSaved)
+      mCanvas.RestoreState();
+  }
+  PrinterClip(const PrinterClip &) = delete;
+  PrinterClip &operator=(const PrinterClip &) = delete;
+
+private:
+  forms::Canvas &mCanvas;
+  bool mSaved = false;
+};
+
+QRect clsSpatialMapper::PrinterClipRectangle(QSize device, double pageLeft, double pageBottom,
+                                             double pageRight, double pageTop, double clipLeft,
+                                             double clipBottom, double clipRight, double clipTop) {
+  const double sx = (1 / (pageRight - pageLeft)) * device.width();
+  const double sy = (1 / (pageTop - pageBottom)) * device.height();
+  const int left = static_cast<int>(std::nearbyint((clipLeft - pageLeft) * sx));
+  const int right = static_cast<int>(std::nearbyint((clipRight - pageLeft) * sx));
+  const int top = static_cast<int>(std::nearbyint((pageTop - clipTop) * sy));
+  const int bottom = static_cast<int>(std::nearbyint((pageTop - clipBottom) * sy));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void clsSpatialMapper::PaintBlocks(clsMapStructure &map, forms::Canvas &canvas) {
+  const std::vector<long> colors = BlockColors(map);
+  const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+  if (std::abs(w / canvas.UnitsPerPixelX()) < 1 || std::abs(h / canvas.UnitsPerPixelY()) < 1) {
+    PaintBlocksAsImage(map, canvas, colors);
+    return;
+  }
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  for (long j = 1; j <= ny; ++j)
+    for (long i = 1; i <= nx; ++i) {
+      const long k = nx * (j - 1) + i;
+      const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
+      const double y = map.VerticalBlockStart + static_cast<double>(j - 1) * h;
+      const long color = colors[static_cast<size_t>(k)];
+      canvas.Line(x, y, x + w, y + h, color == clsLegend::kNoColor ? kWhite : color,
+                  forms::Canvas::BoxStyle::BoxFilled);
+      if (color == clsLegend::kNoColor && map.IncludeTheBlock(k)) {
+        canvas.Line(x, y, x + w, y + h, kLightGrey);
+        canvas.Line(x, y + h, x + w, y, kLightGrey);
+      }
+    }
+}
+
+// Blocks smaller than a pixel: one image of the layer, a pixel per block, drawn over the
+// grid's extent (the missing-value cross would not show at that size).
+void clsSpatialMapper::PaintBlocksAsImage(clsMapStructure &map, forms::Canvas &canvas,
+                                          const std::vector<long> &colors) {
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  QImage image(static_cast<int>(nx), static_cast<int>(ny), QImage::Format_RGB32);
+  for (long j = 1; j <= ny; ++j) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(ny - j)));
+    for (long i = 1; i <= nx; ++i) {
+      const long c = colors[static_cast<size_t>(nx * (j - 1) + i)];
+      const long color = c == clsLegend::kNoColor ? kWhite : c;
+      line[i - 1] = qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                         static_cast<int>((color >> 16) & 0xFF));
+    }
+  }
+  const double w = map.HorizontalBlockSize * static_cast<double>(nx);
+  const double h = map.VerticalBlockSize * static_cast<double>(ny);
+  canvas.PaintPicture(image, map.HorizontalBlockStart, map.VerticalBlockStart + h, w, -h);
+}
+
+void clsSpatialMapper::DrawFrameAndTitles(clsMapStructure &map, bool onPicture) {
+  if (!onPicture) {
+    SetTheMapCaption(map);
+    return;
+  }
+  forms::Canvas &canvas = Target(map);
+  canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
+              map.VerticalPlotMinimum, kBlack);
+  canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
+              map.VerticalPlotMaximum, kBlack);
+  modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+  DrawTheSiteBoundaries(map);
+}
+
+void clsSpatialMapper::DrawLegendOrHide(clsMapStructure &map) {
+  if (map.NumberOfData() != 0 || Content(map) != 39) {
+    DrawLegend(map);
+    return;
+  }
+  if (!IsPrinter(map.PictureBox))
+    modMapTargets::SetLegendBoxVisible(map, false);
+}
+
+bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPolygonLevel *level) {
+  try {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    {
+      PrinterClip clip(canvas);
+      ClearUnlessPrinter(canvas);
+      SetTheMapScale(map);
+      canvas.DrawStyle = forms::vbSolid;
+      canvas.FillStyle = forms::vbFSSolid;
+      PaintBlocks(map, canvas);
+      DrawFrameAndTitles(map, !map.ShowingGIS);
+      DrawTheGISLayers(map);
+      DrawThePolygons(map, level);
+      DrawLegendOrHide(map);
+    }
+    modMapTargets::SetMapStatus(map, Content(map) == 10 ? CleanupSummary(map) : map.StatusBarMessage);
+    return true;
+  } catch (const vbrt::RtError &) {
+    // A block map stops silently; what was drawn stays.
+    return false;
+  }
+}
+
+bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  const bool blocks = DrawBlockMapWithoutData(map, level);
+  const long content = Content(map);
+  if (content == 14 || content == 31)
+    return blocks;
+  DrawTheSamplePoints(map);
+  return blocks;
+}
+
+bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  return Trapped(true, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    ClearUnlessPrinter(canvas);
+    SetTheMapScale(map);
+    DrawFrameAndTitles(map, !map.ShowingGIS);
+    canvas.FillColor = kWhite;
+    const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+    const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+    for (bool includedPass : {false, true})
+      for (long j = 1; j <= ny; ++j)
+        for (long i = 1; i <= nx; ++i) {
+          if (includedPass && !map.IncludeTheBlock(nx * (j - 1) + i))
+            continue;
+          const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
+          const double y = map.VerticalBlockStart + static_cast<double>(j - 1) * h;
+          canvas.Line(x, y + h, x + w, y, includedPass ? kBlack : kLightGrey, forms::Canvas::BoxStyle::Box);
+        }
+    DrawTheGISLayers(map);
+    DrawTheSamplePoints(map);
+    DrawThePolygons(map, level);
+    if (ShowsAContaminant())
+      DrawLegend(map);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption);
+  });
+}
+
+bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  return Trapped(false, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    ClearUnlessPrinter(canvas);
+    SetTheMapScale(map);
+    if (map.ShowingGIS) {
+      SetTheMapCaption(map);
+    } else {
+      modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+      canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
+                  map.VerticalPlotMinimum, kBlack);
+      canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
+                  map.VerticalPlotMaximum, kBlack);
+      DrawTheSiteBoundaries(map);
+    }
+    DrawThePolygons(map, level);
+    canvas.DrawStyle = forms::vbSolid;
+    DrawTheGISLayers(map);
+    DrawTheSamplePoints(map);
+    if (ShowsAContaminant())
+      DrawLegend(map);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+}
+
+bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  return Trapped(false, [&] {
+    const bool hasStatus = modMapTargets::MapHasStatusBar(map);
+    if (hasStatus)
+      modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    ClearUnlessPrinter(canvas);
+    SetTheMapScale(map);
+    DrawFrameAndTitles(map, !map.ShowingGIS);
+    DrawThePolygons(map, level);
+    canvas.DrawStyle = forms::vbSolid;
+    DrawTheGISLayers(map);
+    if (hasStatus)
+      modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+}

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <cmath>
+#include <memory>
+#include <span>
 
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
@@ -49,33 +51,80 @@ bool UsesFlagScheme(const clsMapStructure &map) {
          (content == 13 && (choice == 3 || choice == 15 || choice == 20 || choice == 28));
 }
 
-// The colour of every block (1-based by block number) by the flag or legend scheme; no
-// colour for excluded and missing blocks (-1).
-std::vector<long> BlockColors(clsMapStructure &map) {
-  const long count = map.NumberOfHorizontalBlocks() * map.NumberOfVerticalBlocks();
-  std::vector<double> values(static_cast<size_t>(count));
-  for (long k = 1; k <= count; ++k)
-    values[static_cast<size_t>(k - 1)] = map.BlockValue(k);
-  std::vector<long> colors(static_cast<size_t>(count), clsLegend::kNoColor);
-  const bool flags = UsesFlagScheme(map);
-  if (!flags) {
+// The colours of the blocks by the flag or legend scheme, the legend's asked for the whole
+// layer at once.
+class BlockColours {
+public:
+  explicit BlockColours(clsMapStructure &map)
+      : mMap(map), mFlags(UsesFlagScheme(map)), mValues(map.BlockValues()) {
+    if (mFlags)
+      return;
     if (!map.Legend)
       vbrt::Raise(91);
-    map.Legend->InterpretColorLegend(values, map.DataPlotMinimum(), map.DataPlotMaximum(), colors);
+    mLegend.reset(new long[mValues.size()]);
+    map.Legend->InterpretColorLegend(mValues, map.DataPlotMinimum(), map.DataPlotMaximum(),
+                                     std::span<long>(mLegend.get(), mValues.size()));
   }
-  std::vector<long> result(static_cast<size_t>(count) + 1, clsLegend::kNoColor);
-  for (long k = 1; k <= count; ++k) {
-    const double v = values[static_cast<size_t>(k - 1)];
-    long &color = result[static_cast<size_t>(k)];
-    if (!map.IncludeTheBlock(k) || v == kMissing)
-      color = clsLegend::kNoColor;
-    else if (flags)
-      color = std::nearbyint(v) != 0 ? kFlagGrey : kWhite;
-    else
-      color = colors[static_cast<size_t>(k - 1)] == clsLegend::kNoColor ? kBlack
-                                                                        : colors[static_cast<size_t>(k - 1)];
+  // The colour of block k, or kNoColor for an excluded block or one without value.
+  long operator()(long k) const {
+    const double v = mValues[static_cast<size_t>(k - 1)];
+    if (!mMap.IncludeTheBlock(k) || v == kMissing)
+      return clsLegend::kNoColor;
+    if (mFlags)
+      return std::nearbyint(v) != 0 ? kFlagGrey : kWhite;
+    const long colour = mLegend[static_cast<size_t>(k - 1)];
+    return colour == clsLegend::kNoColor ? kBlack : colour; // a legend answer without colour
   }
-  return result;
+
+private:
+  const clsMapStructure &mMap;
+  bool mFlags;
+  std::span<const double> mValues;
+  std::unique_ptr<long[]> mLegend;
+};
+
+// Blocks smaller than a pixel: one image of the layer, a pixel per block, drawn over the
+// grid's extent (the missing-value cross would not show at that size).
+void PaintBlocksAsImage(const clsMapStructure &map, forms::Canvas &canvas, const BlockColours &colours) {
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  QImage image(static_cast<int>(nx), static_cast<int>(ny), QImage::Format_RGB32);
+  for (long j = 1; j <= ny; ++j) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(ny - j)));
+    for (long i = 1; i <= nx; ++i) {
+      const long c = colours(nx * (j - 1) + i);
+      const long colour = c == clsLegend::kNoColor ? kWhite : c;
+      line[i - 1] = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                         static_cast<int>((colour >> 16) & 0xFF));
+    }
+  }
+  const double w = map.HorizontalBlockSize * static_cast<double>(nx);
+  const double h = map.VerticalBlockSize * static_cast<double>(ny);
+  canvas.PaintPicture(image, map.HorizontalBlockStart, map.VerticalBlockStart + h, w, -h);
+}
+
+// Every block as a box filled and outlined in its colour, row by row from the south; a
+// block without value is white with two light grey diagonals.
+void PaintBlocks(clsMapStructure &map, forms::Canvas &canvas) {
+  const BlockColours colours(map);
+  const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+  if (std::abs(w / canvas.UnitsPerPixelX()) < 1 || std::abs(h / canvas.UnitsPerPixelY()) < 1) {
+    PaintBlocksAsImage(map, canvas, colours);
+    return;
+  }
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  for (long j = 1; j <= ny; ++j)
+    for (long i = 1; i <= nx; ++i) {
+      const long k = nx * (j - 1) + i;
+      const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
+      const double y = map.VerticalBlockStart + static_cast<double>(j - 1) * h;
+      const long colour = colours(k);
+      canvas.Line(x, y, x + w, y + h, colour == clsLegend::kNoColor ? kWhite : colour,
+                  forms::Canvas::BoxStyle::BoxFilled);
+      if (colour == clsLegend::kNoColor && map.IncludeTheBlock(k)) {
+        canvas.Line(x, y, x + w, y + h, kLightGrey);
+        canvas.Line(x, y + h, x + w, y, kLightGrey);
+      }
+    }
 }
 
 std::string CleanupSummary(const clsMapStructure &map) {
@@ -142,49 +191,6 @@ QRect clsSpatialMapper::PrinterClipRectangle(QSize device, double pageLeft, doub
   const int top = static_cast<int>(std::nearbyint((pageTop - clipTop) * sy));
   const int bottom = static_cast<int>(std::nearbyint((pageTop - clipBottom) * sy));
   return QRect(left, top, right - left, bottom - top);
-}
-
-void clsSpatialMapper::PaintBlocks(clsMapStructure &map, forms::Canvas &canvas) {
-  const std::vector<long> colors = BlockColors(map);
-  const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
-  if (std::abs(w / canvas.UnitsPerPixelX()) < 1 || std::abs(h / canvas.UnitsPerPixelY()) < 1) {
-    PaintBlocksAsImage(map, canvas, colors);
-    return;
-  }
-  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
-  for (long j = 1; j <= ny; ++j)
-    for (long i = 1; i <= nx; ++i) {
-      const long k = nx * (j - 1) + i;
-      const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
-      const double y = map.VerticalBlockStart + static_cast<double>(j - 1) * h;
-      const long color = colors[static_cast<size_t>(k)];
-      canvas.Line(x, y, x + w, y + h, color == clsLegend::kNoColor ? kWhite : color,
-                  forms::Canvas::BoxStyle::BoxFilled);
-      if (color == clsLegend::kNoColor && map.IncludeTheBlock(k)) {
-        canvas.Line(x, y, x + w, y + h, kLightGrey);
-        canvas.Line(x, y + h, x + w, y, kLightGrey);
-      }
-    }
-}
-
-// Blocks smaller than a pixel: one image of the layer, a pixel per block, drawn over the
-// grid's extent (the missing-value cross would not show at that size).
-void clsSpatialMapper::PaintBlocksAsImage(clsMapStructure &map, forms::Canvas &canvas,
-                                          const std::vector<long> &colors) {
-  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
-  QImage image(static_cast<int>(nx), static_cast<int>(ny), QImage::Format_RGB32);
-  for (long j = 1; j <= ny; ++j) {
-    auto *line = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(ny - j)));
-    for (long i = 1; i <= nx; ++i) {
-      const long c = colors[static_cast<size_t>(nx * (j - 1) + i)];
-      const long color = c == clsLegend::kNoColor ? kWhite : c;
-      line[i - 1] = qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                         static_cast<int>((color >> 16) & 0xFF));
-    }
-  }
-  const double w = map.HorizontalBlockSize * static_cast<double>(nx);
-  const double h = map.VerticalBlockSize * static_cast<double>(ny);
-  canvas.PaintPicture(image, map.HorizontalBlockStart, map.VerticalBlockStart + h, w, -h);
 }
 
 void clsSpatialMapper::DrawFrameAndTitles(clsMapStructure &map, bool onPicture) {

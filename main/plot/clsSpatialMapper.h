@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QSize>
 #include <string>
-#include <vector>
 
 class clsMapStructure;
 class clsPolygonLevel;
@@ -61,8 +60,6 @@ private:
   // Restores the printer's drawing state on every way out of a block drawing.
   class PrinterClip;
 
-  void PaintBlocks(clsMapStructure &map, forms::Canvas &canvas);
-  void PaintBlocksAsImage(clsMapStructure &map, forms::Canvas &canvas, const std::vector<long> &colors);
   void DrawFrameAndTitles(clsMapStructure &map, bool onPicture);
   void DrawLegendOrHide(clsMapStructure &map);
   void DrawLegendOutline(forms::Canvas &box, clsMapStructure &map);

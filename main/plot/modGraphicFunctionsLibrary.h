@@ -65,6 +65,36 @@ void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool
 // every pair.
 std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector<double> &y, double radius);
 
+// The plot limits of a graph: the extremes of every point of every line (no value is
+// skipped); a range of width 0 is widened by 0.01 on each side; histograms start at 0.
+void SetGraphPlotLimits(clsGraphStructure &graph, long pictureContent);
+// The graph's user scale with room for titles, tick labels and its line legend.
+void SetGraphScale(clsGraphStructure &graph);
+// The user scale of a picture: the plot range centred with room around it for the titles,
+// tick marks, tick labels and (graphs with a line legend) the legend names, measured in the
+// fonts of the description on its target; with keepAspect the window takes the target's
+// shape. The room of either axis is held to 0.9 of it. Leaves the x-axis font on the target.
+template <class Description>
+void CalculatePlotScaleForTitles(Description &description, bool keepAspect, double &scaleWidth,
+                                 double &scaleHeight, double &scaleLeft, double &scaleTop);
+// The smallest width and height with the box's shape that hold both ranges (1 x 1 when
+// both are 0).
+void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double boxHeight, double &fittedWidth,
+                         double &fittedHeight);
+// Places the continuous bar in the legend area: with a fixed range, a tenth of the area
+// at either end is left for the too-high and too-low boxes where the picture's values
+// leave the range.
+void SetContinuousLegendPlacement(clsMapStructure &map);
+
+// The value classes of a prior's blocks, indexed [column][row][layer] from 0 (index 0
+// carries no block); 0 is an unpainted block.
+using ClassArray = std::vector<std::vector<std::vector<long>>>;
+// The paint bucket: every block of the layer joined to the start by edges through blocks
+// of the old class takes the new class. A start outside the grid, or a new class equal to
+// the old one, changes nothing.
+void FloodFillBlocks(long column, long row, long nx, long ny, long newClass, long oldClass,
+                     ClassArray &classes, long layer);
+
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run
 // (labelIndex 0), puts that set's font on the canvas; a printer target gets an empty line

@@ -7,6 +7,7 @@
 
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/GraphRenderingServices.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
@@ -23,6 +24,7 @@ constexpr long kWhite = 0xFFFFFF;
 constexpr long kBlack = 0;
 constexpr long kLightGrey = 225 + 225 * 256 + 225 * 65536;
 constexpr long kFlagGrey = 192 + 192 * 256 + 192 * 65536;
+constexpr long kRingGrey = 200 + 200 * 256 + 200 * 65536;
 constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
 
 forms::Canvas &Target(const clsMapStructure &map) {
@@ -275,6 +277,65 @@ bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *
     if (ShowsAContaminant())
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption);
+  });
+}
+
+void clsSpatialMapper::DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer) {
+  const bool printer = IsPrinter(&canvas);
+  for (long n = 1; n <= map.NumberOfNewSamples(); ++n) {
+    const double flag = map.NewDataStructure(n, 4);
+    const bool ringed = shownLayer ? flag == -1 || (printer && flag == 2) : flag == 0;
+    if (!ringed)
+      continue;
+    const double x = map.NewDataStructure(n, 1), y = map.NewDataStructure(n, 2), r = map.PlotRadius();
+    if (shownLayer) {
+      canvas.FillStyle = forms::vbFSSolid;
+      canvas.DrawStyle = forms::vbSolid;
+      canvas.FillColor = kRingGrey;
+    } else {
+      canvas.DrawStyle = forms::vbInsideSolid;
+      canvas.FillColor = kWhite;
+    }
+    canvas.Circle(x, y, 1.25 * r, kBlack);
+    canvas.FillColor = kWhite;
+    canvas.Circle(x, y, 0.5 * r, kBlack);
+    if (map.PrintLayerWithNewSampleLocation) {
+      canvas.CurrentX = x;
+      canvas.CurrentY = y;
+      canvas.Print(QString::fromStdString(vbrt::Str(map.NewDataStructure(n, 3))));
+    }
+  }
+}
+
+bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level,
+                                        bool drawBlocksUnderneath) {
+  return Trapped(true, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    if (!IsPrinter(&canvas)) {
+      plot::CurrentGraphRenderingServices().HideMapLines();
+      canvas.Cls();
+    }
+    SetTheMapScale(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    canvas.DrawStyle = forms::vbSolid;
+    const auto &properties = modGlobalVariables::gclsPictureProperties;
+    const bool crossSection = properties && (properties->ShowingXZ() || properties->ShowingYZ());
+    DrawFrameAndTitles(map, !map.ShowingGIS || crossSection);
+    DrawTheGISLayers(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    if (drawBlocksUnderneath)
+      DrawBlockMapWithoutData(map, level);
+    DrawNewSampleRings(map, canvas, false);
+    DrawNewSampleRings(map, canvas, true);
+    canvas.DrawStyle = forms::vbSolid;
+    DrawTheSamplePoints(map);
+    DrawThePolygons(map, level);
+    if (map.NewSamplingChoice == 28)
+      modMapTargets::SetLegendBoxVisible(map, false);
+    else
+      DrawLegend(map);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
 }
 

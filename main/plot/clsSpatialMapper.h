@@ -28,6 +28,11 @@ public:
   // The cells of the estimation grid, the included ones outlined in black.
   bool DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level);
 
+  // New sample locations as rings (shown layer grey, other layers white), over a block map
+  // when drawBlocksUnderneath; the printer also rings the judgmental samples of the shown
+  // layer, which the screen shows through the plot window's own markers.
+  bool DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level, bool drawBlocksUnderneath);
+
   // --- data maps
   // Samples (by value or location) over the frame, GIS layers and polygons, with legend.
   bool DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level);
@@ -62,6 +67,7 @@ private:
 
   void DrawFrameAndTitles(clsMapStructure &map, bool onPicture);
   void DrawLegendOrHide(clsMapStructure &map);
+  void DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer);
   void DrawLegendOutline(forms::Canvas &box, clsMapStructure &map);
   void DrawShape(forms::Canvas &canvas, const clsPolygonStructure &shape, long color);
   void DrawTheSamplesByValue(clsMapStructure &map);

@@ -90,6 +90,23 @@ TEST_F(PrintedMapTest, SmallVerticalSpanStillPrintsTheBlocks) {
   EXPECT_GT(CountColour(page, LegendColor(90)), 1000);
 }
 
+// On paper nothing else marks the judgmental samples of the shown layer, so they get the
+// rings of the shown layer.
+TEST_F(PrintedMapTest, PrintedNewSampleMapRingsTheJudgmentalSamples) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.setNumberOfNewSamples(1);
+  map.setNewDataStructure(1, 1, 50);
+  map.setNewDataStructure(1, 2, 50);
+  map.setNewDataStructure(1, 4, 2);
+  map.RadiusMultiplier = 8;
+  map.PictureContent = 13;
+  EXPECT_TRUE(mapper.DrawNewSampleMap(map, nullptr, false));
+  printer.EndDoc();
+  EXPECT_GT(CountColour(pdfpage::Render(file, 50), Rgb(200, 200, 200)), 20);
+}
+
 // A block drawing that fails gives the printer back its drawing state: what is drawn after
 // it is not clipped.
 TEST_F(PrintedMapTest, FailedBlockDrawingRestoresThePrinter) {

@@ -286,6 +286,25 @@ TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComes
   EXPECT_FALSE(ColourNear(canvas, 50, 90, kBrown)) << "nothing without GIS layers";
 }
 
+TEST_F(SpatialMapperTest, NewSamplesOfTheShownLayerAreGreyRingsAndOfOtherLayersWhite) {
+  map.setNumberOfNewSamples(3);
+  const double rows[3][4] = {{30, 50, 1, -1}, {60, 50, 2, 0}, {80, 50, 3, 2}};
+  for (long n = 1; n <= 3; ++n)
+    for (long c = 1; c <= 4; ++c)
+      map.setNewDataStructure(n, c, rows[n - 1][c - 1]);
+  map.PictureContent = 13;
+  EXPECT_TRUE(mapper.DrawNewSampleMap(map, nullptr, false));
+  // r = 2: a disc of 2.5 around a disc of 1.
+  EXPECT_EQ(canvas.Point(30, 50), kWhite) << "inner disc";
+  EXPECT_EQ(canvas.Point(31.7, 50), Rgb(200, 200, 200)) << "outer disc of the shown layer";
+  EXPECT_TRUE(ColourNear(canvas, 32.5, 50, kBlack)) << "outer outline";
+  EXPECT_TRUE(ColourNear(canvas, 31, 50, kBlack)) << "inner outline";
+  EXPECT_EQ(canvas.Point(61.7, 50), kWhite) << "other layer: white";
+  EXPECT_TRUE(ColourNear(canvas, 62.4, 50, kBlack)) << "other layer: outline inside the circle";
+  EXPECT_FALSE(ColourNear(canvas, 82.4, 50, kBlack)) << "judgmental row: shown by the plot window";
+  EXPECT_EQ(Status(), QStringLiteral("Ready"));
+}
+
 struct ClipCase {
   const char *what;
   double pageBottom, pageTop, clipBottom, clipTop;

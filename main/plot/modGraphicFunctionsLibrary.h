@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+struct TitleFieldSources;
 class clsGraphStructure;
 class clsMapStructure;
 namespace forms {
@@ -94,6 +95,13 @@ using ClassArray = std::vector<std::vector<std::vector<long>>>;
 // the old one, changes nothing.
 void FloodFillBlocks(long column, long row, long nx, long ny, long newClass, long oldClass,
                      ClassArray &classes, long layer);
+
+// A title template with its fields (names between two bars, letter case ignored) replaced
+// by their values; "Layer Value" (so written) stays as " |Layer Value|" when the sources
+// ask to keep it. A bar without its closing bar gives "Error in Title Function".
+std::string ExpandTitleTemplate(const std::string &titleTemplate, const TitleFieldSources &sources);
+// The value of one field; nothing for a name that is no field or a source that is absent.
+std::string ReturnTitleFieldValue(const std::string &fieldName, const TitleFieldSources &sources);
 
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run

@@ -103,6 +103,16 @@ std::string ExpandTitleTemplate(const std::string &titleTemplate, const TitleFie
 // The value of one field; nothing for a name that is no field or a source that is absent.
 std::string ReturnTitleFieldValue(const std::string &fieldName, const TitleFieldSources &sources);
 
+// Whether a vertical coordinate lies in a layer: from its minimum up to but not including
+// its maximum; a flat layer holds its one level only.
+bool ValueIsInsideLayerRange(double value, double minimum, double maximum);
+// The given points (arrays count from 1) that lie in the description's layer, with their
+// values, include flags and markers, and their clusters; no labels.
+void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<double> &x,
+                          const std::vector<double> &y, const std::vector<double> &z,
+                          const std::vector<double> &values, const std::vector<long> &include,
+                          const std::vector<long> &markers);
+
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run
 // (labelIndex 0), puts that set's font on the canvas; a printer target gets an empty line

@@ -7,6 +7,7 @@
 
 struct TitleFieldSources;
 class clsGraphStructure;
+class clsPictureProperties;
 class clsMapStructure;
 namespace forms {
 class Canvas;
@@ -112,6 +113,18 @@ void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<do
                           const std::vector<double> &y, const std::vector<double> &z,
                           const std::vector<double> &values, const std::vector<long> &include,
                           const std::vector<long> &markers);
+
+// The picture window for an x and y range on a box: the ranges with 2.5 % margins, centred
+// in a window of the box's physical shape; the height is negative (y grows upwards). A box
+// or a range of no height or width raises the division's error.
+void CalculatePictureScaleForExtents(const forms::Canvas &box, double xMinimum, double xMaximum,
+                                     double yMinimum, double yMaximum, double &top, double &height,
+                                     double &width, double &left);
+// Puts the picture window on the description (1.4 times as large on the printer, so the
+// map fills the middle of the page) and, on screen, into the zoom window of the picture
+// properties; Left, Right, Top and Bottom keep the window passed in.
+void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, double left, double width,
+                        double top, double height);
 
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run

@@ -7,6 +7,9 @@
 
 struct TitleFieldSources;
 class clsGraphStructure;
+class clsGeospatialParameters;
+class clsGridDefinition;
+class colLayer;
 class clsPictureProperties;
 class clsMapStructure;
 namespace forms {
@@ -125,6 +128,20 @@ void CalculatePictureScaleForExtents(const forms::Canvas &box, double xMinimum, 
 // properties; Left, Right, Top and Bottom keep the window passed in.
 void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, double left, double width,
                         double top, double height);
+
+// The blocks of one layer (1-based) of a grid on the description, from flat arrays whose
+// entries run column by column, row by row, layer by layer, with the caption
+// "Blocks: nx x ny x L=n".
+void SetBlockGridOfMapStructure(clsMapStructure &map, const clsGridDefinition &grid, const colLayer &layers,
+                                long layer, const std::vector<bool> &include,
+                                const std::vector<double> &values);
+// The value classes of one layer of a prior's grid, every block included, with the
+// caption "Rows: ny Columns:  nx Layers: L".
+void SetClassGridOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation, long layer,
+                                const ClassArray &classes);
+// The include flags of one layer of the estimation grid; block values are left alone.
+void SetBlockInclusionOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation,
+                                     long layer, const std::vector<bool> &include);
 
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run

@@ -7,6 +7,7 @@
 
 struct TitleFieldSources;
 class clsGraphStructure;
+class clsVariographyCutoff;
 class clsGeospatialParameters;
 class clsGridDefinition;
 class colLayer;
@@ -142,6 +143,14 @@ void SetClassGridOfMapStructure(clsMapStructure &map, const clsGeospatialParamet
 // The include flags of one layer of the estimation grid; block values are left alone.
 void SetBlockInclusionOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation,
                                      long layer, const std::vector<bool> &include);
+
+// The model variogram of a cutoff at `points` distances from 0 to the maximum distance:
+// curve 1 with the major ranges, curve 2 with the minor ones; each used structure
+// (spherical, exponential, Gaussian) adds its share, then the nugget. Arrays count from 1
+// (values[curve][point]). A zero range of an exponential or Gaussian structure raises.
+void CalculateCorrelationModelCurves(const clsVariographyCutoff &cutoff, double maximumDistance, long points,
+                                     std::vector<std::vector<double>> &modelValues,
+                                     std::vector<double> &modelDistances, long curves);
 
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run

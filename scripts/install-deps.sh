@@ -11,7 +11,7 @@ PACKAGES=(
   mdbtools mdbtools-dev
   libeigen3-dev libboost-dev libboost-math-dev libcgal-dev libgmp-dev libmpfr-dev
   libgdal-dev libshp-dev libxlsxwriter-dev libturbojpeg0-dev zlib1g-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libpoppler-private-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
 )
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.

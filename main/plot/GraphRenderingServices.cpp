@@ -1,24 +1,23 @@
 #include "main/plot/GraphRenderingServices.h"
 
-#include "main/plot/GraphRenderingServicesStandIn.h"
+#include "main/plot/GraphRenderingServicesLibrary.h"
 
 namespace plot {
 
 namespace {
 
-GraphRenderingServicesStandIn gStandIn;
-GraphRenderingServices *gServices = &gStandIn;
+GraphRenderingServices *gInstalled = nullptr;
 
 } // namespace
 
 GraphRenderingServices &CurrentGraphRenderingServices() {
-  return *gServices;
+  return gInstalled ? *gInstalled : GraphRenderingLibrary();
 }
 
 GraphRenderingServices *SetGraphRenderingServices(GraphRenderingServices *services) {
-  GraphRenderingServices *previous = gServices;
-  gServices = services ? services : &gStandIn;
-  return previous == &gStandIn ? nullptr : previous;
+  GraphRenderingServices *previous = gInstalled;
+  gInstalled = services;
+  return previous;
 }
 
 } // namespace plot

@@ -1,6 +1,6 @@
 #include "main/plot/PictureContentTests.h"
 
-#include "main/plot/PictureContentTestsStandIn.h"
+#include "main/plot/PictureContentTestsLibrary.h"
 
 namespace plot {
 
@@ -9,8 +9,8 @@ PictureContentTests *gInstalled = nullptr;
 }
 
 PictureContentTests &CurrentPictureContentTests() {
-  static PictureContentTestsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static PictureContentTestsLibrary library;
+  return gInstalled ? *gInstalled : library;
 }
 
 PictureContentTests *SetPictureContentTests(PictureContentTests *tests) {

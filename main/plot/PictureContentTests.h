@@ -21,10 +21,15 @@ public:
   // Whether the content plots the samples themselves (for new sample designs, by kind).
   virtual bool PictureContentIsDataPlot(long pictureContent, long sampleDesignKind) const = 0;
   // Whether the content colours the sample points by value.
-  virtual bool PictureContentColorsDataByValue(long pictureContent, long sampleDesignId, long mediaId,
-                                               bool projectFlag, bool softDataSupport) const = 0;
+  // projectHasHardData: the project holds measured samples; priorSupport: the current
+  // analyte has prior support.
+  virtual bool PictureContentColorsDataByValue(long pictureContent, long sampleDesignKind, long mediaId,
+                                               bool projectHasHardData, bool priorSupport) const = 0;
   // Whether the content is drawn without the colour legend box (the graphs).
   virtual bool PictureContentHasNoColorLegend(long pictureContent) const = 0;
+  // Whether a click on the picture reports the value under the pointer.
+  virtual bool PictureContentAllowsPointQuery(long pictureContent, bool hasHardData,
+                                              long sampleDesignKind) const = 0;
 };
 
 // The answers in use; never null.

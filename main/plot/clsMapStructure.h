@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,10 @@ public:
   double LayerMaximum = 0, LayerMinimum = 0;
   bool ShowingGIS = false;
   bool IsZoomed = false;
-  double VerticalPlotMaximum = 0, VerticalPlotMinimum = 0, HorizontalPlotMaximum = 0, HorizontalPlotMinimum = 0;
-  double VerticalMaximum = 0, VerticalMinimum = 0, NorthingMaximum = 0, NorthingMinimum = 0, EastingMaximum = 0,
-         EastingMinimum = 0;
+  double VerticalPlotMaximum = 0, VerticalPlotMinimum = 0, HorizontalPlotMaximum = 0,
+         HorizontalPlotMinimum = 0;
+  double VerticalMaximum = 0, VerticalMinimum = 0, NorthingMaximum = 0, NorthingMinimum = 0,
+         EastingMaximum = 0, EastingMinimum = 0;
   bool ShowLabels = false;
   double PictureContent = 0;
   double Bottom = 0, Top = 0, Right = 0, Left = 0;
@@ -108,6 +110,10 @@ public:
   long NumberOfVerticalBlocks() const { return mVerticalBlocks; }
   void setNumberOfVerticalBlocks(long n);
   double BlockValue(long block) const;
+  // The values of blocks 1..n in one run, for drawing a whole layer at once.
+  std::span<const double> BlockValues() const {
+    return mBlockValue.empty() ? std::span<const double>() : std::span<const double>(mBlockValue).subspan(1);
+  }
   void setBlockValue(long block, double value);
   bool IncludeTheBlock(long block) const;
   void setIncludeTheBlock(long block, bool value);

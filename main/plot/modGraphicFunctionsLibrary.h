@@ -1,12 +1,172 @@
 #pragma once
-// Which picture contents are graphs of a distribution rather than maps, and the fractions
-// of a coordinate system at which the renderers place a value.
+// What each picture content (1 to 61) stands for, and the fractions of a coordinate system
+// at which the renderers place a value. The content questions keep no state; content 13
+// (the new sample design map) is decided by the design kind, medium 8 is prior data.
+#include <string>
+#include <vector>
+
+struct TitleFieldSources;
+class clsGraphStructure;
+class clsVariographyCutoff;
+class clsGeospatialParameters;
+class clsGridDefinition;
+class colLayer;
+class clsPictureProperties;
+class clsMapStructure;
+namespace forms {
+class Canvas;
+}
+
 namespace modGraphicFunctionsLibrary {
 // Histograms are the contents 2, 4 and 6; cumulative distributions 43 and 44.
 bool PictureContentIsAHistogram(long pictureContent);
 bool PictureContentIsACDF(long pictureContent);
+// Graphs without the colour legend box.
+bool PictureContentHasNoColorLegend(long pictureContent);
+// Maps of the samples themselves.
+bool PictureContentIsDataPlot(long pictureContent, long designKind);
+// Maps drawn on the estimation grid (every content but the five graphs of the sample
+// values for prior data).
+bool PictureContentIsBasedOnAGridDefinition(long pictureContent, long designKind, long mediumId);
+// Maps whose blocks carry estimated values.
+bool PictureContentContainsEstimatedValues(long pictureContent, long mediumId, long designKind);
+// Maps computed with the interpolation method (the medium is not read).
+bool PictureContentUsesTheInterpolant(long pictureContent, long mediumId, long designKind);
+// Pictures on which a click reports the value under the pointer.
+bool PictureContentAllowsPointQuery(long pictureContent, bool hasHardData, long designKind);
+// Maps whose sample points are coloured by value.
+bool PictureContentColorsDataByValue(long pictureContent, long designKind, long mediumId, bool hasHardData,
+                                     bool priorSupport);
 // (value - start) / length; a length of 0 raises 11 (division by zero).
 double FractionOfRange(double start, double length, double value);
 // One minus that: the fraction counted from the other end (y grows upward to unit scale).
 double ReversedFractionOfRange(double start, double length, double value);
+
+// Histogram bins over the included values (arrays count from 1, -1e20 is missing):
+// binValues(k) = minimum + (k - 1) * (maximum - minimum) / (bins - 1) is the upper edge of
+// bar k, which counts the values from binValues(k - 1) up to but not including
+// binValues(k); the last bar is closed at the maximum, so the bars add up to the number
+// of included values that are not missing (bar 1 is 0). Nothing included leaves both
+// arrays as they are.
+void CalculateHistogramBins(const std::vector<double> &values, const std::vector<bool> &include,
+                            std::vector<double> &binValues, std::vector<long> &binFrequencies, long bins);
+// The bins as one line of one value per bin (drawn as bars).
+void LoadHistogramGraphBars(const std::vector<double> &values, const std::vector<bool> &include,
+                            std::vector<double> &binValues, std::vector<long> &binFrequencies, long bins,
+                            clsGraphStructure &graph);
+// frequencies(k): the share of the included, not missing values not above curveValues(k).
+// Without such values the analyst is told and every share is 0.
+void CumulativeShares(const std::vector<double> &values, const std::vector<bool> &include,
+                      const std::vector<double> &curveValues, std::vector<double> &frequencies);
+// The 500-point cumulative frequency line from the minimum to the maximum of the included
+// values; without included values the line has no points.
+void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool> &include,
+                       std::vector<double> &curveValues, std::vector<double> &curveFrequencies,
+                       clsGraphStructure &graph);
+
+// The cluster index of each point (arrays count from 1): points whose x and y both lie
+// within radius of each other overlap on the map. A point that overlaps a later one
+// carries its own number; otherwise the largest number of an earlier point it overlaps;
+// otherwise 0. Points are found through a grid of radius-sized cells, not by comparing
+// every pair.
+std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector<double> &y, double radius);
+
+// The plot limits of a graph: the extremes of every point of every line (no value is
+// skipped); a range of width 0 is widened by 0.01 on each side; histograms start at 0.
+void SetGraphPlotLimits(clsGraphStructure &graph, long pictureContent);
+// The graph's user scale with room for titles, tick labels and its line legend.
+void SetGraphScale(clsGraphStructure &graph);
+// The user scale of a picture: the plot range centred with room around it for the titles,
+// tick marks, tick labels and (graphs with a line legend) the legend names, measured in the
+// fonts of the description on its target; with keepAspect the window takes the target's
+// shape. The room of either axis is held to 0.9 of it. Leaves the x-axis font on the target.
+template <class Description>
+void CalculatePlotScaleForTitles(Description &description, bool keepAspect, double &scaleWidth,
+                                 double &scaleHeight, double &scaleLeft, double &scaleTop);
+// The smallest width and height with the box's shape that hold both ranges (1 x 1 when
+// both are 0).
+void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double boxHeight, double &fittedWidth,
+                         double &fittedHeight);
+// Places the continuous bar in the legend area: with a fixed range, a tenth of the area
+// at either end is left for the too-high and too-low boxes where the picture's values
+// leave the range.
+void SetContinuousLegendPlacement(clsMapStructure &map);
+
+// The value classes of a prior's blocks, indexed [column][row][layer] from 0 (index 0
+// carries no block); 0 is an unpainted block.
+using ClassArray = std::vector<std::vector<std::vector<long>>>;
+// The paint bucket: every block of the layer joined to the start by edges through blocks
+// of the old class takes the new class. A start outside the grid, or a new class equal to
+// the old one, changes nothing.
+void FloodFillBlocks(long column, long row, long nx, long ny, long newClass, long oldClass,
+                     ClassArray &classes, long layer);
+
+// A title template with its fields (names between two bars, letter case ignored) replaced
+// by their values; "Layer Value" (so written) stays as " |Layer Value|" when the sources
+// ask to keep it. A bar without its closing bar gives "Error in Title Function".
+std::string ExpandTitleTemplate(const std::string &titleTemplate, const TitleFieldSources &sources);
+// The value of one field; nothing for a name that is no field or a source that is absent.
+std::string ReturnTitleFieldValue(const std::string &fieldName, const TitleFieldSources &sources);
+
+// Whether a vertical coordinate lies in a layer: from its minimum up to but not including
+// its maximum; a flat layer holds its one level only.
+bool ValueIsInsideLayerRange(double value, double minimum, double maximum);
+// The given points (arrays count from 1) that lie in the description's layer, with their
+// values, include flags and markers, and their clusters; no labels.
+void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<double> &x,
+                          const std::vector<double> &y, const std::vector<double> &z,
+                          const std::vector<double> &values, const std::vector<long> &include,
+                          const std::vector<long> &markers);
+
+// The picture window for an x and y range on a box: the ranges with 2.5 % margins, centred
+// in a window of the box's physical shape; the height is negative (y grows upwards). A box
+// or a range of no height or width raises the division's error.
+void CalculatePictureScaleForExtents(const forms::Canvas &box, double xMinimum, double xMaximum,
+                                     double yMinimum, double yMaximum, double &top, double &height,
+                                     double &width, double &left);
+// Puts the picture window on the description (1.4 times as large on the printer, so the
+// map fills the middle of the page) and, on screen, into the zoom window of the picture
+// properties; Left, Right, Top and Bottom keep the window passed in.
+void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, double left, double width,
+                        double top, double height);
+
+// The blocks of one layer (1-based) of a grid on the description, from flat arrays whose
+// entries run column by column, row by row, layer by layer, with the caption
+// "Blocks: nx x ny x L=n".
+void SetBlockGridOfMapStructure(clsMapStructure &map, const clsGridDefinition &grid, const colLayer &layers,
+                                long layer, const std::vector<bool> &include,
+                                const std::vector<double> &values);
+// The value classes of one layer of a prior's grid, every block included, with the
+// caption "Rows: ny Columns:  nx Layers: L".
+void SetClassGridOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation, long layer,
+                                const ClassArray &classes);
+// The include flags of one layer of the estimation grid; block values are left alone.
+void SetBlockInclusionOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation,
+                                     long layer, const std::vector<bool> &include);
+
+// The model variogram of a cutoff at `points` distances from 0 to the maximum distance:
+// curve 1 with the major ranges, curve 2 with the minor ones; each used structure
+// (spherical, exponential, Gaussian) adds its share, then the nugget. Arrays count from 1
+// (values[curve][point]). A zero range of an exponential or Gaussian structure raises.
+void CalculateCorrelationModelCurves(const clsVariographyCutoff &cutoff, double maximumDistance, long points,
+                                     std::vector<std::vector<double>> &modelValues,
+                                     std::vector<double> &modelDistances, long curves);
+
+// Formats a tick or legend label with the description's number format (legend if
+// isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run
+// (labelIndex 0), puts that set's font on the canvas; a printer target gets an empty line
+// first. Errors are swallowed: what was done stays. Description: clsMapStructure or
+// clsGraphStructure.
+template <class Description>
+void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, const Description &description,
+                                forms::Canvas &canvas, std::string &label);
+// The tick marks and labels of both axes, the axis titles, the main title and, on screen,
+// the caption of the window showing the picture. The caller has drawn the axis lines and
+// set the canvas scale. A failure before the main title is told in a message box and ends
+// the drawing; the main title and caption skip failing steps.
+template <class Description> void DrawTitlesAndAxes(Description &description);
+// The window caption of a picture: a map's main title carries its layer range.
+std::string WindowCaption(const clsGraphStructure &graph);
+std::string WindowCaption(const clsMapStructure &map);
+
 } // namespace modGraphicFunctionsLibrary

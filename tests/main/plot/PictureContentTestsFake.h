@@ -87,6 +87,7 @@ public:
       return false;
     }
   }
+  bool PictureContentAllowsPointQuery(long, bool, long) const override { return false; }
   bool PictureContentHasNoColorLegend(long content) const override {
     return (content >= 2 && content <= 5) || content == 12 || content == 38 || content == 40 ||
            (content >= 43 && content <= 61);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsGraphStructure.h"
+#include "main/core/clsTitles.h"
 #include "platform/forms/ImageCanvas.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -29,6 +30,7 @@ protected:
   GraphDrawerTest() {
     reference.resize(forms::Twips::ToPixels(120), forms::Twips::ToPixels(120));
     graph.ReferenceObject = &reference;
+    graph.TitleInformation = std::make_shared<clsTitles>();
     graph.ScaleLeft = -2;
     graph.Scaletop = 12;
     graph.ScaleWidth = 16;

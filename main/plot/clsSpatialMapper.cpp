@@ -1,0 +1,385 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <QImage>
+#include <cmath>
+#include <memory>
+#include <span>
+
+#include "main/core/clsLegend.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/GraphRenderingServices.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/plot/modMapTargets.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+constexpr double kMissing = -1e20;
+constexpr long kWhite = 0xFFFFFF;
+constexpr long kBlack = 0;
+constexpr long kLightGrey = 225 + 225 * 256 + 225 * 65536;
+constexpr long kFlagGrey = 192 + 192 * 256 + 192 * 65536;
+constexpr long kRingGrey = 200 + 200 * 256 + 200 * 65536;
+constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
+
+forms::Canvas &Target(const clsMapStructure &map) {
+  if (!map.PictureBox)
+    vbrt::Raise(91);
+  return *map.PictureBox;
+}
+
+bool IsPrinter(const forms::Canvas *canvas) {
+  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+}
+
+long Content(const clsMapStructure &map) {
+  return static_cast<long>(map.PictureContent);
+}
+
+void ClearUnlessPrinter(forms::Canvas &canvas) {
+  if (!IsPrinter(&canvas))
+    canvas.Cls();
+}
+
+bool UsesFlagScheme(const clsMapStructure &map) {
+  const long content = Content(map);
+  const long choice = map.NewSamplingChoice;
+  return content == 10 || content == 39 ||
+         (content == 13 && (choice == 3 || choice == 15 || choice == 20 || choice == 28));
+}
+
+// The colours of the blocks by the flag or legend scheme, the legend's asked for the whole
+// layer at once.
+class BlockColours {
+public:
+  explicit BlockColours(clsMapStructure &map)
+      : mMap(map), mFlags(UsesFlagScheme(map)), mValues(map.BlockValues()) {
+    if (mFlags)
+      return;
+    if (!map.Legend)
+      vbrt::Raise(91);
+    mLegend.reset(new long[mValues.size()]);
+    map.Legend->InterpretColorLegend(mValues, map.DataPlotMinimum(), map.DataPlotMaximum(),
+                                     std::span<long>(mLegend.get(), mValues.size()));
+  }
+  // The colour of block k, or kNoColor for an excluded block or one without value.
+  long operator()(long k) const {
+    const double v = mValues[static_cast<size_t>(k - 1)];
+    if (!mMap.IncludeTheBlock(k) || v == kMissing)
+      return clsLegend::kNoColor;
+    if (mFlags)
+      return std::nearbyint(v) != 0 ? kFlagGrey : kWhite;
+    const long colour = mLegend[static_cast<size_t>(k - 1)];
+    return colour == clsLegend::kNoColor ? kBlack : colour; // a legend answer without colour
+  }
+
+private:
+  const clsMapStructure &mMap;
+  bool mFlags;
+  std::span<const double> mValues;
+  std::unique_ptr<long[]> mLegend;
+};
+
+// Blocks smaller than a pixel: one image of the layer, a pixel per block, drawn over the
+// grid's extent (the missing-value cross would not show at that size).
+void PaintBlocksAsImage(const clsMapStructure &map, forms::Canvas &canvas, const BlockColours &colours) {
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  QImage image(static_cast<int>(nx), static_cast<int>(ny), QImage::Format_RGB32);
+  for (long j = 1; j <= ny; ++j) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(ny - j)));
+    for (long i = 1; i <= nx; ++i) {
+      const long c = colours(nx * (j - 1) + i);
+      const long colour = c == clsLegend::kNoColor ? kWhite : c;
+      line[i - 1] = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                         static_cast<int>((colour >> 16) & 0xFF));
+    }
+  }
+  const double w = map.HorizontalBlockSize * static_cast<double>(nx);
+  const double h = map.VerticalBlockSize * static_cast<double>(ny);
+  canvas.PaintPicture(image, map.HorizontalBlockStart, map.VerticalBlockStart + h, w, -h);
+}
+
+// Every block as a box filled and outlined in its colour, row by row from the south; a
+// block without value is white with two light grey diagonals.
+void PaintBlocks(clsMapStructure &map, forms::Canvas &canvas) {
+  const BlockColours colours(map);
+  const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+  if (std::abs(w / canvas.UnitsPerPixelX()) < 1 || std::abs(h / canvas.UnitsPerPixelY()) < 1) {
+    PaintBlocksAsImage(map, canvas, colours);
+    return;
+  }
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  for (long j = 1; j <= ny; ++j)
+    for (long i = 1; i <= nx; ++i) {
+      const long k = nx * (j - 1) + i;
+      const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
+      const double y = map.VerticalBlockStart + static_cast<double>(j - 1) * h;
+      const long colour = colours(k);
+      canvas.Line(x, y, x + w, y + h, colour == clsLegend::kNoColor ? kWhite : colour,
+                  forms::Canvas::BoxStyle::BoxFilled);
+      if (colour == clsLegend::kNoColor && map.IncludeTheBlock(k)) {
+        canvas.Line(x, y, x + w, y + h, kLightGrey);
+        canvas.Line(x, y + h, x + w, y, kLightGrey);
+      }
+    }
+}
+
+std::string CleanupSummary(const clsMapStructure &map) {
+  return map.StatusBarMessage + "/" + map.BlockResolutionCaption + " Clean " +
+         vbrt::GeneralNumber(map.NumberOfBlocksToClean) +
+         " blocks. Volume = " + vbrt::GeneralNumber(map.VolumeToClean) +
+         " cubic (square for 2d) units. Mass = " + vbrt::GeneralNumber(map.MassToClean);
+}
+
+bool ShowsAContaminant() {
+  return modGlobalVariables::glChemicalId <= modGlobalVariables::glNumberOfContaminants;
+}
+
+// Runs a whole-map drawing: a failure is told with the error's number or description and
+// ends the drawing; gives whether it completed.
+template <class Steps> bool Trapped(bool withNumber, Steps &&steps) {
+  try {
+    steps();
+    return true;
+  } catch (const vbrt::RtError &error) {
+    const std::string what = withNumber ? std::to_string(error.Number()) : error.Description();
+    forms::MsgBox(QString::fromStdString(kMapError + what), forms::vbOKOnly);
+    return false;
+  }
+}
+
+} // namespace
+
+class clsSpatialMapper::PrinterClip {
+public:
+  explicit PrinterClip(forms::Canvas &canvas) : mCanvas(canvas) {
+    if (!IsPrinter(&canvas))
+      return;
+    const double left = canvas.ScaleLeft(), top = canvas.ScaleTop();
+    const double right = left + canvas.ScaleWidth(), bottom = top + canvas.ScaleHeight();
+    const QRect pixels =
+        PrinterClipRectangle(canvas.DeviceSize(), left, bottom, right, top, left, bottom, right, top);
+    canvas.SaveState();
+    mSaved = true;
+    const QPointF a = canvas.FromDevice(QPointF(pixels.left(), pixels.top()));
+    const QPointF b =
+        canvas.FromDevice(QPointF(pixels.left() + pixels.width(), pixels.top() + pixels.height()));
+    canvas.SetClip(a.x(), a.y(), b.x(), b.y());
+  }
+  ~PrinterClip() {
+    if (mSaved)
+      mCanvas.RestoreState();
+  }
+  PrinterClip(const PrinterClip &) = delete;
+  PrinterClip &operator=(const PrinterClip &) = delete;
+
+private:
+  forms::Canvas &mCanvas;
+  bool mSaved = false;
+};
+
+QRect clsSpatialMapper::PrinterClipRectangle(QSize device, double pageLeft, double pageBottom,
+                                             double pageRight, double pageTop, double clipLeft,
+                                             double clipBottom, double clipRight, double clipTop) {
+  const double sx = (1 / (pageRight - pageLeft)) * device.width();
+  const double sy = (1 / (pageTop - pageBottom)) * device.height();
+  const int left = static_cast<int>(std::nearbyint((clipLeft - pageLeft) * sx));
+  const int right = static_cast<int>(std::nearbyint((clipRight - pageLeft) * sx));
+  const int top = static_cast<int>(std::nearbyint((pageTop - clipTop) * sy));
+  const int bottom = static_cast<int>(std::nearbyint((pageTop - clipBottom) * sy));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void clsSpatialMapper::DrawFrameAndTitles(clsMapStructure &map, bool onPicture) {
+  if (!onPicture) {
+    SetTheMapCaption(map);
+    return;
+  }
+  forms::Canvas &canvas = Target(map);
+  canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
+              map.VerticalPlotMinimum, kBlack);
+  canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
+              map.VerticalPlotMaximum, kBlack);
+  modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+  DrawTheSiteBoundaries(map);
+}
+
+void clsSpatialMapper::DrawLegendOrHide(clsMapStructure &map) {
+  if (map.NumberOfData() != 0 || Content(map) != 39) {
+    DrawLegend(map);
+    return;
+  }
+  if (!IsPrinter(map.PictureBox))
+    modMapTargets::SetLegendBoxVisible(map, false);
+}
+
+bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPolygonLevel *level) {
+  try {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    {
+      PrinterClip clip(canvas);
+      ClearUnlessPrinter(canvas);
+      SetTheMapScale(map);
+      canvas.DrawStyle = forms::vbSolid;
+      canvas.FillStyle = forms::vbFSSolid;
+      PaintBlocks(map, canvas);
+      DrawFrameAndTitles(map, !map.ShowingGIS);
+      DrawTheGISLayers(map);
+      DrawThePolygons(map, level);
+      DrawLegendOrHide(map);
+    }
+    modMapTargets::SetMapStatus(map, Content(map) == 10 ? CleanupSummary(map) : map.StatusBarMessage);
+    return true;
+  } catch (const vbrt::RtError &) {
+    // A block map stops silently; what was drawn stays.
+    return false;
+  }
+}
+
+bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  const bool blocks = DrawBlockMapWithoutData(map, level);
+  const long content = Content(map);
+  if (content == 14 || content == 31)
+    return blocks;
+  DrawTheSamplePoints(map);
+  return blocks;
+}
+
+bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  return Trapped(true, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    ClearUnlessPrinter(canvas);
+    SetTheMapScale(map);
+    DrawFrameAndTitles(map, !map.ShowingGIS);
+    canvas.FillColor = kWhite;
+    const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+    const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+    for (bool includedPass : {false, true})
+      for (long j = 1; j <= ny; ++j)
+        for (long i = 1; i <= nx; ++i) {
+          if (includedPass && !map.IncludeTheBlock(nx * (j - 1) + i))
+            continue;
+          const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
+          const double y = map.VerticalBlockStart + static_cast<double>(j - 1) * h;
+          canvas.Line(x, y + h, x + w, y, includedPass ? kBlack : kLightGrey, forms::Canvas::BoxStyle::Box);
+        }
+    DrawTheGISLayers(map);
+    DrawTheSamplePoints(map);
+    DrawThePolygons(map, level);
+    if (ShowsAContaminant())
+      DrawLegend(map);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption);
+  });
+}
+
+void clsSpatialMapper::DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer) {
+  const bool printer = IsPrinter(&canvas);
+  for (long n = 1; n <= map.NumberOfNewSamples(); ++n) {
+    const double flag = map.NewDataStructure(n, 4);
+    const bool ringed = shownLayer ? flag == -1 || (printer && flag == 2) : flag == 0;
+    if (!ringed)
+      continue;
+    const double x = map.NewDataStructure(n, 1), y = map.NewDataStructure(n, 2), r = map.PlotRadius();
+    if (shownLayer) {
+      canvas.FillStyle = forms::vbFSSolid;
+      canvas.DrawStyle = forms::vbSolid;
+      canvas.FillColor = kRingGrey;
+    } else {
+      canvas.DrawStyle = forms::vbInsideSolid;
+      canvas.FillColor = kWhite;
+    }
+    canvas.Circle(x, y, 1.25 * r, kBlack);
+    canvas.FillColor = kWhite;
+    canvas.Circle(x, y, 0.5 * r, kBlack);
+    if (map.PrintLayerWithNewSampleLocation) {
+      canvas.CurrentX = x;
+      canvas.CurrentY = y;
+      canvas.Print(QString::fromStdString(vbrt::Str(map.NewDataStructure(n, 3))));
+    }
+  }
+}
+
+bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level,
+                                        bool drawBlocksUnderneath) {
+  return Trapped(true, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    if (!IsPrinter(&canvas)) {
+      plot::CurrentGraphRenderingServices().HideMapLines();
+      canvas.Cls();
+    }
+    SetTheMapScale(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    canvas.DrawStyle = forms::vbSolid;
+    const auto &properties = modGlobalVariables::gclsPictureProperties;
+    const bool crossSection = properties && (properties->ShowingXZ() || properties->ShowingYZ());
+    DrawFrameAndTitles(map, !map.ShowingGIS || crossSection);
+    DrawTheGISLayers(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    if (drawBlocksUnderneath)
+      DrawBlockMapWithoutData(map, level);
+    DrawNewSampleRings(map, canvas, false);
+    DrawNewSampleRings(map, canvas, true);
+    canvas.DrawStyle = forms::vbSolid;
+    DrawTheSamplePoints(map);
+    DrawThePolygons(map, level);
+    if (map.NewSamplingChoice == 28)
+      modMapTargets::SetLegendBoxVisible(map, false);
+    else
+      DrawLegend(map);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+}
+
+bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  return Trapped(false, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    ClearUnlessPrinter(canvas);
+    SetTheMapScale(map);
+    if (map.ShowingGIS) {
+      SetTheMapCaption(map);
+    } else {
+      modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+      canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
+                  map.VerticalPlotMinimum, kBlack);
+      canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
+                  map.VerticalPlotMaximum, kBlack);
+      DrawTheSiteBoundaries(map);
+    }
+    DrawThePolygons(map, level);
+    canvas.DrawStyle = forms::vbSolid;
+    DrawTheGISLayers(map);
+    DrawTheSamplePoints(map);
+    if (ShowsAContaminant())
+      DrawLegend(map);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+}
+
+bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  return Trapped(false, [&] {
+    const bool hasStatus = modMapTargets::MapHasStatusBar(map);
+    if (hasStatus)
+      modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    ClearUnlessPrinter(canvas);
+    SetTheMapScale(map);
+    DrawFrameAndTitles(map, !map.ShowingGIS);
+    DrawThePolygons(map, level);
+    canvas.DrawStyle = forms::vbSolid;
+    DrawTheGISLayers(map);
+    if (hasStatus)
+      modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The 2D map renderer: draws a filled-in map description on its target (the plot window's
+// canvas, an image or the printer): the blocks of the shown layer, the frame with titles
+// and axes, the site boundaries, GIS overlays and polygons, the sample symbols with their
+// labels and cluster rings, and the colour legend box. It keeps nothing between calls; a
+// set-up creates one for a drawing and drops it.
+//
+// The whole-map operations tell the analyst of a failure and keep what was drawn; they
+// give true only for a complete picture, so a partial one is never offered to a report.
+#include <QRect>
+#include <QSize>
+#include <string>
+
+class clsMapStructure;
+class clsPolygonLevel;
+class clsPolygonStructure;
+namespace forms {
+class Canvas;
+}
+
+class clsSpatialMapper {
+public:
+  // --- block maps
+  // A block map with the sample points over it (none for contents 14 and 31).
+  bool DrawBlockMap(clsMapStructure &map, const clsPolygonLevel *level);
+  // A block map: blocks, frame and titles, GIS layers, polygons, legend and status text.
+  bool DrawBlockMapWithoutData(clsMapStructure &map, const clsPolygonLevel *level);
+  // The cells of the estimation grid, the included ones outlined in black.
+  bool DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level);
+
+  // New sample locations as rings (shown layer grey, other layers white), over a block map
+  // when drawBlocksUnderneath; the printer also rings the judgmental samples of the shown
+  // layer, which the screen shows through the plot window's own markers.
+  bool DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level, bool drawBlocksUnderneath);
+
+  // --- data maps
+  // Samples (by value or location) over the frame, GIS layers and polygons, with legend.
+  bool DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level);
+  // The site: frame, titles, site boundaries, polygons and GIS layers; works without a
+  // status bar.
+  bool DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level);
+
+  // --- colour legend box
+  void DrawLegend(clsMapStructure &map);
+  void CategoricalLegendEngine(clsMapStructure &map, bool drawTicks);
+  void ContinuousLegendEngine(clsMapStructure &map, bool drawTicks);
+
+  // --- overlays
+  void DrawTheSiteBoundaries(clsMapStructure &map);
+  void SetTheMapScale(clsMapStructure &map);
+  void DrawTheGISLayers(clsMapStructure &map);
+  void DrawThePolygons(clsMapStructure &map, const clsPolygonLevel *level);
+  void SetTheMapCaption(clsMapStructure &map);
+  // The printer clip in device pixels for a page window and a clip window in map units:
+  // distances are scaled first and the pixels rounded half to even, so a map of a small
+  // vertical span in map units keeps its full height.
+  static QRect PrinterClipRectangle(QSize device, double pageLeft, double pageBottom, double pageRight,
+                                    double pageTop, double clipLeft, double clipBottom, double clipRight,
+                                    double clipTop);
+
+  // --- samples
+  void DrawTheSamplePoints(clsMapStructure &map);
+
+private:
+  // Restores the printer's drawing state on every way out of a block drawing.
+  class PrinterClip;
+
+  void DrawFrameAndTitles(clsMapStructure &map, bool onPicture);
+  void DrawLegendOrHide(clsMapStructure &map);
+  void DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer);
+  void DrawLegendOutline(forms::Canvas &box, clsMapStructure &map);
+  void DrawShape(forms::Canvas &canvas, const clsPolygonStructure &shape, long color);
+  void DrawTheSamplesByValue(clsMapStructure &map);
+  void DrawTheSampleLocations(clsMapStructure &map);
+  void DrawSampleDecorations(clsMapStructure &map, forms::Canvas &canvas, long sample, long &lastRing);
+  void DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value, double x,
+                       double y, bool centred);
+};

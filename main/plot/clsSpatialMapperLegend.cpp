@@ -1,0 +1,192 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <cmath>
+
+#include "main/core/clsLegend.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/plot/modMapTargets.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Checked.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+constexpr double kNoRange = -1e20;
+constexpr long kWhite = 0xFFFFFF;
+constexpr long kBlack = 0;
+using Box = forms::Canvas::BoxStyle;
+
+bool IsPrinter(const forms::Canvas *canvas) {
+  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+}
+
+forms::Canvas &LegendBox(const clsMapStructure &map) {
+  if (!map.ColorLegendPictureBox)
+    vbrt::Raise(91);
+  return *map.ColorLegendPictureBox;
+}
+
+clsLegend &LegendOf(const clsMapStructure &map) {
+  if (!map.Legend)
+    vbrt::Raise(91);
+  return *map.Legend;
+}
+
+// Labels are printed on the printer and on every box but the legend manager's preview.
+bool DrawsTicks(const clsMapStructure &map) {
+  return IsPrinter(map.PictureBox) || modMapTargets::LegendBoxName(map) != "pbxLegend";
+}
+
+// The height of a value in a categorical legend: the virtual top at T, the virtual bottom
+// at T + H.
+struct CategoryHeights {
+  double top, height, virtualTop, virtualBottom;
+  double operator()(double value) const {
+    return top + vbrt::Div(virtualTop - value, virtualTop - virtualBottom) * height;
+  }
+};
+
+long GreyOf(double level) {
+  const long g = static_cast<long>(std::nearbyint(level));
+  return g + g * 256 + g * 65536;
+}
+
+} // namespace
+
+void clsSpatialMapper::DrawLegend(clsMapStructure &map) {
+  const bool printer = IsPrinter(map.PictureBox);
+  if (map.DataPlotMaximum() == kNoRange || map.DataPlotMinimum() == kNoRange) {
+    if (!printer)
+      modMapTargets::SetLegendBoxVisible(map, false);
+    return;
+  }
+  if (!printer)
+    modMapTargets::SetLegendBoxVisible(map, true);
+  const long style = LegendOf(map).Style;
+  if (style == 1 || style == 3)
+    ContinuousLegendEngine(map, DrawsTicks(map));
+  if (LegendOf(map).Style == 2)
+    CategoricalLegendEngine(map, DrawsTicks(map));
+}
+
+void clsSpatialMapper::DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value,
+                                       double x, double y, bool centred) {
+  std::string label = vbrt::GeneralNumber(value);
+  modGraphicFunctionsLibrary::ApplyStructureFontToCanvas(counter, true, false, map, box, label);
+  const QString text = QString::fromStdString(label);
+  box.CurrentX = x;
+  box.CurrentY = centred ? y - box.TextHeight(text) / 2 : y;
+  box.Print(text);
+}
+
+void clsSpatialMapper::DrawLegendOutline(forms::Canvas &box, clsMapStructure &map) {
+  const double l = map.LegendLeft, t = map.LegendTop, w = map.LegendWidth, h = map.LegendHeight;
+  box.Line(l, t, l, t + h, kBlack);
+  box.LineTo(box.CurrentX + w, box.CurrentY, kBlack);
+  box.LineTo(box.CurrentX, box.CurrentY - h, kBlack);
+  box.LineTo(box.CurrentX - w, box.CurrentY, kBlack);
+}
+
+void clsSpatialMapper::CategoricalLegendEngine(clsMapStructure &map, bool drawTicks) {
+  forms::Canvas &box = LegendBox(map);
+  clsLegend &legend = LegendOf(map);
+  const double l = map.LegendLeft, t = map.LegendTop, w = map.LegendWidth, h = map.LegendHeight;
+  const long n = legend.NumberOfCategories();
+  const CategoryHeights y{t, h, legend.VirtualCategoryTop, legend.VirtualCategoryBottom};
+  box.FillStyle = forms::vbFSSolid;
+  if (!IsPrinter(map.PictureBox))
+    box.Cls();
+  box.Line(l, t, l + w / 2, t + h, kWhite, Box::BoxFilled);
+  long counter = 0;
+  box.FillColor = static_cast<long>(legend.CategoryColor(n - 1));
+  box.Line(l, y(legend.CategoryThreshold(n - 1)), l + w, t, kBlack, Box::Box);
+  box.FillColor = static_cast<long>(legend.CategoryColor(1));
+  box.Line(l, t + h, l + w, y(legend.CategoryThreshold(2)), kBlack, Box::Box);
+  if (!legend.EvenSpacing) {
+    for (long i = n - 1; i >= 2; --i) {
+      box.FillColor = static_cast<long>(legend.CategoryColor(i - 1));
+      if (i != 2)
+        box.Line(l, y(legend.CategoryThreshold(i - 1)), l + w, y(legend.CategoryThreshold(i)), kBlack,
+                 Box::Box);
+      if (drawTicks)
+        DrawLegendLabel(map, box, counter, legend.CategoryThreshold(i), l + w, y(legend.CategoryThreshold(i)),
+                        false);
+      ++counter;
+    }
+  } else {
+    const double yt = y(legend.CategoryThreshold(n - 1)), yb = y(legend.CategoryThreshold(2));
+    const double d = std::abs(yt - yb);
+    // Without inner categories (three thresholds) there is nothing between the top and
+    // bottom boxes: no inner box, and the labels stand at the two ends.
+    const long k = n - 3;
+    for (long i = n - 2; k > 0 && i >= 2; --i) {
+      box.FillColor = static_cast<long>(legend.CategoryColor(i));
+      const double upper = yt - d * static_cast<double>(n - i - 1) / static_cast<double>(k);
+      const double lower = yt - d * static_cast<double>(n - i - 2) / static_cast<double>(k);
+      box.Line(l, upper, l + w, lower, kBlack, Box::Box);
+    }
+    counter = 0;
+    for (long i = n - 1; i >= 2; --i) {
+      const double at =
+          k > 0 ? yt - d * static_cast<double>(n - 1 - i) / static_cast<double>(k) : (i == n - 1 ? yt : yb);
+      if (drawTicks)
+        DrawLegendLabel(map, box, counter, legend.CategoryThreshold(i), l + w, at, false);
+      ++counter;
+    }
+  }
+  DrawLegendOutline(box, map);
+}
+
+void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTicks) {
+  forms::Canvas &box = LegendBox(map);
+  clsLegend &legend = LegendOf(map);
+  const long r = legend.LegendResolution;
+  const bool fixed = legend.FixedContinuousLegend;
+  const double max = fixed ? legend.FixedContinuousLegendMaximum : map.DataPlotMaximum();
+  const double min = fixed ? legend.FixedContinuousLegendMinimum : map.DataPlotMinimum();
+  const double l = map.LegendLeft, t = map.LegendTop, w = map.LegendWidth, h = map.LegendHeight;
+  const double ft = map.FixedContinuousLegendTop, fh = map.FixedContinuousLegendHeight;
+  box.FillStyle = forms::vbFSSolid;
+  if (!IsPrinter(map.PictureBox)) {
+    box.Cls();
+    modMapTargets::SetLegendBoxVisible(map, true);
+  }
+  box.Line(l, t, l + w / 2, t + h, kWhite, Box::BoxFilled);
+  long counter = 0;
+  // Fewer than three bands give a label step of 0: then only both ends are labelled.
+  const long step = static_cast<long>(std::nearbyint(static_cast<double>(r) / 5));
+  const double band = r > 0 ? fh / static_cast<double>(r) : 0;
+  for (long i = r; i >= 1; --i) {
+    const double entry = legend.ColorPalette(r - i + 1);
+    const long color = legend.Style == 3 ? GreyOf(entry) : static_cast<long>(entry);
+    box.FillColor = color;
+    box.Line(l, ft + static_cast<double>(i - 1) * band, l + w, ft + static_cast<double>(i) * band, color,
+             Box::BoxFilled);
+    if (drawTicks && ((step != 0 && i % step == 0) || i == r || i == 1)) {
+      const double value = i == r ? max : i == 1 ? min : max - (max - min) * static_cast<double>(r - i) / r;
+      DrawLegendLabel(map, box, counter, value, l + 1.1 * w, ft + static_cast<double>(r - i) * band, true);
+      ++counter;
+    }
+  }
+  box.Line(l, ft, l + w, ft, kBlack);
+  box.Line(l, ft + fh, l + w, ft + fh, kBlack);
+  if (fixed) {
+    if (map.DataPlotMaximum() > legend.FixedContinuousLegendMaximum) {
+      const double edge = ft - 0.03 * fh;
+      box.Line(l, t, l + w, edge, static_cast<long>(legend.NumbersTooHighColor), Box::BoxFilled);
+      box.Line(l, edge, l + w, edge, kBlack);
+      box.Line(l, edge, l + w, ft, kBlack);
+      DrawLegendLabel(map, box, counter, map.DataPlotMaximum(), l + 1.1 * w, t, true);
+    }
+    if (legend.FixedContinuousLegendMinimum > map.DataPlotMinimum()) {
+      const double edge = ft + 1.03 * fh;
+      box.Line(l, t + h, l + w, edge, static_cast<long>(legend.NumbersTooLowColor), Box::BoxFilled);
+      box.Line(l, edge, l + w, ft + fh, kBlack);
+      DrawLegendLabel(map, box, counter, map.DataPlotMinimum(), l + 1.1 * w, t + h, true);
+    }
+  }
+  DrawLegendOutline(box, map);
+}

@@ -1,0 +1,133 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <QWidget>
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/site/GisOverlayDrawing.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Checked.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+constexpr long kSiteBrown = 174 + 116 * 256 + 58 * 65536;
+constexpr long kExcludedGrey = 200 + 200 * 256 + 200 * 65536;
+constexpr long kBlack = 0;
+
+forms::Canvas &Target(const clsMapStructure &map) {
+  if (!map.PictureBox)
+    vbrt::Raise(91);
+  return *map.PictureBox;
+}
+
+bool IsPrinter(const forms::Canvas *canvas) {
+  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+}
+
+// Draws one overlay; a failure is told with its description and then as a GIS failure.
+void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas) {
+  try {
+    site::GisOverlayDrawing &drawing = site::CurrentGisOverlayDrawing();
+    if (IsPrinter(&canvas)) {
+      const double left = canvas.ScaleLeft(), right = left + canvas.ScaleWidth();
+      const double top = canvas.ScaleTop(), bottom = top + canvas.ScaleHeight();
+      drawing.PrintMap(overlay, canvas, left, right, bottom, top);
+    } else {
+      drawing.DrawMap(overlay, canvas);
+    }
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString(error.Description()), forms::vbOKOnly);
+    forms::MsgBox(QStringLiteral("An unexpected error occured while drawing the GIS maps."), forms::vbOKOnly);
+  }
+}
+
+} // namespace
+
+void clsSpatialMapper::SetTheMapScale(clsMapStructure &map) {
+  forms::Canvas &canvas = Target(map);
+  canvas.SetScaleHeight(map.ScaleHeight());
+  canvas.SetScaleWidth(map.ScaleWidth());
+  canvas.SetScaleLeft(map.ScaleLeft());
+  canvas.SetScaleTop(map.Scaletop());
+}
+
+void clsSpatialMapper::DrawTheSiteBoundaries(clsMapStructure &map) {
+  forms::Canvas &canvas = Target(map);
+  if (!map.SiteBoundary)
+    vbrt::Raise(91);
+  const clsDataSpatialExtent &site = *map.SiteBoundary;
+  const int width = canvas.DrawWidth, style = canvas.DrawStyle;
+  canvas.DrawWidth = 2;
+  const double e1 = site.EastingMinimum(), e2 = site.EastingMaximum();
+  const double n1 = site.NorthingMinimum(), n2 = site.NorthingMaximum();
+  canvas.Line(e1, n1, e2, n1, kSiteBrown);
+  canvas.Line(e1, n1, e1, n2, kSiteBrown);
+  canvas.Line(e2, n1, e2, n2, kSiteBrown);
+  canvas.Line(e2, n2, e1, n2, kSiteBrown);
+  canvas.DrawWidth = width;
+  canvas.DrawStyle = style;
+}
+
+void clsSpatialMapper::DrawTheGISLayers(clsMapStructure &map) {
+  if (!map.ShowingGIS)
+    return;
+  forms::Canvas &canvas = Target(map);
+  canvas.FillStyle = forms::vbFSSolid;
+  for (const std::shared_ptr<clsGISDraw> &overlay : map.GisStructure)
+    if (overlay && overlay->LayerOn())
+      DrawOverlay(*overlay, canvas);
+  DrawTheSiteBoundaries(map);
+}
+
+void clsSpatialMapper::DrawShape(forms::Canvas &canvas, const clsPolygonStructure &shape, long color) {
+  switch (shape.Style()) {
+  case 1:
+  case 3:
+    for (long k = 1; k <= shape.NumberOfLines(); ++k)
+      canvas.Line(shape.FirstX(k), shape.FirstY(k), shape.SecondX(k), shape.SecondY(k), color);
+    break;
+  case 2: {
+    canvas.FillStyle = forms::vbFSTransparent;
+    const double w = shape.SecondX(1), h = shape.SecondY(1);
+    const double aspect = vbrt::Div(h, w);
+    const double radius = aspect >= 1 ? h / 2 : w / 2;
+    canvas.Circle(shape.FirstX(1), shape.FirstY(1), radius, color, std::nullopt, std::nullopt, aspect);
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void clsSpatialMapper::DrawThePolygons(clsMapStructure &map, const clsPolygonLevel *level) {
+  forms::Canvas &canvas = Target(map);
+  const int width = canvas.DrawWidth, style = canvas.DrawStyle;
+  const long color = canvas.ForeColor;
+  if (level && level->CollectionOfPolygonsAtThisLevel()) {
+    for (const auto &entry : *level->CollectionOfPolygonsAtThisLevel()) {
+      const clsPolygonStructure &shape = *entry;
+      if (shape.Exclude() && !shape.ShowAlways())
+        continue;
+      canvas.ForeColor = shape.Exclude() ? kExcludedGrey : kBlack;
+      canvas.DrawWidth = shape.Exclude() ? 1 : 2;
+      canvas.DrawStyle = forms::vbSolid;
+      DrawShape(canvas, shape, canvas.ForeColor);
+    }
+  }
+  canvas.DrawWidth = width;
+  canvas.ForeColor = color;
+  canvas.DrawStyle = style;
+}
+
+void clsSpatialMapper::SetTheMapCaption(clsMapStructure &map) {
+  if (IsPrinter(map.PictureBox))
+    return;
+  if (auto *window = qobject_cast<QWidget *>(map.TheForm.data()))
+    window->setWindowTitle(QString::fromStdString(modGraphicFunctionsLibrary::WindowCaption(map)));
+}

@@ -1,0 +1,141 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <cmath>
+
+#include "main/core/clsLegend.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/clsMapStructure.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace {
+
+constexpr double kMissing = -1e20;
+constexpr long kWhite = 0xFFFFFF;
+constexpr long kBlack = 0;
+using Box = forms::Canvas::BoxStyle;
+
+forms::Canvas &Target(const clsMapStructure &map) {
+  if (!map.PictureBox)
+    vbrt::Raise(91);
+  return *map.PictureBox;
+}
+
+long LegendColor(clsMapStructure &map, double value) {
+  if (!map.Legend)
+    vbrt::Raise(91);
+  const long color =
+      map.Legend->InterpretColorLegendAsColor(value, map.DataPlotMinimum(), map.DataPlotMaximum());
+  // A value the legend gives no colour is drawn black.
+  return color == clsLegend::kNoColor ? kBlack : color;
+}
+
+// The fill colour of an included sample drawn by value. A pooled analyte is black on data
+// maps; on block maps its symbols take the legend colour like any other, so that no symbol
+// keeps the colour of whatever was drawn before it.
+long ValueColor(clsMapStructure &map, double value) {
+  const long content = static_cast<long>(map.PictureContent);
+  const bool pooled = modGlobalVariables::glChemicalId > modGlobalVariables::glNumberOfContaminants;
+  const bool legendColoured = !pooled || content == 17 || content == 18 ||
+                              modGlobalVariables::glPictureContent == 10 ||
+                              (content == 13 && (map.NewSamplingChoice == 1 || map.NewSamplingChoice == 14));
+  if (legendColoured)
+    return value == kMissing ? kWhite : LegendColor(map, value);
+  const bool dataMap = content == 1 || content == 7 || content == 13 || content == 19 || content == 20 ||
+                       content == 36 || content == 41 || content == 42;
+  if (dataMap)
+    return kBlack;
+  return value == kMissing ? kWhite : LegendColor(map, value);
+}
+
+void Cross(forms::Canvas &canvas, double x, double y, double dx, double dy) {
+  canvas.Line(x - dx, y - dy, x + dx, y + dy, kBlack);
+  canvas.Line(x - dx, y + dy, x + dx, y - dy, kBlack);
+}
+
+// Stops the symbols at the failing sample and tells the analyst.
+template <class Steps> void TrappedSymbols(Steps &&steps) {
+  try {
+    steps();
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString("An unexpected error occured while drawing the map. Err=" +
+                                         error.Description()),
+                  forms::vbOKOnly);
+  }
+}
+
+} // namespace
+
+void clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
+  if (map.DataArePlottedWithLocationOnly)
+    DrawTheSampleLocations(map);
+  else
+    DrawTheSamplesByValue(map);
+}
+
+void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas &canvas, long i,
+                                             long &lastRing) {
+  const double x = map.DataStructure(i, 1), y = map.DataStructure(i, 2), r = map.PlotRadius();
+  if (map.ShowLabels) {
+    canvas.FontBold = map.LegendFontBold;
+    canvas.FontItalic = map.LegendFontItalic;
+    canvas.FontSize = static_cast<double>(map.LegendFontSize);
+    canvas.FontName = QString::fromStdString(map.LegendFontName);
+    canvas.CurrentX = x + r;
+    canvas.CurrentY = y;
+    canvas.Print(QString::fromStdString(map.LabelInformation(i)));
+  }
+  if (std::nearbyint(map.DataStructure(i, 6)) != 0) {
+    canvas.FillStyle = forms::vbFSTransparent;
+    canvas.Line(x - 2 * r, y + 2 * r, x + 2 * r, y - 2 * r, kBlack, Box::Box);
+  }
+  if (map.DataClusterIndex(i) > lastRing) {
+    canvas.FillStyle = forms::vbFSTransparent;
+    canvas.DrawStyle = forms::vbDot;
+    canvas.Circle(x, y, 2 * r, kBlack);
+    canvas.Circle(x, y, 1.5 * r, kBlack);
+    lastRing = map.DataClusterIndex(i);
+    canvas.DrawStyle = forms::vbSolid;
+  }
+}
+
+void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
+  TrappedSymbols([&] {
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    long lastRing = 0;
+    for (long i = 1; i <= map.NumberOfData(); ++i) {
+      const double x = map.DataStructure(i, 1), y = map.DataStructure(i, 2), v = map.DataStructure(i, 4);
+      const double r = map.PlotRadius();
+      canvas.FillColor = map.DataStructure(i, 5) == 0 ? kWhite : ValueColor(map, v);
+      canvas.FillStyle = forms::vbFSSolid;
+      if (map.PlotDataAsCircles_BlocksIfFalse) {
+        canvas.Circle(x, y, r, kBlack);
+        if (v == kMissing)
+          Cross(canvas, x, y, r, r);
+      } else {
+        const double bx = map.DataBlockXSize / 2, by = map.DataBlockYSize / 2;
+        canvas.Line(x - bx, y - by, x + bx, y + by, canvas.FillColor, Box::BoxFilled);
+        if (v == kMissing)
+          Cross(canvas, x, y, bx, by);
+      }
+      DrawSampleDecorations(map, canvas, i, lastRing);
+    }
+  });
+}
+
+void clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
+  TrappedSymbols([&] {
+    forms::Canvas &canvas = Target(map);
+    canvas.FillStyle = forms::vbFSSolid;
+    long lastRing = 0;
+    for (long i = 1; i <= map.NumberOfData(); ++i) {
+      const bool shown = map.DataStructure(i, 5) != 0 && map.DataStructure(i, 4) != kMissing;
+      canvas.FillColor = shown ? kBlack : kWhite;
+      canvas.FillStyle = forms::vbFSSolid;
+      canvas.Circle(map.DataStructure(i, 1), map.DataStructure(i, 2), map.PlotRadius(), kBlack);
+      DrawSampleDecorations(map, canvas, i, lastRing);
+    }
+  });
+}

@@ -1,0 +1,66 @@
+#include "main/plot/modGraphicFunctionsLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace modGraphicFunctionsLibrary {
+
+namespace {
+
+// Cell numbers are kept far inside the 64-bit range; points beyond it share the edge
+// cells and are still compared exactly.
+constexpr double kCellLimit = 1e15;
+constexpr int kReach = 2; // cells searched on each side, so rounding never hides a neighbour
+
+std::int64_t CellOf(double coordinate, double size) {
+  return static_cast<std::int64_t>(std::clamp(std::floor(coordinate / size), -kCellLimit, kCellLimit));
+}
+
+struct CellKey {
+  std::int64_t x, y;
+  bool operator==(const CellKey &) const = default;
+};
+
+struct CellHash {
+  size_t operator()(const CellKey &k) const {
+    return std::hash<std::int64_t>()(k.x) ^ (std::hash<std::int64_t>()(k.y) * 0x9E3779B97F4A7C15ULL);
+  }
+};
+
+} // namespace
+
+std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector<double> &y, double radius) {
+  const long n = static_cast<long>(std::min(x.size(), y.size())) - 1;
+  std::vector<long> index(static_cast<size_t>(std::max(n, 0L)) + 1, 0);
+  if (n < 2)
+    return index;
+  const double size = radius > 0 ? radius : 1;
+  std::unordered_map<CellKey, std::vector<long>, CellHash> cells;
+  for (long i = 1; i <= n; ++i)
+    cells[{CellOf(x[static_cast<size_t>(i)], size), CellOf(y[static_cast<size_t>(i)], size)}].push_back(i);
+  for (long i = 1; i <= n; ++i) {
+    const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
+    const CellKey home{CellOf(xi, size), CellOf(yi, size)};
+    bool closeLater = false;
+    long closestEarlier = 0;
+    for (int dx = -kReach; dx <= kReach; ++dx)
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        const auto found = cells.find({home.x + dx, home.y + dy});
+        if (found == cells.end())
+          continue;
+        for (long j : found->second)
+          if (j != i && std::abs(x[static_cast<size_t>(j)] - xi) <= radius &&
+              std::abs(y[static_cast<size_t>(j)] - yi) <= radius) {
+            closeLater = closeLater || j > i;
+            if (j < i)
+              closestEarlier = std::max(closestEarlier, j);
+          }
+      }
+    index[static_cast<size_t>(i)] = closeLater ? i : closestEarlier;
+  }
+  return index;
+}
+
+} // namespace modGraphicFunctionsLibrary

@@ -1,0 +1,81 @@
+#include "main/plot/modGraphicFunctionsLibrary.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace modGraphicFunctionsLibrary {
+
+namespace {
+
+constexpr long kNewSampleDesignMap = 13;
+constexpr long kPriorMedium = 8;
+
+using Ranges = std::initializer_list<std::pair<long, long>>;
+
+// Whether value lies in one of the closed ranges.
+bool InRanges(long value, Ranges ranges) {
+  for (const auto &[first, last] : ranges)
+    if (value >= first && value <= last)
+      return true;
+  return false;
+}
+
+} // namespace
+
+bool PictureContentIsAHistogram(long content) {
+  return content == 2 || content == 4 || content == 6;
+}
+
+bool PictureContentIsACDF(long content) {
+  return content == 43 || content == 44;
+}
+
+bool PictureContentHasNoColorLegend(long content) {
+  return InRanges(content, {{2, 5}, {12, 12}, {38, 38}, {40, 40}, {43, 61}});
+}
+
+bool PictureContentIsDataPlot(long content, long designKind) {
+  if (content == kNewSampleDesignMap)
+    return InRanges(designKind, {{6, 12}, {18, 19}, {26, 26}});
+  return InRanges(content, {{1, 1}, {11, 11}, {18, 20}, {32, 32}, {36, 36}, {42, 42}, {45, 61}});
+}
+
+bool PictureContentIsBasedOnAGridDefinition(long content, long designKind, long mediumId) {
+  if (mediumId == kPriorMedium && !InRanges(content, {{2, 2}, {5, 5}, {12, 12}, {34, 34}, {40, 40}}))
+    return true;
+  if (content == kNewSampleDesignMap)
+    return InRanges(designKind, {{1, 5}, {13, 17}, {20, 25}, {27, 30}});
+  return InRanges(content, {{6, 10}, {14, 14}, {17, 17}, {23, 31}, {33, 33}, {37, 37}, {39, 39}, {45, 61}});
+}
+
+bool PictureContentContainsEstimatedValues(long content, long mediumId, long designKind) {
+  if (content == kNewSampleDesignMap)
+    return InRanges(designKind, {{1, 4}, {14, 17}, {20, 25}, {27, 28}}) || mediumId == kPriorMedium;
+  return InRanges(content, {{8, 10}, {14, 14}, {17, 17}, {23, 31}, {33, 33}, {37, 37}, {39, 39}, {45, 61}});
+}
+
+bool PictureContentUsesTheInterpolant(long content, long /*mediumId*/, long designKind) {
+  if (content == kNewSampleDesignMap)
+    return InRanges(designKind, {{1, 1}, {3, 3}, {14, 14}, {20, 20}});
+  return InRanges(content, {{8, 8}, {10, 10}, {17, 17}, {33, 33}, {45, 61}});
+}
+
+bool PictureContentAllowsPointQuery(long content, bool hasHardData, long designKind) {
+  if (content == kNewSampleDesignMap)
+    return hasHardData && InRanges(designKind, {{1, 12}, {14, 15}, {17, 20}, {26, 26}});
+  return InRanges(content, {{1, 1}, {8, 11}, {14, 14}, {17, 20}, {32, 33}, {36, 36}, {42, 42}, {45, 61}});
+}
+
+bool PictureContentColorsDataByValue(long content, long designKind, long mediumId, bool hasHardData,
+                                     bool priorSupport) {
+  if (content == 30)
+    return priorSupport;
+  if (content == kNewSampleDesignMap) {
+    if (InRanges(designKind, {{6, 8}, {10, 13}, {18, 19}, {26, 30}}))
+      return mediumId == kPriorMedium ? priorSupport : hasHardData;
+    return InRanges(designKind, {{1, 30}});
+  }
+  return InRanges(content, {{1, 1}, {7, 10}, {14, 14}, {17, 20}, {23, 26}, {32, 33}, {36, 37}, {42, 42}});
+}
+
+} // namespace modGraphicFunctionsLibrary

@@ -1,0 +1,244 @@
+#include "main/plot/modGraphicFunctionsLibrary.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "main/core/clsGraphStructure.h"
+#include "main/core/clsTitles.h"
+#include "main/plot/clsMapStructure.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Checked.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modGraphicFunctionsLibrary {
+
+namespace {
+
+constexpr const char *kTitlesError = "An unexpected error occured while creating the titles. Err=";
+
+bool IsPrinter(const forms::Canvas *canvas) {
+  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+}
+
+forms::Canvas &TargetOf(forms::Canvas *canvas) {
+  if (!canvas)
+    vbrt::Raise(91);
+  return *canvas;
+}
+
+const clsTitles &TitlesOf(const std::shared_ptr<clsTitles> &titles) {
+  if (!titles)
+    vbrt::Raise(91);
+  return *titles;
+}
+
+void SetFont(forms::Canvas &canvas, const std::string &name, long size, bool bold, bool italic) {
+  canvas.FontName = QString::fromStdString(name);
+  canvas.FontSize = static_cast<double>(size);
+  canvas.FontBold = bold;
+  canvas.FontItalic = italic;
+}
+
+// Prints a text line at the pen position; the pen goes one line down.
+void PrintLine(forms::Canvas &canvas, const std::string &text) {
+  canvas.Print(QString::fromStdString(text));
+}
+
+double TextWidth(const forms::Canvas &canvas, const std::string &text) {
+  return canvas.TextWidth(QString::fromStdString(text));
+}
+
+double TextHeight(const forms::Canvas &canvas, const std::string &text) {
+  return canvas.TextHeight(QString::fromStdString(text));
+}
+
+// The user scale of either description.
+double ScaleLeftOf(const clsGraphStructure &g) {
+  return g.ScaleLeft;
+}
+double ScaleTopOf(const clsGraphStructure &g) {
+  return g.Scaletop;
+}
+double ScaleWidthOf(const clsGraphStructure &g) {
+  return g.ScaleWidth;
+}
+double ScaleHeightOf(const clsGraphStructure &g) {
+  return g.ScaleHeight;
+}
+double ScaleLeftOf(const clsMapStructure &m) {
+  return m.ScaleLeft();
+}
+double ScaleTopOf(const clsMapStructure &m) {
+  return m.Scaletop();
+}
+double ScaleWidthOf(const clsMapStructure &m) {
+  return m.ScaleWidth();
+}
+double ScaleHeightOf(const clsMapStructure &m) {
+  return m.ScaleHeight();
+}
+
+// User coordinates of a description on a unit-scaled canvas, or unchanged.
+template <class Description> struct Converter {
+  const Description &d;
+  double x(double value) const {
+    return d.ScaleToUnity ? FractionOfRange(ScaleLeftOf(d), ScaleWidthOf(d), value) : value;
+  }
+  double y(double value) const {
+    return d.ScaleToUnity ? ReversedFractionOfRange(ScaleTopOf(d), ScaleHeightOf(d), value) : value;
+  }
+};
+
+// Tick marks and labels of the bottom axis; gives the bottom of the lowest label.
+template <class Description>
+double DrawHorizontalAxis(Description &d, forms::Canvas &canvas, const Converter<Description> &to) {
+  const long n = d.NumberOfTickMarks;
+  const double step = vbrt::Div(d.HorizontalPlotMaximum - d.HorizontalPlotMinimum, static_cast<double>(n));
+  const double h = d.HorizontalTickMarkPercentSize * std::abs(ScaleHeightOf(d));
+  double lowest = 1e20;
+  for (long i = 0; i <= n; ++i) {
+    const double x = d.HorizontalPlotMinimum + static_cast<double>(i) * step;
+    canvas.Line(to.x(x), to.y(d.VerticalPlotMinimum + h), to.x(x), to.y(d.VerticalPlotMinimum - h), 0);
+    std::string label = vbrt::GeneralNumber(x);
+    ApplyStructureFontToCanvas(i, false, true, d, canvas, label);
+    canvas.CurrentX = to.x(x) - TextWidth(canvas, label) / 2;
+    canvas.CurrentY = to.y(d.VerticalPlotMinimum - h);
+    PrintLine(canvas, label);
+    lowest = std::min(lowest, canvas.CurrentY);
+  }
+  return lowest;
+}
+
+// Tick marks and labels of the left axis; gives the left edge of the widest label.
+template <class Description>
+double DrawVerticalAxis(Description &d, forms::Canvas &canvas, const Converter<Description> &to) {
+  const long n = d.NumberOfTickMarks;
+  const double step = vbrt::Div(d.VerticalPlotMaximum - d.VerticalPlotMinimum, static_cast<double>(n));
+  const double w = d.VerticalTickMarkPercentSize * ScaleWidthOf(d);
+  double leftmost = 1e20;
+  for (long i = 0; i <= n; ++i) {
+    const double y = d.VerticalPlotMinimum + static_cast<double>(i) * step;
+    canvas.Line(to.x(d.HorizontalPlotMinimum - w), to.y(y), to.x(d.HorizontalPlotMinimum + w), to.y(y), 0);
+    std::string label = vbrt::GeneralNumber(y);
+    ApplyStructureFontToCanvas(i, false, false, d, canvas, label);
+    canvas.CurrentX = to.x(d.HorizontalPlotMinimum - w) - TextWidth(canvas, label);
+    leftmost = std::min(leftmost, canvas.CurrentX);
+    canvas.CurrentY = to.y(y) - TextHeight(canvas, label) / 2;
+    PrintLine(canvas, label);
+  }
+  return leftmost;
+}
+
+template <class Description>
+void DrawAxisTitles(Description &d, forms::Canvas &canvas, const Converter<Description> &to, double lowest,
+                    double leftmost) {
+  const clsTitles &titles = TitlesOf(d.TitleInformation);
+  if (IsPrinter(&canvas))
+    PrintLine(canvas, "");
+  const double rx = d.HorizontalPlotMaximum - d.HorizontalPlotMinimum;
+  const double ry = d.VerticalPlotMaximum - d.VerticalPlotMinimum;
+  SetFont(canvas, titles.XTitleFontName, titles.XTitleFontSize, titles.XTitleFontBold,
+          titles.XTitleFontItalic);
+  const double xt = to.x(d.HorizontalPlotMinimum + d.XAxisTitleHorizontalPosition * rx);
+  canvas.CurrentX = xt - TextWidth(canvas, d.XAxisTitle) / 2;
+  canvas.CurrentY = lowest + d.SpacingPercentBetweenXTitleAndXAxis * canvas.ScaleHeight();
+  PrintLine(canvas, d.XAxisTitle);
+
+  SetFont(canvas, titles.YTitleFontName, titles.YTitleFontSize, titles.YTitleFontBold,
+          titles.YTitleFontItalic);
+  canvas.CurrentY = to.y(d.VerticalPlotMaximum - d.YAxisTitleVerticalPosition * ry);
+  const double offset = d.ScaleToUnity ? d.SpacingPercentBetweenYTitleAndYAxis
+                                       : d.SpacingPercentBetweenYTitleAndYAxis * ScaleWidthOf(d);
+  for (char c : d.YAxisTitle) {
+    const std::string character(1, c);
+    canvas.CurrentX = (leftmost - offset) - TextWidth(canvas, character) / 2;
+    PrintLine(canvas, character);
+  }
+}
+
+// The main title above the plot; each statement on its own, a failing one skipped.
+template <class Description>
+void DrawMainTitle(Description &d, forms::Canvas &canvas, const Converter<Description> &to) {
+  vbrt::IgnoreErrors([&] {
+    const clsTitles &t = TitlesOf(d.TitleInformation);
+    SetFont(canvas, t.MainTitleFontName, t.MainTitleFontSize, t.MainTitleFontBold, t.MainTitleFontItalic);
+  });
+  vbrt::IgnoreErrors([&] {
+    const double rx = d.HorizontalPlotMaximum - d.HorizontalPlotMinimum;
+    const double centre = d.HorizontalPlotMinimum + TitlesOf(d.TitleInformation).MainTitleXPosition * rx;
+    canvas.CurrentX = to.x(centre) - TextWidth(canvas, d.Maintitle) / 2;
+  });
+  vbrt::IgnoreErrors([&] {
+    canvas.CurrentY =
+        to.y(d.VerticalPlotMaximum - ScaleHeightOf(d) * d.SpacingPercentBetweenMainTitleAndPicture);
+  });
+  vbrt::IgnoreErrors([&] { PrintLine(canvas, d.Maintitle); });
+}
+
+template <class Description> void SetCaption(Description &d, const forms::Canvas &canvas) {
+  auto *window = qobject_cast<QWidget *>(d.TheForm.data());
+  if (!window || IsPrinter(&canvas))
+    return;
+  window->setWindowTitle(QString::fromStdString(WindowCaption(d)));
+}
+
+} // namespace
+
+std::string WindowCaption(const clsGraphStructure &graph) {
+  return graph.Maintitle;
+}
+
+std::string WindowCaption(const clsMapStructure &map) {
+  if (map.LayerMaximum == map.LayerMinimum)
+    return map.Maintitle + " (Z = " + vbrt::GeneralNumber(map.LayerMinimum) + ")";
+  return map.Maintitle + "(" + vbrt::GeneralNumber(map.LayerMinimum) + " <= Z < " +
+         vbrt::GeneralNumber(map.LayerMaximum) + ")";
+}
+
+template <class Description>
+void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, const Description &d,
+                                forms::Canvas &canvas, std::string &label) {
+  vbrt::IgnoreErrors([&] {
+    const std::string &format = isLegend ? d.LegendFontType : isXAxis ? d.XAxisFontType : d.YAxisFontType;
+    label = vbrt::Format(label, format);
+    if (labelIndex != 0)
+      return;
+    if (IsPrinter(d.PictureBox))
+      PrintLine(*d.PictureBox, "");
+    if (isLegend)
+      SetFont(canvas, d.LegendFontName, d.LegendFontSize, d.LegendFontBold, d.LegendFontItalic);
+    else if (isXAxis)
+      SetFont(canvas, d.XAxisFontName, d.XAxisFontSize, d.XAxisFontBold, d.XAxisFontItalic);
+    else
+      SetFont(canvas, d.YAxisFontName, d.YAxisFontSize, d.YAxisFontBold, d.YAxisFontItalic);
+  });
+}
+
+template <class Description> void DrawTitlesAndAxes(Description &d) {
+  forms::Canvas *target = d.PictureBox;
+  try {
+    forms::Canvas &canvas = TargetOf(target);
+    const Converter<Description> to{d};
+    const double lowest = DrawHorizontalAxis(d, canvas, to);
+    const double leftmost = DrawVerticalAxis(d, canvas, to);
+    DrawAxisTitles(d, canvas, to, lowest, leftmost);
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString(kTitlesError + error.Description()), forms::vbOKOnly);
+    return;
+  }
+  DrawMainTitle(d, *target, Converter<Description>{d});
+  vbrt::IgnoreErrors([&] { SetCaption(d, *target); });
+}
+
+template void ApplyStructureFontToCanvas(long, bool, bool, const clsMapStructure &, forms::Canvas &,
+                                         std::string &);
+template void ApplyStructureFontToCanvas(long, bool, bool, const clsGraphStructure &, forms::Canvas &,
+                                         std::string &);
+template void DrawTitlesAndAxes(clsMapStructure &);
+template void DrawTitlesAndAxes(clsGraphStructure &);
+
+} // namespace modGraphicFunctionsLibrary

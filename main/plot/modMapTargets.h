@@ -1,0 +1,21 @@
+#pragma once
+// What the map renderer needs of the windows around its target: the status panel that
+// tells the drawing's progress, and the colour legend box's visibility and control name.
+#include <string>
+
+class clsMapStructure;
+
+namespace modMapTargets {
+
+// Whether the description has a status bar.
+bool MapHasStatusBar(const clsMapStructure &map);
+// The text of panel StatusPanelIndex (1-based) of the description's status bar, repainted
+// at once; a description without a status bar or that panel raises 91 or 9.
+void SetMapStatus(const clsMapStructure &map, const std::string &text);
+// Shows or hides the colour legend box when it is a window's control (an image or the
+// printer has no visibility); a description without one raises 91.
+void SetLegendBoxVisible(const clsMapStructure &map, bool visible);
+// The control name of the colour legend box ("pbxLegend" for the legend manager's preview).
+std::string LegendBoxName(const clsMapStructure &map);
+
+} // namespace modMapTargets

@@ -1,0 +1,135 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/main/plot/MapRenderTestSupport.h"
+
+namespace {
+
+constexpr long kWhite = Rgb(255, 255, 255), kBlack = 0;
+constexpr long kColours[] = {0, Rgb(0, 0, 200), Rgb(0, 200, 0), Rgb(200, 0, 0), Rgb(200, 200, 0)};
+
+class LegendTest : public ::testing::Test, protected MapRenderFixture {
+protected:
+  // Thresholds -1e20, 10, 20, 30, 1e20 with the virtual ends 9 and 31.
+  void Categorical(bool even) {
+    clsLegend &legend = *map.Legend;
+    legend.Style = 2;
+    legend.setNumberOfCategories(5);
+    const double bounds[] = {-1e20, 10, 20, 30, 1e20};
+    for (long k = 1; k <= 5; ++k)
+      legend.setCategoryThreshold(k, bounds[k - 1]);
+    for (long k = 1; k <= 4; ++k)
+      legend.setCategoryColor(k, static_cast<double>(kColours[k]));
+    legend.VirtualCategoryBottom = 9;
+    legend.VirtualCategoryTop = 31;
+    legend.EvenSpacing = even;
+  }
+  // y(v) = T + (31 - v) / 22 * H
+  static double Height(double v) { return (31 - v) / 22 * -10; }
+  clsSpatialMapper mapper;
+};
+
+TEST_F(LegendTest, CategoryBoxesStandAtTheirThresholdsWithBlackBorders) {
+  Categorical(false);
+  mapper.DrawLegend(map);
+  const double middles[] = {0, (-10 + Height(10)) / 2, (Height(10) + Height(20)) / 2,
+                            (Height(20) + Height(30)) / 2, Height(30) / 2};
+  for (long k = 1; k <= 4; ++k) {
+    EXPECT_EQ(legendBox.Point(0.25, middles[k]), kColours[k]) << "category " << k;
+    EXPECT_EQ(legendBox.Point(0.75, middles[k]), kColours[k]) << "category " << k;
+  }
+  for (double threshold : {10.0, 20.0, 30.0})
+    EXPECT_TRUE(ColourNear(legendBox, 0.5, Height(threshold), kBlack)) << threshold;
+  EXPECT_TRUE(ColourNear(legendBox, 0, -5, kBlack)) << "outline";
+  EXPECT_TRUE(ColourNear(legendBox, 1, -5, kBlack)) << "outline";
+  // Labels right of the bar, their tops at the thresholds.
+  int labelPixels = 0;
+  for (double x = 1.1; x < 3.9; x += 0.05)
+    labelPixels += ColourNear(legendBox, x, Height(20) - 0.3, kBlack);
+  EXPECT_GT(labelPixels, 0);
+}
+
+TEST_F(LegendTest, EvenSpacingGivesTheInnerCategoriesEqualHeights) {
+  Categorical(true);
+  mapper.DrawLegend(map);
+  const double yt = Height(30), yb = Height(10);
+  EXPECT_EQ(legendBox.Point(0.75, (yt + (yt + yb) / 2) / 2), kColours[3]);
+  EXPECT_EQ(legendBox.Point(0.75, ((yt + yb) / 2 + yb) / 2), kColours[2]);
+  EXPECT_TRUE(ColourNear(legendBox, 0.5, (yt + yb) / 2, kBlack)) << "border halfway";
+}
+
+TEST_F(LegendTest, EvenSpacingWithoutInnerCategoriesDrawsTheEndBoxes) {
+  clsLegend &legend = *map.Legend;
+  legend.Style = 2;
+  legend.setNumberOfCategories(3);
+  legend.setCategoryThreshold(1, -1e20);
+  legend.setCategoryThreshold(2, 10);
+  legend.setCategoryThreshold(3, 1e20);
+  legend.setCategoryColor(1, static_cast<double>(kColours[1]));
+  legend.setCategoryColor(2, static_cast<double>(kColours[2]));
+  legend.VirtualCategoryBottom = 9;
+  legend.VirtualCategoryTop = 11;
+  legend.EvenSpacing = true;
+  mapper.DrawLegend(map);
+  EXPECT_EQ(legendBox.Point(0.75, -9.5), kColours[1]);
+  EXPECT_EQ(legendBox.Point(0.75, -0.5), kColours[2]);
+}
+
+TEST_F(LegendTest, ContinuousBandsRunFromTheLowestColourAtTheBottom) {
+  mapper.DrawLegend(map);
+  clsLegend &legend = *map.Legend;
+  // Band i (1 at the top) lies between (i - 1) and i thirtieths of a unit down and shows
+  // palette entry 301 - i.
+  for (long i : {1L, 2L, 100L, 151L, 299L, 300L}) {
+    const double middle = -(i - 0.5) / 30;
+    EXPECT_EQ(legendBox.Point(0.75, middle), static_cast<long>(legend.ColorPalette(301 - i))) << i;
+  }
+  EXPECT_TRUE(ColourNear(legendBox, 0.5, 0, kBlack)) << "line at the upper end";
+  EXPECT_TRUE(ColourNear(legendBox, 0.5, -10, kBlack)) << "line at the lower end";
+}
+
+TEST_F(LegendTest, GrayscaleBandsAreGreyLevels) {
+  map.Legend->MakeADefaultGrayscale();
+  map.Legend->LegendResolution = 300;
+  map.Legend->BuildTheColorPalette();
+  mapper.DrawLegend(map);
+  const double level = std::nearbyint(map.Legend->ColorPalette(1));
+  const long g = static_cast<long>(level);
+  EXPECT_EQ(legendBox.Point(0.75, -9.99), Rgb(g, g, g));
+}
+
+TEST_F(LegendTest, FixedRangeAddsTheTooHighBoxAboveTheBar) {
+  clsLegend &legend = *map.Legend;
+  legend.FixedContinuousLegend = true;
+  legend.FixedContinuousLegendMinimum = 0;
+  legend.FixedContinuousLegendMaximum = 100;
+  map.setDataPlotMaximum(150);
+  map.FixedContinuousLegendTop = -1;
+  map.FixedContinuousLegendHeight = -9;
+  mapper.DrawLegend(map);
+  const double edge = -1 + 0.03 * 9; // -0.73
+  EXPECT_EQ(legendBox.Point(0.75, (0 + edge) / 2), static_cast<long>(legend.NumbersTooHighColor));
+  EXPECT_TRUE(ColourNear(legendBox, 0.5, edge, kBlack)) << "edge line";
+  EXPECT_NE(legendBox.Point(0.75, -9.9), static_cast<long>(legend.NumbersTooLowColor)) << "no too-low box";
+}
+
+TEST_F(LegendTest, FewBandsLabelOnlyTheEnds) {
+  for (long r : {1L, 2L}) {
+    map.Legend->LegendResolution = r;
+    map.Legend->BuildTheColorPalette();
+    legendBox.Cls();
+    mapper.DrawLegend(map);
+    EXPECT_NE(legendBox.Point(0.75, -5), kWhite) << r;
+    EXPECT_TRUE(responder.records().empty()) << r;
+  }
+}
+
+TEST_F(LegendTest, NoValueRangeDrawsNothing) {
+  map.setDataPlotMaximum(-1e20);
+  mapper.DrawLegend(map);
+  EXPECT_EQ(legendBox.Point(0.5, -5), kWhite);
+  EXPECT_TRUE(ColourNear(legendBox, 0.5, -5, kWhite));
+}
+
+} // namespace

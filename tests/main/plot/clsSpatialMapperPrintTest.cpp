@@ -1,0 +1,120 @@
+#include "main/plot/clsSpatialMapper.h"
+
+#include <gtest/gtest.h>
+
+#include "main/core/modGlobalVariables.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "tests/main/plot/MapRenderTestSupport.h"
+#include "tests/main/plot/PdfPageTestSupport.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+// Pixels of exactly one colour on a rendered page.
+int CountColour(const QImage &page, long colour) {
+  const QRgb wanted = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                           static_cast<int>((colour >> 16) & 0xFF));
+  int count = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      count += page.pixel(x, y) == wanted;
+  return count;
+}
+
+class PrintedMapTest : public ::testing::Test, protected MapRenderFixture {
+protected:
+  PrintedMapTest() {
+    modGlobalVariables::glChemicalId = 1;
+    modGlobalVariables::glNumberOfContaminants = 3;
+    printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+    printer.SetOutputFileName(file);
+    map.PictureBox = &printer;
+    map.ColorLegendPictureBox = &printer;
+    map.PictureContent = 8;
+    map.XAxisTitle = "Easting";
+    map.YAxisTitle = "N";
+  }
+  // Two blocks side by side, one low and one high, over the given vertical span.
+  void TwoBlocks(double bottom, double top) {
+    map.setScaleHeight(-(top - bottom) * 1.25);
+    map.setScaleWidth(100);
+    map.setScaleLeft(0);
+    map.setScaletop(top + (top - bottom) * 0.125);
+    map.VerticalPlotMinimum = bottom;
+    map.VerticalPlotMaximum = top;
+    map.SiteBoundary->setNorthingMinimum(bottom);
+    map.SiteBoundary->setNorthingMaximum(top);
+    SetBlocks(2, 1, 10, bottom, 35, top - bottom);
+    map.setBlockValue(1, 10);
+    map.setBlockValue(2, 90);
+    map.LegendLeft = 92;
+    map.LegendWidth = 3;
+    map.LegendTop = map.FixedContinuousLegendTop = top;
+    map.LegendHeight = map.FixedContinuousLegendHeight = -(top - bottom);
+  }
+  long LegendColor(double v) { return map.Legend->InterpretColorLegendAsColor(v, 0, 100); }
+
+  std::string folder = kova::test::MakeScratchFolder("printedmap");
+  QString file = QString::fromStdString(folder) + "/map.pdf";
+  forms::PrinterCanvas printer;
+  clsSpatialMapper mapper;
+};
+
+TEST_F(PrintedMapTest, PrintedBlockMapShowsItsBlocksTitlesAndTickLabels) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
+  printer.EndDoc();
+  const QImage page = pdfpage::Render(file, 50);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(CountColour(page, LegendColor(10)), 1000);
+  EXPECT_GT(CountColour(page, LegendColor(90)), 1000);
+  const QString text = pdfpage::Text(file);
+  for (const char *expected : {"Lead", "Easting", "10", "26", "90"})
+    EXPECT_TRUE(text.contains(expected)) << expected << " in " << text.toStdString();
+  EXPECT_TRUE(responder.records().empty());
+}
+
+// A map whose vertical span is under one map unit (degrees, kilometres) keeps its blocks
+// on the printout: the printer clip is scaled before it is rounded.
+TEST_F(PrintedMapTest, SmallVerticalSpanStillPrintsTheBlocks) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(45.1, 45.4);
+  EXPECT_TRUE(mapper.DrawBlockMapWithoutData(map, nullptr));
+  printer.EndDoc();
+  const QImage page = pdfpage::Render(file, 50);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(CountColour(page, LegendColor(10)), 1000);
+  EXPECT_GT(CountColour(page, LegendColor(90)), 1000);
+}
+
+// On paper nothing else marks the judgmental samples of the shown layer, so they get the
+// rings of the shown layer.
+TEST_F(PrintedMapTest, PrintedNewSampleMapRingsTheJudgmentalSamples) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.setNumberOfNewSamples(1);
+  map.setNewDataStructure(1, 1, 50);
+  map.setNewDataStructure(1, 2, 50);
+  map.setNewDataStructure(1, 4, 2);
+  map.RadiusMultiplier = 8;
+  map.PictureContent = 13;
+  EXPECT_TRUE(mapper.DrawNewSampleMap(map, nullptr, false));
+  printer.EndDoc();
+  EXPECT_GT(CountColour(pdfpage::Render(file, 50), Rgb(200, 200, 200)), 20);
+}
+
+// A block drawing that fails gives the printer back its drawing state: what is drawn after
+// it is not clipped.
+TEST_F(PrintedMapTest, FailedBlockDrawingRestoresThePrinter) {
+  TwoBlocks(0, 100);
+  map.Legend.reset();
+  EXPECT_FALSE(mapper.DrawBlockMapWithoutData(map, nullptr));
+  EXPECT_FALSE(printer.HasClip());
+  printer.KillDoc();
+}
+
+} // namespace

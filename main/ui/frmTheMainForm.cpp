@@ -29,6 +29,9 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/CostLineQuery.h"
+#include "main/ui/commandstate/CommandStateInputs.h"
+#include "main/ui/commandstate/MainFormTargets.h"
+#include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
@@ -123,8 +126,28 @@ void frmTheMainForm::ConnectMenuItemsToCommands() {
 }
 
 void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm() {
-  ++commandStateRuns;
+  if (modGlobalVariables::glKOVAFileType == 0 || modGlobalVariables::glKOVAFileType == 1)
+    ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
+  if (modGlobalVariables::glKOVAFileType == 2)
+    ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   ApplyCommandsNotAvailableYet();
+  emit CommandStateApplied();
+}
+
+void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles() {
+  commandstate::MainFormTargets targets(*this);
+  if (!commandstate::ApplyMainWindowRules(targets, commandstate::GatherCommandStateInputs(),
+                                          commandstate::RuleSet::Standard))
+    return;
+  // step 10: step panel and step form rules
+}
+
+void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast() {
+  commandstate::MainFormTargets targets(*this);
+  if (!commandstate::ApplyMainWindowRules(targets, commandstate::GatherCommandStateInputs(),
+                                          commandstate::RuleSet::EmptyFile))
+    return;
+  // step 10: step panel and step form rules
 }
 
 void frmTheMainForm::ApplyCommandsNotAvailableYet() {

@@ -14,14 +14,15 @@ namespace commandstate {
 
 namespace {
 
-template <class Owner, class Read> auto ReadFrom(const Owner &owner, Read read) -> std::optional<decltype(read(*owner))> {
+template <class Owner, class Read>
+auto ReadFrom(const Owner &owner, Read read) -> std::optional<decltype(read(*owner))> {
   if (!owner)
     return std::nullopt;
   return read(*owner);
 }
 
 CanvasModes ModesOf(const clsCanvasEvents &events) {
-  return CanvasModes{events.ShiftingPicture(), events.MeasuringDistance(), events.ZoomingIn(),
+  return CanvasModes{events.ShiftingPicture(), events.MeasuringDistance(),  events.ZoomingIn(),
                      events.ZoomingOut(),      events.PolygonEditingIsOn(), events.AddingJudgmentalPoints()};
 }
 
@@ -75,11 +76,13 @@ CommandStateInputs GatherCommandStateInputs() {
       ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaAreAvailableForHumanHealth(); });
   in.mediaAreAvailableForEcological =
       ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaAreAvailableForEcological(); });
-  in.selectedAnalysis = ReadFrom(gclsAnalysisTypes, [](const clsAnalysisTypes &a) { return a.SelectedAnalysis(); });
+  in.selectedAnalysis =
+      ReadFrom(gclsAnalysisTypes, [](const clsAnalysisTypes &a) { return a.SelectedAnalysis(); });
   if (gclsAnalysisTypes)
-    vbrt::IgnoreErrors([&] { in.selectedAnalysisName = gclsAnalysisTypes->Name(gclsAnalysisTypes->SelectedAnalysis()); });
-  in.numberOfLockedDesigns =
-      ReadFrom(gcolMARSSIMSampleDesigns, [](const colMARSSIMSampleDesigns &c) { return c.NumberOfLockedDesigns(); });
+    vbrt::IgnoreErrors(
+        [&] { in.selectedAnalysisName = gclsAnalysisTypes->Name(gclsAnalysisTypes->SelectedAnalysis()); });
+  in.numberOfLockedDesigns = ReadFrom(
+      gcolMARSSIMSampleDesigns, [](const colMARSSIMSampleDesigns &c) { return c.NumberOfLockedDesigns(); });
   in.numberOfHTMLReports = ReadFrom(gcolHTMLReports, [](const colHTMLReports &c) { return c.Count(); });
   in.pictureContentHasNoColorLegend =
       plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);

@@ -11,6 +11,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
@@ -39,13 +40,14 @@ protected:
   void SetUp() override {
     modGlobalVariables::galDesignTypeOfComboIndex = kSiteDesignCodes;
     auto *designs = Form(16)->ctlAs<QComboBox>("cmbSampleDesigns");
+    auto *levels = Form(23)->ctlAs<QComboBox>("cmbPolygonLevels");
+    auto *judgmental = Form(16)->ctlAs<QComboBox>("cmbJudgementalDesign");
+    const QSignalBlocker quietDesigns(designs), quietLevels(levels), quietJudgmental(judgmental);
     for (long code : kSiteDesignCodes)
       designs->addItem(QString::number(code));
     designs->setCurrentIndex(1);
-    auto *levels = Form(23)->ctlAs<QComboBox>("cmbPolygonLevels");
     levels->addItems({"(no polygon level)", "Level A"});
     levels->setCurrentIndex(0);
-    auto *judgmental = Form(16)->ctlAs<QComboBox>("cmbJudgementalDesign");
     judgmental->addItems({"(New)", "Mine"});
     judgmental->setCurrentIndex(0);
     layerDesign->setEditable(true);
@@ -96,6 +98,13 @@ protected:
   }
   void Check(long step, const char *name) {
     qobject_cast<QAbstractButton *>(Ctl(step, name))->setChecked(true);
+  }
+  // A list entry is chosen with the list's own handler quiet: it would act on the program-wide
+  // state, while the rules only read the choice.
+  void Choose(long step, const char *name, int index) {
+    auto *list = qobject_cast<QComboBox *>(Ctl(step, name));
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
   }
 
   // Every control the rules of a kind of project set, by a readable key.
@@ -203,7 +212,7 @@ TEST_F(StepRulesTest, ZoomingShiftingOrMeasuringDisablesEverythingButTheColourLe
 }
 
 TEST_F(StepRulesTest, PolygonEditingLeavesOnlyThePolygonToolsUsable) {
-  Form(23)->ctlAs<QComboBox>("cmbPolygonLevels")->setCurrentIndex(1);
+  Choose(23, "cmbPolygonLevels", 1);
   UseCanvasTool(&CanvasModes::polygonEditingIsOn);
   const std::set<std::string> tools = {"23 SpaceDefinitionsFrame",    "23 lblClickToEdit(1)",
                                        "23 framePolygonDrawingTools", "23 optDrawingTools(1)",
@@ -399,7 +408,7 @@ TEST_F(StepRulesTest, LayerDeletionNeedsAnEditableDesignAndKeepsItsStateWithoutO
 }
 
 TEST_F(StepRulesTest, GraphPicturesLockTheSiteDrawingButtons) {
-  Form(23)->ctlAs<QComboBox>("cmbPolygonLevels")->setCurrentIndex(1);
+  Choose(23, "cmbPolygonLevels", 1);
   for (bool graph : {false, true}) {
     in.state.pictureContentHasNoColorLegend = graph;
     Apply(1);
@@ -516,14 +525,11 @@ TEST_F(StepRulesTest, AnUnreadableAssignmentLeavesTheFrameAndTheOptionsCopyIt) {
 }
 
 TEST_F(StepRulesTest, JudgmentalAndRadialControlsFollowTheChoicesAboveThem) {
-  auto *judgmental = Form(16)->ctlAs<QComboBox>("cmbJudgementalDesign");
-  // Choosing a saved design would show its samples; only the list's text matters here.
-  const QSignalBlocker quiet(judgmental);
   for (long kind : {1L, 2L}) {
-    judgmental->setCurrentIndex(0);
+    Choose(16, "cmbJudgementalDesign", 0);
     Apply(kind);
     EXPECT_FALSE(Enabled(16, "cmdDeleteJudgmentalDesign"));
-    judgmental->setCurrentIndex(1);
+    Choose(16, "cmbJudgementalDesign", 1);
     Apply(kind);
     EXPECT_TRUE(Enabled(16, "cmdDeleteJudgmentalDesign"));
 
@@ -570,10 +576,9 @@ TEST_F(StepRulesTest, SimulatedSamplingNeedsMeasuredDataAndASiteWithoutDataLeave
 }
 
 TEST_F(StepRulesTest, SampleNumberOptionsAreAskedForTheChosenDesignCode) {
-  auto *designs = Form(16)->ctlAs<QComboBox>("cmbSampleDesigns");
   for (long kind : {1L, 2L})
     for (int position = 0; position < static_cast<int>(kSiteDesignCodes.size()); ++position) {
-      designs->setCurrentIndex(position);
+      Choose(16, "cmbSampleDesigns", position);
       optionCalls.clear();
       Apply(kind);
       ASSERT_EQ(optionCalls.size(), 1u);
@@ -583,7 +588,7 @@ TEST_F(StepRulesTest, SampleNumberOptionsAreAskedForTheChosenDesignCode) {
 }
 
 TEST_F(StepRulesTest, NoChosenDesignSkipsOnlyTheSampleNumberCall) {
-  Form(16)->ctlAs<QComboBox>("cmbSampleDesigns")->setCurrentIndex(-1);
+  Choose(16, "cmbSampleDesigns", -1);
   UseCanvasTool(&CanvasModes::zoomingIn);
   SetAll(1, true);
   Apply(1);
@@ -618,7 +623,7 @@ TEST_F(StepRulesTest, OtherKindsOfProjectChangeNothing) {
 }
 
 TEST_F(StepRulesTest, RunningTwiceLeavesWhatOneRunLeaves) {
-  Form(23)->ctlAs<QComboBox>("cmbPolygonLevels")->setCurrentIndex(1);
+  Choose(23, "cmbPolygonLevels", 1);
   UseCanvasTool(&CanvasModes::polygonEditingIsOn);
   for (long kind : {1L, 2L}) {
     Apply(kind);
@@ -640,6 +645,46 @@ TEST_F(StepRulesTest, FormatStepControlsFollowTheCanvas) {
     for (int i = 1; i <= 6; ++i)
       EXPECT_EQ(Enabled(5, "optFormatType", i), !tool) << i;
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
+  using namespace modGlobalVariables;
+  const auto keepColumns = modGlobalizedRoutines::galPrimaryDataColumns;
+  const bool keepEdited = gbPolygonIsBeingEdited;
+  const auto keepDesign = gclsMARSSIMSampleDesign;
+  const auto keepLayers = gcolLayerDesigns;
+
+  modGlobalizedRoutines::galPrimaryDataColumns = {1, -1, 3, 4, -1, 6, -1, 8, 9};
+  gbPolygonIsBeingEdited = true;
+  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+  auto design = std::make_shared<clsLayerDesign>();
+  design->setName("Layers");
+  gcolLayerDesigns->Add(design);
+  CommandStateInputs state;
+  state.goalId = 27;
+
+  StepRuleInputs in = GatherStepRuleInputs(state, false);
+  EXPECT_EQ(in.state.goalId, 27);
+  EXPECT_FALSE(in.noCanvasEvent);
+  EXPECT_EQ(in.dataColumnOfRole, modGlobalizedRoutines::galPrimaryDataColumns);
+  EXPECT_TRUE(in.polygonPickedForEditing);
+  EXPECT_FALSE(in.polygonDrawingInProgress);
+  EXPECT_EQ(in.selectedMARSSIMSampleDesign, gclsMARSSIMSampleDesign);
+  EXPECT_EQ(in.currentLayerDesign, nullptr); // no current design named
+  gcolLayerDesigns->setCurrentLayerDesignName("Layers");
+  EXPECT_EQ(GatherStepRuleInputs(state, true).currentLayerDesign, design);
+  gcolLayerDesigns->setCurrentLayerDesignName("Gone");
+  EXPECT_EQ(GatherStepRuleInputs(state, true).currentLayerDesign, nullptr); // a stale name reads as none
+
+  modGlobalizedRoutines::galPrimaryDataColumns = keepColumns;
+  gbPolygonIsBeingEdited = keepEdited;
+  gclsMARSSIMSampleDesign = keepDesign;
+  gcolLayerDesigns = keepLayers;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // A full run of the command state rules over the main window, the step panel and the plot
-// window, as after every click: it has to stay within 2 ms.
+// window and the step forms, as after every click: it has to stay within 2 ms.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -7,6 +7,8 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 
 namespace {
@@ -23,6 +25,7 @@ void OpenProjectState(long projectKind) {
   glChemicalId = 3;
   gclsMediaData->setMediaId(2);
   gclsAnalysisTypes->setSelectedAnalysis(2);
+  gcolStepForms = CreateRegisteredStepForms();
 }
 
 void BM_CommandStateFullRun(benchmark::State &state) {

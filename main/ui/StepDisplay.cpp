@@ -219,21 +219,10 @@ void ApplyRule(const Rule &rule, const Ctx &ctx) {
   if (rule.when && !rule.when(ctx))
     return;
   StepForm &form = ctx.form;
-  std::vector<QWidget *> targets;
-  if (rule.every) {
-    for (int i : form.members(rule.name))
-      if (i >= rule.firstMember)
-        targets.push_back(form.ctl(rule.name, i));
-  } else if (rule.indexes.empty()) {
-    targets.push_back(form.ctl(rule.name));
-  } else {
-    for (int i : rule.indexes)
-      targets.push_back(form.ctl(rule.name, i));
-  }
+  const std::vector<QWidget *> targets =
+      RuleTargets(form, rule.name, rule.indexes, rule.every, rule.firstMember);
   QWidget *ref = rule.ref.isEmpty() ? nullptr : form.ctl(rule.ref);
   for (QWidget *w : targets) {
-    if (!w)
-      continue; // a control the form lacks is skipped
     w->setVisible(rule.visible ? rule.visible(ctx) : true);
     switch (rule.place) {
     case Place::Form:
@@ -278,6 +267,23 @@ void PlaceBesidePanel(StepForm &form) {
 }
 
 } // namespace
+
+std::vector<QWidget *> RuleTargets(const StepForm &form, const QString &name, const std::vector<int> &indexes,
+                                   bool every, int firstMember) {
+  std::vector<QWidget *> targets;
+  if (every) {
+    for (int i : form.members(name))
+      if (i >= firstMember)
+        targets.push_back(form.ctl(name, i));
+  } else if (indexes.empty()) {
+    targets.push_back(form.ctl(name));
+  } else {
+    for (int i : indexes)
+      targets.push_back(form.ctl(name, i));
+  }
+  std::erase(targets, nullptr);
+  return targets;
+}
 
 bool LayerDesignIsFixedOrLocked(const clsLayerDesign *design) {
   return design && design->FixedOrLocked();

@@ -6,6 +6,7 @@
 class colStepForms;
 class clsLayerDesign;
 class clsMARSSIMSampleDesign;
+class QWidget;
 class StepForm;
 
 // The arguments of one display of a step.
@@ -41,6 +42,12 @@ struct StepRuleControl {
   int index;
 };
 std::vector<StepRuleControl> StepRuleControls();
+
+// The controls one row of a rule table reaches on a form, as the form stands now: the single
+// control (no indexes, not `every`), the listed members, or every member of the array from
+// `firstMember`. A name or member that the form lacks is left out.
+std::vector<QWidget *> RuleTargets(const StepForm &form, const QString &name, const std::vector<int> &indexes,
+                                   bool every, int firstMember = 0);
 
 // Whether a layer design is fixed or holds a lock.
 bool LayerDesignIsFixedOrLocked(const clsLayerDesign *design);

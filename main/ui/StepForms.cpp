@@ -323,7 +323,7 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Label, "txtRatio", gridDef, {120, 1420, 1500, 255}, "X/Y Ratio");
   add(K::Text, "txtbxRatio", gridDef, {1700, 1390, 1000, 285});
   add(K::Combo, "cmbxUnits", 0, gridDef, {2800, 670, 900, 315});
-  add(K::Label, "lblUnits", 0, gridDef, {2750, 700, 200, 255}, "In");
+  add(K::Label, "txtIn", gridDef, {2750, 700, 200, 255}, "In");
   QWidget *cost = add(K::Frame, "frameSampleCost", elip, {50, 1950, 5100, 1785}, "Costs to Sample:");
   add(K::Label, "txtValidationCost", cost, {120, 240, 3500, 255},
       "Planning and Validation One Time Cost:    $");
@@ -351,6 +351,8 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Text, "txtbxHotSpotAxisLength", hsDef, {2200, 570, 1200, 285});
   add(K::Combo, "cmbxUnits", 1, hsDef, {3500, 570, 900, 315});
   add(K::Combo, "cmbxUnitsSquared", 1, hsDef, {3500, 210, 900, 315});
+  add(K::Label, "txtIn2", hsDef, {3420, 240, 80, 255}, "In");
+  add(K::Label, "txtIn3", hsDef, {3420, 600, 80, 255}, "In");
   QWidget *prob = add(K::Frame, "frameProbability", elip, {50, 6735, 5100, 735}, "Probability");
   add(K::Label, "txtProbabilityGoal", prob, {120, 300, 3300, 255},
       "Probability Sampling will Find the Hot Spot:");

@@ -93,6 +93,9 @@ public:
   virtual void FillInTheGraphFormatInformation(const std::string &key, long pictureContent, colTitles &titles,
                                                colAxisFormats &axisFormats, clsAnalysisTypes &analysisTypes,
                                                long ecologicalDecisionBasis);
+  // Lets the analyst use the format controls while `flag` holds (the command state passes
+  // whether no canvas tool is in use); errors are ignored control by control.
+  void SetupTheFormatOptions(bool &flag);
   // STAND-IN record of the last page asked for: 1 map, 2 graph; its key and content.
   int lastPage = 0;
   std::string lastKey;
@@ -192,6 +195,11 @@ public:
   void HalfwayCheckTieBreakerOptions(bool &valid);
   void HalfwayCheckRadialNestedParameters(bool &valid);
 
+  // Enables (window background) or disables (grey) the hot-spot boxes by the design chosen in
+  // the design list and the grid type of the form's hot-spot record: the length, ratio, area
+  // and axis boxes the design computes itself are not typed. `flag` is not used. No error
+  // trap of its own: with no design chosen it raises error 9.
+  void SetEnableDisableForHotSpotSearchDesigns(bool &flag);
   // The form's own 2D hot-spot record, read by CheckTwoDEllipGridParameters.
   std::shared_ptr<clsElipGrid> mclsElipGrid;
   // The stores of the design parameters of this form into the records they are given.

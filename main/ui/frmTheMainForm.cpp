@@ -29,6 +29,11 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/CostLineQuery.h"
+#include "main/ui/commandstate/CommandStateInputs.h"
+#include "main/ui/commandstate/MainFormTargets.h"
+#include "main/ui/commandstate/MainWindowRules.h"
+#include "main/ui/commandstate/NamedConditions.h"
+#include "main/ui/commandstate/StepRules.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
@@ -123,8 +128,42 @@ void frmTheMainForm::ConnectMenuItemsToCommands() {
 }
 
 void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm() {
-  ++commandStateRuns;
+  if (modGlobalVariables::glKOVAFileType == 0 || modGlobalVariables::glKOVAFileType == 1)
+    ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
+  if (modGlobalVariables::glKOVAFileType == 2)
+    ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   ApplyCommandsNotAvailableYet();
+  emit CommandStateApplied();
+}
+
+namespace {
+
+// One rule routine: the main window's own controls, then (with a project open) the plot
+// window's colour legend box, the step panel and the step forms.
+void RunRuleRoutine(frmTheMainForm &form, commandstate::RuleSet ruleSet) {
+  const commandstate::CommandStateInputs inputs = commandstate::GatherCommandStateInputs();
+  commandstate::MainFormTargets targets(form);
+  if (!commandstate::ApplyMainWindowRules(targets, inputs, ruleSet))
+    return;
+  const bool emptyFile = ruleSet == commandstate::RuleSet::EmptyFile;
+  // step 10: step panel and step form rules
+  const commandstate::StepRuleInputs stepInputs = commandstate::GatherStepRuleInputs(
+      inputs, commandstate::ComputeRunConditions(inputs, emptyFile).NoCanvasEvent);
+  const commandstate::StepRuleWindows windows = commandstate::StepRuleWindowsOf(form);
+  if (emptyFile)
+    commandstate::ApplyStepPanelAndStepFormRulesForSitesWithoutData(stepInputs, windows);
+  else
+    commandstate::ApplyStepPanelAndStepFormRulesForDataProjects(stepInputs, windows);
+}
+
+} // namespace
+
+void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles() {
+  RunRuleRoutine(*this, commandstate::RuleSet::Standard);
+}
+
+void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast() {
+  RunRuleRoutine(*this, commandstate::RuleSet::EmptyFile);
 }
 
 void frmTheMainForm::ApplyCommandsNotAvailableYet() {

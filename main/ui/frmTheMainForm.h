@@ -80,9 +80,13 @@ public:
   void NewMenu_Click();
   // Shows the first window of the new-project sequence.
   void ShowCreationStartWindow();
-  // The command state rules. Until they are built it only keeps the commands that are not
-  // available yet disabled; it counts its calls.
+  // The command state rules: recomputes from the program-wide state which commands and
+  // controls are enabled and shown, by the kind of the open project (standard rules for no
+  // project and projects with sample data, the empty-file rules for a site without data,
+  // nothing for any other kind), then keeps the commands not available yet disabled.
   void ControlMenuAndToolBarPropertiesOfMainForm();
+  void ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
+  void ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   // Disables the commands whose subsystem is not in the program yet, with their tips.
   void ApplyCommandsNotAvailableYet();
   // Chooses the current site boundaries for the project kind, goal, analysis and medium:
@@ -139,7 +143,6 @@ public:
   // bar, where the MDI children are placed.
   double ToolBarTopTw() const;
 
-  int commandStateRuns = 0;
   // The medium chosen before the last change of the data category list.
   long mvarOldMediaId = 0;
 
@@ -387,6 +390,10 @@ public:
   // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
   // ticking the item to match; the window's close box clears the tick.
   void mnuLegendManager_Click();
+
+signals:
+  // The command state has been recomputed.
+  void CommandStateApplied();
 
 private:
   frmTheMainForm();

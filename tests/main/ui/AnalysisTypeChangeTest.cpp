@@ -264,6 +264,9 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
 class NewDataQueryTest : public AnalysisTypeChangeTest {
 protected:
   void SetUp() override {
+    // The main window's step panel is loaded with the program, before any state is set up;
+    // the command state rules that a query runs address it.
+    frmTheMainForm::DefaultInstance().ControlPanel();
     AnalysisTypeChangeTest::SetUp();
     gcolStepForms = CreateRegisteredStepForms();
     gclsInterview = std::make_shared<clsInterview>();

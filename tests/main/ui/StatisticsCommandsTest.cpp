@@ -24,6 +24,7 @@
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/results/ReportServicesFake.h"
+#include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/MainFormMenuTestSupport.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 #include "tests/risklib/stats/StatisticsFake.h"
@@ -189,13 +190,13 @@ TEST_F(StatisticsCommandsTest, HistogramAndCDFOfTheGridMapAreTheDataViewsAndCome
   long redraws = 0;
   for (const Step &step : steps) {
     SCOPED_TRACE(testing::Message() << step.toggle << " to " << step.content);
-    const int commandStateRuns = frame.commandStateRuns;
+    CommandStateRunCount commandStateRuns(frame);
     Click(frame, step.toggle);
     EXPECT_EQ(glPictureContent, step.content);
     EXPECT_EQ(histogram->isChecked(), step.histogramOn);
     EXPECT_EQ(cdf->isChecked(), step.cdfOn);
     EXPECT_EQ(dispatcher.redraws, ++redraws);
-    EXPECT_EQ(frame.commandStateRuns, commandStateRuns + 1);
+    EXPECT_EQ(commandStateRuns.count(), 1);
   }
   EXPECT_EQ(glPictureContentBeforeDistribution, 7);
 }

@@ -1,3 +1,4 @@
+#include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
 using namespace modGlobalVariables;
@@ -77,11 +78,11 @@ TEST_F(CustomCommandsTest, CancelledSetUpLeavesOnlyTheTablesThatExistedBefore) {
   script.setupOk = false;
   script.name = "Site Notes";
   script.created = {"Imported Values"};
-  const int ruleRuns = frame().commandStateRuns;
+  CommandStateRunCount ruleRuns(frame());
   frame().RunCommand("mnuCustomAnalysis");
   EXPECT_EQ(projecttest::Content(*db), before);
   EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
-  EXPECT_EQ(frame().commandStateRuns, ruleRuns + 1);
+  EXPECT_EQ(ruleRuns.count(), 1);
 }
 
 TEST_F(CustomCommandsTest, SetUpUnderTheNameOfAProjectTableIsRefused) {
@@ -159,11 +160,11 @@ TEST_F(CustomCommandsTest, RematchClosedWithoutAChoiceChangesNothing) {
   gclsAnalysisTypes->setSelectedAnalysis(6);
   script.matchSelected = false;
   const auto before = projecttest::Content(*db);
-  const int ruleRuns = frame().commandStateRuns;
+  CommandStateRunCount ruleRuns(frame());
   frame().RunCommand("mnuRematchThisContaminant");
   EXPECT_EQ(projecttest::Content(*db), before);
   EXPECT_EQ(dispatcher.redraws, 0);
-  EXPECT_EQ(frame().commandStateRuns, ruleRuns + 1);
+  EXPECT_EQ(ruleRuns.count(), 1);
 }
 
 TEST_F(CustomCommandsTest, ValuesAndScreenTablesRunInTheReportFrame) {

@@ -1,3 +1,4 @@
+#include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
 using namespace modGlobalVariables;
@@ -69,12 +70,12 @@ TEST_F(HumanHealthCommandsTest, SecondSetUpWhileOpenKeepsTheChosenStatistics) {
 TEST_F(HumanHealthCommandsTest, WizardThatDoesNotCompleteChangesNothing) {
   script.completes = false;
   const auto before = projecttest::Content(*db);
-  const int ruleRuns = frame().commandStateRuns;
+  CommandStateRunCount ruleRuns(frame());
   frame().mnuHumanHealthRiskSetup_Click();
   EXPECT_EQ(projecttest::Content(*db), before);
   EXPECT_FALSE(gclsAnalysisTypes->Setup(2));
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
-  EXPECT_EQ(frame().commandStateRuns, ruleRuns + 1);
+  EXPECT_EQ(ruleRuns.count(), 1);
 }
 
 TEST_F(HumanHealthCommandsTest, SetUpWithoutResetLeavesTheIndexTableButStoresTheSetUp) {

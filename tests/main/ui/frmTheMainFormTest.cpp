@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/CurveValues.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
@@ -36,22 +37,26 @@ protected:
   void SetUp() override {
     CreateGlobalObjects();
     frame = &frmTheMainForm::DefaultInstance();
+    QObject::connect(frame, &frmTheMainForm::CommandStateApplied, &closingRunsWatch,
+                     [this] { ++closingRuns; });
     previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
   }
   void TearDown() override { plot::SetPictureDispatcher(nullptr); }
   // Clears the marks of the closing steps, so that a run of them shows.
   void ClearClosingMarks() {
     frame->StatusBar1Panels[1]->setText("busy");
-    closingRunsBefore = frame->commandStateRuns;
+    closingRunsBefore = closingRuns;
   }
   bool ClosingStepsRan() const {
-    return frame->StatusBar1Panels[1]->text() == "Ready." && frame->commandStateRuns > closingRunsBefore;
+    return frame->StatusBar1Panels[1]->text() == "Ready." && closingRuns > closingRunsBefore;
   }
 
   frmTheMainForm *frame = nullptr;
   PictureDispatcherFake dispatcher;
   plot::PictureDispatcher *previousDispatcher = nullptr;
   int closingRunsBefore = 0;
+  int closingRuns = 0;
+  QObject closingRunsWatch; // ends the count's connection with the test
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
 };
@@ -304,11 +309,19 @@ TEST_F(MainFormTest, ComboBarsHoldTheSelectionListsAndTheGoalListOnRowsOfTheirOw
 }
 
 TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvailable) {
-  // Whatever other commands enabled, the command state keeps the listed ones disabled and
-  // leaves every other command as it was.
+  // Whatever other commands enabled, the command state keeps the listed ones disabled; in
+  // an open project with its picture shown the commands the program carries out stay usable.
   for (QAction *command : frame->findChildren<QAction *>())
     command->setEnabled(true);
+  gsKOVAFileName = "open.kvd";
+  glKOVAFileType = 1;
+  gbKOVAFileHasHardData = true;
+  glPictureContent = 1;
+  gbNullPictureShown = false;
+  gclsMediaData->setMediaId(2);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  gsKOVAFileName.clear();
+  glKOVAFileType = 0;
   for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
     SCOPED_TRACE(name.toStdString());
     QAction *command = frame->MenuItem(name);

@@ -1,0 +1,107 @@
+#include <QAction>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/commandstate/MainFormTargets.h"
+#include "main/ui/commandstate/MainWindowRules.h"
+#include "main/ui/frmTheMainForm.h"
+#include "tests/main/plot/PictureContentTestsFake.h"
+#include "tests/main/ui/CommandStateRunCount.h"
+#include "tests/main/ui/commandstate/MainWindowStateKeeper.h"
+
+using namespace modGlobalVariables;
+using commandstate::Property;
+
+namespace {
+
+class CommandStateDispatchTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    frame = &frmTheMainForm::DefaultInstance();
+    frame->ControlPanel();
+    frame->Map();
+    keeper = std::make_unique<MainWindowStateKeeper>(*frame);
+    CreateGlobalObjects();
+    gsKOVAFileName = "/data/site.kvd";
+    glPictureContent = 1;
+    gbNullPictureShown = false;
+    gclsMediaData->setMediaId(2);
+    gclsAnalysisTypes->setSelectedAnalysis(1);
+  }
+  void TearDown() override {
+    CreateGlobalObjects();
+    glKOVAFileType = 0;
+    gsKOVAFileName.clear();
+    keeper.reset();
+  }
+  static bool NotAvailableYet(const QString &name) {
+    const auto &names = frmTheMainForm::CommandsNotAvailableYet();
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+  // The own Enabled and Visible of every control the rules name, but the commands that
+  // stay disabled whatever the rules say.
+  std::map<QString, std::pair<bool, bool>> States() {
+    commandstate::MainFormTargets targets(*frame);
+    std::map<QString, std::pair<bool, bool>> states;
+    for (const QString &name : commandstate::MainWindowRuleControls())
+      if (!NotAvailableYet(name))
+        for (const auto &control : targets.Controls(name))
+          states[name] = {*control.Own(Property::Enabled), *control.Own(Property::Visible)};
+    return states;
+  }
+
+  frmTheMainForm *frame = nullptr;
+  PictureContentTestsFake pictureContents;
+  std::unique_ptr<MainWindowStateKeeper> keeper;
+};
+
+} // namespace
+
+TEST_F(CommandStateDispatchTest, AnUnknownKindOfProjectChangesNothing) {
+  glKOVAFileType = 1;
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  // Odd states that no run of the rules for this state would give.
+  for (const char *name : {"CopyTool", "FileMenu", "GraphicsMenu"})
+    frame->MenuItem(name) ? frame->MenuItem(name)->setEnabled(false)
+                          : frame->TheMainToolBar->Button(name)->setEnabled(false);
+  frame->MenuItem("mnuSetup")->setVisible(false);
+  const auto before = States();
+  glKOVAFileType = 3;
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_EQ(States(), before);
+}
+
+TEST_F(CommandStateDispatchTest, KindZeroWithAProjectPathRunsTheFullStandardRules) {
+  glKOVAFileType = 0;
+  frame->TheMainToolBar->Button("CopyTool")->setEnabled(false);
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_TRUE(frame->TheMainToolBar->Button("CopyTool")->isEnabled());
+  EXPECT_TRUE(frame->MenuItem("mnuSetup")->isVisible());
+}
+
+TEST_F(CommandStateDispatchTest, ASiteWithoutDataTakesTheEmptyFileRules) {
+  glKOVAFileType = 2;
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_FALSE(frame->MenuItem("mnuSetup")->isVisible());
+  EXPECT_FALSE(frame->MenuItem("SeparatorBar11")->isVisible());
+}
+
+TEST_F(CommandStateDispatchTest, CommandsNotAvailableYetStayDisabledAfterTheRules) {
+  glKOVAFileType = 1;
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
+    QAction *command = frame->MenuItem(name) ? frame->MenuItem(name) : frame->TheMainToolBar->Button(name);
+    EXPECT_FALSE(command->isEnabled()) << name.toStdString();
+  }
+}
+
+TEST_F(CommandStateDispatchTest, EveryRunIsAnnounced) {
+  CommandStateRunCount runs(*frame);
+  for (long kind : {0L, 1L, 2L, 3L})
+    glKOVAFileType = kind, frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_EQ(runs.count(), 4);
+}

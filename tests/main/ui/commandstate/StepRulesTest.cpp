@@ -13,8 +13,10 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
+#include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 
 using namespace commandstate;
@@ -685,6 +687,33 @@ TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
   gbPolygonIsBeingEdited = keepEdited;
   gclsMARSSIMSampleDesign = keepDesign;
   gcolLayerDesigns = keepLayers;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StepRulesTest, SiteWithoutDataLeavesTheComputedSampleNumbersOnlyToTheSimpleDesigns) {
+  modGlobalVariables::gcolStepForms = registry;
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  StepRuleWindows windows = Windows();
+  windows.determineWilcoxonAndSignTestOptions = [&frame](long code, bool noCanvasEvent) {
+    frame.DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(code, noCanvasEvent);
+  };
+  auto option = [this](int i) {
+    return qobject_cast<QAbstractButton *>(Ctl(16, "optNumberOfNewSamples", i));
+  };
+  for (int position = 0; position < static_cast<int>(kSiteDesignCodes.size()); ++position) {
+    Choose(16, "cmbSampleDesigns", position);
+    option(1)->setChecked(true);
+    ApplyStepPanelAndStepFormRulesForSitesWithoutData(in, windows);
+    const bool simple = position >= 1 && position <= 3; // simple random, simple grid, simple unaligned grid
+    EXPECT_EQ(OwnEnabled(option(1)), simple) << position;
+    EXPECT_EQ(OwnEnabled(option(2)), simple) << position;
+    EXPECT_EQ(option(0)->isChecked(), !simple) << position;
+    EXPECT_TRUE(OwnEnabled(option(0))) << position;
+  }
+  modGlobalVariables::gcolStepForms.reset();
 }
 
 } // namespace

@@ -85,9 +85,12 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
         EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
         if (gclsAnalysisTypes->Setup(3)) {
           EXPECT_EQ(ReadStoredSetUp("Ecological Indexes"), complete) << probe.What();
-          EXPECT_TRUE(
-              responder.promptTexts().last().endsWith("occurred while refreshing the analysis lists."))
-              << probe.What();
+          // The stored set-up stays; the refresh or the switch to the first data name that
+          // failed after it says so.
+          const QString said = responder.promptTexts().last();
+          EXPECT_TRUE(said.endsWith("occurred while refreshing the analysis lists.") ||
+                      said.endsWith("The choice was not completed."))
+              << probe.What() << ": " << said.toStdString();
           return;
         }
         EXPECT_EQ(projecttest::Content(*db), before) << probe.What();

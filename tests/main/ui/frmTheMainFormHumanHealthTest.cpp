@@ -110,9 +110,12 @@ TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) 
         if (gclsAnalysisTypes->Setup(2)) {
           // Stored whole; only bringing the lists up to date afterwards failed, and said so.
           EXPECT_EQ(ReadStoredSetUp("Human Health Indexes"), complete) << probe.What();
-          EXPECT_TRUE(
-              responder.promptTexts().last().endsWith("occurred while refreshing the analysis lists."))
-              << probe.What();
+          // The stored set-up stays; the refresh or the switch to the first data name that
+          // failed after it says so.
+          const QString said = responder.promptTexts().last();
+          EXPECT_TRUE(said.endsWith("occurred while refreshing the analysis lists.") ||
+                      said.endsWith("The choice was not completed."))
+              << probe.What() << ": " << said.toStdString();
           return;
         }
         EXPECT_EQ(projecttest::Content(*db), before) << probe.What();

@@ -14,6 +14,8 @@ class Database;
 
 namespace modDatabaseOperations {
 
+class ImportedRowPlaces;
+
 struct ImportWindows {
   // frmImportDataForm.ShowTheForm: path, table name, file type, column count, names.
   std::function<void(std::string &, std::string &, long &, long &, std::vector<std::string> &, bool &)>
@@ -33,8 +35,10 @@ struct ImportWindows {
                      const std::vector<long> &, const std::vector<long> &, std::vector<bool> &, long &,
                      std::vector<long> &, const std::string &, bool &)>
       ContaminantMatchWindow;
-  // The data editor on freshly imported rows: database, roles, column count, table, go on.
-  std::function<void(dao::Database &, const std::vector<long> &, long, const std::string &, bool &)>
+  // The data editor on freshly imported rows: database, roles, column count, table, where
+  // each row came from in the analyst's source, go on.
+  std::function<void(dao::Database &, const std::vector<long> &, long, const std::string &,
+                     const ImportedRowPlaces &, bool &)>
       EditImportedData;
   // Writes every settings table of the open project before an import; false on failure.
   std::function<bool(dao::Database &)> WriteAllSettings;

@@ -100,6 +100,20 @@ std::string DelimitedTextReader::ReadField() {
   return field;
 }
 
+void DelimitedTextReader::SkipBlankLines() {
+  for (;;) {
+    const std::size_t text = mText.find_first_not_of(" \t", mPos);
+    if (text == std::string::npos) {
+      mPos = mText.size();
+      return;
+    }
+    if (mText[text] != '\r' && mText[text] != '\n')
+      return;
+    mPos = text;
+    SkipLineEnd();
+  }
+}
+
 bool DelimitedTextReader::AtEndOfData() const {
   for (std::size_t i = mPos; i < mText.size(); ++i)
     if (mText[i] != '\r' && mText[i] != '\n')

@@ -22,6 +22,9 @@ public:
   std::string ReadLine();
   // Reads one field with the comma-delimited field reader.
   std::string ReadField();
+  // Passes over lines that hold nothing but blanks and tabs (the rest of the current line
+  // included), so that a row starts on a line with text: a blank line is no row of data.
+  void SkipBlankLines();
   // True when nothing but line ends is left, so a new row cannot start.
   bool AtEndOfData() const;
   // 1-based byte position of the next read.

@@ -11,12 +11,13 @@ FirstSamplesEnd BringInFirstSamples(dao::Database &db, FirstSamplesSource &sourc
                                     clsMediaData &media, kova::Feedback &feedback,
                                     const std::function<void(bool)> &showProgress, FirstSamplesFound &found) {
   bool ok = false;
+  ImportedRowPlaces places;
   ConvertImportFile(db, source.path, source.table, source.columns, source.columnNames, ok, "Original Data",
-                    feedback, source.roles.at(kRoleName));
+                    feedback, source.roles.at(kRoleName), &places);
   if (!ok)
     return FirstSamplesEnd::SourceUnread;
   showProgress(false);
-  CurrentImportWindows().EditImportedData(db, source.roles, source.columns, "Original Data", ok);
+  CurrentImportWindows().EditImportedData(db, source.roles, source.columns, "Original Data", places, ok);
   if (!ok)
     return FirstSamplesEnd::Stopped;
   showProgress(true);

@@ -6,6 +6,7 @@
 #include "main/data/DataWindowSeams.h"
 #include "main/data/ImportSource.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/ImportedRowPlaces.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
@@ -72,12 +73,13 @@ std::string ConversionMessage(long number, const std::string &description, const
 constexpr const char *kConversionCaption = "Converting information";
 
 // Writes every row of the source into the new table `targetTable`, numbered 1, 2, ... in
-// TableIndexer; `place` follows where the current row starts. A source without rows fails:
-// an import of nothing is a mistake the analyst must hear of.
+// TableIndexer, and keeps where each row starts in `places`; `place` follows where the
+// current row starts. A source without rows fails: an import of nothing is a mistake the
+// analyst must hear of.
 void ConvertSource(dao::Database &db, ImportSource &source, const std::string &sourceName,
                    long numberOfColumns, const std::vector<std::string> &columnNames,
                    const std::string &targetTable, long nameColumn, kova::Feedback &feedback,
-                   std::string &place) {
+                   std::string &place, ImportedRowPlaces &places) {
   std::vector<std::string> names(
       columnNames.begin(),
       columnNames.begin() +
@@ -106,6 +108,7 @@ void ConvertSource(dao::Database &db, ImportSource &source, const std::string &s
     if (!more)
       break;
     place = source.RowPlace();
+    places.Add(source.RowStart());
     ++counter;
     if (nameColumn >= 1 && static_cast<std::size_t>(nameColumn) <= cells.size()) {
       const std::string *name = cells[static_cast<std::size_t>(nameColumn - 1)].TextIf();
@@ -138,8 +141,11 @@ void ConvertSource(dao::Database &db, ImportSource &source, const std::string &s
 
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
                        long numberOfColumns, const std::vector<std::string> &columnNames, bool &ok,
-                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn) {
+                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn,
+                       ImportedRowPlaces *places) {
   ok = false;
+  ImportedRowPlaces unused;
+  ImportedRowPlaces &rowPlaces = places ? *places : unused;
   StartPercentStep(feedback, kConversionCaption);
   // The target table is replaced as one transaction: all the rows of the source, or the
   // project as it was.
@@ -151,12 +157,12 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
           if (tableName.rfind("MSys", 0) == 0)
             vbrt::Raise(dao::errTableNotFound, "The table " + tableName + " is a system table");
           auto source = OpenImportSource(path, tableName);
-          const std::string sourceName =
-              "The " + (tableName.empty() ? "file " + FileNameOf(path)
-                                          : "table " + tableName + " of " + FileNameOf(path));
+          const std::string sourceText = tableName.empty() ? "file " + FileNameOf(path)
+                                                           : "table " + tableName + " of " + FileNameOf(path);
+          rowPlaces.Start("the " + sourceText, source->CountsLines());
           DropTableIfExists(db, targetTable);
-          ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, nameColumn,
-                        feedback, place);
+          ConvertSource(db, *source, "The " + sourceText, numberOfColumns, columnNames, targetTable,
+                        nameColumn, feedback, place, rowPlaces);
         } catch (const vbrt::RtError &error) {
           number = error.Number();
           throw;

@@ -422,8 +422,9 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
       [&]() -> bool {
         WriteSettingsBeforeImport(windows, db);
         bool step = false;
+        ImportedRowPlaces places; // Original Data numbers the rows as the staging table does
         ConvertImportFile(db, path, table, k, incomingNames, step, "Temporary Original Data", feedback,
-                          incomingRoles[kRoleName]);
+                          incomingRoles[kRoleName], &places);
         if (!step)
           return false;
 
@@ -463,7 +464,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         }
         DropTableIfExists(db, "Temporary Original Data");
 
-        windows.EditImportedData(db, incomingRoles, k, "Original Data", step);
+        windows.EditImportedData(db, incomingRoles, k, "Original Data", places, step);
         if (!step) {
           vbrt::IgnoreErrors([&] { DropTableIfExists(db, "Original Data"); });
           return true;

@@ -108,7 +108,7 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
   if (roleIs(kRoleNorthing) && !IsNumericText(cellText))
     return fail("Northing coordinates has a non numerical or empty value.", 3);
   if (roleIs(kRoleDepth) && !IsNumericText(cellText))
-    return fail("Depth coordinates has a non numerical or empty value at line.", 4);
+    return fail("Depth coordinates has a non numerical or empty value.", 4);
   if (roleIs(kRoleValue) && !IsNumericText(cellText))
     return fail(
         "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter "

@@ -77,7 +77,7 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
     numberOfRows = 1;
     if (!reader.AtEndOfData())
       reader.ReadLine();
-    while (!reader.AtEndOfData()) {
+    for (reader.SkipBlankLines(); !reader.AtEndOfData(); reader.SkipBlankLines()) {
       ++numberOfRows;
       for (long i = 0; i < numberOfColumns; ++i) {
         ok = true;

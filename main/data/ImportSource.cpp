@@ -50,6 +50,7 @@ public:
       if (!mReader->AtEndOfData())
         mReader->ReadLine();
     }
+    mReader->SkipBlankLines();
     if (mReader->AtEndOfData())
       return false;
     mRowLine = mReader->Line();
@@ -58,7 +59,8 @@ public:
       cell = dao::Value(mReader->ReadField());
     return true;
   }
-  std::string RowPlace() const override { return "line " + std::to_string(mRowLine); }
+  long RowStart() const override { return mRowLine; }
+  bool CountsLines() const override { return true; }
   double FractionRead() const override {
     if (!mReader)
       return 0;
@@ -119,7 +121,8 @@ public:
     }
     return true;
   }
-  std::string RowPlace() const override { return "record " + std::to_string(mRecord); }
+  long RowStart() const override { return mRecord; }
+  bool CountsLines() const override { return false; }
   double FractionRead() const override {
     return mTotal > 0 ? std::min(1.0, static_cast<double>(mRecord) / static_cast<double>(mTotal)) : 1.0;
   }

@@ -20,9 +20,15 @@ public:
   // column; false when no row is left. A row that cannot be read raises its run-time error.
   virtual bool NextRow(std::vector<dao::Value> &cells) = 0;
   // Where the row read last (or being read) starts: "line 12" of a file, "record 7" of a table.
-  virtual std::string RowPlace() const = 0;
+  std::string RowPlace() const { return std::string(PlaceUnit()) + " " + std::to_string(RowStart()); }
+  // The number in RowPlace, and whether it counts the lines of a file or the records of a table.
+  virtual long RowStart() const = 0;
+  virtual bool CountsLines() const = 0;
   // The share of the source read so far, from 0 to 1.
   virtual double FractionRead() const = 0;
+
+private:
+  const char *PlaceUnit() const { return CountsLines() ? "line" : "record"; }
 };
 
 // What a file holds, by its content: a database file (a table of it is imported) or

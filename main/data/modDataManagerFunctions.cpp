@@ -5,6 +5,7 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
+#include "main/data/ImportedRowPlaces.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/VariographyTable.h"
@@ -37,7 +38,8 @@ void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &
 }
 
 void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
-                                  long numberOfColumns, const std::string &tableName, bool &goOn) {
+                                  long numberOfColumns, const std::string &tableName,
+                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
   goOn = false;
   auto table = db.OpenRecordset(modDatabaseOperations::BracketName(tableName), dao::dbOpenDynaset);
   while (!table->Eof()) {
@@ -49,11 +51,11 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &pr
       modDatabaseOperations::CheckDataEntryCell(value.IsNull() ? std::string() : value.AsString(), c,
                                                 primaryDataColumns, true, message, code, ok);
       if (!ok) {
-        // Where the cell is: its row among the imported rows (they are numbered in file order)
-        // and its column, so the analyst can find it in the file.
+        // Where the cell is in the analyst's source: the imported rows are numbered in source
+        // order, and the places say where each of them starts.
         const dao::Value row = table->Fields("TableIndexer").Value();
-        message += " This is in row " + (row.IsNull() ? std::string("?") : row.AsString()) +
-                   " of the imported data, column " + std::to_string(c) + " (" +
+        message += " This is " + places.Of(row.IsNull() ? 0 : static_cast<long>(row.AsLong())) + ", column " +
+                   std::to_string(c) + " (" +
                    modDatabaseOperations::Excerpt(table->Fields(static_cast<int>(c - 1)).Name()) + ").";
         forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
         return;

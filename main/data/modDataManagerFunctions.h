@@ -13,6 +13,9 @@ class clsMediaData;
 namespace dao {
 class Database;
 }
+namespace modDatabaseOperations {
+class ImportedRowPlaces;
+}
 
 namespace modDataManagerFunctions {
 
@@ -23,10 +26,13 @@ void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &
                                           long &northingBlockResolution, std::string &layerDesignName,
                                           double &threshold, bool &hasOnlyDefaultValues);
 // The review of freshly imported rows: the data editor's automatic check of every cell by
-// its column's role; clean rows go on, and the first failing cell is shown and stops the
-// import. (The editor window in which the analyst corrects rows is not in the program yet.)
+// its column's role; clean rows go on, and the first failing cell is shown, named by its
+// place in the analyst's source (`places`, by the row's TableIndexer) and its column, and
+// stops the import. (The editor window in which the analyst corrects rows is not in the
+// program yet.)
 void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
-                                  long numberOfColumns, const std::string &tableName, bool &goOn);
+                                  long numberOfColumns, const std::string &tableName,
+                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn);
 // Writes the default variography rows of contaminants previousCount + 1 to previousCount + added.
 void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousCount, long added);
 // Registers new contaminants (1-based lists) in the project's per-contaminant tables after

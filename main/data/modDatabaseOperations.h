@@ -9,6 +9,7 @@
 // Routines report success through an ok flag; a failure has already been shown in a
 // message box when the flag comes back false.
 #include "main/data/CreationProgress.h"
+#include "main/data/ImportedRowPlaces.h"
 #include "main/data/RecordIdTable.h"
 #include "platform/dao/Value.h"
 
@@ -244,10 +245,12 @@ void CreateImportTable(dao::Database &db, const std::string &tableName,
 // Reads the source (a table of a database file, or a comma-delimited file when `tableName`
 // is empty) once and stores every row as text in the new table `targetTable`, or keeps the
 // project as it was and says why and where. The contaminant names of the (1-based) column
-// `nameColumn`, when given, must be readable text.
+// `nameColumn`, when given, must be readable text. `places`, when given, receives where in
+// the source each stored row starts.
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
                        long numberOfColumns, const std::vector<std::string> &columnNames, bool &ok,
-                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn = 0);
+                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn = 0,
+                       ImportedRowPlaces *places = nullptr);
 // Gathers the keys of each contaminant's records in Original Data into `recordIds`, in
 // key order, and their numbers into recordCounts (1..N). `largestCount` is the largest
 // number of records of one contaminant, by the scan's counts or by those collected.

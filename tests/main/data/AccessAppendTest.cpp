@@ -115,10 +115,10 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
   responder.queueMessage(forms::vbNo);                                          // go on without a CAS column
   // In the data editor the analyst sets every medium to soil; the cells are then checked.
   windows.EditImportedData = [](dao::Database &db, const std::vector<long> &roles, long columns,
-                                const std::string &table, bool &goOn) {
+                                const std::string &table, const ImportedRowPlaces &places, bool &goOn) {
     const std::string media = db.TableDefs(table).Fields(static_cast<int>(roles[kRoleMedia]) - 1).Name();
     db.Execute("UPDATE " + BracketName(table) + " SET " + BracketName(media) + " = 'SO'");
-    modDataManagerFunctions::EditImportedDataInDataEditor(db, roles, columns, table, goOn);
+    modDataManagerFunctions::EditImportedDataInDataEditor(db, roles, columns, table, places, goOn);
   };
   windows.ContaminantMatchWindow = [](const std::vector<std::string> &names, const std::vector<std::string> &,
                                       const std::vector<std::string> &, const std::vector<std::string> &,

@@ -54,6 +54,29 @@ TEST(DelimitedTextReader, ReadingPastTheEndRaisesError62) {
   }
 }
 
+TEST(DelimitedTextReader, SkippingBlankLinesStopsAtTheNextText) {
+  struct Case {
+    const char *text;
+    const char *next; // the field after the skip; nullptr at the end of the data
+    long line;
+  } cases[] = {
+      {"h\nx\n", "x", 2},         // no blank line
+      {"h\n\n\r\n\rx\n", "x", 5}, // LF, CR LF and a lone CR
+      {"h\n \t\n  x\n", "x", 3},  // a line with text keeps its leading blanks for the field reader
+      {"h\n\n \n", nullptr, 4},   // only blank lines are left
+      {"h\n\n  ", nullptr, 3},    // the file ends in blanks without a line end
+  };
+  for (const Case &c : cases) {
+    DelimitedTextReader reader(datatest::WriteFile("skip.csv", c.text));
+    reader.ReadLine();
+    reader.SkipBlankLines();
+    EXPECT_EQ(reader.Line(), c.line) << c.text;
+    EXPECT_EQ(reader.AtEndOfData(), c.next == nullptr) << c.text;
+    if (c.next)
+      EXPECT_EQ(reader.ReadField(), c.next) << c.text;
+  }
+}
+
 TEST(DelimitedTextReader, TrailingLineEndsAreTheEndOfData) {
   DelimitedTextReader reader(datatest::WriteFile("tail.csv", "h\n1\n\r\n\n"));
   EXPECT_EQ(reader.ReadLine(), "h");

@@ -73,6 +73,9 @@ TEST(ScanTextDataFile, RowsCountTheHeaderAndAHeaderOnlyFileFails) {
   ScanTextDataFile(datatest::WriteFile("f.csv", "a,b\n1,2\n3,4\n"), 2, rows, label, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(rows, 3);
+  ScanTextDataFile(datatest::WriteFile("b.csv", "a,b\n\n1,2\n \n\n3,4\n"), 2, rows, label, ok);
+  EXPECT_TRUE(ok); // blank lines are no rows
+  EXPECT_EQ(rows, 3);
   EXPECT_EQ(label.lastText, "Scanning data 100%");
 }
 
@@ -120,6 +123,27 @@ TEST(ConvertImportFile, EveryRowIsStoredAndAnEmptyFieldIsEmptyText) {
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
             (std::vector<std::string>{"Name=Lead;Value=1;Note=;TableIndexer=1;",
                                       "Name=Zinc;Value=2;Note=x;TableIndexer=2;"}));
+}
+
+// A blank line between rows (empty or blanks only, with any line end, or at the end of the
+// file) is no row: the rows after it keep their cells in their columns.
+TEST(ConvertImportFile, BlankLinesBetweenRowsAreNoRows) {
+  const char *files[] = {
+      "Name,Value\nLead,1\n\nZinc,2\n",
+      "Name,Value\r\nLead,1\r\n \t\r\n\r\nZinc,2\r\n",
+      "Name,Value\nLead,1\n\n\nZinc,2\n  ",
+  };
+  for (const char *text : files) {
+    auto db = datatest::NewDatabase("convert-blank");
+    bool ok = false;
+    ConvertImportFile(*db, datatest::WriteFile("blank.csv", text), "", 2, {"", "Name", "Value"}, ok,
+                      "Original Data", kova::NoFeedback());
+    ASSERT_TRUE(ok) << text;
+    EXPECT_EQ(
+        datatest::DumpTable(*db, "Original Data"),
+        (std::vector<std::string>{"Name=Lead;Value=1;TableIndexer=1;", "Name=Zinc;Value=2;TableIndexer=2;"}))
+        << text;
+  }
 }
 
 // Converts a source into Original Data of a project that holds an earlier conversion,

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 using namespace modDatabaseOperations;
@@ -319,7 +320,8 @@ TEST(ImportFirstDataIntoProject, CancelledEditorLeavesOriginalDataAndNoSamples) 
     ok = true;
   };
   CurrentImportWindows().EditImportedData = [](dao::Database &, const std::vector<long> &, long,
-                                               const std::string &, bool &goOn) { goOn = false; };
+                                               const std::string &, const ImportedRowPlaces &,
+                                               bool &goOn) { goOn = false; };
   long registered = 0;
   clsAnalysisTypes types;
   clsMediaData media;
@@ -340,7 +342,8 @@ TEST(AppendDataToProjectFile, CancelledEditorDropsOriginalDataAndKeepsTheSamples
   AppendSetup s = MakeAppendProject();
   AnswerAppendWindows(datatest::WriteFile("cancel.csv", kIncoming));
   CurrentImportWindows().EditImportedData = [](dao::Database &, const std::vector<long> &, long,
-                                               const std::string &, bool &goOn) { goOn = false; };
+                                               const std::string &, const ImportedRowPlaces &,
+                                               bool &goOn) { goOn = false; };
   bool ok = true;
   RunAppend(s, ok);
   EXPECT_FALSE(ok);
@@ -349,21 +352,106 @@ TEST(AppendDataToProjectFile, CancelledEditorDropsOriginalDataAndKeepsTheSamples
   EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
 }
 
-TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellStopsTheImport) {
+// The data editor names the first bad cell by where the analyst finds it: the line of the
+// file (blank lines, a line of blanks and a note over two lines lie before it, so it is the
+// third row but the seventh line) or the record of a database table, and its column.
+TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellIsNamedByItsPlaceInTheSource) {
+  const std::string file = datatest::WriteFile("bad.csv", "Easting,Northing,Name,Value,Note\n"
+                                                          "1,2,Lead,3,a\n"
+                                                          "\n"
+                                                          " \t \r\n"
+                                                          "1,2,Zinc,4,\"two\nlines\"\n"
+                                                          "x,2,Lead,3,b\n");
+  auto source = datatest::NewDatabase("badtable");
+  source->Execute("CREATE TABLE Samples (Easting TEXT, Northing TEXT, Name TEXT, Value TEXT, Note TEXT)");
+  source->Execute("INSERT INTO Samples VALUES ('1', '2', 'Lead', '3', 'a'), ('1', 'y', 'Zinc', '4', 'b')");
+  const std::string database = source->Name();
+  source->Close();
+  const auto nameOf = [](const std::string &path) { return std::filesystem::path(path).filename().string(); };
+  struct Case {
+    std::string path, table, said;
+  } cases[] = {
+      {file, "",
+       "Easting coordinates has a non numerical or empty value. This is on line 7 of the file " +
+           nameOf(file) + ", column 1 (Easting)."},
+      {database, "Samples",
+       "Northing coordinates has a non numerical or empty value. This is in record 2 of the table Samples "
+       "of " +
+           nameOf(database) + ", column 2 (Northing)."},
+  };
+  for (const Case &c : cases) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    auto db = datatest::NewDatabase("editorcheck");
+    bool ok = false;
+    ImportedRowPlaces places;
+    ConvertImportFile(*db, c.path, c.table, 5, {"", "Easting", "Northing", "Name", "Value", "Note"}, ok,
+                      "Original Data", kova::NoFeedback(), 3, &places);
+    ASSERT_TRUE(ok) << c.path;
+    bool goOn = true;
+    CurrentImportWindows().EditImportedData(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 5, "Original Data", places,
+                                            goOn);
+    EXPECT_FALSE(goOn) << c.path;
+    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(c.said)});
+  }
+}
+
+// Both drivers hand the places of the converted rows to the data editor: the first import
+// and the append, whose rows pass through a staging table.
+const char *kBadAfterBlankLines = "Easting,Northing,Depth,Name,Value,Detect,Media,Date,Lab\n"
+                                  "300,300,1,Lead,2,1,SO,2022-01-01,L1\n"
+                                  "\n"
+                                  "301,300,1,Zinc,3,1,SO,2022-01-01,\"two\nlines\"\n"
+                                  "\r\n"
+                                  "302,x,1,Benzene,4,0,GW,2022-01-02,L3\n";
+
+std::string BadCellMessage(const QStringList &said) {
+  for (const QString &text : said)
+    if (text.startsWith("Northing coordinates"))
+      return text.toStdString();
+  return "(no cell error among: " + said.join(" | ").toStdString() + ")";
+}
+
+TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
+  WindowsGuard guard;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  auto db = datatest::NewDatabase("editorcheck");
-  const std::string path =
-      datatest::WriteFile("bad.csv", "Easting,Northing,Name,Value\n1,2,Lead,3\nx,2,Lead,3\n");
+  const std::string path = datatest::WriteFile("first.csv", kBadAfterBlankLines);
+  auto db = datatest::NewDatabase("firstbad");
+  ChooseFile(path);
+  CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
+                                                     const std::vector<std::string> &names, bool &ok) {
+    roles = datatest::RolesByHeader(names);
+    ok = true;
+  };
+  long registered = 0;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  colLayerDesigns designs;
   bool ok = false;
-  ConvertImportFile(*db, path, "", 4, {"", "Easting", "Northing", "Name", "Value"}, ok, "Original Data",
-                    kova::NoFeedback());
-  bool goOn = true;
-  CurrentImportWindows().EditImportedData(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 4, "Original Data", goOn);
-  EXPECT_FALSE(goOn);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"Easting coordinates has a non numerical or empty value. This "
-                        "is in row 2 of the imported data, column 1 (Easting)."});
+  ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
+  EXPECT_EQ(BadCellMessage(responder.promptTexts()),
+            "Northing coordinates has a non numerical or empty value. This is on line 7 of the file " +
+                std::filesystem::path(path).filename().string() + ", column 2 (Northing).");
+  db->TableDefs().Refresh();
+  EXPECT_EQ(db->TableDefs().Find("Selected Data"), nullptr);
+}
+
+TEST(AppendDataToProjectFile, TheEditorNamesABadCellByItsLineAndTheSamplesStay) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueMessage(forms::vbNo);
+  AppendSetup s = MakeAppendProject();
+  const std::string path = datatest::WriteFile("append.csv", kBadAfterBlankLines);
+  AnswerAppendWindows(path);
+  bool ok = true;
+  RunAppend(s, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(BadCellMessage(responder.promptTexts()),
+            "Northing coordinates has a non numerical or empty value. This is on line 7 of the file " +
+                std::filesystem::path(path).filename().string() + ", column 2 (Northing).");
+  EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
       {"12.5", 3, 0, ""},
       {"1e3", 4, 0, ""},
       {"north", 4, 3, "Northing coordinates has a non numerical or empty value."},
-      {"", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
+      {"", 5, 4, "Depth coordinates has a non numerical or empty value."},
       {"x", 6, 5,
        "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
        "detection "

@@ -37,6 +37,20 @@ TEST(ImportSource, RowsOfATextFileComeWithTheLineTheyStartOn) {
   EXPECT_DOUBLE_EQ(source->FractionRead(), 1.0);
 }
 
+TEST(ImportSource, ARowAfterBlankLinesStartsOnItsOwnLine) {
+  auto source =
+      OpenImportSource(datatest::WriteFile("gaps.csv", "Name,Note\n\nLead,a\r\n  \r\n\r\nZinc,b\n"), "");
+  std::vector<dao::Value> cells;
+  ASSERT_TRUE(source->NextRow(cells));
+  EXPECT_EQ(source->RowPlace(), "line 3");
+  EXPECT_EQ(cells[0].AsString(), "Lead");
+  ASSERT_TRUE(source->NextRow(cells));
+  EXPECT_EQ(source->RowPlace(), "line 6");
+  EXPECT_EQ(cells[0].AsString(), "Zinc");
+  EXPECT_EQ(cells[1].AsString(), "b");
+  EXPECT_FALSE(source->NextRow(cells));
+}
+
 TEST(ImportSource, RecordsOfAnAccessTableComeWithTheirNumbers) {
   auto source = OpenImportSource(datatest::FixturePath("mdb/nwind.mdb"), "Shippers");
   const auto names = source->ColumnNames();

@@ -377,10 +377,11 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
   const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
   std::function<void()> arm = [] {};
   auto &windows = modDatabaseOperations::CurrentImportWindows();
-  windows.EditImportedData = [edit = windows.EditImportedData, &arm](dao::Database &db,
-                                                                     const std::vector<long> &columns, long n,
-                                                                     const std::string &table, bool &goOn) {
-    edit(db, columns, n, table, goOn);
+  windows.EditImportedData = [edit = windows.EditImportedData,
+                              &arm](dao::Database &db, const std::vector<long> &columns, long n,
+                                    const std::string &table,
+                                    const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
+    edit(db, columns, n, table, places, goOn);
     arm();
   };
   auto create = [&](std::string &projectPath) {

@@ -2,9 +2,12 @@
 // analyst sees them, what each answer does to the project, its file and the settings database,
 // and that no command throws away unsaved work when a save fails.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,14 +20,17 @@
 #include "main/core/ProgramWindows.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -33,6 +39,8 @@
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Testing.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
@@ -619,6 +627,99 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   EXPECT_EQ(glNumberOfContaminants, 3);
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
+}
+
+// The visible top-level window of a kind, as the analyst sees it on the screen.
+template <class Window> Window *ShownWindow() {
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+      return window;
+  return nullptr;
+}
+
+// What the analyst finds of a project: its samples, its contaminants with their media, the
+// goal the steps are shown for and the data query's non-detect choice.
+struct ProjectAsSeen {
+  std::vector<std::vector<std::string>> samples;
+  std::vector<std::string> contaminants;
+  std::vector<long> media;
+  long nonDetectOption = -1, goal = 0;
+  std::string goalCaption;
+};
+
+ProjectAsSeen SeeTheProject() {
+  ProjectAsSeen seen;
+  seen.samples = Rows(*gdbKOVAFile, "SELECT * FROM [Selected Data] ORDER BY [TableIndexer]");
+  seen.nonDetectOption = modDatabaseOperations::ReadNonDetectOption(*gdbKOVAFile);
+  for (long c = 1; c <= glNumberOfContaminants; ++c) {
+    seen.contaminants.push_back(gasContaminantNames[static_cast<size_t>(c)]);
+    seen.media.push_back(galContaminantMediaType[static_cast<size_t>(c)]);
+  }
+  seen.goal = gclsSelectionState ? gclsSelectionState->interview() : 0;
+  if (const auto *goals = CurrentStepPanelHost().GoalList())
+    seen.goalCaption = goals->currentText().toStdString();
+  return seen;
+}
+
+// The QuickStart guide's way: File > New, the creation windows answered as the guide says
+// with its sample file, a change of the data query, File > Save, File > Close, then the
+// project opened again through File > Open.
+TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
+  const std::string path = dir + "/QuickStart.kvd";
+  Frame().NewMenu_Click();
+  auto *start = ShownWindow<frmWorkspaceCreationStartupScreen>();
+  ASSERT_NE(start, nullptr);
+  start->cmdNext->click();
+  auto *kind = ShownWindow<frmKOVAFileType>();
+  ASSERT_NE(kind, nullptr);
+  ASSERT_TRUE(kind->optData->isChecked());
+  kind->cmdOK->click();
+  auto *files = ShownWindow<frmWorkspaceFileChoiceForm>();
+  ASSERT_NE(files, nullptr);
+  files->txtKOVAFile->setText(QString::fromStdString(path));
+  files->txtDataFile->setText(
+      QString::fromStdString(std::string(KOVA_SOURCE_DIR) + "/data/QuickStartSamples.csv"));
+  files->cmdNext->click();
+  auto *columns = ShownWindow<frmColumnDefinitionsForm>();
+  ASSERT_NE(columns, nullptr) << Told();
+  columns->cmdNext->click(); // every category as the window proposes it
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_EQ(gsKOVAFileName, path);
+  ASSERT_GT(glNumberOfContaminants, 0);
+  ASSERT_TRUE(gclsSelectionState);
+  ASSERT_GT(gclsSelectionState->interview(), 0);
+
+  // Step 1's non-detect choice, clicked as the analyst clicks it.
+  auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr;
+  ASSERT_NE(query, nullptr);
+  forms::FormsOptionButton *full = nullptr;
+  for (auto *option : query->findChildren<forms::FormsOptionButton *>())
+    if (option->text() == "Use the full detection limit.")
+      full = option;
+  ASSERT_NE(full, nullptr);
+  ASSERT_TRUE(full->isEnabled());
+  full->click();
+  responder.clear();
+  const ProjectAsSeen saved = SeeTheProject();
+  ASSERT_FALSE(saved.samples.empty());
+  ASSERT_EQ(saved.nonDetectOption, 2);
+  ASSERT_TRUE(Frame().SaveWorkspace_Click()) << Told();
+  responder.queueMessage(forms::vbNo);
+  Frame().CloseMenu_Click();
+  ASSERT_FALSE(gdbKOVAFile);
+  ASSERT_EQ(WorkingCopies(), std::vector<std::string>{});
+
+  responder.clear();
+  OpenThroughTheMenu(path);
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+  const ProjectAsSeen opened = SeeTheProject();
+  EXPECT_EQ(opened.samples, saved.samples);
+  EXPECT_EQ(opened.contaminants, saved.contaminants);
+  EXPECT_EQ(opened.media, saved.media);
+  EXPECT_EQ(opened.nonDetectOption, saved.nonDetectOption);
+  EXPECT_EQ(opened.goal, saved.goal);
+  EXPECT_EQ(opened.goalCaption, saved.goalCaption);
 }
 
 TEST_F(FileCommandsTest, ExitWithoutAProjectEndsTheProgramWithoutAQuestion) {

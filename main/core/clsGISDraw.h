@@ -1,71 +1,63 @@
 #pragma once
-// GIS overlays of the site space: shape files with their extent and colour, and drawing
-// (DXF) files, shown over maps.
+// One GIS overlay layer over the site maps: a shape file (through its shape-file record) or
+// a DXF drawing, whose line segments, extent, colour and on flag the layer keeps.
 #include <memory>
 #include <string>
+#include <vector>
 
-class clsShape {
-public:
-  double Xmin() const { return mvarXmin; }
-  void setXmin(double value) { mvarXmin = value; }
-  double Xmax() const { return mvarXmax; }
-  void setXmax(double value) { mvarXmax = value; }
-  double Ymin() const { return mvarYmin; }
-  void setYmin(double value) { mvarYmin = value; }
-  double Ymax() const { return mvarYmax; }
-  void setYmax(double value) { mvarYmax = value; }
-  long Color() const { return mvarColor; }
-  void setColor(long value) { mvarColor = value; }
+#include <QLine>
 
-private:
-  double mvarXmin = 0, mvarXmax = 0, mvarYmin = 0, mvarYmax = 0;
-  long mvarColor = 0;
-};
+#include "main/core/clsShapeFileInformation.h"
 
-class clsShapeFileInformation {
-public:
-  clsShapeFileInformation() : mvarShape(std::make_shared<clsShape>()) {}
-  const std::string &ShapeFileName() const { return mvarShapeFileName; }
-  void setShapeFileName(const std::string &value) { mvarShapeFileName = value; }
-  bool ShapeFileLayerIsOn() const { return mvarOn; }
-  void setShapeFileLayerIsOn(bool value) { mvarOn = value; }
-  const std::shared_ptr<clsShape> &ShapeFileClass() const { return mvarShape; }
-  long ShapeFileColor() const { return mvarShape->Color(); }
-  void setShapeFileColor(long value) { mvarShape->setColor(value); }
+namespace forms {
+class Canvas;
+}
 
-private:
-  std::string mvarShapeFileName;
-  bool mvarOn = false;
-  std::shared_ptr<clsShape> mvarShape;
-};
-
-// One GIS overlay: a shape file (with shape-file information) or a drawing (DXF) file.
 class clsGISDraw {
 public:
+  // A shape-file layer holds a record with a file name; every other layer is a DXF layer.
   bool IsAShapeFile() const { return mvarShapeInfo && !mvarShapeInfo->ShapeFileName().empty(); }
   const std::shared_ptr<clsShapeFileInformation> &ShapeFileInformation() const { return mvarShapeInfo; }
   void setShapeFileInformation(std::shared_ptr<clsShapeFileInformation> value) {
     mvarShapeInfo = std::move(value);
   }
-  bool LayerOn() const { return mvarLayerOn; }
-  void setLayerOn(bool value) { mvarLayerOn = value; }
-  const std::string &DXFFile() const { return mvarDXFFile; }
-  void setDXFFile(const std::string &value) { mvarDXFFile = value; }
   long LayerColor() const { return mvarLayerColor; }
   void setLayerColor(long value) { mvarLayerColor = value; }
-  double MinX() const { return mvarMinX; }
-  void setMinX(double value) { mvarMinX = value; }
-  double MaxX() const { return mvarMaxX; }
-  void setMaxX(double value) { mvarMaxX = value; }
-  double MinY() const { return mvarMinY; }
-  void setMinY(double value) { mvarMinY = value; }
+  bool LayerOn() const { return mvarLayerOn; }
+  void setLayerOn(bool value) { mvarLayerOn = value; }
+  // Draws a shape-file layer through its record; a DXF layer's segments once it was read.
+  void DrawMap(forms::Canvas &picture) const;
+  // Reads the DXF file; a file that cannot be read leaves Translated false and raises nothing.
+  void Translate();
+  bool Translated() const { return mvarTranslated; }
   double MaxY() const { return mvarMaxY; }
-  void setMaxY(double value) { mvarMaxY = value; }
+  double MaxX() const { return mvarMaxX; }
+  double MinY() const { return mvarMinY; }
+  double MinX() const { return mvarMinX; }
+  const std::string &DXFFile() const { return mvarDXFFile; }
+  // A new file discards what was read.
+  void setDXFFile(const std::string &value);
+  // Number of DXF segments read.
+  long NumberOfSegments() const { return static_cast<long>(mSegments.size() / 4); }
+
+  // Draws n segments (x1, y1, x2, y2 at 4k-3 .. 4k of a 1-based array, element 0 unused)
+  // mapped to whole pixels, at most 8192 per device call.
+  static void DrawGisLines(const std::vector<double> &segments, long n, forms::Canvas &picture, long penColor,
+                           long penWidth);
+  // The segments in device pixels: x = R((x - ScaleLeft) * fx), y = R((ScaleTop - y) * fy) with
+  // fx = float(1 / ScaleWidth) * Wpx, fy = float(-1 / ScaleHeight) * Hpx, R halves to even.
+  static std::vector<QLine> GisPixelSegments(const std::vector<double> &segments, long n, double scaleLeft,
+                                             double scaleTop, double scaleWidth, double scaleHeight, double widthPixels,
+                                             double heightPixels);
+  // Segments per device call for n segments.
+  static std::vector<long> GisLineBatches(long n);
 
 private:
-  double mvarMinX = 0, mvarMaxX = 0, mvarMinY = 0, mvarMaxY = 0;
   std::shared_ptr<clsShapeFileInformation> mvarShapeInfo;
-  bool mvarLayerOn = false;
-  std::string mvarDXFFile;
+  bool mvarLayerOn = true;
   long mvarLayerColor = 0;
+  std::string mvarDXFFile;
+  bool mvarTranslated = false;
+  double mvarMinX = 0, mvarMaxX = 0, mvarMinY = 0, mvarMaxY = 0;
+  std::vector<double> mSegments; // 1-based: element 0 unused
 };

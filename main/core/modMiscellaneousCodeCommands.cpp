@@ -4,9 +4,9 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
-#include "main/core/clsLayerDesign.h"
+#include "main/core/colLayerDesigns.h"
 #include "main/core/clsMediaData.h"
-#include "main/core/clsPolygonLevel.h"
+#include "main/core/colPolygonLevels.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/forms/MsgBox.h"
@@ -25,15 +25,18 @@ void OpenQueryBox(clsQueryParameters &query) {
 
 // The layer design and polygon level dialogs belong to the site-space windows, which are
 // not in the program yet: until then the commands report that nothing was created.
+// Until the layer design windows are built the analyst is told so; nothing is added or changed.
 void ShowNewLayerDesignForm(colLayerDesigns &, colPolygonLevels &, clsDataSpatialExtent &, long, bool &added,
                             std::string &name) {
   added = false;
   name.clear();
+  forms::MsgBox("The Create New layer design window is not available yet.", forms::vbInformation);
 }
 
 void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &,
                              clsMediaData &) {
   (void)designs.Item(name); // an unknown name raises the collection's lookup error
+  forms::MsgBox("The Edit Layer Design window is not available yet.", forms::vbInformation);
 }
 
 void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted) {

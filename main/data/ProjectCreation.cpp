@@ -58,6 +58,7 @@ std::shared_ptr<clsLayerDesign> NewDesign(const std::string &name, double z0, do
   auto design = std::make_shared<clsLayerDesign>();
   design->setName(name);
   design->setCurrentNonPJLayerDesign(true);
+  design->setEditable(true);
   design->AddExistingCollectionOfLayers(CreateEvenlySpacedLayers(z0, z1, n));
   return design;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// STAND-IN for the translation of GIS overlay files, until the site-space subsystem brings
-// its own overlay classes: a shape file is translated through the shape-file translator, a
-// DXF drawing through the DXF reader, and the extent is kept on the layer and its shape.
+// Reads a GIS overlay layer's file again when a project is opened: a shape file through its
+// shape-file record, a DXF drawing through the layer itself.
 #include "main/project/modDatabaseOperations.h"
 
 #include <vector>

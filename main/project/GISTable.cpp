@@ -1,5 +1,6 @@
 // The "GIS Table": the overlay files of a project kept by path, colour and on flag.
 #include "main/core/clsGISDraw.h"
+#include "platform/gis/LocalFile.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/GISOverlayTranslation.h"
@@ -29,10 +30,9 @@ bool IsShapeFilePath(const std::string &path) {
   return ext == ".shp";
 }
 
-bool FileCanBeRead(const std::string &path) {
-  QFile f(QString::fromStdString(path));
-  return !path.empty() && f.open(QIODevice::ReadOnly);
-}
+// Only a regular local file: a project file from elsewhere may name a device, a pipe or a
+// virtual path that would block or fetch.
+bool FileCanBeRead(const std::string &path) { return gis::IsRegularLocalFile(path); }
 
 } // namespace
 

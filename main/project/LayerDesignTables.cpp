@@ -96,7 +96,7 @@ void WriteLayerDesignTable(dao::Database &db, const std::string &table, const cl
     rs->Set("ZMax", layer.ZMaximum());
     rs->Set("Polygon Level", layer.PolygonLevel() ? layer.PolygonLevel()->Name() : std::string());
     rs->Set("Interpolate", layer.Interpolate() ? -1L : 0L);
-    rs->Set("ZOrder", layer.Order());
+    rs->Set("ZOrder", layer.ZOrder());
     rs->Set("TableIndexer", i);
     rs->Update();
   }
@@ -245,7 +245,7 @@ void ReadLayerDesignTable(dao::Database &db, const std::string &table, clsLayerD
     layer->setZMaximum(rs->Fields("ZMax").Value().AsDouble());
     layer->setPolygonLevel(LevelNamed(levels, rs->Fields("Polygon Level").Value().AsString()));
     layer->setInterpolate(rs->Fields("Interpolate").Value().AsDouble() != 0);
-    layer->setOrder(vbrt::CLng(rs->Fields("ZOrder").Value().AsDouble()));
+    layer->setZOrder(vbrt::CLng(rs->Fields("ZOrder").Value().AsDouble()));
     layers->AddExistingLayer(layer);
   }
   design.AddExistingCollectionOfLayers(layers);
@@ -262,7 +262,7 @@ std::shared_ptr<colLayer> CreateEvenlySpacedLayers(double minimum, double maximu
     auto layer = std::make_shared<clslayer>();
     layer->setZMinimum(minimum + static_cast<double>(i - 1) * thickness);
     layer->setZMaximum(minimum + static_cast<double>(i) * thickness);
-    layer->setOrder(i);
+    layer->setZOrder(i);
     layer->setInterpolate(true);
     layers->AddExistingLayer(layer);
   }

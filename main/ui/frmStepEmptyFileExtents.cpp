@@ -477,7 +477,7 @@ std::string frmStepEmptyFileExtents::surfaceOnlyDesignToShow() {
   for (long n = 1; DesignExists(*gcolLayerDesigns, name); ++n)
     name = base + " " + std::to_string(n);
   auto layer = std::make_shared<clslayer>();
-  layer->setOrder(1);
+  layer->setZOrder(1);
   layer->setInterpolate(true);
   auto layers = std::make_shared<colLayer>();
   layers->Add(layer);

@@ -291,6 +291,18 @@ void Canvas::Line(double x1, double y1, double x2, double y2, long color, BoxSty
   Changed();
 }
 
+void Canvas::DrawPixelLines(const QLine *lines, int count, long color, int width) {
+  QPainter *p = Painter();
+  if (p == nullptr || count <= 0)
+    return;
+  QPen pen(colorOf(color));
+  pen.setWidth(std::max(1, width));
+  pen.setStyle(Qt::SolidLine);
+  p->setPen(pen);
+  p->drawLines(lines, count);
+  Changed();
+}
+
 void Canvas::LineTo(double x2, double y2, long color, BoxStyle box) {
   Line(CurrentX, CurrentY, x2, y2, color, box);
 }

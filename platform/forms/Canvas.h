@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QLine;
 class QPainter;
 class QPaintDevice;
 
@@ -109,6 +110,9 @@ public:
   // colour, inside by FillStyle/FillColor; BoxFilled: filled with the colour).
   // The pen ends at (x2, y2).
   void Line(double x1, double y1, double x2, double y2, long color = -1, BoxStyle box = BoxStyle::None);
+  // Lines given in device pixels, all in one call, with a solid pen of the given colour and
+  // width (0 or 1: one pixel).
+  void DrawPixelLines(const QLine *lines, int count, long color, int width);
   // Line -(x2, y2): from the pen position.
   void LineTo(double x2, double y2, long color = -1, BoxStyle box = BoxStyle::None);
   // A circle (or ellipse with aspect = height/width) of radius r in x units; with start

@@ -1,5 +1,6 @@
 #include "platform/gis/DXFReader.h"
 
+#include "platform/gis/LocalFile.h"
 #include "platform/vbrt/RtError.h"
 
 #include <cpl_error.h>
@@ -68,6 +69,8 @@ std::vector<Segment> ReadSegments(const std::string &path) {
     GDALAllRegister();
     CPLPushErrorHandler(CPLQuietErrorHandler);
   });
+  if (!IsRegularLocalFile(path))
+    vbrt::Raise(53, "File '" + path + "' does not exist", "gis.DXF");
   const char *drivers[] = {"DXF", nullptr};
   GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr);
   if (!ds)

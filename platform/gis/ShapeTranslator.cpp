@@ -1,5 +1,6 @@
 #include "platform/gis/ShapeTranslator.h"
 
+#include "platform/gis/LocalFile.h"
 #include "platform/vbrt/RtError.h"
 
 #include <shapefil.h>
@@ -84,6 +85,8 @@ bool TranslateShapeFile(const std::string &shapeFilePath, const std::string &out
     return false;
   };
 
+  if (!IsRegularLocalFile(shapeFilePath))
+    return fail("Unable to open shape file " + shapeFilePath);
   std::unique_ptr<SHPInfo, ShpCloser> shp(SHPOpen(shapeFilePath.c_str(), "rb"));
   if (!shp)
     return fail("Unable to open shape file " + shapeFilePath);
@@ -92,8 +95,10 @@ bool TranslateShapeFile(const std::string &shapeFilePath, const std::string &out
   double mins[4] = {0, 0, 0, 0}, maxs[4] = {0, 0, 0, 0};
   SHPGetInfo(shp.get(), &count, &type, mins, maxs);
   const int base = BaseType(type);
+  // A type the overlays cannot draw is still described, without records, so that the
+  // reader can say that the type is not supported.
   if (base == 0)
-    return fail("Shape type " + std::to_string(type) + " is not supported");
+    count = 0;
 
   out.Line(std::to_string(type));
   out.Line("1000"); // the shape-file format version, fixed for every .shp file

@@ -6,8 +6,9 @@
 namespace gis {
 
 // Writes the translation of `shapeFilePath` into `outputPath`. Point (1), polyline (3) and
-// polygon (5) files are translated; any other type, or a file shapelib cannot open, gives
-// a file whose first line is -1 followed by a line with the reason. Returns true when the
+// polygon (5) files are translated with their records; any other type is described by its
+// header with no records. A file shapelib cannot open gives a file whose first line is -1
+// followed by a line with the reason. Returns true when the
 // translation itself succeeded; false when only the failure file was written. Throws
 // vbrt::RtError when the output file cannot be written at all.
 bool TranslateShapeFile(const std::string &shapeFilePath, const std::string &outputPath);

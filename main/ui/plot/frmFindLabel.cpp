@@ -143,7 +143,7 @@ void frmFindLabel::SearchLabels(long alStart, long alEnd, const std::string &asS
     if (acolCurrentLayers)
       for (const auto &layer : *acolCurrentLayers)
         if (layer->PointIsInTheLayer(adZ.at(at)))
-          alLayerZOrder = layer->Order();
+          alLayerZOrder = layer->ZOrder();
     abFoundIt = true;
     return;
   }

@@ -1,16 +1,31 @@
 #include "main/ui/site/PolygonDataWindow.h"
 
-#include "main/ui/site/PolygonDataWindowStandIn.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/ui/site/frmPolygonStructureData.h"
 
 namespace site {
 
 namespace {
+
+// The "Polygon Data" dialog on the current layer's polygon level, made anew for each use.
+class PolygonDataDialogWindow : public PolygonDataWindow {
+public:
+  void ShowPolygonStructureData(colLayer &layers, const std::string &shapeName) override {
+    const auto layer = layers.CurrentLayer();
+    if (!layer || !layer->PolygonLevel())
+      return;
+    frmPolygonStructureData dialog;
+    dialog.ShowTheForm(*layer->PolygonLevel(), shapeName);
+  }
+};
+
 PolygonDataWindow *gInstalled = nullptr;
-}
+
+} // namespace
 
 PolygonDataWindow &CurrentPolygonDataWindow() {
-  static PolygonDataWindowStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static PolygonDataDialogWindow dialogWindow;
+  return gInstalled ? *gInstalled : dialogWindow;
 }
 
 PolygonDataWindow *SetPolygonDataWindow(PolygonDataWindow *window) {

@@ -7,37 +7,18 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/clsLayerDesign.h"
-#include "main/core/clsPolygonLevel.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
 #include "main/core/clsResult.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
+#include "main/site/modPolygonLevelUse.h"
+#include "main/ui/site/PolygonDataWindow.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PictureBoxOverlay.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modSharedPolygonFunctions {
-
-namespace {
-
-const std::shared_ptr<clslayer> *CurrentLayerOf(const colLayer &layers) {
-  const long id = layers.CurrentLayerID();
-  if (id < 1 || id > layers.Count())
-    return nullptr;
-  return &layers.Item(id);
-}
-
-// "A", "A and B", "A, B and C".
-std::string JoinDesignNames(const std::vector<std::string> &names) {
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0)
-      text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
-} // namespace
 
 void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
   using namespace modGlobalVariables;
@@ -78,49 +59,46 @@ void FillPolygonListBox(const clsPolygonLevel *level, QListWidget &list, bool on
 void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLayerDesigns &designs,
                         colLayer &layers, bool &declined) {
   declined = false;
-  const std::shared_ptr<clslayer> *current = CurrentLayerOf(layers);
-  const clslayer *currentLayer = current ? current->get() : nullptr;
-  std::vector<std::string> users;
-  for (const auto &design : designs) {
-    for (const auto &layer : *design->Layers()) {
-      const auto &level = layer->PolygonLevel();
-      if (level && level->Name() == name && layer.get() != currentLayer) {
-        users.push_back(design->Name());
-        break;
-      }
-    }
-  }
-  if (users.empty()) {
-    if (forms::MsgBox(
-            "If you only want to remove it from the layer you are looking at now, select (None) from "
-            "the polygon layer list. If you want to proceed with the delete then the polygon layer "
-            "will be permanently deleted. Do you wish to proceed?",
-            forms::vbYesNo) != forms::vbYes) {
+  if (const auto level = levels.Item(name)) {
+    const std::string refusal = modPolygonLevelUse::PolygonLevelDeletionRefusal(designs, *level);
+    if (!refusal.empty()) {
+      forms::MsgBox(QString::fromStdString(refusal));
       declined = true;
       return;
     }
-  } else {
-    const QString question =
-        QString::fromStdString("This polygon level is used by the " + JoinDesignNames(users) +
-                               " layer designs. If you only want to remove it from the layer "
-                               "you are looking at now, select (None) from the polygon layer "
-                               "list. If you want to proceed with the delete then the polygon "
-                               "layer will be permanently deleted from all layers. Do you wish "
-                               "to proceed?");
-    if (forms::MsgBox(question, forms::vbYesNo) != forms::vbYes) {
-      declined = true;
-      return;
-    }
-    for (const std::string &user : users)
-      for (const auto &design : designs)
-        if (design->Name() == user)
-          for (const auto &layer : *design->Layers())
-            if (layer->PolygonLevel() && layer->PolygonLevel()->Name() == name)
-              layer->setPolygonLevel(nullptr);
   }
+  const std::shared_ptr<clslayer> current = layers.CurrentLayer();
+  const std::vector<std::string> users = modPolygonLevelUse::DesignsUsingPolygonLevel(designs, name, current.get());
+  const std::string question =
+      users.empty() ? std::string("If you only want to remove it from the layer you are looking at now, select (None) "
+                                  "from the polygon layer list. If you want to proceed with the delete then the "
+                                  "polygon layer will be permanently deleted. Do you wish to proceed?")
+                    : "This polygon level is used by the " + modPolygonLevelUse::JoinDesignNames(users) +
+                          " layer designs. If you only want to remove it from the layer you are looking at now, "
+                          "select (None) from the polygon layer list. If you want to proceed with the delete then "
+                          "the polygon layer will be permanently deleted from all layers. Do you wish to proceed?";
+  if (forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) != forms::vbYes) {
+    declined = true;
+    return;
+  }
+  modPolygonLevelUse::ClearPolygonLevelFromDesigns(designs, users, name);
   if (current)
-    (*current)->setPolygonLevel(nullptr);
+    current->setPolygonLevel(nullptr);
   levels.Remove(name);
+}
+
+void PositionEllipseShape(double centreX, double centreY, double width, double height,
+                          forms::PictureBoxOverlay &shape) {
+  shape.SetLeft(centreX - width / 2);
+  shape.SetTop(centreY + height / 2);
+  shape.SetWidth(width);
+  shape.SetHeight(height);
+  shape.SetBorderWidth(2);
+  shape.SetVisible(true);
+}
+
+void ShowPolygonStructureData(colLayer &layers, const std::string &shapeName) {
+  site::CurrentPolygonDataWindow().ShowPolygonStructureData(layers, shapeName);
 }
 
 } // namespace modSharedPolygonFunctions

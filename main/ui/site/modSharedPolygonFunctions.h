@@ -9,6 +9,9 @@ class colPolygonLevels;
 class colLayerDesigns;
 class colLayer;
 class clsErrorReport;
+namespace forms {
+class PictureBoxOverlay;
+}
 
 namespace modSharedPolygonFunctions {
 
@@ -26,5 +29,14 @@ void FillPolygonListBox(const clsPolygonLevel *level, QListWidget &list, bool on
 // layer and from the collection. `declined` is true when the analyst answered No.
 void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLayerDesigns &designs,
                         colLayer &layers, bool &declined);
+
+// Places the ellipse outline while an ellipse is drawn, moved or pasted: the box of an
+// ellipse with that centre, full width and height (Top is the centre plus half the height,
+// as the maps' y grows upward), two pixels wide, shown.
+void PositionEllipseShape(double centreX, double centreY, double width, double height,
+                          forms::PictureBoxOverlay &shape);
+
+// Opens the "Polygon Data" window on the named shape of the current layer's level.
+void ShowPolygonStructureData(colLayer &layers, const std::string &shapeName);
 
 } // namespace modSharedPolygonFunctions

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QTableView>
 
 #include "main/core/GridOutputSource.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
-#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/colPolygonLevels.h"
+#include "main/core/colLayerDesigns.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modCommonFileFunctions.h"
@@ -24,23 +28,25 @@ std::shared_ptr<clsGISDraw> ShapeLayer(double x0, double y0, double x1, double y
   auto info = std::make_shared<clsShapeFileInformation>();
   info->setShapeFileName("/gis/roads.shp");
   info->setShapeFileLayerIsOn(on);
-  info->ShapeFileClass()->setXmin(x0);
-  info->ShapeFileClass()->setYmin(y0);
-  info->ShapeFileClass()->setXmax(x1);
-  info->ShapeFileClass()->setYmax(y1);
+  info->ShapeFileClass()->setBounds(0, x0);
+  info->ShapeFileClass()->setBounds(1, y0);
+  info->ShapeFileClass()->setBounds(2, x1);
+  info->ShapeFileClass()->setBounds(3, y1);
   auto layer = std::make_shared<clsGISDraw>();
   layer->setShapeFileInformation(info);
   return layer;
 }
 
+// A drawing of one line from (x0, y0) to (x1, y1), read by the layer.
 std::shared_ptr<clsGISDraw> DrawingLayer(double x0, double y0, double x1, double y1, bool on) {
+  const std::string path = kova::test::MakeScratchFolder("dxf") + "/site.dxf";
+  std::ofstream(path) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n" << x0 << "\n20\n" << y0
+                      << "\n30\n0\n11\n" << x1 << "\n21\n" << y1 << "\n31\n0\n0\nENDSEC\n0\nEOF\n";
   auto layer = std::make_shared<clsGISDraw>();
-  layer->setDXFFile("/gis/site.dxf");
+  layer->setDXFFile(path);
+  layer->Translate();
+  EXPECT_TRUE(layer->Translated());
   layer->setLayerOn(on);
-  layer->setMinX(x0);
-  layer->setMinY(y0);
-  layer->setMaxX(x1);
-  layer->setMaxY(y1);
   return layer;
 }
 
@@ -188,4 +194,26 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   EXPECT_EQ(responder.dialogs().size(), 2u);
   EXPECT_EQ(responder.dialogs()[0].filter, "Comma Delimited File (*.csv)|*.csv|All Files(*.*)|*.*");
   modGlobalVariables::glPictureContent = 0;
+}
+
+TEST(LayerDesignWindows, TheAnalystIsToldTheyAreNotAvailableYetAndNothingIsAdded) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  colLayerDesigns designs;
+  colPolygonLevels levels;
+  clsDataSpatialExtent site;
+  bool added = true;
+  std::string name = "stale";
+  modMiscellaneousCode::ShowNewLayerDesignForm(designs, levels, site, 1, added, name);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(designs.Count(), 0);
+  auto design = std::make_shared<clsLayerDesign>();
+  design->setName("Clay");
+  designs.Add(design);
+  clsMediaData media;
+  modMiscellaneousCode::ShowEditLayerDesignForm(designs, "Clay", levels, media);
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  for (const QString &text : responder.promptTexts())
+    EXPECT_TRUE(text.endsWith("is not available yet.")) << text.toStdString();
 }

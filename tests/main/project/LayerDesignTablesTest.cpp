@@ -62,7 +62,7 @@ TEST(LayerDesignTables, EvenlySpacedLayersMatchTheWorkedBounds) {
     EXPECT_EQ(BoundsOf(*layers), c.expected);
     long order = 0;
     for (const auto &layer : *layers) {
-      EXPECT_EQ(layer->Order(), ++order);
+      EXPECT_EQ(layer->ZOrder(), ++order);
       EXPECT_TRUE(layer->Interpolate());
       EXPECT_FALSE(layer->PolygonLevel());
     }
@@ -194,7 +194,7 @@ TEST_F(LayerDesignTablesTest, DesignsRoundTripFieldForField) {
     EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
     order = 0;
     for (const auto &layer : *design->Layers())
-      EXPECT_EQ(layer->Order(), ++order);
+      EXPECT_EQ(layer->ZOrder(), ++order);
   }
   // A level the project no longer has leaves the layer without one.
   colPolygonLevels none;

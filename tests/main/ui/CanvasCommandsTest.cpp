@@ -70,7 +70,7 @@ protected:
     level->setName("Ponds");
     level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(Square("X"));
     auto layer = std::make_shared<clslayer>();
-    layer->setOrder(1);
+    layer->setZOrder(1);
     layer->setZMaximum(5);
     layer->setPolygonLevel(level);
     gcolLayer = std::make_shared<colLayer>();

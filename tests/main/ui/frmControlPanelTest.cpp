@@ -284,7 +284,7 @@ TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefr
     auto layer = std::make_shared<clslayer>();
     layer->setZMinimum(bottom);
     layer->setZMaximum(0);
-    layer->setOrder(1);
+    layer->setZOrder(1);
     design->Layers()->Add(layer);
     gcolLayerDesigns->Add(design);
   }

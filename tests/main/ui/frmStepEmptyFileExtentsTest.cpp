@@ -43,7 +43,7 @@ std::shared_ptr<clsLayerDesign> Design(const std::string &name, std::vector<std:
     auto layer = std::make_shared<clslayer>();
     layer->setZMinimum(bottom);
     layer->setZMaximum(top);
-    layer->setOrder(++order);
+    layer->setZOrder(++order);
     layer->setInterpolate(true);
     design->Layers()->Add(layer);
   }

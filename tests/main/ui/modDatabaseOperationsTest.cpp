@@ -414,7 +414,7 @@ TEST(SelectionLists, LayerDesignAndPolygonLevelBoxes) {
     auto level = std::make_shared<clsPolygonLevel>();
     level->setName(name);
     level->setNumberOfLocks(locks);
-    levels.Add(name, level);
+    levels.AddExistingPolygonLevel(level);
   }
   FillPolygonLevelCombo(levels, combo, "Pond");
   ASSERT_EQ(combo.count(), 3);

@@ -84,18 +84,22 @@ TEST_F(ShapeTranslatorTest, EmptyFileHasZeroRecords) {
   EXPECT_EQ(lines[5], "0");
 }
 
-TEST_F(ShapeTranslatorTest, FailuresWriteMinusOneAndAReason) {
+TEST_F(ShapeTranslatorTest, AMissingFileWritesMinusOneAndAReason) {
+  EXPECT_FALSE(gis::TranslateShapeFile(dir + "/missing.shp", out));
+  auto lines = ReadLines(out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "-1");
+  EXPECT_EQ(lines[1].front(), '"');
+}
+
+TEST_F(ShapeTranslatorTest, AnUndrawableTypeIsDescribedWithoutRecords) {
   WriteShapeFile(dir + "/multi", SHPT_MULTIPOINT, {{{{1, 2}, {3, 4}}}});
-  struct Case {
-    std::string input;
-  } cases[] = {{dir + "/multi.shp"}, {dir + "/missing.shp"}};
-  for (const auto &c : cases) {
-    EXPECT_FALSE(gis::TranslateShapeFile(c.input, out)) << c.input;
-    auto lines = ReadLines(out);
-    ASSERT_EQ(lines.size(), 2u) << c.input;
-    EXPECT_EQ(lines[0], "-1");
-    EXPECT_EQ(lines[1].front(), '"');
-  }
+  ASSERT_TRUE(gis::TranslateShapeFile(dir + "/multi.shp", out));
+  auto lines = ReadLines(out);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "8");
+  EXPECT_EQ(lines[2], "1 3 2 4");
+  EXPECT_EQ(lines[5], "0");
 }
 
 TEST_F(ShapeTranslatorTest, UnwritableOutputRaises) {

@@ -20,7 +20,7 @@ std::shared_ptr<colLayer> ThreeLayers() {
   auto layers = std::make_shared<colLayer>();
   for (long i = 1; i <= 3; ++i) {
     auto layer = std::make_shared<clslayer>();
-    layer->setOrder(i);
+    layer->setZOrder(i);
     layer->setZMinimum(10.0 * (i - 1));
     layer->setZMaximum(10.0 * i);
     layers->AddExistingLayer(layer);
@@ -103,7 +103,7 @@ TEST(FindTheLabel, TheLayerIsTheLastCurrentLayerHoldingTheDepth) {
   auto layers = ThreeLayers();
   // A fourth layer overlapping the second: added later, it wins.
   auto overlap = std::make_shared<clslayer>();
-  overlap->setOrder(4);
+  overlap->setZOrder(4);
   overlap->setZMinimum(15);
   overlap->setZMaximum(18);
   layers->AddExistingLayer(overlap);

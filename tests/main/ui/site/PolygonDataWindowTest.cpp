@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/core/clsLayerDesign.h"
-#include "main/ui/site/PolygonDataWindowStandIn.h"
-#include "platform/forms/ScriptedResponder.h"
+#include "main/core/colLayerDesigns.h"
 
 namespace {
 
@@ -16,25 +14,15 @@ public:
   std::vector<std::string> shown;
 };
 
-TEST(PolygonDataWindow, StandInSaysTheWindowIsNotAvailableYet) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  site::PolygonDataWindow &window = site::CurrentPolygonDataWindow();
-  ASSERT_NE(dynamic_cast<site::PolygonDataWindowStandIn *>(&window), nullptr);
-  colLayer layers;
-  window.ShowPolygonStructureData(layers, "Pond A");
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
-}
-
 TEST(PolygonDataWindow, InstalledWindowServesUntilTheDefaultIsRestored) {
+  site::PolygonDataWindow &dialogWindow = site::CurrentPolygonDataWindow();
   RecordingWindow recording;
-  EXPECT_NE(dynamic_cast<site::PolygonDataWindowStandIn *>(site::SetPolygonDataWindow(&recording)), nullptr);
+  EXPECT_EQ(site::SetPolygonDataWindow(&recording), &dialogWindow);
   colLayer layers;
   site::CurrentPolygonDataWindow().ShowPolygonStructureData(layers, "Pond A");
   EXPECT_EQ(recording.shown, std::vector<std::string>{"Pond A"});
   EXPECT_EQ(site::SetPolygonDataWindow(nullptr), &recording);
-  EXPECT_NE(dynamic_cast<site::PolygonDataWindowStandIn *>(&site::CurrentPolygonDataWindow()), nullptr);
+  EXPECT_EQ(&site::CurrentPolygonDataWindow(), &dialogWindow);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "main/core/clsGISDraw.h"
+
+#include "platform/forms/Canvas.h"
+#include "platform/gis/DXFReader.h"
+#include "platform/vbrt/RtError.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long kSegmentsPerCall = 8192;
+
+int HalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+} // namespace
+
+void clsGISDraw::setDXFFile(const std::string &value) {
+  mvarDXFFile = value;
+  mvarTranslated = false;
+  mSegments.clear();
+  mvarMinX = mvarMaxX = mvarMinY = mvarMaxY = 0;
+}
+
+void clsGISDraw::Translate() {
+  try {
+    const long n = gis::DXFCount(mvarDXFFile);
+    if (n <= 0)
+      return;
+    std::vector<double> records(static_cast<size_t>(4 * (n + 1)));
+    const long loaded = gis::DXFLoad(mvarDXFFile, records.data(), n + 1);
+    const size_t last = static_cast<size_t>(4 * (loaded - 1));
+    mSegments.assign(1, 0.0);
+    mSegments.insert(mSegments.end(), records.begin(), records.begin() + static_cast<long>(last));
+    mvarMinX = records[last];
+    mvarMinY = records[last + 1];
+    mvarMaxX = records[last + 2];
+    mvarMaxY = records[last + 3];
+    mvarTranslated = true;
+  } catch (const vbrt::RtError &) {
+    mvarTranslated = false;
+  }
+}
+
+void clsGISDraw::DrawMap(forms::Canvas &picture) const {
+  if (IsAShapeFile()) {
+    mvarShapeInfo->DrawTheShapeFile(picture);
+    return;
+  }
+  if (mvarTranslated)
+    DrawGisLines(mSegments, NumberOfSegments(), picture, mvarLayerColor, 0);
+}
+
+std::vector<QLine> clsGISDraw::GisPixelSegments(const std::vector<double> &segments, long n, double scaleLeft,
+                                                double scaleTop, double scaleWidth, double scaleHeight,
+                                                double widthPixels, double heightPixels) {
+  const double fx = static_cast<float>(1 / scaleWidth) * widthPixels;
+  const double fy = static_cast<float>(-1 / scaleHeight) * heightPixels;
+  std::vector<QLine> lines;
+  lines.reserve(static_cast<size_t>(n > 0 ? n : 0));
+  for (long k = 1; k <= n; ++k) {
+    const size_t at = static_cast<size_t>(4 * k - 3);
+    lines.emplace_back(HalfEven((segments[at] - scaleLeft) * fx), HalfEven((scaleTop - segments[at + 1]) * fy),
+                       HalfEven((segments[at + 2] - scaleLeft) * fx), HalfEven((scaleTop - segments[at + 3]) * fy));
+  }
+  return lines;
+}
+
+std::vector<long> clsGISDraw::GisLineBatches(long n) {
+  std::vector<long> batches;
+  for (long left = n; left > 0; left -= kSegmentsPerCall)
+    batches.push_back(left < kSegmentsPerCall ? left : kSegmentsPerCall);
+  return batches;
+}
+
+void clsGISDraw::DrawGisLines(const std::vector<double> &segments, long n, forms::Canvas &picture, long penColor,
+                              long penWidth) {
+  if (n <= 0 || static_cast<long>(segments.size()) < 4 * n + 1)
+    return;
+  const QSize size = picture.DeviceSize();
+  const std::vector<QLine> lines =
+      GisPixelSegments(segments, n, picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                       picture.ScaleHeight(), size.width(), size.height());
+  long first = 0;
+  for (long count : GisLineBatches(n)) {
+    picture.DrawPixelLines(lines.data() + first, static_cast<int>(count), penColor, static_cast<int>(penWidth));
+    first += count;
+  }
+}

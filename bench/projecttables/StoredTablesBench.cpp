@@ -65,7 +65,7 @@ std::shared_ptr<colLayer> FiftyLayers() {
     auto layer = std::make_shared<clslayer>();
     layer->setZMinimum(static_cast<double>(i - 1));
     layer->setZMaximum(static_cast<double>(i));
-    layer->setOrder(i);
+    layer->setZOrder(i);
     layers->Add(layer);
   }
   return layers;

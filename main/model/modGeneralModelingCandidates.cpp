@@ -72,7 +72,7 @@ double IndicatorOf(double g) {
 // A copy of one layer as the single layer 1 of a one-block grid.
 std::shared_ptr<colLayer> SingleLayerCopy(const clslayer &layer) {
   auto copy = std::make_shared<clslayer>(layer);
-  copy->setOrder(1);
+  copy->setZOrder(1);
   auto layers = std::make_shared<colLayer>();
   layers->AddExistingLayer(copy);
   return layers;

@@ -68,7 +68,7 @@ inline std::shared_ptr<colLayer> Layers(const std::vector<LayerSpec> &specs, dou
     layer->setZMaximum(spec.zMaximum);
     layer->setInterpolate(spec.interpolate);
     layer->setPolygonLevel(spec.level);
-    layer->setOrder(++order);
+    layer->setZOrder(++order);
     layers->AddExistingLayer(layer);
   }
   auto site = std::make_shared<clsDataSpatialExtent>();

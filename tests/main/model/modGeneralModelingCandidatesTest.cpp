@@ -66,7 +66,7 @@ TEST_F(CandidateEstimates, OneBlockRunEstimatesTheCandidateBlockInACopyOfItsLaye
   EXPECT_EQ(n, (Doubles{0, 205}));
   EXPECT_EQ(z, (Doubles{0, 5}));
   EXPECT_EQ(v, (Doubles{0, 11})) << "the one-block grid's single layer";
-  EXPECT_EQ(settings.Layers()->Item("3")->Order(), 3) << "the contaminant's own layer is untouched";
+  EXPECT_EQ(settings.Layers()->Item("3")->ZOrder(), 3) << "the contaminant's own layer is untouched";
 }
 
 TEST_F(CandidateEstimates, PercentileContaminantStillGetsTheMeanOption) {

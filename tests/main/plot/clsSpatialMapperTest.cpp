@@ -271,6 +271,7 @@ TEST_F(SpatialMapperTest, DataMapDrawsFrameSamplesAndLegend) {
 TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComesOverThem) {
   auto on = std::make_shared<clsGISDraw>(), off = std::make_shared<clsGISDraw>();
   on->setLayerOn(true);
+  off->setLayerOn(false);
   map.GisStructure = {off, on};
   map.ShowingGIS = true;
   mapper.DrawTheGISLayers(map);

@@ -1,5 +1,7 @@
 #include "main/app/KovaApplication.h"
 
+#include <QFont>
+
 #include <exception>
 #include <new>
 #include <string>
@@ -20,7 +22,13 @@ void ReportUnhandled(const std::string &what) {
 
 } // namespace
 
-KovaApplication::KovaApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+KovaApplication::KovaApplication(int &argc, char **argv) : QApplication(argc, argv) {
+  // The windows are laid out in twips for an 8-point sans-serif face of the common desktop
+  // metrics; the system's default face is often wider and would cut their captions.
+  QFont face("Liberation Sans", 8);
+  face.setStyleHint(QFont::SansSerif);
+  setFont(face);
+}
 
 bool KovaApplication::notify(QObject *receiver, QEvent *event) {
   return DeliverGuarded([&] { return QApplication::notify(receiver, event); });

@@ -8,12 +8,17 @@
 #include "main/core/clsLegend.h"
 #include "main/core/clsTitles.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
+
+using support::SetFont;
+using support::TargetOf;
+using support::TitlesOf;
 
 namespace {
 
@@ -22,25 +27,6 @@ constexpr double kTopAndBottomMargin = 0.03;
 // The room of titles, labels and legend takes at most this share of an axis, so the plot
 // keeps a tenth of a small target instead of a window of infinite or negative size.
 constexpr double kLargestRoom = 0.9;
-
-forms::Canvas &Target(forms::Canvas *canvas) {
-  if (!canvas)
-    vbrt::Raise(91);
-  return *canvas;
-}
-
-const clsTitles &Titles(const std::shared_ptr<clsTitles> &titles) {
-  if (!titles)
-    vbrt::Raise(91);
-  return *titles;
-}
-
-void SetFont(forms::Canvas &canvas, const std::string &name, long size, bool bold, bool italic) {
-  canvas.FontName = QString::fromStdString(name);
-  canvas.FontSize = static_cast<double>(size);
-  canvas.FontBold = bold;
-  canvas.FontItalic = italic;
-}
 
 double WidthFraction(const forms::Canvas &t, const std::string &text) {
   return vbrt::Div(t.TextWidth(QString::fromStdString(text)), t.ScaleWidth());
@@ -53,7 +39,7 @@ double HeightFraction(const forms::Canvas &t, const std::string &text) {
 // Room for the y title (a column of characters), the y tick labels and, for a graph with a
 // line legend, the legend names.
 template <class Description> double HorizontalRoom(const Description &d, forms::Canvas &t) {
-  const clsTitles &titles = Titles(d.TitleInformation);
+  const clsTitles &titles = TitlesOf(d.TitleInformation);
   SetFont(t, titles.YTitleFontName, titles.YTitleFontSize, titles.YTitleFontBold, titles.YTitleFontItalic);
   double widest = 0;
   for (char c : d.YAxisTitle)
@@ -85,7 +71,7 @@ template <class Description> double HorizontalRoom(const Description &d, forms::
 
 // Room for the x title, the main title and the x tick labels.
 template <class Description> double VerticalRoom(const Description &d, forms::Canvas &t) {
-  const clsTitles &titles = Titles(d.TitleInformation);
+  const clsTitles &titles = TitlesOf(d.TitleInformation);
   SetFont(t, titles.XTitleFontName, titles.XTitleFontSize, titles.XTitleFontBold, titles.XTitleFontItalic);
   const double xTitle = HeightFraction(t, d.XAxisTitle);
   SetFont(t, titles.MainTitleFontName, titles.MainTitleFontSize, titles.MainTitleFontBold,
@@ -118,7 +104,7 @@ void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double b
 template <class Description>
 void CalculatePlotScaleForTitles(Description &d, bool keepAspect, double &scaleWidth, double &scaleHeight,
                                  double &scaleLeft, double &scaleTop) {
-  forms::Canvas &t = Target(d.PictureBox);
+  forms::Canvas &t = TargetOf(d.PictureBox);
   const double across = std::min(HorizontalRoom(d, t), kLargestRoom);
   const double down = std::min(VerticalRoom(d, t), kLargestRoom);
   const double dx = std::abs(d.HorizontalPlotMaximum - d.HorizontalPlotMinimum);

@@ -7,6 +7,7 @@
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsTitles.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -16,31 +17,16 @@
 
 namespace modGraphicFunctionsLibrary {
 
+using support::SetFont;
+using support::TargetOf;
+using support::TitlesOf;
+
 namespace {
 
 constexpr const char *kTitlesError = "An unexpected error occured while creating the titles. Err=";
 
 bool IsPrinter(const forms::Canvas *canvas) {
   return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
-
-forms::Canvas &TargetOf(forms::Canvas *canvas) {
-  if (!canvas)
-    vbrt::Raise(91);
-  return *canvas;
-}
-
-const clsTitles &TitlesOf(const std::shared_ptr<clsTitles> &titles) {
-  if (!titles)
-    vbrt::Raise(91);
-  return *titles;
-}
-
-void SetFont(forms::Canvas &canvas, const std::string &name, long size, bool bold, bool italic) {
-  canvas.FontName = QString::fromStdString(name);
-  canvas.FontSize = static_cast<double>(size);
-  canvas.FontBold = bold;
-  canvas.FontItalic = italic;
 }
 
 // Prints a text line at the pen position; the pen goes one line down.

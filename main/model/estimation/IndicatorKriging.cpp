@@ -23,16 +23,6 @@ namespace modGeneralModeling {
 
 namespace {
 
-void AppendStructure(estimation::WorkFileText &text, const clsCorrelationStructure &s,
-                     bool threeDimensional) {
-  text.Line({s.StructureID, s.MajorRange, s.Contribution});
-  if (threeDimensional)
-    text.Line(
-        {s.HorizontalAngle, s.VerticalAngle, s.RotationAboutMajorAxis, s.Anisotropy(), s.ZAnisotropy()});
-  else
-    text.Line({s.HorizontalAngle, 0, 0, s.Anisotropy(), 1});
-}
-
 // "z F nst c0": the numbers in their shortest form, single blanks between them.
 std::string CutoffLine(double threshold, double fraction, std::size_t structures, double nugget) {
   std::string line;
@@ -123,7 +113,7 @@ void WriteIndicatorKrigingParametersToFile(bool threeDimensional, const clsGeosp
                          cutoff.Nugget))
         .EndLine();
     for (const clsCorrelationStructure *s : structures)
-      AppendStructure(text, *s, threeDimensional);
+      estimation::AppendVariogramStructure(text, *s, threeDimensional);
   }
   text.Save(folder / "ik3d.par");
 }

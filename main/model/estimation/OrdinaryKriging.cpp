@@ -23,16 +23,6 @@ namespace {
 
 constexpr double kMissing = -1e20;
 
-void AppendStructure(estimation::WorkFileText &text, const clsCorrelationStructure &s,
-                     bool threeDimensional) {
-  text.Line({s.StructureID, s.MajorRange, s.Contribution});
-  if (threeDimensional)
-    text.Line(
-        {s.HorizontalAngle, s.VerticalAngle, s.RotationAboutMajorAxis, s.Anisotropy(), s.ZAnisotropy()});
-  else
-    text.Line({s.HorizontalAngle, 0, 0, s.Anisotropy(), 1});
-}
-
 double Mean(const std::vector<double> &values) {
   if (values.size() < 2)
     return 0;
@@ -101,7 +91,7 @@ void WriteOrdinaryKrigingParametersToFile(bool threeDimensional, const clsGeospa
   const auto structures = estimation::PresentStructures(cutoff);
   text.Line({double(structures.size()), cutoff.Nugget});
   for (const clsCorrelationStructure *s : structures)
-    AppendStructure(text, *s, threeDimensional);
+    estimation::AppendVariogramStructure(text, *s, threeDimensional);
   text.Save(folder / "kt3d.par");
 }
 

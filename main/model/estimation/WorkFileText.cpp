@@ -1,5 +1,7 @@
 #include "main/model/estimation/WorkFileText.h"
 
+#include "main/core/clsCorrelationStructure.h"
+
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
 
@@ -55,6 +57,15 @@ void WorkFileText::Save(const std::filesystem::path &file) const {
   } catch (const std::exception &) {
     throw vbrt::RtError(75, "Path/File access error: " + file.filename().string() + " cannot be written.");
   }
+}
+
+void AppendVariogramStructure(WorkFileText &text, const clsCorrelationStructure &s, bool threeDimensional) {
+  text.Line({s.StructureID, s.MajorRange, s.Contribution});
+  if (threeDimensional)
+    text.Line(
+        {s.HorizontalAngle, s.VerticalAngle, s.RotationAboutMajorAxis, s.Anisotropy(), s.ZAnisotropy()});
+  else
+    text.Line({s.HorizontalAngle, 0, 0, s.Anisotropy(), 1});
 }
 
 } // namespace estimation

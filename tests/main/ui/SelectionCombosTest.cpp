@@ -100,22 +100,10 @@ protected:
     ProjectTest::SetUp();
     plot::SetPictureDispatcher(&dispatcher);
     StepServicesFake::Install(&services);
-    const std::string csv = dir + "/samples.csv";
-    std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
-                          "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
-                          "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
-                          "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
-                          "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
-    std::string projectPath = dir + "/selection.kvd";
-    std::vector<std::string> names = {"",      "Name",  "CAS",    "Easting", "Northing",
-                                      "Depth", "Value", "Detect", "Media",   "Date"};
-    clsMediaData media;
-    clsAnalysisTypes types;
-    bool back = true;
-    modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names,
-                                             {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
-                                             frmCreationProgress::DefaultInstance(), back);
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    CreateProjectWithData(dir + "/selection.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                                  "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                                                  "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
+                                                  "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
     ASSERT_EQ(glNumberOfContaminants, 3);
     ASSERT_EQ(gasContaminantNames[kLead], "Lead");
     ASSERT_EQ(gasContaminantNames[kZinc], "Zinc");

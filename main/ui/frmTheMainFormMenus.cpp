@@ -2,6 +2,8 @@
 // selection and goal bars and the status bar, each control under its program name.
 #include "main/ui/frmTheMainForm.h"
 
+#include <QPalette>
+
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
@@ -268,8 +270,13 @@ void frmTheMainForm::BuildComboBars() {
   AnalyteComboBox = addCombo(Toolbar1, "AnalyteComboBox", "Data Name", 4035);
   LabelCombo = addCombo(Toolbar1, "LabelCombo", "Data Labels", 1980);
   cmbLayers = addCombo(Toolbar1, "cmbLayers", "Vertical Layers", 2685);
-  for (forms::FormsComboBox *combo : {cmbAnalysisType, cmbMedia, AnalyteComboBox, LabelCombo, cmbLayers})
-    combo->setStyleSheet("QComboBox { background-color: white; }");
+  // White boxes; through the palette, so that the open list keeps its own highlight.
+  for (forms::FormsComboBox *combo : {cmbAnalysisType, cmbMedia, AnalyteComboBox, LabelCombo, cmbLayers}) {
+    QPalette palette = combo->palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    combo->setPalette(palette);
+  }
   Toolbar2 = addBar("Toolbar2", "Goal");
   cmbInterviewComboBox = addCombo(Toolbar2, "cmbInterviewComboBox", "", 5595);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Drawing of one GIS overlay (a shape file or a drawing file) onto a map's target, in the
-// target's user scale; the printer gets the page window as its clip window too. The site
-// space installs its drawing; until then drawing an overlay raises an error whose
-// description says it is not available yet, so the map tells the analyst.
+// target's user scale; the printer gets the page window as its clip window too. A drawing
+// that fails raises an error whose description the map tells the analyst.
 class clsGISDraw;
 namespace forms {
 class Canvas;

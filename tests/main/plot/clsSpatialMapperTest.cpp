@@ -8,6 +8,8 @@
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/site/GisOverlayDrawing.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
 
 namespace {
@@ -268,7 +270,18 @@ TEST_F(SpatialMapperTest, DataMapDrawsFrameSamplesAndLegend) {
   EXPECT_EQ(Status(), QStringLiteral("Ready"));
 }
 
+// An overlay drawing whose every overlay fails, as an unreadable file does.
+class FailingOverlayDrawing : public site::GisOverlayDrawing {
+public:
+  void DrawMap(clsGISDraw &, forms::Canvas &) override { vbrt::Raise(53, "The overlay file was not found."); }
+  void PrintMap(clsGISDraw &, forms::Canvas &, double, double, double, double) override {
+    vbrt::Raise(53, "The overlay file was not found.");
+  }
+};
+
 TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComesOverThem) {
+  FailingOverlayDrawing failing;
+  site::GisOverlayDrawing *previous = site::SetGisOverlayDrawing(&failing);
   auto on = std::make_shared<clsGISDraw>(), off = std::make_shared<clsGISDraw>();
   on->setLayerOn(true);
   off->setLayerOn(false);
@@ -276,7 +289,7 @@ TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComes
   map.ShowingGIS = true;
   mapper.DrawTheGISLayers(map);
   EXPECT_EQ(responder.promptTexts(),
-            (QStringList{"Drawing GIS layers is not available yet.",
+            (QStringList{"The overlay file was not found.",
                          "An unexpected error occured while drawing the GIS maps."}));
   EXPECT_TRUE(ColourNear(canvas, 50, 90, kBrown));
   responder.clear();
@@ -285,6 +298,7 @@ TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComes
   mapper.DrawTheGISLayers(map);
   EXPECT_TRUE(responder.records().empty());
   EXPECT_FALSE(ColourNear(canvas, 50, 90, kBrown)) << "nothing without GIS layers";
+  site::SetGisOverlayDrawing(previous);
 }
 
 TEST_F(SpatialMapperTest, NewSamplesOfTheShownLayerAreGreyRingsAndOfOtherLayersWhite) {

@@ -143,20 +143,16 @@ void frmTheMainForm::RunListClick(void (frmTheMainForm::*click)()) {
 }
 
 void frmTheMainForm::ChooseListEntry(forms::FormsComboBox &list, int index) {
-  std::optional<vbrt::RtError> outer = std::move(mPendingClickError);
+  // The choice raises at most one Click, and a failure ends that Click: what it leaves
+  // pending is this choice's error alone.
+  struct Choosing {
+    int &count;
+    explicit Choosing(int &c) : count(++c) {}
+    ~Choosing() { --count; }
+  } choosing(mlChoosingListEntry);
   mPendingClickError.reset();
-  ++mlChoosingListEntry;
-  try {
-    list.SetListIndex(index);
-  } catch (...) {
-    --mlChoosingListEntry;
-    mPendingClickError = std::move(outer);
-    throw;
-  }
-  --mlChoosingListEntry;
-  std::optional<vbrt::RtError> raised = std::move(mPendingClickError);
-  mPendingClickError = std::move(outer);
-  if (raised)
+  list.SetListIndex(index);
+  if (std::optional<vbrt::RtError> raised = std::exchange(mPendingClickError, std::nullopt))
     throw *raised;
 }
 

@@ -1,7 +1,7 @@
 #include "main/plot/PictureDispatcherStandIn.h"
 
+#include "main/plot/DrawDispatch.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/vbrt/RtError.h"
 
 namespace plot {
 
@@ -12,8 +12,14 @@ void PictureDispatcherStandIn::InitiateMajorMappingFunctions(long) {
   forms::MsgBox("Drawing pictures is not available yet: the plot window stays empty.", forms::vbInformation);
 }
 
-void PictureDispatcherStandIn::MasterGraphControlOnThePrinter(bool) {
-  vbrt::Raise(445, "Printing pictures is not available yet");
+void PictureDispatcherStandIn::MasterGraphControl() { DrawCurrentPicture(); }
+
+void PictureDispatcherStandIn::MasterGraphControlOnThePrinter(bool drawIn2D) {
+  DrawCurrentPictureOnThePrinter(drawIn2D);
+}
+
+void PictureDispatcherStandIn::MapScaleSize(double &scaleWidth, double &scaleHeight) const {
+  CurrentMapScaleSize(scaleWidth, scaleHeight);
 }
 
 } // namespace plot

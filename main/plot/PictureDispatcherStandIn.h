@@ -2,8 +2,7 @@
 // Default dispatcher while the picture producers and renderers are not built: a requested
 // picture is not produced and the analyst is told so, once: every goal change and project
 // load asks for a picture, and a message at each of them would stand in the way of the
-// work that can be done. A redraw has nothing to draw. Printing a picture fails with a
-// description that says it is not available yet, so the print command reports it.
+// work that can be done. Redraws and printing go to the draw dispatcher.
 #include "main/plot/PictureDispatcher.h"
 
 namespace plot {
@@ -11,8 +10,9 @@ namespace plot {
 class PictureDispatcherStandIn : public PictureDispatcher {
 public:
   void InitiateMajorMappingFunctions(long pictureContent) override;
-  void MasterGraphControl() override {}
-  void MasterGraphControlOnThePrinter(bool) override;
+  void MasterGraphControl() override;
+  void MasterGraphControlOnThePrinter(bool drawIn2D) override;
+  void MapScaleSize(double &scaleWidth, double &scaleHeight) const override;
 
 private:
   bool mTold = false;

@@ -3,51 +3,29 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
-
-using Cell = std::function<std::string(sqlite3_stmt *, int)>;
-
-// Runs the query on the file opened read-only; every cell goes through `cell` (Null is
-// "<null>"). Raises when the file or the query fails.
-std::vector<std::vector<std::string>> Query(const std::string &path, const std::string &sql, const Cell &cell) {
-  sqlite3 *db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    throw std::runtime_error("cannot open " + path);
-  }
-  sqlite3_stmt *statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    const std::string message = sqlite3_errmsg(db);
-    sqlite3_close(db);
-    throw std::runtime_error(message + " in " + sql);
-  }
-  std::vector<std::vector<std::string>> rows;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    std::vector<std::string> row;
-    for (int c = 0; c < sqlite3_column_count(statement); ++c)
-      row.push_back(sqlite3_column_type(statement, c) == SQLITE_NULL ? "<null>" : cell(statement, c));
-    rows.push_back(std::move(row));
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return rows;
-}
 
 std::string SqliteText(sqlite3_stmt *statement, int c) {
   return reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
 }
 
-std::string ExactText(sqlite3_stmt *statement, int c) {
+std::string NumberText(sqlite3_stmt *statement, int c, sqlitefile::Numbers numbers) {
+  if (numbers == sqlitefile::Numbers::AsSQLite)
+    return SqliteText(statement, c);
   switch (sqlite3_column_type(statement, c)) {
   case SQLITE_INTEGER:
     return std::to_string(sqlite3_column_int64(statement, c));
   case SQLITE_FLOAT: {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", sqlite3_column_double(statement, c));
+    const double value = sqlite3_column_double(statement, c);
+    if (numbers == sqlitefile::Numbers::Shortest)
+      return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
     return buffer;
   }
   default:
@@ -69,7 +47,7 @@ namespace projecttest {
 
 std::vector<std::vector<std::string>> FileRows(const std::string &path, const std::string &sql) {
   try {
-    return Query(path, sql, ExactText);
+    return sqlitefile::Rows(path, sql, {}, sqlitefile::Numbers::SeventeenDigits);
   } catch (const std::runtime_error &e) {
     ADD_FAILURE() << e.what();
     return {};
@@ -98,8 +76,30 @@ std::vector<std::string> FileIndexes(const std::string &path, const std::string 
 
 namespace sqlitefile {
 
-std::vector<std::vector<std::string>> Rows(const std::string &path, const std::string &sql) {
-  return Query(path, sql, SqliteText);
+std::vector<std::vector<std::string>> Rows(const std::string &path, const std::string &sql,
+                                           const std::vector<std::string> &params, Numbers numbers) {
+  sqlite3 *raw = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(raw);
+    throw std::runtime_error("cannot open " + path);
+  }
+  std::unique_ptr<sqlite3, int (*)(sqlite3 *)> db(raw, sqlite3_close);
+  sqlite3_stmt *raw_statement = nullptr;
+  if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw_statement, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + " in " + sql);
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw_statement, sqlite3_finalize);
+  for (size_t i = 0; i < params.size(); ++i)
+    sqlite3_bind_text(statement.get(), static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
+  std::vector<std::vector<std::string>> rows;
+  while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+    std::vector<std::string> row;
+    for (int c = 0; c < sqlite3_column_count(statement.get()); ++c)
+      row.push_back(sqlite3_column_type(statement.get(), c) == SQLITE_NULL
+                        ? "<null>"
+                        : NumberText(statement.get(), c, numbers));
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 std::vector<Column> Columns(const std::string &path, const std::string &table) {

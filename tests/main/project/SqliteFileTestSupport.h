@@ -21,9 +21,17 @@ std::vector<std::string> FileIndexes(const std::string &path, const std::string 
 
 namespace sqlitefile {
 
+// How a number cell reads as text: in SQLite's own text form, whole numbers in decimal and
+// reals with 17 significant digits, or whole numbers in decimal and reals in their shortest
+// round-trip form ("0.02", "-1e+20").
+enum class Numbers { AsSQLite, SeventeenDigits, Shortest };
+
 // Every row of a query on the file (opened read-only), each cell as text: "<null>" for
-// Null, numbers in SQLite's own text form. Raises when the file or the query fails.
-std::vector<std::vector<std::string>> Rows(const std::string &path, const std::string &sql);
+// Null, numbers as `numbers` says, texts as stored. `params` are bound as texts to the `?`
+// marks. Raises when the file or the query fails.
+std::vector<std::vector<std::string>> Rows(const std::string &path, const std::string &sql,
+                                           const std::vector<std::string> &params = {},
+                                           Numbers numbers = Numbers::AsSQLite);
 
 // A table's columns in their order, with the layer's type code and zero-length flag from
 // its own description of the table.

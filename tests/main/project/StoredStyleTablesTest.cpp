@@ -3,7 +3,7 @@
 #include "main/project/StoredStyleTables.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "tests/main/project/SqliteFileTestSupport.h"
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
@@ -33,28 +33,7 @@ using Table = std::vector<std::vector<std::string>>;
 namespace {
 
 // Every row of a query run by SQLite itself on the file.
-Table RawRows(const std::string &path, const std::string &sql) {
-  sqlite3 *raw = nullptr;
-  Table out;
-  if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(raw);
-    return out;
-  }
-  sqlite3_stmt *s = nullptr;
-  if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      std::vector<std::string> row;
-      for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        const unsigned char *text = sqlite3_column_text(s, i);
-        row.push_back(text ? reinterpret_cast<const char *>(text) : "<null>");
-      }
-      out.push_back(row);
-    }
-  }
-  sqlite3_finalize(s);
-  sqlite3_close(raw);
-  return out;
-}
+Table RawRows(const std::string &path, const std::string &sql) { return sqlitefile::Rows(path, sql); }
 
 std::shared_ptr<colTitles> DefaultTitles(const colResults &results = {}) {
   std::shared_ptr<colTitles> titles;

@@ -1,0 +1,303 @@
+// A project whose every stored group holds settings of its own, saved, closed and opened
+// again: what the second save writes is what the first one wrote, table for table and row
+// for row, so nothing the load reads back is lost or changed on the way. The same for a file
+// of an older release, which the open converts and saves at once.
+#include "main/core/clsAlphaBetaData.h"
+#include "main/core/clsAxisFormats.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsLegend.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsPolygonStructure.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsUserSample.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colLegends.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/LayerDesignTables.h"
+#include "main/project/PriorTables.h"
+#include "main/project/UserDefinedSampleDesignTables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/project/VariographySetsTestSupport.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace projecttest;
+using namespace modGlobalVariables;
+namespace db = modDatabaseOperations;
+
+namespace {
+
+class WholeProjectRoundTripTest : public ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    path = dir + "/whole.kvd";
+  }
+  void CreateWithTwoContaminants() {
+    CreateProjectWithData(path, "Lead,7439-92-1,100,50,0,5,1,SO,1/5/2020\n"
+                                "Zinc,,300,150,10,3,0,GW,3/1/2020\n"
+                                "Lead,7439-92-1,200,100,5,2,1,SO,12/31/2020\n");
+    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(glNumberOfContaminants, 2);
+  }
+  void Close() { modMiscellaneousCode::ResetSession(); }
+  void Open() {
+    gsKOVAFileName = path;
+    modGlobalizedRoutines::OpenTheWorkspace();
+    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  }
+  // Every table of the file as it stands on disk.
+  std::vector<std::string> FileContent() {
+    auto file = OpenFile(path);
+    std::vector<std::string> content = Content(*file);
+    file->Close();
+    return content;
+  }
+  std::string path;
+};
+
+// Lines of the second content missing from the first, and the other way round, so a failure
+// names only the rows that differ.
+void ExpectSameContent(const std::vector<std::string> &again, const std::vector<std::string> &before) {
+  std::vector<std::string> added, lost;
+  std::set_difference(again.begin(), again.end(), before.begin(), before.end(), std::back_inserter(added));
+  std::set_difference(before.begin(), before.end(), again.begin(), again.end(), std::back_inserter(lost));
+  EXPECT_EQ(added, std::vector<std::string>{}) << "rows only in the second save";
+  EXPECT_EQ(lost, std::vector<std::string>{}) << "rows only in the first save";
+}
+
+// Search settings, decision values and grids of both contaminants and the 3D hot spot.
+void SetEstimationSettings() {
+  for (long n = 1; n <= 2; ++n) {
+    auto &s = *gcolGeospatialParameters->Item(std::to_string(n));
+    s.setSearchRadiusAlongMajorAxis(122.0 + n);
+    s.setSearchRadiusAlongMinorAxis(61.5 + n);
+    s.setMajorAxisHorizontalSearchAngle(30.0 + n);
+    s.setInverseDistancePower(1.5 + n);
+    s.setEstimationPercentile(0.9 - 0.1 * n);
+    s.setMinimumData(3 + n);
+    s.setMaximumData(16 + n);
+    s.setEstimationOption(2);
+    gclsRemedialDesign->setConcentrationBasedGoal(n, 0.3 * n);
+    gadCostPerBlock.at(static_cast<size_t>(n)) = 2500.0 * n;
+  }
+  auto &grid = *gclsGridDefinition;
+  grid.setXbegin(-10);
+  grid.setYbegin(20.5);
+  grid.setXSize(1.0 / 3);
+  grid.setYSize(2.5);
+  grid.setNumberOfX(7);
+  grid.setNumberOfY(9);
+  gclsMorvelEllipGridParameters->setEllipseXSize(10);
+  gclsMorvelEllipGridParameters->setEllipseYSize(20.5);
+  gclsMorvelEllipGridParameters->setNumberOfSimulations(500);
+}
+
+// A variography set of three cutoffs for the first contaminant, as the step panel writes it.
+void SetVariography() {
+  gcolVariographySets->Item("1")->SetClass(variographytest::FilledSet(1, {5, 10, 20}));
+  db::WriteCorrelationModels(*gdbKOVAFile, 1, *gcolVariographySets->Item("1"));
+}
+
+// Two designs of the analyst's own, one of whose layers uses a polygon level with two shapes.
+void SetLayerDesignsAndPolygons() {
+  auto level = std::make_shared<clsPolygonLevel>();
+  level->setName("Fill Area");
+  level->setCaption("Fill");
+  for (const char *name : {"Pond", "Pit"}) {
+    auto shape = std::make_shared<clsPolygonStructure>();
+    shape->setName(name);
+    shape->setStyle(2);
+    shape->SetNumberOfLinesUpFront(2);
+    for (long k = 1; k <= 2; ++k) {
+      shape->setFirstX(k, 0.1 * k);
+      shape->setFirstY(k, 1e20);
+      shape->setSecondX(k, 1.0 / 3 + k);
+      shape->setSecondY(k, -999);
+    }
+    level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape);
+  }
+  gcolPolygonLevels->AddExistingPolygonLevel(level);
+  for (const char *name : {"Mine", "Quarry"}) {
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName(name);
+    design->setCaption(std::string("My ") + name);
+    design->AddExistingCollectionOfLayers(db::CreateEvenlySpacedLayers(-3, 12, 3));
+    gcolLayerDesigns->Add(design);
+  }
+  gcolLayerDesigns->Item("Mine")->Layers()->Item("2")->setPolygonLevel(level);
+  // The analyst works in the second one.
+  gcolLayerDesigns->setLastNonFixedLayerDesign("Quarry");
+  gcolLayerDesigns->setCurrentLayerDesignName("Quarry");
+  gcolLayer = gcolLayerDesigns->Item("Quarry")->Layers();
+}
+
+// Sample design and test settings, a 2D hot-spot design and a MARSSIM design.
+void SetDesigns() {
+  glSampleDesignID = 6;
+  gdSeparationDistance = 2.75;
+  gclsSampleDesignParameters->RadialSampleDesign()->setNumberOfSamples(8);
+  gclsSampleDesignParameters->setRandomSeed(1234);
+  gclsWilcoxonRankSumParameters->setBeta(0.1 + 0.2);
+  gclsElipGrid->Angle = 99;
+  gclsElipGrid->Probability = 0.95;
+  auto design = std::make_shared<clsMARSSIMSampleDesign>();
+  design->setName("Zeta unit");
+  design->setDCGL(140);
+  design->setLayerDesign(gcolLayerDesigns->Item(1));
+  gcolMARSSIMSampleDesigns->Add(design->Name(), design);
+}
+
+// Edited titles, axis formats, number formats and a legend of the analyst's own.
+void SetStyles() {
+  clsTitles &eight = *gcolTitles->Item("8");
+  eight.Maintitle().setHumanHealthBased("Risk of |Analyte Name|");
+  eight.MainTitleFontSize = 14;
+  gcolAxisFormats->Item("9")->LegendAxisYPosition = 1.0 / 3.0;
+  gasStatisticalFormats[7] = "0.0E+00";
+  auto legend = std::make_shared<clsLegend>();
+  legend->setKey("Lead classes");
+  legend->Style = 2;
+  legend->setNumberOfCategories(3);
+  for (long k = 1; k <= 3; ++k)
+    legend->setCategoryThreshold(k, 1.5 * k);
+  legend->setCategoryColor(2, 65280);
+  gcolLegends->Add(legend, legend->Key());
+  gasLegendKeys[9] = "Lead classes";
+}
+
+// A judgmental design with its samples and a prior with its classes and blocks, which their
+// commands store as they are made.
+void SetJudgmentalDesignAndPrior() {
+  clsErrorReport report;
+  db::AddANewUserDefinedSampleDesign(*gdbKOVAFile, "Area1", report);
+  colUserSamples samples;
+  for (long k = 1; k <= 3; ++k) {
+    auto s = std::make_shared<clsUserSample>();
+    s->Easting = 100 + k;
+    s->Northing = 50.25 * k;
+    s->Depth = 0.1 * k;
+    s->CoreID = k;
+    samples.Add(s);
+  }
+  db::SaveUserDefinedSampleDesign(*gdbKOVAFile, "Area1", samples, report);
+  ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription();
+  modGlobalizedRoutines::gasUserDefinedSampleNames = {std::string(), "(New)", "Area1"};
+  const db::PriorBlockGrid grid{4, 3, 2};
+  const size_t n = static_cast<size_t>(grid.Blocks()) + 1;
+  clsAlphaBetaData classes;
+  bool ok = false;
+  db::CreateAlphaBetaIndexValuesTable(*gdbKOVAFile, "Prior A", classes, ok);
+  ASSERT_TRUE(ok);
+  db::SaveAlphaBetaStorage(*gdbKOVAFile, "Prior A", ok, std::vector<long>(n, 3), grid);
+  ASSERT_TRUE(ok);
+  db::SavePriorStorage(*gdbKOVAFile, "Prior A", ok, std::vector<double>(n, 0.25), std::vector<double>(n, 1.0 / 12),
+                       grid);
+  ASSERT_TRUE(ok);
+}
+
+void SetEverything() {
+  SetEstimationSettings();
+  SetVariography();
+  SetLayerDesignsAndPolygons();
+  SetDesigns();
+  SetStyles();
+  SetJudgmentalDesignAndPrior();
+}
+
+// One value of each group, read from the program's state after an open.
+void ExpectOneValueOfEachGroup() {
+  EXPECT_EQ(gcolGeospatialParameters->Item("2")->SearchRadiusAlongMajorAxis(), 124);
+  EXPECT_EQ(gcolGeospatialParameters->Item("1")->MaximumData(), 17);
+  EXPECT_EQ(gclsRemedialDesign->ConcentrationBasedGoal(2), 0.6);
+  EXPECT_EQ(gclsGridDefinition->XSize(), 1.0 / 3);
+  EXPECT_EQ(gclsMorvelEllipGridParameters->NumberOfSimulations(), 500);
+  variographytest::ExpectSameSet(*gcolVariographySets->Item("1"), variographytest::FilledSet(1, {5, 10, 20}),
+                                 "contaminant 1");
+  ASSERT_TRUE(gcolLayerDesigns->Contains("Mine"));
+  ASSERT_TRUE(gcolLayerDesigns->Contains("Quarry"));
+  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Quarry");
+  ASSERT_EQ(gcolPolygonLevels->Count(), 1);
+  EXPECT_EQ(gcolPolygonLevels->Item("Fill Area")->CollectionOfPolygonsAtThisLevel()->Item("Pit")->SecondX(2),
+            1.0 / 3 + 2);
+  EXPECT_EQ(gcolLayerDesigns->Item("Mine")->Layers()->Item("2")->PolygonLevel(),
+            gcolPolygonLevels->Item("Fill Area"));
+  EXPECT_EQ(glSampleDesignID, 6);
+  EXPECT_EQ(gclsSampleDesignParameters->RandomSeed(), 1234);
+  EXPECT_EQ(gclsWilcoxonRankSumParameters->Beta(), 0.1 + 0.2);
+  EXPECT_EQ(gclsElipGrid->Probability, 0.95);
+  ASSERT_TRUE(gcolMARSSIMSampleDesigns->Contains("Zeta unit"));
+  EXPECT_EQ(gcolMARSSIMSampleDesigns->Item("Zeta unit")->DCGL(), 140);
+  EXPECT_EQ(gcolTitles->Item("8")->Maintitle().HumanHealthBased(), "Risk of |Analyte Name|");
+  EXPECT_EQ(gcolAxisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
+  EXPECT_EQ(gasStatisticalFormats[7], "0.0E+00");
+  EXPECT_EQ(gasLegendKeys[9], "Lead classes");
+  ASSERT_TRUE(gcolLegends->Contains("Lead classes"));
+  EXPECT_EQ(gcolLegends->Item("Lead classes")->CategoryThreshold(3), 4.5);
+  EXPECT_EQ(modGlobalizedRoutines::gasUserDefinedSampleNames, (std::vector<std::string>{"", "(New)", "Area1"}));
+  clsErrorReport report;
+  db::UserDesignSamples read;
+  db::ReadUserDefinedSampleDesign(*gdbKOVAFile, "Area1", read, report);
+  EXPECT_EQ(read.eastings, (std::vector<double>{0, 101, 102, 103}));
+  std::vector<double> probabilities;
+  bool ok = false;
+  db::ReadPriorProbability(*gdbKOVAFile, "Prior A", ok, probabilities, db::PriorBlockGrid{4, 3, 2});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(probabilities.at(24), 0.25);
+}
+
+TEST_F(WholeProjectRoundTripTest, EveryTableOfAFullProjectIsWrittenAgainAsItWasAfterReopening) {
+  CreateWithTwoContaminants();
+  SetEverything();
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  Close();
+  const std::vector<std::string> first = FileContent();
+
+  Open();
+  ExpectOneValueOfEachGroup();
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  Close();
+  ExpectSameContent(FileContent(), first);
+}
+
+// An older release's file: its version is older and its legends stand in the older table.
+// The open converts and saves it; what that save wrote comes back and is written again.
+TEST_F(WholeProjectRoundTripTest, AConvertedOlderFileKeepsEveryTableThroughTheNextSaveAndReopen) {
+  CreateWithTwoContaminants();
+  SetEverything();
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  Close();
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    file->Execute("DELETE FROM [Version]");
+    file->Execute("INSERT INTO [Version] ([Version], [TableIndexer]) VALUES ('Version 4.1.8', 1)");
+    file->Close();
+  }
+  Open();
+  ExpectOneValueOfEachGroup();
+  Close();
+  const std::vector<std::string> converted = FileContent();
+
+  Open();
+  ExpectOneValueOfEachGroup();
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  Close();
+  ExpectSameContent(FileContent(), converted);
+}
+
+} // namespace

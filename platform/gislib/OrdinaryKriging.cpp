@@ -1,13 +1,23 @@
 #include "platform/gislib/OrdinaryKriging.h"
 
+#include <Eigen/Core>
+
 #include <algorithm>
 #include <cmath>
 
 namespace gislib {
 
 namespace {
+// Covariances are divided by the sill, so the matrix has a unit diagonal: a squared pivot
+// below this means a (nearly) dependent sample, such as two samples at one place.
 constexpr double kMinimumPivot = 1.0e-12;
+
+// The products summed in SIMD packets.
+double Dot(const double *a, const double *b, std::size_t n) {
+  using Row = Eigen::Map<const Eigen::VectorXd>;
+  return n == 0 ? 0.0 : Row(a, static_cast<Eigen::Index>(n)).dot(Row(b, static_cast<Eigen::Index>(n)));
 }
+} // namespace
 
 double CoincidenceTolerance2(const SampleSet &samples) {
   double extent = 1.0;
@@ -22,9 +32,74 @@ double CoincidenceTolerance2(const SampleSet &samples) {
   return tol * tol;
 }
 
-bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &s,
-                                  const std::vector<int> &ids, double x, double y, double z) {
-  const auto m = static_cast<Eigen::Index>(ids.size());
+void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const SampleSet &s,
+                                       const std::vector<int> &ids, double scale, bool reuse) {
+  const std::size_t m = ids.size(), old = previousIds_.size();
+  oldPosition_.assign(m, -1);
+  if (reuse) {
+    if (slotOf_.size() < s.size())
+      slotOf_.assign(s.size(), -1);
+    for (std::size_t j = 0; j < old; ++j)
+      slotOf_[static_cast<std::size_t>(previousIds_[j])] = static_cast<int>(j);
+    for (std::size_t i = 0; i < m; ++i)
+      oldPosition_[i] = slotOf_[static_cast<std::size_t>(ids[i])];
+    for (int id : previousIds_)
+      slotOf_[static_cast<std::size_t>(id)] = -1;
+  }
+  matrix_.resize(m * m);
+  for (std::size_t i = 0; i < m; ++i) {
+    const auto a = static_cast<std::size_t>(ids[i]);
+    const int oi = oldPosition_[i];
+    matrix_[i * m + i] = 1.0;
+    for (std::size_t j = i + 1; j < m; ++j) {
+      const int oj = oldPosition_[j];
+      double c;
+      if (oi >= 0 && oj >= 0) {
+        c = previous_[static_cast<std::size_t>(oi) * old + static_cast<std::size_t>(oj)];
+      } else {
+        const auto b = static_cast<std::size_t>(ids[j]);
+        c = model.Covariance(s.x[a] - s.x[b], s.y[a] - s.y[b], s.z[a] - s.z[b]) * scale;
+      }
+      matrix_[i * m + j] = c;
+      matrix_[j * m + i] = c;
+    }
+  }
+}
+
+// Cholesky–Banachiewicz, row by row: L(i, j) = (C(i, j) - Σ_k<j L(i, k)·L(j, k)) / L(j, j).
+bool OrdinaryKrigingSystem::Factorise() {
+  const std::size_t m = m_;
+  factor_.assign(m * m, 0.0);
+  inverseDiagonal_.resize(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    double *li = &factor_[i * m];
+    for (std::size_t j = 0; j < i; ++j)
+      li[j] = (matrix_[i * m + j] - Dot(li, &factor_[j * m], j)) * inverseDiagonal_[j];
+    const double pivot = matrix_[i * m + i] - Dot(li, li, i);
+    if (!(pivot >= kMinimumPivot))
+      return false;
+    li[i] = std::sqrt(pivot);
+    inverseDiagonal_[i] = 1.0 / li[i];
+  }
+  return true;
+}
+
+void OrdinaryKrigingSystem::SolveInPlace(std::vector<double> &b) const {
+  const std::size_t m = m_;
+  for (std::size_t i = 0; i < m; ++i) // L·y = b
+    b[i] = (b[i] - Dot(&factor_[i * m], b.data(), i)) * inverseDiagonal_[i];
+  for (std::size_t i = m; i-- > 0;) { // L'·x = y, by rows of L
+    b[i] *= inverseDiagonal_[i];
+    const double xi = b[i];
+    const double *li = &factor_[i * m];
+    for (std::size_t k = 0; k < i; ++k)
+      b[k] -= li[k] * xi;
+  }
+}
+
+bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids,
+                                  double x, double y, double z) {
+  const std::size_t m = ids.size();
   const double sill = model.Sill();
   if (m == 0 || !(sill > 0.0))
     return false;
@@ -36,65 +111,51 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
     if (reuse) {
       matrix_.swap(previous_);
       previousIds_.swap(ids_);
+    } else {
+      previousIds_.clear();
     }
-    oldPosition_.assign(static_cast<std::size_t>(m), -1);
-    if (reuse) {
-      if (slotOf_.size() < s.size())
-        slotOf_.assign(s.size(), -1);
-      for (std::size_t j = 0; j < previousIds_.size(); ++j)
-        slotOf_[static_cast<std::size_t>(previousIds_[j])] = static_cast<int>(j);
-      for (std::size_t i = 0; i < ids.size(); ++i)
-        oldPosition_[i] = slotOf_[static_cast<std::size_t>(ids[i])];
-      for (int id : previousIds_)
-        slotOf_[static_cast<std::size_t>(id)] = -1;
-    }
+    FillMatrix(model, s, ids, scale, reuse);
     model_ = &model;
     ids_ = ids;
-    matrix_.resize(m, m);
-    for (Eigen::Index i = 0; i < m; ++i) {
-      const auto a = static_cast<std::size_t>(ids[static_cast<std::size_t>(i)]);
-      const int oi = oldPosition_[static_cast<std::size_t>(i)];
-      matrix_(i, i) = 1.0;
-      for (Eigen::Index j = i + 1; j < m; ++j) {
-        const int oj = oldPosition_[static_cast<std::size_t>(j)];
-        double c;
-        if (oi >= 0 && oj >= 0) {
-          c = previous_(oi, oj);
-        } else {
-          const auto b = static_cast<std::size_t>(ids[static_cast<std::size_t>(j)]);
-          c = model.Covariance(s.x[a] - s.x[b], s.y[a] - s.y[b], s.z[a] - s.z[b]) * scale;
-        }
-        matrix_(i, j) = c;
-        matrix_(j, i) = c;
-      }
-    }
-    llt_.compute(matrix_);
-    // The matrix has a unit diagonal, so a squared pivot of the factor below the
-    // threshold means a (nearly) dependent sample, such as two samples at one place.
-    singular_ = llt_.info() != Eigen::Success ||
-                !(llt_.matrixLLT().diagonal().array().square().minCoeff() >= kMinimumPivot);
+    m_ = m;
+    singular_ = !Factorise();
     if (!singular_) {
-      ones_.setOnes(m);
-      inverseOnes_ = llt_.solve(ones_);
-      onesInverseOnes_ = inverseOnes_.sum();
-      singular_ = !(onesInverseOnes_ > 0.0) || !inverseOnes_.allFinite();
+      inverseOnes_.assign(m, 1.0);
+      SolveInPlace(inverseOnes_);
+      onesInverseOnes_ = 0.0;
+      bool finite = true;
+      for (double v : inverseOnes_) {
+        onesInverseOnes_ += v;
+        finite = finite && std::isfinite(v);
+      }
+      singular_ = !(onesInverseOnes_ > 0.0) || !finite;
     }
     factorised_ = true;
   }
   if (singular_)
     return false;
   rhs_.resize(m);
-  for (Eigen::Index i = 0; i < m; ++i) {
-    const auto a = static_cast<std::size_t>(ids[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < m; ++i) {
+    const auto a = static_cast<std::size_t>(ids[i]);
     rhs_[i] = model.Covariance(s.x[a] - x, s.y[a] - y, s.z[a] - z) * scale;
   }
   // C·λ + μ·1 = c and 1'·λ = 1: with w = C⁻¹·c, μ = (1'·w − 1) / (1'·C⁻¹·1), λ = w − μ·C⁻¹·1.
-  weights_ = llt_.solve(rhs_);
-  const double mu = (weights_.sum() - 1.0) / onesInverseOnes_;
-  weights_ -= mu * inverseOnes_;
-  if (!weights_.allFinite())
+  weights_ = rhs_;
+  SolveInPlace(weights_);
+  double sumW = 0.0;
+  for (double w : weights_)
+    sumW += w;
+  const double mu = (sumW - 1.0) / onesInverseOnes_;
+  double dot = 0.0;
+  bool finite = true;
+  for (std::size_t i = 0; i < m; ++i) {
+    weights_[i] -= mu * inverseOnes_[i];
+    dot += weights_[i] * rhs_[i];
+    finite = finite && std::isfinite(weights_[i]);
+  }
+  if (!finite)
     return false;
-  variance_ = sill * (1.0 - weights_.dot(rhs_) - mu);
+  variance_ = sill * (1.0 - dot - mu);
   return true;
 }
 

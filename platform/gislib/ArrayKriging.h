@@ -26,7 +26,8 @@ struct PointEstimate {
 // Samples at one place with one value count once, as in DoKrig.
 // Throws InputError for settings DoKrig refuses (no samples, a search that takes no data,
 // a structure type outside 1 to 3, a range or anisotropy not above 0, a model without
-// sill, samples at one place with different values).
+// sill, samples at one place with different values), and Interrupted when the calling
+// thread's interrupt check (Parallel.h) says stop.
 std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                          const std::vector<double> &z, const std::vector<double> &v,
                                          const SearchParameters &search, double nugget,

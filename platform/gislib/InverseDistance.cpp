@@ -40,7 +40,7 @@ void InverseDistance(CallFiles &files) {
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
       missing.Count(InverseDistanceNode(*neighbours, power, coincident2, grid.X(ix), y, z, ids, estimate[node]));
     }
-  });
+  }, static_cast<std::size_t>(grid.nx));
 
   WriteNodeRecords(files.outputFile, grid, {&estimate});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
@@ -84,7 +84,7 @@ void NearestNeighbour(CallFiles &files) {
       value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
           s.v[static_cast<std::size_t>(id)];
     }
-  });
+   }, static_cast<std::size_t>(grid.nx));
 
   std::string out;
   out.reserve(value.size() * 20);

@@ -67,7 +67,7 @@ void Krige(CallFiles &files) {
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
       missing.Count(KrigeNode(*neighbours, model, grid.X(ix), y, z, w, estimate[node], variance[node]));
     }
-  });
+  }, static_cast<std::size_t>(grid.nx));
 
   WriteNodeRecords(files.outputFile, grid, {&estimate, &variance});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
@@ -158,7 +158,7 @@ void IndicatorKrige(CallFiles &files) {
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
       std::copy(w.local.begin(), w.local.end(), ccdf.begin() + static_cast<std::ptrdiff_t>(node * K));
     }
-  });
+   }, static_cast<std::size_t>(grid.nx));
 
   std::string out;
   out.reserve(ccdf.size() * 24);

@@ -100,7 +100,7 @@ void ReportModelValueStatistics(const std::vector<double> &blockValues, const cl
           if (layer.Interpolate() && blockIncluded.at(k) && blockValues.at(k) != kMissing)
             AddBlock(records, blockValues[k], grid.Xbegin() + (c - 1) * grid.XSize() + grid.XSize() / 2,
                      grid.Ybegin() + (r - 1) * grid.YSize() + grid.YSize() / 2,
-                     model::VerticalInterpolationPoint(layer));
+                     layer.VerticalInterpolationPoint());
         }
     }
     ShowStatistics(records, reports);

@@ -145,6 +145,8 @@ private:
     window->Show(LayerCaption(i, n), i - 1, "Percent Complete 0%", 0);
     if (!layer->Interpolate())
       return true;
+    // The layer the method's writers and readers work on.
+    c.settings.Layers()->setLayerBeingInterpolatedID(i);
     if (Canceled())
       return false;
     const clsGridDefinition &grid = *c.settings.GridDefinition();

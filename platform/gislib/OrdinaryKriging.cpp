@@ -1,7 +1,5 @@
 #include "platform/gislib/OrdinaryKriging.h"
 
-#include <Eigen/Core>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,11 +10,22 @@ namespace {
 // below this means a (nearly) dependent sample, such as two samples at one place.
 constexpr double kMinimumPivot = 1.0e-12;
 
-// The products summed in SIMD packets.
+// Σ a[k]·b[k] in four running sums, so that consecutive products need not wait for each
+// other's addition.
 double Dot(const double *a, const double *b, std::size_t n) {
-  using Row = Eigen::Map<const Eigen::VectorXd>;
-  return n == 0 ? 0.0 : Row(a, static_cast<Eigen::Index>(n)).dot(Row(b, static_cast<Eigen::Index>(n)));
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s0 += a[k] * b[k];
+    s1 += a[k + 1] * b[k + 1];
+    s2 += a[k + 2] * b[k + 2];
+    s3 += a[k + 3] * b[k + 3];
+  }
+  for (; k < n; ++k)
+    s0 += a[k] * b[k];
+  return (s0 + s1) + (s2 + s3);
 }
+
 } // namespace
 
 double CoincidenceTolerance2(const SampleSet &samples) {

@@ -9,23 +9,6 @@ namespace {
 // Covariances are divided by the sill, so the matrix has a unit diagonal: a squared pivot
 // below this means a (nearly) dependent sample, such as two samples at one place.
 constexpr double kMinimumPivot = 1.0e-12;
-
-// Σ a[k]·b[k] in four running sums, so that consecutive products need not wait for each
-// other's addition.
-double Dot(const double *a, const double *b, std::size_t n) {
-  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-  std::size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    s0 += a[k] * b[k];
-    s1 += a[k + 1] * b[k + 1];
-    s2 += a[k + 2] * b[k + 2];
-    s3 += a[k + 3] * b[k + 3];
-  }
-  for (; k < n; ++k)
-    s0 += a[k] * b[k];
-  return (s0 + s1) + (s2 + s3);
-}
-
 } // namespace
 
 double CoincidenceTolerance2(const SampleSet &samples) {
@@ -75,28 +58,44 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
   }
 }
 
-// Cholesky–Banachiewicz, row by row: L(i, j) = (C(i, j) - Σ_k<j L(i, k)·L(j, k)) / L(j, j).
+// Outer-product Cholesky on the lower triangle: once column k is scaled, each later row i
+// subtracts L(i, k) times the column from its own entries; both run along contiguous
+// memory and the subtractions do not wait for one another.
 bool OrdinaryKrigingSystem::Factorise() {
   const std::size_t m = m_;
-  factor_.assign(m * m, 0.0);
+  factor_ = matrix_;
   inverseDiagonal_.resize(m);
-  for (std::size_t i = 0; i < m; ++i) {
-    double *li = &factor_[i * m];
-    for (std::size_t j = 0; j < i; ++j)
-      li[j] = (matrix_[i * m + j] - Dot(li, &factor_[j * m], j)) * inverseDiagonal_[j];
-    const double pivot = matrix_[i * m + i] - Dot(li, li, i);
+  column_.resize(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    double *lk = &factor_[k * m];
+    const double pivot = lk[k];
     if (!(pivot >= kMinimumPivot))
       return false;
-    li[i] = std::sqrt(pivot);
-    inverseDiagonal_[i] = 1.0 / li[i];
+    lk[k] = std::sqrt(pivot);
+    const double inverse = 1.0 / lk[k];
+    inverseDiagonal_[k] = inverse;
+    for (std::size_t i = k + 1; i < m; ++i)
+      lk[i] = column_[i] = factor_[i * m + k] *= inverse; // the column, also as row k of L'
+
+    for (std::size_t i = k + 1; i < m; ++i) {
+      const double lik = column_[i];
+      double *li = &factor_[i * m];
+      for (std::size_t j = k + 1; j <= i; ++j)
+        li[j] -= lik * column_[j];
+    }
   }
   return true;
 }
 
 void OrdinaryKrigingSystem::SolveInPlace(std::vector<double> &b) const {
   const std::size_t m = m_;
-  for (std::size_t i = 0; i < m; ++i) // L·y = b
-    b[i] = (b[i] - Dot(&factor_[i * m], b.data(), i)) * inverseDiagonal_[i];
+  for (std::size_t k = 0; k < m; ++k) { // L·y = b, by columns of L (rows of L' above the diagonal)
+    b[k] *= inverseDiagonal_[k];
+    const double yk = b[k];
+    const double *uk = &factor_[k * m];
+    for (std::size_t i = k + 1; i < m; ++i)
+      b[i] -= uk[i] * yk;
+  }
   for (std::size_t i = m; i-- > 0;) { // L'·x = y, by rows of L
     b[i] *= inverseDiagonal_[i];
     const double xi = b[i];

@@ -9,8 +9,8 @@
 // Cholesky factor of the data-to-data covariances (the unbiasedness condition is
 // eliminated), which is kept while consecutive nodes select the same samples; when the
 // selection changes, covariances of pairs selected before are reused. The systems are
-// small (at most a few dozen data as a rule), so the factor is computed in place with
-// plain loops over row-major storage rather than a general blocked routine.
+// small (at most a few dozen data as a rule), so the factor is computed with plain loops
+// over row-major storage rather than a general blocked routine.
 namespace gislib {
 
 class OrdinaryKrigingSystem {
@@ -40,8 +40,9 @@ private:
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
   std::vector<double> matrix_, previous_; // covariances, row-major m × m
-  std::vector<double> factor_;            // lower Cholesky factor, row-major m × m
+  std::vector<double> factor_;            // Cholesky factor L below and L' above the diagonal, row-major
   std::vector<double> inverseDiagonal_;   // 1 / factor diagonal
+  std::vector<double> column_;            // the factor's current column while factorising
   std::vector<int> previousIds_, oldPosition_;
   std::vector<int> slotOf_; // position of a sample in the previous selection, or -1
   std::vector<double> inverseOnes_;       // C⁻¹·1

@@ -33,17 +33,19 @@ double VariogramModel::Covariance(double dx, double dy, double dz) const {
   if (raw2 <= coincident2)
     return Sill();
   for (const auto &s : structures) {
-    const double hr = std::sqrt(RotatedDistance2(s.rotation, dx, dy, dz)) / s.range;
+    const double hr2 = RotatedDistance2(s.perRange, dx, dy, dz);
     switch (s.type) {
     case StructureType::Spherical:
-      if (hr < 1.0)
-        c += s.contribution * (1.0 - hr * (1.5 - 0.5 * hr * hr));
+      if (hr2 < 1.0) {
+        const double hr = std::sqrt(hr2);
+        c += s.contribution * (1.0 - hr * (1.5 - 0.5 * hr2));
+      }
       break;
     case StructureType::Exponential:
-      c += s.contribution * std::exp(-hr);
+      c += s.contribution * std::exp(-std::sqrt(hr2));
       break;
     case StructureType::Gaussian:
-      c += s.contribution * std::exp(-hr * hr);
+      c += s.contribution * std::exp(-hr2);
       break;
     }
   }
@@ -60,8 +62,12 @@ VariogramStructure CheckedStructure(double type, double range, double contributi
     throw InputError(where + "the contribution of a structure is negative");
   if (!(angles[3] > 0.0) || !(angles[4] > 0.0))
     throw InputError(where + "a structure anisotropy must be positive");
-  return {static_cast<StructureType>(static_cast<int>(type)), range, contribution,
-          SetRot(angles[0], angles[1], angles[2], angles[3], angles[4])};
+  const Mat3 rotation = SetRot(angles[0], angles[1], angles[2], angles[3], angles[4]);
+  Mat3 perRange = rotation;
+  for (auto &row : perRange)
+    for (double &v : row)
+      v /= range;
+  return {static_cast<StructureType>(static_cast<int>(type)), range, contribution, rotation, perRange};
 }
 
 VariogramModel ReadVariogramModel(const ParameterFile &file, std::size_t &line, int count, double nugget) {

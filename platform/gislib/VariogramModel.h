@@ -20,6 +20,7 @@ struct VariogramStructure {
   double range;        // along the major axis
   double contribution; // sill of this structure
   Mat3 rotation;
+  Mat3 perRange; // rotation / range: |perRange·d| is the separation in ranges
 };
 
 struct VariogramModel {

@@ -203,8 +203,11 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   estimation::SilentEstimationProgress progress;
   std::vector<double> estimate, variance;
   const double cpuBefore = ProcessSeconds();
+  double retrievalCpu = 0;
   for (auto _ : state) {
+    const double retrievalStart = ProcessSeconds();
     samples = Retrieve(*project);
+    retrievalCpu += ProcessSeconds() - retrievalStart;
     if (samples.Count() != stored.Count())
       state.SkipWithError("the project gave back another number of samples");
     modGeneralModeling::RawContourMapRequest request(settings, samples, included);
@@ -217,6 +220,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
   state.counters["process_cpu_s_per_map"] = (ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / double(state.iterations());
   state.counters["samples"] = double(samples.Count());
   if (!gOptions.writeFile.empty())
     WriteEstimates(estimate);

@@ -1,22 +1,33 @@
-// Ordinary kriging of one map through the program's estimation driver: 10,000 samples
-// (generated, or read from a CSV file of x, y, value) kriged onto 200 x 200 blocks of 10
-// (16 super blocks) with 32 neighbours, through the work files and the library into the
-// block array. Reports elapsed and processor time (all threads of the process).
+// Ordinary kriging of one map as the program makes it: 10,000 samples (generated, or read
+// from a CSV file of x, y, value) stored in a project, retrieved from it, and kriged
+// through the program's estimation driver onto 200 x 200 blocks of 10 (16 super blocks)
+// with 32 neighbours, through the work files and the library into the block array.
+// Reports elapsed and processor time (all threads of the process) of the retrieval and
+// the estimation together.
 //   bench_estimation [--samples=file.csv] [--grid=nx,ny,xbegin,ybegin,size]
 //                    [--write=estimates.csv] [benchmark flags]
 // --write stores the block estimates ("x,y,est", rows south to north) so that
 // chain_gstat_compare.sh can compare them with gstat's krige on the same data and model.
+#include "main/core/Feedback.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/model/estimation/SilentEstimationProgress.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -71,6 +82,70 @@ estimation::SampleArrays FromCsv(const std::string &file) {
   return s;
 }
 
+const std::vector<long> kRoles{5, 4, 1, 2, 3, 6, 7, 8, 9};
+const std::vector<std::string> kColumns{"",     "Easting", "Northing", "Depth", "CAS",
+                                        "Name", "Value",   "Detect",   "Media", "Date"};
+
+// A project whose Selected Data holds the samples as the one contaminant's detects.
+std::shared_ptr<dao::Database> ProjectOf(const estimation::SampleArrays &samples, const QString &folder) {
+  auto db = dao::DBEngine().Workspaces(0).CreateDatabase((folder + "/chain.kvd").toStdString());
+  std::string mediaField, depthField;
+  modDatabaseOperations::CreateSampleDataTable(*db, 9, kRoles, kColumns, "Selected Data", mediaField,
+                                               depthField);
+  modDatabaseOperations::CreateNonDetectOptionTable(*db);
+  auto &ws = dao::DBEngine().Workspaces(0);
+  ws.BeginTrans();
+  auto table = db->OpenRecordset("Selected Data", dao::dbOpenTable);
+  for (long i = 1; i <= samples.Count(); ++i) {
+    const auto k = std::size_t(i);
+    table->AddNew();
+    table->Fields(0).SetValue(samples.eastings[k]);
+    table->Fields(1).SetValue(samples.northings[k]);
+    table->Fields(2).SetValue(0.0);
+    table->Fields(3).SetValue(std::string("CAS-1"));
+    table->Fields(4).SetValue(std::string("Contaminant 1"));
+    char value[32];
+    *std::to_chars(value, value + sizeof value - 1, samples.values[k]).ptr = '\0';
+    table->Fields(5).SetValue(std::string(value)); // the project keeps values as imported text
+    table->Fields(6).SetValue(std::string("1"));
+    table->Fields(7).SetValue(std::string("SO"));
+    table->Fields(8).SetValue(dao::Value::Date(43831.0));
+    table->Set("DuplicateID", 0L);
+    table->Set("ChemicalId", 1L);
+    table->Set("ContaminantIsIncluded", -1L);
+    table->Set("TableIndexer", i);
+    table->Update();
+  }
+  table->Close();
+  ws.CommitTrans();
+  return db;
+}
+
+// The contaminant's samples as the program retrieves them for a map.
+estimation::SampleArrays Retrieve(dao::Database &db) {
+  clsMediaData media;
+  clsDuplicatesData duplicates;
+  duplicates.setDuplicateReductionOption(0);
+  clsQueryParameters query;
+  query.setBeginningX(-1e20);
+  query.setEndingX(1e20);
+  query.setBeginningY(-1e20);
+  query.setEndingY(1e20);
+  query.setBeginningZ(-1e20);
+  query.setEndingZ(1e20);
+  modDatabaseOperations::SampleArrays retrieved;
+  long count = 0;
+  bool canceled = false;
+  modDatabaseOperations::RetrieveContaminantData(db, media, duplicates, 1, 1, query, retrieved, count, kRoles,
+                                                 kColumns, kova::NoFeedback(), canceled);
+  estimation::SampleArrays s;
+  s.values = std::move(retrieved.Values);
+  s.eastings = std::move(retrieved.Eastings);
+  s.northings = std::move(retrieved.Northings);
+  s.depths = std::move(retrieved.Depths);
+  return s;
+}
+
 double ProcessSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -94,7 +169,9 @@ void WriteEstimates(const std::vector<double> &estimate) {
 void BM_OrdinaryKrigingMap(benchmark::State &state) {
   QTemporaryDir home;
   qputenv("KOVA4_HOME", home.path().toUtf8());
-  const auto samples = gOptions.samplesFile.empty() ? Generated(10000) : FromCsv(gOptions.samplesFile);
+  const auto stored = gOptions.samplesFile.empty() ? Generated(10000) : FromCsv(gOptions.samplesFile);
+  const auto project = ProjectOf(stored, home.path());
+  estimation::SampleArrays samples;
   clsGeospatialParameters settings;
   settings.setChosenInterpolationScheme(3);
   auto grid = std::make_shared<clsGridDefinition>();
@@ -126,7 +203,13 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   estimation::SilentEstimationProgress progress;
   std::vector<double> estimate, variance;
   const double cpuBefore = ProcessSeconds();
+  double retrievalCpu = 0;
   for (auto _ : state) {
+    const double retrievalStart = ProcessSeconds();
+    samples = Retrieve(*project);
+    retrievalCpu += ProcessSeconds() - retrievalStart;
+    if (samples.Count() != stored.Count())
+      state.SkipWithError("the project gave back another number of samples");
     modGeneralModeling::RawContourMapRequest request(settings, samples, included);
     request.variography = &variography;
     request.showMessages = false;
@@ -137,6 +220,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
   state.counters["process_cpu_s_per_map"] = (ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / double(state.iterations());
   state.counters["samples"] = double(samples.Count());
   if (!gOptions.writeFile.empty())
     WriteEstimates(estimate);

@@ -21,11 +21,14 @@ if (args[1] == "make") {
   m <- vgm(1, "Sph", 500, nugget = 0.1)
   t <- system.time(k <- krige(v ~ 1, ~x + y, d, grid, m, nmax = nmax, maxdist = maxdist, debug.level = 0))
   gstat_s <- t[["elapsed"]]
+  gstat_cpu <- t[["user.self"]] + t[["sys.self"]]
   ours_s <- as.numeric(args[4])
   ours_cpu <- as.numeric(args[5])
   diff <- max(abs(k$var1.pred - ours), na.rm = TRUE)
-  cat(sprintf(paste0("samples %d, nmax %d, maxdist %g: gstat %.3f s, library %.3f s (processor %.3f s),",
-                     " ratio %.1f (processor %.1f), max |difference| %.3g, missing gstat %d / library %d\n"),
-              nrow(d), nmax, maxdist, gstat_s, ours_s, ours_cpu, gstat_s / ours_s, gstat_s / ours_cpu, diff,
+  cat(sprintf(paste0("samples %d, nmax %d, maxdist %g: gstat %.3f s (processor %.3f s), library %.3f s",
+                     " (processor %.3f s), ratio %.1f (processor %.1f), max |difference| %.3g,",
+                     " missing gstat %d / library %d\n"),
+              nrow(d), nmax, maxdist, gstat_s, gstat_cpu, ours_s, ours_cpu, gstat_s / ours_s,
+              gstat_cpu / ours_cpu, diff,
               sum(is.na(k$var1.pred)), sum(is.na(ours))))
 }

@@ -12,6 +12,8 @@ struct CurrentAnalyteData {
   std::vector<double> sampleValues{0.0};
   std::vector<double> sampleEastings{0.0}, sampleNorthings{0.0}, sampleDepths{0.0};
   std::vector<bool> dataIncluded{false};
+  // Whether each sample is a detect; a sample without an entry counts as one.
+  std::vector<bool> sampleDetects{false};
   // The row id of each sample (below 1 for a sample without a row of its own) and the
   // value the picture plots for it.
   std::vector<long> sampleRecordIds{0};

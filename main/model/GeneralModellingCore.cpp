@@ -4,7 +4,9 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/modDatabaseOperations.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
@@ -60,6 +62,72 @@ void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> 
   }
   modGeneralModeling::ReportModelValueStatistics(blockValues, *grid, *layers, blockIncluded, contaminantName,
                                                  reports);
+}
+
+} // namespace model
+
+namespace model {
+
+namespace {
+
+// Detect flags of the samples: those retrieved, a sample without one counting as a detect.
+std::vector<bool> DetectFlags(const CurrentAnalyteData &samples) {
+  std::vector<bool> detected(samples.sampleValues.size(), true);
+  for (size_t i = 1; i < detected.size() && i < samples.sampleDetects.size(); ++i)
+    detected[i] = samples.sampleDetects[i];
+  return detected;
+}
+
+// The retrieval of one contaminant's samples at the locations from the open project.
+modGeneralModeling::RetrieveSamplesAtLocations ProjectRetrieval(const clsMediaData &media) {
+  return [&media](long contaminant, const std::string &progressText, const std::vector<double> &eastings,
+                  const std::vector<double> &northings, const std::vector<double> &depths,
+                  modGeneralModeling::LocatedSamples &located, bool &canceled) {
+    using namespace modGlobalVariables;
+    namespace gr = modGlobalizedRoutines;
+    if (!gdbKOVAFile || !gclsDuplicatesData || !gclsQueryParameters)
+      vbrt::Raise(91, "Object variable or With block variable not set");
+    const auto progress = CreateSingleProgress(progressText, true);
+    modDatabaseOperations::SampleArrays samples;
+    bool spreadIn3D = false;
+    modDatabaseOperations::RetrieveContaminantDataAtLocations(
+        *gdbKOVAFile, media, *gclsDuplicatesData, glNumberOfContaminants, contaminant, *gclsQueryParameters,
+        gr::gasDataColumnNames, located.count, samples, located.atLocation, true, spreadIn3D,
+        gr::galPrimaryDataColumns, eastings, northings, depths, *progress, canceled);
+    located.eastings = std::move(samples.Eastings);
+    located.northings = std::move(samples.Northings);
+    located.depths = std::move(samples.Depths);
+    located.values = std::move(samples.Values);
+    located.detected = std::move(samples.Detects);
+  };
+}
+
+} // namespace
+
+void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
+                                                const std::vector<bool> &contaminantIsIncluded,
+                                                const colHTMLReports &reports, bool &ok) {
+  using namespace modGlobalVariables;
+  const long medium = media.MediaId();
+  static const std::vector<long> none{0};
+  const std::vector<long> &members =
+      medium >= 0 && medium < static_cast<long>(galContaminantsOfMedium.size())
+          ? galContaminantsOfMedium[static_cast<size_t>(medium)]
+          : none;
+  const long points = static_cast<long>(samples.sampleValues.size()) - 1;
+  modGeneralModeling::ReportDataStatistics(points, samples.dataIncluded, static_cast<long>(members.size()) - 1,
+                                           members, gasContaminantNames, samples.sampleEastings,
+                                           samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
+                                           ProjectRetrieval(media), reports, ok);
+}
+
+void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,
+                                                        const std::vector<bool> &included,
+                                                        const std::string &contaminantName,
+                                                        const colHTMLReports &reports) {
+  modGeneralModeling::ReportSelectedDataStatistics(samples.sampleEastings, samples.sampleNorthings,
+                                                   samples.sampleDepths, samples.sampleValues, included,
+                                                   DetectFlags(samples), contaminantName, reports);
 }
 
 } // namespace model

@@ -1,8 +1,8 @@
 #pragma once
 // The modelling core of the program: inclusion of the current analyte's data points and of
 // the blocks of the estimation grid by site boundary, layers and polygon levels, the
-// decision goal of the selected analysis, and the statistics of estimated blocks. What is not built yet
-// answers as the stand-in does.
+// decision goal of the selected analysis, and the statistics of samples and estimated blocks. What is
+// not built yet answers as the stand-in does.
 #include "main/model/ModellingCoreStandIn.h"
 
 namespace model {
@@ -19,6 +19,13 @@ public:
   void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
                                   const std::string &contaminantName, const colHTMLReports &reports) override;
+  // The members of the pooled entry under the current data query at the included
+  // sample locations, retrieved from the open project.
+  void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
+                            const std::vector<bool> &contaminantIsIncluded, const colHTMLReports &reports,
+                            bool &ok) override;
+  void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
+                                    const std::string &contaminantName, const colHTMLReports &reports) override;
 };
 
 } // namespace model

@@ -8,14 +8,6 @@
 
 namespace model {
 
-double ZThickness(const clslayer &layer) {
-  return std::fabs(layer.ZMaximum() - layer.ZMinimum());
-}
-
-double VerticalInterpolationPoint(const clslayer &layer) {
-  return (layer.ZMinimum() + layer.ZMaximum()) / 2;
-}
-
 const clslayer &LayerNumbered(const colLayer &layers, long number) {
   return *layers.Item(std::to_string(number));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the modelling core asks of a layer design beyond the layer records themselves: a
-// layer's thickness and the height at which its blocks are estimated, the site boundary
-// test, the layer that holds a depth, and whether a polygon level restricts anything.
+// What the modelling core asks of a layer design beyond the layer records themselves: the
+// layer of a number, the site boundary test, the layer that holds a depth, and whether a
+// polygon level restricts anything.
 #include <memory>
 
 class clslayer;
@@ -10,10 +10,6 @@ class clsPolygonLevel;
 
 namespace model {
 
-// |ZMaximum - ZMinimum|; 0 for a two-dimensional layer.
-double ZThickness(const clslayer &layer);
-// The vertical coordinate of the layer's block centres: the middle of the layer.
-double VerticalInterpolationPoint(const clslayer &layer);
 // The layer keyed by its number written as text; an absent number raises error 5.
 const clslayer &LayerNumbered(const colLayer &layers, long number);
 // Inside the layers' site boundary, edges included; with no boundary record the boundary

@@ -2,6 +2,7 @@
 // Modelling utilities that checks and producers share: whole-number tests of typed values,
 // the copy of the included sample points into their own arrays, and the warning about
 // data above or below the layering.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,42 @@ void ReportSelectedDataStatistics(const std::vector<double> &eastings, const std
                                   const std::vector<double> &depths, const std::vector<double> &values,
                                   const std::vector<bool> &included, const std::vector<bool> &detected,
                                   const std::string &contaminantName, const colHTMLReports &reports);
+// The samples of one contaminant under the data query (1-based, as retrieved), each marked
+// when its easting, northing and depth all equal those of one of the locations.
+struct LocatedSamples {
+  std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0}, values{0.0};
+  std::vector<bool> detected{false}, atLocation{false};
+  long count = 0;
+};
+// Retrieves `contaminant`'s samples at the locations (1-based lists), showing
+// `progressText`; canceled when the analyst stopped it.
+using RetrieveSamplesAtLocations = std::function<void(
+    long contaminant, const std::string &progressText, const std::vector<double> &eastings,
+    const std::vector<double> &northings, const std::vector<double> &depths, LocatedSamples &samples,
+    bool &canceled)>;
+// One group per listed contaminant (numbers 1-based in `contaminants`; an empty list was
+// never given) whose included flag is set and that has detected samples at the included
+// data points (1..numberOfPoints), under a progress window with Cancel. success false
+// after a cancel or for an empty list ("No contaminants available.").
+void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vector<bool> &included,
+                                           const std::vector<std::string> &contaminantNames,
+                                           const std::vector<double> &eastings,
+                                           const std::vector<double> &northings,
+                                           const std::vector<double> &depths,
+                                           const std::vector<long> &contaminants,
+                                           const std::vector<bool> &contaminantIsIncluded,
+                                           const RetrieveSamplesAtLocations &retrieve,
+                                           model::GroupedRecords &records, bool &success);
+// The statistics of the included contaminants of the medium (`membersOfMedium`, 1-based
+// contaminant numbers of its first `numberOfMediumContaminants` entries) at the included
+// data points, to the statistics window; "Error calculating statistics. No data
+// available." when no record was gathered.
+void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included,
+                          long numberOfMediumContaminants, const std::vector<long> &membersOfMedium,
+                          const std::vector<std::string> &contaminantNames, const std::vector<double> &eastings,
+                          const std::vector<double> &northings, const std::vector<double> &depths,
+                          const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
+                          const colHTMLReports &reports, bool &success);
 // The included estimated blocks of the interpolated layers, with their centres at each
 // layer's vertical interpolation point, to the statistics window.
 void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition &grid,
@@ -326,4 +363,34 @@ void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numbe
                            const std::vector<long> &matchIndices, const std::vector<std::string> &names,
                            const clsAnalysisTypes &analysisTypes, long marssimClass, clsErrorReport &errors,
                            bool showGoal, model::DecisionGoalSources &sources);
+} // namespace modGeneralModeling
+
+// The total risk at the sample points of a pooled entry.
+namespace modGeneralModeling {
+// One pooled contaminant's samples (1-based, in retrieval order) and whether they count as
+// three-dimensional (the framework is three-dimensional and, except for Geobayesian data,
+// they do not all lie at one vertical coordinate).
+struct MemberSamples {
+  std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0}, values{0.0};
+  long count = 0;
+  bool threeD = false;
+};
+using RetrievePooledMember = std::function<void(long contaminant, MemberSamples &samples)>;
+// The uncorrected risk of each value (1-based) of the contaminant.
+using ProduceContaminantRisks =
+    std::function<void(long contaminant, const std::vector<double> &values, std::vector<double> &risks)>;
+// Gives each pooled point (1..numberOfPoints) the sum of the risks of the first sample of
+// every pooled contaminant of the medium (selected for the risk choices' radionuclide and
+// carcinogen groups) at exactly its place (easting and northing, and depth for
+// three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become
+// 1 - exp(-r). The include flags are recomputed for the layers and a point without risk
+// is excluded. ok false after any failure.
+void CalculatePointRisks(long numberOfPoints, const std::vector<double> &eastings,
+                         const std::vector<double> &northings, const std::vector<double> &depths,
+                         const clsRiskParameters &riskParameters, long mediaId,
+                         const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
+                         const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
+                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok);
+// The high-risk correction: every risk r above 0.01 becomes 1 - exp(-r); -1e20 stays.
+void ApplyHighRiskCorrection(std::vector<double> &risks);
 } // namespace modGeneralModeling

@@ -53,7 +53,7 @@ CandidatePoints PointsOf(const colLayer &layers, double x, double y, long layer,
   for (long l : numbers) {
     points.eastings.push_back(x);
     points.northings.push_back(y);
-    points.z.push_back(model::VerticalInterpolationPoint(model::LayerNumbered(layers, l)));
+    points.z.push_back(model::LayerNumbered(layers, l).VerticalInterpolationPoint());
     points.values.push_back(0);
     points.layers.push_back(l);
   }

@@ -28,7 +28,7 @@ void BuildGridNodeCoordinates(const clsGridDefinition &grid, long, const colLaye
     out->assign(static_cast<size_t>(count) + 1, 0.0);
   size_t next = 0, k = 0;
   for (long l = 1; l <= numberOfLayers; ++l) {
-    const double height = model::VerticalInterpolationPoint(model::LayerNumbered(layers, l));
+    const double height = model::LayerNumbered(layers, l).VerticalInterpolationPoint();
     for (long j = 1; j <= ny; ++j)
       for (long i = 1; i <= nx; ++i) {
         if (!included[++k])

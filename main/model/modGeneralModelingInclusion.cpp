@@ -234,7 +234,7 @@ void ProjectPointOntoActiveLayers(double easting, double northing, const colLaye
   z.clear();
   std::vector<double> heights{0.0};
   for (long l : ActiveLayersContainingMapPoint(easting, northing, layers))
-    heights.push_back(model::VerticalInterpolationPoint(model::LayerNumbered(layers, l)));
+    heights.push_back(model::LayerNumbered(layers, l).VerticalInterpolationPoint());
   count = static_cast<long>(heights.size()) - 1;
   if (count == 0)
     return;

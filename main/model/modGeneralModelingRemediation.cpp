@@ -41,7 +41,7 @@ Candidates CollectCandidates(const colLayer &layers, long perLayer, long numberO
   for (long k = 1; k <= numberOfBlocks; ++k) {
     if (!included.at(At(k)) || values.at(At(k)) == kMissing)
       continue;
-    const double t = model::ZThickness(model::LayerNumbered(layers, (k - 1) / perLayer + 1));
+    const double t = model::LayerNumbered(layers, (k - 1) / perLayer + 1).ZThickness();
     c.blocks.push_back(k);
     c.values.push_back(values[At(k)]);
     c.backfill.push_back(backfill.at(At(k)));
@@ -272,7 +272,7 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
   const colLayer &layers = *settings.Layers();
   bool flat = false, thick = false;
   for (const auto &layer : layers)
-    (model::ZThickness(*layer) == 0 ? flat : thick) = true;
+    (layer->ZThickness() == 0 ? flat : thick) = true;
   if (flat && thick && showWarning) {
     forms::MsgBox(
         "You have a layering scheme that mixes two dimensional layers (layers with thickness = 0) and three "
@@ -294,7 +294,7 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
     if (flags[k] != kCleaned)
       continue;
     ++numberToClean;
-    const double t = model::ZThickness(model::LayerNumbered(layers, static_cast<long>(k - 1) / perLayer + 1));
+    const double t = model::LayerNumbered(layers, static_cast<long>(k - 1) / perLayer + 1).ZThickness();
     volume += thick ? area * t : area;
   }
 }

@@ -2,6 +2,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/LayerGeometry.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -99,7 +100,7 @@ void ReportModelValueStatistics(const std::vector<double> &blockValues, const cl
           if (layer.Interpolate() && blockIncluded.at(k) && blockValues.at(k) != kMissing)
             AddBlock(records, blockValues[k], grid.Xbegin() + (c - 1) * grid.XSize() + grid.XSize() / 2,
                      grid.Ybegin() + (r - 1) * grid.YSize() + grid.YSize() / 2,
-                     model::VerticalInterpolationPoint(layer));
+                     layer.VerticalInterpolationPoint());
         }
     }
     ShowStatistics(records, reports);
@@ -119,6 +120,125 @@ void CollectIncludedBlockValues(const std::vector<double> &blockValues,
       records.values.push_back(blockValues[k]);
       records.detectFlags.push_back(-1);
     }
+}
+
+} // namespace modGeneralModeling
+
+namespace modGeneralModeling {
+
+namespace {
+
+// The included data points' coordinates, in point order (1-based).
+struct Locations {
+  std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0};
+  Locations(long numberOfPoints, const std::vector<bool> &included, const std::vector<double> &e,
+            const std::vector<double> &n, const std::vector<double> &d) {
+    for (long i = 1; i <= numberOfPoints; ++i) {
+      const auto k = static_cast<size_t>(i);
+      if (!included.at(k))
+        continue;
+      eastings.push_back(e.at(k));
+      northings.push_back(n.at(k));
+      depths.push_back(d.at(k));
+    }
+  }
+  size_t Count() const { return eastings.size() - 1; }
+};
+
+// Appends the included detected samples as one group; false when none remains.
+void AddGroup(const std::string &name, const LocatedSamples &samples, model::GroupedRecords &records) {
+  std::vector<double> e, n, d, v;
+  std::vector<bool> detected;
+  long count = 0, nonDetects = 0;
+  ExtractIncludedDetectedPoints(samples.count, samples.eastings, samples.northings, samples.depths,
+                                samples.values, samples.detected, samples.atLocation, true, e, n, d, v, count,
+                                detected, nonDetects);
+  if (count == 0)
+    return;
+  records.names.push_back(name);
+  records.firstPositions.push_back(static_cast<long>(records.values.size()));
+  for (size_t k = 1; k <= static_cast<size_t>(count); ++k) {
+    records.values.push_back(v[k]);
+    records.detectFlags.push_back(detected[k] ? -1 : 0);
+    records.eastings.push_back(e[k]);
+    records.northings.push_back(n[k]);
+    records.depths.push_back(d[k]);
+  }
+}
+
+// Closes the progress window however the gathering ends.
+struct ClosesProgress {
+  kova::Feedback &progress;
+  ~ClosesProgress() { progress.SetMaximum(0); }
+};
+
+} // namespace
+
+void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vector<bool> &included,
+                                           const std::vector<std::string> &contaminantNames,
+                                           const std::vector<double> &eastings,
+                                           const std::vector<double> &northings,
+                                           const std::vector<double> &depths,
+                                           const std::vector<long> &contaminants,
+                                           const std::vector<bool> &contaminantIsIncluded,
+                                           const RetrieveSamplesAtLocations &retrieve,
+                                           model::GroupedRecords &records, bool &success) {
+  const auto progress = model::CreateSingleProgress("", true);
+  success = false;
+  records = model::GroupedRecords{};
+  if (contaminants.empty()) {
+    forms::MsgBox("No contaminants available.");
+    return;
+  }
+  const long c = static_cast<long>(contaminants.size()) - 1;
+  const Locations locations(numberOfPoints, included, eastings, northings, depths);
+  ClosesProgress closes{*progress};
+  progress->SetText("Processing contaminants...");
+  progress->SetMaximum(static_cast<double>(c));
+  for (long i = 1; locations.Count() > 0 && i <= c; ++i) {
+    const std::string of = std::to_string(i) + " out of " + std::to_string(c);
+    progress->SetText("Processing contaminant " + of);
+    progress->SetProgress(static_cast<double>(i));
+    if (progress->IsCanceled())
+      return;
+    const long id = contaminants[static_cast<size_t>(i)];
+    if (!contaminantIsIncluded.at(static_cast<size_t>(id)))
+      continue;
+    const std::string &name = contaminantNames.at(static_cast<size_t>(id));
+    LocatedSamples samples;
+    bool canceled = false;
+    retrieve(id, name + "(" + std::to_string(i) + " of " + std::to_string(c) + ")", locations.eastings,
+             locations.northings, locations.depths, samples, canceled);
+    if (canceled)
+      return;
+    AddGroup(name, samples, records);
+  }
+  success = true;
+}
+
+void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included,
+                          long numberOfMediumContaminants, const std::vector<long> &membersOfMedium,
+                          const std::vector<std::string> &contaminantNames, const std::vector<double> &eastings,
+                          const std::vector<double> &northings, const std::vector<double> &depths,
+                          const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
+                          const colHTMLReports &reports, bool &success) {
+  std::vector<long> list{0};
+  for (long j = 1; j <= numberOfMediumContaminants; ++j) {
+    const long id = membersOfMedium.at(static_cast<size_t>(j));
+    if (contaminantIsIncluded.at(static_cast<size_t>(id)))
+      list.push_back(id);
+  }
+  model::GroupedRecords records;
+  CalculateStatisticsForAllContaminants(numberOfPoints, included, contaminantNames, eastings, northings, depths,
+                                        list, contaminantIsIncluded, retrieve, records, success);
+  if (!success)
+    return;
+  vbrt::IgnoreErrors([&] {
+    if (records.values.size() < 2)
+      forms::MsgBox("Error calculating statistics. No data available.");
+    else
+      ShowStatistics(records, reports);
+  });
 }
 
 } // namespace modGeneralModeling

@@ -600,6 +600,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.sampleNorthings = std::move(samples.Northings);
   analyte.sampleDepths = std::move(samples.Depths);
   analyte.sampleRecordIds = std::move(samples.RecordIds);
+  analyte.sampleDetects = std::move(samples.Detects);
   analyte.sampleLabels = std::move(samples.Labels);
   analyte.sampleValues.resize(n, 0.0);
   analyte.sampleLabels.resize(n);

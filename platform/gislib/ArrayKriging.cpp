@@ -1,26 +1,29 @@
 #include "platform/gislib/ArrayKriging.h"
 
 #include "platform/gislib/CoincidentSamples.h"
+#include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
+#include "platform/gislib/Parallel.h"
 #include "platform/gislib/WorkFiles.h"
+
+#include <algorithm>
 
 namespace gislib {
 
 namespace {
 
+// Consecutive points go to one thread together, so that neighbouring points can share
+// one factorisation as consecutive blocks of a file call do.
+constexpr std::size_t kPointsPerTask = 64;
+
 VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structures) {
-  if (nugget < 0)
+  if (!(nugget >= 0.0))
     throw InputError("the nugget is negative");
   VariogramModel model;
   model.nugget = nugget;
-  for (const ArrayStructure &s : structures) {
-    if (s.type < 1 || s.type > 3)
-      throw InputError("a structure type is not 1, 2 or 3");
-    if (!(s.range > 0) || s.contribution < 0 || !(s.anis1 > 0) || !(s.anis2 > 0))
-      throw InputError("a structure has a range or anisotropy not above 0 or a negative contribution");
-    model.structures.push_back({static_cast<StructureType>(s.type), s.range, s.contribution,
-                                SetRot(s.ang1, s.ang2, s.ang3, s.anis1, s.anis2)});
-  }
+  for (const ArrayStructure &s : structures)
+    model.structures.push_back(CheckedStructure(s.type, s.range, s.contribution,
+                                                {s.ang1, s.ang2, s.ang3, s.anis1, s.anis2}, ""));
   if (!(model.Sill() > 0))
     throw InputError("the variogram model has a sill of 0");
   return model;
@@ -28,15 +31,32 @@ VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structure
 
 std::shared_ptr<const SampleSet> Samples(const std::vector<double> &x, const std::vector<double> &y,
                                          const std::vector<double> &z, const std::vector<double> &v) {
+  if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
+    throw InputError("the sample arrays are empty or of different lengths");
   auto samples = std::make_shared<SampleSet>();
   samples->x = x;
   samples->y = y;
   samples->z = z;
   samples->v = v;
   samples->linesRead = v.size();
-  if (samples->size() == 0 || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
-    throw InputError("the sample arrays are empty or of different lengths");
-  return WithoutCoincidentSamples(samples);
+  return samples;
+}
+
+void CheckPoints(const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz) {
+  if (py.size() != px.size() || pz.size() != px.size())
+    throw InputError("the point arrays are of different lengths");
+}
+
+// Runs `estimate(state, i, result)` for every point, consecutive points on one thread.
+template <class State, class Fn> std::vector<PointEstimate> AtPoints(std::size_t count, Fn estimate) {
+  std::vector<PointEstimate> result(count);
+  const std::size_t tasks = (count + kPointsPerTask - 1) / kPointsPerTask;
+  ParallelFor<State>(tasks, [&](State &state, std::size_t task) {
+    const std::size_t end = std::min(count, (task + 1) * kPointsPerTask);
+    for (std::size_t i = task * kPointsPerTask; i < end; ++i)
+      estimate(state, i, result[i]);
+  });
+  return result;
 }
 
 } // namespace
@@ -48,22 +68,31 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
                                          const std::vector<double> &px, const std::vector<double> &py,
                                          const std::vector<double> &pz) {
   ValidateSearch(search);
+  CheckPoints(px, py, pz);
   VariogramModel model = Model(nugget, structures);
-  const auto samples = Samples(x, y, z, v);
+  const auto samples = WithoutCoincidentSamples(Samples(x, y, z, v));
   model.coincident2 = CoincidenceTolerance2(*samples);
   const NeighbourSearch neighbours(samples, search);
-  OrdinaryKrigingSystem system;
-  std::vector<int> ids;
-  std::vector<PointEstimate> result(px.size());
-  for (std::size_t i = 0; i < px.size(); ++i) {
-    neighbours.Find(px[i], py.at(i), pz.at(i), ids);
-    if (ids.empty() || static_cast<int>(ids.size()) < search.ndmin ||
-        !system.Solve(model, *samples, ids, px[i], py[i], pz[i]))
-      continue;
-    result[i] = {true, system.Combine([&](int id) { return samples->v[static_cast<std::size_t>(id)]; }),
-                 system.Variance()};
-  }
-  return result;
+  return AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
+    r.estimated = KrigeNode(neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance) ==
+                  NodeOutcome::Estimated;
+  });
+}
+
+std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                                   const std::vector<double> &z, const std::vector<double> &v,
+                                                   const SearchParameters &search, double power,
+                                                   const std::vector<double> &px, const std::vector<double> &py,
+                                                   const std::vector<double> &pz) {
+  ValidateSearch(search);
+  CheckPoints(px, py, pz);
+  const auto samples = Samples(x, y, z, v);
+  const double coincident2 = CoincidenceTolerance2(*samples);
+  const NeighbourSearch neighbours(samples, search);
+  return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
+    r.estimated = InverseDistanceNode(neighbours, power, coincident2, px[i], py[i], pz[i], ids, r.estimate) ==
+                  NodeOutcome::Estimated;
+  });
 }
 
 } // namespace gislib

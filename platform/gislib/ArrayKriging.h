@@ -4,10 +4,11 @@
 
 #include <vector>
 
-// Ordinary kriging over arrays, without work files: the same search, model and solver as
-// DoKrig, for the loops that estimate again and again at single places (cross validation,
-// candidate sample locations, simulations), where writing and parsing files per estimate
-// would cost more than the estimate.
+// Ordinary kriging and inverse distance over arrays, without work files: the same
+// search, model and node estimate as DoKrig and DoInvDist (the same numbers), for the
+// loops that estimate again and again at single places (cross validation, candidate
+// sample locations, simulations, pooled risk), where writing and parsing files per
+// estimate would cost more than the estimate.
 namespace gislib {
 
 struct ArrayStructure {
@@ -22,13 +23,25 @@ struct PointEstimate {
 };
 
 // The samples (x, y, z, v of equal length, 0-based) kriged at each point (px, py, pz).
+// Samples at one place with one value count once, as in DoKrig.
 // Throws InputError for settings DoKrig refuses (no samples, a search that takes no data,
-// a structure type outside 1 to 3, a range or anisotropy not above 0, a model without sill).
+// a structure type outside 1 to 3, a range or anisotropy not above 0, a model without
+// sill, samples at one place with different values), and Interrupted when the calling
+// thread's interrupt check (Parallel.h) says stop.
 std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                          const std::vector<double> &z, const std::vector<double> &v,
                                          const SearchParameters &search, double nugget,
                                          const std::vector<ArrayStructure> &structures,
                                          const std::vector<double> &px, const std::vector<double> &py,
                                          const std::vector<double> &pz);
+
+// Inverse distance with the given power at each point, as DoInvDist estimates a block
+// centre (the variance of every estimate is 0). Throws InputError for settings DoInvDist
+// refuses (no samples, a search that takes no data).
+std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                                   const std::vector<double> &z, const std::vector<double> &v,
+                                                   const SearchParameters &search, double power,
+                                                   const std::vector<double> &px, const std::vector<double> &py,
+                                                   const std::vector<double> &pz);
 
 } // namespace gislib

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/WorkFiles.h"
 
 #include <atomic>
@@ -51,6 +52,12 @@ void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
 // call that estimates nothing says why in its debug file.
 struct MissingTally {
   std::atomic<std::size_t> tooFewData{0}, unsolvable{0};
+  void Count(NodeOutcome outcome) {
+    if (outcome == NodeOutcome::TooFewData)
+      ++tooFewData;
+    else if (outcome == NodeOutcome::Unsolvable)
+      ++unsolvable;
+  }
   // The note for a call whose `estimates` (kMissing where none) hold no estimate at
   // all; empty when some block was estimated.
   std::string NoteWhenNoneEstimated(const std::vector<double> &estimates,

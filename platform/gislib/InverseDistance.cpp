@@ -1,6 +1,7 @@
 // Inverse distance (DoInvDist) and nearest neighbour (DoNearNeighbor) of one super block.
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
+#include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
 
@@ -30,42 +31,16 @@ void InverseDistance(CallFiles &files) {
     throw InputError(dataFile.filename().string() + " holds no sample");
   auto neighbours = NeighbourSearch::For(samples, search);
   const double coincident2 = CoincidenceTolerance2(*samples);
-  const SampleSet &s = *samples;
 
   std::vector<double> estimate(grid.Count(), kMissing);
   MissingTally missing;
   ParallelFor<std::vector<int>>(grid.Rows(), [&](std::vector<int> &ids, std::size_t row) {
     const double y = grid.Y(row), z = grid.Z(row);
     for (int ix = 0; ix < grid.nx; ++ix) {
-      const double x = grid.X(ix);
-      neighbours->Find(x, y, z, ids);
-      if (ids.empty() || static_cast<int>(ids.size()) < search.ndmin) {
-        ++missing.tooFewData;
-        continue;
-      }
-      // A node on samples takes their mean; otherwise weights 1/d^p by 3-D distance.
-      double atSum = 0.0, sum = 0.0, weights = 0.0;
-      int atCount = 0;
-      for (int id : ids) {
-        const auto i = static_cast<std::size_t>(id);
-        const double dx = s.x[i] - x, dy = s.y[i] - y, dz = s.z[i] - z;
-        const double d2 = dx * dx + dy * dy + dz * dz;
-        if (d2 <= coincident2) {
-          atSum += s.v[i];
-          ++atCount;
-        } else if (atCount == 0) {
-          const double w = power == 0.0 ? 1.0 : std::pow(d2, -0.5 * power);
-          sum += w * s.v[i];
-          weights += w;
-        }
-      }
-      const double value = atCount > 0 ? atSum / atCount : sum / weights;
-      if (std::isfinite(value))
-        estimate[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] = value;
-      else
-        ++missing.unsolvable;
+      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
+      missing.Count(InverseDistanceNode(*neighbours, power, coincident2, grid.X(ix), y, z, ids, estimate[node]));
     }
-  });
+  }, static_cast<std::size_t>(grid.nx));
 
   WriteNodeRecords(files.outputFile, grid, {&estimate});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
@@ -109,7 +84,7 @@ void NearestNeighbour(CallFiles &files) {
       value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
           s.v[static_cast<std::size_t>(id)];
     }
-  });
+   }, static_cast<std::size_t>(grid.nx));
 
   std::string out;
   out.reserve(value.size() * 20);

@@ -3,6 +3,7 @@
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/IndicatorKriging.h"
+#include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
 
@@ -59,30 +60,14 @@ void Krige(CallFiles &files) {
   auto neighbours = NeighbourSearch::For(samples, search);
 
   std::vector<double> estimate(grid.Count(), kMissing), variance(grid.Count(), kMissing);
-  struct Worker {
-    std::vector<int> ids;
-    OrdinaryKrigingSystem system;
-  };
-  const SampleSet &s = *samples;
   MissingTally missing;
-  ParallelFor<Worker>(grid.Rows(), [&](Worker &w, std::size_t row) {
+  ParallelFor<KrigingWorker>(grid.Rows(), [&](KrigingWorker &w, std::size_t row) {
     const double y = grid.Y(row), z = grid.Z(row);
     for (int ix = 0; ix < grid.nx; ++ix) {
-      const double x = grid.X(ix);
-      neighbours->Find(x, y, z, w.ids);
-      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin) {
-        ++missing.tooFewData;
-        continue;
-      }
-      if (!w.system.Solve(model, s, w.ids, x, y, z)) {
-        ++missing.unsolvable;
-        continue;
-      }
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
-      estimate[node] = w.system.Combine([&](int id) { return s.v[static_cast<std::size_t>(id)]; });
-      variance[node] = w.system.Variance();
+      missing.Count(KrigeNode(*neighbours, model, grid.X(ix), y, z, w, estimate[node], variance[node]));
     }
-  });
+  }, static_cast<std::size_t>(grid.nx));
 
   WriteNodeRecords(files.outputFile, grid, {&estimate, &variance});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
@@ -173,7 +158,7 @@ void IndicatorKrige(CallFiles &files) {
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
       std::copy(w.local.begin(), w.local.end(), ccdf.begin() + static_cast<std::ptrdiff_t>(node * K));
     }
-  });
+   }, static_cast<std::size_t>(grid.nx));
 
   std::string out;
   out.reserve(ccdf.size() * 24);

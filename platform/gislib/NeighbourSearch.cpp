@@ -4,6 +4,7 @@
 #include "platform/gislib/WorkFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <string>
@@ -124,8 +125,21 @@ struct NearestPerOctant {
 };
 } // namespace
 
+namespace {
+std::atomic<std::uint64_t> nextSerial{1};
+
+// The previous nearest-k query of this thread: its search, its node in rotated coordinates
+// and the distance of the last sample it took, when it took the full ndmax.
+struct LastQuery {
+  std::uint64_t serial = 0;
+  KdTree::Point q{};
+  double worst = 0.0;
+};
+thread_local LastQuery lastQuery;
+} // namespace
+
 NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const SearchParameters &parameters)
-    : samples_(std::move(samples)), parameters_(parameters),
+    : samples_(std::move(samples)), parameters_(parameters), serial_(nextSerial++),
       rotation_(
           SetRot(parameters.ang1, parameters.ang2, parameters.ang3, parameters.anis1, parameters.anis2)),
       radius2_(parameters.radius * parameters.radius), tree_(Transformed(*samples_, rotation_)) {
@@ -141,13 +155,25 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   for (int k = 0; k < 3; ++k)
     magnitude += extent_[k] + std::fabs(q[k]);
   const Measure measure{*samples_, rotation_, x, y, z, 1.0e-12 * magnitude, radius2_};
-  const double treeRadius2 = measure.Widen(radius2_);
+  double treeRadius2 = measure.Widen(radius2_);
   thread_local std::vector<Candidate> found;
   found.clear();
   const auto ndmax = static_cast<std::size_t>(parameters_.ndmax);
   if (parameters_.noct <= 0) {
+    // The previous node's ndmax samples lie within its last distance plus the step from it
+    // (triangle inequality in the search metric), so this node's nearest ndmax do too.
+    if (lastQuery.serial == serial_) {
+      const double dx = q[0] - lastQuery.q[0], dy = q[1] - lastQuery.q[1], dz = q[2] - lastQuery.q[2];
+      const double bound = lastQuery.worst + std::sqrt(dx * dx + dy * dy + dz * dz);
+      treeRadius2 = std::min(treeRadius2, measure.Widen(bound * bound));
+    }
     NearestK visitor{measure, found, ndmax, treeRadius2};
     tree_.Search(q, visitor);
+    lastQuery.serial = 0;
+    if (found.size() == ndmax) {
+      const auto worst = std::max_element(found.begin(), found.end());
+      lastQuery = {serial_, q, std::sqrt(worst->first)};
+    }
   } else {
     NearestPerOctant visitor{measure, {}, static_cast<std::size_t>(parameters_.noct), treeRadius2};
     tree_.Search(q, visitor);

@@ -3,6 +3,7 @@
 #include "platform/gislib/Rotation.h"
 #include "platform/gislib/SampleData.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
 private:
   std::shared_ptr<const SampleSet> samples_;
   SearchParameters parameters_;
+  std::uint64_t serial_; // tells this search from any other for the last-query bound
   Mat3 rotation_;
   double radius2_;
   double extent_[3] = {0.0, 0.0, 0.0}; // largest rotated coordinate magnitudes

@@ -2,14 +2,15 @@
 #include "platform/gislib/SampleData.h"
 #include "platform/gislib/VariogramModel.h"
 
-#include <Eigen/Dense>
 #include <vector>
 
 // The ordinary kriging system of one node: weights summing to one that minimise the
 // estimation variance under the covariance model. The system is solved through the
 // Cholesky factor of the data-to-data covariances (the unbiasedness condition is
 // eliminated), which is kept while consecutive nodes select the same samples; when the
-// selection changes, covariances of pairs selected before are reused.
+// selection changes, covariances of pairs selected before are reused. The systems are
+// small (at most a few dozen data as a rule), so the factor is computed with plain loops
+// over row-major storage rather than a general blocked routine.
 namespace gislib {
 
 class OrdinaryKrigingSystem {
@@ -22,22 +23,31 @@ public:
   template <class Values> double Combine(const Values &values) const {
     double sum = 0.0;
     for (std::size_t i = 0; i < ids_.size(); ++i)
-      sum += weights_[static_cast<Eigen::Index>(i)] * values(ids_[i]);
+      sum += weights_[i] * values(ids_[i]);
     return sum;
   }
   double Variance() const { return variance_; }
 
 private:
+  void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
+                  bool reuse);
+  bool Factorise();
+  // Overwrites b with C⁻¹·b through the factor.
+  void SolveInPlace(std::vector<double> &b) const;
+
   const VariogramModel *model_ = nullptr;
+  std::size_t m_ = 0;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  Eigen::MatrixXd matrix_, previous_;
+  std::vector<double> matrix_, previous_; // covariances, row-major m × m
+  std::vector<double> factor_;            // Cholesky factor L below and L' above the diagonal, row-major
+  std::vector<double> inverseDiagonal_;   // 1 / factor diagonal
+  std::vector<double> column_;            // the factor's current column while factorising
   std::vector<int> previousIds_, oldPosition_;
   std::vector<int> slotOf_; // position of a sample in the previous selection, or -1
-  Eigen::LLT<Eigen::MatrixXd> llt_;
-  Eigen::VectorXd ones_, inverseOnes_; // C⁻¹·1
-  double onesInverseOnes_ = 0.0;       // 1'·C⁻¹·1
-  Eigen::VectorXd rhs_, weights_;
+  std::vector<double> inverseOnes_;       // C⁻¹·1
+  double onesInverseOnes_ = 0.0;          // 1'·C⁻¹·1
+  std::vector<double> rhs_, weights_;
   double variance_ = 0.0;
 };
 

@@ -84,6 +84,25 @@ ThreadPool &Pool() {
 
 } // namespace
 
+namespace {
+InterruptCheck &InstalledCheck() {
+  thread_local InterruptCheck check;
+  return check;
+}
+} // namespace
+
+ScopedInterruptCheck::ScopedInterruptCheck(InterruptCheck check) : previous_(std::move(InstalledCheck())) {
+  InstalledCheck() = std::move(check);
+}
+
+ScopedInterruptCheck::~ScopedInterruptCheck() {
+  InstalledCheck() = std::move(previous_);
+}
+
+const InterruptCheck &CurrentInterruptCheck() {
+  return InstalledCheck();
+}
+
 unsigned WorkerCount(std::size_t items) {
   return static_cast<unsigned>(std::min<std::size_t>(items, HardwareThreads()));
 }

@@ -33,21 +33,41 @@ double VariogramModel::Covariance(double dx, double dy, double dz) const {
   if (raw2 <= coincident2)
     return Sill();
   for (const auto &s : structures) {
-    const double hr = std::sqrt(RotatedDistance2(s.rotation, dx, dy, dz)) / s.range;
+    const double hr2 = RotatedDistance2(s.perRange, dx, dy, dz);
     switch (s.type) {
     case StructureType::Spherical:
-      if (hr < 1.0)
-        c += s.contribution * (1.0 - hr * (1.5 - 0.5 * hr * hr));
+      if (hr2 < 1.0) {
+        const double hr = std::sqrt(hr2);
+        c += s.contribution * (1.0 - hr * (1.5 - 0.5 * hr2));
+      }
       break;
     case StructureType::Exponential:
-      c += s.contribution * std::exp(-hr);
+      c += s.contribution * std::exp(-std::sqrt(hr2));
       break;
     case StructureType::Gaussian:
-      c += s.contribution * std::exp(-hr * hr);
+      c += s.contribution * std::exp(-hr2);
       break;
     }
   }
   return c;
+}
+
+VariogramStructure CheckedStructure(double type, double range, double contribution,
+                                    const std::array<double, 5> &angles, const std::string &where) {
+  if (type != 1.0 && type != 2.0 && type != 3.0)
+    throw InputError(where + "unknown structure type (1 spherical, 2 exponential, 3 Gaussian)");
+  if (!(range > 0.0))
+    throw InputError(where + "the range of a structure must be positive");
+  if (!(contribution >= 0.0))
+    throw InputError(where + "the contribution of a structure is negative");
+  if (!(angles[3] > 0.0) || !(angles[4] > 0.0))
+    throw InputError(where + "a structure anisotropy must be positive");
+  const Mat3 rotation = SetRot(angles[0], angles[1], angles[2], angles[3], angles[4]);
+  Mat3 perRange = rotation;
+  for (auto &row : perRange)
+    for (double &v : row)
+      v /= range;
+  return {static_cast<StructureType>(static_cast<int>(type)), range, contribution, rotation, perRange};
 }
 
 VariogramModel ReadVariogramModel(const ParameterFile &file, std::size_t &line, int count, double nugget) {
@@ -60,17 +80,9 @@ VariogramModel ReadVariogramModel(const ParameterFile &file, std::size_t &line, 
   for (int s = 0; s < count; ++s) {
     const auto a = file.Numbers(line, 3, "structure type, range, contribution");
     const auto b = file.Numbers(line + 1, 5, "structure angles and anisotropies");
-    const std::string where = "line " + std::to_string(line) + ": ";
-    if (a[0] != 1.0 && a[0] != 2.0 && a[0] != 3.0)
-      throw InputError(where + "unknown structure type (1 spherical, 2 exponential, 3 Gaussian)");
-    if (!(a[1] > 0.0))
-      throw InputError(where + "the range of a structure must be positive");
-    if (!(a[2] >= 0.0))
-      throw InputError(where + "the contribution of a structure is negative");
-    if (!(b[3] > 0.0) || !(b[4] > 0.0))
-      throw InputError("line " + std::to_string(line + 1) + ": a structure anisotropy must be positive");
-    model.structures.push_back({static_cast<StructureType>(static_cast<int>(a[0])), a[1], a[2],
-                                SetRot(b[0], b[1], b[2], b[3], b[4])});
+    model.structures.push_back(
+        CheckedStructure(a[0], a[1], a[2], {b[0], b[1], b[2], b[3], b[4]},
+                         "lines " + std::to_string(line) + "-" + std::to_string(line + 1) + ": "));
     line += 2;
   }
   return model;

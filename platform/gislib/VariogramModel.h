@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/gislib/Rotation.h"
 
+#include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The nested variogram model of the kriging functions: a nugget and spherical,
@@ -18,6 +20,7 @@ struct VariogramStructure {
   double range;        // along the major axis
   double contribution; // sill of this structure
   Mat3 rotation;
+  Mat3 perRange; // rotation / range: |perRange·d| is the separation in ranges
 };
 
 struct VariogramModel {
@@ -30,6 +33,13 @@ struct VariogramModel {
   bool SameAs(const VariogramModel &other) const;
   double Covariance(double dx, double dy, double dz) const;
 };
+
+// A structure of type 1 to 3 with its range along the major axis, contribution and
+// (ang1, ang2, ang3, anis1, anis2). Throws InputError, its message starting with
+// `where`, for an unknown type, a range or anisotropy not above 0 or a negative
+// contribution.
+VariogramStructure CheckedStructure(double type, double range, double contribution,
+                                    const std::array<double, 5> &angles, const std::string &where);
 
 // Reads `count` structures from two lines each, starting at `line`; returns the model.
 // Throws InputError for an unknown structure type, a range that is not positive, a

@@ -5,9 +5,11 @@
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/estimation/WorkFileText.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -58,6 +60,13 @@ void EstimationEngine::AppendSampleLines(const std::vector<model::SampleFileLine
 void InstallEstimationEngine() {
   static EstimationEngine engine;
   model::SetEstimationDriver(&engine);
+  // Work folders of programs that ended without removing theirs, and this one's at the end.
+  static const bool cleanedUp = [] {
+    RemoveStaleEstimationWorkFolders(forms::AppPaths::programFolderU8());
+    std::atexit(RemoveEstimationWorkFolder);
+    return true;
+  }();
+  (void)cleanedUp;
 }
 
 } // namespace estimation

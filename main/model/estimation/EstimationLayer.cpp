@@ -2,20 +2,10 @@
 
 #include "main/core/clsLayerDesign.h"
 
-#include <cmath>
-
 namespace estimation {
 
-double LayerThickness(const clslayer &layer) {
-  return std::abs(layer.ZMaximum() - layer.ZMinimum());
-}
-
-double LayerInterpolationPoint(const clslayer &layer) {
-  return (layer.ZMinimum() + layer.ZMaximum()) / 2;
-}
-
 double LayerBlockHeight(const clslayer &layer) {
-  const double thickness = LayerThickness(layer);
+  const double thickness = layer.ZThickness();
   return thickness == 0 ? 0.0001 : thickness;
 }
 

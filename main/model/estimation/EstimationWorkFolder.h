@@ -10,4 +10,14 @@ namespace estimation {
 // Raises the runtime's path/file access error (75) when it cannot be created.
 std::filesystem::path EstimationWorkFolder();
 
+// Removes this process's work folder and everything in it; nothing happens when there is
+// none. Called when the program ends.
+void RemoveEstimationWorkFolder();
+
+// Removes, in `programFolder`, the work folders that programs no longer running left
+// behind: only directories named exactly "estimation-" and a process number, whose process
+// is not alive (and is not this one). Anything else is left alone; a folder that cannot be
+// removed is left for a later start.
+void RemoveStaleEstimationWorkFolders(const std::filesystem::path &programFolder);
+
 } // namespace estimation

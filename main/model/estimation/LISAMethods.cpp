@@ -23,7 +23,7 @@ estimation::LISANodes Nodes(const estimation::EstimationContext &c, const estima
   nodes.x0 = block.x0 + grid.XSize() / 2;
   nodes.y0 = block.y0 + grid.YSize() / 2;
   nodes.searchRadius = c.settings.LISASearchRadius();
-  nodes.depths = {0, estimation::LayerInterpolationPoint(*block.layer)};
+  nodes.depths = {0, block.layer->VerticalInterpolationPoint()};
   return nodes;
 }
 
@@ -50,7 +50,7 @@ void RipleysK(const estimation::EstimationContext &c, const estimation::SuperBlo
   nodes.depths = {0};
   std::vector<bool> includes(1, false);
   for (long l = 1; l <= layers.Count(); ++l) {
-    nodes.depths.push_back(estimation::LayerInterpolationPoint(*layers.Item(std::to_string(l))));
+    nodes.depths.push_back(layers.Item(std::to_string(l))->VerticalInterpolationPoint());
     estimation::SuperBlock other = block;
     other.layerNumber = l;
     const auto flags = OfSuperBlock(c.blockIncluded, other);

@@ -5,6 +5,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
+#include "platform/gislib/Parallel.h"
 #include "platform/vbrt/RtError.h"
 
 #include <chrono>
@@ -128,6 +129,8 @@ private:
     if (!window->Canceled())
       return false;
     window->Close();
+    // A library call stopped by the cancel left its own reason; the run was cancelled.
+    errors.setErrorDescription("");
     errors.setErrorID(-1);
     return true;
   }
@@ -142,6 +145,8 @@ private:
     window->Show(LayerCaption(i, n), i - 1, "Percent Complete 0%", 0);
     if (!layer->Interpolate())
       return true;
+    // The layer the method's writers and readers work on.
+    c.settings.Layers()->setLayerBeingInterpolatedID(i);
     if (Canceled())
       return false;
     const clsGridDefinition &grid = *c.settings.GridDefinition();
@@ -164,7 +169,14 @@ private:
         window->SetRemaining(Remaining(double(done) * perLayer + counter));
         const double fraction = double(counter) / double(perLayer);
         window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
-        m.estimate(block);
+        {
+          // Within a super block the library asks again every thousand blocks.
+          gislib::ScopedInterruptCheck interrupt([&] {
+            window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
+            return window->Canceled();
+          });
+          m.estimate(block);
+        }
         if (Canceled() || Failed())
           return false;
       }

@@ -17,7 +17,7 @@ void WriteNearestNeighborParametersToFile(const estimation::SuperBlock &block, b
                                           const std::filesystem::path &folder) {
   const clsGridDefinition &grid = *settings.GridDefinition();
   // Two-dimensional data lie at depth 0: a level of no thickness there finds them by plan distance.
-  const double thickness = threeDimensional ? estimation::LayerThickness(*block.layer) : 0.0;
+  const double thickness = threeDimensional ? block.layer->ZThickness() : 0.0;
   const double bottom = estimation::EstimationLevel(block, threeDimensional) - thickness / 2;
   estimation::WorkFileText text;
   text.Line({block.x0, block.y0, bottom});

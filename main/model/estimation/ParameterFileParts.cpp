@@ -1,12 +1,13 @@
 #include "main/model/estimation/ParameterFileParts.h"
 
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationLayer.h"
 
 namespace estimation {
 
 double EstimationLevel(const SuperBlock &block, bool threeDimensional) {
-  return threeDimensional ? LayerInterpolationPoint(*block.layer) : 0.0;
+  return threeDimensional ? block.layer->VerticalInterpolationPoint() : 0.0;
 }
 
 void AppendNodeGrid(WorkFileText &text, const SuperBlock &block, const clsGeospatialParameters &settings,

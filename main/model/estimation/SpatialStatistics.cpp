@@ -1,6 +1,6 @@
 #include "main/model/estimation/SpatialStatistics.h"
 
-#include "main/model/estimation/SpatialStatisticsStandIn.h"
+#include "main/model/estimation/LocalSpatialStatistics.h"
 
 namespace estimation {
 
@@ -9,8 +9,8 @@ SpatialStatistics *gInstalled = nullptr;
 } // namespace
 
 SpatialStatistics &CurrentSpatialStatistics() {
-  static SpatialStatisticsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static LocalSpatialStatistics local;
+  return gInstalled ? *gInstalled : local;
 }
 
 SpatialStatistics *SetSpatialStatistics(SpatialStatistics *statistics) {

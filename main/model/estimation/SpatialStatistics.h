@@ -32,10 +32,10 @@ public:
                                           std::vector<double> &result, bool &ok) = 0;
 };
 
-// The statistics in use; until the risk library offers them, a stand-in that computes
-// nothing and raises "Local spatial statistics are not available yet.".
+// The statistics in use: the program's own (LocalSpatialStatistics) unless others are
+// installed.
 SpatialStatistics &CurrentSpatialStatistics();
-// Installs statistics (nullptr restores the stand-in); gives the previous ones.
+// Installs statistics (nullptr restores the program's own); gives the previous ones.
 SpatialStatistics *SetSpatialStatistics(SpatialStatistics *statistics);
 
 } // namespace estimation

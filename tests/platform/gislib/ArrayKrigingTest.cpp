@@ -2,7 +2,9 @@
 // vgm(1.2, "Sph", 30, nugget = 0.3) at the 60 x 55 block centres of
 // tests/fixtures/estimation/gstat_grid.csv (tests/reference/gstat/estimation_reference.R).
 #include "platform/gislib/ArrayKriging.h"
+#include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
+#include "tests/platform/gislib/GisLibTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -87,3 +89,122 @@ TEST(KrigeAtPointsTest, APointOnASampleGivesItsValueWithNoVariance) {
 }
 
 } // namespace
+
+// The array path and the work-file path estimate through the same code: at every block
+// centre of a super block they agree to 1e-12, also where the search is anisotropic,
+// octant-limited and leaves blocks unestimated.
+namespace gislib::test {
+namespace {
+
+struct PathCase {
+  const char *name;
+  const char *samples;
+  Search search;
+  double vip;
+  bool kriging; // otherwise inverse distance of power 2.5
+};
+
+class ArrayAndFilePaths : public testing::TestWithParam<PathCase> {};
+
+struct Arrays {
+  std::vector<double> x, y, z, v;
+};
+
+Arrays Columns(const std::vector<Sample> &samples) {
+  Arrays a;
+  for (const auto &s : samples) {
+    a.x.push_back(s.x);
+    a.y.push_back(s.y);
+    a.z.push_back(s.z);
+    a.v.push_back(s.v);
+  }
+  return a;
+}
+
+SearchParameters ToSearch(const Search &s) {
+  return {s.ndmin, s.ndmax, s.octant, s.radius, s.ang1, s.ang2, s.ang3, s.anis1, s.anis2};
+}
+
+TEST_P(ArrayAndFilePaths, AgreeAtEveryBlockCentre) {
+  const PathCase &c = GetParam();
+  const fs::path folder = Scratch(std::string("paths_") + c.name);
+  const auto samples = SamplesFromCsv(ReferenceFolder() / c.samples);
+  WriteTempDat(folder, samples);
+  const Grid grid = ReferenceGrid(c.vip, 2.0);
+  const Structure major{1, 40, 1.5, 30, 0, 0, 0.5, 0.8}, minor{2, 12, 0.7, 0, 0, 0, 1, 1};
+  const std::size_t perRecord = c.kriging ? 5 : 4;
+  if (c.kriging) {
+    WriteKt3dPar(folder, grid, c.search, 0, 0.25, {major, minor}, true);
+    ASSERT_TRUE(DoKrig(folder)) << ReadText(folder / "kt3d.dbg");
+  } else {
+    WriteIdPar(folder, grid, c.search, 2.5);
+    ASSERT_TRUE(DoInvDist(folder)) << ReadText(folder / "id.dbg");
+  }
+  const auto out = ReadNumbers(folder / (c.kriging ? "kt3d.out" : "id.out"));
+  ASSERT_EQ(out.size(), static_cast<std::size_t>(grid.nx * grid.ny) * perRecord);
+  std::vector<double> px, py, pz;
+  for (std::size_t r = 0; r < out.size(); r += perRecord) {
+    px.push_back(out[r]);
+    py.push_back(out[r + 1]);
+    pz.push_back(out[r + 2]);
+  }
+  const Arrays a = Columns(samples);
+  const auto toArray = [](const Structure &s) {
+    return ArrayStructure{static_cast<int>(s.id), s.range, s.contribution, s.ang1, s.ang2, s.ang3, s.anis1, s.anis2};
+  };
+  const auto points = c.kriging ? KrigeAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 0.25,
+                                                {toArray(major), toArray(minor)}, px, py, pz)
+                                : InverseDistanceAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 2.5, px, py, pz);
+  ASSERT_EQ(points.size(), px.size());
+  int missing = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double fileEstimate = out[i * perRecord + 3];
+    if (fileEstimate == kMissing) {
+      EXPECT_FALSE(points[i].estimated) << "block " << i;
+      ++missing;
+      continue;
+    }
+    ASSERT_TRUE(points[i].estimated) << "block " << i;
+    EXPECT_NEAR(points[i].estimate, fileEstimate, 1e-12 * (1 + std::fabs(fileEstimate))) << "block " << i;
+    if (c.kriging)
+      EXPECT_NEAR(points[i].variance, out[i * perRecord + 4], 1e-12 * 2.45) << "block " << i;
+    else
+      EXPECT_EQ(points[i].variance, 0.0);
+  }
+  // The cases either estimate everything or leave some blocks out on purpose.
+  if (c.search.ndmin > 4)
+    EXPECT_GT(missing, 0);
+  else
+    EXPECT_EQ(missing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ArrayAndFilePaths,
+    testing::Values(PathCase{"ok_global", "samples3d.csv", {1, 1000, 0, 1e6, 0, 0, 0, 1, 1}, 7.5, true},
+                    PathCase{"ok_aniso_octant", "samples3d.csv", {2, 24, 3, 45, 40, 10, 0, 0.6, 0.4}, 7.5, true},
+                    PathCase{"ok_sparse", "samples2d.csv", {6, 12, 0, 12, 0, 0, 0, 1, 1}, 0, true},
+                    PathCase{"idw_global", "samples3d.csv", {1, 1000, 0, 1e6, 0, 0, 0, 1, 1}, 7.5, false},
+                    PathCase{"idw_aniso_octant", "samples3d.csv", {2, 24, 3, 45, 40, 10, 0, 0.6, 0.4}, 7.5, false},
+                    PathCase{"idw_sparse", "samples2d.csv", {6, 12, 0, 12, 0, 0, 0, 1, 1}, 0, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(InverseDistanceAtPointsTest, PointOnASampleTakesItsValueAndPowerZeroIsTheMean) {
+  const std::vector<double> x{0, 10, 0}, y{0, 0, 10}, z{0, 0, 0}, v{2, 4, 9};
+  SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 3;
+  search.radius = 100;
+  const auto r = InverseDistanceAtPoints(x, y, z, v, search, 2, {0, 1}, {0, 0}, {0, 0});
+  ASSERT_TRUE(r[0].estimated && r[1].estimated);
+  EXPECT_EQ(r[0].estimate, 2);
+  const double w[] = {1.0, 1.0 / 81, 1.0 / 101}; // distances 1, 9 and sqrt(101)
+  EXPECT_NEAR(r[1].estimate, (2 * w[0] + 4 * w[1] + 9 * w[2]) / (w[0] + w[1] + w[2]), 1e-12);
+  EXPECT_NEAR(InverseDistanceAtPoints(x, y, z, v, search, 0, {1}, {0}, {0})[0].estimate, 5, 1e-12);
+  search.ndmin = 4; // only three samples exist
+  search.ndmax = 5;
+  EXPECT_FALSE(InverseDistanceAtPoints(x, y, z, v, search, 2, {1}, {0}, {0})[0].estimated);
+  EXPECT_THROW(InverseDistanceAtPoints({}, {}, {}, {}, search, 2, {1}, {0}, {0}), InputError);
+}
+
+} // namespace
+} // namespace gislib::test

@@ -1,6 +1,7 @@
 // Ordinary kriging through its work files: against gstat's krige, hand-worked systems,
 // and the byte layout of kt3d.out.
 #include "platform/gislib/GisLib.h"
+#include "platform/gislib/Parallel.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,51 @@ TEST(KrigingFile, RepeatedCallsGiveIdenticalBytes) {
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(DoKrig(folder));
     EXPECT_EQ(ReadText(folder / "kt3d.out"), first);
+  }
+}
+
+} // namespace
+} // namespace gislib::test
+
+// The calling thread's interrupt check is asked before the first block and at least once
+// every 1,000 blocks; when it says stop, the call writes no output and says why.
+namespace gislib::test {
+namespace {
+
+TEST(InterruptCheckTest, AskedEveryThousandBlocksAndStopsTheCall) {
+  const fs::path folder = Scratch("interrupt");
+  WriteTempDat(folder, {{0, 0, 0, 1}, {40, 0, 0, 2}, {0, 40, 0, 3}, {40, 40, 0, 5}});
+  Grid g;
+  g.nx = 45; // rows of 45 blocks: a chunk holds 22 rows, 990 blocks
+  g.ny = 70; // 3,150 blocks: asked before blocks 1, 991, 1981 and 2971
+  const Search s{1, 4, 0, 1e6};
+  struct Case {
+    const char *name;
+    int stopAt; // 0: never
+    bool written;
+    int asked;
+  } cases[] = {{"never stops", 0, true, 4}, {"stops at the start", 1, false, 1}, {"stops later", 3, false, 3}};
+  for (const auto &c : cases) {
+    for (const char *method : {"kriging", "inverse distance"}) {
+      int asked = 0;
+      {
+        ScopedInterruptCheck check([&] { return ++asked == c.stopAt; });
+        if (std::string(method) == "kriging") {
+          WriteKt3dPar(folder, g, s, 0, 0.1, {{1, 50, 1}}, false);
+          EXPECT_EQ(DoKrig(folder), c.written) << c.name << ", " << method;
+        } else {
+          WriteIdPar(folder, g, s, 2);
+          EXPECT_EQ(DoInvDist(folder), c.written) << c.name << ", " << method;
+        }
+      }
+      EXPECT_EQ(asked, c.asked) << c.name << ", " << method;
+      const fs::path out = folder / (std::string(method) == "kriging" ? "kt3d.out" : "id.out");
+      EXPECT_EQ(fs::exists(out), c.written) << c.name << ", " << method;
+      if (c.written)
+        EXPECT_EQ(ReadNumbers(out).size(), 3150u * (std::string(method) == "kriging" ? 5 : 4));
+      else
+        EXPECT_NE(LastEstimationNote().find("stopped"), std::string::npos) << LastEstimationNote();
+    }
   }
 }
 

@@ -67,5 +67,30 @@ TEST(NeighbourSearch, MatchesBruteForce) {
   }
 }
 
+// Consecutive nodes a block apart, as a row of blocks is estimated, with two searches
+// queried in turn: each node's selection is still the brute-force one, ties included
+// (a search bounds its tree walk by the previous node's selection).
+TEST(NeighbourSearch, ConsecutiveNodesOfTwoSearchesMatchBruteForce) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(0, 60);
+  auto samples = std::make_shared<SampleSet>();
+  for (int i = 0; i < 300; ++i) {
+    samples->x.push_back(std::round(u(rng)));
+    samples->y.push_back(std::round(u(rng)));
+    samples->z.push_back(0);
+    samples->v.push_back(i);
+  }
+  const SearchParameters near{0, 16, 0, 1e6, 0, 0, 0, 1, 1}, anisotropic{0, 8, 0, 30, 60, 0, 0, 0.4, 1};
+  NeighbourSearch a(samples, near), b(samples, anisotropic);
+  std::vector<int> found;
+  for (double y = 0.5; y < 60; y += 7)
+    for (double x = -5; x < 65; x += 1) {
+      a.Find(x, y, 0, found);
+      EXPECT_EQ(found, BruteForce(*samples, near, x, y, 0)) << x << "," << y;
+      b.Find(x, y, 0, found);
+      EXPECT_EQ(found, BruteForce(*samples, anisotropic, x, y, 0)) << x << "," << y;
+    }
+}
+
 } // namespace
 } // namespace gislib

@@ -49,6 +49,40 @@ TEST(EstimationEngineTest, OnceInstalledTheDriverEstimatesTheGrid) {
   EXPECT_EQ(variance, (std::vector<double>{0, 0, 0, 0}));
 }
 
+// One super block of 50 x 50 blocks: the frame asks before the layer, after the block and
+// after the last layer; the library before its first block and again before blocks 1,001 and 2,001. A cancel
+// confirmed at one of the library's questions stops it inside the super block: nothing
+// of the block is stored, the run ends with -1 and the window closes.
+TEST(EstimationEngineTest, ACancelIsNoticedWithinASuperBlock) {
+  Installed installed;
+  struct Case {
+    int cancelAtPump;
+    long errorId;
+    int pumps;
+  } cases[] = {{100, 0, 6}, {2, -1, 3}, {3, -1, 4}, {4, -1, 5}};
+  for (const auto &c : cases) {
+    auto settings = MakeSettings(2, 50, 50);
+    SetWideSearch(*settings);
+    const auto s = MakeSamples({{0.5, 0.5, 0, 10}, {45, 5, 0, 20}, {5, 45, 0, 30}, {45, 45, 0, 40}});
+    std::vector<double> estimate, variance;
+    clsErrorReport errors;
+    ProgressRecorder progress(c.cancelAtPump);
+    model::CurrentEstimationDriver().ProduceRawContourMap(
+        *settings, s.values, s.eastings, s.northings, s.depths, nullptr, false, false, 1, 0, true, estimate,
+        variance, AllIncluded(*settings), false, errors, &progress);
+    EXPECT_EQ(errors.ErrorID(), c.errorId) << c.cancelAtPump << ": " << errors.ErrorDescription();
+    EXPECT_EQ(progress.pumps, c.pumps) << c.cancelAtPump;
+    ASSERT_EQ(estimate.size(), 2501u);
+    if (c.errorId == 0) {
+      EXPECT_EQ(estimate[1], 10);
+    } else {
+      EXPECT_EQ(errors.ErrorDescription(), "");
+      EXPECT_EQ(progress.unloads, 1);
+      EXPECT_EQ(estimate[1], 0) << "the interrupted block stores nothing";
+    }
+  }
+}
+
 TEST(EstimationEngineTest, AppendedSamplesFollowTheWrittenOnesInTheNumberForm) {
   estimation::EstimationEngine engine;
   std::ofstream(estimation::EstimationWorkFolder() / "temp.dat", std::ios::binary) << " 1  2  0  3 \r\n";

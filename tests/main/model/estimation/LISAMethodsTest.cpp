@@ -1,7 +1,7 @@
 // The LISA maps: super blocks handed to the spatial statistics at the block centres,
-// results stored per block, Ripley's K judged by each block's own flag, and the stand-in
-// that refuses until the risk library offers the statistics. The statistics here are a
-// test double written from the formulas of local Moran's I, Geary's C and Ripley's K.
+// results stored per block, Ripley's K judged by each block's own flag. The worked values
+// hold for a test double written from the pair formulas of local Moran's I, Geary's C and
+// Ripley's K, and for the program's own statistics.
 #include "main/model/estimation/LISAMethods.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/SpatialStatistics.h"
@@ -126,8 +126,7 @@ struct Installed {
   ~Installed() { estimation::SetSpatialStatistics(nullptr); }
 };
 
-TEST(LISAMethodTest, WorkedValuesAtTheBlockCentres) {
-  Installed installed;
+void ExpectWorkedValues() {
   struct Case {
     long choice;
     double radius;
@@ -153,8 +152,16 @@ TEST(LISAMethodTest, WorkedValuesAtTheBlockCentres) {
   }
 }
 
-TEST(LISAProductMethodTest, MoransIProductMultipliesByTheEstimate) {
+TEST(LISAMethodTest, WorkedValuesAtTheBlockCentres) {
   Installed installed;
+  ExpectWorkedValues();
+}
+
+TEST(LISAMethodTest, TheProgramsOwnStatisticsGiveTheWorkedValues) {
+  ExpectWorkedValues();
+}
+
+void ExpectWorkedProducts() {
   struct Case {
     long choice;
     std::vector<double> estimates, expected;
@@ -176,15 +183,13 @@ TEST(LISAProductMethodTest, MoransIProductMultipliesByTheEstimate) {
   }
 }
 
-TEST(LISAMethodTest, WithoutTheLibrarysStatisticsTheRunIsRefused) {
-  LISARun run;
-  run.settings->setLISAModelChoice(1);
-  run.settings->setLISASearchRadius(0.6);
-  modGeneralModeling::LISAMethod(run.Context(), run.result, run.success);
-  EXPECT_EQ(run.errors.ErrorID(), -1);
-  EXPECT_EQ(run.errors.ErrorDescription(), "Local spatial statistics are not available yet.");
-  EXPECT_FALSE(run.success);
-  EXPECT_EQ(run.progress.unloads, 1);
+TEST(LISAProductMethodTest, MoransIProductMultipliesByTheEstimate) {
+  Installed installed;
+  ExpectWorkedProducts();
+}
+
+TEST(LISAProductMethodTest, TheProgramsOwnStatisticsGiveTheWorkedProducts) {
+  ExpectWorkedProducts();
 }
 
 } // namespace

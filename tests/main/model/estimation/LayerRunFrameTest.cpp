@@ -5,6 +5,8 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
+#include "main/core/clsLayerDesign.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,6 +171,25 @@ TEST(LayerRunFrameTest, LayersNotInterpolatedStayZeroAndTheCaptionsCountAllLayer
     if (mainCaptions.empty() || mainCaptions.back() != u.mainCaption)
       mainCaptions.push_back(u.mainCaption);
   EXPECT_EQ(mainCaptions, (std::vector<std::string>{"Layer 1 of 3", "Layer 2 of 3", "Layer 3 of 3"}));
+}
+
+// The run names the layer it works on in the layer collection before its super blocks, and
+// leaves it at the last interpolated layer.
+TEST(LayerRunFrameTest, TheLayerBeingInterpolatedIsTheOneOfEachSuperBlock) {
+  RunSetUp run(MakeSettings(2, 60, 10, 4, 1, 0, 0, 0, {1, 4}));
+  ProgressRecorder progress;
+  RecordingMethod method;
+  std::vector<std::pair<long, long>> seen; // (block's layer, layer being interpolated)
+  estimation::MethodSteps steps = method.Steps(*run.settings);
+  const auto record = steps.estimate;
+  steps.estimate = [&](const estimation::SuperBlock &block) {
+    seen.emplace_back(block.layerNumber, run.settings->Layers()->LayerBeingInterpolatedID());
+    record(block);
+  };
+  estimation::RunLayerFrame(run.Context(&progress), steps);
+  ASSERT_EQ(run.errors.ErrorID(), 0);
+  EXPECT_EQ(seen, (std::vector<std::pair<long, long>>{{2, 2}, {2, 2}, {3, 3}, {3, 3}}));
+  EXPECT_EQ(run.settings->Layers()->LayerBeingInterpolatedID(), 3);
 }
 
 TEST(LayerRunFrameTest, ShowsPercentCompleteAndTimeRemainingPerSuperBlock) {

@@ -87,6 +87,24 @@ TEST(InverseDistanceParametersTest, LevelLineOfTwoDimensionalRunsAndLayersWithou
   }
 }
 
+// The level of a layer's blocks is the layer's own interpolation point: its middle by
+// default, its top under interpolation option 0.
+TEST(InverseDistanceParametersTest, TheLevelIsTheLayersInterpolationPoint) {
+  struct Case {
+    long option;
+    const char *line7;
+  } cases[] = {{1, " 1  9  6 "}, {0, " 1  6  6 "}};
+  for (const auto &c : cases) {
+    Dir d;
+    auto settings = MakeSettings(2, 10, 10, 2, 1, 0, 0, 6);
+    SetSearch(*settings);
+    settings->Layers()->Item(2)->setLayerInterpolationOption(c.option);
+    modGeneralModeling::WriteInverseDistanceParametersToFile(*settings, Block(*settings, 10, 10, 0, 0, 2), true,
+                                                             d.path());
+    EXPECT_EQ(Lines(d.path() / "id.par").at(6), c.line7) << c.option;
+  }
+}
+
 TEST(InverseDistanceParametersTest, SearchAnisotropiesFollowTheRadii) {
   struct Case {
     double major, minor, vertical;

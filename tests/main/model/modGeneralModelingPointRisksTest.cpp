@@ -1,0 +1,138 @@
+// The total risk at the points of a pooled entry: per-point sums of the first matching
+// sample's risk of every selected contaminant, the high-risk correction for carcinogens,
+// and the exclusion of points that no contaminant reached.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/modGeneralModeling.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/ShapeBuilders.h"
+
+namespace {
+
+using Doubles = std::vector<double>;
+using Flags = std::vector<bool>;
+constexpr double kMissing = -1e20;
+
+struct Member {
+  Doubles e, n, d, v; // 0-based here
+  bool threeD = false;
+};
+
+// A medium (1) whose members the fake core selects in order; risk = factor × value.
+struct PooledProject {
+  ModellingCoreFake core;
+  model::ModellingCore *previous = model::SetModellingCore(&core);
+  ~PooledProject() { model::SetModellingCore(nullptr); }
+  std::map<long, Member> members;
+  double factor = 0.1;
+  std::vector<long> asked;
+  std::vector<std::vector<long>> Medium() const {
+    std::vector<long> list{0};
+    for (const auto &m : members)
+      list.push_back(m.first);
+    return {{0}, list};
+  }
+  modGeneralModeling::RetrievePooledMember Retrieval() {
+    return [this](long id, modGeneralModeling::MemberSamples &s) {
+      asked.push_back(id);
+      const Member &m = members.at(id);
+      s.eastings.insert(s.eastings.end(), m.e.begin(), m.e.end());
+      s.northings.insert(s.northings.end(), m.n.begin(), m.n.end());
+      s.depths.insert(s.depths.end(), m.d.begin(), m.d.end());
+      s.values.insert(s.values.end(), m.v.begin(), m.v.end());
+      s.count = static_cast<long>(m.v.size());
+      s.threeD = m.threeD;
+    };
+  }
+  modGeneralModeling::ProduceContaminantRisks Risks() {
+    return [this](long, const Doubles &values, Doubles &risks) {
+      risks.assign(values.size(), 0.0);
+      for (std::size_t k = 1; k < values.size(); ++k)
+        risks[k] = factor * values[k];
+    };
+  }
+};
+
+// Pooled points: (1, 1, 0), (1, 1, 5), (2, 2, 0), (3, 3, 0), and (200, 200, 0) outside the site.
+struct Points {
+  Doubles e{0, 1, 1, 2, 3, 200}, n{0, 1, 1, 2, 3, 200}, d{0, 0, 5, 0, 0, 0};
+  Flags included{false, true, true, true, true, true};
+  Doubles risks;
+  bool ok = false;
+};
+
+void RunPointRisks(PooledProject &project, Points &p, long carcId) {
+  clsRiskParameters risk;
+  risk.setCarcId(carcId);
+  const auto layers = shapes::Layers({{-10, 10, true}});
+  modGeneralModeling::CalculatePointRisks(5, p.e, p.n, p.d, risk, 1, project.Medium(), *layers, project.Retrieval(),
+                                          project.Risks(), p.risks, p.included, p.ok);
+}
+
+TEST(CalculatePointRisksTest, PointsSumTheFirstMatchingRiskOfEachContaminant) {
+  PooledProject project;
+  // Contaminant 3: two samples at (1, 1) (only the first counts), 2-D: both depths match.
+  project.members[3] = {{1, 1, 2}, {1, 1, 2}, {0, 0, 0}, {2, 50, 4}};
+  // Contaminant 5: 3-D, matches (1, 1, 5) only; a sample outside the site matches too.
+  project.members[5] = {{1, 200}, {1, 200}, {5, 0}, {3, 6}, true};
+  Points p;
+  RunPointRisks(project, p, 0);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(project.asked, (std::vector<long>{3, 5}));
+  ASSERT_EQ(p.risks.size(), 6u);
+  EXPECT_EQ(p.risks[0], 0);
+  EXPECT_NEAR(p.risks[1], 0.2, 1e-15);
+  EXPECT_NEAR(p.risks[2], 0.2 + 0.3, 1e-15);
+  EXPECT_NEAR(p.risks[3], 0.4, 1e-15);
+  EXPECT_EQ(p.risks[4], kMissing);
+  EXPECT_NEAR(p.risks[5], 0.6, 1e-15) << "uncorrected without the carcinogenic choice";
+  EXPECT_EQ(p.included, (Flags{false, true, true, true, false, false}))
+      << "no risk at point 4; point 5 lies outside the site";
+}
+
+TEST(CalculatePointRisksTest, CarcinogenicRisksAboveOnePercentAreCorrected) {
+  struct Case {
+    double value, expected;
+  } cases[] = {{0.5, 1 - std::exp(-0.5)}, {0.01, 0.01}, {0.005, 0.005}, {3, 1 - std::exp(-3.0)}};
+  for (const auto &c : cases) {
+    PooledProject project;
+    project.factor = 1;
+    project.members[2] = {{2}, {2}, {0}, {c.value}};
+    Points p;
+    RunPointRisks(project, p, 1);
+    ASSERT_TRUE(p.ok);
+    EXPECT_NEAR(p.risks[3], c.expected, 1e-15) << c.value;
+    EXPECT_EQ(p.risks[1], kMissing);
+  }
+}
+
+TEST(CalculatePointRisksTest, WithoutSelectedContaminantsEveryPointIsExcluded) {
+  PooledProject project;
+  Points p;
+  RunPointRisks(project, p, 1);
+  EXPECT_TRUE(p.ok);
+  EXPECT_EQ(p.risks, (Doubles{0, kMissing, kMissing, kMissing, kMissing, kMissing}));
+  EXPECT_EQ(p.included, Flags(6, false));
+}
+
+TEST(CalculatePointRisksTest, AFailingRiskComputationGivesNotOk) {
+  PooledProject project;
+  project.members[2] = {{2}, {2}, {0}, {1}};
+  Points p;
+  clsRiskParameters risk;
+  const auto layers = shapes::Layers({{-10, 10, true}});
+  modGeneralModeling::CalculatePointRisks(
+      5, p.e, p.n, p.d, risk, 1, project.Medium(), *layers, project.Retrieval(),
+      [](long, const Doubles &, Doubles &) { throw std::runtime_error("no risk model"); }, p.risks, p.included,
+      p.ok);
+  EXPECT_FALSE(p.ok);
+}
+
+} // namespace

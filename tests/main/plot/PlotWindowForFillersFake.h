@@ -5,6 +5,7 @@
 
 #include "main/plot/IPlotWindowForFillers.h"
 #include "platform/forms/ImageCanvas.h"
+#include "platform/vbrt/RtError.h"
 
 class PlotWindowForFillersFake : public IPlotWindowForFillers {
 public:
@@ -19,6 +20,8 @@ public:
   double ColorLegendBoxLeft() const override { return boxLeft; }
   double ColorLegendBoxTop() const override { return boxTop; }
   void SetColorLegendBoxSize(double width, double height) override {
+    if (failLegendBoxSize)
+      vbrt::Raise(438);
     boxWidth = width;
     boxHeight = height;
   }
@@ -26,6 +29,8 @@ public:
   double ColorLegendBoxHeight() const override { return boxHeight; }
   QObject *ReferenceCircle() override { return &reference; }
   void SetPlotTimeSize(double width, double height) override {
+    if (failPlotTime)
+      vbrt::Raise(438);
     plotTimeWidth = width;
     plotTimeHeight = height;
   }
@@ -38,6 +43,7 @@ public:
 
   forms::ImageCanvas legendBox{40, 300};
   QWidget reference;
+  bool failPlotTime = false, failLegendBoxSize = false;
   bool costLinesHidden = false;
   bool legendBoxVisible = false;
   int legendVisibilityWrites = 0;

@@ -13,6 +13,9 @@ class IPlotWindowForFillers {
 public:
   virtual ~IPlotWindowForFillers() = default;
 
+  // The window itself (the renderers write the map's title into its caption).
+  virtual QObject *Form() = 0;
+
   // Hides TheCostLines(1) and (2).
   virtual void HideTheCostLines() = 0;
 

@@ -84,7 +84,7 @@ void SetTargets(clsMapStructure &map, IPlotWindowForFillers *window, forms::Canv
                 QObject *rendererStatusBar, QObject *sourcePictureBox) {
   map.PictureBox = target;
   map.ColorLegendPictureBox = IsPrinter(target) ? target : &Required(window).ColorLegendBox();
-  map.TheForm = dynamic_cast<QObject *>(window);
+  map.TheForm = window ? window->Form() : nullptr;
   map.TheStatusBar = rendererStatusBar;
   if (sourcePictureBox)
     map.SourcePictureBox = sourcePictureBox;

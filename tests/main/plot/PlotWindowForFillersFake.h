@@ -11,6 +11,7 @@ class PlotWindowForFillersFake : public IPlotWindowForFillers {
 public:
   PlotWindowForFillersFake() { reference.resize(8, 8); }
 
+  QObject *Form() override { return &form; }
   void HideTheCostLines() override { costLinesHidden = true; }
   forms::Canvas &ColorLegendBox() override { return legendBox; }
   void SetColorLegendBoxVisible(bool visible) override {
@@ -42,7 +43,7 @@ public:
   }
 
   forms::ImageCanvas legendBox{40, 300};
-  QWidget reference;
+  QWidget reference, form;
   bool failPlotTime = false, failLegendBoxSize = false;
   bool costLinesHidden = false;
   bool legendBoxVisible = false;

@@ -74,11 +74,14 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
   steps.Run([&] { SetTargets(map, in.plotWindow, in.target, in.rendererStatusBar, in.sourcePictureBox); });
   steps.Run(
       [&] { AssignPlotExtentsFromSpatialExtent(map, properties, Required(boundary), in.dataExtent.get()); });
+  steps.Run(
+      [&] { SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content)); });
+  std::array<std::string, 3> names;
   steps.Run([&] {
-    SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
-    std::array<std::string, 3> names;
     if (namesAlwaysRead || ArrayOf(in.columnHeaders).size() > 1)
       names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
+  });
+  steps.Run([&] {
     SetMapTitlesAndFormats(std::to_string(content), content, in.analyteName, in.casNumber, in.media,
                            in.layers, Required(in.titles), map, false, in.sampleDesignKind, in.analysisTypes,
                            in.estimation, in.riskParameters, in.ecologicalRiskParameters,

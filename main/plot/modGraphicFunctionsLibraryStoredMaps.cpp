@@ -160,13 +160,27 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
 }
 
 void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs &inputs) {
+  auto *printer = dynamic_cast<forms::PrinterCanvas *>(inputs.target);
   clsSpatialMapper mapper;
-  RenderProfessionalJudgmentMap(map, inputs);
-  const std::shared_ptr<clslayer> layer = Required(inputs.layers).CurrentLayer();
-  mapper.DrawProfessionalJudgmentMap(map, Required(inputs.layerSlice),
-                                     layer ? layer->PolygonLevel().get() : nullptr);
-  if (auto *printer = dynamic_cast<forms::PrinterCanvas *>(map.PictureBox))
-    printer->EndDoc();
+  bool drawn = false;
+  try {
+    RenderProfessionalJudgmentMap(map, inputs);
+    const std::shared_ptr<clslayer> layer = Required(inputs.layers).CurrentLayer();
+    drawn = mapper.DrawProfessionalJudgmentMap(map, Required(inputs.layerSlice),
+                                               layer ? layer->PolygonLevel().get() : nullptr);
+  } catch (const vbrt::RtError &) {
+    // A failed set-up leaves no half-drawn page in the print queue.
+    if (printer)
+      printer->KillDoc();
+    throw;
+  }
+  if (printer) {
+    // The drawing told the analyst of its failure; its partial page is not printed.
+    if (drawn)
+      printer->EndDoc();
+    else
+      printer->KillDoc();
+  }
 }
 
 } // namespace modGraphicFunctionsLibrary

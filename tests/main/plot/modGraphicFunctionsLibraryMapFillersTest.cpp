@@ -1,9 +1,13 @@
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsResult.h"
+#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/plot/MapFillerTestSupport.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -45,6 +49,14 @@ TEST_F(MapFillersTest, PointDataMapSkipsFailingStepsAndGoesOn) {
   EXPECT_EQ(map.NumberOfData(), 3) << "the samples still come";
   EXPECT_FALSE(window.legendBoxVisible) << "a pooled entry shows no colour legend";
   EXPECT_EQ(properties->CurrentZAxisTitle(), "");
+}
+
+TEST_F(MapFillersTest, PointDataMapTitlesComeAlsoWhenAColumnNameCannotBeRead) {
+  roles = {0, 1, 99, 3, 4};
+  in.pictureContent = 1;
+  lib::RenderPointDataMap(map, in);
+  EXPECT_EQ(map.Maintitle, "Lead map 1");
+  EXPECT_EQ(map.XAxisTitle, "Easting");
 }
 
 TEST_F(MapFillersTest, PointDataMapWithoutImportedColumnsGetsEmptyDirections) {
@@ -254,6 +266,29 @@ TEST_F(PriorMapTest, PaintsEachBlockInItsClassColourClassZeroWhite) {
   EXPECT_EQ(centre(3, 1), static_cast<long>(legend.CategoryColor(3)));
   EXPECT_EQ(centre(1, 2), static_cast<long>(legend.CategoryColor(4)));
   EXPECT_NE(legend.CategoryColor(2), legend.CategoryColor(3));
+}
+
+TEST_F(PriorMapTest, PrintedMapEndsItsDocumentAFailedOneIsThrownAway) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  QTemporaryDir folder;
+  const QString printed = QDir(folder.path()).filePath("prior.pdf");
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(printed);
+  prior.target = &printer;
+  lib::SetupProfessionalJudgmentMap(map, prior);
+  EXPECT_TRUE(QFileInfo::exists(printed));
+  EXPECT_FALSE(printer.Printing());
+
+  const QString failed = QDir(folder.path()).filePath("failed.pdf");
+  printer.SetOutputFileName(failed);
+  printer.Line(0, 0, 1, 1); // the job has begun when the set-up fails
+  titles->Remove("15");
+  clsMapStructure fresh;
+  EXPECT_THROW(lib::SetupProfessionalJudgmentMap(fresh, prior), vbrt::RtError);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_FALSE(QFileInfo::exists(failed) && QFileInfo(failed).size() > 0);
 }
 
 } // namespace

@@ -402,8 +402,7 @@ GraphTitles GraphTitlesOfPass(const clsTitles &set, const GraphTitleChoice &c, c
   return t;
 }
 
-void CopyGraphFontsAndPositions(clsGraphStructure &graph, const clsAxisFormats &format,
-                                const clsTitles &titles) {
+void CopyGraphFonts(clsGraphStructure &graph, const clsAxisFormats &format) {
   graph.LegendFontBold = format.LegendAxisFontBold;
   graph.LegendFontItalic = format.LegendAxisFontItalic;
   graph.LegendFontName = format.LegendAxisFontName;
@@ -418,6 +417,9 @@ void CopyGraphFontsAndPositions(clsGraphStructure &graph, const clsAxisFormats &
   graph.YAxisFontName = format.YAxisFontName;
   graph.YAxisFontSize = format.YAxisFontSize;
   graph.YAxisFontType = format.YAxisNumberFormat;
+}
+
+void CopyGraphPositions(clsGraphStructure &graph, const clsAxisFormats &format, const clsTitles &titles) {
   graph.XAxisTitleHorizontalPosition = titles.XTitleXPosition().GeneralGraph();
   graph.YAxisTitleHorizontalPosition = titles.YTitleXPosition().GeneralGraph();
   graph.XAxisTitleVerticalPosition = titles.XTitleYPosition().GeneralGraph();
@@ -440,8 +442,9 @@ void SetGraphTitlesAndFormats(const std::string &titleKey, long pictureContent,
                               long decisionScale, const std::string &criteriaName, double criteriaValue,
                               double cutoffValue) {
   const clsAxisFormats &format = Required(graph.AxisFormat);
+  CopyGraphFonts(graph, format);
   clsTitles &set = Required(titles.Item(titleKey));
-  CopyGraphFontsAndPositions(graph, format, set);
+  CopyGraphPositions(graph, format, set);
 
   const clsTitles &templates = pictureContent == 41 ? Required(titles.Item(analyteName)) : set;
   const GraphTitleChoice choice =

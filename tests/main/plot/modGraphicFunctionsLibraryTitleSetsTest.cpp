@@ -310,8 +310,10 @@ TEST_F(GraphTitleFixture, FontsAndGraphPositionsAreCopied) {
   EXPECT_EQ(graph.YAxisHorizontalPosition, 32);
 }
 
-TEST_F(GraphTitleFixture, MissingTitleSetRaises) {
+TEST_F(GraphTitleFixture, MissingTitleSetRaisesAfterTheFontsAreCopied) {
   EXPECT_THROW(Set("99", 2, 1), vbrt::RtError);
+  EXPECT_EQ(graph.XAxisFontName, "X Font");
+  EXPECT_EQ(graph.XAxisTitleHorizontalPosition, 0);
 }
 
 } // namespace

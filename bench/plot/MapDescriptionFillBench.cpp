@@ -3,7 +3,7 @@
 // redraw of an estimate does before the renderer runs.
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 
-#include <QApplication>
+#include "bench/plot/BenchApplication.h"
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -12,17 +12,8 @@
 
 namespace {
 
-QApplication &FillerApplication() {
-  static int argc = 1;
-  static char name[] = "bench_plot";
-  static char *argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void FillBlockMapDescription(benchmark::State &state) {
-  FillerApplication();
+  BenchApplication();
   const long n = state.range(0);
   MapFillerFixture fixture;
   clsGridDefinition &grid = *fixture.estimation->GridDefinition();

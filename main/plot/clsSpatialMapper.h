@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <string>
+#include <vector>
 
 class clsMapStructure;
 class clsPolygonLevel;
@@ -40,6 +41,11 @@ public:
   // status bar.
   bool DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level);
 
+  // --- the prior-data painting map: each block of the shown layer in its class colour
+  // (class 0 white), no colour legend.
+  bool DrawProfessionalJudgmentMap(clsMapStructure &map, const std::vector<std::vector<long>> &layerSlice,
+                                   const clsPolygonLevel *level);
+
   // --- colour legend box
   void DrawLegend(clsMapStructure &map);
   void CategoricalLegendEngine(clsMapStructure &map, bool drawTicks);
@@ -65,6 +71,8 @@ private:
   // Restores the printer's drawing state on every way out of a block drawing.
   class PrinterClip;
 
+  // Clears the target (not the printer), gives it the map's scale and solid drawing.
+  void PrepareForBlocks(clsMapStructure &map, forms::Canvas &canvas);
   void DrawFrameAndTitles(clsMapStructure &map, bool onPicture);
   void DrawLegendOrHide(clsMapStructure &map);
   void DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer);

@@ -412,3 +412,46 @@ bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *
       modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
 }
+
+bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
+                                                   const std::vector<std::vector<long>> &layerSlice,
+                                                   const clsPolygonLevel *level) {
+  return Trapped(true, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    {
+      PrinterClip clip(canvas);
+      ClearUnlessPrinter(canvas);
+      SetTheMapScale(map);
+      canvas.DrawStyle = forms::vbSolid;
+      canvas.FillStyle = forms::vbFSSolid;
+      const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+      const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+      long k = 0;
+      for (long row = 1; row <= ny; ++row)
+        for (long column = 1; column <= nx; ++column) {
+          const double value = map.BlockValue(++k);
+          if (value == kMissing || value == -999)
+            continue;
+          long colour = kWhite;
+          if (value != 0) {
+            if (!map.Legend || column >= static_cast<long>(layerSlice.size()) ||
+                row >= static_cast<long>(layerSlice[static_cast<size_t>(column)].size()))
+              vbrt::Raise(map.Legend ? 9 : 91);
+            colour = static_cast<long>(
+                map.Legend->CategoryColor(layerSlice[static_cast<size_t>(column)][static_cast<size_t>(row)]));
+          }
+          const double x = map.HorizontalBlockStart + static_cast<double>(column - 1) * w;
+          const double y = map.VerticalBlockStart + static_cast<double>(row - 1) * h;
+          canvas.Line(x, y, x + w, y + h, colour, forms::Canvas::BoxStyle::BoxFilled);
+        }
+      canvas.FillStyle = forms::vbFSTransparent;
+      DrawFrameAndTitles(map, !map.ShowingGIS);
+      DrawTheGISLayers(map);
+      if (map.NumberOfData() > 0)
+        DrawTheSamplePoints(map);
+      DrawThePolygons(map, level);
+    }
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+}

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <string>
+#include <vector>
 
 class clsMapStructure;
 class clsPolygonLevel;
@@ -44,6 +45,11 @@ public:
   // The site: frame, titles, site boundaries, polygons and GIS layers; works without a
   // status bar.
   bool DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level);
+
+  // --- the prior-data painting map: each block of the shown layer in its class colour
+  // (class 0 white), no colour legend.
+  bool DrawProfessionalJudgmentMap(clsMapStructure &map, const std::vector<std::vector<long>> &layerSlice,
+                                   const clsPolygonLevel *level);
 
   // --- colour legend box
   void DrawLegend(clsMapStructure &map);

@@ -13,6 +13,7 @@ class clsGridDefinition;
 class colLayer;
 class clsPictureProperties;
 class clsMapStructure;
+class IPlotWindowForFillers;
 namespace forms {
 class Canvas;
 }
@@ -126,9 +127,10 @@ void CalculatePictureScaleForExtents(const forms::Canvas &box, double xMinimum, 
                                      double &width, double &left);
 // Puts the picture window on the description (1.4 times as large on the printer, so the
 // map fills the middle of the page) and, on screen, into the zoom window of the picture
-// properties; Left, Right, Top and Bottom keep the window passed in.
+// properties and the plot window's picture scale; Left, Right, Top and Bottom keep the
+// window passed in.
 void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, double left, double width,
-                        double top, double height);
+                        double top, double height, IPlotWindowForFillers *plotWindow = nullptr);
 
 // The blocks of one layer (1-based) of a grid on the description, from flat arrays whose
 // entries run column by column, row by row, layer by layer, with the caption

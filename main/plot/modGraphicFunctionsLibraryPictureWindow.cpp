@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main/core/clsPictureProperties.h"
+#include "main/plot/IPlotWindowForFillers.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -44,7 +45,7 @@ void CalculatePictureScaleForExtents(const forms::Canvas &box, double xMinimum, 
 }
 
 void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, double left, double width,
-                        double top, double height) {
+                        double top, double height, IPlotWindowForFillers *plotWindow) {
   if (dynamic_cast<forms::PrinterCanvas *>(map.PictureBox)) {
     map.setScaleLeft(left - 0.2 * width);
     map.setScaletop(top - 0.2 * height);
@@ -61,6 +62,10 @@ void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, 
       properties->setZoomScaleWidth(width);
       properties->setZoomScaleHeight(height);
     }
+    if (plotWindow)
+      vbrt::IgnoreErrors([&] {
+        plotWindow->SetPictureScale(map.ScaleLeft(), map.Scaletop(), map.ScaleWidth(), map.ScaleHeight());
+      });
   }
   map.Left = left;
   map.Right = left + width;

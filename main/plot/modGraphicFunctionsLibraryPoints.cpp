@@ -1,4 +1,7 @@
-#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+
+#include "main/plot/modMapTargets.h"
+#include "platform/vbrt/Format.h"
 
 #include "main/plot/clsMapStructure.h"
 #include "platform/vbrt/RtError.h"
@@ -13,6 +16,58 @@ template <class T> T At(const std::vector<T> &values, long i) {
   if (i < 0 || i >= static_cast<long>(values.size()))
     vbrt::Raise(kSubscriptOutOfRange);
   return values[static_cast<size_t>(i)];
+}
+
+constexpr double kMissing = -1e20;
+// Clusters are looked for below this many samples of the layer, with progress texts every
+// this many samples.
+constexpr long kClusterLimit = 1000;
+constexpr long kProgressStep = 100;
+constexpr long kProgressPanel = 1;
+
+// The plotted coordinates of a sample in the view shown; with more than one view set the
+// last of XY, XZ, YZ wins, with none both stay 0.
+std::pair<double, double> PlottedCoordinates(double easting, double northing, double depth, bool xy, bool xz,
+                                             bool yz) {
+  std::pair<double, double> p{0, 0};
+  if (xy)
+    p = {easting, northing};
+  if (xz)
+    p = {easting, depth};
+  if (yz)
+    p = {northing, depth};
+  return p;
+}
+
+// The label of each sample: the imported label, or the plotted value for "Plotted Value"
+// (kept apart from the program's own labels, which stay as imported).
+std::vector<std::string> SampleLabels(bool plottedValue, long count, const std::vector<double> &values,
+                                      const std::vector<std::string> &labels) {
+  if (!plottedValue)
+    return labels;
+  std::vector<std::string> built(static_cast<size_t>(count) + 1);
+  for (long i = 1; i <= count; ++i) {
+    const double value = At(values, i);
+    built[static_cast<size_t>(i)] = value == kMissing ? std::string() : vbrt::CStr(value);
+  }
+  return built;
+}
+
+void SetClusters(clsMapStructure &map, QObject *statusBar) {
+  const long n = map.NumberOfData();
+  std::vector<double> xs{0}, ys{0};
+  for (long k = 1; k <= n; ++k) {
+    xs.push_back(map.DataStructure(k, 1));
+    ys.push_back(map.DataStructure(k, 2));
+  }
+  const std::vector<long> clusters = ClusterIndexes(xs, ys, map.PlotRadius());
+  for (long k = 1; k <= n; ++k) {
+    map.setDataClusterIndex(k, clusters[static_cast<size_t>(k)]);
+    if (statusBar && k % kProgressStep == 0)
+      modMapTargets::SetStatusPanelText(statusBar, kProgressPanel,
+                                        "Processing data for plot... " +
+                                            vbrt::Format(static_cast<double>(k) / n, "###%"));
+  }
 }
 
 } // namespace
@@ -48,6 +103,69 @@ void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<do
   const std::vector<long> clusters = ClusterIndexes(xs, ys, map.PlotRadius());
   for (long row = 1; row <= n; ++row)
     map.setDataClusterIndex(row, clusters[static_cast<size_t>(row)]);
+}
+
+void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long numberOfLabelColumns,
+                             long numberOfSamples, bool showingXY, bool showingXZ, bool showingYZ,
+                             const std::vector<double> &eastings, const std::vector<double> &northings,
+                             const std::vector<double> &depths, const std::vector<double> &values,
+                             const std::vector<bool> &include, const std::vector<std::string> &labels,
+                             bool screenFlag, const std::vector<long> &screenFlags, QObject *mainStatusBar) {
+  map.ShowLabels = labelChoice <= numberOfLabelColumns + 1;
+  const std::vector<std::string> sampleLabels =
+      SampleLabels(labelChoice == numberOfLabelColumns + 1, numberOfSamples, values, labels);
+  std::vector<long> inLayer;
+  for (long i = 1; i <= numberOfSamples; ++i)
+    if (ValueIsInsideLayerRange(At(depths, i), map.LayerMinimum, map.LayerMaximum))
+      inLayer.push_back(i);
+  map.setNumberOfData(static_cast<long>(inLayer.size()));
+  long k = 0;
+  for (const long i : inLayer) {
+    ++k;
+    const auto [x, y] =
+        PlottedCoordinates(At(eastings, i), At(northings, i), At(depths, i), showingXY, showingXZ, showingYZ);
+    map.setDataStructure(k, 1, x);
+    map.setDataStructure(k, 2, y);
+    map.setDataStructure(k, 4, At(values, i));
+    map.setDataStructure(k, 5, At(include, i) ? -1.0 : 0.0);
+    if (map.ShowLabels && labelChoice != 0)
+      map.setLabelInformation(k, At(sampleLabels, i));
+    map.setDataStructure(k, 6, screenFlag ? static_cast<double>(At(screenFlags, i)) : 0.0);
+  }
+  if (map.NumberOfData() < kClusterLimit)
+    SetClusters(map, mainStatusBar);
+  if (mainStatusBar)
+    modMapTargets::SetStatusPanelText(mainStatusBar, kProgressPanel, "");
+}
+
+void LoadNewSampleLocationsForPlot(clsMapStructure &map, const std::vector<double> &eastings,
+                                   const std::vector<double> &northings, const std::vector<double> &depths,
+                                   bool printLayer, bool ghosts, long sampleDesignKind) {
+  constexpr long kJudgmental = 6;
+  const long n = eastings.empty() ? 0 : static_cast<long>(eastings.size()) - 1;
+  const auto inLayer = [&](long i) {
+    return ValueIsInsideLayerRange(At(depths, i), map.LayerMinimum, map.LayerMaximum);
+  };
+  long count = n;
+  if (!ghosts) {
+    count = 0;
+    for (long i = 1; i <= n; ++i)
+      vbrt::IgnoreErrors([&] { count += inLayer(i) ? 1 : 0; });
+  }
+  vbrt::IgnoreErrors([&] { map.setNumberOfNewSamples(count); });
+  map.PrintLayerWithNewSampleLocation = printLayer;
+  long row = 0;
+  for (long i = 1; i <= n; ++i)
+    vbrt::IgnoreErrors([&] {
+      const bool onLayer = inLayer(i);
+      if (!ghosts && !onLayer)
+        return;
+      ++row;
+      map.setNewDataStructure(row, 1, At(eastings, i));
+      map.setNewDataStructure(row, 2, At(northings, i));
+      map.setNewDataStructure(row, 3, At(depths, i));
+      map.setNewDataStructure(row, 4, onLayer ? (sampleDesignKind == kJudgmental ? 2.0 : -1.0) : 0.0);
+    });
 }
 
 } // namespace modGraphicFunctionsLibrary

@@ -25,12 +25,16 @@ bool MapHasStatusBar(const clsMapStructure &map) {
 }
 
 void SetMapStatus(const clsMapStructure &map, const std::string &text) {
-  if (!MapHasStatusBar(map))
+  SetStatusPanelText(map.TheStatusBar.data(), map.StatusPanelIndex, text);
+}
+
+void SetStatusPanelText(QObject *statusBar, long index, const std::string &text) {
+  if (!statusBar)
     vbrt::Raise(91);
-  const QList<QLabel *> panels = map.TheStatusBar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-  if (map.StatusPanelIndex < 1 || map.StatusPanelIndex > panels.size())
+  const QList<QLabel *> panels = statusBar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+  if (index < 1 || index > panels.size())
     vbrt::Raise(9);
-  QLabel *panel = panels[static_cast<qsizetype>(map.StatusPanelIndex - 1)];
+  QLabel *panel = panels[static_cast<qsizetype>(index - 1)];
   panel->setTextFormat(Qt::PlainText); // status texts carry imported names
   panel->setText(QString::fromStdString(text));
   panel->repaint();

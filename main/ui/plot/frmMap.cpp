@@ -1,5 +1,7 @@
 #include "main/ui/plot/frmMap.h"
 
+#include "platform/forms/Twips.h"
+
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,8 +32,12 @@ frmMap::frmMap() {
   shpFindLabelCircle = Named<QWidget>(this, "shpFindLabelCircle", layout);
   GraphicsPictureBox = Named<forms::PictureBox>(this, "GraphicsPictureBox", layout);
   layout->setStretchFactor(GraphicsPictureBox, 1);
-  pbxColorLegend = Named<QWidget>(GraphicsPictureBox, "pbxColorLegend");
+  pbxColorLegend = Named<forms::PictureBox>(GraphicsPictureBox, "pbxColorLegend");
   pbxColorLegend->hide();
+  shpReferenceCircle = Named<QWidget>(GraphicsPictureBox, "shpReferenceCircle");
+  const int circle = forms::Twips::ToPixels(120);
+  shpReferenceCircle->resize(circle, circle);
+  shpReferenceCircle->hide();
   const auto line = [this](const QString &name) {
     forms::PictureBoxOverlay *item = GraphicsPictureBox->AddOverlay(forms::PictureBoxOverlay::LineKind, name);
     item->SetVisible(false);

@@ -30,7 +30,13 @@ public:
   QLabel *lblErrorScreenHyperlink;
   forms::PictureBox *GraphicsPictureBox;
   // The colour legend box inside the canvas.
-  QWidget *pbxColorLegend;
+  forms::PictureBox *pbxColorLegend;
+  // The invisible circle of 120 x 120 twips inside the canvas whose width sizes the sample
+  // symbols of a map.
+  QWidget *shpReferenceCircle;
+  // The canvas's scale size and the scale window of the last map drawn.
+  double PlotTimeWidth = 0, PlotTimeHeight = 0;
+  double PictureScaleLeft = 0, PictureScaleTop = 0, PictureScaleWidth = 0, PictureScaleHeight = 0;
   // The cost lines (1 and 2; element 0 unused) through a point of a cost curve, and the
   // rubber-band lines of the measuring, shifting and zooming tools; all hidden at start.
   std::array<forms::PictureBoxOverlay *, 3> TheCostLines{};

@@ -1,0 +1,204 @@
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsTitles.h"
+#include "main/core/colLayer.h"
+#include "main/core/colLegends.h"
+#include "main/plot/IPlotWindowForFillers.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibraryMapSteps.h"
+#include "platform/vbrt/Format.h"
+
+// The descriptions of the sample data maps, the block design and the empty site plot.
+namespace modGraphicFunctionsLibrary {
+
+using namespace mapsteps;
+
+namespace {
+
+std::string Criteria(const MapFillerInputs &in) {
+  return in.remedialDesign ? in.remedialDesign->SelectedCriteriaFieldName() : std::string();
+}
+double CriteriaValue(const MapFillerInputs &in) {
+  return in.remedialDesign ? in.remedialDesign->SelectedCriteriaValue() : 0.0;
+}
+long DecisionScale(const MapFillerInputs &in) {
+  return in.remedialDesign ? in.remedialDesign->DecisionFrameworkScale() : 0;
+}
+
+// The legend box, its rectangle and what the picture properties take back, the same for
+// the data and block design maps; on screen the steps from the plot-time sizes on are
+// skipped when they fail.
+void FinishLegendAndProperties(clsMapStructure &map, const MapFillerInputs &in, Steps &steps) {
+  IPlotWindowForFillers &window = Required(in.plotWindow);
+  clsPictureProperties &properties = Required(in.pictureProperties);
+  steps.Run([&] {
+    SetLegendFactors(map);
+    window.SetColorLegendBoxVisible(in.projectKind != 2 && in.currentAnalyteIndex <= in.numberOfContaminants);
+  });
+  if (!IsPrinter(in.target)) {
+    steps.Run([&] { SizeTheLegendBox(map, window); });
+    steps.tolerant = true;
+    steps.Run([&] { SetPlotTime(map, window); });
+  }
+  steps.Run([&] { SetTheLegendRectangle(map, window); });
+  steps.Run([&] {
+    WriteBackAxisFormats(map, properties);
+    properties.setCurrentZAxisTitle(
+        in.dataAre3D
+            ? VerticalAxisTitle(Required(in.titles), std::to_string(in.pictureContent), in.pictureContent)
+            : std::string());
+  });
+}
+
+// The sample data map over a site boundary: the program's (data map) or a survey design's.
+void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
+                      const std::shared_ptr<clsDataSpatialExtent> &boundary, bool namesAlwaysRead) {
+  Steps steps(true);
+  const long content = in.pictureContent;
+  clsPictureProperties *properties = in.pictureProperties.get();
+  steps.Run([&] { Required(in.plotWindow).HideTheCostLines(); });
+  steps.Run([&] { SetStatusAndContent(map, in.mainStatusBar, 2, Required(properties), content); });
+  steps.Run([&] {
+    SetSiteExtent(map, in.siteBoundaries);
+    map.SiteBoundary = boundary;
+  });
+  steps.Run([&] {
+    SetGisOverlays(map, Required(properties).ShowingGIS() && properties->ShowingXY(), in.gisOverlays);
+  });
+  steps.Run([&] { map.Legend = FindLegend(Required(in.legends), in.legendKey); });
+  steps.Run([&] { SetTargets(map, in.plotWindow, in.target, in.rendererStatusBar, in.sourcePictureBox); });
+  steps.Run(
+      [&] { AssignPlotExtentsFromSpatialExtent(map, properties, Required(boundary), in.dataExtent.get()); });
+  steps.Run(
+      [&] { SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content)); });
+  std::array<std::string, 3> names;
+  steps.Run([&] {
+    if (namesAlwaysRead || ArrayOf(in.columnHeaders).size() > 1)
+      names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
+  });
+  steps.Run([&] {
+    SetMapTitlesAndFormats(std::to_string(content), content, in.analyteName, in.casNumber, in.media,
+                           in.layers, Required(in.titles), map, false, in.sampleDesignKind, in.analysisTypes,
+                           in.estimation, in.riskParameters, in.ecologicalRiskParameters,
+                           in.ecologicalDecisionBasis, Criteria(in), CriteriaValue(in), DecisionScale(in),
+                           names[0], names[1], names[2]);
+  });
+  steps.Run([&] {
+    ApplyPictureWindow(map, Required(properties), properties->ShowingGIS(), Required(boundary),
+                       in.plotWindow);
+  });
+  steps.Run([&] {
+    SetReference(map, Required(properties), Required(in.plotWindow));
+    map.PlotDataAsCircles_BlocksIfFalse = properties->PlotDataAsCircles_BlocksIfFalse();
+    map.DataBlockXSize = properties->DataBlockXSize();
+    map.DataBlockYSize = properties->DataBlockYSize();
+    SetLayerRange(map, Required(in.layers));
+  });
+  steps.Run([&] { LoadTheSamples(map, in, Required(properties)); });
+  steps.Run([&] {
+    map.StatusBarMessage = "";
+    if (content == 19 || content == 20)
+      map.StatusBarMessage = "Screening Value: " + vbrt::GeneralNumber(in.screeningValue);
+  });
+  steps.Run([&] {
+    if (in.projectKind != 2)
+      SetDataPlotRangeFromValues(map, ArrayOf(in.sampleValues));
+  });
+  FinishLegendAndProperties(map, in, steps);
+}
+
+} // namespace
+
+void RenderPointDataMap(clsMapStructure &map, const MapFillerInputs &inputs) {
+  FillPointDataMap(map, inputs, inputs.siteBoundaries, false);
+}
+
+void RenderMARSSIMPointDataMap(const clsMARSSIMSampleDesign &design, clsMapStructure &map,
+                               const MapFillerInputs &inputs) {
+  FillPointDataMap(map, inputs, design.SiteBoundaries(), true);
+}
+
+void RenderGridOverlayMap(clsMapStructure &map, const MapFillerInputs &in) {
+  IPlotWindowForFillers &window = Required(in.plotWindow);
+  clsPictureProperties &properties = Required(in.pictureProperties);
+  const clsDataSpatialExtent &site = Required(in.siteBoundaries);
+  const clsGeospatialParameters &estimation = Required(in.estimation);
+  const long content = in.pictureContent;
+  const bool hasData = in.projectKind == 1;
+
+  window.HideTheCostLines();
+  SetStatusAndContent(map, in.mainStatusBar, 2, properties, content);
+  SetSiteExtent(map, in.siteBoundaries);
+  const bool gisPlanView = properties.ShowingGIS() && properties.ShowingXY();
+  SetGisOverlays(map, gisPlanView, in.gisOverlays);
+  map.Legend = FindLegend(Required(in.legends), in.legendKey);
+  SetTargets(map, &window, in.target, in.rendererStatusBar, nullptr);
+  SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
+  std::array<std::string, 3> names;
+  if (hasData)
+    names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
+  SetMapTitlesAndFormats(std::to_string(content), content, in.analyteName, in.casNumber, in.media, in.layers,
+                         Required(in.titles), map, false, 0, nullptr, nullptr, nullptr, nullptr, 0, "", 0, 0,
+                         names[0], names[1], names[2]);
+  if (in.sourcePictureBox)
+    map.SourcePictureBox = in.sourcePictureBox;
+  SetPlotExtentsFromSpatialExtent(map, &properties, site, in.dataExtent.get(),
+                                  estimation.GridDefinition().get());
+  if (!map.IsZoomed && !gisPlanView)
+    WidenPlotLimitsToGrid(map, Required(estimation.GridDefinition()));
+  ApplyPictureWindow(map, properties, gisPlanView, site, &window);
+  SetReference(map, properties, window);
+  map.PlotDataAsCircles_BlocksIfFalse = properties.PlotDataAsCircles_BlocksIfFalse();
+  map.DataBlockXSize = properties.DataBlockXSize();
+  map.DataBlockYSize = properties.DataBlockYSize();
+  SetLayerRange(map, Required(in.layers));
+  if (hasData)
+    LoadTheSamples(map, in, properties);
+  SetBlockInclusionOfMapStructure(map, estimation, Required(in.layers).CurrentLayerID(),
+                                  ArrayOf(in.blockIncludeFlags));
+  map.StatusBarMessage = "";
+  if (in.projectKind != 2)
+    SetDataPlotRangeFromValues(map, ArrayOf(in.sampleValues));
+  Steps steps(false);
+  FinishLegendAndProperties(map, in, steps);
+}
+
+void RenderSiteMap(clsMapStructure &map, const MapFillerInputs &in) {
+  IPlotWindowForFillers &window = Required(in.plotWindow);
+  clsPictureProperties &properties = Required(in.pictureProperties);
+  const clsDataSpatialExtent &site = Required(in.siteBoundaries);
+  const long content = in.pictureContent;
+
+  window.HideTheCostLines();
+  SetStatusAndContent(map, in.mainStatusBar, 2, properties, content);
+  SetSiteExtent(map, in.siteBoundaries);
+  SetGisOverlays(map, properties.ShowingGIS() && properties.ShowingXY(), in.gisOverlays);
+  SetTargets(map, &window, in.target, in.rendererStatusBar, nullptr);
+  SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
+  SetMapTitlesAndFormats(std::to_string(content), content, "", "0", std::make_shared<clsMediaData>(),
+                         in.layers, Required(in.titles), map, false, 0, nullptr, nullptr, nullptr, nullptr, 0,
+                         "", 0, 0, "", "", "");
+  if (in.sourcePictureBox)
+    map.SourcePictureBox = in.sourcePictureBox;
+  properties.setShowingXY(true);
+  AssignPlotExtentsFromSpatialExtent(map, &properties, site, nullptr);
+  ApplyPictureWindow(map, properties, properties.ShowingGIS(), site, &window);
+  SetReference(map, properties, window);
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  SetLayerRange(map, Required(in.layers));
+  map.StatusBarMessage = "";
+  window.SetColorLegendBoxVisible(false);
+  Steps steps(!IsPrinter(in.target));
+  steps.Run([&] {
+    if (!IsPrinter(in.target))
+      SetPlotTime(map, window);
+  });
+  steps.Run([&] { WriteBackAxisFormats(map, properties); });
+}
+
+} // namespace modGraphicFunctionsLibrary

@@ -1,0 +1,196 @@
+#include "main/plot/modGraphicFunctionsLibraryMapSteps.h"
+
+#include <QObject>
+#include <algorithm>
+
+#include "main/core/clsAxisFormats.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLegend.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
+#include "main/core/colLegends.h"
+#include "main/plot/IPlotWindowForFillers.h"
+#include "main/plot/TitleFieldSources.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+#include "platform/forms/Canvas.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Format.h"
+
+namespace modGraphicFunctionsLibrary::mapsteps {
+
+namespace {
+
+constexpr double kLegendBoxHeight = -0.7;
+constexpr double kLegendBoxMargin = 0.025;
+constexpr double kLegendHeight = 0.9;
+constexpr double kLegendWidth = 0.02;
+
+std::string ColumnName(const std::vector<std::string> &headers, const std::vector<long> &columnOfRole,
+                       size_t role) {
+  if (role >= columnOfRole.size())
+    vbrt::Raise(9);
+  const long column = columnOfRole[role];
+  if (column < 0 || column >= static_cast<long>(headers.size()))
+    vbrt::Raise(9);
+  return headers[static_cast<size_t>(column)];
+}
+
+} // namespace
+
+bool IsPrinter(const forms::Canvas *canvas) {
+  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+}
+
+std::shared_ptr<clsLegend> FindLegend(const colLegends &legends, const std::string &name) {
+  for (const auto &legend : legends)
+    if (legend && legend->Key() == name)
+      return legend;
+  return legends.Item("Default Color");
+}
+
+void SetStatusAndContent(clsMapStructure &map, QObject *statusBar, long panel,
+                         const clsPictureProperties &properties, double content) {
+  map.StatusBar = statusBar;
+  map.StatusPanelIndex = panel;
+  map.PaperStyle = properties.PaperStyle();
+  map.IsZoomed = properties.ThePictureIsZoomed();
+  map.PictureContent = content;
+}
+
+void SetSiteExtent(clsMapStructure &map, const std::shared_ptr<clsDataSpatialExtent> &site) {
+  const clsDataSpatialExtent &extent = Required(site);
+  map.SiteBoundary = site;
+  map.EastingMaximum = extent.EastingMaximum();
+  map.EastingMinimum = extent.EastingMinimum();
+  map.NorthingMaximum = extent.NorthingMaximum();
+  map.NorthingMinimum = extent.NorthingMinimum();
+  map.VerticalMinimum = extent.VerticalMinimum();
+  map.VerticalMaximum = extent.VerticalMaximum();
+}
+
+void SetGisOverlays(clsMapStructure &map, bool showingGIS,
+                    const std::vector<std::shared_ptr<clsGISDraw>> *overlays) {
+  map.ShowingGIS = showingGIS;
+  map.GisStructure.clear();
+  if (overlays && overlays->size() > 1)
+    map.GisStructure.assign(overlays->begin() + 1, overlays->end());
+}
+
+void SetTargets(clsMapStructure &map, IPlotWindowForFillers *window, forms::Canvas *target,
+                QObject *rendererStatusBar, QObject *sourcePictureBox) {
+  map.PictureBox = target;
+  map.ColorLegendPictureBox = IsPrinter(target) ? target : &Required(window).ColorLegendBox();
+  map.TheForm = window ? window->Form() : nullptr;
+  map.TheStatusBar = rendererStatusBar;
+  if (sourcePictureBox)
+    map.SourcePictureBox = sourcePictureBox;
+}
+
+void SetFormatSets(clsMapStructure &map, const colAxisFormats &formats, const colTitles &titles,
+                   const std::string &key) {
+  map.AxisFormat = formats.Item(key);
+  map.TitleInformation = titles.Item(key);
+}
+
+void SetReference(clsMapStructure &map, const clsPictureProperties &properties,
+                  IPlotWindowForFillers &window) {
+  map.RadiusMultiplier = properties.RadiusMultiplier();
+  map.ReferenceShape = window.ReferenceCircle();
+}
+
+void SetLayerRange(clsMapStructure &map, const colLayer &layers) {
+  const clslayer &layer = Required(layers.CurrentLayer());
+  map.LayerMaximum = layer.ZMaximum();
+  map.LayerMinimum = layer.ZMinimum();
+}
+
+std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,
+                                          const std::vector<long> &columnOfRole) {
+  return {ColumnName(headers, columnOfRole, 2), ColumnName(headers, columnOfRole, 3),
+          ColumnName(headers, columnOfRole, 4)};
+}
+
+void ApplyPictureWindow(clsMapStructure &map, clsPictureProperties &properties, bool gisScale,
+                        const clsDataSpatialExtent &site, IPlotWindowForFillers *window) {
+  double left = 0, top = 0, width = 0, height = 0;
+  if (map.IsZoomed)
+    RetrieveZoomScale(properties, left, top, height, width);
+  else if (gisScale)
+    CalculatePictureScaleForExtents(Required(map.PictureBox), site.EastingMinimum(), site.EastingMaximum(),
+                                    site.NorthingMinimum(), site.NorthingMaximum(), top, height, width, left);
+  else
+    CalculatePlotScaleForTitles(map, true, width, height, left, top);
+  SetMapScaleAndZoom(map, &properties, left, width, top, height, window);
+}
+
+void WidenPlotLimitsToGrid(clsMapStructure &map, const clsGridDefinition &grid) {
+  map.HorizontalPlotMinimum = std::min(map.EastingMinimum, grid.Xbegin());
+  map.HorizontalPlotMaximum = std::max(map.EastingMaximum, grid.XEnd());
+  map.VerticalPlotMinimum = std::min(map.NorthingMinimum, grid.Ybegin());
+  map.VerticalPlotMaximum = std::max(map.NorthingMaximum, grid.YEnd());
+}
+
+std::string VerticalAxisTitle(const colTitles &titles, const std::string &key, long content) {
+  TitleFieldSources sources;
+  sources.titleKind = 7;
+  sources.pictureContent = content;
+  return ExpandTitleTemplate(Required(titles.Item(key)).ZTitle().ConcentrationBased(), sources);
+}
+
+void SetLegendFactors(clsMapStructure &map) {
+  map.LegendHeightFactor = 0.8;
+  map.LegendLeftBorder = 0.1;
+  map.LegendWidthFactor = 0.25;
+  map.LegendTopBorder = 0.05;
+}
+
+void SizeTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window) {
+  forms::Canvas &canvas = Required(map.PictureBox);
+  const auto labelWidth = [&](double value) {
+    return canvas.TextWidth(QString::fromStdString(vbrt::Format(value, map.LegendFontType)));
+  };
+  const double widest = std::max(labelWidth(map.DataPlotMaximum()), labelWidth(map.DataPlotMinimum()));
+  window.SetColorLegendBoxSize(kLegendBoxMargin * canvas.ScaleWidth() + widest,
+                               kLegendBoxHeight * canvas.ScaleHeight());
+  forms::Canvas &box = window.ColorLegendBox();
+  box.SetScaleTop(window.ColorLegendBoxTop());
+  box.SetScaleHeight(-window.ColorLegendBoxHeight());
+  box.SetScaleWidth(window.ColorLegendBoxWidth());
+  box.SetScaleLeft(window.ColorLegendBoxLeft());
+}
+
+void SetPlotTime(const clsMapStructure &map, IPlotWindowForFillers &window) {
+  const forms::Canvas &canvas = Required(map.PictureBox);
+  window.SetPlotTimeSize(canvas.ScaleWidth(), canvas.ScaleHeight());
+}
+
+void SetTheLegendRectangle(clsMapStructure &map, IPlotWindowForFillers &window) {
+  const forms::Canvas &box =
+      IsPrinter(map.PictureBox) ? window.ColorLegendBox() : Required(map.ColorLegendPictureBox);
+  map.LegendLeft = box.ScaleLeft();
+  map.LegendHeight = kLegendHeight * box.ScaleHeight();
+  map.LegendTop = box.ScaleTop() + map.LegendTopBorder * box.ScaleHeight();
+  map.LegendWidth = kLegendWidth * Required(map.PictureBox).ScaleWidth();
+  SetContinuousLegendPlacement(map);
+}
+
+void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPictureProperties &properties) {
+  LoadSelectedDataForPlot(map, in.labelChoice, in.numberOfLabelColumns, in.numberOfSamples,
+                          properties.ShowingXY(), properties.ShowingXZ(), properties.ShowingYZ(),
+                          ArrayOf(in.eastings), ArrayOf(in.northings), ArrayOf(in.depths),
+                          ArrayOf(in.sampleValues), ArrayOf(in.sampleIncludeFlags), ArrayOf(in.labels),
+                          in.screenFlag, ArrayOf(in.screenFlags), in.mainStatusBar);
+}
+
+void WriteBackAxisFormats(const clsMapStructure &map, clsPictureProperties &properties) {
+  properties.setCurrentXAxisNumberFormat(map.XAxisFontType);
+  properties.setCurrentYAxisNumberFormat(map.YAxisFontType);
+  properties.setCurrentYAxisTitle(map.YAxisTitle);
+  properties.setCurrentXAxisTitle(map.XAxisTitle);
+}
+
+} // namespace modGraphicFunctionsLibrary::mapsteps

@@ -1,0 +1,119 @@
+#pragma once
+// The steps that the map description fillers have in common: finding the legend, the
+// targets, the site extent, the picture window, the colour legend box and its rectangle,
+// and what the picture properties take back. Kept apart so each filler reads as its list
+// of steps.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vbrt/RtError.h"
+
+class QObject;
+class IPlotWindowForFillers;
+class clsDataSpatialExtent;
+class clsGISDraw;
+class clsGridDefinition;
+class clsLegend;
+class clsMapStructure;
+class clsPictureProperties;
+class colAxisFormats;
+class colLegends;
+class colLayer;
+class colTitles;
+namespace forms {
+class Canvas;
+}
+
+namespace modGraphicFunctionsLibrary {
+struct MapFillerInputs;
+}
+
+namespace modGraphicFunctionsLibrary::mapsteps {
+
+// Runs a step; once the filler has become tolerant a failing step is skipped.
+class Steps {
+public:
+  explicit Steps(bool tolerantFromStart) : tolerant(tolerantFromStart) {}
+  bool tolerant;
+  template <class Step> void Run(Step &&step) {
+    if (tolerant)
+      vbrt::IgnoreErrors(step);
+    else
+      step();
+  }
+};
+
+bool IsPrinter(const forms::Canvas *canvas);
+// Raises 91 for an object that is not there.
+template <class T> T &Required(T *object) {
+  if (!object)
+    vbrt::Raise(91);
+  return *object;
+}
+template <class T> T &Required(const std::shared_ptr<T> &object) {
+  return Required(object.get());
+}
+
+// An array the caller did not give reads as an empty one.
+template <class T> const std::vector<T> &ArrayOf(const std::vector<T> *values) {
+  static const std::vector<T> empty;
+  return values ? *values : empty;
+}
+
+// The first legend (in the collection's order) whose key is the name, letter case
+// counting; else the legend "Default Color" (raises when there is none either).
+std::shared_ptr<clsLegend> FindLegend(const colLegends &legends, const std::string &name);
+
+// Status bar and panel, paper style, zoom flag and picture content.
+void SetStatusAndContent(clsMapStructure &map, QObject *statusBar, long panel,
+                         const clsPictureProperties &properties, double content);
+// The site boundary and its six extent members.
+void SetSiteExtent(clsMapStructure &map, const std::shared_ptr<clsDataSpatialExtent> &site);
+// The GIS flag and the overlays (the program keeps them from index 1; the description
+// from its first element).
+void SetGisOverlays(clsMapStructure &map, bool showingGIS,
+                    const std::vector<std::shared_ptr<clsGISDraw>> *overlays);
+// Target, colour legend box (the printer itself when printing), window, renderer's status
+// bar and, when given, the source picture box.
+void SetTargets(clsMapStructure &map, IPlotWindowForFillers *window, forms::Canvas *target,
+                QObject *rendererStatusBar, QObject *sourcePictureBox);
+// The axis format set and title set under the key.
+void SetFormatSets(clsMapStructure &map, const colAxisFormats &formats, const colTitles &titles,
+                   const std::string &key);
+// Radius multiplier and reference circle.
+void SetReference(clsMapStructure &map, const clsPictureProperties &properties,
+                  IPlotWindowForFillers &window);
+// The vertical range of the current layer.
+void SetLayerRange(clsMapStructure &map, const colLayer &layers);
+// The names of the easting, northing and depth columns of the imported data.
+std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,
+                                          const std::vector<long> &columnOfRole);
+
+// The picture window: the stored zoom window when zoomed; else, with gisScale, the site's
+// easting and northing range with margins in the target's shape; else the plot limits
+// with room for the titles in equal units. Then put on the description.
+void ApplyPictureWindow(clsMapStructure &map, clsPictureProperties &properties, bool gisScale,
+                        const clsDataSpatialExtent &site, IPlotWindowForFillers *window);
+
+// The plot limits grown to take in a block grid as well.
+void WidenPlotLimitsToGrid(clsMapStructure &map, const clsGridDefinition &grid);
+// The vertical-axis title of a content's title set, with no context.
+std::string VerticalAxisTitle(const colTitles &titles, const std::string &key, long content);
+
+void SetLegendFactors(clsMapStructure &map);
+// The legend box of the plot window sized to 70 % of the canvas height and the widest legend
+// label, with its own scale equal to its place in the canvas.
+void SizeTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window);
+// The canvas's scale size at this drawing, kept by the plot window.
+void SetPlotTime(const clsMapStructure &map, IPlotWindowForFillers &window);
+// The legend's rectangle in the legend box (the screen's box also when printing) and the
+// continuous legend's placement in it.
+void SetTheLegendRectangle(clsMapStructure &map, IPlotWindowForFillers &window);
+// The current analyte's samples of the map's layer, in the view the picture shows.
+void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPictureProperties &properties);
+// The number formats and axis titles of the picture, kept in the picture properties.
+void WriteBackAxisFormats(const clsMapStructure &map, clsPictureProperties &properties);
+
+} // namespace modGraphicFunctionsLibrary::mapsteps

@@ -1,0 +1,186 @@
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
+#include "main/core/colLegends.h"
+#include "main/plot/IPlotWindowForFillers.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/clsSpatialMapper.h"
+#include "main/plot/modGraphicFunctionsLibraryMapSteps.h"
+#include "platform/forms/PrinterCanvas.h"
+
+// The descriptions of a stored result of the results gallery and of the prior-data
+// painting map, and the drawing of the latter.
+namespace modGraphicFunctionsLibrary {
+
+using namespace mapsteps;
+
+namespace {
+
+constexpr long kPriorDataMedium = 8;
+constexpr long kPriorDataContent = 15;
+
+// The include flags of stored points as the map keeps them (-1 included, 0 not).
+std::vector<long> IncludeAsNumbers(const std::vector<bool> &include) {
+  std::vector<long> numbers(include.size());
+  for (size_t i = 0; i < include.size(); ++i)
+    numbers[i] = include[i] ? -1 : 0;
+  return numbers;
+}
+
+void LoadStoredValues(clsMapStructure &map, const MapFillerInputs &in, const clsResult &result) {
+  if (result.ContainsPointResults)
+    LoadPointDataForPlot(map, in.numberOfSamples, ArrayOf(in.eastings), ArrayOf(in.northings),
+                         ArrayOf(in.depths), ArrayOf(in.sampleValues),
+                         IncludeAsNumbers(ArrayOf(in.sampleIncludeFlags)), ArrayOf(in.screenFlags));
+  const long layer = Required(in.layers).CurrentLayerID();
+  if (result.ContainsEstimatedValues)
+    SetBlockGridOfMapStructure(map, Required(result.GridDefinition()), Required(in.layers), layer,
+                               ArrayOf(in.blockIncludeFlags), ArrayOf(in.blockValues));
+  if (result.ResultType() == 7)
+    SetBlockInclusionOfMapStructure(map, Required(in.estimation), layer, ArrayOf(in.blockIncludeFlags));
+}
+
+void SetStoredTitles(clsMapStructure &map, const MapFillerInputs &in, const clsResult &result) {
+  SetFormatSets(map, Required(in.axisFormats), Required(in.titles), in.analyteName);
+  std::array<std::string, 3> names;
+  if (in.projectHasHardData)
+    names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
+  const clsRemedialDesign &remedial = Required(in.remedialDesign);
+  SetMapTitlesAndFormats(
+      result.Name(), 41, in.analyteName, in.casNumber, in.media, in.layers, Required(in.titles), map, false,
+      in.sampleDesignKind, in.analysisTypes, in.estimation, in.riskParameters, in.ecologicalRiskParameters,
+      in.ecologicalDecisionBasis, remedial.SelectedCriteriaFieldName(), remedial.SelectedCriteriaValue(),
+      remedial.DecisionFrameworkScale(), names[0], names[1], names[2]);
+}
+
+void SetStoredPlotLimits(clsMapStructure &map, const clsPictureProperties &properties,
+                         const clsResult &result) {
+  const clsDataSpatialExtent &site = Required(result.SiteBoundaries());
+  if (PictureContentIsBasedOnAGridDefinition(result.ResultType(), result.SampleDesignID(), result.MediaId()))
+    SetPlotExtentsFromSpatialExtent(map, &properties, site, result.DataExtent().get(),
+                                    result.GridDefinition().get());
+  else
+    AssignPlotExtentsFromSpatialExtent(map, &properties, site, result.DataExtent().get());
+}
+
+} // namespace
+
+void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, const clsResult &result) {
+  IPlotWindowForFillers &window = Required(in.plotWindow);
+  clsPictureProperties &properties = Required(in.pictureProperties);
+  const long type = result.ResultType();
+
+  window.HideTheCostLines();
+  SetStatusAndContent(map, in.mainStatusBar, 2, properties, type);
+  SetSiteExtent(map, result.SiteBoundaries());
+  SetGisOverlays(map, properties.ShowingGIS(), in.gisOverlays);
+  map.Legend = FindLegend(Required(in.legends), in.legendKey);
+  SetTargets(map, &window, in.target, in.rendererStatusBar, in.sourcePictureBox);
+  SetStoredPlotLimits(map, properties, result);
+  SetReference(map, properties, window);
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  SetLayerRange(map, Required(in.layers));
+  SetStoredTitles(map, in, result);
+  if (!map.IsZoomed && !properties.ShowingGIS())
+    SetStoredPlotLimits(map, properties, result);
+  ApplyPictureWindow(map, properties, properties.ShowingGIS(), Required(result.SiteBoundaries()), &window);
+  LoadStoredValues(map, in, result);
+  map.StatusBarMessage = "";
+  map.DataArePlottedWithLocationOnly = type == 37;
+  if (in.projectKind != 2)
+    DetermineDataPlotRange(map, type, ArrayOf(in.sampleValues), ArrayOf(in.blockValues),
+                           in.projectHasHardData, result.MediaId(), result.SampleDesignID(),
+                           result.ContainsPointResults, result.MediaId() == kPriorDataMedium && type == 13);
+  SetLegendFactors(map);
+  map.NewSamplingChoice = result.SampleDesignID();
+  const clsRemedialDesign &remedial = Required(in.remedialDesign);
+  map.NumberOfBlocksToClean = remedial.NumberOfBlocksToClean();
+  map.VolumeToClean = remedial.VolumeToClean();
+  map.MassToClean = remedial.Mass();
+  window.SetColorLegendBoxVisible(true);
+  Steps steps(false);
+  if (!IsPrinter(in.target)) {
+    SizeTheLegendBox(map, window);
+    steps.tolerant = true;
+    steps.Run([&] { SetPlotTime(map, window); });
+  }
+  steps.Run([&] { SetTheLegendRectangle(map, window); });
+  steps.Run([&] {
+    WriteBackAxisFormats(map, properties);
+    properties.setCurrentZAxisTitle(VerticalAxisTitle(Required(in.titles), std::to_string(type), type));
+  });
+}
+
+void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs &in) {
+  IPlotWindowForFillers &window = Required(in.plotWindow);
+  clsPictureProperties &properties = Required(in.pictureProperties);
+  const clsDataSpatialExtent &extent = Required(in.dataExtent);
+  const clsGeospatialParameters &estimation = Required(in.estimation);
+
+  SetStatusAndContent(map, in.statusBar, 1, properties, kPriorDataContent);
+  SetSiteExtent(map, in.dataExtent);
+  const bool gisPlanView = properties.ShowingGIS() && properties.ShowingXY();
+  SetGisOverlays(map, gisPlanView, in.gisOverlays);
+  map.Legend = in.legend;
+  SetTargets(map, &window, in.target, in.rendererStatusBar, nullptr);
+  const std::string key = std::to_string(kPriorDataContent);
+  SetFormatSets(map, Required(in.axisFormats), Required(in.titles), key);
+  SetMapTitlesAndFormats(key, kPriorDataContent, in.priorName, in.casNumber, std::make_shared<clsMediaData>(),
+                         in.titleLayers, Required(in.titles), map, false, 0, nullptr, nullptr, nullptr,
+                         nullptr, 0, "", 0, 0, "", "", "");
+  if (in.sourcePictureBox)
+    map.SourcePictureBox = in.sourcePictureBox;
+  SetPlotExtentsFromSpatialExtent(map, &properties, extent, nullptr, nullptr);
+  if (!map.IsZoomed && !gisPlanView)
+    WidenPlotLimitsToGrid(map, Required(estimation.GridDefinition()));
+  ApplyPictureWindow(map, properties, gisPlanView, extent, &window);
+  SetReference(map, properties, window);
+  SetLayerRange(map, Required(in.layers));
+  SetClassGridOfMapStructure(map, estimation, Required(in.layers).CurrentLayerID(), Required(in.classes));
+  map.StatusBarMessage = "";
+  map.setDataPlotMaximum(1);
+  map.setDataPlotMinimum(0);
+  SetLegendFactors(map);
+  window.SetColorLegendBoxVisible(true);
+  Steps steps(false);
+  if (!IsPrinter(in.target)) {
+    SizeTheLegendBox(map, window);
+    steps.tolerant = true;
+    steps.Run([&] { SetPlotTime(map, window); });
+  }
+  steps.Run([&] { SetTheLegendRectangle(map, window); });
+}
+
+void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs &inputs) {
+  auto *printer = dynamic_cast<forms::PrinterCanvas *>(inputs.target);
+  clsSpatialMapper mapper;
+  bool drawn = false;
+  try {
+    RenderProfessionalJudgmentMap(map, inputs);
+    const std::shared_ptr<clslayer> layer = Required(inputs.layers).CurrentLayer();
+    drawn = mapper.DrawProfessionalJudgmentMap(map, Required(inputs.layerSlice),
+                                               layer ? layer->PolygonLevel().get() : nullptr);
+  } catch (const vbrt::RtError &) {
+    // A failed set-up leaves no half-drawn page in the print queue.
+    if (printer)
+      printer->KillDoc();
+    throw;
+  }
+  if (printer) {
+    // The drawing told the analyst of its failure; its partial page is not printed.
+    if (drawn)
+      printer->EndDoc();
+    else
+      printer->KillDoc();
+  }
+}
+
+} // namespace modGraphicFunctionsLibrary

@@ -1,0 +1,248 @@
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/plot/MapFillerTestSupport.h"
+
+namespace {
+
+namespace lib = modGraphicFunctionsLibrary;
+
+struct FillMapDescriptionTest : ::testing::Test, MapFillerFixture {};
+
+TEST_F(FillMapDescriptionTest, BlockMapOfTheCurrentLayerWithItsSamplesLegendAndTitles) {
+  properties->setCurrentZAxisTitle("Depth of the last picture");
+  lib::FillMapDescription(map, in);
+  EXPECT_TRUE(window.costLinesHidden);
+  EXPECT_EQ(map.PictureContent, 8);
+  EXPECT_EQ(map.StatusPanelIndex, 2);
+  EXPECT_EQ(map.Legend, legends->Item("Lead Legend"));
+  EXPECT_EQ(map.PictureBox, &canvas);
+  EXPECT_EQ(map.ColorLegendPictureBox, &window.legendBox);
+  EXPECT_EQ(map.HorizontalPlotMaximum, 100);
+  EXPECT_EQ(map.VerticalPlotMinimum, 0);
+  EXPECT_EQ(map.Maintitle, "Lead map 8");
+  EXPECT_EQ(map.LegendFontType, "0.00");
+  EXPECT_EQ(map.LayerMaximum, 5);
+  ASSERT_EQ(map.NumberOfData(), 3) << "the sample at depth 7 lies in the second layer";
+  EXPECT_EQ(map.DataStructure(3, 1), 90);
+  EXPECT_EQ(map.LabelInformation(3), "S4");
+  EXPECT_EQ(map.BlockResolutionCaption, "Blocks: 4 x 2 x 2=16");
+  ASSERT_EQ(map.NumberOfHorizontalBlocks() * map.NumberOfVerticalBlocks(), 8);
+  EXPECT_EQ(map.BlockValue(8), 8);
+  EXPECT_FALSE(map.IncludeTheBlock(2));
+  EXPECT_EQ(map.DataPlotMinimum(), 1);
+  EXPECT_EQ(map.DataPlotMaximum(), 16) << "samples 4..12 and the blocks of every layer, 1..16";
+  EXPECT_EQ(map.StatusBarMessage, "");
+  EXPECT_TRUE(window.legendBoxVisible);
+  EXPECT_EQ(map.NumberOfBlocksToClean, 12);
+  EXPECT_EQ(map.VolumeToClean, 1200.5);
+  EXPECT_EQ(properties->CurrentXAxisTitle(), "X coord");
+  EXPECT_EQ(properties->CurrentYAxisTitle(), "Y coord");
+  EXPECT_EQ(properties->CurrentXAxisNumberFormat(), "0");
+  EXPECT_EQ(properties->CurrentYAxisNumberFormat(), "0.0");
+  EXPECT_EQ(properties->CurrentZAxisTitle(), "") << "the samples are not three-dimensional";
+  EXPECT_EQ(Panel(1), "") << "the progress panel is emptied";
+}
+
+TEST_F(FillMapDescriptionTest, SampleDataBlocksAreFilledTheLayerTheDataAre3D) {
+  layers->setCurrentLayerID(2);
+  in.dataAre3D = true;
+  properties->setCurrentZAxisTitle("Depth");
+  lib::FillMapDescription(map, in);
+  EXPECT_EQ(map.NumberOfData(), 1);
+  EXPECT_EQ(map.BlockValue(1), 9) << "the second layer's first block";
+  EXPECT_EQ(properties->CurrentZAxisTitle(), "Depth");
+}
+
+TEST_F(FillMapDescriptionTest, LegendNameMatchedExactlyElseDefaultColor) {
+  for (const char *key : {"lead legend", "Lead Legend ", "Nothing"}) {
+    in.legendKey = key;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_EQ(fresh.Legend, legends->Item("Default Color")) << key;
+  }
+}
+
+struct VisibilityCase {
+  long projectKind, analyte, content, designKind;
+  bool visible;
+};
+
+TEST_F(FillMapDescriptionTest, LegendBoxShownForContaminantsAndContent17Only) {
+  const VisibilityCase cases[] = {{1, 2, 8, 0, true},  {1, 3, 8, 0, false},   {1, 3, 17, 0, true},
+                                  {2, 1, 8, 0, false}, {1, 1, 13, 28, false}, {1, 1, 13, 1, true}};
+  for (const VisibilityCase &c : cases) {
+    in.projectKind = c.projectKind;
+    in.currentAnalyteIndex = c.analyte;
+    in.pictureContent = c.content;
+    in.sampleDesignKind = c.designKind;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_EQ(window.legendBoxVisible, c.visible) << "kind " << c.projectKind << ", analyte " << c.analyte
+                                                  << ", content " << c.content << ", design " << c.designKind;
+  }
+}
+
+TEST_F(FillMapDescriptionTest, SiteWithoutDataGetsNoColourRange) {
+  in.projectKind = 2;
+  lib::FillMapDescription(map, in);
+  EXPECT_EQ(map.DataPlotMinimum(), 0);
+  EXPECT_EQ(map.DataPlotMaximum(), 0);
+}
+
+struct ContentCase {
+  long content;
+  const char *status;
+  bool locationOnly;
+  long blocks;
+};
+
+TEST_F(FillMapDescriptionTest, StatusTextLocationOnlyAndBlocksByContent) {
+  const ContentCase cases[] = {
+      {9, "Cleanup Goal: 5", false, 8},
+      {10, "Cleanup Goal: 5", false, 8},
+      {8, "", false, 8},
+      {37, "", true, 8},
+      {7, "", false, 0},
+  };
+  for (const ContentCase &c : cases) {
+    in.pictureContent = c.content;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_EQ(fresh.StatusBarMessage, c.status) << c.content;
+    EXPECT_EQ(fresh.DataArePlottedWithLocationOnly, c.locationOnly) << c.content;
+    EXPECT_EQ(fresh.NumberOfHorizontalBlocks() * fresh.NumberOfVerticalBlocks(), c.blocks) << c.content;
+  }
+}
+
+TEST_F(FillMapDescriptionTest, ZoomedPictureTakesTheStoredWindow) {
+  properties->setThePictureIsZoomed(true);
+  properties->setShowingGIS(true);
+  properties->setZoomScaleLeft(-10);
+  properties->setZoomScaleTop(110);
+  properties->setZoomScaleWidth(120);
+  properties->setZoomScaleHeight(-60);
+  lib::FillMapDescription(map, in);
+  EXPECT_EQ(map.ScaleLeft(), -10);
+  EXPECT_EQ(map.Scaletop(), 110);
+  EXPECT_EQ(map.ScaleWidth(), 120);
+  EXPECT_EQ(map.ScaleHeight(), -60);
+  EXPECT_EQ(map.HorizontalPlotMinimum, 0) << "the plot limits stay the site's";
+  EXPECT_EQ(map.VerticalPlotMaximum, 100);
+}
+
+TEST_F(FillMapDescriptionTest, GisPictureWindowHasMarginsAndTheCanvasShape) {
+  properties->setShowingGIS(true);
+  lib::FillMapDescription(map, in);
+  EXPECT_DOUBLE_EQ(map.ScaleLeft(), -55);
+  EXPECT_DOUBLE_EQ(map.Scaletop(), 102.5);
+  EXPECT_DOUBLE_EQ(map.ScaleWidth(), 210);
+  EXPECT_DOUBLE_EQ(map.ScaleHeight(), -105);
+  EXPECT_DOUBLE_EQ(canvas.ScaleWidth(), 210) << "the window is on the canvas";
+  EXPECT_DOUBLE_EQ(properties->ZoomScaleLeft(), -55);
+  EXPECT_DOUBLE_EQ(window.pictureScale[0], -55);
+  EXPECT_DOUBLE_EQ(window.pictureScale[3], -105);
+  EXPECT_TRUE(map.ShowingGIS);
+}
+
+TEST_F(FillMapDescriptionTest, TitleRoomWindowKeepsEqualUnitsAndHoldsTheSite) {
+  lib::FillMapDescription(map, in);
+  const double unitsPerPixelX = map.ScaleWidth() / 200, unitsPerPixelY = -map.ScaleHeight() / 100;
+  EXPECT_NEAR(unitsPerPixelX, unitsPerPixelY, 1e-9);
+  EXPECT_LT(map.ScaleLeft(), 0);
+  EXPECT_GT(map.ScaleLeft() + map.ScaleWidth(), 100);
+  EXPECT_GT(map.Scaletop(), 100);
+  EXPECT_LT(map.Scaletop() + map.ScaleHeight(), 0);
+  EXPECT_EQ(map.Left, map.ScaleLeft());
+  EXPECT_EQ(map.Bottom, map.Scaletop() + map.ScaleHeight());
+}
+
+TEST_F(FillMapDescriptionTest, LegendBoxSizedToTheCanvasAndTheWidestLabel) {
+  properties->setShowingGIS(true);
+  lib::FillMapDescription(map, in);
+  const double widest = std::max(canvas.TextWidth("16.00"), canvas.TextWidth("1.00"));
+  EXPECT_DOUBLE_EQ(window.boxHeight, 0.7 * 105);
+  EXPECT_DOUBLE_EQ(window.boxWidth, 0.025 * 210 + widest);
+  EXPECT_DOUBLE_EQ(window.legendBox.ScaleLeft(), 80);
+  EXPECT_DOUBLE_EQ(window.legendBox.ScaleTop(), 90);
+  EXPECT_DOUBLE_EQ(window.legendBox.ScaleHeight(), -0.7 * 105);
+  EXPECT_DOUBLE_EQ(window.legendBox.ScaleWidth(), window.boxWidth);
+  EXPECT_DOUBLE_EQ(window.plotTimeWidth, 210);
+  EXPECT_DOUBLE_EQ(window.plotTimeHeight, -105);
+  EXPECT_DOUBLE_EQ(map.LegendLeft, 80);
+  EXPECT_DOUBLE_EQ(map.LegendHeight, 0.9 * -0.7 * 105);
+  EXPECT_DOUBLE_EQ(map.LegendTop, 90 + 0.05 * -0.7 * 105);
+  EXPECT_DOUBLE_EQ(map.LegendWidth, 0.02 * 210);
+  EXPECT_EQ(map.LegendHeightFactor, 0.8);
+}
+
+TEST_F(FillMapDescriptionTest, FailuresEndTheFillingUnlessPriorDataOrTheScreenTail) {
+  titles->Remove("8");
+  EXPECT_THROW(lib::FillMapDescription(map, in), vbrt::RtError);
+  EXPECT_EQ(map.NumberOfHorizontalBlocks(), 0) << "nothing after the failing title step";
+
+  media->setMediaId(8);
+  clsMapStructure prior;
+  EXPECT_NO_THROW(lib::FillMapDescription(prior, in));
+  EXPECT_EQ(prior.NumberOfHorizontalBlocks(), 4) << "a prior data set skips the failing step";
+  EXPECT_EQ(prior.LegendWidth, 0.02 * canvas.ScaleWidth());
+}
+
+TEST_F(FillMapDescriptionTest, OnScreenOnlyTheStepsFromThePlotTimeOnMayFail) {
+  window.failPlotTime = true;
+  EXPECT_NO_THROW(lib::FillMapDescription(map, in));
+  EXPECT_NE(map.LegendWidth, 0) << "the legend rectangle still follows";
+  window.failPlotTime = false;
+  window.failLegendBoxSize = true;
+  clsMapStructure fresh;
+  EXPECT_THROW(lib::FillMapDescription(fresh, in), vbrt::RtError);
+}
+
+TEST_F(FillMapDescriptionTest, PrintingLeavesTheLegendBoxAndEnlargesTheWindow) {
+  QTemporaryDir folder;
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QDir(folder.path()).filePath("map.pdf"));
+  in.target = &printer;
+  properties->setShowingGIS(true);
+  properties->setZoomScaleLeft(7);
+  window.legendBox.Scale(0, 10, 4, -10); // the scale of the last screen drawing
+  window.failPlotTime = true;
+  lib::FillMapDescription(map, in);
+  EXPECT_EQ(map.ColorLegendPictureBox, &printer);
+  EXPECT_EQ(window.boxWidth, 0) << "the screen's legend box keeps its size";
+  EXPECT_DOUBLE_EQ(map.LegendLeft, 0);
+  EXPECT_DOUBLE_EQ(map.LegendTop, 10 + 0.05 * -20);
+  EXPECT_DOUBLE_EQ(map.LegendHeight, 0.9 * -20);
+  EXPECT_EQ(properties->ZoomScaleLeft(), 7) << "printing keeps the screen's zoom window";
+  EXPECT_GT(map.ScaleWidth(), map.Right - map.Left);
+  EXPECT_DOUBLE_EQ(map.ScaleWidth(), 1.4 * (map.Right - map.Left));
+  EXPECT_DOUBLE_EQ(map.Left + (map.Right - map.Left) / 2, map.ScaleLeft() + map.ScaleWidth() / 2);
+  printer.KillDoc();
+}
+
+TEST(PlotExtentsFromSpatialExtent, BothNamesCopyTheEastingAndNorthingRanges) {
+  clsDataSpatialExtent extent;
+  extent.setEastingMinimum(-5);
+  extent.setEastingMaximum(15);
+  extent.setNorthingMinimum(100);
+  extent.setNorthingMaximum(300);
+  clsMapStructure a, b;
+  lib::SetPlotExtentsFromSpatialExtent(a, nullptr, extent, nullptr, nullptr);
+  lib::AssignPlotExtentsFromSpatialExtent(b, nullptr, extent, nullptr);
+  for (const clsMapStructure *m : {&a, &b}) {
+    EXPECT_EQ(m->HorizontalPlotMinimum, -5);
+    EXPECT_EQ(m->HorizontalPlotMaximum, 15);
+    EXPECT_EQ(m->VerticalPlotMinimum, 100);
+    EXPECT_EQ(m->VerticalPlotMaximum, 300);
+  }
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/MasterGraphControl.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/PlotWindowForFillers.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/MsgBox.h"
 #include "viewer3d/control/Oxel3DStandIn.h"
@@ -34,7 +35,7 @@ void PlotWindowOfMap::SetGraphicsPictureBoxVisible(bool visible) {
 }
 
 forms::Canvas *PlotWindowOfMap::ColorLegendBox() {
-  return dynamic_cast<forms::Canvas *>(Window().pbxColorLegend);
+  return Window().pbxColorLegend;
 }
 
 void PlotWindowOfMap::SetColorLegendBoxVisible(bool visible) {
@@ -43,7 +44,7 @@ void PlotWindowOfMap::SetColorLegendBoxVisible(bool visible) {
 }
 
 QObject *PlotWindowOfMap::ReferenceCircle() {
-  return Window().findChild<QWidget *>(QStringLiteral("shpReferenceCircle"));
+  return Window().shpReferenceCircle;
 }
 
 QObject *PlotWindowOfMap::AngleLabel() {
@@ -81,6 +82,12 @@ void PlotWindowOfMap::SetOxel3D1Visible(bool visible) {
   if (visible)
     Window().Oxel3D1->setGeometry(Window().GraphicsPictureBox->geometry());
   Window().Oxel3D1->setVisible(visible);
+}
+
+IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
+  if (!mFillers)
+    mFillers = std::make_unique<PlotWindowForFillers>(Window());
+  return mFillers.get();
 }
 
 void PlotWindowOfMap::SetAbsoluteRange(double minimum, double maximum) {

@@ -4,6 +4,7 @@
 // holder of saved views. Start-up installs them.
 #include <memory>
 
+#include "main/plot/IPlotWindowForFillers.h"
 #include "main/plot/PlotWindowSeam.h"
 
 class frmMap;
@@ -32,10 +33,10 @@ public:
   void SetEstimatedRange(double minimum, double maximum) override;
   double MinimumEstimatedValue() const override { return mMinimumEstimated; }
   double MaximumEstimatedValue() const override { return mMaximumEstimated; }
-  // The window offers the fillers nothing of its own yet.
-  IPlotWindowForFillers *Fillers() override { return nullptr; }
+  IPlotWindowForFillers *Fillers() override;
 
 private:
+  std::unique_ptr<IPlotWindowForFillers> mFillers;
   // The plot window of the main form, reached when first needed.
   static frmMap &Window();
   double mAbsoluteMinimum = 0, mAbsoluteMaximum = 0, mMinimumEstimated = 0, mMaximumEstimated = 0;

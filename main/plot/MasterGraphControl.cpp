@@ -44,13 +44,6 @@ bool HidesTheLegendBox(long content) {
   return lib::PictureContentHasNoColorLegend(content) || glKOVAFileType == 2;
 }
 
-void SetStatusPanel(QObject *statusBar, long panel, const std::string &text) {
-  clsMapStructure owner;
-  owner.TheStatusBar = statusBar;
-  owner.StatusPanelIndex = panel;
-  modMapTargets::SetMapStatus(owner, text);
-}
-
 long MediumId() {
   return gclsMediaData ? gclsMediaData->MediaId() : 0;
 }
@@ -175,7 +168,7 @@ void MasterGraphControl(PlotWindowSeam *aForm, forms::Canvas &apbxPictureBoxToPl
       aForm->HideFindLabelCircle();
     gMap->UseDefaultMorvelView = gbUseDefault3DView;
     if (aStatusBar)
-      SetStatusPanel(aStatusBar, 2, "");
+      modMapTargets::SetStatusPanelText(aStatusBar, 2, "");
     if (aForm)
       aForm->HideInfoLabel();
     if (aForm && (HidesTheLegendBox(Content()) || Content() == 34))

@@ -9,6 +9,9 @@
 #include <set>
 
 #include "DrawWindowsFake.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
@@ -250,6 +253,37 @@ TEST_F(MasterGraphControlTest, PrintingFollowsTheCanvasAndThrowsAFailedDocumentA
   plot::MasterGraphControl(&plotWindow, printer, &mainWindow.statusBar, &plotWindow.canvas, true);
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(QFile::exists(pdf)) << "no half-drawn page is sent";
+}
+
+TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrTheSite) {
+  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+  glKOVAFileType = 2; // no analyte estimation parameters needed
+  std::shared_ptr<clsDataSpatialExtent> site, extent;
+  setups.onCall = [&](plot::DrawContext &draw) {
+    site = draw.designSiteBoundaries;
+    extent = draw.designDataExtent;
+    EXPECT_TRUE(draw.designEstimation);
+  };
+  struct Case {
+    long analysis, designKind;
+    bool locked, designBoundaries;
+  };
+  for (const Case c : {Case{5, 0, true, true}, Case{1, 26, true, true}, Case{5, 0, false, false},
+                       Case{1, 3, true, false}}) {
+    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    glSampleDesignID = c.designKind;
+    gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
+    Draw(42);
+    const auto expected = c.designBoundaries ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
+    EXPECT_EQ(site, expected) << "analysis " << c.analysis << " kind " << c.designKind << " locked " << c.locked;
+    EXPECT_EQ(extent, expected);
+  }
+  glSampleDesignID = 0;
+  gclsSiteBoundaries.reset();
+  gclsMARSSIMSampleDesign.reset();
+  gclsAnalysisTypes.reset();
 }
 
 } // namespace

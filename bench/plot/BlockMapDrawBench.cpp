@@ -3,7 +3,7 @@
 // one image then. Target: at most 100 ms per redraw.
 #include "main/plot/clsSpatialMapper.h"
 
-#include <QApplication>
+#include "bench/plot/BenchApplication.h"
 #include <QLabel>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -20,17 +20,8 @@
 
 namespace {
 
-QApplication &Application() {
-  static int argc = 1;
-  static char name[] = "bench_plot";
-  static char *argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void DrawBlockMap(benchmark::State &state) {
-  Application();
+  BenchApplication();
   const long n = state.range(0);
   forms::ImageCanvas canvas(800, 600), legendBox(60, 400);
   QWidget statusBar;

@@ -224,16 +224,20 @@ void clsSpatialMapper::DrawLegendOrHide(clsMapStructure &map) {
     modMapTargets::SetLegendBoxVisible(map, false);
 }
 
+void clsSpatialMapper::PrepareForBlocks(clsMapStructure &map, forms::Canvas &canvas) {
+  ClearUnlessPrinter(canvas);
+  SetTheMapScale(map);
+  canvas.DrawStyle = forms::vbSolid;
+  canvas.FillStyle = forms::vbFSSolid;
+}
+
 bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPolygonLevel *level) {
   try {
     modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
     forms::Canvas &canvas = Target(map);
     {
       PrinterClip clip(canvas);
-      ClearUnlessPrinter(canvas);
-      SetTheMapScale(map);
-      canvas.DrawStyle = forms::vbSolid;
-      canvas.FillStyle = forms::vbFSSolid;
+      PrepareForBlocks(map, canvas);
       PaintBlocks(map, canvas);
       DrawFrameAndTitles(map, !map.ShowingGIS);
       DrawTheGISLayers(map);
@@ -421,10 +425,7 @@ bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
     forms::Canvas &canvas = Target(map);
     {
       PrinterClip clip(canvas);
-      ClearUnlessPrinter(canvas);
-      SetTheMapScale(map);
-      canvas.DrawStyle = forms::vbSolid;
-      canvas.FillStyle = forms::vbFSSolid;
+      PrepareForBlocks(map, canvas);
       const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
       const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
       long k = 0;

@@ -76,6 +76,8 @@ private:
   // Restores the printer's drawing state on every way out of a block drawing.
   class PrinterClip;
 
+  // Clears the target (not the printer), gives it the map's scale and solid drawing.
+  void PrepareForBlocks(clsMapStructure &map, forms::Canvas &canvas);
   void DrawFrameAndTitles(clsMapStructure &map, bool onPicture);
   void DrawLegendOrHide(clsMapStructure &map);
   void DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer);

@@ -40,12 +40,7 @@ void FinishLegendAndProperties(clsMapStructure &map, const MapFillerInputs &in, 
     SetLegendFactors(map);
     window.SetColorLegendBoxVisible(in.projectKind != 2 && in.currentAnalyteIndex <= in.numberOfContaminants);
   });
-  if (!IsPrinter(in.target)) {
-    steps.Run([&] { SizeTheLegendBox(map, window); });
-    steps.tolerant = true;
-    steps.Run([&] { SetPlotTime(map, window); });
-  }
-  steps.Run([&] { SetTheLegendRectangle(map, window); });
+  FinishTheLegendBox(map, window, steps);
   steps.Run([&] {
     WriteBackAxisFormats(map, properties);
     properties.setCurrentZAxisTitle(

@@ -69,7 +69,6 @@ void FillMapDescription(clsMapStructure &map, const MapFillerInputs &in) {
   clsPictureProperties &properties = Required(in.pictureProperties);
   const clsDataSpatialExtent &site = Required(in.siteBoundaries);
   const long content = in.pictureContent;
-  const bool printing = IsPrinter(in.target);
 
   window.HideTheCostLines();
   SetStatusAndContent(map, in.mainStatusBar, 2, properties, static_cast<double>(content));
@@ -109,12 +108,7 @@ void FillMapDescription(clsMapStructure &map, const MapFillerInputs &in) {
   steps.Run([&] { SetLegendFactors(map); });
   steps.Run([&] { SetCleanupQuantities(map, Required(in.remedialDesign)); });
   steps.Run([&] { window.SetColorLegendBoxVisible(LegendBoxShown(in)); });
-  if (!printing) {
-    steps.Run([&] { SizeTheLegendBox(map, window); });
-    steps.tolerant = true;
-    steps.Run([&] { SetPlotTime(map, window); });
-  }
-  steps.Run([&] { SetTheLegendRectangle(map, window); });
+  FinishTheLegendBox(map, window, steps);
   steps.Run([&] {
     WriteBackAxisFormats(map, properties);
     if (!in.dataAre3D)

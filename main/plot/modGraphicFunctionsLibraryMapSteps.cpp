@@ -186,6 +186,15 @@ void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPi
                           in.screenFlag, ArrayOf(in.screenFlags), in.mainStatusBar);
 }
 
+void FinishTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window, Steps &steps) {
+  if (!IsPrinter(map.PictureBox)) {
+    steps.Run([&] { SizeTheLegendBox(map, window); });
+    steps.tolerant = true;
+    steps.Run([&] { SetPlotTime(map, window); });
+  }
+  steps.Run([&] { SetTheLegendRectangle(map, window); });
+}
+
 void WriteBackAxisFormats(const clsMapStructure &map, clsPictureProperties &properties) {
   properties.setCurrentXAxisNumberFormat(map.XAxisFontType);
   properties.setCurrentYAxisNumberFormat(map.YAxisFontType);

@@ -39,12 +39,9 @@ std::pair<double, double> PlottedCoordinates(double easting, double northing, do
   return p;
 }
 
-// The label of each sample: the imported label, or the plotted value for "Plotted Value"
-// (kept apart from the program's own labels, which stay as imported).
-std::vector<std::string> SampleLabels(bool plottedValue, long count, const std::vector<double> &values,
-                                      const std::vector<std::string> &labels) {
-  if (!plottedValue)
-    return labels;
+// The plotted value of each sample as its label for "Plotted Value" (kept apart from the
+// program's own labels, which stay as imported).
+std::vector<std::string> ValueLabels(long count, const std::vector<double> &values) {
   std::vector<std::string> built(static_cast<size_t>(count) + 1);
   for (long i = 1; i <= count; ++i) {
     const double value = At(values, i);
@@ -112,8 +109,10 @@ void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long number
                              const std::vector<bool> &include, const std::vector<std::string> &labels,
                              bool screenFlag, const std::vector<long> &screenFlags, QObject *mainStatusBar) {
   map.ShowLabels = labelChoice <= numberOfLabelColumns + 1;
-  const std::vector<std::string> sampleLabels =
-      SampleLabels(labelChoice == numberOfLabelColumns + 1, numberOfSamples, values, labels);
+  const bool plottedValue = labelChoice == numberOfLabelColumns + 1;
+  const std::vector<std::string> valueLabels =
+      plottedValue ? ValueLabels(numberOfSamples, values) : std::vector<std::string>();
+  const std::vector<std::string> &sampleLabels = plottedValue ? valueLabels : labels;
   std::vector<long> inLayer;
   for (long i = 1; i <= numberOfSamples; ++i)
     if (ValueIsInsideLayerRange(At(depths, i), map.LayerMinimum, map.LayerMaximum))

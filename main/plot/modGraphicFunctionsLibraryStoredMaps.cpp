@@ -107,12 +107,7 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
   map.MassToClean = remedial.Mass();
   window.SetColorLegendBoxVisible(true);
   Steps steps(false);
-  if (!IsPrinter(in.target)) {
-    SizeTheLegendBox(map, window);
-    steps.tolerant = true;
-    steps.Run([&] { SetPlotTime(map, window); });
-  }
-  steps.Run([&] { SetTheLegendRectangle(map, window); });
+  FinishTheLegendBox(map, window, steps);
   steps.Run([&] {
     WriteBackAxisFormats(map, properties);
     properties.setCurrentZAxisTitle(VerticalAxisTitle(Required(in.titles), std::to_string(type), type));
@@ -151,12 +146,7 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
   SetLegendFactors(map);
   window.SetColorLegendBoxVisible(true);
   Steps steps(false);
-  if (!IsPrinter(in.target)) {
-    SizeTheLegendBox(map, window);
-    steps.tolerant = true;
-    steps.Run([&] { SetPlotTime(map, window); });
-  }
-  steps.Run([&] { SetTheLegendRectangle(map, window); });
+  FinishTheLegendBox(map, window, steps);
 }
 
 void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs &inputs) {

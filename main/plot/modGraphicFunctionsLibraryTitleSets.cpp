@@ -69,13 +69,19 @@ Variant Custom(long analysis) {
   return {Basis::Custom, 0, std::to_string(analysis - 5)};
 }
 
+// Which sources of the analysis a main title's fields are filled from; the others are left
+// empty.
+struct SourceChoice {
+  bool analyte = true; // analyte name, CAS number, media record
+  bool estimation = false, scheme = false, analysisTypes = false, decisionScale = false;
+  bool humanHealth = false, ecological = false, criteria = false, cutoff = false;
+};
+
 // What the main title of a map is made of: the variant of its template and of the legend's
 // number format, and the sources its fields are filled from.
 struct MapMainTitleRow {
   Variant title, format;
-  bool analyte = true; // analyte name, CAS number, media record
-  bool estimation = false, scheme = false, analysisTypes = false, decisionScale = false;
-  bool humanHealth = false, ecological = false, criteria = false;
+  SourceChoice sources;
 };
 
 // The variant by the selected analysis a for the contents 9, 10 and 19; none when a is
@@ -92,7 +98,7 @@ Variant ByAnalysis(long a, long ecologicalBasis, bool generalAllowed) {
   return {};
 }
 
-void AddAnalysisSources(MapMainTitleRow &row, long a) {
+void AddAnalysisSources(SourceChoice &row, long a) {
   row.analysisTypes = true;
   row.humanHealth = a == 2;
   row.ecological = a == 3;
@@ -119,36 +125,36 @@ MapMainTitleRow MapMainTitleChoice(long content, long a, long ecologicalBasis) {
   case 37:
   case 39:
     row.title = row.format = Concentration();
-    row.estimation = true;
+    row.sources.estimation = true;
     break;
   case 13:
     row.title = row.format = Concentration();
-    row.estimation = row.scheme = row.analysisTypes = true;
-    row.humanHealth = row.ecological = row.criteria = true;
+    row.sources.estimation = row.sources.scheme = row.sources.analysisTypes = true;
+    row.sources.humanHealth = row.sources.ecological = row.sources.criteria = true;
     break;
   case 11:
     row.title = Concentration();
-    row.analyte = false;
+    row.sources.analyte = false;
     break;
   case 17:
   case 18:
     if (a == 2 || a == 3) {
       row.title = row.format = a == 2 ? HumanHealth() : Ecology(1);
-      row.estimation = content == 17;
-      AddAnalysisSources(row, a);
+      row.sources.estimation = content == 17;
+      AddAnalysisSources(row.sources, a);
     }
     break;
   case 32:
   case 33:
     row.title = row.format = Ecology(2);
-    row.estimation = content == 33;
-    row.analysisTypes = row.ecological = true;
+    row.sources.estimation = content == 33;
+    row.sources.analysisTypes = row.sources.ecological = true;
     break;
   case 19:
     if (a == 2 || a == 3 || a > 5) {
       row.title = row.format = ByAnalysis(a, ecologicalBasis, false);
-      row.estimation = a > 5;
-      AddAnalysisSources(row, a);
+      row.sources.estimation = a > 5;
+      AddAnalysisSources(row.sources, a);
     }
     break;
   case 9:
@@ -156,9 +162,9 @@ MapMainTitleRow MapMainTitleChoice(long content, long a, long ecologicalBasis) {
     row.title = ByAnalysis(a, ecologicalBasis, true);
     if (row.title.chosen()) {
       row.format = content == 9 ? Concentration() : row.title;
-      row.estimation = true;
-      AddAnalysisSources(row, a);
-      row.decisionScale = content == 10 || a == 1;
+      row.sources.estimation = true;
+      AddAnalysisSources(row.sources, a);
+      row.sources.decisionScale = content == 10 || a == 1;
     }
     break;
   default:
@@ -184,32 +190,36 @@ struct TitleContext {
   long decisionScale = 0;
 };
 
-TitleFieldSources MainTitleSources(const TitleContext &c, const MapMainTitleRow &row, long content) {
+TitleFieldSources MainTitleSources(const TitleContext &c, const SourceChoice &chosen, long content,
+                                   bool keepLayerValue) {
   TitleFieldSources s;
   s.titleKind = kMainTitleKind;
   s.pictureContent = content;
+  s.keepLayerValue = keepLayerValue;
   s.layers = c.layers;
-  if (row.analyte) {
+  if (chosen.analyte) {
     s.analyteName = c.analyteName;
     s.casNumber = c.casNumber;
     s.media = c.media;
   }
-  if (row.estimation)
+  if (chosen.estimation)
     s.estimation = c.estimation;
-  if (row.scheme)
+  if (chosen.scheme)
     s.sampleSchemeId = c.sampleSchemeId;
-  if (row.analysisTypes)
+  if (chosen.analysisTypes)
     s.analysisTypes = c.analysisTypes;
-  if (row.decisionScale)
+  if (chosen.decisionScale)
     s.decisionScale = c.decisionScale;
-  if (row.humanHealth)
+  if (chosen.humanHealth)
     s.humanHealthRisk = c.risk;
-  if (row.ecological)
+  if (chosen.ecological)
     s.ecologicalRisk = c.ecologicalRisk;
-  if (row.criteria) {
+  if (chosen.criteria) {
     s.customCriteriaName = c.criteriaName;
     s.customCriteriaValue = c.criteriaValue;
   }
+  if (chosen.cutoff)
+    s.indicatorCutoff = c.cutoffValue;
   return s;
 }
 
@@ -265,7 +275,7 @@ void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, co
   const TitleContext context{analyteName,   casNumber,  media,        layers,         sampleSchemeId,
                              analysisTypes, estimation, risk,         ecologicalRisk, criteriaName,
                              criteriaValue, 0,          decisionScale};
-  TitleFieldSources sources = MainTitleSources(context, row, pictureContent);
+  TitleFieldSources sources = MainTitleSources(context, row.sources, pictureContent, false);
   const std::string mainTemplate = Read(templates.Maintitle(), row.title);
   map.Maintitle = row.title.chosen() ? ExpandTitleTemplate(mainTemplate, sources) : "";
   map.LegendFontType = Read(format.LegendNumberFormat(), row.format);
@@ -307,8 +317,7 @@ namespace {
 struct GraphTitleChoice {
   Variant main, x, y, format;
   bool expand = true;
-  bool estimation = false, analysisTypes = false, decisionScale = false;
-  bool humanHealth = false, ecological = false, criteria = false, cutoff = false;
+  SourceChoice sources;
 };
 
 GraphTitleChoice GraphTitleRow(long content, long a, long ecologicalBasis) {
@@ -325,7 +334,7 @@ GraphTitleChoice GraphTitleRow(long content, long a, long ecologicalBasis) {
   case 44:
   case 5:
     c.main = c.x = c.y = c.format = Concentration();
-    c.cutoff = content == 5;
+    c.sources.cutoff = content == 5;
     break;
   case 12:
   case 40:
@@ -334,45 +343,14 @@ GraphTitleChoice GraphTitleRow(long content, long a, long ecologicalBasis) {
     c.y = Concentration();
     c.main = c.x = c.format = a == 1 ? Concentration() : ByAnalysis(a, ecologicalBasis, false);
     if (c.main.chosen() || a == 3) {
-      c.estimation = c.analysisTypes = c.decisionScale = true;
-      c.humanHealth = a == 2;
-      c.ecological = a == 3;
-      c.criteria = a > 5;
+      c.sources.estimation = c.sources.decisionScale = true;
+      AddAnalysisSources(c.sources, a);
     }
     break;
   default:
     break;
   }
   return c;
-}
-
-TitleFieldSources GraphMainSources(const TitleContext &context, const GraphTitleChoice &c, long content,
-                                   bool keepLayerValue) {
-  TitleFieldSources s;
-  s.titleKind = kMainTitleKind;
-  s.pictureContent = content;
-  s.keepLayerValue = keepLayerValue;
-  s.analyteName = context.analyteName;
-  s.casNumber = context.casNumber;
-  s.media = context.media;
-  s.layers = context.layers;
-  if (c.cutoff)
-    s.indicatorCutoff = context.cutoffValue;
-  if (c.estimation)
-    s.estimation = context.estimation;
-  if (c.analysisTypes)
-    s.analysisTypes = context.analysisTypes;
-  if (c.decisionScale)
-    s.decisionScale = context.decisionScale;
-  if (c.humanHealth)
-    s.humanHealthRisk = context.risk;
-  if (c.ecological)
-    s.ecologicalRisk = context.ecologicalRisk;
-  if (c.criteria) {
-    s.customCriteriaName = context.criteriaName;
-    s.customCriteriaValue = context.criteriaValue;
-  }
-  return s;
 }
 
 std::string GraphTitle(const clsPrimaryTitles &title, const Variant &variant, bool expand,
@@ -397,8 +375,8 @@ GraphTitles GraphTitlesOfPass(const clsTitles &set, const GraphTitleChoice &c, c
   t.x = GraphTitle(set.XTitle(), c.x, c.expand, axis);
   axis.titleKind = kYTitleKind;
   t.y = GraphTitle(set.YTitle(), c.y, c.expand, axis);
-  t.main =
-      GraphTitle(set.Maintitle(), c.main, c.expand, GraphMainSources(context, c, content, keepLayerValue));
+  t.main = GraphTitle(set.Maintitle(), c.main, c.expand,
+                      MainTitleSources(context, c.sources, content, keepLayerValue));
   return t;
 }
 

@@ -1,5 +1,7 @@
 #include "main/app/AppWindows.h"
 
+#include "main/app/DrawWindows.h"
+
 #include <QLabel>
 
 #include "main/app/RecentFilesMenu.h"
@@ -144,6 +146,7 @@ void InstallAppWindows() {
   });
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
+  InstallDrawWindows();
 }
 
 } // namespace app

@@ -114,6 +114,10 @@ std::string gsStatusReady;
 std::vector<long> galContaminantsPerMedium;
 dao::Workspace *gwsDefault = nullptr;
 double gdMapDrawSwitch = 0;
+double gdRiskScenarioPossible = 0;
+double gdPriorDataBlockXSize = 0;
+double gdPriorDataBlockYSize = 0;
+long glNumberOfBayesianSamples = 0;
 std::shared_ptr<clsMediaData> gclsMediaData;
 std::string gsProgramFolder;
 std::vector<std::vector<std::vector<double>>> gadVariogramValues;
@@ -328,6 +332,7 @@ void CreateGlobalObjects() {
   vbrt::IgnoreErrors([] { gwsDefault = &dao::DBEngine().Workspaces(0); });
   vbrt::IgnoreErrors([] { gclsRiskParameters->setScenarioId(0); });
   gdMapDrawSwitch = 1.0;
+  gdRiskScenarioPossible = 1.0;
   vbrt::IgnoreErrors([] {
     gclsRiskParameters->setTargetRisk(0.000001);
     gclsRiskParameters->setTargetIndex(1.0);
@@ -451,6 +456,10 @@ void ReleaseGlobalObjects() {
   glCutoffIndex = 0;
   gdPlotRadius = 0;
   gdMapDrawSwitch = 0;
+  gdRiskScenarioPossible = 0;
+  gdPriorDataBlockXSize = 0;
+  gdPriorDataBlockYSize = 0;
+  glNumberOfBayesianSamples = 0;
   gdDragOffsetTop = 0;
   gdDragOffsetLeft = 0;
   gsDefaultLayerDesignName.clear();

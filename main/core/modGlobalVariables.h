@@ -166,6 +166,14 @@ extern std::string gsStatusReady;
 extern std::vector<long> galContaminantsPerMedium; // 1..11
 extern dao::Workspace *gwsDefault;
 extern double gdMapDrawSwitch;
+// Whether the chosen risk scenario can be computed for the current contaminant (1) or not
+// (0); the point risk map tells the analyst when not.
+extern double gdRiskScenarioPossible;
+// The block sizes of the current prior data set, left by its retrieval (the data symbols of
+// prior data take them), and the number of samples the Bayesian producers used.
+extern double gdPriorDataBlockXSize;
+extern double gdPriorDataBlockYSize;
+extern long glNumberOfBayesianSamples;
 extern std::shared_ptr<clsMediaData> gclsMediaData;
 extern std::string gsProgramFolder;
 // Variogram work arrays: values and lags [0..4][0..5][0..10], pairs [0..4][0..5][0..10]

@@ -206,6 +206,10 @@ double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std
 void FindMinimumAndMaximumOfIncludedValues(const std::vector<double> &values,
                                            const std::vector<bool> &included, double &minimum,
                                            double &maximum);
+// The Beta density of alpha and beta at x = k/99 for k = 1..98 (both arrays 1..98),
+// through log-gamma values; 0 everywhere for a negative alpha or beta.
+void CalculateBetaDistributionCurve(std::vector<double> &xValues, std::vector<double> &densities, double alpha,
+                                    double beta);
 } // namespace modGeneralModeling
 
 // The nodes of a contaminant's block grid that may take a new sample, and the values of new

@@ -1,17 +1,41 @@
 #include "main/plot/DrawDispatch.h"
 
+#include "main/plot/MasterGraphControl.h"
+#include "main/plot/PlotWindowSeam.h"
+#include "main/plot/clsMapStructure.h"
+#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 
 namespace plot {
 
-// Until the draw dispatcher is built a redraw has nothing to draw and printing says so.
-void DrawCurrentPicture() {}
+namespace {
 
-void DrawCurrentPictureOnThePrinter(bool) { vbrt::Raise(445, "Printing pictures is not available yet"); }
+QObject *MainStatusBar() {
+  MainWindowSeam *main = DrawMainWindow();
+  return main ? main->StatusBar() : nullptr;
+}
+
+} // namespace
+
+void DrawCurrentPicture() {
+  PlotWindowSeam *window = DrawPlotWindow();
+  if (!window)
+    return;
+  MasterGraphControl(window, window->GraphicsPictureBox(), MainStatusBar(), nullptr, false);
+}
+
+void DrawCurrentPictureOnThePrinter(bool drawIn2D) {
+  PlotWindowSeam *window = DrawPlotWindow();
+  if (!window)
+    vbrt::Raise(91, "There is no plot window to print from.");
+  MasterGraphControl(window, forms::PrinterCanvas::Instance(), MainStatusBar(), &window->GraphicsPictureBox(),
+                     drawIn2D);
+}
 
 void CurrentMapScaleSize(double &scaleWidth, double &scaleHeight) {
-  scaleWidth = 0;
-  scaleHeight = 0;
+  const auto map = CurrentMapDescription();
+  scaleWidth = map->ScaleWidth();
+  scaleHeight = map->ScaleHeight();
 }
 
 } // namespace plot

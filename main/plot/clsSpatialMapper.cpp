@@ -25,6 +25,12 @@ constexpr long kBlack = 0;
 constexpr long kLightGrey = 225 + 225 * 256 + 225 * 65536;
 constexpr long kFlagGrey = 192 + 192 * 256 + 192 * 65536;
 constexpr long kRingGrey = 200 + 200 * 256 + 200 * 65536;
+constexpr const char *kRiskScenarioNotPossible =
+    "Selected risk scenario is not possible for this particular contaminant due differing properties  or "
+    "lacking data in the toxicological profile.  To determine the cause, press the Scenario button.  If the "
+    "scenario has not changed then  there is not enough toxicological data to produce requested result.  If it "
+    "has changed then the toxicological profile of this contaminant is different and KOVA has made another "
+    "choice for risk modeling.  Alter this choice if needed and apply again.";
 constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
 
 forms::Canvas &Target(const clsMapStructure &map) {
@@ -341,6 +347,29 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
+}
+
+bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level) {
+  bool drawn = false;
+  const bool completed = Trapped(true, [&] {
+    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+    forms::Canvas &canvas = Target(map);
+    if (modGlobalVariables::gdRiskScenarioPossible > 0) {
+      ClearUnlessPrinter(canvas);
+      SetTheMapScale(map);
+      DrawFrameAndTitles(map, !map.ShowingGIS);
+      DrawTheGISLayers(map);
+      DrawTheSamplePoints(map);
+      DrawThePolygons(map, level);
+      DrawLegend(map);
+      drawn = true;
+    } else {
+      ClearUnlessPrinter(canvas);
+      forms::MsgBox(kRiskScenarioNotPossible, forms::vbOKOnly);
+    }
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage);
+  });
+  return completed && drawn;
 }
 
 bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {

@@ -34,6 +34,11 @@ public:
   // layer, which the screen shows through the plot window's own markers.
   bool DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level, bool drawBlocksUnderneath);
 
+  // Samples coloured by their risk or dose value, with frame, GIS layers, polygons and
+  // legend; when the risk scenario cannot be computed the picture is cleared and the
+  // analyst told why.
+  bool DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level);
+
   // --- data maps
   // Samples (by value or location) over the frame, GIS layers and polygons, with legend.
   bool DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level);

@@ -154,6 +154,29 @@ void CalculateCorrelationModelCurves(const clsVariographyCutoff &cutoff, double 
                                      std::vector<std::vector<double>> &modelValues,
                                      std::vector<double> &modelDistances, long curves);
 
+// The experimental variogram tables of the variography step: [lag][direction][cutoff] and
+// the lag count of each [direction][cutoff]; directions 1 major, 2 minor, lags from 1.
+using VariogramTable = std::vector<std::vector<std::vector<double>>>;
+using VariogramPairTable = std::vector<std::vector<std::vector<long>>>;
+using VariogramLagCounts = std::vector<std::vector<long>>;
+// The lines of a variogram graph of one cutoff: the model curves first (21 points out to
+// 1.25 times the largest lag shown, or the largest practical range; "Major" solid blue and,
+// for an anisotropic model, "Minor" dashed green), then the experimental points of each
+// parameterized direction (major blue, minor green, named by their captions, with the pair
+// counts beside the points when asked). Gives the number of model curves; CreateLegend on.
+void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const VariogramLagCounts &lagCounts,
+                             long cutoffIndex, const VariogramTable &lagDistances,
+                             const VariogramTable &variogramValues, long &modelCurveCount,
+                             clsGraphStructure &graph, std::vector<double> &modelDistances,
+                             std::vector<std::vector<double>> &modelValues, bool showPairCounts,
+                             const VariogramPairTable &pairCounts, bool showExperimental, bool showModel);
+// The name of a cost curve: "Mean Estimate" or "Percentile Estimate (p)" for the kriging
+// methods, empty for the others.
+std::string CostCurveLegendName(const clsGeospatialParameters &estimation);
+// The cost curve as one black line (arrays count from 1) with its name and no legend.
+void LoadCostCurveGraphLines(clsGraphStructure &graph, const std::vector<double> &costX,
+                             const std::vector<double> &costY, const clsGeospatialParameters &estimation);
+
 // Formats a tick or legend label with the description's number format (legend if
 // isLegend, else x axis if isXAxis, else y axis) and, for the first label of a run
 // (labelIndex 0), puts that set's font on the canvas; a printer target gets an empty line

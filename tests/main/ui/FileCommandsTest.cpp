@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/PrinterCanvas.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -794,9 +796,11 @@ TEST_F(FileCommandsTest, PrintDrawsTheTwoDimensionalPictureWithoutADialog) {
   EXPECT_TRUE(responder.records().empty());
 }
 
-TEST_F(FileCommandsTest, WithoutRenderersPrintSaysItIsNotAvailable) {
+TEST_F(FileCommandsTest, PrintWithoutAPictureTellsNothingAndSendsNothing) {
+  modGlobalVariables::glPictureContent = 0;
   Frame().PrintMenu_Click();
-  EXPECT_EQ(Told(), Joined(QStringList{"Printing pictures is not available yet."}));
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_FALSE(forms::PrinterCanvas::Instance().Printing());
 }
 
 TEST_F(FileCommandsTest, TheOpenButtonOpensButNeverCompletes) {

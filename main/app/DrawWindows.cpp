@@ -1,0 +1,135 @@
+#include "main/app/DrawWindows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/MasterGraphControl.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/PlotWindowForFillers.h"
+#include "main/ui/plot/frmMap.h"
+#include "platform/forms/MsgBox.h"
+#include "viewer3d/control/Oxel3DStandIn.h"
+
+namespace app {
+
+frmMap &PlotWindowOfMap::Window() {
+  return frmTheMainForm::DefaultInstance().Map();
+}
+
+frmTheMainForm &MainWindowOfFrame::Frame() {
+  return frmTheMainForm::DefaultInstance();
+}
+
+QObject *PlotWindowOfMap::Form() {
+  return &Window();
+}
+
+forms::Canvas &PlotWindowOfMap::GraphicsPictureBox() {
+  return *Window().GraphicsPictureBox;
+}
+
+void PlotWindowOfMap::SetGraphicsPictureBoxVisible(bool visible) {
+  Window().GraphicsPictureBox->setVisible(visible);
+}
+
+forms::Canvas *PlotWindowOfMap::ColorLegendBox() {
+  return Window().pbxColorLegend;
+}
+
+void PlotWindowOfMap::SetColorLegendBoxVisible(bool visible) {
+  if (Window().pbxColorLegend)
+    Window().pbxColorLegend->setVisible(visible);
+}
+
+QObject *PlotWindowOfMap::ReferenceCircle() {
+  return Window().shpReferenceCircle;
+}
+
+QObject *PlotWindowOfMap::AngleLabel() {
+  return Window().findChild<QWidget *>(QStringLiteral("lblAngleUpdate"));
+}
+
+void PlotWindowOfMap::HideFindLabelCircle() {
+  if (Window().shpFindLabelCircle)
+    Window().shpFindLabelCircle->hide();
+}
+
+void PlotWindowOfMap::HideInfoLabel() {
+  if (Window().lblInfoLabel)
+    Window().lblInfoLabel->hide();
+}
+
+void PlotWindowOfMap::SetCaption(const std::string &caption) {
+  Window().setWindowTitle(QString::fromStdString(caption));
+}
+
+oxel::IOxel3DControl *PlotWindowOfMap::Oxel3D1() {
+  // Until the viewer is hosted the plot window holds the panel that says it is not there.
+  if (!Window().Oxel3D1) {
+    auto *standIn = new oxel::Oxel3DStandIn(&Window());
+    standIn->hide();
+    Window().Oxel3D1 = standIn;
+  }
+  return dynamic_cast<oxel::IOxel3DControl *>(Window().Oxel3D1);
+}
+
+void PlotWindowOfMap::SetOxel3D1Visible(bool visible) {
+  if (!visible && !Window().Oxel3D1)
+    return;
+  Oxel3D1();
+  if (visible)
+    Window().Oxel3D1->setGeometry(Window().GraphicsPictureBox->geometry());
+  Window().Oxel3D1->setVisible(visible);
+}
+
+IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
+  if (!mFillers)
+    mFillers = std::make_unique<PlotWindowForFillers>(Window());
+  return mFillers.get();
+}
+
+void PlotWindowOfMap::SetAbsoluteRange(double minimum, double maximum) {
+  mAbsoluteMinimum = minimum;
+  mAbsoluteMaximum = maximum;
+}
+
+void PlotWindowOfMap::SetEstimatedRange(double minimum, double maximum) {
+  mMinimumEstimated = minimum;
+  mMaximumEstimated = maximum;
+}
+
+QObject *MainWindowOfFrame::StatusBar() {
+  return Frame().statusBar();
+}
+
+void MainWindowOfFrame::UncheckHistogramAndCDFMenus() {
+  for (const char *name : {"ShowHistogramMenu", "mnuShowCDF"})
+    if (QAction *item = Frame().MenuItem(QString::fromLatin1(name)))
+      item->setChecked(false);
+}
+
+bool MainWindowOfFrame::Show3DView() const {
+  return modGlobalVariables::gbShowPicturesIn3D;
+}
+
+void MainWindowOfFrame::SetupANullPicture(const std::string &errorText) {
+  Frame().SetupANullPicture(modGlobalVariables::gbNullPictureShown, errorText);
+}
+
+void MainWindowOfFrame::EnableTheAddToReportButton() {
+  Frame().setProperty("mbEnableTheAddToReportButton", true);
+}
+
+void MainWindowOfFrame::ControlMenuAndToolBarPropertiesOfMainForm() {
+  Frame().ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void InstallDrawWindows() {
+  static MainWindowOfFrame mainWindow;
+  static PlotWindowOfMap plotWindow;
+  plot::SetDrawWindows(&mainWindow, &plotWindow);
+}
+
+} // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// The plot window and the main window as the drawing of pictures reaches them: the seams of
+// the draw dispatcher over frmMap and frmTheMainForm, and the plot window as the 3D viewer's
+// holder of saved views. Start-up installs them.
+#include <memory>
+
+#include "main/plot/IPlotWindowForFillers.h"
+#include "main/plot/PlotWindowSeam.h"
+
+class frmMap;
+class frmTheMainForm;
+
+namespace app {
+
+class PlotWindowOfMap : public plot::PlotWindowSeam {
+public:
+
+  QObject *Form() override;
+  forms::Canvas &GraphicsPictureBox() override;
+  void SetGraphicsPictureBoxVisible(bool visible) override;
+  forms::Canvas *ColorLegendBox() override;
+  void SetColorLegendBoxVisible(bool visible) override;
+  QObject *ReferenceCircle() override;
+  QObject *AngleLabel() override;
+  void HideFindLabelCircle() override;
+  void HideInfoLabel() override;
+  void SetCaption(const std::string &caption) override;
+  oxel::IOxel3DControl *Oxel3D1() override;
+  void SetOxel3D1Visible(bool visible) override;
+  // The window does not hold saved views yet.
+  oxel::IHasDBForSavingViews *SavedViewsHost() override { return nullptr; }
+  void SetAbsoluteRange(double minimum, double maximum) override;
+  void SetEstimatedRange(double minimum, double maximum) override;
+  double MinimumEstimatedValue() const override { return mMinimumEstimated; }
+  double MaximumEstimatedValue() const override { return mMaximumEstimated; }
+  IPlotWindowForFillers *Fillers() override;
+
+private:
+  std::unique_ptr<IPlotWindowForFillers> mFillers;
+  // The plot window of the main form, reached when first needed.
+  static frmMap &Window();
+  double mAbsoluteMinimum = 0, mAbsoluteMaximum = 0, mMinimumEstimated = 0, mMaximumEstimated = 0;
+};
+
+class MainWindowOfFrame : public plot::MainWindowSeam {
+public:
+  QObject *StatusBar() override;
+  void UncheckHistogramAndCDFMenus() override;
+  bool Show3DView() const override;
+  void SetupANullPicture(const std::string &errorText) override;
+  void EnableTheAddToReportButton() override;
+  void ControlMenuAndToolBarPropertiesOfMainForm() override;
+
+private:
+  static frmTheMainForm &Frame();
+};
+
+// Installs the main form and its plot window for the draw dispatcher.
+void InstallDrawWindows();
+
+} // namespace app

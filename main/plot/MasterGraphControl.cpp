@@ -1,0 +1,211 @@
+#include "main/plot/MasterGraphControl.h"
+
+#include <initializer_list>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureSetups.h"
+#include "main/plot/PictureSetupsSupport.h"
+#include "main/plot/PlotWindowSeam.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/plot/modMapTargets.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/RtError.h"
+
+namespace plot {
+
+namespace {
+
+MainWindowSeam *gMainWindow = nullptr;
+PlotWindowSeam *gPlotWindow = nullptr;
+std::shared_ptr<clsMapStructure> gMap = std::make_shared<clsMapStructure>();
+
+using namespace modGlobalVariables;
+namespace lib = modGraphicFunctionsLibrary;
+
+long Content() {
+  return glPictureContent;
+}
+
+bool ContentIs(std::initializer_list<long> contents) {
+  for (long c : contents)
+    if (Content() == c)
+      return true;
+  return false;
+}
+
+bool HidesTheLegendBox(long content) {
+  return lib::PictureContentHasNoColorLegend(content) || glKOVAFileType == 2;
+}
+
+long MediumId() {
+  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+}
+
+// Circles for the data symbols; prior data take the prior's block sizes, flat.
+void ApplyDataSymbolSettings() {
+  if (!gclsPictureProperties)
+    vbrt::Raise(91);
+  gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(true);
+  if (MediumId() != 8)
+    return;
+  gclsPictureProperties->setDataBlockXSize(gdPriorDataBlockXSize);
+  gclsPictureProperties->setDataBlockYSize(gdPriorDataBlockYSize);
+  gclsPictureProperties->setDataBlockZSize(0);
+}
+
+std::shared_ptr<clsGeospatialParameters> CurrentEstimation() {
+  return CurrentAnalyteEstimation();
+}
+
+bool DesignBoundariesApply() {
+  const bool marssim = (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) || glSampleDesignID == 26;
+  return marssim && gclsMARSSIMSampleDesign && gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked();
+}
+
+// The estimation parameters, site boundaries and data extent of a new sample design. (The
+// three-dimensional hot-spot design keeps no parameters of its own yet, so it is given the
+// current analyte's like every other design.)
+void ChooseNewSampleDesignInputs(DrawContext &draw) {
+  if (MediumId() == 8) {
+    draw.designEstimation = CurrentEstimation();
+    draw.designSiteBoundaries = gclsSiteBoundaries;
+    draw.designDataExtent = gclsDataExtent;
+    return;
+  }
+  draw.designEstimation =
+      glKOVAFileType == 1 ? CurrentEstimation() : std::make_shared<clsGeospatialParameters>();
+  draw.designSiteBoundaries = DesignBoundariesApply() ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
+  draw.designDataExtent = draw.designSiteBoundaries;
+}
+
+// Step 6: each case tested on its own, in this order; gives whether a set-up drew a
+// complete picture.
+bool Dispatch(DrawContext &draw) {
+  PictureSetups &setups = CurrentPictureSetups();
+  bool complete = false;
+  const auto run = [&](std::initializer_list<long> contents, bool (PictureSetups::*setup)(DrawContext &)) {
+    if (ContentIs(contents)) {
+      draw.content = Content();
+      complete = (setups.*setup)(draw);
+    }
+  };
+  run({41}, &PictureSetups::SetupResultsGalleryPicture);
+  run({34}, &PictureSetups::SetupRoseDiagram);
+  run({2}, &PictureSetups::SetupHistogramGraph);
+  run({6}, &PictureSetups::SetupHistogramGraph);
+  run({43}, &PictureSetups::SetupCDFGraph);
+  run({44}, &PictureSetups::SetupCDFGraph);
+  if (ContentIs({5}) && draw.plotWindow) {
+    draw.plotWindow->SetOxel3D1Visible(false);
+    draw.plotWindow->SetGraphicsPictureBoxVisible(true);
+  }
+  run({5}, &PictureSetups::SetupCorrelationModelGraph);
+  run({12}, &PictureSetups::SetupCostCurveGraph);
+  run({40}, &PictureSetups::SetupCostCurveGraph);
+  run({11}, &PictureSetups::SetupSiteMap);
+  ApplyDataSymbolSettings();
+  run({1}, &PictureSetups::SetupDataPlotMap);
+  run({36}, &PictureSetups::SetupCrossValidationMap);
+  run({20}, &PictureSetups::SetupGeneralDataScreenMap);
+  run({19}, &PictureSetups::SetupDataScreenMap);
+  run({18}, &PictureSetups::SetupTotalPointRiskMap);
+  run({32}, &PictureSetups::SetupPointDoseMap);
+  run({7}, &PictureSetups::SetupGridMap);
+  for (long blockMap : {8L, 37L, 17L, 33L, 10L, 39L, 14L, 9L, 30L, 23L, 24L, 31L})
+    run({blockMap}, &PictureSetups::SetupBlockMap);
+  if (ContentIs({13, 42}))
+    ChooseNewSampleDesignInputs(draw);
+  run({13, 42}, &PictureSetups::SetupNewSampleMap);
+  return complete;
+}
+
+void DrawTheErrorScreen(const clsErrorReport &report) {
+  if (gMainWindow)
+    gMainWindow->SetupANullPicture(
+        ComposeDrawErrorText(report.ErrorDescription(), report.ErrorID(), report.ErrorLocation()));
+}
+
+} // namespace
+
+std::string ComposeDrawErrorText(const std::string &description, long number, const std::string &location) {
+  return "An error has occured (" + description + ") ErrorId = " + std::to_string(number) +
+         " ErrorLocation = " + location;
+}
+
+std::shared_ptr<clsMapStructure> CurrentMapDescription() {
+  return gMap;
+}
+
+void SetDrawWindows(MainWindowSeam *mainWindow, PlotWindowSeam *plotWindow) {
+  gMainWindow = mainWindow;
+  gPlotWindow = plotWindow;
+}
+
+MainWindowSeam *DrawMainWindow() {
+  return gMainWindow;
+}
+
+PlotWindowSeam *DrawPlotWindow() {
+  return gPlotWindow;
+}
+
+void MasterGraphControl(PlotWindowSeam *aForm, forms::Canvas &apbxPictureBoxToPlotIn, QObject *aStatusBar,
+                        forms::Canvas *apbxTheSourcePictureBox, bool abTwoDimensionalOnly) {
+  if (Content() == 0)
+    return;
+  clsErrorReport report;
+  report.setErrorLocation("MasterGraphControl");
+  try {
+    gMap = std::make_shared<clsMapStructure>();
+    if (aForm)
+      aForm->HideFindLabelCircle();
+    gMap->UseDefaultMorvelView = gbUseDefault3DView;
+    if (aStatusBar)
+      modMapTargets::SetStatusPanelText(aStatusBar, 2, "");
+    if (aForm)
+      aForm->HideInfoLabel();
+    if (aForm && (HidesTheLegendBox(Content()) || Content() == 34))
+      aForm->SetColorLegendBoxVisible(false);
+    if (gMainWindow && !lib::PictureContentIsAHistogram(Content()) && !lib::PictureContentIsACDF(Content()))
+      gMainWindow->UncheckHistogramAndCDFMenus();
+
+    DrawContext draw;
+    draw.plotWindow = aForm;
+    draw.target = &apbxPictureBoxToPlotIn;
+    draw.statusBar = aStatusBar;
+    draw.source = apbxTheSourcePictureBox;
+    draw.twoDimensionalOnly = abTwoDimensionalOnly;
+    draw.show3DView = gMainWindow && gMainWindow->Show3DView();
+    draw.map = gMap;
+    draw.errorReport = &report;
+    const bool complete = Dispatch(draw);
+
+    gbUseDefault3DView = gMap->UseDefaultMorvelView;
+    if (gMainWindow) {
+      // Only a complete picture may go into a report.
+      if (complete)
+        gMainWindow->EnableTheAddToReportButton();
+      gMainWindow->ControlMenuAndToolBarPropertiesOfMainForm();
+    }
+    if (aForm && HidesTheLegendBox(Content()))
+      aForm->SetColorLegendBoxVisible(false);
+  } catch (const vbrt::RtError &error) {
+    // A print document of a failed picture is thrown away, not sent half drawn.
+    if (auto *printer = dynamic_cast<forms::PrinterCanvas *>(&apbxPictureBoxToPlotIn))
+      printer->KillDoc();
+    if (ContentIs({3, 4, 21, 22}))
+      return;
+    report.setErrorDescription(error.Description());
+    report.setErrorID(error.Number());
+    DrawTheErrorScreen(report);
+  }
+}
+
+} // namespace plot

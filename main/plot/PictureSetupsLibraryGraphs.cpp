@@ -1,0 +1,88 @@
+// The graph contents of the program's set-ups: histograms, cumulative frequency curves,
+// the correlation model, the cost curves and the rose diagram.
+#include "main/plot/PictureSetupsLibrary.h"
+
+#include "main/core/CurveValues.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureSetupsSupport.h"
+#include "main/plot/PlotWindowSeam.h"
+#include "main/plot/modGraphicFunctionsLibrarySetups.h"
+#include "platform/vbrt/RtError.h"
+
+namespace plot {
+
+namespace {
+
+using namespace modGlobalVariables;
+namespace lib = modGraphicFunctionsLibrary;
+
+clsGraphStructure &ProgramGraph() {
+  if (!gclsGraphStructure)
+    vbrt::Raise(91);
+  return *gclsGraphStructure;
+}
+
+// The samples for contents 2 and 43, the blocks for 6 and 44.
+bool OfTheSamples(long content) {
+  return content == 2 || content == 43;
+}
+
+} // namespace
+
+bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
+  const bool samples = OfTheSamples(draw.content);
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
+                           samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw),
+                           gadHistogramBinValues, galHistogramBinFrequencies, glNumberOfHistogramBins);
+  return true;
+}
+
+bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
+  const bool samples = OfTheSamples(draw.content);
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  lib::SetupCDFGraph(draw.content, samples ? a.sampleValues : a.blockValues,
+                     samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw), gadCDFValues,
+                     gadCDFFrequencies);
+  return true;
+}
+
+bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
+  if (!gcolVariographySets)
+    vbrt::Raise(91);
+  const auto &set = gcolVariographySets->Item(std::to_string(glChemicalId));
+  const lib::VariogramInputs variogram{set->Cutoff(glCutoffIndex), glCutoffIndex, gbShowNumberOfPairs, true, true};
+  long curves = 0;
+  lib::SetupCorrelationModelGraph(draw.content, variogram, ProgramGraph(), GraphInputsOf(draw),
+                                  draw.plotWindow ? draw.plotWindow->ReferenceCircle() : nullptr, curves);
+  return true;
+}
+
+bool PictureSetupsLibrary::SetupCostCurveGraph(DrawContext &draw) {
+  if (!gclsRemedialDesign)
+    vbrt::Raise(91);
+  lib::CostCurveInputs cost;
+  cost.risk = gclsRiskParameters;
+  cost.ecological = gclsEcologicalRiskParameters;
+  cost.decisionScale = gclsRemedialDesign->DecisionFrameworkScale();
+  cost.criterionName = gclsRemedialDesign->SelectedCriteriaFieldName();
+  cost.criterionValue = gclsRemedialDesign->SelectedCriteriaValue();
+  cost.estimation = CurrentAnalyteEstimation();
+  cost.statusBar = draw.statusBar;
+  lib::SetupCostCurveGraph(draw.content, ProgramGraph(), GraphInputsOf(draw), cost);
+  return true;
+}
+
+bool PictureSetupsLibrary::SetupRoseDiagram(DrawContext &draw) {
+  if (!draw.target || !draw.errorReport)
+    vbrt::Raise(91);
+  lib::SetupRoseDiagram(*draw.target, draw.plotWindow ? draw.plotWindow->AngleLabel() : nullptr,
+                        gCurrentAnalyte.roseValues, *draw.errorReport);
+  return draw.errorReport->ErrorID() == 0;
+}
+
+} // namespace plot

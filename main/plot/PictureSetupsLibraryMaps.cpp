@@ -1,0 +1,205 @@
+// The map contents of the program's set-ups: the program-wide state of the picture
+// gathered into the fillers' inputs, and the map set-up of the content called.
+#include "main/plot/PictureSetupsLibrary.h"
+
+#include <QObject>
+
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureSetupsSupport.h"
+#include "main/plot/PlotWindowSeam.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+#include "main/plot/modGraphicFunctionsLibrarySetups.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/Canvas.h"
+#include "platform/vbrt/RtError.h"
+
+namespace plot {
+
+namespace {
+
+using namespace modGlobalVariables;
+namespace lib = modGraphicFunctionsLibrary;
+
+long UpperBound(const std::vector<double> &values) {
+  return values.empty() ? 0 : static_cast<long>(values.size()) - 1;
+}
+
+// The picture's state for the fillers, with the arrays it points at kept alive.
+struct MapState {
+  std::vector<long> screenFlags;
+  lib::MapFillerInputs inputs;
+  lib::SampleArrays samples{gCurrentAnalyte.sampleValues, gCurrentAnalyte.dataIncluded,
+                            gCurrentAnalyte.sampleEastings, gCurrentAnalyte.sampleNorthings,
+                            gCurrentAnalyte.sampleDepths};
+  lib::MapDrawing drawing;
+  lib::CurrentRecords current;
+};
+
+const clsPolygonLevel *ShownPolygonLevel() {
+  if (!gcolLayer)
+    return nullptr;
+  const auto layer = gcolLayer->CurrentLayer();
+  return layer ? layer->PolygonLevel().get() : nullptr;
+}
+
+std::string LegendKeyOf(long content) {
+  return content >= 0 && static_cast<size_t>(content) < gasLegendKeys.size()
+             ? gasLegendKeys[static_cast<size_t>(content)]
+             : std::string();
+}
+
+void FillInputs(MapState &state, const DrawContext &draw) {
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  lib::MapFillerInputs &in = state.inputs;
+  in.projectKind = glKOVAFileType;
+  in.projectHasHardData = gbKOVAFileHasHardData;
+  in.pictureContent = draw.content;
+  in.currentAnalyteIndex = glChemicalId;
+  in.numberOfContaminants = glNumberOfContaminants;
+  in.analyteName = CurrentAnalyteName();
+  in.casNumber = CurrentAnalyteCASNumber();
+  in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
+  in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
+  in.siteBoundaries = gclsSiteBoundaries;
+  in.dataExtent = gclsDataExtent;
+  in.media = gclsMediaData;
+  in.numberOfSamples = UpperBound(a.sampleValues);
+  state.screenFlags.assign(a.pointScreenedOut.begin(), a.pointScreenedOut.end());
+  in.screenFlag = !state.screenFlags.empty();
+  in.screenFlags = &state.screenFlags;
+  in.pictureProperties = gclsPictureProperties;
+  in.estimation = gcolGeospatialParameters ? CurrentAnalyteEstimation() : nullptr;
+  in.gisOverlays = &gaclsGISDraw;
+  in.legends = gcolLegends;
+  in.legendKey = LegendKeyOf(draw.content);
+  in.sampleValues = &a.sampleValues;
+  in.sampleIncludeFlags = &a.dataIncluded;
+  in.blockValues = &a.blockValues;
+  in.blockIncludeFlags = &a.blockIncluded;
+  in.layers = gcolLayer;
+  in.axisFormats = gcolAxisFormats;
+  in.titles = gcolTitles;
+  in.analysisTypes = gclsAnalysisTypes;
+  in.labelChoice = glLabelFieldIndex;
+  in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
+  in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
+  in.eastings = &a.sampleEastings;
+  in.northings = &a.sampleNorthings;
+  in.depths = &a.sampleDepths;
+  in.labels = &a.sampleLabels;
+  in.sampleDesignKind = glSampleDesignID;
+  in.mainStatusBar = draw.statusBar;
+  in.plotWindow = draw.plotWindow ? draw.plotWindow->Fillers() : nullptr;
+  in.target = draw.target;
+  in.rendererStatusBar = draw.statusBar;
+  in.sourcePictureBox = dynamic_cast<QObject *>(draw.source);
+}
+
+void FillCurrentRecords(lib::CurrentRecords &current) {
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  current.risk = gclsRiskParameters;
+  current.ecological = gclsEcologicalRiskParameters;
+  current.remedial = gclsRemedialDesign;
+  current.decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+  const auto &support = modGlobalizedRoutines::galSoftDataSupport;
+  current.priorSupport = glChemicalId >= 0 && static_cast<size_t>(glChemicalId) < support.size() &&
+                         support[static_cast<size_t>(glChemicalId)] > 0;
+  current.designParameters = gclsSampleDesignParameters;
+  current.marssimDesign = gclsMARSSIMSampleDesign;
+  current.newEastings = &a.newSampleEastings;
+  current.newNorthings = &a.newSampleNorthings;
+  current.newDepths = &a.newSampleDepths;
+  current.printLayerWithNewSamples = gbPrintLayerWithSample;
+}
+
+// The state of one draw: inputs, records and how it is drawn.
+std::unique_ptr<MapState> StateOf(const DrawContext &draw) {
+  auto state = std::make_unique<MapState>();
+  FillInputs(*state, draw);
+  FillCurrentRecords(state->current);
+  state->drawing.plotWindow = draw.plotWindow;
+  state->drawing.show3DView = draw.show3DView;
+  state->drawing.twoDimensionalOnly = draw.twoDimensionalOnly;
+  state->drawing.polygonLevel = ShownPolygonLevel();
+  state->drawing.samples = &state->samples;
+  return state;
+}
+
+clsMapStructure &MapOf(const DrawContext &draw) {
+  if (!draw.map)
+    vbrt::Raise(91);
+  return *draw.map;
+}
+
+bool DataMap(const DrawContext &draw) {
+  const auto state = StateOf(draw);
+  return lib::SetupDataMap(MapOf(draw), state->inputs, state->current, state->drawing);
+}
+
+} // namespace
+
+bool PictureSetupsLibrary::SetupSiteMap(DrawContext &draw) {
+  const auto state = StateOf(draw);
+  return lib::SetupSiteMap(MapOf(draw), state->inputs, state->drawing);
+}
+
+bool PictureSetupsLibrary::SetupDataPlotMap(DrawContext &draw) {
+  return DataMap(draw);
+}
+
+bool PictureSetupsLibrary::SetupCrossValidationMap(DrawContext &draw) {
+  return DataMap(draw);
+}
+
+bool PictureSetupsLibrary::SetupGeneralDataScreenMap(DrawContext &draw) {
+  return DataMap(draw);
+}
+
+bool PictureSetupsLibrary::SetupDataScreenMap(DrawContext &draw) {
+  return DataMap(draw);
+}
+
+bool PictureSetupsLibrary::SetupTotalPointRiskMap(DrawContext &draw) {
+  return DataMap(draw);
+}
+
+bool PictureSetupsLibrary::SetupPointDoseMap(DrawContext &draw) {
+  return DataMap(draw);
+}
+
+bool PictureSetupsLibrary::SetupGridMap(DrawContext &draw) {
+  const auto state = StateOf(draw);
+  return lib::SetupGridMap(MapOf(draw), state->inputs, state->drawing);
+}
+
+bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
+  const auto state = StateOf(draw);
+  // The Bayesian pictures count the samples their producers used.
+  if (draw.content == 23 || draw.content == 24 || draw.content == 31)
+    state->inputs.numberOfSamples = glNumberOfBayesianSamples;
+  return lib::SetupBlockMap(MapOf(draw), state->inputs, state->current, state->drawing);
+}
+
+bool PictureSetupsLibrary::SetupNewSampleMap(DrawContext &draw) {
+  const auto state = StateOf(draw);
+  state->inputs.estimation = draw.designEstimation;
+  state->inputs.siteBoundaries = draw.designSiteBoundaries;
+  state->inputs.dataExtent = draw.designDataExtent;
+  return lib::SetupNewSampleMap(MapOf(draw), state->inputs, state->current, state->drawing);
+}
+
+bool PictureSetupsLibrary::SetupResultsGalleryPicture(DrawContext &draw) {
+  if (!gclsResult || !gclsGraphStructure)
+    vbrt::Raise(91);
+  const auto state = StateOf(draw);
+  return lib::SetupResultsGalleryPicture(MapOf(draw), state->inputs, *gclsResult, state->current, state->drawing,
+                                         GraphInputsOf(draw), *gclsGraphStructure, gCurrentAnalyte.roseValues);
+}
+
+} // namespace plot

@@ -1,0 +1,53 @@
+#include "main/plot/PictureSetupsSupport.h"
+
+#include <QObject>
+
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PlotWindowSeam.h"
+#include "platform/vbrt/RtError.h"
+
+namespace plot {
+
+namespace {
+
+using namespace modGlobalVariables;
+
+std::string EntryOf(const std::vector<std::string> &texts, long index) {
+  return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
+                                                                  : std::string();
+}
+
+} // namespace
+
+std::string CurrentAnalyteName() {
+  return EntryOf(gasContaminantNames, glChemicalId);
+}
+
+std::string CurrentAnalyteCASNumber() {
+  return EntryOf(gasCASNumbers, glChemicalId);
+}
+
+std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {
+  if (!gcolGeospatialParameters)
+    vbrt::Raise(91);
+  return gcolGeospatialParameters->Item(std::to_string(glChemicalId));
+}
+
+modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
+  modGraphicFunctionsLibrary::GraphInputs in;
+  in.analyteName = CurrentAnalyteName();
+  in.casNumber = CurrentAnalyteCASNumber();
+  in.media = gclsMediaData;
+  in.layers = gcolLayer;
+  in.titles = gcolTitles;
+  in.axisFormats = gcolAxisFormats;
+  in.analysisTypes = gclsAnalysisTypes;
+  in.target = draw.target;
+  in.source = draw.source;
+  in.form = draw.plotWindow ? draw.plotWindow->Form() : nullptr;
+  in.properties = gclsPictureProperties.get();
+  in.plotWindow = draw.plotWindow;
+  return in;
+}
+
+} // namespace plot

@@ -584,25 +584,27 @@ void frmEditLayerDesign::ShowDesignMessage(bool afterOk) {
                   forms::vbOKOnly);
 }
 
-void frmEditLayerDesign::cmbUpdate_Click() {
+bool frmEditLayerDesign::ReadAndSortTheGrid() {
   if (!CheckForm())
-    return;
+    return false;
   mWorking = ReadUnsortedLayerDesign();
   if (mWorking->Name() == "Error")
-    return;
+    return false;
   mWorking = SortAUnsortedLayerDesign(*mWorking);
+  return true;
+}
+
+void frmEditLayerDesign::cmbUpdate_Click() {
+  if (!ReadAndSortTheGrid())
+    return;
   if (!CheckDesign(*mWorking))
     ShowDesignMessage(false);
   RefreshGridAndLine();
 }
 
 void frmEditLayerDesign::cmbSubmit_Click() {
-  if (!CheckForm())
+  if (!ReadAndSortTheGrid())
     return;
-  mWorking = ReadUnsortedLayerDesign();
-  if (mWorking->Name() == "Error")
-    return;
-  mWorking = SortAUnsortedLayerDesign(*mWorking);
   if (!CheckDesign(*mWorking)) {
     ShowDesignMessage(true);
     RefreshGridAndLine();

@@ -119,6 +119,9 @@ private:
   void SetMark(QLineEdit &box, bool marked);
   void ApplyLock();
   void ShowDesignMessage(bool afterOk);
+  // The cell check, then the grid read and sorted into the working design; false when the
+  // cells or the reading failed.
+  bool ReadAndSortTheGrid();
   void RefreshGridAndLine();
 
   std::vector<Row> mRows;

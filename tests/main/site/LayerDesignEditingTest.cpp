@@ -8,36 +8,23 @@
 #include <random>
 
 #include "main/core/clsLayerDesign.h"
+#include "tests/main/site/LayerDesignFixtures.h"
 
 namespace {
 
-using Bounds = std::vector<std::pair<double, double>>;
+using namespace layerfixtures;
 
-// Layers numbered 1, 2, ... in the order given; each remembers its place in the active flag's
-// partner, the polygon level, so that tests can tell equal layers apart.
-std::shared_ptr<clsLayerDesign> DesignOf(const Bounds &bounds, const std::string &name = "D") {
-  auto design = std::make_shared<clsLayerDesign>();
-  design->setName(name);
-  long order = 0;
-  for (const auto &[from, to] : bounds) {
-    auto layer = std::make_shared<clslayer>();
-    layer->setZMinimum(from);
-    layer->setZMaximum(to);
-    layer->setZOrder(++order);
+// Layers numbered in the order given, each tagged by a level named after its number (so
+// equal layers can be told apart) and active on even numbers.
+std::shared_ptr<clsLayerDesign> TaggedDesignOf(const Bounds &bounds, const std::string &name = "D") {
+  auto design = DesignOf(bounds, name);
+  for (const auto &layer : *design->Layers()) {
     auto tag = std::make_shared<clsPolygonLevel>();
-    tag->setName("layer " + std::to_string(order));
+    tag->setName("layer " + std::to_string(layer->ZOrder()));
     layer->setPolygonLevel(tag);
-    layer->setInterpolate(order % 2 == 0);
-    design->AddExistingLayer(layer);
+    layer->setInterpolate(layer->ZOrder() % 2 == 0);
   }
   return design;
-}
-
-Bounds BoundsOf(const clsLayerDesign &design) {
-  Bounds bounds;
-  for (const auto &layer : *design.Layers())
-    bounds.emplace_back(layer->ZMinimum(), layer->ZMaximum());
-  return bounds;
 }
 
 std::vector<std::string> TagsOf(const clsLayerDesign &design) {
@@ -64,7 +51,7 @@ TEST(LayerDesignSort, EqualTopsFollowTheMergeRule) {
       {{{30, 40}, {10, 20}, {20, 30}, {0, 10}}, {"layer 4", "layer 2", "layer 3", "layer 1"}},
   };
   for (const Case &c : cases) {
-    const auto design = DesignOf(c.given);
+    const auto design = TaggedDesignOf(c.given);
     const auto sorted = site::SortAUnsortedLayerDesign(*design);
     EXPECT_EQ(TagsOf(*sorted), c.expected);
     EXPECT_EQ(BoundsOf(*design), c.given) << "the argument is kept";
@@ -72,7 +59,7 @@ TEST(LayerDesignSort, EqualTopsFollowTheMergeRule) {
 }
 
 TEST(LayerDesignSort, SortedCopiesCarryLevelAndFlagAndAreNumberedFromOne) {
-  const auto design = DesignOf({{10, 20}, {0, 10}}, "Clay");
+  const auto design = TaggedDesignOf({{10, 20}, {0, 10}}, "Clay");
   design->Layers()->Item(1L)->setLayerInterpolationOption(0);
   const auto sorted = site::SortAUnsortedLayerDesign(*design);
   EXPECT_EQ(sorted->Name(), "Clay");
@@ -98,7 +85,7 @@ TEST(LayerDesignSort, AnyStackComesOutAscendingAndComplete) {
       const double top = depth(random);
       given.emplace_back(top, top + depth(random) % 3);
     }
-    const auto sorted = site::SortAUnsortedLayerDesign(*DesignOf(given));
+    const auto sorted = site::SortAUnsortedLayerDesign(*TaggedDesignOf(given));
     Bounds result = BoundsOf(*sorted);
     EXPECT_TRUE(std::is_sorted(result.begin(), result.end(),
                                [](const auto &a, const auto &b) { return a.first < b.first; }));

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,10 +19,15 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/site/LayerDesignFixtures.h"
 
 namespace {
 
-using Bounds = std::vector<std::pair<double, double>>;
+using namespace layerfixtures;
+
+std::shared_ptr<clsLayerDesign> Design(const Bounds &bounds) {
+  return DesignOf(bounds);
+}
 
 const QString kCellMessage = "All cells in the 1st and 2nd columns must contain numeric values. \r"
                              "Please change all of the red highlighted cells.";
@@ -33,28 +38,6 @@ const QString kSortDesignMessage =
     "The From Value must be Less Than or Equal To the To Value for all layers.\r"
     "Also, the values for all the layers must be contiguous and not overlapping.\r"
     "You must adjust the now sorted layering scheme before it can become the new Layering Design.";
-
-std::shared_ptr<clsLayerDesign> Design(const Bounds &bounds) {
-  auto design = std::make_shared<clsLayerDesign>();
-  design->setName("Clay");
-  long order = 0;
-  for (const auto &[from, to] : bounds) {
-    auto layer = std::make_shared<clslayer>();
-    layer->setZMinimum(from);
-    layer->setZMaximum(to);
-    layer->setZOrder(++order);
-    layer->setInterpolate(true);
-    design->AddExistingLayer(layer);
-  }
-  return design;
-}
-
-Bounds BoundsOf(const clsLayerDesign &design) {
-  Bounds bounds;
-  for (const auto &layer : *design.Layers())
-    bounds.emplace_back(layer->ZMinimum(), layer->ZMaximum());
-  return bounds;
-}
 
 Bounds GridOf(const frmEditLayerDesign &editor) {
   Bounds bounds;
@@ -218,10 +201,7 @@ TEST_F(EditLayerDesignTest, CancelAfterEditsKeepsTheDesign) {
 }
 
 TEST_F(EditLayerDesignTest, AddedRowsAreBlankAndTheThirteenthShowsTheScrollBar) {
-  Bounds twelve;
-  for (int i = 0; i < 12; ++i)
-    twelve.emplace_back(i, i + 1);
-  auto design = Design(twelve);
+  auto design = Design(Stack(12));
   Run(*design, [](frmEditLayerDesign &editor) {
     EXPECT_FALSE(editor.scrlScroll->isVisibleTo(&editor));
     editor.cmbAdd_Click();
@@ -249,10 +229,7 @@ TEST_F(EditLayerDesignTest, AddedRowsAreBlankAndTheThirteenthShowsTheScrollBar) 
 }
 
 TEST_F(EditLayerDesignTest, TwentyLayersOpenScrolledToTheLastThirteenRows) {
-  Bounds twenty;
-  for (int i = 0; i < 20; ++i)
-    twenty.emplace_back(i, i + 1);
-  auto design = Design(twenty);
+  auto design = Design(Stack(20));
   Run(*design, [](frmEditLayerDesign &editor) {
     EXPECT_EQ(editor.scrlScroll->maximum(), 8);
     EXPECT_EQ(editor.scrlScroll->value(), 7);
@@ -382,10 +359,7 @@ TEST_F(EditLayerDesignTest, DataOutsideTheAcceptedLayeringIsWarnedAboutOnTheSort
 }
 
 TEST_F(EditLayerDesignTest, KeysMoveBetweenCellsAndScrollToHiddenRows) {
-  Bounds fourteen;
-  for (int i = 0; i < 14; ++i)
-    fourteen.emplace_back(i, i + 1);
-  auto design = Design(fourteen);
+  auto design = Design(Stack(14));
   Run(*design, [](frmEditLayerDesign &editor) {
     editor.scrlScroll->setValue(0);
     Key(editor.txtbxLowerBound(0), Qt::Key_Return);

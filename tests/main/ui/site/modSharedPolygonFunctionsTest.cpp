@@ -69,8 +69,7 @@ TEST(modSharedPolygonFunctions, NoLeavesEverythingAndALockedDesignRefusesTheDele
   modSharedPolygonFunctions::DeletePolygonLevel(site.levels, "Ponds", site.designs, *site.current->Layers(),
                                                 declined);
   EXPECT_TRUE(declined);
-  EXPECT_TRUE(
-      responder.promptTexts().value(0).startsWith("This polygon level is used by the Deep layer designs."));
+  EXPECT_TRUE(responder.promptTexts().value(0).startsWith("This polygon level is used by the Deep layer designs."));
   EXPECT_EQ(site.levels.Count(), 1);
   EXPECT_EQ(deep->Layers()->Item(2)->PolygonLevel(), site.ponds);
 

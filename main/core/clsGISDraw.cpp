@@ -50,6 +50,24 @@ void clsGISDraw::DrawMap(forms::Canvas &picture) const {
     DrawGisLines(mSegments, NumberOfSegments(), picture, mvarLayerColor, 0);
 }
 
+void clsGISDraw::PrintMap(forms::Canvas &printer, double xMin, double xMax, double yMin, double yMax,
+                          double clipXMin, double clipXMax, double clipYMin, double clipYMax) const {
+  const long n = NumberOfSegments();
+  if (!mvarTranslated || n <= 0 || xMax == xMin || yMax == yMin)
+    return;
+  const QSize size = printer.DeviceSize();
+  const std::vector<QLine> lines =
+      GisPixelSegments(mSegments, n, xMin, yMax, xMax - xMin, yMin - yMax, size.width(), size.height());
+  printer.SaveState();
+  printer.SetClip(clipXMin, clipYMax, clipXMax, clipYMin);
+  long first = 0;
+  for (long count : GisLineBatches(n)) {
+    printer.DrawPixelLines(lines.data() + first, static_cast<int>(count), 0, 0);
+    first += count;
+  }
+  printer.RestoreState();
+}
+
 std::vector<QLine> clsGISDraw::GisPixelSegments(const std::vector<double> &segments, long n, double scaleLeft,
                                                 double scaleTop, double scaleWidth, double scaleHeight,
                                                 double widthPixels, double heightPixels) {

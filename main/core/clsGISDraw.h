@@ -27,6 +27,11 @@ public:
   void setLayerOn(bool value) { mvarLayerOn = value; }
   // Draws a shape-file layer through its record; a DXF layer's segments once it was read.
   void DrawMap(forms::Canvas &picture) const;
+  // Prints a DXF layer in black: the x range xMin..xMax spans the printer's full width and
+  // yMax..yMin its full height, clipped to the clip window (all in map units). Nothing for a
+  // layer that was not read.
+  void PrintMap(forms::Canvas &printer, double xMin, double xMax, double yMin, double yMax, double clipXMin,
+                double clipXMax, double clipYMin, double clipYMax) const;
   // Reads the DXF file; a file that cannot be read leaves Translated false and raises nothing.
   void Translate();
   bool Translated() const { return mvarTranslated; }

@@ -77,10 +77,6 @@ std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long 
 
 // --- layer designs, polygon levels, the data query and overlays ---
 void OpenQueryBox(clsQueryParameters &query);
-void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels, clsDataSpatialExtent &site,
-                            long verticalInterpolationOption, bool &added, std::string &name);
-void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
-                             clsMediaData &media);
 void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted);
 // Combined extent of the overlays that are on (1-based list); the GIS-shown flag goes
 // false when none is on.

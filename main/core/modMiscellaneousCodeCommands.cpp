@@ -23,22 +23,6 @@ void OpenQueryBox(clsQueryParameters &query) {
   query.setEndingZ(1e20);
 }
 
-// The layer design and polygon level dialogs belong to the site-space windows, which are
-// not in the program yet: until then the commands report that nothing was created.
-// Until the layer design windows are built the analyst is told so; nothing is added or changed.
-void ShowNewLayerDesignForm(colLayerDesigns &, colPolygonLevels &, clsDataSpatialExtent &, long, bool &added,
-                            std::string &name) {
-  added = false;
-  name.clear();
-  forms::MsgBox("The Create New layer design window is not available yet.", forms::vbInformation);
-}
-
-void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &,
-                             clsMediaData &) {
-  (void)designs.Item(name); // an unknown name raises the collection's lookup error
-  forms::MsgBox("The Edit Layer Design window is not available yet.", forms::vbInformation);
-}
-
 void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted) {
   const int answer = forms::MsgBox(
       QString::fromStdString("Are you sure you want to delete layer design " + name + "?"), forms::vbYesNo);

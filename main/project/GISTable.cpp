@@ -6,29 +6,19 @@
 #include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
+#include "main/site/GisOverlayList.h"
 #include "platform/forms/MsgBox.h"
 
 #include <QFile>
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 
 using namespace projecttables;
 
 namespace modDatabaseOperations {
 
 namespace {
-
-// The overlay kind is told by the path's extension, without regard to letter case, so
-// "roads.SHP" is read as the shape file it is.
-bool IsShapeFilePath(const std::string &path) {
-  if (path.size() < 4)
-    return false;
-  std::string ext = path.substr(path.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  return ext == ".shp";
-}
 
 // Only a regular local file: a project file from elsewhere may name a device, a pipe or a
 // virtual path that would block or fetch.
@@ -131,7 +121,7 @@ void ReadGISTable(dao::Database &db, long &numberOfLayers, clsPictureProperties 
       auto layer = std::make_shared<clsGISDraw>();
       layers.push_back(layer);
       ++loadedLayers;
-      const bool shapeFile = IsShapeFilePath(path);
+      const bool shapeFile = site::IsShapeFilePath(path);
       if (shapeFile) {
         auto info = std::make_shared<clsShapeFileInformation>();
         info->setShapeFileName(path);

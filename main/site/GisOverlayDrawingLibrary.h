@@ -1,7 +1,7 @@
 #pragma once
 // The overlay drawing of the site space: a shape file through its record, a drawing file
-// through its segments, read on first use. Printing overlays is not built yet: it raises
-// an error that says so.
+// through its segments, read on first use. On the printer a drawing file prints in black
+// over the page window and a shape file as on the screen, both clipped to the window.
 #include "main/site/GisOverlayDrawing.h"
 
 namespace site {

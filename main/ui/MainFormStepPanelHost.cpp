@@ -7,6 +7,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 #include "platform/forms/Twips.h"
 
 namespace {
@@ -76,6 +77,8 @@ void MainFormStepPanelHost::ApplyCommandState() {
 QComboBox *MainFormStepPanelHost::LayerList() {
   return frmTheMainForm::DefaultInstance().cmbLayers;
 }
+
+bool MainFormStepPanelHost::GISViewWasZoomed() { return frmTheMainForm::DefaultInstance().Map().GISViewWasZoomed; }
 
 void MainFormStepPanelHost::RemoveTemporaryShapeSegments() {
   frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();

@@ -19,6 +19,7 @@ public:
   void ApplyCommandState() override;
   QComboBox *LayerList() override;
   void RemoveTemporaryShapeSegments() override;
+  bool GISViewWasZoomed() override;
   bool PlaceBesidePanel(StepForm &form) override;
   double ToolBarTopTw() override;
   QMdiSubWindow *MdiFrameOf(QWidget *window) override;

@@ -160,7 +160,7 @@ const std::map<long, std::vector<Rule>> &RuleTables() {
       {21,
        {R("GISLayersFrame", {}, Place::MarginStart), EveryLoaded("LayerCheckBox"), EveryLoaded("LayerLabel"),
         EveryLoaded("ColorLabel"), R("VScroll1"), R("cmdAddGISLayer"), R("cmdApplyGISLayers"),
-        R("cmdRemoveGISLayer"), R("chkHideLayers"), R("LayerPictureBox"), R("lblGISColorChoice"),
+        R("cmdRemoveGISLayer"), R("chkHideLayers"), R("LayerPictureBox"), A("Label1", {0}), R("lblGISColorChoice"),
         R("lblGISLayerOn")}},
       {23,
        {R("EmptyPlotExtentFrame", {}, Place::MarginStart),

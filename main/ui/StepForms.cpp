@@ -28,6 +28,7 @@ using K = StepForm::Kind;
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmStepResultsGallery.h"
+#include "main/ui/site/frmStepSetGISLayers.h"
 
 using namespace stepformsupport;
 
@@ -384,24 +385,6 @@ frmStepPriorProbabilityData::frmStepPriorProbabilityData()
     : StepForm("frmStepPriorProbabilityData", "Prior Data", kStepFormWidthTw, 8295) {
   add(K::Label, "lblEditProfessionalJudgmentData", nullptr, {120, 120, 3000, 255},
       "Click Here To Change Your Prior");
-  addStepHelp(4425, 7725);
-}
-
-frmStepSetGISLayers::frmStepSetGISLayers()
-    : StepForm("frmStepSetGISLayers", "GIS Overlays", kStepFormWidthTw, 8295) {
-  QWidget *frame = add(K::Frame, "GISLayersFrame", nullptr, {120, 120, 5235, 5000}, "GIS Overlays");
-  add(K::Label, "Label1", 0, frame, {120, 240, 2000, 255}, "Layer Name");
-  add(K::Label, "lblGISColorChoice", frame, {3300, 240, 600, 255}, "Color");
-  add(K::Label, "lblGISLayerOn", frame, {4100, 240, 600, 255}, "Show");
-  QWidget *box = add(K::Picture, "LayerPictureBox", frame, {120, 540, 4700, 3000});
-  add(K::Check, "LayerCheckBox", 0, box, {3950, 0, 300, 255});
-  add(K::Label, "LayerLabel", 0, box, {0, 0, 3000, 255});
-  add(K::Label, "ColorLabel", 0, box, {3200, 0, 500, 255});
-  add(K::Scroll, "VScroll1", frame, {4850, 540, 255, 3000});
-  add(K::Button, "cmdAddGISLayer", frame, {120, 3700, 1000, 315}, "Add");
-  add(K::Button, "cmdApplyGISLayers", frame, {1200, 3700, 1000, 315}, "Apply");
-  add(K::Button, "cmdRemoveGISLayer", frame, {2280, 3700, 1000, 315}, "Remove");
-  add(K::Check, "chkHideLayers", frame, {120, 4150, 2000, 255}, "Hide layers");
   addStepHelp(4425, 7725);
 }
 

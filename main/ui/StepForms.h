@@ -239,12 +239,6 @@ public:
   frmStepPriorProbabilityData();
 };
 
-class frmStepSetGISLayers : public StepForm {
-  Q_OBJECT
-public:
-  frmStepSetGISLayers();
-};
-
 class frmStepDecisionFramework : public StepForm {
   Q_OBJECT
 public:

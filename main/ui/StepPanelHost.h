@@ -43,6 +43,8 @@ public:
   virtual void ApplyCommandState() {}
   // The main form's list of layers (call only when MainFormIsLoaded).
   virtual QComboBox *LayerList() { return nullptr; }
+  // Whether the plot window's GIS view is zoomed (call only when MainFormIsLoaded).
+  virtual bool GISViewWasZoomed() { return false; }
   // Drops the plot window's temporary shape segments (call only when MainFormIsLoaded).
   virtual void RemoveTemporaryShapeSegments() {}
   // Shows the step form as a child of the main form beside the step panel, over the full

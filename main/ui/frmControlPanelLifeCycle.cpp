@@ -42,6 +42,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmSetBackGroundData.h"
+#include "main/ui/site/frmStepSetGISLayers.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/model/GeostatisticsSteps.h"
 #include "main/ui/results/ResultsSteps.h"
@@ -387,6 +388,9 @@ void frmControlPanel::RefillForTheProject() {
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
   results::CurrentResultsSteps().InitializeFormatAndOverlaySteps();
+  // The overlay step's rows mirror the project's list of GIS layers.
+  if (auto *overlays = gcolStepForms->Get<frmStepSetGISLayers>(21))
+    overlays->SetupGISLayerFrame();
   grdPointInformation->setVisible(true);
   grdPointInformation->update();
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();

@@ -21,6 +21,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -461,7 +462,7 @@ void frmStepEmptyFileExtents::cmdAddLayer_Click() {
                           : 0;
   bool added = false;
   std::string name;
-  services.ShowNewLayerDesignForm(*gcolLayerDesigns, *gcolPolygonLevels, *gclsUserDefinedSite, option, added,
+  services.ShowNewLayerDesignForm(*gcolLayerDesigns, *gcolPolygonLevels, gclsUserDefinedSite, option, added,
                                   name);
   if (added)
     refillDesignList(name);

@@ -70,8 +70,8 @@ public:
     std::function<void(long position)> ClickStep;
     std::function<void()> AttemptToReturnToStep;
     std::function<void()> ApplyCommandState;
-    std::function<void(colLayerDesigns &, colPolygonLevels &, clsDataSpatialExtent &, long option,
-                       bool &added, std::string &name)>
+    std::function<void(colLayerDesigns &, colPolygonLevels &, std::shared_ptr<clsDataSpatialExtent>,
+                       long option, bool &added, std::string &name)>
         ShowNewLayerDesignForm;
     std::function<void(colLayerDesigns &, const std::string &name, colPolygonLevels &, clsMediaData &)>
         ShowEditLayerDesignForm;

@@ -4,6 +4,7 @@
 #include "platform/forms/ImageCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/site/OverlayFixtures.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -228,23 +229,7 @@ TEST(clsShapeFileInformation, PartsOfAPolylineAreNotJoinedAndPointsAreCircles) {
 }
 
 std::string WriteShapeFile(int type, const std::vector<std::vector<std::pair<double, double>>> &parts) {
-  const std::string base = kova::test::MakeScratchFolder("shapes") + "/layer";
-  SHPHandle h = SHPCreate(base.c_str(), type);
-  std::vector<int> starts;
-  std::vector<double> x, y;
-  for (const auto &part : parts) {
-    starts.push_back(static_cast<int>(x.size()));
-    for (const auto &[px, py] : part) {
-      x.push_back(px);
-      y.push_back(py);
-    }
-  }
-  SHPObject *o = SHPCreateObject(type, -1, static_cast<int>(starts.size()), starts.data(), nullptr,
-                                 static_cast<int>(x.size()), x.data(), y.data(), nullptr, nullptr);
-  SHPWriteObject(h, -1, o);
-  SHPDestroyObject(o);
-  SHPClose(h);
-  return base + ".shp";
+  return overlayfixtures::WriteShapeFile("layer", type, parts);
 }
 
 TEST(clsShapeFileInformation, TranslatingARealShapeFileFillsTheModelAndLeavesNoFileBehind) {

@@ -196,24 +196,3 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   modGlobalVariables::glPictureContent = 0;
 }
 
-TEST(LayerDesignWindows, TheAnalystIsToldTheyAreNotAvailableYetAndNothingIsAdded) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  colLayerDesigns designs;
-  colPolygonLevels levels;
-  clsDataSpatialExtent site;
-  bool added = true;
-  std::string name = "stale";
-  modMiscellaneousCode::ShowNewLayerDesignForm(designs, levels, site, 1, added, name);
-  EXPECT_FALSE(added);
-  EXPECT_EQ(name, "");
-  EXPECT_EQ(designs.Count(), 0);
-  auto design = std::make_shared<clsLayerDesign>();
-  design->setName("Clay");
-  designs.Add(design);
-  clsMediaData media;
-  modMiscellaneousCode::ShowEditLayerDesignForm(designs, "Clay", levels, media);
-  ASSERT_EQ(responder.promptTexts().size(), 2);
-  for (const QString &text : responder.promptTexts())
-    EXPECT_TRUE(text.endsWith("is not available yet.")) << text.toStdString();
-}

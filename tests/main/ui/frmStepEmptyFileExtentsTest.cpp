@@ -488,9 +488,9 @@ TEST_F(SiteSetUpTest, AddedDesignIsListedAndChosen) {
   long optionGiven = -1;
   bool add = false;
   site.services.ShowNewLayerDesignForm = [&](colLayerDesigns &designs, colPolygonLevels &,
-                                             clsDataSpatialExtent &boundary, long option, bool &added,
-                                             std::string &name) {
-    EXPECT_EQ(&boundary, gclsUserDefinedSite.get());
+                                             std::shared_ptr<clsDataSpatialExtent> boundary, long option,
+                                             bool &added, std::string &name) {
+    EXPECT_EQ(boundary, gclsUserDefinedSite);
     optionGiven = option;
     added = add;
     name = add ? "Three layers" : "";

@@ -1,0 +1,162 @@
+#include "main/site/GisOverlayList.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "platform/gis/LocalFile.h"
+#include "platform/vbrt/RtError.h"
+
+namespace site {
+
+namespace {
+
+constexpr size_t kCaptionLength = 35;
+
+// The runtime's open failures, told as the step tells them.
+std::string MessageForErrno(int error) {
+  switch (error) {
+  case ENAMETOOLONG:
+  case EILSEQ:
+    return "File name was invalid. Try again.";
+  case ENOENT:
+  case ENOTDIR:
+  case EACCES:
+  case EPERM:
+  case EISDIR:
+    return "File was not found. Try again.";
+  case ENXIO:
+  case ENODEV:
+    return "Device is not available. Try again.";
+  case EIO:
+    return "Drive not ready.  Please close the drive door.";
+  default:
+    return "An error has occured.  Please check the format of the file and file path and retry";
+  }
+}
+
+} // namespace
+
+std::string LayerLabelCaption(const std::string &path) {
+  if (path.size() <= kCaptionLength)
+    return path;
+  return "..." + path.substr(path.size() - kCaptionLength);
+}
+
+bool IsShapeFilePath(const std::string &path) {
+  if (path.size() < 4)
+    return false;
+  std::string ending = path.substr(path.size() - 4);
+  for (char &c : ending)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ending == ".shp";
+}
+
+bool AnyGISLayerIsOn(long count, const GisLayerList &layers) {
+  for (long i = 1; i <= count && i < static_cast<long>(layers.size()); ++i)
+    if (layers[static_cast<size_t>(i)] && layers[static_cast<size_t>(i)]->LayerOn())
+      return true;
+  return false;
+}
+
+std::string OpenForReadingFailure(const std::string &path) {
+  if (path.empty())
+    return MessageForErrno(ENOENT);
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error && status.type() != std::filesystem::file_type::not_found)
+    return MessageForErrno(error.value());
+  if (status.type() == std::filesystem::file_type::not_found)
+    return MessageForErrno(ENOENT);
+  if (std::filesystem::is_directory(status))
+    return MessageForErrno(EISDIR);
+  if (!gis::IsRegularLocalFile(path))
+    return MessageForErrno(0);
+  errno = 0;
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (!file)
+    return MessageForErrno(errno);
+  std::fclose(file);
+  return {};
+}
+
+std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, std::string &failure) {
+  failure.clear();
+  auto layer = std::make_shared<clsGISDraw>();
+  if (IsShapeFilePath(path)) {
+    auto info = std::make_shared<clsShapeFileInformation>();
+    info->setShapeFileName(path);
+    layer->setShapeFileInformation(info);
+    vbrt::IgnoreErrors([&info] { info->TranslateShapeFile(); });
+    if (!info->Translated()) {
+      failure = "Error interpreting the shape file " + path + ".";
+      return nullptr;
+    }
+    info->setShapeFileLayerIsOn(true);
+    info->setShapeFileColor(0);
+    return layer;
+  }
+  layer->setDXFFile(path);
+  layer->Translate();
+  if (!layer->Translated()) {
+    failure = "Error interpreting the DXF file " + path + ".";
+    return nullptr;
+  }
+  layer->setLayerOn(true);
+  layer->setLayerColor(0);
+  return layer;
+}
+
+std::string LayerFileName(const clsGISDraw &layer) {
+  return layer.IsAShapeFile() ? layer.ShapeFileInformation()->ShapeFileName() : layer.DXFFile();
+}
+
+bool LayerIsShown(const clsGISDraw &layer) {
+  return layer.IsAShapeFile() ? layer.ShapeFileInformation()->ShapeFileLayerIsOn() : layer.LayerOn();
+}
+
+long LayerColour(const clsGISDraw &layer) {
+  return layer.IsAShapeFile() ? layer.ShapeFileInformation()->ShapeFileColor() : layer.LayerColor();
+}
+
+void SetLayerShown(clsGISDraw &layer, bool shown) {
+  layer.setLayerOn(shown);
+  if (layer.IsAShapeFile())
+    layer.ShapeFileInformation()->setShapeFileLayerIsOn(shown);
+}
+
+void SetLayerColour(clsGISDraw &layer, long colour) {
+  if (layer.IsAShapeFile())
+    layer.ShapeFileInformation()->setShapeFileColor(colour);
+  else
+    layer.setLayerColor(colour);
+}
+
+void RemoveLayer(GisLayerList &layers, long &count, long position) {
+  if (position < 1 || position > count || position >= static_cast<long>(layers.size()))
+    return;
+  layers.erase(layers.begin() + position);
+  --count;
+  layers.resize(static_cast<size_t>(count + 1));
+}
+
+void RecomputeGisExtent() {
+  using namespace modGlobalVariables;
+  bool shown = gclsPictureProperties && gclsPictureProperties->ShowingGIS(), done = false;
+  double maxX = 0, minX = 0, maxY = 0, minY = 0;
+  modMiscellaneousCode::GISLayerExtents(glNumberOfGISLayers, gaclsGISDraw, maxX, minX, maxY, minY, shown,
+                                        done);
+  // With no layer on, the overlays are no longer shown.
+  if (gclsPictureProperties)
+    gclsPictureProperties->setShowingGIS(shown);
+  gGISExtent.MinimumEasting = minX;
+  gGISExtent.MaximumEasting = maxX;
+  gGISExtent.MinimumNorthing = minY;
+  gGISExtent.MaximumNorthing = maxY;
+}
+
+} // namespace site

@@ -1,0 +1,134 @@
+// The overlay list as the "GIS Overlays" step changes it: captions, the kind of a chosen
+// file, the open test and reading a chosen file into a layer.
+#include "main/site/GisOverlayList.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "main/core/clsGISDraw.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/site/OverlayFixtures.h"
+
+namespace {
+
+using namespace overlayfixtures;
+
+TEST(GisOverlayList, CaptionsKeepTheEndOfALongPath) {
+  const std::string exact(35, 'a');
+  EXPECT_EQ(site::LayerLabelCaption(exact), exact);
+  const std::string longer = "b" + exact;
+  EXPECT_EQ(site::LayerLabelCaption(longer), "..." + exact);
+  EXPECT_EQ(site::LayerLabelCaption(longer).size(), 38u);
+  EXPECT_EQ(site::LayerLabelCaption(""), "");
+}
+
+TEST(GisOverlayList, ShapeFilesAreToldByTheirEndingInAnyCase) {
+  for (const char *path : {"/a/roads.shp", "/a/ROADS.SHP", "x.Shp"})
+    EXPECT_TRUE(site::IsShapeFilePath(path)) << path;
+  for (const char *path : {"/a/roads.dxf", "/a/shp", "shp", "/a/roads.shpx", ""})
+    EXPECT_FALSE(site::IsShapeFilePath(path)) << path;
+}
+
+TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
+  const std::string folder = kova::test::MakeScratchFolder("open");
+  const std::string readable = WriteDxfLines("ok.dxf", {{0, 0, 1, 1}});
+  const std::string fifo = folder + "/pipe.dxf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path, message;
+  };
+  const std::vector<Case> cases = {
+      {readable, ""},
+      {folder + "/missing.dxf", "File was not found. Try again."},
+      {folder + "/no/such/folder/x.dxf", "File was not found. Try again."},
+      {folder, "File was not found. Try again."},
+      {readable + "/below", "File was not found. Try again."},
+      {folder + "/" + std::string(300, 'n') + ".dxf", "File name was invalid. Try again."},
+      // A pipe would block the reader: refused without being opened.
+      {fifo, "An error has occured.  Please check the format of the file and file path and retry"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(site::OpenForReadingFailure(c.path), c.message) << c.path;
+}
+
+TEST(GisOverlayList, ChosenFilesBecomeShownBlackLayersOfTheirKind) {
+  std::string failure = "stale";
+  const std::string dxf = WriteDxfLines("two.dxf", {{0, 0, 10, 5}, {10, 5, 20, 0}});
+  const auto drawing = site::ReadOverlayFile(dxf, failure);
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(drawing->IsAShapeFile());
+  EXPECT_TRUE(drawing->Translated());
+  EXPECT_EQ(drawing->NumberOfSegments(), 2);
+  EXPECT_EQ(drawing->MaxX(), 20);
+  EXPECT_TRUE(drawing->LayerOn());
+  EXPECT_EQ(drawing->LayerColor(), 0);
+
+  const std::string shp = WriteShapeFile("roads", SHPT_ARC, {{{0, 0}, {10, 5}}, {{20, 0}, {30, 5}}});
+  const auto shape = site::ReadOverlayFile(shp, failure);
+  ASSERT_TRUE(shape);
+  ASSERT_TRUE(shape->IsAShapeFile());
+  EXPECT_EQ(site::LayerFileName(*shape), shp);
+  EXPECT_TRUE(site::LayerIsShown(*shape));
+  EXPECT_EQ(site::LayerColour(*shape), 0);
+  EXPECT_EQ(shape->ShapeFileInformation()->ShapeFileClass()->Xmax(), 30);
+}
+
+TEST(GisOverlayList, FilesThatCannotBeInterpretedGiveNoLayerAndTheirMessage) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const std::string folder = kova::test::MakeScratchFolder("bad");
+  const std::string notDxf = folder + "/notes.dxf";
+  std::ofstream(notDxf) << "just some words\n";
+  const std::string notShape = folder + "/notes.shp";
+  std::ofstream(notShape) << "just some words\n";
+  std::string failure;
+  EXPECT_FALSE(site::ReadOverlayFile(notDxf, failure));
+  EXPECT_EQ(failure, "Error interpreting the DXF file " + notDxf + ".");
+  EXPECT_FALSE(site::ReadOverlayFile(notShape, failure));
+  EXPECT_EQ(failure, "Error interpreting the shape file " + notShape + ".");
+  // The translator tells its own reason first.
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Error Translating Shape File."));
+}
+
+TEST(GisOverlayList, ShownFlagAndColourGoToTheRecordOfAShapeFile) {
+  std::string failure;
+  auto shape = site::ReadOverlayFile(WriteShapeFile("pond", SHPT_POLYGON, {{{0, 0}, {1, 0}, {1, 1}, {0, 0}}}),
+                                     failure);
+  ASSERT_TRUE(shape);
+  site::SetLayerShown(*shape, false);
+  site::SetLayerColour(*shape, 0x00FF00);
+  EXPECT_FALSE(shape->ShapeFileInformation()->ShapeFileLayerIsOn());
+  EXPECT_FALSE(shape->LayerOn());
+  EXPECT_EQ(shape->ShapeFileInformation()->ShapeFileColor(), 0x00FF00);
+  clsGISDraw drawing;
+  site::SetLayerColour(drawing, 0x0000FF);
+  site::SetLayerShown(drawing, false);
+  EXPECT_EQ(drawing.LayerColor(), 0x0000FF);
+  EXPECT_FALSE(site::LayerIsShown(drawing));
+}
+
+TEST(GisOverlayList, RemovingMovesLaterLayersForward) {
+  site::GisLayerList layers{nullptr, std::make_shared<clsGISDraw>(), std::make_shared<clsGISDraw>(),
+                            std::make_shared<clsGISDraw>()};
+  const auto third = layers[3];
+  long count = 3;
+  site::RemoveLayer(layers, count, 2);
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(layers.size(), 3u);
+  EXPECT_EQ(layers[2], third);
+  site::RemoveLayer(layers, count, 5); // no such layer
+  EXPECT_EQ(count, 2);
+  layers[1]->setLayerOn(false);
+  EXPECT_TRUE(site::AnyGISLayerIsOn(count, layers));
+  layers[2]->setLayerOn(false);
+  EXPECT_FALSE(site::AnyGISLayerIsOn(count, layers));
+  site::RemoveLayer(layers, count, 1);
+  site::RemoveLayer(layers, count, 1);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(layers.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// The step "GIS Overlays": adding shape and DXF files, the rows that mirror the list, showing,
+// hiding, colouring and removing overlays, and what reaches the map.
+#include "main/ui/site/frmStepSetGISLayers.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGISDraw.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/forms/VbColor.h"
+#include "tests/main/site/OverlayFixtures.h"
+
+namespace {
+
+using namespace modGlobalVariables;
+using namespace overlayfixtures;
+
+class GisOverlaysStepTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedLayers = gaclsGISDraw;
+    savedCount = glNumberOfGISLayers;
+    savedPicture = gclsPictureProperties;
+    savedSite = gclsSiteBoundaries;
+    gaclsGISDraw.assign(1, nullptr);
+    glNumberOfGISLayers = 0;
+    gclsPictureProperties = std::make_shared<clsPictureProperties>();
+    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    gclsSiteBoundaries->setEastingMaximum(100);
+    gclsSiteBoundaries->setNorthingMaximum(100);
+    step = std::make_unique<frmStepSetGISLayers>();
+    step->RedrawThePicture = [this] { ++redraws; };
+    step->GISViewWasZoomed = [] { return true; };
+  }
+  void TearDown() override {
+    step.reset();
+    gaclsGISDraw = savedLayers;
+    glNumberOfGISLayers = savedCount;
+    gclsPictureProperties = savedPicture;
+    gclsSiteBoundaries = savedSite;
+  }
+  void Add(const std::string &path) {
+    responder.queueOpenFile(QString::fromStdString(path));
+    step->cmdAddGISLayer_Click();
+  }
+  // Three DXF layers inside the site, added in turn.
+  std::vector<std::string> AddThree() {
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 3; ++i) {
+      paths.push_back(WriteDxfLines("layer" + std::to_string(i) + ".dxf", {{0, 0, 10.0 * i, 10}}));
+      Add(paths.back());
+    }
+    return paths;
+  }
+  static QColor Back(const QWidget &w) { return w.palette().color(QPalette::Window); }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  std::unique_ptr<frmStepSetGISLayers> step;
+  int redraws = 0;
+  std::vector<std::shared_ptr<clsGISDraw>> savedLayers;
+  long savedCount = 0;
+  std::shared_ptr<clsPictureProperties> savedPicture;
+  std::shared_ptr<clsDataSpatialExtent> savedSite;
+};
+
+TEST_F(GisOverlaysStepTest, AnAddedDrawingIsAShownBlackSelectedRowAndReachesTheMap) {
+  const std::string path = WriteDxfLines("roads.dxf", {{10, 20, 30, 40}});
+  Add(path);
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].filter,
+            "Arc View Shape Files (*.shp)|*.shp|Data eXchange Format (*.dxf)|*.dxf");
+  EXPECT_EQ(responder.dialogs()[0].fileName, "*.shp");
+  EXPECT_TRUE(step->Success());
+  ASSERT_EQ(glNumberOfGISLayers, 1);
+  const clsGISDraw &layer = *gaclsGISDraw.at(1);
+  EXPECT_EQ(layer.DXFFile(), path);
+  EXPECT_TRUE(layer.LayerOn());
+  EXPECT_EQ(layer.LayerColor(), 0);
+  ASSERT_EQ(step->RowCount(), 1);
+  EXPECT_EQ(step->LayerLabel(1)->text().toStdString(), "..." + path.substr(path.size() - 35));
+  EXPECT_EQ(step->LayerLabel(1)->toolTip().toStdString(), path);
+  EXPECT_EQ(step->LayerCheckBox(1)->Value(), forms::vbChecked);
+  EXPECT_EQ(Back(*step->ColorLabel(1)), QColor(0, 0, 0));
+  EXPECT_EQ(step->SelectedRow(), 1);
+  EXPECT_EQ(Back(*step->LayerLabel(1)), QColor(18, 77, 255));
+  EXPECT_EQ(step->LayerLabel(1)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_TRUE(gclsPictureProperties->ShowingGIS());
+  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(step->cmdApplyGISLayers->isEnabled());
+  EXPECT_TRUE(step->cmdRemoveGISLayer->isEnabled());
+  EXPECT_EQ(gGISExtent.MinimumEasting, 10);
+  EXPECT_EQ(gGISExtent.MaximumNorthing, 40);
+  EXPECT_EQ(gsUserFolder + "/roads.dxf", path);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(GisOverlaysStepTest, ShapeFilesInAnyLetterCaseBecomeShapeFileLayers) {
+  const std::string lower = WriteShapeFile("ponds", SHPT_POLYGON, {{{0, 0}, {5, 0}, {5, 5}, {0, 0}}});
+  Add(lower);
+  const std::string upper = kova::test::MakeScratchFolder("upper") + "/PONDS.SHP";
+  std::filesystem::copy_file(lower, upper);
+  std::filesystem::copy_file(lower.substr(0, lower.size() - 4) + ".shx",
+                             upper.substr(0, upper.size() - 4) + ".SHX");
+  Add(upper);
+  ASSERT_EQ(glNumberOfGISLayers, 2) << responder.promptTexts().join("|").toStdString();
+  for (long i = 1; i <= 2; ++i) {
+    const clsGISDraw &layer = *gaclsGISDraw.at(static_cast<size_t>(i));
+    ASSERT_TRUE(layer.IsAShapeFile());
+    EXPECT_TRUE(layer.ShapeFileInformation()->ShapeFileLayerIsOn());
+    EXPECT_EQ(layer.ShapeFileInformation()->ShapeFileColor(), 0);
+  }
+  EXPECT_EQ(step->LayerLabel(2)->toolTip().toStdString(), upper);
+}
+
+TEST_F(GisOverlaysStepTest, FilesThatCannotBeUsedAreToldAndAddNothing) {
+  const std::string folder = kova::test::MakeScratchFolder("unusable");
+  const std::string words = folder + "/words.dxf";
+  std::ofstream(words) << "no drawing here\n";
+  struct Case {
+    std::string path, message;
+  };
+  for (const Case &c : std::vector<Case>{{words, "Error interpreting the DXF file " + words + "."},
+                                         {folder + "/gone.shp", "File was not found. Try again."}}) {
+    responder.clear();
+    Add(c.path);
+    EXPECT_FALSE(step->Success());
+    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(c.message)});
+  }
+  responder.clear();
+  responder.queueDialogCancel();
+  step->cmdAddGISLayer_Click();
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(glNumberOfGISLayers, 0);
+  EXPECT_EQ(step->RowCount(), 0);
+  EXPECT_EQ(redraws, 0);
+  EXPECT_FALSE(gclsPictureProperties->ShowingGIS());
+}
+
+TEST_F(GisOverlaysStepTest, TheLastShownLayerCannotBeUncheckedButAnotherCan) {
+  Add(WriteDxfLines("only.dxf", {{0, 0, 10, 10}}));
+  step->LayerCheckBox(1)->SetValue(forms::vbUnchecked);
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"You must have at least one layer visible. If you want to hide all layers, check hide "
+                  "layers checkbox."});
+  EXPECT_EQ(step->LayerCheckBox(1)->Value(), forms::vbChecked);
+  EXPECT_TRUE(gaclsGISDraw[1]->LayerOn());
+
+  responder.clear();
+  Add(WriteDxfLines("second.dxf", {{0, 0, 50, 10}}));
+  const int before = redraws;
+  step->LayerCheckBox(2)->SetValue(forms::vbUnchecked);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_FALSE(gaclsGISDraw[2]->LayerOn());
+  EXPECT_EQ(redraws, before) << "nothing is redrawn before Apply";
+  EXPECT_EQ(gGISExtent.MaximumEasting, 10) << "the extent of the layers that are on";
+  step->cmdApplyGISLayers_Click();
+  EXPECT_EQ(redraws, before + 1);
+  EXPECT_TRUE(gclsPictureProperties->ShowingGIS());
+}
+
+TEST_F(GisOverlaysStepTest, ALayerOutsideTheSiteIsToldUnlessAProjectIsLoading) {
+  Add(WriteDxfLines("inside.dxf", {{0, 0, 10, 10}}));
+  Add(WriteDxfLines("far.dxf", {{5000, 5000, 6000, 6000}}));
+  step->LayerCheckBox(1)->SetValue(forms::vbUnchecked); // leaves only the far one on
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("The layer " +
+                                                    QString::fromStdString(gaclsGISDraw[1]->DXFFile())))
+      << "names the clicked layer's file";
+  EXPECT_TRUE(responder.promptTexts()[0].contains("(5000,5000) to (6000,6000)"));
+  responder.clear();
+  modGlobalizedRoutines::gbProjectIsLoading = true;
+  step->LayerCheckBox(1)->SetValue(forms::vbChecked);
+  step->LayerCheckBox(2)->SetValue(forms::vbUnchecked);
+  step->LayerCheckBox(2)->SetValue(forms::vbChecked);
+  modGlobalizedRoutines::gbProjectIsLoading = false;
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(GisOverlaysStepTest, AChosenColourGoesToTheSwatchAndTheLayerOnly) {
+  const std::string shp = WriteShapeFile("lines", SHPT_ARC, {{{0, 0}, {5, 5}}});
+  Add(shp);
+  Add(WriteDxfLines("lines.dxf", {{0, 0, 5, 5}}));
+  forms::FileDialogAnswer green;
+  green.accepted = true;
+  green.color = QColor(0, 255, 0);
+  responder.queueDialog(green);
+  const int before = redraws;
+  step->ColorLabel_Click(1);
+  EXPECT_EQ(gaclsGISDraw[1]->ShapeFileInformation()->ShapeFileColor(), forms::RGBColor(0, 255, 0));
+  EXPECT_EQ(Back(*step->ColorLabel(1)), QColor(0, 255, 0));
+  forms::FileDialogAnswer blue = green;
+  blue.color = QColor(0, 0, 255);
+  responder.queueDialog(blue);
+  step->ColorLabel_Click(2);
+  EXPECT_EQ(gaclsGISDraw[2]->LayerColor(), forms::RGBColor(0, 0, 255));
+  responder.queueDialogCancel();
+  step->ColorLabel_Click(2);
+  EXPECT_EQ(gaclsGISDraw[2]->LayerColor(), forms::RGBColor(0, 0, 255));
+  EXPECT_EQ(redraws, before);
+}
+
+TEST_F(GisOverlaysStepTest, RemovingMovesLaterRowsUpAndTheLastRemovalHidesTheOverlays) {
+  const auto paths = AddThree();
+  step->LayerLabel_Click(2);
+  EXPECT_EQ(step->SelectedRow(), 2);
+  step->cmdRemoveGISLayer_Click();
+  ASSERT_EQ(glNumberOfGISLayers, 2);
+  EXPECT_EQ(gaclsGISDraw[2]->DXFFile(), paths[2]);
+  EXPECT_EQ(step->LayerLabel(2)->toolTip().toStdString(), paths[2]);
+  EXPECT_EQ(step->RowCount(), 2);
+  EXPECT_EQ(step->SelectedRow(), 1);
+  EXPECT_EQ(Back(*step->LayerLabel(1)), QColor(18, 77, 255));
+  EXPECT_EQ(Back(*step->LayerLabel(2)), QColor(255, 255, 255));
+  step->cmdRemoveGISLayer_Click();
+  step->cmdRemoveGISLayer_Click();
+  EXPECT_EQ(glNumberOfGISLayers, 0);
+  EXPECT_EQ(step->RowCount(), 0);
+  EXPECT_EQ(step->SelectedRow(), 0);
+  EXPECT_FALSE(gclsPictureProperties->ShowingGIS());
+  EXPECT_FALSE(step->cmdApplyGISLayers->isEnabled());
+  EXPECT_FALSE(step->cmdRemoveGISLayer->isEnabled());
+}
+
+TEST_F(GisOverlaysStepTest, HideLayersHidesTheOverlaysAndAddingShowsThemAgain) {
+  Add(WriteDxfLines("a.dxf", {{0, 0, 5, 5}}));
+  gclsPictureProperties->setShowingXY(true);
+  step->chkHideLayers->SetValue(forms::vbChecked);
+  EXPECT_FALSE(gclsPictureProperties->ShowingGIS());
+  const int afterHide = redraws;
+  Add(WriteDxfLines("b.dxf", {{0, 0, 5, 5}}));
+  EXPECT_EQ(step->chkHideLayers->Value(), forms::vbUnchecked);
+  EXPECT_TRUE(gclsPictureProperties->ShowingGIS());
+  EXPECT_TRUE(gclsPictureProperties->ThePictureIsZoomed()) << "as the GIS view was";
+  EXPECT_GT(redraws, afterHide);
+}
+
+TEST_F(GisOverlaysStepTest, ScrollingPutsTheChosenRowFirst) {
+  AddThree();
+  step->VScroll1->setValue(3);
+  EXPECT_FALSE(step->LayerCheckBox(1)->isVisibleTo(step->LayerPictureBox));
+  EXPECT_FALSE(step->LayerLabel(2)->isVisibleTo(step->LayerPictureBox));
+  EXPECT_TRUE(step->LayerCheckBox(3)->isVisibleTo(step->LayerPictureBox));
+  EXPECT_DOUBLE_EQ(step->RowTopTw(3), 240);
+  step->VScroll1->setValue(1);
+  EXPECT_DOUBLE_EQ(step->RowTopTw(1), 240);
+  EXPECT_DOUBLE_EQ(step->RowTopTw(3), 720);
+}
+
+TEST_F(GisOverlaysStepTest, SettingUpMirrorsTheListWithItsOnFlags) {
+  AddThree();
+  gaclsGISDraw[2]->setLayerOn(false);
+  frmStepSetGISLayers fresh;
+  fresh.RedrawThePicture = [] {};
+  fresh.SetupGISLayerFrame();
+  ASSERT_EQ(fresh.RowCount(), 3);
+  EXPECT_EQ(fresh.LayerCheckBox(1)->Value(), forms::vbChecked);
+  EXPECT_EQ(fresh.LayerCheckBox(2)->Value(), forms::vbUnchecked);
+  EXPECT_EQ(fresh.SelectedRow(), 1);
+  EXPECT_EQ(fresh.VScroll1->maximum(), 3);
+  EXPECT_DOUBLE_EQ(fresh.RowTopTw(2), 135 + 2 * 240);
+}
+
+} // namespace

@@ -22,6 +22,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/estimation/frmEstimationProgress.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/dao/AccessConversion.h"
 #include "platform/forms/AppPaths.h"

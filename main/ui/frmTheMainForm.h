@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "main/ui/frmControlPanel.h"
-#include "main/ui/plot/frmMap.h"
+class frmMap;
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/vbrt/RtError.h"

@@ -2,6 +2,7 @@
 // label and vertical layer lists and the goal list, and the switch of the program-wide
 // state to another contaminant that choosing a data name starts.
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 #include "main/ui/StepPanelHost.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 
 namespace commandstate {
 

@@ -18,6 +18,7 @@
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
+#include "main/core/CanvasEditingState.h"
 #include "platform/vbrt/RtError.h"
 
 namespace commandstate {
@@ -665,7 +666,7 @@ StepRuleInputs GatherStepRuleInputs(const CommandStateInputs &state, bool noCanv
   // The plot window shows the vertices of a polygon picked for reshaping; it keeps no flag
   // for a shape being drawn, so none is taken to be.
   in.polygonPickedForEditing = gbPolygonIsBeingEdited;
-  in.polygonDrawingInProgress = false;
+  in.polygonDrawingInProgress = gbNewPolygonInProgress;
   in.selectedMARSSIMSampleDesign = gclsMARSSIMSampleDesign;
   if (gcolLayerDesigns)
     vbrt::IgnoreErrors([&] { in.currentLayerDesign = gcolLayerDesigns->CurrentLayerDesign(); });

@@ -2,6 +2,7 @@
 // picture disables, the current site boundaries, the site-scale warning, the layer design
 // chosen by name and the pooled crossing test.
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 
 #include <QAction>
 #include <QMenu>

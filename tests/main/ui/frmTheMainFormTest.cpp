@@ -2,6 +2,7 @@
 // analyst finds them, the tool bar's button dispatch with its closing steps, the canvas
 // tools, the clipboard copy, the print failure and the close request.
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 
 #include <QAction>
 #include <QApplication>

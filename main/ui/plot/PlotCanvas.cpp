@@ -39,7 +39,9 @@ void PlotCanvas::paintLines(QPainter &painter, const PlotOverlayArray &layer, co
   const auto flush = [&] {
     if (batch.isEmpty())
       return;
-    painter.setPen(QPen(forms::ToQColor(batchColor), batchWidth));
+    QPen pen(forms::ToQColor(batchColor), batchWidth, Qt::SolidLine, Qt::FlatCap);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.drawLines(batch);
     batch.clear();
   };
@@ -63,6 +65,9 @@ void PlotCanvas::paintLines(QPainter &painter, const PlotOverlayArray &layer, co
 void PlotCanvas::paintShapes(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const {
   const auto &items = layer.Items();
   const auto &loaded = layer.Loaded();
+  // Neighbouring items mostly look alike: their image is looked up once.
+  const PlotOverlayItem *lastLook = nullptr;
+  const QImage *image = nullptr;
   for (size_t i = 0; i < items.size(); ++i) {
     const PlotOverlayItem &item = items[i];
     if (!loaded[i] || !item.visible || item.kind == PlotOverlayItem::Line)
@@ -70,8 +75,18 @@ void PlotCanvas::paintShapes(QPainter &painter, const PlotOverlayArray &layer, c
     const QPointF at = ToDevice(item.left, item.top);
     if (!visible.contains(at))
       continue;
-    painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), ShapeImage(item));
+    if (!lastLook || !SameLook(*lastLook, item)) {
+      image = &ShapeImage(item);
+      lastLook = &item;
+    }
+    painter.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), *image);
   }
+}
+
+bool PlotCanvas::SameLook(const PlotOverlayItem &a, const PlotOverlayItem &b) {
+  return a.kind == b.kind && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
+         a.borderColor == b.borderColor && a.borderWidth == b.borderWidth && a.fillColor == b.fillColor &&
+         a.diagonalCrossFill == b.diagonalCrossFill;
 }
 
 const QImage &PlotCanvas::ShapeImage(const PlotOverlayItem &item) const {

@@ -43,6 +43,7 @@ private:
   void paintLines(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const;
   void paintShapes(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const;
   const QImage &ShapeImage(const PlotOverlayItem &item) const;
+  static bool SameLook(const PlotOverlayItem &a, const PlotOverlayItem &b);
 
   std::vector<PlotOverlayArray *> mLayers;
   mutable QHash<QString, QImage> mShapeImages;

@@ -74,8 +74,6 @@ public:
   void ClearThePlotPicture();
   // Shows the error screen's fixed texts in place of the picture; the message is not shown.
   void DrawTheErrorScreen(const std::string &message);
-  // Kept for callers of the earlier name.
-  void ShowTheErrorScreen() { DrawTheErrorScreen({}); }
   void lblErrorScreenHyperlink_Click();
 
   // ---- 3D viewer hosting ----

@@ -149,7 +149,14 @@ void frmMap::ShowTheRoseAngle(double x, double y) {
   ShowStatus(QString::fromStdString("Angle = " + vbrt::GeneralNumber(RoseAzimuth(x, y))));
 }
 
-void frmMap::RoseDiagramClick() {}
+void frmMap::RoseDiagramClick() {
+  // The centre of the rose has no direction.
+  if (mCurrentX == 0 && mCurrentY == 0)
+    return;
+  forms::MsgBox(QString::fromStdString("Setting the variography direction at angle = " +
+                                       vbrt::GeneralNumber(RoseAzimuth(mCurrentX, mCurrentY)) +
+                                       " from the rose diagram is not available yet."));
+}
 
 void frmMap::GraphicsPictureBox_Click() {
   if (ProjectIsOpen() && glPictureContent == 34)

@@ -146,3 +146,21 @@ TEST_F(MeasuringTest, CostLinesReadTheCurveAtThePointersGoal) {
   gadCostCurveX.clear();
   map.MoveTheCostLines(0.5f, 0.5f);
 }
+
+TEST_F(MeasuringTest, TheRoseDiagramReadsTheFoldedDirectionAndNorthIsZeroNotAFailure) {
+  glPictureContent = 34;
+  canvas().resize(220, 220);
+  canvas().Scale(-1.1, 1.1, 1.1, -1.1);
+  struct Case {
+    double x, y;
+    QString shown;
+  } cases[] = {{1, 1, "Angle = 45"}, {-1, -1, "Angle = 45"}, {0, 1, "Angle = 0"}, {0, -0.5, "Angle = 0"},
+               {1, 0, "Angle = 90"}, {-1, 1, "Angle = 135"}};
+  for (const Case &c : cases) {
+    MoveTo(c.x, c.y);
+    EXPECT_EQ(LastStatus(), c.shown) << c.x << "," << c.y;
+  }
+  // The centre has no direction: the read-out stays.
+  MoveTo(0, 0);
+  EXPECT_EQ(LastStatus(), "Angle = 135");
+}

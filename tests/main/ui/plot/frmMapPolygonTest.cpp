@@ -197,6 +197,25 @@ TEST_F(PolygonTest, ARectangleIsStoredOnReleaseUnlessItIsAPointAndItsCornersStay
   }
 }
 
+TEST_F(PolygonTest, ARectangleKeepsItsFourCornersWhenACornerIsDeleted) {
+  glDrawingTool = 3;
+  Drag(130, 20, 170, 60);
+  const auto rect = shapes().Item("Rectangle");
+  ASSERT_TRUE(rect);
+  Click(150, 20); // its lower side: picked for editing
+  ASSERT_TRUE(gbPolygonIsBeingEdited);
+  Click(130, 20); // corner 1
+  ASSERT_EQ(glSelectedVertexID, 1);
+  DeleteKey();
+  EXPECT_EQ(rect->NumberOfLines(), 4) << "corner drags rely on four corners";
+  // A later corner drag keeps it a closed axis-parallel rectangle.
+  Click(170, 60);
+  Drag(170, 60, 180, 70);
+  ExpectClosedRing(*rect);
+  EXPECT_DOUBLE_EQ(rect->FirstX(3), 180);
+  EXPECT_DOUBLE_EQ(rect->FirstY(2), 20);
+}
+
 TEST_F(PolygonTest, AnEllipseStretchesByOneEdgeAndIgnoresACollapse) {
   glDrawingTool = 2;
   Click(40, 40);

@@ -64,11 +64,13 @@ public:
 
   // Adds a layer under the key (drawn at once only when asked); gives the layer as stored,
   // or none when the control did not store it.
-  virtual std::shared_ptr<clsGISStructurePrint> AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &clsGIS,
-                                                            const std::string &key, bool bReDrawImmediatelY) = 0;
+  virtual std::shared_ptr<clsGISStructurePrint>
+  AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &clsGIS, const std::string &key,
+              bool bReDrawImmediatelY) = 0;
   virtual clsGISStructurePrints &getClsGISLayers() = 0;
   // Saved views go to the host's database from now on.
-  virtual void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews, bool ensureTableAndColumnsExist) = 0;
+  virtual void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews,
+                               bool ensureTableAndColumnsExist) = 0;
   // Releases every reference to host objects.
   virtual void tearDown() = 0;
 };

@@ -9,7 +9,8 @@ namespace oxel {
 
 class Oxel3DControlStandIn : public Oxel3DControl {
 public:
-  explicit Oxel3DControlStandIn(QWidget *parent) : mWidget(new QLabel("The 3D viewer is not available yet.", parent)) {
+  explicit Oxel3DControlStandIn(QWidget *parent)
+      : mWidget(new QLabel("The 3D viewer is not available yet.", parent)) {
     mWidget->setObjectName("Oxel3D1");
     mWidget->setAlignment(Qt::AlignCenter);
     mWidget->hide();
@@ -18,7 +19,8 @@ public:
   void setbLetUserEditLegend(bool) override {}
   void setSubtitle(const std::string &) override {}
   void setbShowLabelsTab(bool) override {}
-  void PassArrays(const std::vector<double> &, const std::vector<bool> &, const std::vector<double> &) override {}
+  void PassArrays(const std::vector<double> &, const std::vector<bool> &,
+                  const std::vector<double> &) override {}
   void PassValueAndIncludeArrays(const std::vector<double> &, const std::vector<bool> &) override {}
   void PassValueArray(const std::vector<double> &) override {}
   std::shared_ptr<clsGISStructurePrint> AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &,

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -18,7 +19,6 @@
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
-#include "main/core/CanvasEditingState.h"
 #include "platform/vbrt/RtError.h"
 
 namespace commandstate {

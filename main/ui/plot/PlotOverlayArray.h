@@ -16,8 +16,8 @@ class Canvas;
 struct PlotOverlayItem {
   enum KindValue : int { Line = 0, Circle = 1, Oval = 2, Rectangle = 3 };
   int kind = Circle;
-  double left = 0, top = 0;                // shapes: upper-left corner, user units
-  double pixelWidth = 0, pixelHeight = 0;  // shapes: size on the screen
+  double left = 0, top = 0;               // shapes: upper-left corner, user units
+  double pixelWidth = 0, pixelHeight = 0; // shapes: size on the screen
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines: end points, user units
   long borderColor = 0;
   int borderWidth = 1;

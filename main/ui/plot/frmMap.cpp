@@ -78,8 +78,7 @@ QPixmap CommonReasonsPicture() {
 } // namespace
 
 frmMap::frmMap()
-    : GraphicsPictureBox(new PlotCanvas(this)),
-      JudgementalSamplePoint(*GraphicsPictureBox, MarkerTemplate()),
+    : GraphicsPictureBox(new PlotCanvas(this)), JudgementalSamplePoint(*GraphicsPictureBox, MarkerTemplate()),
       VertexCircle(*GraphicsPictureBox, Template(PlotOverlayItem::Circle, kBlue, 1, kReferenceCirclePixels)),
       Line1(*GraphicsPictureBox, Template(PlotOverlayItem::Line, kBlue, 2, 0)) {
   setObjectName("frmMap");
@@ -117,10 +116,12 @@ frmMap::frmMap()
   cmdDoneWithJudgmental->hide();
   connect(cmdDoneWithJudgmental, &QPushButton::clicked, this, [this] { cmdDoneWithJudgmental_Click(); });
 
-  connect(GraphicsPictureBox, &forms::PictureBox::MouseDown, this,
-          [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseDown(b, s, float(x), float(y)); });
-  connect(GraphicsPictureBox, &forms::PictureBox::MouseMove, this,
-          [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseMove(b, s, float(x), float(y)); });
+  connect(GraphicsPictureBox, &forms::PictureBox::MouseDown, this, [this](int b, int s, double x, double y) {
+    GraphicsPictureBox_MouseDown(b, s, float(x), float(y));
+  });
+  connect(GraphicsPictureBox, &forms::PictureBox::MouseMove, this, [this](int b, int s, double x, double y) {
+    GraphicsPictureBox_MouseMove(b, s, float(x), float(y));
+  });
   connect(GraphicsPictureBox, &forms::PictureBox::MouseUp, this,
           [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseUp(b, s, float(x), float(y)); });
   connect(GraphicsPictureBox, &forms::PictureBox::Click, this, [this] { GraphicsPictureBox_Click(); });
@@ -143,7 +144,8 @@ frmMap::~frmMap() {
 void frmMap::BuildErrorScreen() {
   Label1 = ErrorLabel(GraphicsPictureBox, "Label1", "Oops!", 13.5, true);
   for (int i = 0; i < 2; ++i)
-    lblGeneralMessage[i] = ErrorLabel(GraphicsPictureBox, QString("lblGeneralMessage_%1").arg(i), "ERROR", 9.75, false);
+    lblGeneralMessage[i] =
+        ErrorLabel(GraphicsPictureBox, QString("lblGeneralMessage_%1").arg(i), "ERROR", 9.75, false);
   pbxOOPSProbSolution = new QLabel(GraphicsPictureBox);
   pbxOOPSProbSolution->setObjectName("pbxOOPSProbSolution");
   pbxOOPSProbSolution->setPixmap(CommonReasonsPicture());
@@ -241,7 +243,8 @@ void frmMap::Form_Resize() {
       vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
       return;
     }
-    if (gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 && PlotTimeHeight != 0) {
+    if (gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
+        PlotTimeHeight != 0) {
       // The resize becomes a zoom that keeps the map's unit size.
       clsPictureProperties &picture = *gclsPictureProperties;
       picture.setThePictureIsZoomed(true);
@@ -306,7 +309,8 @@ void frmMap::LegendBoxEvent(QEvent *event) {
       // The drop point, in canvas units, takes the box's top-left corner.
       mDraggingLegend = false;
       pbxColorLegend->unsetCursor();
-      const QPointF at = GraphicsPictureBox->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition());
+      const QPointF at =
+          GraphicsPictureBox->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition());
       if (GraphicsPictureBox->rect().contains(at.toPoint())) {
         const QPointF user = GraphicsPictureBox->FromDevice(at);
         GraphicsPictureBox_DragDrop(pbxColorLegend->objectName(), user.x(), user.y());

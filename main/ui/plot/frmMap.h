@@ -87,8 +87,9 @@ public:
   void Oxel3D1_NeedArrays();
   void Oxel3D1_NeedValueAndIncludeArrays();
   void Oxel3D1_NeedValueArray();
-  std::shared_ptr<oxel::clsGISStructurePrint> AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS,
-                                                          const std::string &key, bool bReDrawImmediatelY);
+  std::shared_ptr<oxel::clsGISStructurePrint>
+  AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS, const std::string &key,
+              bool bReDrawImmediatelY);
   void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS);
 
   // ---- canvas mouse dispatch, zoom and shift ----
@@ -118,14 +119,13 @@ public:
                               const std::vector<long> &alCoreID, colUserSamples &acolUserSamples);
   void MoveJudgementalVertices(long alNumberofNewSamples, const std::vector<double> &adNewX,
                                const std::vector<double> &adNewY);
-  static void ConvertJudementalSampleCollectionToStandardNewSampleArrays(const colUserSamples &acolUserDefinedSamples,
-                                                                        std::vector<double> &adNewX,
-                                                                        std::vector<double> &adNewY,
-                                                                        std::vector<double> &adNewZ,
-                                                                        long &alNumberofNewSamples);
+  static void ConvertJudementalSampleCollectionToStandardNewSampleArrays(
+      const colUserSamples &acolUserDefinedSamples, std::vector<double> &adNewX, std::vector<double> &adNewY,
+      std::vector<double> &adNewZ, long &alNumberofNewSamples);
   // Removes every judgmental sample marker but the template element 0.
   void RemoveAllJudgementalVertices();
-  void RevealJudgementalVertices(const colUserSamples &acolUserSamples, double adZCrossMin, double adZCrossMax);
+  void RevealJudgementalVertices(const colUserSamples &acolUserSamples, double adZCrossMin,
+                                 double adZCrossMax);
   long JudgementalSampleCount() const { return JudgementalSamplePoint.Count(); }
   void cmdDoneWithJudgmental_Click();
 

@@ -31,8 +31,9 @@ void frmMap::Oxel3D1_NeedArrays() {
 }
 
 void frmMap::Oxel3D1_NeedValueAndIncludeArrays() {
-  vbrt::IgnoreErrors(
-      [this] { mOxel3D->PassValueAndIncludeArrays(gCurrentAnalyte.blockValues, gCurrentAnalyte.blockIncluded); });
+  vbrt::IgnoreErrors([this] {
+    mOxel3D->PassValueAndIncludeArrays(gCurrentAnalyte.blockValues, gCurrentAnalyte.blockIncluded);
+  });
 }
 
 void frmMap::Oxel3D1_NeedValueArray() {

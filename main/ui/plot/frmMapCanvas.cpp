@@ -175,21 +175,22 @@ void frmMap::FinishTheRubberBand(double x, double y) {
       picture.setZoomScaleLeft(left);
     };
     if (events.ZoomingIn()) {
-      modGraphicFunctionsLibrary::CalculatePictureScaleForExtents(*GraphicsPictureBox, xmin, xmax, ymin, ymax, top,
-                                                                  height, width, left);
+      modGraphicFunctionsLibrary::CalculatePictureScaleForExtents(*GraphicsPictureBox, xmin, xmax, ymin, ymax,
+                                                                  top, height, width, left);
       store();
     }
     if (events.ZoomingOut()) {
       // The current picture shrinks into the box.
-      const double PL = PictureScaleLeft, PT = PictureScaleTop, PW = PictureScaleWidth, PH = PictureScaleHeight;
+      const double PL = PictureScaleLeft, PT = PictureScaleTop, PW = PictureScaleWidth,
+                   PH = PictureScaleHeight;
       const double kx = PW / ((xmax - xmin) / PW);
       const double ky = PH / ((ymax - ymin) / PH);
       const double newLeft = xmin - (xmin - PL) / PW * kx;
       const double newRight = xmax + (PL + PW - xmax) / PW * kx;
       const double newBottom = ymin - ky * ((ymin - (PT + PH)) / (-PH));
       const double newTop = ymax + ky * ((PT - ymax) / (-PH));
-      modGraphicFunctionsLibrary::CalculatePictureScaleForExtents(*GraphicsPictureBox, newLeft, newRight,
-                                                                  newBottom, newTop, top, height, width, left);
+      modGraphicFunctionsLibrary::CalculatePictureScaleForExtents(
+          *GraphicsPictureBox, newLeft, newRight, newBottom, newTop, top, height, width, left);
       store();
     }
     if (gbDrawingSiteExtent) {

@@ -8,9 +8,10 @@
 namespace {
 
 const char *const kOops = "Ooops.";
-const char *const kReasons =
-    "Something happened that caused the picture not to draw. Here are some common reasons this could have occured.";
-const char *const kReturn = "In most cases, clicking on the hyperlink below will return KOVA to a normal state.";
+const char *const kReasons = "Something happened that caused the picture not to draw. Here are some common "
+                             "reasons this could have occured.";
+const char *const kReturn =
+    "In most cases, clicking on the hyperlink below will return KOVA to a normal state.";
 
 } // namespace
 
@@ -33,8 +34,9 @@ void frmMap::DrawTheErrorScreen(const std::string &) {
   Label1->setText(kOops);
   lblGeneralMessage[0]->setText(kReasons);
   lblGeneralMessage[1]->setText(kReturn);
-  for (QWidget *part : {static_cast<QWidget *>(lblGeneralMessage[0]), static_cast<QWidget *>(lblGeneralMessage[1]),
-                        static_cast<QWidget *>(lblErrorScreenHyperlink)})
+  for (QWidget *part :
+       {static_cast<QWidget *>(lblGeneralMessage[0]), static_cast<QWidget *>(lblGeneralMessage[1]),
+        static_cast<QWidget *>(lblErrorScreenHyperlink)})
     part->show();
   pbxColorLegend->hide();
   lblInfoLabel->hide();

@@ -52,10 +52,10 @@ void frmMap::MoveJudgementalVertices(long alNumberofNewSamples, const std::vecto
 }
 
 void frmMap::ConvertJudementalSampleCollectionToStandardNewSampleArrays(const colUserSamples &samples,
-                                                                       std::vector<double> &adNewX,
-                                                                       std::vector<double> &adNewY,
-                                                                       std::vector<double> &adNewZ,
-                                                                       long &alNumberofNewSamples) {
+                                                                        std::vector<double> &adNewX,
+                                                                        std::vector<double> &adNewY,
+                                                                        std::vector<double> &adNewZ,
+                                                                        long &alNumberofNewSamples) {
   const size_t n = static_cast<size_t>(samples.Count());
   adNewX.assign(n + 1, 0.0);
   adNewY.assign(n + 1, 0.0);
@@ -74,7 +74,8 @@ void frmMap::RemoveAllJudgementalVertices() {
   JudgementalSamplePoint.UnloadAll();
 }
 
-void frmMap::RevealJudgementalVertices(const colUserSamples &samples, double adZCrossMin, double adZCrossMax) {
+void frmMap::RevealJudgementalVertices(const colUserSamples &samples, double adZCrossMin,
+                                       double adZCrossMax) {
   for (const auto &sample : samples)
     vbrt::IgnoreErrors([&] {
       JudgementalSamplePoint.SetVisible(std::stol(sample->Key),

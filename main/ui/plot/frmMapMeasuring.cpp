@@ -96,10 +96,8 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
   const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
   (void)mediaId;
   CanvasInformationLabel label(*GraphicsPictureBox, *lblInfoLabel);
-  const bool queryPoints =
-      !onClick ||
-      plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(glPictureContent, gbKOVAFileHasHardData,
-                                                                        glSampleDesignID);
+  const bool queryPoints = !onClick || plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
+                                           glPictureContent, gbKOVAFileHasHardData, glSampleDesignID);
   if (queryPoints && gclsMediaData) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;
@@ -129,7 +127,8 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
     std::vector<std::string> metaData(11);
     for (long i = 1; i <= 10; ++i)
       metaData[i] = nearest->MetaData(i);
-    frmTheMainForm::DefaultInstance().ControlPanel().ShowPolygonMetaData(nearest->Name(), nearest->Style(), metaData);
+    frmTheMainForm::DefaultInstance().ControlPanel().ShowPolygonMetaData(nearest->Name(), nearest->Style(),
+                                                                         metaData);
   }
   label.Move(x + 0.1 * label.Width(), y + 0.1 * std::abs(label.Height()));
   label.SetCaption(QString::fromStdString(nearest->Name()));

@@ -81,8 +81,8 @@ bool frmMap::HoverHighlight(double, double) {
     gclsCurrentPolygon = nearest;
     if (nearest->Style() == 2) {
       Line1.UnloadAll();
-      modSharedPolygonFunctions::PositionEllipseShape(nearest->FirstX(1), nearest->FirstY(1), nearest->SecondX(1),
-                                                      nearest->SecondY(1), *shpCircle);
+      modSharedPolygonFunctions::PositionEllipseShape(nearest->FirstX(1), nearest->FirstY(1),
+                                                      nearest->SecondX(1), nearest->SecondY(1), *shpCircle);
       shpCircle->SetBorderColor(kBlue);
     } else {
       shpCircle->SetVisible(false);

@@ -16,8 +16,9 @@
 
 namespace {
 const char *const kNoName = "You must enter a valid name.";
-const char *const kRefused = "A problem has occured with your choice of design name. Either the name is already in "
-                             "use or the name is invalid.";
+const char *const kRefused =
+    "A problem has occured with your choice of design name. Either the name is already in "
+    "use or the name is invalid.";
 // The longest table name the project's tables allow.
 constexpr size_t kLongestTableName = 64;
 } // namespace
@@ -41,8 +42,8 @@ void frmNewSampleDesignName::ShowTheForm() {
   ShowModal();
 }
 
-void frmNewSampleDesignName::CheckSampleDesignName(dao::Database &adbKOVAFile, const std::string &asDesignName,
-                                                  bool &abOk) {
+void frmNewSampleDesignName::CheckSampleDesignName(dao::Database &adbKOVAFile,
+                                                   const std::string &asDesignName, bool &abOk) {
   abOk = modMiscellaneousCode::NameIsAcceptableWithoutOperators(asDesignName) &&
          modDatabaseOperations::UserDefinedSampleDesignTableName(asDesignName).size() <= kLongestTableName;
   if (!abOk)

@@ -1,8 +1,8 @@
 // The main window's frame: its menu tree, tool bars, combo bars and status bar as the
 // analyst finds them, the tool bar's button dispatch with its closing steps, the canvas
 // tools, the clipboard copy, the print failure and the close request.
-#include "main/core/clsGraphStructure.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/ui/plot/frmMap.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 // responder; redraws are counted by the dispatcher fake. Mouse and key events are sent to
 // the canvas as the window system would deliver them.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "main/core/CanvasEditingState.h"

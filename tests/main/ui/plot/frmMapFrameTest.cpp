@@ -19,7 +19,8 @@ public:
   void setbLetUserEditLegend(bool v) override { editLegend = v; }
   void setSubtitle(const std::string &v) override { subtitle = v; }
   void setbShowLabelsTab(bool v) override { labelsTab = v; }
-  void PassArrays(const std::vector<double> &v, const std::vector<bool> &, const std::vector<double> &r) override {
+  void PassArrays(const std::vector<double> &v, const std::vector<bool> &,
+                  const std::vector<double> &r) override {
     values = &v;
     remediation = r;
     remediationIsValues = &r == &v;
@@ -29,8 +30,8 @@ public:
     include = &i;
   }
   void PassValueArray(const std::vector<double> &v) override { values = &v; }
-  std::shared_ptr<oxel::clsGISStructurePrint> AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &l,
-                                                          const std::string &key, bool) override {
+  std::shared_ptr<oxel::clsGISStructurePrint>
+  AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &l, const std::string &key, bool) override {
     keys.push_back(key);
     return l;
   }
@@ -40,7 +41,9 @@ public:
 
   class Layers : public oxel::clsGISStructurePrints {
   public:
-    void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &l) override { removed.push_back(l); }
+    void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &l) override {
+      removed.push_back(l);
+    }
     std::vector<std::shared_ptr<oxel::clsGISStructurePrint>> removed;
   };
   QWidget *widget;
@@ -65,8 +68,9 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
     map.lblInfoLabel->show();
     map.DrawTheErrorScreen("An error has occured (disk full) ErrorId = 61");
     EXPECT_EQ(map.Label1->text(), "Ooops.");
-    EXPECT_EQ(map.lblGeneralMessage[0]->text(), "Something happened that caused the picture not to draw. Here are "
-                                                "some common reasons this could have occured.");
+    EXPECT_EQ(map.lblGeneralMessage[0]->text(),
+              "Something happened that caused the picture not to draw. Here are "
+              "some common reasons this could have occured.");
     EXPECT_EQ(map.lblGeneralMessage[1]->text(),
               "In most cases, clicking on the hyperlink below will return KOVA to a normal state.");
     EXPECT_EQ(map.lblErrorScreenHyperlink->text(), "Click here to remove oops screen.");
@@ -74,8 +78,8 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
     EXPECT_TRUE(canvas().isVisibleTo(&map));
     EXPECT_FALSE(map.lblInfoLabel->isVisibleTo(&map));
     // Stacked without gaps, top to bottom, from the canvas's top-left corner.
-    QWidget *order[] = {map.Label1, map.lblGeneralMessage[0], map.pbxOOPSProbSolution, map.lblGeneralMessage[1],
-                        map.lblErrorScreenHyperlink};
+    QWidget *order[] = {map.Label1, map.lblGeneralMessage[0], map.pbxOOPSProbSolution,
+                        map.lblGeneralMessage[1], map.lblErrorScreenHyperlink};
     EXPECT_EQ(map.Label1->pos(), QPoint(0, 0));
     for (size_t i = 1; i < std::size(order); ++i) {
       EXPECT_TRUE(order[i]->isVisibleTo(&map)) << i;

@@ -154,7 +154,8 @@ TEST_F(JudgmentalTest, RevealShowsTheLayersDepthsInclusivelyAndTheCollectionConv
 }
 
 TEST(NewSampleDesignName, NamesAreCheckedAgainstTheListIgnoringCaseAndTheNameRule) {
-  auto db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("designname") + "/p.kvd");
+  auto db =
+      dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("designname") + "/p.kvd");
   bool saved = false;
   modDatabaseOperations::SaveUserDefinedSampleNames(*db, {std::string(), "(New)", "Area1"}, saved);
   ASSERT_TRUE(saved);
@@ -179,7 +180,8 @@ TEST(NewSampleDesignName, NamesAreCheckedAgainstTheListIgnoringCaseAndTheNameRul
 TEST(NewSampleDesignName, OkTakesAnAcceptedNameAndCancelLeavesItEmpty) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
-  auto db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("designok") + "/p.kvd");
+  auto db =
+      dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("designok") + "/p.kvd");
   bool saved = false;
   modDatabaseOperations::SaveUserDefinedSampleNames(*db, {std::string(), "(New)"}, saved);
   frmNewSampleDesignName dialog;
@@ -196,10 +198,11 @@ TEST(NewSampleDesignName, OkTakesAnAcceptedNameAndCancelLeavesItEmpty) {
   responder.queueMessage(1);
   dialog.ShowTheForm();
   EXPECT_EQ(dialog.DesignName(), "North field");
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{"You must enter a valid name.",
-                         "A problem has occured with your choice of design name. Either the name is already in use "
-                         "or the name is invalid."}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      (QStringList{"You must enter a valid name.",
+                   "A problem has occured with your choice of design name. Either the name is already in use "
+                   "or the name is invalid."}));
   QTimer::singleShot(0, &dialog, [&] { dialog.cmdCancel_Click(); });
   dialog.ShowTheForm();
   EXPECT_EQ(dialog.DesignName(), "");

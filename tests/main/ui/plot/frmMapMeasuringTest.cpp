@@ -88,7 +88,8 @@ TEST_F(MeasuringTest, CoordinatesGoToTheStatusBarOnlyOverMaps) {
 
 TEST_F(MeasuringTest, ANearbyPolygonIsNamedUnlessItIsExcluded) {
   auto level = std::make_shared<clsPolygonLevel>();
-  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(Square("Pond", 40, 40, 20));
+  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(
+      Square("Pond", 40, 40, 20));
   gcolLayer->CurrentLayer()->setPolygonLevel(level);
   // The pick reaches one reference circle (8 pixels, 4 map units here) from the outline.
   Press(50, 37);
@@ -154,8 +155,8 @@ TEST_F(MeasuringTest, TheRoseDiagramReadsTheFoldedDirectionAndNorthIsZeroNotAFai
   struct Case {
     double x, y;
     QString shown;
-  } cases[] = {{1, 1, "Angle = 45"}, {-1, -1, "Angle = 45"}, {0, 1, "Angle = 0"}, {0, -0.5, "Angle = 0"},
-               {1, 0, "Angle = 90"}, {-1, 1, "Angle = 135"}};
+  } cases[] = {{1, 1, "Angle = 45"},   {-1, -1, "Angle = 45"}, {0, 1, "Angle = 0"},
+               {0, -0.5, "Angle = 0"}, {1, 0, "Angle = 90"},   {-1, 1, "Angle = 135"}};
   for (const Case &c : cases) {
     MoveTo(c.x, c.y);
     EXPECT_EQ(LastStatus(), c.shown) << c.x << "," << c.y;

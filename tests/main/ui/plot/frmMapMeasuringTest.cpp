@@ -165,3 +165,37 @@ TEST_F(MeasuringTest, TheRoseDiagramReadsTheFoldedDirectionAndNorthIsZeroNotAFai
   MoveTo(0, 0);
   EXPECT_EQ(LastStatus(), "Angle = 135");
 }
+
+TEST_F(MeasuringTest, ADataPointWithinSixtyTwipsOfTheClickIsLabelledWithItsValue) {
+  // 0.5 map units per pixel and 15 twips per pixel: 1.5 units is 45 twips, 2.5 units 75.
+  struct Case {
+    double offset;
+    bool found;
+  } cases[] = {{1.5, true}, {2.5, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.offset);
+    glNumberOfData = 1;
+    gCurrentAnalyte.sampleEastings = {0, 50 + c.offset};
+    gCurrentAnalyte.sampleNorthings = {0, 40};
+    gCurrentAnalyte.sampleDepths = {0, 15};
+    gCurrentAnalyte.plottedValues = {0, 7.5};
+    gCurrentAnalyte.sampleValues = {0, 7.5};
+    gCurrentAnalyte.dataIncluded = {false, true};
+    map.lblInfoLabel->hide();
+    Press(50, 40);
+    Release(50, 40);
+    EXPECT_EQ(map.lblInfoLabel->isVisibleTo(&map), c.found);
+    if (c.found)
+      EXPECT_TRUE(map.lblInfoLabel->text().contains("7.5")) << map.lblInfoLabel->text().toStdString();
+  }
+}
+
+TEST_F(MeasuringTest, TheLegendBoxShowsABorderWhileThePointerIsOverIt) {
+  map.pbxColorLegend->show();
+  QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), map.pbxColorLegend->mapToGlobal(QPointF(5, 5)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(map.pbxColorLegend, &over);
+  EXPECT_TRUE(map.pbxColorLegend->styleSheet().contains("border"));
+  MoveTo(20, 20);
+  EXPECT_FALSE(map.pbxColorLegend->styleSheet().contains("border"));
+}

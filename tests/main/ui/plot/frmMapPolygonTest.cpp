@@ -2,6 +2,9 @@
 // picking shapes and vertices with the reference tolerance, deleting vertices and whole
 // shapes, drawing rectangles and ellipses, reshaping by a handle, moving a whole shape,
 // and what a release recomputes or redraws. Vertices are checked in map units.
+#include <QLineEdit>
+#include <QTimer>
+
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
@@ -9,6 +12,7 @@
 #include "main/core/colLayer.h"
 #include "main/core/colPolygons.h"
 #include "main/model/ModellingCore.h"
+#include "main/ui/frmPolygonPointEditor.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/ui/plot/PlotWindowFixture.h"
 
@@ -251,4 +255,30 @@ TEST_F(PolygonTest, IncludeFlagsThatCannotBeWorkedOutShowTheErrorScreenInsteadOf
   EXPECT_EQ(dispatcher.redraws, 0);
   EXPECT_TRUE(gbNullPictureShown);
   EXPECT_TRUE(map.Label1->isVisibleTo(&map));
+}
+
+TEST_F(PolygonTest, ADoubleClickOnAHandleMovesTheVertexToTheTypedPoint) {
+  StoreSquare();
+  Click(100, 30);
+  // The double click's own press picks vertex 1; the typed point replaces the pointer's.
+  QTimer::singleShot(0, [] {
+    auto *editor = qobject_cast<frmPolygonPointEditor *>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->txtEasting->text(), "80");
+    editor->txtEasting->setText("75.25");
+    editor->txtNorthing->setText("24.5");
+    editor->cmdOK_Click();
+  });
+  Press(80, 30);
+  Release(80, 30);
+  Send(QEvent::MouseButtonDblClick, 80, 30, Qt::LeftButton, Qt::LeftButton);
+  const clsPolygonStructure &s = *shapes().Item(1);
+  EXPECT_DOUBLE_EQ(s.FirstX(1), 75.25);
+  EXPECT_DOUBLE_EQ(s.FirstY(1), 24.5);
+  ExpectClosedRing(s);
+  EXPECT_TRUE(gbPolygonIsBeingEdited);
+  // A double click away from every handle ends the editing.
+  DoubleClick(100, 50);
+  EXPECT_FALSE(gbPolygonIsBeingEdited);
+  EXPECT_EQ(map.VertexCircle.Count(), 1);
 }

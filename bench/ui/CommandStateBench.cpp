@@ -10,7 +10,6 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 
 namespace {
 

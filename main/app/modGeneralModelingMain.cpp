@@ -23,7 +23,6 @@
 #include "main/ui/estimation/frmEstimationProgress.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
-#include "main/ui/plot/frmMap.h"
 #include "platform/dao/AccessConversion.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"

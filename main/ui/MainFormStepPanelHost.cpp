@@ -7,7 +7,6 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "platform/forms/Twips.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "main/ui/frmControlPanel.h"
-class frmMap;
+#include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/vbrt/RtError.h"

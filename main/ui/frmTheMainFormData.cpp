@@ -3,7 +3,6 @@
 // samples, importing a further data file, the Contaminant Manager, and the information tool.
 // Edited rows reach "Selected Data" only as a whole: the move back is one transaction.
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 
 #include <QMdiSubWindow>
 

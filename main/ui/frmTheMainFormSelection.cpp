@@ -1,16 +1,15 @@
 // The combo bars of the main window: the analysis type, data category, data name, data
 // label and vertical layer lists and the goal list, and the switch of the program-wide
 // state to another contaminant that choosing a data name starts.
-#include "main/ui/StepPanelHost.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
+#include "main/ui/StepPanelHost.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QTableWidget>
-#include <algorithm>
 #include <utility>
 
 #include "main/core/clsAnalysisTypes.h"

@@ -4,7 +4,6 @@
 #include <QComboBox>
 
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 
 namespace commandstate {
 

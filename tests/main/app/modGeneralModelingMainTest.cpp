@@ -26,7 +26,6 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"

@@ -36,7 +36,6 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Testing.h"

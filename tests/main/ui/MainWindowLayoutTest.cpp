@@ -16,7 +16,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
 

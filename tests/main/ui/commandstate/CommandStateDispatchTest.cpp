@@ -9,7 +9,6 @@
 #include "main/ui/commandstate/MainFormTargets.h"
 #include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/commandstate/MainWindowStateKeeper.h"

@@ -14,7 +14,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/commandstate/MainFormTargets.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/ui/commandstate/MainWindowStateKeeper.h"
 

@@ -7,7 +7,6 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmTheMainForm.h"
-#include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureDispatcherFake.h"

@@ -345,24 +345,26 @@ void frmMap::RedrawThePicture() {
                             gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings);
 }
 
-std::shared_ptr<clsPolygonLevel> frmMap::CurrentPolygonLevel() const {
-  std::shared_ptr<clsPolygonLevel> level;
+namespace {
+// The layer shown, or none.
+std::shared_ptr<clslayer> ShownLayer() {
+  std::shared_ptr<clslayer> layer;
   vbrt::IgnoreErrors([&] {
     if (gcolLayer)
-      if (const auto layer = gcolLayer->CurrentLayer())
-        level = layer->PolygonLevel();
+      layer = gcolLayer->CurrentLayer();
   });
-  return level;
+  return layer;
+}
+} // namespace
+
+std::shared_ptr<clsPolygonLevel> frmMap::CurrentPolygonLevel() const {
+  const auto layer = ShownLayer();
+  return layer ? layer->PolygonLevel() : nullptr;
 }
 
 double frmMap::CurrentLayerInterpolationPoint() const {
-  double z = 0;
-  vbrt::IgnoreErrors([&] {
-    if (gcolLayer)
-      if (const auto layer = gcolLayer->CurrentLayer())
-        z = layer->VerticalInterpolationPoint();
-  });
-  return z;
+  const auto layer = ShownLayer();
+  return layer ? layer->VerticalInterpolationPoint() : 0.0;
 }
 
 bool frmMap::PictureIsAMap() const {

@@ -143,6 +143,11 @@ public:
   void SetTheVertices(clsPolygonStructure &shape);
   void SetVerticesForCircleEditing(clsPolygonStructure &shape);
   void DeleteVertex(clsPolygonStructure &shape, long vertexID);
+  // Removes the overlay items of the picked vertex of the shape under edit, or of all its
+  // lines (then the editing ends); the shape itself is not changed. Works on the shape
+  // under edit and its picked vertex; the first two arguments are not read.
+  void PolygonalDeletion(clsPolygonStructure &aclsActivePolygonStructure, long alVertexID,
+                         bool abDeleteEntirePolygon);
   void GraphicsPictureBox_DblClick();
   void MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v, double x, double y);
   void StretchEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y);

@@ -77,6 +77,55 @@ void frmMap::DeleteVertex(clsPolygonStructure &shape, long vertexID) {
   SetPolygonLines(shape);
 }
 
+void frmMap::PolygonalDeletion(clsPolygonStructure &, long, bool abDeleteEntirePolygon) {
+  if (!gclsCurrentPolygon)
+    return;
+  const clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const long n = shape.NumberOfLines();
+  if (abDeleteEntirePolygon) {
+    for (long i = 1; i <= n; ++i)
+      vbrt::IgnoreErrors([&] { Line1.Unload(shape.LineID(i)); });
+    Line1.SetVisible(0, false);
+    glSelectedVertexID = 0;
+    if (RecomputeInclusions())
+      RedrawThePicture();
+    GraphicsPictureBox_DblClick();
+    return;
+  }
+  if (n < 4)
+    return;
+  const long v = glSelectedVertexID;
+  vbrt::IgnoreErrors([&] {
+    // The handles after the vertex move down over it.
+    if (v == 1) {
+      VertexCircle.SetLeft(1, VertexCircle.Left(n));
+      VertexCircle.SetTop(1, VertexCircle.Top(n));
+    } else {
+      for (long i = v; i <= n - 1; ++i) {
+        VertexCircle.SetLeft(i, VertexCircle.Left(i + 1));
+        VertexCircle.SetTop(i, VertexCircle.Top(i + 1));
+        VertexCircle.SetBorderColor(i, kBlue);
+      }
+    }
+    // And the line items likewise.
+    const long last = Line1.UBound();
+    if (v == 1) {
+      Line1.SetStart(0, Line1.Item(last).x1, Line1.Item(last).y1);
+    } else {
+      Line1.SetEnd(v - 2, Line1.Item(v - 1).x2, Line1.Item(v - 1).y2);
+      for (long i = v; i <= n - 1; ++i) {
+        Line1.SetStart(i - 1, Line1.Item(i).x1, Line1.Item(i).y1);
+        Line1.SetEnd(i - 1, Line1.Item(i).x2, Line1.Item(i).y2);
+        Line1.SetBorderColor(i - 1, kBlue);
+      }
+    }
+  });
+  vbrt::IgnoreErrors([&] { VertexCircle.Unload(VertexCircle.UBound()); });
+  vbrt::IgnoreErrors([&] { Line1.Unload(Line1.UBound()); });
+  if (RecomputeInclusions())
+    RedrawThePicture();
+}
+
 void frmMap::RemoveVertexMarkers() {
   VertexCircle.UnloadAll();
 }

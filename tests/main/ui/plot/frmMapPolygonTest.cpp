@@ -282,3 +282,22 @@ TEST_F(PolygonTest, ADoubleClickOnAHandleMovesTheVertexToTheTypedPoint) {
   EXPECT_FALSE(gbPolygonIsBeingEdited);
   EXPECT_EQ(map.VertexCircle.Count(), 1);
 }
+
+TEST_F(PolygonTest, PolygonalDeletionRemovesOnlyOverlayItemsAndCanEndTheEditing) {
+  const auto square = StoreSquare();
+  Click(100, 30);
+  Click(120, 70); // vertex 3
+  ASSERT_EQ(glSelectedVertexID, 3);
+  map.PolygonalDeletion(*square, 0, false);
+  EXPECT_EQ(square->NumberOfLines(), 4) << "the shape is not changed";
+  EXPECT_EQ(map.VertexCircle.UBound(), 3);
+  EXPECT_EQ(map.Line1.UBound(), 3);
+  EXPECT_NEAR(map.VertexCircle.CentreX(3), 80, 1e-9) << "handle 4 moved down over handle 3";
+  EXPECT_NEAR(map.VertexCircle.CentreY(3), 70, 1e-9);
+  EXPECT_EQ(core.inclusionRuns, 2);
+  Click(80, 30);
+  map.PolygonalDeletion(*square, 0, true);
+  EXPECT_FALSE(gbPolygonIsBeingEdited);
+  EXPECT_EQ(map.Line1.Count(), 1);
+  EXPECT_EQ(shapes().Count(), 1) << "the stored shape stays";
+}

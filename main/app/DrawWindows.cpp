@@ -10,7 +10,6 @@
 #include "main/ui/plot/PlotWindowForFillers.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/MsgBox.h"
-#include "viewer3d/control/Oxel3DStandIn.h"
 
 namespace app {
 
@@ -65,23 +64,15 @@ void PlotWindowOfMap::SetCaption(const std::string &caption) {
   Window().setWindowTitle(QString::fromStdString(caption));
 }
 
-oxel::IOxel3DControl *PlotWindowOfMap::Oxel3D1() {
-  // Until the viewer is hosted the plot window holds the panel that says it is not there.
-  if (!Window().Oxel3D1) {
-    auto *standIn = new oxel::Oxel3DStandIn(&Window());
-    standIn->hide();
-    Window().Oxel3D1 = standIn;
-  }
-  return dynamic_cast<oxel::IOxel3DControl *>(Window().Oxel3D1);
-}
+oxel::IOxel3DControl *PlotWindowOfMap::Oxel3D1() { return &Window().Oxel3D(); }
 
 void PlotWindowOfMap::SetOxel3D1Visible(bool visible) {
-  if (!visible && !Window().Oxel3D1)
+  QWidget *widget = Window().Oxel3D1;
+  if (!widget)
     return;
-  Oxel3D1();
   if (visible)
-    Window().Oxel3D1->setGeometry(Window().GraphicsPictureBox->geometry());
-  Window().Oxel3D1->setVisible(visible);
+    widget->setGeometry(Window().GraphicsPictureBox->geometry());
+  widget->setVisible(visible);
 }
 
 IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
@@ -90,15 +81,21 @@ IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
   return mFillers.get();
 }
 
+oxel::IHasDBForSavingViews *PlotWindowOfMap::SavedViewsHost() { return &Window(); }
+
 void PlotWindowOfMap::SetAbsoluteRange(double minimum, double maximum) {
-  mAbsoluteMinimum = minimum;
-  mAbsoluteMaximum = maximum;
+  Window().AbsoluteMinimum = minimum;
+  Window().AbsoluteMaximum = maximum;
 }
 
 void PlotWindowOfMap::SetEstimatedRange(double minimum, double maximum) {
-  mMinimumEstimated = minimum;
-  mMaximumEstimated = maximum;
+  Window().MinimumEstimatedValue = minimum;
+  Window().MaximumEstimatedValue = maximum;
 }
+
+double PlotWindowOfMap::MinimumEstimatedValue() const { return Window().MinimumEstimatedValue; }
+
+double PlotWindowOfMap::MaximumEstimatedValue() const { return Window().MaximumEstimatedValue; }
 
 QObject *MainWindowOfFrame::StatusBar() {
   return Frame().statusBar();

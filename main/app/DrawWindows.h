@@ -27,19 +27,17 @@ public:
   void SetCaption(const std::string &caption) override;
   oxel::IOxel3DControl *Oxel3D1() override;
   void SetOxel3D1Visible(bool visible) override;
-  // The window does not hold saved views yet.
-  oxel::IHasDBForSavingViews *SavedViewsHost() override { return nullptr; }
+  oxel::IHasDBForSavingViews *SavedViewsHost() override;
   void SetAbsoluteRange(double minimum, double maximum) override;
   void SetEstimatedRange(double minimum, double maximum) override;
-  double MinimumEstimatedValue() const override { return mMinimumEstimated; }
-  double MaximumEstimatedValue() const override { return mMaximumEstimated; }
+  double MinimumEstimatedValue() const override;
+  double MaximumEstimatedValue() const override;
   IPlotWindowForFillers *Fillers() override;
 
 private:
   std::unique_ptr<IPlotWindowForFillers> mFillers;
   // The plot window of the main form, reached when first needed.
   static frmMap &Window();
-  double mAbsoluteMinimum = 0, mAbsoluteMaximum = 0, mMinimumEstimated = 0, mMaximumEstimated = 0;
 };
 
 class MainWindowOfFrame : public plot::MainWindowSeam {

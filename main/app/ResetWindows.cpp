@@ -120,6 +120,8 @@ void ResetWindows() {
   for (size_t i = 1; i < frame.StatusBar1Panels.size(); ++i)
     frame.StatusBar1Panels[i]->clear();
   vbrt::IgnoreErrors([&] {
+    // The viewer lets go of the host's legend, layers and database.
+    frame.Map().Oxel3D().tearDown();
     if (frame.Map().Oxel3D1)
       frame.Map().Oxel3D1->hide();
   });

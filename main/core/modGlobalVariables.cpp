@@ -1,4 +1,5 @@
 #include "main/core/modGlobalVariables.h"
+#include "main/core/CanvasEditingState.h"
 #include "platform/vbrt/RtError.h"
 
 #include <QCoreApplication>
@@ -483,6 +484,7 @@ void ReleaseGlobalObjects() {
   gbUseDefault3DView = true;
   gbShowPicturesIn3D = false;
   gbPolygonIsBeingEdited = false;
+  ResetCanvasEditingState();
   gbShowNumberOfPairs = true;
   gbShowZeroPaired = true;
   gbShowZeroValued = true;

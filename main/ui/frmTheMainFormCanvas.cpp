@@ -2,6 +2,7 @@
 // switch, the label search, copying and pasting polygons and the clean-up of polygon
 // drawing shapes.
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 #include "platform/forms/PictureBoxOverlay.h"
 
 #include <QListWidget>
@@ -127,7 +128,7 @@ void frmTheMainForm::PastePolygonMenu_Click() {
   level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(gclsCopiedPolygon);
   gbPolygonIsBeingEdited = false;
   Map().RemoveVertexMarkers();
-  Map().shpCircle->hide();
+  Map().shpCircle->SetVisible(false);
   RefillSiteStepPolygonList(*level);
   if (glPictureContent != 11) {
     modSharedPolygonFunctions::ConfigureInclusionsForCurrentPicture(errors);
@@ -142,7 +143,7 @@ void frmTheMainForm::PastePolygonMenu_Click() {
 }
 
 void frmTheMainForm::UnloadThePolygon() {
-  vbrt::IgnoreErrors([this] { Map().Line1[0]->hide(); });
+  vbrt::IgnoreErrors([this] { Map().Line1.SetVisible(0, false); });
   vbrt::IgnoreErrors([this] { Map().RemoveTemporaryShapeSegments(); });
 }
 
@@ -163,7 +164,7 @@ void frmTheMainForm::PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDraw
     ControlMenuAndToolBarPropertiesOfMainForm();
   } else {
     map.RemoveVertexMarkers();
-    map.Line1[0]->hide();
+    map.Line1.SetVisible(0, false);
     map.GraphicsPictureBox->unsetCursor();
   }
 }

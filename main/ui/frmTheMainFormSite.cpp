@@ -2,6 +2,7 @@
 // picture, the commands a null picture concerns, the current site boundaries, the
 // site-scale warning, the layer design chosen by name and the pooled crossing test.
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 
 #include <QAction>
 
@@ -13,10 +14,10 @@
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/MsgBox.h"
 
-void frmTheMainForm::SetupANullPicture(bool &abANullPictureIsPresent, const std::string &) {
+void frmTheMainForm::SetupANullPicture(bool &abANullPictureIsPresent, const std::string &asErrorMessage) {
   // The error screen shows its own fixed texts; the caller's text is not shown.
   abANullPictureIsPresent = true;
-  Map().ShowTheErrorScreen();
+  Map().DrawTheErrorScreen(asErrorMessage);
 }
 
 void frmTheMainForm::SetEnabledAndDisabledPropertiesForANullPicture() {

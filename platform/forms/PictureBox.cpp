@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
 
 namespace forms {
 
@@ -124,9 +125,12 @@ void PictureBox::drawOverlay(QPainter &p, const PictureBoxOverlay &item) const {
     p.drawLine(ToDevice(item.X1(), item.Y1()), ToDevice(item.X2(), item.Y2()));
     return;
   }
-  QRectF box = QRectF(ToDevice(item.Left(), item.Top()),
-                      ToDevice(item.Left() + item.Width(), item.Top() + item.Height()))
-                   .normalized();
+  // Left and Top are the upper-left corner on the screen (the northern edge of a map);
+  // width and height are lengths, whatever the sign of the scale.
+  const QPointF corner = ToDevice(item.Left(), item.Top());
+  const double upx = std::abs(UnitsPerPixelX()), upy = std::abs(UnitsPerPixelY());
+  QRectF box(corner.x(), corner.y(), upx > 0 ? std::abs(item.Width()) / upx : 0,
+             upy > 0 ? std::abs(item.Height()) / upy : 0);
   if (item.Kind() == PictureBoxOverlay::LabelKind) {
     if (item.BackStyle() == 1)
       p.fillRect(box, ToQColor(long(item.BackColor())));

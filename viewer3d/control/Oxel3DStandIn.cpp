@@ -1,7 +1,7 @@
 #include "viewer3d/control/Oxel3DStandIn.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPointer>
 
 #include "platform/vbrt/RtError.h"
 
@@ -19,22 +19,34 @@ public:
   void setRemediationColor(long) override {}
 };
 
+class NoLayers : public clsGISStructurePrints {
+public:
+  void RemoveGISLayerIfThere(const std::shared_ptr<clsGISStructurePrint> &) override {}
+};
+
 } // namespace
 
 struct Oxel3DStandIn::Parts {
   QuietView view;
   QuietGrid grid;
+  NoLayers layers;
+  QPointer<QLabel> panel;
 };
 
-Oxel3DStandIn::Oxel3DStandIn(QWidget *parent) : QWidget(parent), mParts(std::make_unique<Parts>()) {
-  setObjectName(QStringLiteral("Oxel3D1"));
-  auto *layout = new QVBoxLayout(this);
-  auto *label = new QLabel(QStringLiteral("The 3D view is not available yet."), this);
-  label->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label);
+Oxel3DStandIn::Oxel3DStandIn(QWidget *parent) : mParts(std::make_unique<Parts>()) {
+  if (!parent)
+    return;
+  mParts->panel = new QLabel(QStringLiteral("The 3D view is not available yet."), parent);
+  mParts->panel->setObjectName(QStringLiteral("Oxel3D1"));
+  mParts->panel->setAlignment(Qt::AlignCenter);
+  mParts->panel->hide();
 }
 
 Oxel3DStandIn::~Oxel3DStandIn() = default;
+
+QWidget *Oxel3DStandIn::Widget() { return mParts->panel; }
+
+clsGISStructurePrints &Oxel3DStandIn::getClsGISLayers() { return mParts->layers; }
 
 CView3D &Oxel3DStandIn::getCView3D() { return mParts->view; }
 

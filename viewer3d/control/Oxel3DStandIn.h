@@ -1,20 +1,32 @@
 #pragma once
-// The 3D viewer control until the viewer is built: a panel that says the 3D view is not
-// available yet. It takes every call of the control's interface and keeps nothing; a
-// refused grid is refused as the control refuses it.
-#include <QWidget>
+// The 3D viewer control until the viewer is built: its widget is a panel that says the 3D
+// view is not available yet. It takes every call of the control's interface and keeps
+// nothing (no arrays, no GIS layer); a refused grid is refused as the control refuses it.
 #include <memory>
 
-#include "viewer3d/control/IOxel3DControl.h"
-
-class QLabel;
+#include "viewer3d/control/Oxel3DControl.h"
 
 namespace oxel {
 
-class Oxel3DStandIn : public QWidget, public IOxel3DControl {
+class Oxel3DStandIn : public Oxel3DControl {
 public:
+  // The panel is made a child of `parent` (the host window owns it); none without a parent.
   explicit Oxel3DStandIn(QWidget *parent = nullptr);
   ~Oxel3DStandIn() override;
+
+  QWidget *Widget() override;
+  void setbLetUserEditLegend(bool) override {}
+  void setSubtitle(const std::string &) override {}
+  void setbShowLabelsTab(bool) override {}
+  void PassArrays(const std::vector<double> &, const std::vector<bool> &, const std::vector<double> &) override {}
+  void PassValueAndIncludeArrays(const std::vector<double> &, const std::vector<bool> &) override {}
+  void PassValueArray(const std::vector<double> &) override {}
+  std::shared_ptr<clsGISStructurePrint> AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &, const std::string &,
+                                                    bool) override {
+    return nullptr;
+  }
+  clsGISStructurePrints &getClsGISLayers() override;
+  void tearDown() override {}
 
   void deletePointGroups() override {}
   void addPoint(double, double, double, double, const AddPointOptions &) override {}

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -665,7 +666,7 @@ StepRuleInputs GatherStepRuleInputs(const CommandStateInputs &state, bool noCanv
   // The plot window shows the vertices of a polygon picked for reshaping; it keeps no flag
   // for a shape being drawn, so none is taken to be.
   in.polygonPickedForEditing = gbPolygonIsBeingEdited;
-  in.polygonDrawingInProgress = false;
+  in.polygonDrawingInProgress = gbNewPolygonInProgress;
   in.selectedMARSSIMSampleDesign = gclsMARSSIMSampleDesign;
   if (gcolLayerDesigns)
     vbrt::IgnoreErrors([&] { in.currentLayerDesign = gcolLayerDesigns->CurrentLayerDesign(); });

@@ -1,71 +1,246 @@
 #pragma once
-// The plot window "Plot" (an MDI child of the main window): the canvas, the error screen and
-// the judgmental-sample and shape-drawing marks that start-up and the window reset reach,
-// the colour legend box, the cost lines and the rubber-band lines of the canvas tools.
+// The plot window "Plot" (an MDI child of the main window): the canvas every 2D map and
+// graph is drawn on, the colour legend box, the error screen, the 3D viewer, and all mouse
+// work on the canvas: zooming, shifting, drawing the site boundary, measuring, point
+// information, judgmental samples, polygon editing, the cost-curve lines and the rose
+// diagram's direction. The window is made once and never closed by the analyst.
 #include <QLabel>
 #include <QPushButton>
 #include <QRectF>
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "platform/forms/PictureBox.h"
+#include "main/ui/plot/PlotCanvas.h"
+#include "main/ui/plot/PlotOverlayArray.h"
 #include "platform/forms/PictureBoxOverlay.h"
+#include "viewer3d/control/Oxel3DControl.h"
 
-class frmMap : public QWidget {
+class clsPolygonStructure;
+class clsPolygonLevel;
+class colUserSamples;
+
+class frmMap : public QWidget, public oxel::IHasDBForSavingViews {
   Q_OBJECT
 public:
   frmMap();
+  ~frmMap() override;
 
-  // Removes every judgmental sample point but the template element 0.
-  void RemoveAllJudgementalVertices();
-  long JudgementalSampleCount() const { return static_cast<long>(JudgementalSamplePoint.size()); }
-
-  QPushButton *cmdDoneWithJudgmental;
-  QLabel *lblInfoLabel;
-  QWidget *shpFindLabelCircle;
+  // ---- frame ----
+  PlotCanvas *GraphicsPictureBox;
+  // The colour legend box inside the canvas (the renderers draw into it).
+  forms::PictureBox *pbxColorLegend;
   QLabel *Label1;
   QLabel *lblGeneralMessage[2];
-  QWidget *pbxOOPSProbSolution;
+  QLabel *pbxOOPSProbSolution;
   QLabel *lblErrorScreenHyperlink;
-  forms::PictureBox *GraphicsPictureBox;
-  // The colour legend box inside the canvas.
-  forms::PictureBox *pbxColorLegend;
-  // The invisible circle of 120 x 120 twips inside the canvas whose width sizes the sample
+  QLabel *lblInfoLabel;
+  QLabel *lblAngleUpdate;
+  QWidget *shpFindLabelCircle;
+  // The invisible circle of 120 x 120 twips on the canvas whose width sizes the sample
   // symbols of a map.
   QWidget *shpReferenceCircle;
-  // The canvas's scale size and the scale window of the last map drawn.
-  double PlotTimeWidth = 0, PlotTimeHeight = 0;
-  double PictureScaleLeft = 0, PictureScaleTop = 0, PictureScaleWidth = 0, PictureScaleHeight = 0;
-  // The cost lines (1 and 2; element 0 unused) through a point of a cost curve, and the
-  // rubber-band lines of the measuring, shifting and zooming tools; all hidden at start.
+  QPushButton *cmdDoneWithJudgmental;
+  // The 3D viewer's widget, a sibling of the canvas.
+  QWidget *Oxel3D1 = nullptr;
+
+  // The scale of the last map drawn on the canvas and the canvas's scale size then.
+  double PlotTimeWidth = 0;
+  double PlotTimeHeight = 0;
+  double PictureScaleLeft = 0;
+  double PictureScaleTop = 0;
+  double PictureScaleWidth = 0;
+  double PictureScaleHeight = 0;
+  // Set while a map with GIS overlays is shown zoomed.
+  bool GISViewWasZoomed = false;
+  double MaximumEstimatedValue = 0;
+  double MinimumEstimatedValue = 0;
+  double AbsoluteMaximum = 0;
+  double AbsoluteMinimum = 0;
+
+  // The canvas fills the window's client area.
+  void MatchThePictureToTheForm();
+  // The resize rule: graphs and maps with GIS overlays are redrawn, other maps keep their
+  // drawing; with the 3D view shown the hidden canvas and the error screen are laid out.
+  void Form_Resize();
+  // Moves the legend box's top-left corner to a point of the canvas in user units.
+  void MoveTheColorLegend(double left, double top);
+  // A drop on the canvas: only the legend box is taken.
+  void GraphicsPictureBox_DragDrop(const QString &sourceName, double x, double y);
+
+  // ---- reset and error screen ----
+  // Before a new picture: clears the canvas and hides every part of the error screen.
+  void ResetThePlotWindow();
+  // The same, but the error screen's picture keeps its visibility.
+  void ClearThePlotPicture();
+  // Shows the error screen's fixed texts in place of the picture; the message is not shown.
+  void DrawTheErrorScreen(const std::string &message);
+  void lblErrorScreenHyperlink_Click();
+
+  // ---- 3D viewer hosting ----
+  oxel::Oxel3DControl &Oxel3D() { return *mOxel3D; }
+  // Installs a viewer (the window keeps it); its widget replaces the previous one.
+  void SetOxel3D(std::unique_ptr<oxel::Oxel3DControl> control);
+  dao::Database *getDB() override;
+  std::string getTableNameForViews() override { return "Oxel3D_Views"; }
+  std::string getFieldNameViewName() override { return "Oxel3D_ViewName"; }
+  std::string getFieldNameViewData() override { return "Oxel3D_ViewData"; }
+  void Oxel3D1_NeedArrays();
+  void Oxel3D1_NeedValueAndIncludeArrays();
+  void Oxel3D1_NeedValueArray();
+  std::shared_ptr<oxel::clsGISStructurePrint>
+  AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS, const std::string &key,
+              bool bReDrawImmediatelY);
+  void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS);
+
+  // ---- canvas mouse dispatch, zoom and shift ----
+  void GraphicsPictureBox_MouseDown(int button, int shift, float x, float y);
+  void GraphicsPictureBox_MouseMove(int button, int shift, float x, float y);
+  void GraphicsPictureBox_MouseUp(int button, int shift, float x, float y);
+  void GraphicsPictureBox_Click();
+  void GraphicsPictureBox_KeyDown(int keyCode, int shift);
+  // The rubber band of zooming and of drawing the site boundary.
+  forms::PictureBoxOverlay *Shape5;
+  // The cost lines (1 and 2; element 0 unused), the shift cross-hair and measuring line,
+  // and the shift drag line.
   std::array<forms::PictureBoxOverlay *, 3> TheCostLines{};
   forms::PictureBoxOverlay *XShiftLine;
   forms::PictureBoxOverlay *YShiftLine;
   forms::PictureBoxOverlay *TraceLine;
-  // Set while a GIS view shown with the map is zoomed.
-  bool GISViewWasZoomed = false;
-  // Shows the cost lines through (x, y) in user units: line 1 vertical at x, line 2
-  // horizontal at y, both across the canvas.
-  void MoveTheCostLines(float x, float y);
-  // Moves the legend box to a point of the canvas in user units.
-  void MoveTheColorLegend(double left, double top);
-  // Shows the error screen (its own fixed texts) in place of a picture.
-  void ShowTheErrorScreen();
-  QWidget *Oxel3D1 = nullptr; // the 3D viewer is not hosted yet
-  std::vector<QWidget *> JudgementalSamplePoint;
-  // Temporary segments of a shape being drawn (element 0 is the hidden template) and the
-  // outline of an ellipse being drawn.
-  std::vector<QWidget *> Line1;
-  QWidget *shpCircle = nullptr;
+  // The size of the hidden reference circle (120 x 120 twips) in the canvas's user units.
+  double ReferenceCircleWidth() const;
+  double ReferenceCircleHeight() const;
+
+  // ---- judgmental samples ----
+  PlotOverlayArray JudgementalSamplePoint;
+  bool JudgmentalSampleIsBeingMoved = false;
+  long SelectedJudgmentalSampleKey = 0;
+  void AddJudgementalVertices(long alNumberofNewSamples, const std::vector<double> &adNewX,
+                              const std::vector<double> &adNewY, const std::vector<double> &adNewZ,
+                              const std::vector<long> &alCoreID, colUserSamples &acolUserSamples);
+  void MoveJudgementalVertices(long alNumberofNewSamples, const std::vector<double> &adNewX,
+                               const std::vector<double> &adNewY);
+  static void ConvertJudementalSampleCollectionToStandardNewSampleArrays(
+      const colUserSamples &acolUserDefinedSamples, std::vector<double> &adNewX, std::vector<double> &adNewY,
+      std::vector<double> &adNewZ, long &alNumberofNewSamples);
+  // Removes every judgmental sample marker but the template element 0.
+  void RemoveAllJudgementalVertices();
+  void RevealJudgementalVertices(const colUserSamples &acolUserSamples, double adZCrossMin,
+                                 double adZCrossMax);
+  long JudgementalSampleCount() const { return JudgementalSamplePoint.Count(); }
+  void cmdDoneWithJudgmental_Click();
+
+  // ---- cost lines and the rose diagram ----
+  // The two cost lines through the cost curve at the pointer's goal, with the read-out.
+  void MoveTheCostLines(float alTheX, float alTheY);
+
+  // ---- polygon editing ----
+  // Vertex handles and shape lines of the shape drawn or edited (element 0: hidden
+  // templates), and the outline of an ellipse.
+  PlotOverlayArray VertexCircle;
+  PlotOverlayArray Line1;
+  forms::PictureBoxOverlay *shpCircle;
+  void SetPolygonLines(clsPolygonStructure &shape);
+  void SetTheVertices(clsPolygonStructure &shape);
+  void SetVerticesForCircleEditing(clsPolygonStructure &shape);
+  void DeleteVertex(clsPolygonStructure &shape, long vertexID);
+  // Removes the overlay items of the picked vertex of the shape under edit, or of all its
+  // lines (then the editing ends); the shape itself is not changed. Works on the shape
+  // under edit and its picked vertex; the first two arguments are not read.
+  void PolygonalDeletion(clsPolygonStructure &aclsActivePolygonStructure, long alVertexID,
+                         bool abDeleteEntirePolygon);
+  void GraphicsPictureBox_DblClick();
+  void MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v, double x, double y);
+  void StretchEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y);
+  void MoveEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y);
+  // Removes the vertex markers but the template.
+  void RemoveVertexMarkers();
   // Removes the temporary segments but the template and hides the ellipse outline.
   void RemoveTemporaryShapeSegments();
 
-  // Where the label search's circle stands, in the canvas's user units (left, top, width,
-  // height), while the canvas has no user scale of its own.
+  // Where the label search's circle stands, in the canvas's user units.
   QRectF FindLabelCircleBox;
-  // Vertex markers of the selected polygon (element 0 is the hidden template).
-  std::vector<QWidget *> VertexCircle;
-  // Removes the vertex markers but the template.
-  void RemoveVertexMarkers();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  // frame
+  void BuildErrorScreen();
+  void BuildCanvasItems();
+  void StackTheErrorScreen();
+  void LegendBoxEvent(QEvent *event);
+  // shared
+  bool ProjectIsOpen() const;
+  void ApplyCommandState();
+  void ShowStatus(const QString &text);
+  // Redraws the current picture and puts the judgmental markers over it again.
+  void RedrawThePicture();
+  std::shared_ptr<clsPolygonLevel> CurrentPolygonLevel() const;
+  double CurrentLayerInterpolationPoint() const;
+  bool PictureIsAMap() const;
+  bool PictureCanCarryPolygons() const;
+  // zoom and shift
+  void StartTheRubberBand(double x, double y);
+  void ResizeTheRubberBand(double x, double y);
+  void FinishTheRubberBand(double x, double y);
+  void FinishTheZoom();
+  void ShowTheSiteBoxInTheSiteStep(double xmin, double xmax, double ymin, double ymax);
+  void ShiftPress(double x, double y);
+  void ShiftMove(double x, double y);
+  void ShiftRelease(double x, double y, bool fullForm);
+  void PlaceTheCrossHair(double x, double y);
+  // judgmental samples
+  void JudgmentalPress(double x, double y);
+  void JudgmentalMove(double x, double y);
+  void JudgmentalRelease(double x, double y);
+  void JudgmentalDelete();
+  void PlaceMarker(long key, double x, double y);
+  void AddOneJudgmentalSample(double x, double y, double z, long coreID, bool visible);
+  bool PointIsIncluded(double x, double y, double z) const;
+  // measuring and point information
+  bool MeasuringPress(double x, double y);
+  void MeasuringMove(double x, double y);
+  void PointQuery(double x, double y, bool onClick);
+  void ShowCoordinates(double x, double y);
+  // cost lines and the rose diagram
+  void ShowTheRoseAngle(double x, double y);
+  void RoseDiagramClick();
+  // polygon editing
+  bool PolygonPress(int button, double x, double y);
+  void PressWhileDrawingAPolygon(double x, double y);
+  bool PressWithNothingInProgress(int button, double x, double y);
+  void StartANewShape(double x, double y);
+  void PressOnAShapeUnderEdit(int button, double x, double y);
+  void ShowShapeForEditing(const std::shared_ptr<clsPolygonStructure> &shape);
+  void EndTheEditing();
+  void PopUpPolygonMenu();
+  bool PolygonMove(int button, double x, double y);
+  bool HoverHighlight(double x, double y);
+  void RubberBandOfANewShape(int button, double x, double y);
+  void DragAShapeUnderEdit(int button, double x, double y);
+  void MoveTheWholeShape(double x, double y);
+  bool PolygonRelease(int button, double x, double y);
+  void FinishANewEllipseOrRectangle();
+  void PolygonDelete();
+  void FinishTheShapeInProgress();
+  // False (the error screen shown) when the include flags could not be worked out.
+  bool RecomputeInclusions();
+  void RefillPolygonList();
+
+  std::unique_ptr<oxel::Oxel3DControl> mOxel3D;
+  std::vector<double> mRemediationValues;
+  // rubber band and shift
+  bool mRubberBandActive = false;
+  double mBandX0 = 0, mBandY0 = 0, mBandX1 = 0, mBandY1 = 0;
+  bool mShiftPressed = false;
+  double mShiftX = 0, mShiftY = 0;
+  // the canvas's last drawing position (press and move)
+  double mCurrentX = 0, mCurrentY = 0;
+  // legend box drag
+  bool mDraggingLegend = false;
 };

@@ -11,6 +11,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 
 TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   auto &frame = frmTheMainForm::DefaultInstance();
@@ -26,10 +27,8 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   map.lblGeneralMessage[1]->show();
   map.lblErrorScreenHyperlink->show();
   map.cmdDoneWithJudgmental->show();
-  for (int i = 0; i < 3; ++i) {
-    auto *point = new QWidget(map.GraphicsPictureBox);
-    map.JudgementalSamplePoint.push_back(point);
-  }
+  for (int i = 1; i <= 3; ++i)
+    map.JudgementalSamplePoint.Load(i);
   frame.ControlPanel().cmdNext->show();
   StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
   ASSERT_NE(grid, nullptr);

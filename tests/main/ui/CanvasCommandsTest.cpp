@@ -13,8 +13,9 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmTheMainForm.h"
-#include "platform/forms/PictureBoxOverlay.h"
 #include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/plot/frmMap.h"
+#include "platform/forms/PictureBoxOverlay.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/model/ModellingCoreFake.h"
@@ -198,26 +199,26 @@ TEST_F(CanvasCommandsTest, AFailedInclusionIsToldWhileThePastedPolygonStays) {
 
 TEST_F(CanvasCommandsTest, PastingLetsGoOfTheEditedPolygonsMarks) {
   frmMap &map = frame.Map();
-  map.VertexCircle.push_back(new QWidget(map.GraphicsPictureBox));
-  map.shpCircle->show();
+  map.VertexCircle.Load(1);
+  map.shpCircle->SetVisible(true);
   gbPolygonIsBeingEdited = true;
   frame.CopyPolygonMenu_Click();
   frame.PastePolygonMenu_Click();
-  EXPECT_EQ(map.VertexCircle.size(), 1u);
-  EXPECT_TRUE(map.shpCircle->isHidden());
+  EXPECT_EQ(map.VertexCircle.Count(), 1);
+  EXPECT_FALSE(map.shpCircle->Visible());
   EXPECT_FALSE(gbPolygonIsBeingEdited);
 }
 
 TEST_F(CanvasCommandsTest, UnloadingThePolygonRemovesItsDrawingShapes) {
   frmMap &map = frame.Map();
-  map.Line1[0]->show();
-  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
-  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
-  map.shpCircle->show();
+  map.Line1.SetVisible(0, true);
+  map.Line1.Load(1);
+  map.Line1.Load(2);
+  map.shpCircle->SetVisible(true);
   frame.UnloadThePolygon();
-  EXPECT_EQ(map.Line1.size(), 1u);
-  EXPECT_TRUE(map.Line1[0]->isHidden());
-  EXPECT_TRUE(map.shpCircle->isHidden());
+  EXPECT_EQ(map.Line1.Count(), 1);
+  EXPECT_FALSE(map.Line1.Item(0).visible);
+  EXPECT_FALSE(map.shpCircle->Visible());
 }
 
 // Choosing the checkable menu item: it inverts its check mark, then runs its command.
@@ -287,14 +288,14 @@ TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
     EXPECT_FALSE(band->Visible());
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::CrossCursor);
 
-  map.VertexCircle.push_back(new QWidget(map.GraphicsPictureBox));
-  map.Line1[0]->show();
+  map.VertexCircle.Load(1);
+  map.Line1.SetVisible(0, true);
   on = false;
   shifting = true;
   frame.PolygonEditTool(on, drawing, editing, shifting);
   EXPECT_TRUE(shifting) << "leaving the tool keeps the shift state";
-  EXPECT_EQ(map.VertexCircle.size(), 1u);
-  EXPECT_TRUE(map.Line1[0]->isHidden());
+  EXPECT_EQ(map.VertexCircle.Count(), 1);
+  EXPECT_FALSE(map.Line1.Item(0).visible);
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::ArrowCursor);
 }
 

@@ -33,6 +33,7 @@
 #include "main/ui/frmSetBackGroundData.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "main/ui/plot/frmMap.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -486,9 +487,9 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   modGlobalizedRoutines::gbProjectIsLoading = true;
   // Shapes of an unfinished polygon on the canvas, which the refill removes.
   frmMap &map = frame->Map();
-  map.Line1[0]->show();
-  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
-  map.shpCircle->show();
+  map.Line1.SetVisible(0, true);
+  map.Line1.Load(1);
+  map.shpCircle->SetVisible(true);
   // The load read the stored site boundary into the analyst's own boundary, which the
   // current boundaries and the data extent share.
   auto stored = std::make_shared<clsDataSpatialExtent>();
@@ -529,9 +530,9 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
   EXPECT_EQ(gclsSiteBoundaries, stored);
   EXPECT_TRUE(gbUserBoundariesAreDefined);
-  EXPECT_EQ(map.Line1.size(), 1u);
-  EXPECT_TRUE(map.Line1[0]->isHidden());
-  EXPECT_TRUE(map.shpCircle->isHidden());
+  EXPECT_EQ(map.Line1.Count(), 1);
+  EXPECT_FALSE(map.Line1.Item(0).visible);
+  EXPECT_FALSE(map.shpCircle->Visible());
   EXPECT_TRUE(gclsPictureProperties->ShowingXY());
   EXPECT_FALSE(gclsPictureProperties->ShowingXZ());
   EXPECT_GT(goalBar.List().count(), 0);

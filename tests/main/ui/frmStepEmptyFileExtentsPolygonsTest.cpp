@@ -22,6 +22,7 @@
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "main/ui/plot/frmMap.h"
 #include "main/ui/site/PolygonDataWindow.h"
 #include "main/ui/site/modSharedPolygonFunctions.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -488,16 +489,16 @@ TEST_F(PolygonFrameTest, DrawAndDoneSwitchTheCanvasAndLetGoOfTheCurrentShape) {
   EXPECT_EQ(Button("cmdEditSpaceDefinitions")->text(), "Done");
 
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
-  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
-  map.Line1.push_back(new QWidget(map.GraphicsPictureBox));
-  map.shpCircle->show();
+  map.Line1.Load(1);
+  map.Line1.Load(2);
+  map.shpCircle->SetVisible(true);
   gclsCurrentPolygon = std::make_shared<clsPolygonStructure>();
   Button("cmdEditSpaceDefinitions")->click();
   EXPECT_FALSE(gclsCanvasEvents->PolygonEditingIsOn());
   EXPECT_EQ(Button("cmdEditSpaceDefinitions")->text(), "Draw");
   EXPECT_EQ(gclsCurrentPolygon, nullptr);
-  EXPECT_EQ(map.Line1.size(), 1u);
-  EXPECT_TRUE(map.shpCircle->isHidden());
+  EXPECT_EQ(map.Line1.Count(), 1);
+  EXPECT_FALSE(map.shpCircle->Visible());
 
   // A tool option set from code while the combo-filling flag is set keeps the tool.
   gbSuppressClickEvent = true;

@@ -2,6 +2,7 @@
 // picture disables, the current site boundaries, the site-scale warning, the layer design
 // chosen by name and the pooled crossing test.
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmMap.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,14 +39,13 @@ TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithItsOwnT
                                          map.pbxOOPSProbSolution, map.lblErrorScreenHyperlink};
   for (QWidget *part : screen)
     part->hide();
-  const QString oops = map.Label1->text();
   bool nullPicture = false;
   frame->SetupANullPicture(nullPicture,
                            "An error has occured (Division by zero) ErrorId = 11 ErrorLocation = \\x");
   EXPECT_TRUE(nullPicture);
   for (QWidget *part : screen)
     EXPECT_FALSE(part->isHidden()) << part->objectName().toStdString();
-  EXPECT_EQ(map.Label1->text(), oops);
+  EXPECT_EQ(map.Label1->text(), "Ooops.");
   for (QLabel *label : map.findChildren<QLabel *>())
     EXPECT_FALSE(label->text().contains("Division by zero")) << "the built text is not shown";
 }

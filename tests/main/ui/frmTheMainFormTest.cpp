@@ -2,6 +2,8 @@
 // analyst finds them, the tool bar's button dispatch with its closing steps, the canvas
 // tools, the clipboard copy, the print failure and the close request.
 #include "main/ui/frmTheMainForm.h"
+#include "main/core/clsGraphStructure.h"
+#include "main/ui/plot/frmMap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -461,14 +463,23 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
   map.resize(400, 300);
   map.GraphicsPictureBox->resize(200, 100);
   map.GraphicsPictureBox->Scale(0, 100, 50, 0);
-  gadCostCurveX = {0, 2, 5, 9};
-  gadCostCurveY = {0, 40, 25, 7};
+  // A cost graph drawn one canvas unit per goal and per dollar.
+  clsGraphStructure &graph = *gclsGraphStructure;
+  graph.HorizontalPlotMinimum = graph.XLocationOfMinimumXValue = 0;
+  graph.HorizontalPlotMaximum = graph.XLocationOfMaximumXValue = 50;
+  graph.VerticalPlotMinimum = graph.YLocationOfMinimumYValue = 0;
+  graph.VerticalPlotMaximum = graph.YLocationOfMaximumYValue = 100;
+  // The lines start at the curve's end of the smallest goal: goals ascend on the Block
+  // scale and descend on the Site scale.
   struct Case {
     long scale;
+    std::vector<double> goals, costs;
     double x, y;
-  } cases[] = {{1, 2, 7}, {2, 9, 40}};
+  } cases[] = {{1, {0, 2, 5, 9}, {0, 40, 25, 7}, 2, 40}, {2, {0, 9, 5, 2}, {0, 7, 25, 40}, 2, 40}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.scale);
+    gadCostCurveX = c.goals;
+    gadCostCurveY = c.costs;
     gclsRemedialDesign->setDecisionFrameworkScale(c.scale);
     gclsSelectionState->setCostLinePointerOn(false);
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
@@ -479,6 +490,7 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
     EXPECT_DOUBLE_EQ(map.TheCostLines[1]->X2(), c.x);
     EXPECT_DOUBLE_EQ(map.TheCostLines[2]->Y1(), c.y);
     EXPECT_DOUBLE_EQ(map.TheCostLines[2]->Y2(), c.y);
+    EXPECT_DOUBLE_EQ(map.TheCostLines[1]->Y2(), 7) << "down to the curve's floor";
     ClearClosingMarks();
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
     EXPECT_FALSE(gclsSelectionState->CostLinePointerOn());

@@ -1,0 +1,51 @@
+// The plot window as host of the 3D viewer: the saved-view database, the answers to the
+// viewer's requests for block values, and the viewer's GIS layer list.
+#include "main/ui/plot/frmMap.h"
+
+#include "main/core/modGlobalVariables.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+constexpr double kMissing = -1e20;
+}
+
+dao::Database *frmMap::getDB() {
+  return gsKOVAFileName.empty() ? nullptr : gdbKOVAFile.get();
+}
+
+void frmMap::Oxel3D1_NeedArrays() {
+  vbrt::IgnoreErrors([this] {
+    const std::vector<double> &values = gCurrentAnalyte.blockValues;
+    if (glPictureContent != 10) {
+      mOxel3D->PassArrays(values, gCurrentAnalyte.blockIncluded, values);
+      return;
+    }
+    // The remedial design map: blocks without a value count as nothing to remove.
+    mRemediationValues.assign(values.size(), 0.0);
+    for (size_t i = 0; i < values.size(); ++i)
+      mRemediationValues[i] = values[i] == kMissing ? 0.0 : values[i];
+    mOxel3D->PassArrays(values, gCurrentAnalyte.blockIncluded, mRemediationValues);
+  });
+}
+
+void frmMap::Oxel3D1_NeedValueAndIncludeArrays() {
+  vbrt::IgnoreErrors([this] {
+    mOxel3D->PassValueAndIncludeArrays(gCurrentAnalyte.blockValues, gCurrentAnalyte.blockIncluded);
+  });
+}
+
+void frmMap::Oxel3D1_NeedValueArray() {
+  vbrt::IgnoreErrors([this] { mOxel3D->PassValueArray(gCurrentAnalyte.blockValues); });
+}
+
+std::shared_ptr<oxel::clsGISStructurePrint>
+frmMap::AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS, const std::string &key,
+                    bool bReDrawImmediatelY) {
+  return mOxel3D->AddGISLayer(clsGIS, key, bReDrawImmediatelY);
+}
+
+void frmMap::RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS) {
+  mOxel3D->getClsGISLayers().RemoveGISLayerIfThere(clsGIS);
+}

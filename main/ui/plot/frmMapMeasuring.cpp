@@ -1,0 +1,222 @@
+// Read-outs of the canvas: the distance between two clicked points, the value of the data
+// point or the name of the polygon under the pointer, the pointer's coordinates, the
+// cost-curve lines and the rose diagram's direction.
+#include "main/ui/plot/frmMap.h"
+
+#include <cmath>
+
+#include "main/core/CurveValues.h"
+#include "main/core/clsGraphStructure.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsPolygonStructure.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+// The information label beside the pointer, placed in the canvas's user units.
+class CanvasInformationLabel : public frmControlPanel::InformationLabel {
+public:
+  CanvasInformationLabel(PlotCanvas &canvas, QLabel &label) : mCanvas(canvas), mLabel(label) {}
+  double Width() const override { return mCanvas.ChildWidth(mLabel); }
+  double Height() const override { return mCanvas.ChildHeight(mLabel); }
+  void Move(double left, double top) override {
+    mCanvas.SetChildLeft(mLabel, left);
+    mCanvas.SetChildTop(mLabel, top);
+  }
+  void SetCaption(const QString &caption) override { mLabel.setText(caption); }
+  void Show() override {
+    mLabel.show();
+    mLabel.raise();
+  }
+
+private:
+  PlotCanvas &mCanvas;
+  QLabel &mLabel;
+};
+
+// The direction of (x, y) from the origin, clockwise from north, folded into 0 to 180 and
+// given to two decimals; a point on the north-south line reads 0.
+double RoseAzimuth(double x, double y) {
+  double degrees = std::atan2(x, y) * 180.0 / M_PI;
+  degrees = std::fmod(degrees + 360.0, 180.0);
+  return std::round(degrees * 100.0) / 100.0;
+}
+
+} // namespace
+
+bool frmMap::MeasuringPress(double x, double y) {
+  clsCanvasEvents &events = *gclsCanvasEvents;
+  if (!events.ActualMeasuringInProgress()) {
+    events.setFirstMeasuredX(x);
+    events.setFirstMeasuredY(y);
+    events.setFirstMeasuredZ(CurrentLayerInterpolationPoint());
+    events.setActualMeasuringInProgress(true);
+    XShiftLine->SetX1(x);
+    XShiftLine->SetY1(y);
+    XShiftLine->SetX2(x);
+    XShiftLine->SetY2(y);
+    XShiftLine->SetVisible(true);
+    return false;
+  }
+  events.setSecondMeasuredX(x);
+  events.setSecondMeasuredY(y);
+  events.setSecondMeasuredZ(CurrentLayerInterpolationPoint());
+  events.setActualMeasuringInProgress(false);
+  events.setMeasuringDistance(false);
+  XShiftLine->SetX2(x);
+  XShiftLine->SetY2(y);
+  ApplyCommandState();
+  const double dx = events.SecondMeasuredX() - events.FirstMeasuredX();
+  const double dy = events.SecondMeasuredY() - events.FirstMeasuredY();
+  const double dz = events.SecondMeasuredZ() - events.FirstMeasuredZ();
+  const double d = std::pow(dx * dx + dy * dy + dz * dz, 0.5);
+  if (std::isfinite(d))
+    forms::MsgBox(QString::fromStdString("Distance = " + vbrt::GeneralNumber(d)));
+  else
+    forms::MsgBox("Error calculating distance.");
+  XShiftLine->SetVisible(false);
+  return true;
+}
+
+void frmMap::MeasuringMove(double x, double y) {
+  XShiftLine->SetX2(x);
+  XShiftLine->SetY2(y);
+}
+
+void frmMap::PointQuery(double x, double y, bool onClick) {
+  bool found = false;
+  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  (void)mediaId;
+  CanvasInformationLabel label(*GraphicsPictureBox, *lblInfoLabel);
+  const bool queryPoints = !onClick || plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
+                                           glPictureContent, gbKOVAFileHasHardData, glSampleDesignID);
+  if (queryPoints && gclsMediaData) {
+    float px = float(x), py = float(y);
+    double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;
+    bool grid = onClick;
+    frmTheMainForm::DefaultInstance().ControlPanel().ShowSinglePointID(px, py, xTolerance, yTolerance,
+                                                                       *gclsMediaData, label, grid, found);
+  }
+  if (found)
+    return;
+  const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel();
+  if (!level) {
+    if (!onClick)
+      lblInfoLabel->hide();
+    return;
+  }
+  std::shared_ptr<clsPolygonStructure> nearest;
+  double distance = 1e20;
+  long segment = -1;
+  level->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  if (!nearest || nearest->Exclude())
+    return;
+  if (distance > ReferenceCircleWidth()) {
+    lblInfoLabel->hide();
+    return;
+  }
+  if (onClick) {
+    std::vector<std::string> metaData(11);
+    for (long i = 1; i <= 10; ++i)
+      metaData[i] = nearest->MetaData(i);
+    frmTheMainForm::DefaultInstance().ControlPanel().ShowPolygonMetaData(nearest->Name(), nearest->Style(),
+                                                                         metaData);
+  }
+  label.Move(x + 0.1 * label.Width(), y + 0.1 * std::abs(label.Height()));
+  label.SetCaption(QString::fromStdString(nearest->Name()));
+  label.Show();
+}
+
+void frmMap::ShowCoordinates(double x, double y) {
+  const std::string xFormat = gclsPictureProperties ? gclsPictureProperties->CurrentXAxisNumberFormat() : "";
+  const std::string yFormat = gclsPictureProperties ? gclsPictureProperties->CurrentYAxisNumberFormat() : "";
+  ShowStatus(QString::fromStdString("(" + vbrt::Format(x, xFormat) + " ," + vbrt::Format(y, yFormat) + ")"));
+}
+
+void frmMap::ShowTheRoseAngle(double x, double y) {
+  // The centre has no direction.
+  if (x == 0 && y == 0)
+    return;
+  ShowStatus(QString::fromStdString("Angle = " + vbrt::GeneralNumber(RoseAzimuth(x, y))));
+}
+
+void frmMap::RoseDiagramClick() {
+  // The centre of the rose has no direction.
+  if (mCurrentX == 0 && mCurrentY == 0)
+    return;
+  forms::MsgBox(QString::fromStdString("Setting the variography direction at angle = " +
+                                       vbrt::GeneralNumber(RoseAzimuth(mCurrentX, mCurrentY)) +
+                                       " from the rose diagram is not available yet."));
+}
+
+void frmMap::GraphicsPictureBox_Click() {
+  if (ProjectIsOpen() && glPictureContent == 34)
+    RoseDiagramClick();
+}
+
+void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
+  const std::vector<double> &X = gadCostCurveX;
+  const std::vector<double> &Y = gadCostCurveY;
+  const long n = static_cast<long>(std::min(X.size(), Y.size())) - 1;
+  if (n < 1 || !gclsGraphStructure)
+    return;
+  const clsGraphStructure &graph = *gclsGraphStructure;
+  float x = alTheX, y = alTheY;
+  if (x < float(graph.XLocationOfMinimumXValue))
+    x = float(graph.XLocationOfMinimumXValue);
+  if (x > float(graph.XLocationOfMaximumXValue))
+    x = float(graph.XLocationOfMaximumXValue);
+  (void)y;
+  double g = graph.BackTransformXUnderScaleToUnity(x);
+  double c = 0;
+  const bool block = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
+  const double floorCost = block ? Y[n] : Y[1];
+  const double farGoal = block ? X[1] : X[n];
+  bool held = false;
+  for (long i = 1; i < n && !held; ++i) {
+    const double lo = block ? X[i] : X[i + 1], hi = block ? X[i + 1] : X[i];
+    if (lo <= g && g <= hi) {
+      c = block ? modGeneralModeling::InterpolateLinearly(X[i], X[i + 1], Y[i], Y[i + 1], g)
+                : modGeneralModeling::InterpolateLinearly(X[i + 1], X[i], Y[i + 1], Y[i], g);
+      if (c == 1e20)
+        c = Y[i];
+      held = true;
+    }
+  }
+  if (!held) {
+    if (block) {
+      const long end = g > X[n] ? n : 1;
+      g = X[end];
+      c = Y[end];
+    } else if (g > X[1]) {
+      g = X[1];
+      c = 0;
+    } else {
+      g = X[n];
+      c = Y[n];
+    }
+  }
+  const double gx = graph.TransformXUnderScaleToUnity(g);
+  const double cy = graph.TransformYUnderScaleToUnity(c);
+  TheCostLines[1]->SetX1(gx);
+  TheCostLines[1]->SetY1(cy);
+  TheCostLines[1]->SetX2(gx);
+  TheCostLines[1]->SetY2(graph.TransformYUnderScaleToUnity(floorCost));
+  TheCostLines[2]->SetX1(gx);
+  TheCostLines[2]->SetY1(cy);
+  TheCostLines[2]->SetX2(graph.TransformXUnderScaleToUnity(farGoal));
+  TheCostLines[2]->SetY2(cy);
+  TheCostLines[1]->SetVisible(true);
+  TheCostLines[2]->SetVisible(true);
+  const std::string xFormat = gclsPictureProperties ? gclsPictureProperties->CurrentXAxisNumberFormat() : "";
+  const std::string yFormat = gclsPictureProperties ? gclsPictureProperties->CurrentYAxisNumberFormat() : "";
+  ShowStatus(QString::fromStdString("(" + vbrt::Format(g, xFormat) + ",$" + vbrt::Format(c, yFormat) + ")"));
+}

@@ -1,0 +1,314 @@
+// Polygon editing, move and release side: the hover highlight, the rubber bands of new
+// shapes, reshaping by a handle, moving a whole shape, and finishing a new ellipse or
+// rectangle on release.
+#include "main/ui/plot/frmMap.h"
+
+#include <cmath>
+
+#include "main/core/CanvasEditingState.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsPolygonStructure.h"
+#include "main/core/colPolygons.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/site/modSharedPolygonFunctions.h"
+#include "platform/forms/VbColor.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+constexpr long kBlue = forms::RGBColor(0, 0, 255);
+constexpr long kRed = forms::RGBColor(255, 0, 0);
+
+// The stored coordinates that hold the rectangle's two eastings and two northings: x1 and
+// y1 of the drawing corner, x2 and y2 of the opposite one.
+enum Coordinate { FX, FY, SX, SY };
+struct Slot {
+  Coordinate which;
+  long line;
+};
+const Slot kX1[] = {{FX, 1}, {SX, 3}, {FX, 4}, {SX, 4}};
+const Slot kX2[] = {{SX, 1}, {FX, 2}, {SX, 2}, {FX, 3}};
+const Slot kY1[] = {{FY, 1}, {SY, 1}, {FY, 2}, {SY, 4}};
+const Slot kY2[] = {{SY, 2}, {FY, 3}, {SY, 3}, {FY, 4}};
+
+void Write(clsPolygonStructure &shape, const Slot (&targets)[4], double value) {
+  for (const Slot &s : targets) {
+    switch (s.which) {
+    case FX:
+      shape.setFirstX(s.line, value);
+      break;
+    case FY:
+      shape.setFirstY(s.line, value);
+      break;
+    case SX:
+      shape.setSecondX(s.line, value);
+      break;
+    case SY:
+      shape.setSecondY(s.line, value);
+      break;
+    }
+  }
+}
+} // namespace
+
+bool frmMap::PolygonMove(int button, double x, double y) {
+  if (!gbNewPolygonInProgress && !gbPolygonIsBeingEdited)
+    return HoverHighlight(x, y);
+  if (gbNewPolygonInProgress && gclsCurrentPolygon) {
+    RubberBandOfANewShape(button, x, y);
+    return true;
+  }
+  if (gbPolygonIsBeingEdited && glSelectedVertexID >= 1 && (button == 1 || button == 2)) {
+    if (button == 1)
+      DragAShapeUnderEdit(button, x, y);
+    else
+      MoveTheWholeShape(x, y);
+    return true;
+  }
+  return false;
+}
+
+bool frmMap::HoverHighlight(double, double) {
+  std::shared_ptr<clsPolygonStructure> nearest;
+  double distance = 1e20;
+  long segment = -1;
+  CurrentPolygonLevel()->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  // Excluded shapes cannot be picked from here, so they are not highlighted either.
+  if (nearest && !nearest->Exclude() && float(distance) <= ReferenceCircleWidth()) {
+    if (gclsCurrentPolygon == nearest)
+      return true;
+    gclsCurrentPolygon = nearest;
+    if (nearest->Style() == 2) {
+      Line1.UnloadAll();
+      modSharedPolygonFunctions::PositionEllipseShape(nearest->FirstX(1), nearest->FirstY(1),
+                                                      nearest->SecondX(1), nearest->SecondY(1), *shpCircle);
+      shpCircle->SetBorderColor(kBlue);
+    } else {
+      shpCircle->SetVisible(false);
+      SetPolygonLines(*nearest);
+    }
+    return true;
+  }
+  if (gclsCurrentPolygon) {
+    Line1.UnloadAll();
+    shpCircle->SetVisible(false);
+    gclsCurrentPolygon.reset();
+  }
+  return false;
+}
+
+void frmMap::RubberBandOfANewShape(int button, double x, double y) {
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  switch (shape.Style()) {
+  case 1: {
+    const long k = shape.LineID(shape.NumberOfLines());
+    if (Line1.Exists(k))
+      Line1.SetEnd(k, x, y);
+    if (Line1.Exists(1))
+      Line1.SetStart(1, x, y);
+    break;
+  }
+  case 3:
+    Write(shape, kX2, x);
+    Write(shape, kY2, y);
+    SetPolygonLines(shape);
+    break;
+  case 2:
+    if (button != 1)
+      break;
+    shape.setSecondX(1, 2 * std::abs(x - shape.FirstX(1)));
+    shape.setSecondY(1, 2 * std::abs(y - shape.FirstY(1)));
+    modSharedPolygonFunctions::PositionEllipseShape(shape.FirstX(1), shape.FirstY(1), shape.SecondX(1),
+                                                    shape.SecondY(1), *shpCircle);
+    shpCircle->SetBorderColor(kBlue);
+    break;
+  default:
+    break;
+  }
+}
+
+void frmMap::DragAShapeUnderEdit(int, double x, double y) {
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const long v = glSelectedVertexID;
+  switch (shape.Style()) {
+  case 1:
+    vbrt::IgnoreErrors([&] { VertexCircle.Centre(v, x, y); });
+    MoveThePolygonLinesDuringEditing(shape, v, x, y);
+    break;
+  case 3:
+    MoveThePolygonLinesDuringEditing(shape, v, x, y);
+    for (long i = 1; i <= shape.NumberOfLines(); ++i)
+      vbrt::IgnoreErrors([&] {
+        VertexCircle.Centre(i, shape.FirstX(i), shape.FirstY(i));
+        VertexCircle.SetBorderColor(i, kBlue);
+        VertexCircle.SetVisible(i, true);
+      });
+    break;
+  case 2:
+    vbrt::IgnoreErrors([&] { StretchEllipseDuringEditing(shape, v, x, y); });
+    break;
+  default:
+    break;
+  }
+}
+
+void frmMap::MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {
+  if (shape.Style() == 1) {
+    shape.setFirstX(v, x);
+    shape.setFirstY(v, y);
+    vbrt::IgnoreErrors([&] { Line1.SetStart(v, x, y); });
+    const long before = v < 2 ? shape.NumberOfLines() : v - 1;
+    shape.setSecondX(before, x);
+    shape.setSecondY(before, y);
+    vbrt::IgnoreErrors([&] {
+      Line1.SetEnd(before, x, y);
+      Line1.SetVisible(before, true);
+    });
+    return;
+  }
+  if (shape.Style() != 3 || v < 1 || v > 4)
+    return;
+  Write(shape, v == 1 || v == 4 ? kX1 : kX2, x);
+  Write(shape, v == 1 || v == 2 ? kY1 : kY2, y);
+  vbrt::IgnoreErrors([&] { SetPolygonLines(shape); });
+}
+
+void frmMap::StretchEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {
+  double cx = shape.FirstX(1), cy = shape.FirstY(1), w = shape.SecondX(1), h = shape.SecondY(1);
+  switch (v) {
+  case 1: {
+    const double d = x - (cx - w / 2);
+    if (w - d > 0) {
+      cx += d / 2;
+      w -= d;
+    }
+    break;
+  }
+  case 2: {
+    const double d = x - (cx + w / 2);
+    if (w + d > 0) {
+      cx += d / 2;
+      w += d;
+    }
+    break;
+  }
+  case 3: {
+    const double d = y - (cy + h / 2);
+    if (h + d > 0) {
+      cy += d / 2;
+      h += d;
+    }
+    break;
+  }
+  case 4: {
+    const double d = y - (cy - h / 2);
+    if (h - d > 0) {
+      cy += d / 2;
+      h -= d;
+    }
+    break;
+  }
+  default:
+    break;
+  }
+  shape.setFirstX(1, cx);
+  shape.setFirstY(1, cy);
+  shape.setSecondX(1, w);
+  shape.setSecondY(1, h);
+  const long colour = shpCircle->BorderColor();
+  modSharedPolygonFunctions::PositionEllipseShape(cx, cy, w, h, *shpCircle);
+  shpCircle->SetBorderColor(colour);
+  SetVerticesForCircleEditing(shape);
+}
+
+void frmMap::MoveEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {
+  const double hx = VertexCircle.CentreX(v), hy = VertexCircle.CentreY(v);
+  shape.setFirstX(1, shape.FirstX(1) + x - hx);
+  shape.setFirstY(1, shape.FirstY(1) + y - hy);
+  modSharedPolygonFunctions::PositionEllipseShape(shape.FirstX(1), shape.FirstY(1), shape.SecondX(1),
+                                                  shape.SecondY(1), *shpCircle);
+  SetVerticesForCircleEditing(shape);
+}
+
+void frmMap::MoveTheWholeShape(double x, double y) {
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const long v = glSelectedVertexID;
+  if (shape.Style() == 2) {
+    MoveEllipseDuringEditing(shape, v, x, y);
+    return;
+  }
+  // The offset from where vertex v is drawn to the pointer; coordinates stay doubles.
+  const double dx = x - Line1.Item(v).x1, dy = y - Line1.Item(v).y1;
+  for (long i = 1; i <= shape.NumberOfLines(); ++i) {
+    if (!Line1.Exists(i))
+      continue;
+    const PlotOverlayItem &line = Line1.Item(i);
+    const double x1 = line.x1 + dx, y1 = line.y1 + dy, x2 = line.x2 + dx, y2 = line.y2 + dy;
+    Line1.SetStart(i, x1, y1);
+    Line1.SetEnd(i, x2, y2);
+    shape.setFirstX(i, x1);
+    shape.setFirstY(i, y1);
+    shape.setSecondX(i, x2);
+    shape.setSecondY(i, y2);
+  }
+  for (long i = 1; i <= shape.NumberOfLines(); ++i)
+    vbrt::IgnoreErrors([&] {
+      VertexCircle.SetLeft(i, VertexCircle.Left(i) + dx);
+      VertexCircle.SetTop(i, VertexCircle.Top(i) + dy);
+    });
+}
+
+// ---- release ----
+
+bool frmMap::PolygonRelease(int button, double x, double y) {
+  if (gbPolygonIsBeingEdited && gclsCurrentPolygon) {
+    if (button == 1) {
+      if (glSelectedVertexID >= 1) {
+        if (gclsCurrentPolygon->Style() != 2)
+          MoveThePolygonLinesDuringEditing(*gclsCurrentPolygon, glSelectedVertexID, x, y);
+        if (glPictureContent != 11)
+          RecomputeInclusions();
+      }
+      return true;
+    }
+    if (button == 2)
+      RedrawThePicture();
+  }
+  if (!gbNewPolygonInProgress || !gclsCurrentPolygon || gclsCurrentPolygon->Style() == 1)
+    return false;
+  FinishANewEllipseOrRectangle();
+  RefillPolygonList();
+  ApplyCommandState();
+  return true;
+}
+
+void frmMap::FinishANewEllipseOrRectangle() {
+  gbNewPolygonInProgress = false;
+  const std::shared_ptr<clsPolygonStructure> shape = gclsCurrentPolygon;
+  const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel();
+  const bool ellipse = shape->Style() == 2;
+  const bool empty = ellipse ? (shape->SecondX(1) == 0 || shape->SecondY(1) == 0)
+                             : (shape->FirstX(1) == shape->FirstX(3) && shape->FirstY(1) == shape->FirstY(3));
+  if (empty || !level) {
+    gclsCurrentPolygon.reset();
+    if (ellipse)
+      shpCircle->SetVisible(false);
+    else
+      Line1.UnloadAll();
+    return;
+  }
+  if (!ellipse)
+    shape->setName("Rectangle");
+  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape);
+  if (ellipse) {
+    modSharedPolygonFunctions::PositionEllipseShape(shape->FirstX(1), shape->FirstY(1), shape->SecondX(1),
+                                                    shape->SecondY(1), *shpCircle);
+    shpCircle->SetBorderColor(kRed);
+  }
+  const bool included = glPictureContent == 11 || RecomputeInclusions();
+  if (!ellipse)
+    Line1.UnloadAll();
+  if (included)
+    RedrawThePicture();
+}

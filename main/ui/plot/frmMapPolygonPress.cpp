@@ -1,0 +1,461 @@
+// Polygon editing, press side: the press in each editing state, the double click that
+// closes a polygon or opens the vertex editor, the Delete key, and the overlay items of
+// the shape being drawn or edited (one handle per vertex, one line item per side).
+#include "main/ui/plot/frmMap.h"
+
+#include <QCursor>
+#include <QListWidget>
+#include <QMenu>
+
+#include "main/core/CanvasEditingState.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/clsPolygonStructure.h"
+#include "main/core/colPolygons.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmPolygonPointEditor.h"
+#include "main/ui/frmTheMainForm.h"
+#include "main/ui/site/modSharedPolygonFunctions.h"
+#include "platform/forms/VbColor.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+constexpr long kBlue = forms::RGBColor(0, 0, 255);
+constexpr long kRed = forms::RGBColor(255, 0, 0);
+} // namespace
+
+// ---- overlay items of a shape ----
+
+void frmMap::SetPolygonLines(clsPolygonStructure &shape) {
+  Line1.UnloadAll();
+  for (long i = 1; i <= shape.NumberOfLines(); ++i) {
+    Line1.Load(i);
+    Line1.SetBorderColor(i, kBlue);
+    Line1.SetStart(i, shape.FirstX(i), shape.FirstY(i));
+    Line1.SetEnd(i, shape.SecondX(i), shape.SecondY(i));
+    Line1.SetVisible(i, true);
+  }
+}
+
+void frmMap::SetTheVertices(clsPolygonStructure &shape) {
+  VertexCircle.UnloadAll();
+  for (long i = 1; i <= shape.NumberOfLines(); ++i) {
+    VertexCircle.Load(i);
+    VertexCircle.SetSize(i, ReferenceCircleWidth(), ReferenceCircleHeight());
+    VertexCircle.Centre(i, shape.FirstX(i), shape.FirstY(i));
+    VertexCircle.SetBorderColor(i, kBlue);
+    VertexCircle.SetVisible(i, true);
+  }
+}
+
+void frmMap::SetVerticesForCircleEditing(clsPolygonStructure &shape) {
+  if (shape.Style() != 2)
+    return;
+  VertexCircle.UnloadAll();
+  const double cx = shape.FirstX(1), cy = shape.FirstY(1), w = shape.SecondX(1), h = shape.SecondY(1);
+  const double centres[4][2] = {{cx - w / 2, cy}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx, cy - h / 2}};
+  for (long i = 1; i <= 4; ++i) {
+    VertexCircle.Load(i);
+    VertexCircle.SetSize(i, ReferenceCircleWidth(), ReferenceCircleHeight());
+    VertexCircle.Centre(i, centres[i - 1][0], centres[i - 1][1]);
+    VertexCircle.SetVisible(i, true);
+  }
+}
+
+void frmMap::DeleteVertex(clsPolygonStructure &shape, long vertexID) {
+  // A polygon keeps at least three vertices, so it always encloses an area.
+  if (shape.NumberOfLines() < 4)
+    return;
+  shape.RemoveALineSegment(vertexID);
+  SetTheVertices(shape);
+  SetPolygonLines(shape);
+}
+
+void frmMap::PolygonalDeletion(clsPolygonStructure &, long, bool abDeleteEntirePolygon) {
+  if (!gclsCurrentPolygon)
+    return;
+  const clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const long n = shape.NumberOfLines();
+  if (abDeleteEntirePolygon) {
+    for (long i = 1; i <= n; ++i)
+      vbrt::IgnoreErrors([&] { Line1.Unload(shape.LineID(i)); });
+    Line1.SetVisible(0, false);
+    glSelectedVertexID = 0;
+    if (RecomputeInclusions())
+      RedrawThePicture();
+    GraphicsPictureBox_DblClick();
+    return;
+  }
+  if (n < 4)
+    return;
+  const long v = glSelectedVertexID;
+  vbrt::IgnoreErrors([&] {
+    // The handles after the vertex move down over it.
+    if (v == 1) {
+      VertexCircle.SetLeft(1, VertexCircle.Left(n));
+      VertexCircle.SetTop(1, VertexCircle.Top(n));
+    } else {
+      for (long i = v; i <= n - 1; ++i) {
+        VertexCircle.SetLeft(i, VertexCircle.Left(i + 1));
+        VertexCircle.SetTop(i, VertexCircle.Top(i + 1));
+        VertexCircle.SetBorderColor(i, kBlue);
+      }
+    }
+    // And the line items likewise.
+    const long last = Line1.UBound();
+    if (v == 1) {
+      Line1.SetStart(0, Line1.Item(last).x1, Line1.Item(last).y1);
+    } else {
+      Line1.SetEnd(v - 2, Line1.Item(v - 1).x2, Line1.Item(v - 1).y2);
+      for (long i = v; i <= n - 1; ++i) {
+        Line1.SetStart(i - 1, Line1.Item(i).x1, Line1.Item(i).y1);
+        Line1.SetEnd(i - 1, Line1.Item(i).x2, Line1.Item(i).y2);
+        Line1.SetBorderColor(i - 1, kBlue);
+      }
+    }
+  });
+  vbrt::IgnoreErrors([&] { VertexCircle.Unload(VertexCircle.UBound()); });
+  vbrt::IgnoreErrors([&] { Line1.Unload(Line1.UBound()); });
+  if (RecomputeInclusions())
+    RedrawThePicture();
+}
+
+void frmMap::RemoveVertexMarkers() {
+  VertexCircle.UnloadAll();
+}
+
+void frmMap::RemoveTemporaryShapeSegments() {
+  Line1.UnloadAll();
+  shpCircle->SetVisible(false);
+}
+
+// ---- press ----
+
+bool frmMap::PolygonPress(int button, double x, double y) {
+  const auto &active = gclsCurrentPolygon;
+  if (gbNewPolygonInProgress && active && active->Style() == 1) {
+    PressWhileDrawingAPolygon(x, y);
+    return true;
+  }
+  const bool idle = !gbNewPolygonInProgress && !gbPolygonIsBeingEdited;
+  if (idle && (button == 1 || button == 2))
+    return PressWithNothingInProgress(button, x, y);
+  if (gbPolygonIsBeingEdited) {
+    PressOnAShapeUnderEdit(button, x, y);
+    return true;
+  }
+  return false;
+}
+
+void frmMap::PressWhileDrawingAPolygon(double x, double y) {
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const long n = shape.NumberOfLines();
+  shape.setSecondX(n, x);
+  shape.setSecondY(n, y);
+  shape.setFirstX(1, x);
+  shape.setFirstY(1, y);
+  shape.AddLineSegmentWithSimpleCoordinates(n + 1, x, y, x, y);
+  shape.setLineID(n + 1, n + 1);
+  if (!Line1.Exists(n + 1))
+    Line1.Load(n + 1);
+  Line1.SetBorderColor(n + 1, kBlue);
+  Line1.SetStart(n + 1, x, y);
+  Line1.SetEnd(n + 1, x, y);
+  Line1.SetVisible(n + 1, true);
+  if (n + 1 > 1 && Line1.Exists(n))
+    Line1.SetEnd(n, x, y);
+  if (Line1.Exists(1))
+    Line1.SetStart(1, x, y);
+}
+
+bool frmMap::PressWithNothingInProgress(int button, double x, double y) {
+  std::shared_ptr<clsPolygonStructure> nearest;
+  double distance = 1e20;
+  long segment = -1;
+  CurrentPolygonLevel()->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  if (nearest && !nearest->Exclude() && float(distance) <= ReferenceCircleWidth()) {
+    gclsCurrentPolygon = nearest;
+    gbPolygonIsBeingEdited = true;
+    ShowShapeForEditing(nearest);
+    ApplyCommandState();
+    GraphicsPictureBox->unsetCursor();
+    return true;
+  }
+  if (button == 1) {
+    StartANewShape(x, y);
+    return true;
+  }
+  if (gclsCopiedPolygon) {
+    PopUpPolygonMenu();
+    return true;
+  }
+  return false;
+}
+
+void frmMap::ShowShapeForEditing(const std::shared_ptr<clsPolygonStructure> &shape) {
+  if (shape->Style() == 2) {
+    modSharedPolygonFunctions::PositionEllipseShape(shape->FirstX(1), shape->FirstY(1), shape->SecondX(1),
+                                                    shape->SecondY(1), *shpCircle);
+    SetVerticesForCircleEditing(*shape);
+    return;
+  }
+  SetTheVertices(*shape);
+  SetPolygonLines(*shape);
+}
+
+void frmMap::StartANewShape(double x, double y) {
+  auto shape = std::make_shared<clsPolygonStructure>();
+  switch (glDrawingTool) {
+  case 3:
+    shape->setStyle(3);
+    shape->SetNumberOfLinesUpFront(4);
+    for (long i = 1; i <= 4; ++i) {
+      shape->setLineID(i, i);
+      shape->setFirstX(i, x);
+      shape->setFirstY(i, y);
+      shape->setSecondX(i, x);
+      shape->setSecondY(i, y);
+    }
+    break;
+  case 2:
+    shape->setStyle(2);
+    shape->SetNumberOfLinesUpFront(1);
+    shape->setFirstX(1, x);
+    shape->setFirstY(1, y);
+    break;
+  default:
+    shape->setStyle(1);
+    shape->AddLineSegmentWithSimpleCoordinates(1, x, y, x, y);
+    shape->setLineID(1, 1);
+    Line1.UnloadAll();
+    VertexCircle.UnloadAll();
+    for (long i = 1; i <= 2; ++i) {
+      Line1.Load(i);
+      Line1.SetBorderColor(i, kBlue);
+      Line1.SetStart(i, x, y);
+      Line1.SetEnd(i, x, y);
+      Line1.SetVisible(i, true);
+    }
+    shape->AddLineSegmentWithSimpleCoordinates(2, x, y, x, y);
+    break;
+  }
+  gclsCurrentPolygon = shape;
+  gbNewPolygonInProgress = true;
+  if (StepForm *site = gcolStepForms ? gcolStepForms->Item("23") : nullptr)
+    if (QWidget *button = site->ctl("cmdEditSpaceDefinitions"))
+      button->setEnabled(false);
+}
+
+void frmMap::PressOnAShapeUnderEdit(int button, double x, double y) {
+  glSelectedVertexID = 0;
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const double w = ReferenceCircleWidth(), h = ReferenceCircleHeight();
+  const auto colourAll = [&](long handles, long lines) {
+    for (long i = 1; i <= VertexCircle.UBound(); ++i)
+      vbrt::IgnoreErrors([&] { VertexCircle.SetBorderColor(i, handles); });
+    for (long i = 1; i <= Line1.UBound(); ++i)
+      vbrt::IgnoreErrors([&] { Line1.SetBorderColor(i, lines); });
+  };
+  if (shape.Style() != 2) {
+    for (long i = 1; i <= shape.NumberOfLines() && glSelectedVertexID == 0; ++i) {
+      const double xv = shape.FirstX(i), yv = shape.FirstY(i);
+      if (float(xv - w / 2) <= x && x <= float(xv + w / 2) && float(yv - h) <= y && y <= float(yv + h / 2))
+        glSelectedVertexID = i;
+    }
+  } else {
+    const double down = GraphicsPictureBox->ScaleHeight() < 0 ? -1.0 : 1.0;
+    for (long i = 1; i <= 4 && glSelectedVertexID == 0; ++i) {
+      if (!VertexCircle.Exists(i))
+        continue;
+      const double left = VertexCircle.Left(i), top = VertexCircle.Top(i);
+      const double bottom = top + down * VertexCircle.Height(i);
+      if (left <= x && x <= left + VertexCircle.Width(i) && std::min(top, bottom) <= y &&
+          y <= std::max(top, bottom))
+        glSelectedVertexID = i;
+    }
+  }
+  if (glSelectedVertexID > 0) {
+    if (button == 1) {
+      colourAll(kBlue, kBlue);
+      VertexCircle.SetBorderColor(glSelectedVertexID, kRed);
+      if (shape.Style() == 2)
+        shpCircle->SetBorderColor(kBlue);
+    } else if (button == 2) {
+      colourAll(kRed, kRed);
+      if (shape.Style() == 2)
+        shpCircle->SetBorderColor(kRed);
+    }
+    return;
+  }
+  if (button == 2) {
+    PopUpPolygonMenu();
+    return;
+  }
+  if (button != 1)
+    return;
+  std::shared_ptr<clsPolygonStructure> nearest;
+  double distance = 1e20;
+  long segment = -1;
+  CurrentPolygonLevel()->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  if (!nearest || float(distance) > w) {
+    EndTheEditing();
+    return;
+  }
+  if (nearest == gclsCurrentPolygon) {
+    if (shape.Style() == 1 && float(distance) <= float(w / 2) && segment != -1) {
+      shape.BreakALineSegmentIntoTwoLines(segment, x, y);
+      SetTheVertices(shape);
+      SetPolygonLines(shape);
+    }
+    return;
+  }
+  gclsCurrentPolygon = nearest;
+  if (nearest->Style() != 2)
+    shpCircle->SetVisible(false);
+  ShowShapeForEditing(nearest);
+  ApplyCommandState();
+  RedrawThePicture();
+  GraphicsPictureBox->unsetCursor();
+}
+
+void frmMap::EndTheEditing() {
+  vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
+  vbrt::IgnoreErrors([this] { Line1.UnloadAll(); });
+  vbrt::IgnoreErrors([this] { shpCircle->SetVisible(false); });
+  gbPolygonIsBeingEdited = false;
+  gclsCurrentPolygon.reset();
+  ApplyCommandState();
+  RedrawThePicture();
+}
+
+void frmMap::PopUpPolygonMenu() {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  frame.CopyPolygonMenu->setEnabled(static_cast<bool>(gclsCurrentPolygon));
+  frame.PastePolygonMenu->setEnabled(static_cast<bool>(gclsCopiedPolygon));
+  frame.PolygonMenu->setEnabled(true);
+  frame.PolygonMenu->popup(QCursor::pos());
+}
+
+// ---- double click ----
+
+void frmMap::GraphicsPictureBox_DblClick() {
+  if (!ProjectIsOpen() || !gclsCanvasEvents ||
+      plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent) ||
+      gclsCanvasEvents->AddingJudgmentalPoints() || !gclsCanvasEvents->PolygonEditingIsOn())
+    return;
+  if (gbNewPolygonInProgress && gclsCurrentPolygon) {
+    FinishTheShapeInProgress();
+    return;
+  }
+  if (!gbPolygonIsBeingEdited)
+    return;
+  if (glSelectedVertexID < 1) {
+    EndTheEditing();
+    return;
+  }
+  double easting = mCurrentX, northing = mCurrentY;
+  bool ok = false;
+  frmPolygonPointEditor editor;
+  editor.ShowTheForm(easting, northing, ok);
+  editor.UnloadTheForm();
+  if (ok)
+    GraphicsPictureBox_MouseMove(1, 0, float(easting), float(northing));
+}
+
+void frmMap::FinishTheShapeInProgress() {
+  GraphicsPictureBox->unsetCursor();
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel();
+  if (shape.Style() != 1) {
+    // An ellipse or rectangle still in progress is dropped.
+    if (shape.Style() == 2)
+      shpCircle->SetVisible(false);
+    else
+      Line1.UnloadAll();
+    gbNewPolygonInProgress = false;
+    gclsCurrentPolygon.reset();
+    ApplyCommandState();
+    return;
+  }
+  const long n = shape.NumberOfLines();
+  vbrt::IgnoreErrors([&] { Line1.Unload(n); });
+  shape.RemoveALineSegment(n);
+  if (!level)
+    return;
+  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(gclsCurrentPolygon);
+  if (level->NumberOfLineSegmentsOnThisLevel() > 0) {
+    const bool included = glPictureContent == 11 || RecomputeInclusions();
+    gbNewPolygonInProgress = false;
+    if (included)
+      RedrawThePicture();
+    Line1.UnloadAll();
+  }
+  RefillPolygonList();
+  ApplyCommandState();
+}
+
+// ---- Delete key ----
+
+void frmMap::PolygonDelete() {
+  if (!gclsCurrentPolygon || glSelectedVertexID < 1)
+    return;
+  clsPolygonStructure &shape = *gclsCurrentPolygon;
+  const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel();
+  if (shape.Style() != 2) {
+    const long last = Line1.UBound();
+    const bool whole = last >= 1 && Line1.Item(last).borderColor == kRed;
+    if (whole) {
+      if (level)
+        level->CollectionOfPolygonsAtThisLevel()->Remove(shape.Name());
+      gclsCurrentPolygon.reset();
+      gbPolygonIsBeingEdited = false;
+      vbrt::IgnoreErrors([this] { Line1.UnloadAll(); });
+      vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
+      glSelectedVertexID = 0;
+    } else {
+      // A rectangle keeps its four corners: its corner drags rely on them.
+      if (shape.Style() == 1)
+        DeleteVertex(shape, glSelectedVertexID);
+      glSelectedVertexID = 0;
+    }
+  } else if (shpCircle->BorderColor() == kRed) {
+    if (level)
+      level->CollectionOfPolygonsAtThisLevel()->Remove(shape.Name());
+    gclsCurrentPolygon.reset();
+    shpCircle->SetBorderColor(kBlue);
+    shpCircle->SetVisible(false);
+    gbPolygonIsBeingEdited = false;
+    glSelectedVertexID = 0;
+    vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
+  }
+  const bool included = glChemicalId <= 0 || RecomputeInclusions();
+  if (included)
+    RedrawThePicture();
+  RefillPolygonList();
+}
+
+// ---- follow-ups ----
+
+bool frmMap::RecomputeInclusions() {
+  clsErrorReport errors;
+  modSharedPolygonFunctions::ConfigureInclusionsForCurrentPicture(errors);
+  if (errors.ErrorID() == 0)
+    return true;
+  // Include flags that could not be worked out are not drawn as if they were valid.
+  gbNullPictureShown = true;
+  DrawTheErrorScreen(errors.ErrorDescription());
+  return false;
+}
+
+void frmMap::RefillPolygonList() {
+  const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel();
+  StepForm *site = gcolStepForms ? gcolStepForms->Item("23") : nullptr;
+  if (auto *list = site ? site->ctlAs<QListWidget>("lstPolygonsOnThisLayer") : nullptr)
+    modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, gbShowOnlyActivePolygons);
+}

@@ -1,0 +1,191 @@
+// The plot window's frame: the error screen and the reset before a picture, the resize
+// rule, the refusal to close, the legend box drop, and the answers to the 3D viewer.
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+#include "tests/main/ui/plot/PlotWindowFixture.h"
+#include "viewer3d/control/Oxel3DStandIn.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+class FrameTest : public PlotWindowFixture {};
+
+// Records what the window passes to the 3D viewer (the drawing calls are the stand-in's).
+class ViewerFake : public oxel::Oxel3DStandIn {
+public:
+  explicit ViewerFake(QWidget *parent) : widget(new QWidget(parent)) {}
+  QWidget *Widget() override { return widget; }
+  void setbLetUserEditLegend(bool v) override { editLegend = v; }
+  void setSubtitle(const std::string &v) override { subtitle = v; }
+  void setbShowLabelsTab(bool v) override { labelsTab = v; }
+  void PassArrays(const std::vector<double> &v, const std::vector<bool> &,
+                  const std::vector<double> &r) override {
+    values = &v;
+    remediation = r;
+    remediationIsValues = &r == &v;
+  }
+  void PassValueAndIncludeArrays(const std::vector<double> &v, const std::vector<bool> &i) override {
+    values = &v;
+    include = &i;
+  }
+  void PassValueArray(const std::vector<double> &v) override { values = &v; }
+  std::shared_ptr<oxel::clsGISStructurePrint>
+  AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &l, const std::string &key, bool) override {
+    keys.push_back(key);
+    return l;
+  }
+  oxel::clsGISStructurePrints &getClsGISLayers() override { return layers; }
+  void setToViewDBMode(oxel::IHasDBForSavingViews *, bool) override {}
+  void tearDown() override {}
+
+  class Layers : public oxel::clsGISStructurePrints {
+  public:
+    void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &l) override {
+      removed.push_back(l);
+    }
+    std::vector<std::shared_ptr<oxel::clsGISStructurePrint>> removed;
+  };
+  QWidget *widget;
+  bool editLegend = true, labelsTab = true;
+  std::string subtitle = "x";
+  const std::vector<double> *values = nullptr;
+  const std::vector<bool> *include = nullptr;
+  std::vector<double> remediation;
+  bool remediationIsValues = false;
+  std::vector<std::string> keys;
+  Layers layers;
+};
+
+} // namespace
+
+TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEitherScale) {
+  for (const bool northUp : {true, false}) {
+    SCOPED_TRACE(northUp ? "north up" : "y down");
+    canvas().Scale(0, northUp ? 100 : 0, 200, northUp ? 0 : 100);
+    map.Oxel3D1->show();
+    canvas().hide();
+    map.lblInfoLabel->show();
+    map.DrawTheErrorScreen("An error has occured (disk full) ErrorId = 61");
+    EXPECT_EQ(map.Label1->text(), "Ooops.");
+    EXPECT_EQ(map.lblGeneralMessage[0]->text(),
+              "Something happened that caused the picture not to draw. Here are "
+              "some common reasons this could have occured.");
+    EXPECT_EQ(map.lblGeneralMessage[1]->text(),
+              "In most cases, clicking on the hyperlink below will return KOVA to a normal state.");
+    EXPECT_EQ(map.lblErrorScreenHyperlink->text(), "Click here to remove oops screen.");
+    EXPECT_FALSE(map.Oxel3D1->isVisibleTo(&map));
+    EXPECT_TRUE(canvas().isVisibleTo(&map));
+    EXPECT_FALSE(map.lblInfoLabel->isVisibleTo(&map));
+    // Stacked without gaps, top to bottom, from the canvas's top-left corner.
+    QWidget *order[] = {map.Label1, map.lblGeneralMessage[0], map.pbxOOPSProbSolution,
+                        map.lblGeneralMessage[1], map.lblErrorScreenHyperlink};
+    EXPECT_EQ(map.Label1->pos(), QPoint(0, 0));
+    for (size_t i = 1; i < std::size(order); ++i) {
+      EXPECT_TRUE(order[i]->isVisibleTo(&map)) << i;
+      EXPECT_EQ(order[i]->x(), 0) << i;
+      EXPECT_NEAR(order[i]->y(), order[i - 1]->y() + order[i - 1]->height(), 1) << i;
+    }
+  }
+}
+
+TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
+  map.DrawTheErrorScreen("");
+  map.ClearThePlotPicture();
+  EXPECT_TRUE(map.pbxOOPSProbSolution->isVisibleTo(&map));
+  for (QWidget *part : {static_cast<QWidget *>(map.Label1), static_cast<QWidget *>(map.lblGeneralMessage[0]),
+                        static_cast<QWidget *>(map.lblGeneralMessage[1]),
+                        static_cast<QWidget *>(map.lblErrorScreenHyperlink)})
+    EXPECT_FALSE(part->isVisibleTo(&map)) << part->objectName().toStdString();
+  map.ResetThePlotWindow();
+  EXPECT_FALSE(map.pbxOOPSProbSolution->isVisibleTo(&map));
+}
+
+TEST_F(FrameTest, ResizeRedrawsGraphsAndTurnsGISMapsIntoAZoomOfTheSameUnitSize) {
+  map.PictureScaleLeft = 0;
+  map.PictureScaleTop = 100;
+  map.PictureScaleWidth = 200;
+  map.PictureScaleHeight = -100;
+  map.PlotTimeWidth = 200;
+  map.PlotTimeHeight = -100;
+  // A map without overlays keeps its drawing.
+  map.resize(600, 200);
+  EXPECT_EQ(dispatcher.redraws, 0);
+  map.resize(400, 200);
+  // A map with overlays whose canvas doubles in width.
+  gclsPictureProperties->setShowingGIS(true);
+  canvas().Scale(0, 100, 200, 0);
+  map.resize(800, 200);
+  EXPECT_EQ(dispatcher.redraws, 1);
+  EXPECT_TRUE(gclsPictureProperties->ThePictureIsZoomed());
+  EXPECT_TRUE(map.GISViewWasZoomed);
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->ZoomScaleWidth(), 400);
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->ZoomScaleHeight(), -100) << "the map stays north up";
+  EXPECT_DOUBLE_EQ(gclsPictureProperties->ZoomScaleLeft(), 0);
+  EXPECT_DOUBLE_EQ(map.PlotTimeWidth, 400);
+  // A graph is redrawn; with the error screen up nothing happens.
+  glPictureContent = 2;
+  map.resize(700, 200);
+  EXPECT_EQ(dispatcher.redraws, 2);
+  gbNullPictureShown = true;
+  map.resize(500, 200);
+  EXPECT_EQ(dispatcher.redraws, 2);
+}
+
+TEST_F(FrameTest, TheAnalystCannotCloseTheWindow) {
+  QCloseEvent close;
+  QApplication::sendEvent(&map, &close);
+  EXPECT_FALSE(close.isAccepted());
+  // The close of its MDI frame (close box, system menu, Ctrl+F4) leaves it open.
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  frmMap &plot = frame.Map();
+  QMdiSubWindow *sub = frame.ShowAsMdiChild(&plot);
+  sub->show();
+  EXPECT_FALSE(sub->close());
+  EXPECT_FALSE(sub->isHidden());
+}
+
+TEST_F(FrameTest, OnlyTheLegendBoxIsTakenByADropAndItsCornerGoesToTheDropPoint) {
+  map.GraphicsPictureBox_DragDrop("pbxColorLegend", 150, 80);
+  EXPECT_EQ(map.pbxColorLegend->pos(), Pixel(150, 80));
+  map.GraphicsPictureBox_DragDrop("lblInfoLabel", 10, 10);
+  EXPECT_EQ(map.pbxColorLegend->pos(), Pixel(150, 80));
+}
+
+TEST_F(FrameTest, TheViewerGetsTheProjectsArraysAndARemediationCopyOnlyForTheRemedialMap) {
+  auto owned = std::make_unique<ViewerFake>(&map);
+  ViewerFake &viewer = *owned;
+  map.SetOxel3D(std::move(owned));
+  EXPECT_FALSE(viewer.editLegend);
+  EXPECT_FALSE(viewer.labelsTab);
+  EXPECT_EQ(viewer.subtitle, "");
+  // Before any picture: empty arrays, no error.
+  viewer.NeedArrays();
+  EXPECT_TRUE(viewer.values && viewer.values->empty());
+  gCurrentAnalyte.blockValues = {0, -1e20, 2.5, -1e20 * 1.0000001, 7};
+  gCurrentAnalyte.blockIncluded = {false, true, true, false, true};
+  glPictureContent = 8;
+  viewer.NeedArrays();
+  EXPECT_TRUE(viewer.remediationIsValues) << "other contents pass the value array itself";
+  EXPECT_EQ(viewer.values, &gCurrentAnalyte.blockValues);
+  glPictureContent = 10;
+  viewer.NeedArrays();
+  EXPECT_FALSE(viewer.remediationIsValues);
+  const std::vector<double> expected = {0, 0, 2.5, -1e20 * 1.0000001, 7};
+  EXPECT_EQ(viewer.remediation, expected) << "only an exact -1e20 becomes 0";
+  EXPECT_EQ(gCurrentAnalyte.blockValues[1], -1e20) << "the value array is left alone";
+  viewer.NeedValueAndIncludeArrays();
+  EXPECT_EQ(viewer.include, &gCurrentAnalyte.blockIncluded);
+  // The saved-view names, and no database without a project.
+  EXPECT_EQ(map.getTableNameForViews(), "Oxel3D_Views");
+  EXPECT_EQ(map.getFieldNameViewName(), "Oxel3D_ViewName");
+  EXPECT_EQ(map.getFieldNameViewData(), "Oxel3D_ViewData");
+  gsKOVAFileName.clear();
+  EXPECT_EQ(map.getDB(), nullptr);
+  // Layers go to the viewer's own list.
+  EXPECT_EQ(map.AddGISLayer(nullptr, "7", false), nullptr);
+  EXPECT_EQ(viewer.keys, std::vector<std::string>{"7"});
+  map.RemoveGISLayerIfThere(nullptr);
+  EXPECT_EQ(viewer.layers.removed.size(), 1u);
+}

@@ -97,6 +97,17 @@ void MainFormPictureWindows::MakeMARSSIMStepUpToDate() {
   design::CurrentDesignSteps().MakeSureFormIsUptoDateWhenUserClicksOnStep();
 }
 
+void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &name) {
+  locked = false;
+  name.clear();
+  forms::MsgBox("Naming survey designs is not available yet.", forms::vbInformation);
+}
+
+bool MainFormPictureWindows::LockTheMARSSIMDesign() {
+  forms::MsgBox("Locking survey designs is not available yet.", forms::vbInformation);
+  return false;
+}
+
 void MainFormPictureWindows::ChangeSoftModelThreshold(long &, bool &cancelled) {
   // The window writes the chosen supporting contaminant of the current prior itself.
   model::CurrentGeostatisticsSteps().ChangeSoftModelThreshold(cancelled);

@@ -18,6 +18,9 @@ public:
   void SetStatusText(const std::string &text) override;
   void SetDefaultMousePointer() override;
   void MakeMARSSIMStepUpToDate() override;
+  // Until the survey design dialogs are built, naming and locking say so and do nothing.
+  void NameYourMARSSIMDesign(bool &locked, std::string &name) override;
+  bool LockTheMARSSIMDesign() override;
   void ChangeSoftModelThreshold(long &supportingContaminant, bool &cancelled) override;
   bool RetrieveContaminantDataWithExtent(long contaminant) override;
 };

@@ -6,6 +6,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/forms/ScriptedResponder.h"
 
 namespace {
 
@@ -26,6 +27,21 @@ TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsRes
   EXPECT_TRUE(map.Label1->isHidden());
   EXPECT_EQ(map.findChildren<QLabel *>("lblErrorText").size(), 1);
   modGlobalVariables::ReleaseGlobalObjects();
+}
+
+TEST(MainFormPictureWindows, SurveyDesignNamingAndLockingSayTheyAreNotAvailableYet) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  MainFormPictureWindows windows;
+  bool locked = true;
+  std::string name = "old";
+  windows.NameYourMARSSIMDesign(locked, name);
+  EXPECT_FALSE(locked);
+  EXPECT_TRUE(name.empty());
+  EXPECT_FALSE(windows.LockTheMARSSIMDesign());
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
+  EXPECT_TRUE(responder.promptTexts()[1].contains("not available yet"));
 }
 
 } // namespace

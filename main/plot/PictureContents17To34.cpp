@@ -23,17 +23,6 @@ void Refuse(clsErrorReport &errors, const char *description) {
   errors.setErrorDescription(description);
 }
 
-// Frame up to the step parameters' load; false after the invalid-parameter error screen
-// (which resets the mouse pointer first).
-bool CheckAndPrepare(PictureRun &run, const char *refusal = "Invalid Parameter.") {
-  if (!run.ParametersAreValid()) {
-    run.RefuseParameters(refusal);
-    return false;
-  }
-  run.Prepare();
-  return true;
-}
-
 void ProduceRiskOrDose(PictureRun &run) {
   model::PictureProducers &producers = run.Producers();
   clsErrorReport &errors = run.Errors();
@@ -60,7 +49,7 @@ void ProduceRiskOrDose(PictureRun &run) {
 void RiskAndDoseBranch(PictureRun &run) {
   run.Open();
   const bool contoured = run.Content() == 17 || run.Content() == 33;
-  if (!CheckAndPrepare(run, contoured ? "Invalid parameter or request." : "Invalid Parameter."))
+  if (!run.CheckAndPrepare(contoured ? "Invalid parameter or request." : "Invalid Parameter."))
     return;
   ProduceRiskOrDose(run);
   run.Finish();
@@ -70,7 +59,7 @@ void DataScreenBranch(PictureRun &run) {
   const bool general = gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 1;
   run.setContent(general ? 20 : 19);
   run.Open(true, true);
-  if (!CheckAndPrepare(run))
+  if (!run.CheckAndPrepare())
     return;
   run.Producers().DevelopDataScreenMap(current::Index(), current::Name(), current::Settings(),
                                        current::ContaminantsOfMedium(), run.Errors());
@@ -79,7 +68,7 @@ void DataScreenBranch(PictureRun &run) {
 
 void BayesianUpdateBranch(PictureRun &run) {
   run.Open();
-  if (!CheckAndPrepare(run))
+  if (!run.CheckAndPrepare())
     return;
   clsErrorReport &errors = run.Errors();
   // A prior is updated only with supporting data: a cancel, or a confirmation without a
@@ -101,7 +90,7 @@ void BayesianUpdateBranch(PictureRun &run) {
 
 void StoredPriorBranch(PictureRun &run) {
   run.Open();
-  if (!CheckAndPrepare(run))
+  if (!run.CheckAndPrepare())
     return;
   if (run.Content() == 30)
     run.Producers().DevelopAPriorMuMap(current::Name(), current::SupportingContaminant(),

@@ -35,11 +35,8 @@ bool IsPrior() {
 // The frame of a content with one producer after the common preparation.
 void RunWithOneProducer(PictureRun &run, const std::function<void(clsErrorReport &)> &produce) {
   run.Open();
-  if (!run.ParametersAreValid()) {
-    run.RefuseParameters();
+  if (!run.CheckAndPrepare())
     return;
-  }
-  run.Prepare();
   produce(run.Errors());
   run.Finish();
 }
@@ -155,11 +152,8 @@ void CorrelationModelBranch(PictureRun &run) {
 
 void AreaOfConcernBranch(PictureRun &run) {
   run.Open();
-  if (!run.ParametersAreValid()) {
-    run.RefuseParameters();
+  if (!run.CheckAndPrepare())
     return;
-  }
-  run.Prepare();
   clsErrorReport &errors = run.Errors();
   if (IsPrior()) {
     if (!SupportChosenOrNotNeeded(run))
@@ -191,11 +185,8 @@ void EmptyPlotBranch(PictureRun &run) {
 
 void CostBranch(PictureRun &run) {
   run.Open();
-  if (!run.ParametersAreValid()) {
-    run.RefuseParameters();
+  if (!run.CheckAndPrepare())
     return;
-  }
-  run.Prepare();
   if (IsPrior()) {
     if (!SupportChosenOrNotNeeded(run))
       return;
@@ -265,11 +256,8 @@ template <class F> void IgnoringErrors(F &&step) {
 
 void NewSamplesBranch(PictureRun &run) {
   run.Open();
-  if (!run.ParametersAreValid()) {
-    run.RefuseParameters();
+  if (!run.CheckAndPrepare())
     return;
-  }
-  run.Prepare();
   const long designType = glSampleDesignID;
   if (IsPrior() && IsOneOf(designType, {1, 3, 4}) && !SupportChosenOrNotNeeded(run))
     return;

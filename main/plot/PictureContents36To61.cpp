@@ -15,11 +15,8 @@ using namespace modGlobalVariables;
 
 void SoftAndCrossValidationBranch(PictureRun &run) {
   run.Open();
-  if (!run.ParametersAreValid()) {
-    run.RefuseParameters();
+  if (!run.CheckAndPrepare())
     return;
-  }
-  run.Prepare();
   model::PictureProducers &producers = run.Producers();
   clsErrorReport &errors = run.Errors();
   switch (run.Content()) {

@@ -60,6 +60,15 @@ void PictureRun::Prepare() {
   mWindows.LoadTheForm(mContent);
 }
 
+bool PictureRun::CheckAndPrepare(const std::string &refusal) {
+  if (!ParametersAreValid()) {
+    RefuseParameters(refusal);
+    return false;
+  }
+  Prepare();
+  return true;
+}
+
 void PictureRun::Finish() {
   if (mErrors.ErrorID() != 0) {
     ShowErrorScreen();

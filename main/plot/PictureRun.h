@@ -40,6 +40,9 @@ public:
   void LeaveJudgmentalMode();
   // The common preparation: leaves the judgmental mode, then loads the step parameters.
   void Prepare();
+  // The check, then the common preparation; false after the invalid-parameter error
+  // screen with the refusal's description.
+  bool CheckAndPrepare(const std::string &refusal = "Invalid Parameter.");
   // With an error in the record the error screen, otherwise the draw and the tail.
   void Finish();
   // Sets the current picture content to the run's content and draws it.

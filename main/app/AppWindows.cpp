@@ -8,6 +8,7 @@
 #include "main/app/ResetWindows.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/frmPolygonPointEditor.h"
+#include "main/ui/plot/MainFormPictureWindows.h"
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
@@ -147,6 +148,8 @@ void InstallAppWindows() {
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
   InstallDrawWindows();
+  static MainFormPictureWindows pictureWindows;
+  plot::SetPictureDispatcherWindows(&pictureWindows);
 }
 
 } // namespace app

@@ -173,6 +173,7 @@ bool gbShowZeroValued = false;
 bool gbDeleteWorkingCopyOnRelease = true;
 bool gbShowPicturesIn3D = false;
 bool gbPolygonIsBeingEdited = false;
+double gdLastEcologicalDecisionGoal = 0;
 std::vector<std::string> gasCustomDesignNames;
 std::string gsCustomDesignName;
 bool gbFillingDesignList = false;
@@ -485,6 +486,7 @@ void ReleaseGlobalObjects() {
   gbShowPicturesIn3D = false;
   gbPolygonIsBeingEdited = false;
   ResetCanvasEditingState();
+  gdLastEcologicalDecisionGoal = 0;
   gbShowNumberOfPairs = true;
   gbShowZeroPaired = true;
   gbShowZeroValued = true;

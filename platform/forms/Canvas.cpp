@@ -137,6 +137,9 @@ bool Canvas::BeginPainter(QPainter &painter) {
 }
 
 QPainter *Canvas::Painter() {
+  // Bringing the device to the surface's size may end the painter in use, so it is done
+  // before that painter is handed out or a new one is made.
+  (void)DeviceSize();
   if (mPainter && mPainter->isActive()) {
     BeforeDrawing(*mPainter);
     return mPainter.get();

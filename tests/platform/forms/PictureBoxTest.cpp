@@ -86,3 +86,21 @@ TEST(PictureBox, OverlaysFollowTheUserScaleAndStayOutOfTheDrawing) {
   EXPECT_EQ(copy->BorderColor(), RGBColor(255, 0, 0));
   EXPECT_EQ(copy->Kind(), PictureBoxOverlay::LineKind);
 }
+
+namespace {
+
+TEST(PictureBox, FirstDrawingAfterAResizeUsesTheNewSize) {
+  // The first painter of a box, and the first after a resize, is made while the backing
+  // image is brought to the box's size.
+  PictureBox box;
+  box.resize(120, 80);
+  box.BackColor = RGBColor(255, 0, 0);
+  box.Cls();
+  box.resize(60, 40);
+  box.BackColor = RGBColor(0, 0, 255);
+  box.Cls();
+  EXPECT_EQ(box.DeviceSize(), QSize(60, 40));
+  EXPECT_EQ(box.Point(59 * box.ScaleWidth() / 60, 39 * box.ScaleHeight() / 40), RGBColor(0, 0, 255));
+}
+
+} // namespace

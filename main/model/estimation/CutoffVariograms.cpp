@@ -17,11 +17,13 @@ namespace {
 
 struct Working {
   std::vector<double> x{0}, y{0}, z{0}, v{0};
+  bool threeDimensional = false;
   long Count() const { return long(v.size()) - 1; }
 };
 
 Working WorkingSamples(const VariogramSamples &s, bool logValues, bool threeDimensional) {
   Working w;
+  w.threeDimensional = threeDimensional;
   for (long i = 1; i <= s.count; ++i) {
     if (s.useIncludeFlags && !(std::size_t(i) < s.included.size() && s.included[std::size_t(i)]))
       continue;
@@ -88,7 +90,15 @@ bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyD
   std::vector<double> distances, values;
   std::vector<long> pairs;
   long count = 0;
-  CalculateSingleVariogram(w.Count(), w.x, w.y, w.z, w.v, Settings(d), cutoffValue, c.IndicatorVariogram(),
+  VariogramDirection settings = Settings(d);
+  if (!w.threeDimensional) {
+    // Two-dimensional data lie in one plane: every pair is horizontal, whatever vertical
+    // cone the direction holds (an unset one would refuse them all).
+    settings.verticalAngle = 0;
+    settings.verticalTolerance = 90;
+    settings.verticalBandwidth = 1e10;
+  }
+  CalculateSingleVariogram(w.Count(), w.x, w.y, w.z, w.v, settings, cutoffValue, c.IndicatorVariogram(),
                            distances, values, count, pairs, keepEmpty, keepZero, errors);
   if (errors.ErrorID() != 0)
     return false;

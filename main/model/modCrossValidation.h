@@ -1,0 +1,39 @@
+#pragma once
+// Cross validation: every included sample is left out in turn and estimated at its own
+// place from the other samples with the contaminant's interpolation settings; the
+// estimate minus the measured value is that sample's error. The estimates run in process
+// over arrays, with the same search, model and solver as the estimation library.
+#include <vector>
+
+class clsErrorReport;
+class clsGeospatialParameters;
+class clsVariographySet;
+namespace kova {
+class Feedback;
+}
+
+namespace modCrossValidation {
+
+// One sample set, 1-based arrays of equal length (entry 0 unused).
+struct SampleArrays {
+  std::vector<double> values{0.0}, eastings{0.0}, northings{0.0}, depths{0.0};
+  long Count() const { return static_cast<long>(values.size()) - 1; }
+};
+
+// The errors (1..N) of the whole data set against the neighbour data set. Sample l is left
+// out of the neighbours by its own position: `neighbourOfSample[l]` is its index among the
+// neighbours (0 when it is not one of them). Samples not included, and samples without an
+// estimate, get -1e20. With `dataInDepth` the depths take part in the search and the
+// model. Failures and a cancel are left in the error report.
+void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
+                                    const clsVariographySet &variography, bool logNormal, bool dataInDepth,
+                                    const SampleArrays &neighbours, const SampleArrays &whole,
+                                    const std::vector<bool> &include,
+                                    const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
+                                    clsErrorReport &report, kova::Feedback &progress);
+
+// The neighbour position of every sample of `whole` when the neighbours are the samples
+// whose flag is set, in order (all samples when `flags` is empty).
+std::vector<long> NeighbourPositions(long wholeCount, const std::vector<bool> &flags);
+
+} // namespace modCrossValidation

@@ -1,0 +1,216 @@
+// Leave-one-out cross validation against gstat's krige.cv on the estimation test samples
+// (tests/reference/gstat/crossvalidation_reference.R, gstat 2.1-0): ordinary kriging with
+// vgm(1.2, "Sph", 30, nugget = 0.3), nmax 16, maxdist 25; log-normal kriging with
+// vgm(0.15, "Exp", 12, nugget = 0.02), nmax 20, maxdist 30, back-transformed to the
+// lognormal mean; inverse distance with power 2, nmax 12, maxdist 40. Our error is the
+// estimate minus the sample value (minus gstat's residual).
+#include "main/model/modCrossValidation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsCrossValidationInformation.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsVariographySet.h"
+
+namespace {
+
+std::vector<std::vector<double>> Csv(const std::string &name) {
+  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/estimation/" + name);
+  std::string line;
+  std::getline(in, line);
+  std::vector<std::vector<double>> rows;
+  while (std::getline(in, line)) {
+    std::vector<double> row;
+    std::stringstream cells(line);
+    std::string cell;
+    while (std::getline(cells, cell, ','))
+      row.push_back(std::stod(cell));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+modCrossValidation::SampleArrays ReferenceSamples() {
+  modCrossValidation::SampleArrays s;
+  for (const auto &row : Csv("samples.csv")) {
+    s.eastings.push_back(row[0]);
+    s.northings.push_back(row[1]);
+    s.depths.push_back(0);
+    s.values.push_back(row[2]);
+  }
+  return s;
+}
+
+// Records the captions; cancels once the given caption was shown.
+class ProgressRecorder : public kova::Feedback {
+public:
+  void SetText(const std::string &text) override { texts.push_back(text); }
+  bool IsCanceled() const override { return !cancelAt.empty() && !texts.empty() && texts.back() == cancelAt; }
+  std::vector<std::string> texts;
+  std::string cancelAt;
+};
+
+struct CrossValidationRun {
+  clsGeospatialParameters settings;
+  clsVariographySet variography;
+  modCrossValidation::SampleArrays samples = ReferenceSamples();
+  std::vector<bool> include;
+  std::vector<double> errors;
+  clsErrorReport report;
+  ProgressRecorder progress;
+  bool logNormal = false;
+
+  CrossValidationRun(long method, long maxData, double radius) {
+    settings.setChosenInterpolationScheme(method);
+    settings.setMinimumData(1);
+    settings.setMaximumData(maxData);
+    settings.setOctant(0);
+    settings.setSearchRadiusAlongMajorAxis(radius);
+    settings.setSearchRadiusAlongMinorAxis(radius);
+    settings.setVerticalSearchRadius(radius);
+    settings.setMajorAxisHorizontalSearchAngle(0);
+    settings.setMajorAxisVerticalSearchAngle(0);
+    settings.setRotationAngleAboutMajorAxis(0);
+    settings.setInverseDistancePower(2);
+    settings.setEstimationOption(1);
+    include.assign(static_cast<size_t>(samples.Count()) + 1, true);
+    include[0] = false;
+  }
+  void Model(double nugget, double type, double contribution, double range) {
+    clsVariographyCutoff &c = variography.Cutoff(0);
+    c.Nugget = nugget;
+    c.CorrelationFirst.StructureID = type;
+    c.CorrelationFirst.Contribution = contribution;
+    c.CorrelationFirst.MajorRange = range;
+    c.CorrelationFirst.MinorRange = range;
+    c.CorrelationFirst.HorizontalAngle = 0;
+  }
+  void Go() {
+    modCrossValidation::CalculateCrossValidationValues(
+        settings, variography, logNormal, false, samples, samples, include,
+        modCrossValidation::NeighbourPositions(samples.Count(), {}), errors, report, progress);
+  }
+};
+
+void ExpectReference(const CrossValidationRun &run, size_t column, double tolerance) {
+  const auto expected = Csv("gstat_crossvalidation.csv");
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  ASSERT_EQ(run.errors.size(), expected.size() + 1);
+  for (size_t i = 0; i < expected.size(); ++i)
+    ASSERT_NEAR(run.errors[i + 1], expected[i][column], tolerance * (1 + std::abs(expected[i][column])))
+        << "sample " << i + 1;
+}
+
+TEST(CrossValidation, OrdinaryKrigingMatchesGstatLeaveOneOut) {
+  CrossValidationRun run(3, 16, 25);
+  run.Model(0.3, 1, 1.2, 30);
+  run.Go();
+  ExpectReference(run, 0, 1e-7);
+}
+
+TEST(CrossValidation, LogNormalKrigingGivesTheBackTransformedMeanOfGstat) {
+  CrossValidationRun run(3, 20, 30);
+  run.Model(0.02, 2, 0.15, 12);
+  run.logNormal = true;
+  run.Go();
+  ExpectReference(run, 1, 1e-7);
+}
+
+TEST(CrossValidation, InverseDistanceMatchesGstatLeaveOneOut) {
+  CrossValidationRun run(2, 12, 40);
+  run.Go();
+  ExpectReference(run, 2, 1e-9);
+}
+
+TEST(CrossValidation, CaptionsCountEverySampleAndExcludedOnesStayUnestimated) {
+  CrossValidationRun run(2, 12, 40);
+  run.samples.values.resize(26);
+  run.samples.eastings.resize(26);
+  run.samples.northings.resize(26);
+  run.samples.depths.resize(26);
+  run.include.assign(26, true);
+  run.include[0] = false;
+  run.include[7] = false;
+  run.Go();
+  ASSERT_EQ(run.progress.texts.size(), 26u);
+  EXPECT_EQ(run.progress.texts.front(), "Evaluating 0 of 25 data points.");
+  EXPECT_EQ(run.progress.texts[1], "Evaluating 1 of 25 data points.");
+  EXPECT_EQ(run.progress.texts.back(), "Evaluating 25 of 25 data points.");
+  EXPECT_EQ(run.errors[7], -1e20);
+  EXPECT_NE(run.errors[8], -1e20);
+}
+
+TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
+  struct Case {
+    const char *what;
+    long method;
+    int included;
+    const char *cancelAt;
+    const char *message;
+  } cases[] = {
+      {"one included sample", 2, 1, "",
+       "Must have more than one included data point to perform cross validation."},
+      {"natural neighbour", 5, 80, "",
+       "Cross validation with the chosen interpolation method is not available yet. "
+       "Choose nearest neighbor, inverse distance or ordinary kriging."},
+      {"cancel", 2, 80, "Evaluating 3 of 80 data points.", "The cross validation was cancelled."},
+  };
+  for (const Case &c : cases) {
+    CrossValidationRun run(c.method, 12, 40);
+    for (size_t i = 1; i < run.include.size(); ++i)
+      run.include[i] = static_cast<int>(i) <= c.included;
+    run.progress.cancelAt = c.cancelAt;
+    run.report.setErrorLocation("Producer");
+    run.Go();
+    EXPECT_EQ(run.report.ErrorID(), -1) << c.what;
+    EXPECT_EQ(run.report.ErrorDescription(), c.message) << c.what;
+    EXPECT_EQ(run.report.ErrorLocation(), "Producer\\CalculateCrossValidationValues") << c.what;
+  }
+}
+
+TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
+  // A and B share a place: each is estimated from the other, never from itself.
+  CrossValidationRun run(1, 12, 40);
+  run.samples = {};
+  for (const auto &[x, v] : std::vector<std::pair<double, double>>{{0, 1}, {0, 5}, {30, 100}}) {
+    run.samples.eastings.push_back(x);
+    run.samples.northings.push_back(0);
+    run.samples.depths.push_back(0);
+    run.samples.values.push_back(v);
+  }
+  run.include = {false, true, true, true};
+  run.Go();
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  EXPECT_EQ(run.errors[1], 5 - 1);
+  EXPECT_EQ(run.errors[2], 1 - 5);
+}
+
+TEST(CrossValidationSummaries, MeansAreOverTheEstimatedSamples) {
+  struct Case {
+    std::vector<double> errors;
+    double mean, absolute, squared;
+    long unestimated;
+  } cases[] = {
+      {{0, 1, -1e20, -3}, -1, 2, 5, 1},
+      {{0, 2}, 2, 2, 4, 0},
+      {{0, -1e20, -1e20}, -1e20, -1e20, -1e20, 2},
+      {{0}, -1e20, -1e20, -1e20, 0},
+  };
+  for (const Case &c : cases) {
+    clsCrossValidationInformation info;
+    info.CalculateErrorSummaries(c.errors);
+    EXPECT_DOUBLE_EQ(info.Mean(), c.mean);
+    EXPECT_DOUBLE_EQ(info.AbsoluteMeanError(), c.absolute);
+    EXPECT_DOUBLE_EQ(info.MeanSquaredError(), c.squared);
+    EXPECT_EQ(info.UnestimatedPoints(), c.unestimated);
+  }
+}
+
+} // namespace

@@ -141,31 +141,33 @@ long ModelCode(const std::vector<long> &codes, int item) {
 frmStepCorrelationModeling::frmStepCorrelationModeling()
     : StepForm("frmStepCorrelationModeling", "Correlation Modeling", 5500, 8295) {
   QWidget *main =
-      add(K::Frame, "frameCorrelationParameters", nullptr, {120, 120, 5235, 7500}, "Correlation Modeling");
+      add(K::Frame, "frameCorrelationParameters", nullptr, {120, 120, 5235, 7750}, "Correlation Modeling");
   QWidget *type = add(K::Frame, "TypeOfVariogramFrame", main, {120, 240, 5000, 800}, "Variogram Type ");
   add(K::Combo, "cmbCutoff", type, {120, 300, 2400, 315});
   add(K::Button, "cmdEditIndicatorCutoffs", type, {2640, 300, 900, 315}, "Edit");
-  QWidget *exp = add(K::Frame, "ExperimentalVariographyFrame", main, {120, 1140, 5000, 3400}, "Variography");
+  QWidget *exp = add(K::Frame, "ExperimentalVariographyFrame", main, {120, 1140, 5000, 3500}, "Variography");
   add(K::Label, "lblExperimentalVariogram", exp, {120, 300, 900, 255}, "Variogram");
   add(K::Combo, "cmbDirection", exp, {1100, 270, 2400, 315});
   add(K::Button, "cmdRose", exp, {3600, 270, 900, 315}, "Rose");
-  add(K::Grid, "grdVariographyParameters", exp, {120, 660, 4750, 2660});
-  QWidget *model = add(K::Frame, "CorrelationModelingFrame", main, {120, 4600, 5000, 2850}, "Modeling");
+  add(K::Grid, "grdVariographyParameters", exp, {120, 660, 4750, 2760});
+  QWidget *model = add(K::Frame, "CorrelationModelingFrame", main, {120, 4700, 5000, 3000}, "Modeling");
   add(K::Label, "lblCorrelationModel", model, {120, 300, 700, 255}, "Model");
   add(K::Combo, "cmbFirstCorrelationModel", model, {900, 270, 1900, 315});
   add(K::Combo, "cmbSecondCorrelationModel", model, {2900, 270, 1900, 315});
-  add(K::Grid, "grdCorrelationModelParameters", model, {120, 660, 4750, 1700});
-  add(K::Label, "lblNugget", model, {120, 2460, 700, 255}, "Nugget");
-  add(K::Text, "txtNugget", model, {800, 2430, 1000, 285});
-  add(K::Button, "cmdVariogramAutoFit", model, {1900, 2430, 1500, 315}, "Estimate Model");
-  add(K::Button, "cmdShowCorrelationModeling", model, {3500, 2430, 1300, 315}, "Show Me");
-  addStepHelp(4425, 7725);
+  add(K::Grid, "grdCorrelationModelParameters", model, {120, 660, 4750, 1800});
+  add(K::Label, "lblNugget", model, {120, 2560, 700, 255}, "Nugget");
+  add(K::Text, "txtNugget", model, {800, 2530, 1000, 285});
+  add(K::Button, "cmdVariogramAutoFit", model, {1900, 2530, 1500, 315}, "Estimate Model");
+  add(K::Button, "cmdShowCorrelationModeling", model, {3500, 2530, 1300, 315}, "Show Me");
+  addStepHelp(4425, 7960);
   stepformsupport::WireHelp(*this, "cmdStepHelp", 3506);
 
   for (QTableWidget *grid : {ConeGrid(), ModelGrid()}) {
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(16);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(0, 100);
     grid->setColumnWidth(1, 105);

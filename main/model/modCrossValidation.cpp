@@ -1,5 +1,6 @@
 #include "main/model/modCrossValidation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/distributions/Distributions.h"
 #include "platform/gislib/ArrayKriging.h"
 #include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/Parallel.h"
 #include "platform/gislib/WorkFiles.h"
 
 namespace modCrossValidation {
@@ -25,11 +27,68 @@ struct Neighbours {
   std::vector<double> x, y, z, v;
 };
 
-Neighbours LeaveOut(const SampleArrays &set, long leftOut, bool dataInDepth, bool logValues) {
+// The samples within a horizontal reach of a place, found through square cells of that
+// size; every sample when the reach covers the data (or is not finite).
+class NearSamples {
+public:
+  NearSamples(const SampleArrays &set, double reach) : mSet(set), mReach(reach) {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (long i = 1; i <= set.Count(); ++i) {
+      const auto k = static_cast<size_t>(i);
+      x0 = i == 1 ? set.eastings[k] : std::min(x0, set.eastings[k]);
+      x1 = i == 1 ? set.eastings[k] : std::max(x1, set.eastings[k]);
+      y0 = i == 1 ? set.northings[k] : std::min(y0, set.northings[k]);
+      y1 = i == 1 ? set.northings[k] : std::max(y1, set.northings[k]);
+    }
+    mAll = !(reach > 0) || !std::isfinite(reach) || reach * 4 >= std::max(x1 - x0, y1 - y0);
+    if (mAll)
+      return;
+    mX0 = x0;
+    mY0 = y0;
+    mColumns = static_cast<long>((x1 - x0) / reach) + 1;
+    const long rows = static_cast<long>((y1 - y0) / reach) + 1;
+    mCells.resize(static_cast<size_t>(mColumns * rows));
+    mRows = rows;
+    for (long i = 1; i <= set.Count(); ++i)
+      mCells[static_cast<size_t>(Cell(set.eastings[size_t(i)], set.northings[size_t(i)]))].push_back(i);
+  }
+  // Ascending sample positions, the left-out one excluded.
+  std::vector<long> Around(double x, double y, long leftOut) const {
+    std::vector<long> found;
+    if (mAll) {
+      for (long i = 1; i <= mSet.Count(); ++i)
+        if (i != leftOut)
+          found.push_back(i);
+      return found;
+    }
+    const long cx = Column(x), cy = Row(y);
+    for (long r = std::max(0L, cy - 1); r <= std::min(mRows - 1, cy + 1); ++r)
+      for (long c = std::max(0L, cx - 1); c <= std::min(mColumns - 1, cx + 1); ++c)
+        for (long i : mCells[static_cast<size_t>(r * mColumns + c)]) {
+          const double dx = mSet.eastings[size_t(i)] - x, dy = mSet.northings[size_t(i)] - y;
+          if (i != leftOut && dx * dx + dy * dy <= mReach * mReach)
+            found.push_back(i);
+        }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+private:
+  long Column(double x) const { return std::clamp(static_cast<long>((x - mX0) / mReach), 0L, mColumns - 1); }
+  long Row(double y) const { return std::clamp(static_cast<long>((y - mY0) / mReach), 0L, mRows - 1); }
+  long Cell(double x, double y) const { return Row(y) * mColumns + Column(x); }
+  const SampleArrays &mSet;
+  double mReach;
+  bool mAll = true;
+  double mX0 = 0, mY0 = 0;
+  long mColumns = 0, mRows = 0;
+  std::vector<std::vector<long>> mCells;
+};
+
+Neighbours Take(const SampleArrays &set, const std::vector<long> &positions, bool dataInDepth,
+                bool logValues) {
   Neighbours n;
-  for (long i = 1; i <= set.Count(); ++i) {
-    if (i == leftOut)
-      continue;
+  for (long i : positions) {
     const auto k = static_cast<size_t>(i);
     n.x.push_back(set.eastings[k]);
     n.y.push_back(set.northings[k]);
@@ -78,6 +137,8 @@ std::vector<gislib::ArrayStructure> Structures(const clsVariographyCutoff &cutof
 double Kriged(const Neighbours &n, const clsGeospatialParameters &settings,
               const clsVariographyCutoff &cutoff, bool logNormal, bool dataInDepth, double x, double y,
               double z) {
+  if (n.v.empty())
+    return kMissing; // no sample within reach
   const auto result = gislib::KrigeAtPoints(n.x, n.y, n.z, n.v, Search(settings), cutoff.Nugget,
                                             Structures(cutoff, dataInDepth), {x}, {y}, {z});
   if (result.empty() || !result[0].estimated)
@@ -98,6 +159,8 @@ double Kriged(const Neighbours &n, const clsGeospatialParameters &settings,
 // a point on samples takes their mean, as the estimation library does.
 double Weighted(const Neighbours &n, const clsGeospatialParameters &settings, bool nearest, double x,
                 double y, double z) {
+  if (n.v.empty())
+    return kMissing;
   auto samples = std::make_shared<gislib::SampleSet>();
   samples->x = n.x;
   samples->y = n.y;
@@ -187,29 +250,45 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                         std::to_string(neighbours.values[static_cast<size_t>(i)]) +
                         " cannot be transformed.");
   const clsVariographyCutoff &cutoff = variography.Cutoff(0);
-  for (long l = 1; l <= n; ++l) {
-    progress.SetText("Evaluating " + std::to_string(l) + " of " + std::to_string(n) + " data points.");
-    progress.SetProgress(static_cast<double>(l));
-    if (progress.IsCanceled())
-      return Fail(report, -1, "The cross validation was cancelled.");
-    if (!included(l))
-      continue;
+  const double radius = settings.SearchRadiusAlongMajorAxis();
+  const NearSamples within(neighbours, radius * std::max(1.0, settings.HorizontalSearchAnisotropy()));
+  const NearSamples everywhere(neighbours, 0);
+  auto estimateAt = [&](long l) {
     const auto k = static_cast<size_t>(l);
     const long leftOut = k < neighbourOfSample.size() ? neighbourOfSample[k] : 0;
     const double x = whole.eastings[k], y = whole.northings[k], z = dataInDepth ? whole.depths[k] : 0.0;
-    double estimate = kMissing;
+    // Only samples within the search radius can take part: the estimate from them alone is
+    // the estimate from all.
+    const std::vector<long> near = (method == 1 ? everywhere : within).Around(x, y, leftOut);
+    if (method == 3)
+      return Kriged(Take(neighbours, near, dataInDepth, logNormal), settings, cutoff, logNormal, dataInDepth,
+                    x, y, z);
+    return Weighted(Take(neighbours, near, dataInDepth, false), settings, method == 1, x, y, z);
+  };
+  // The samples are estimated in chunks on several threads (each estimate stands alone, so
+  // the results do not depend on the sharing); the captions and the cancel test follow
+  // sample by sample after each chunk.
+  constexpr long kChunk = 256;
+  std::vector<double> estimates(static_cast<size_t>(kChunk), kMissing);
+  for (long first = 1; first <= n; first += kChunk) {
+    const long last = std::min(n, first + kChunk - 1);
     try {
-      if (method == 3)
-        estimate = Kriged(LeaveOut(neighbours, leftOut, dataInDepth, logNormal), settings, cutoff, logNormal,
-                          dataInDepth, x, y, z);
-      else
-        estimate =
-            Weighted(LeaveOut(neighbours, leftOut, dataInDepth, false), settings, method == 1, x, y, z);
+      gislib::ParallelFor<int>(static_cast<size_t>(last - first + 1), [&](int &, size_t i) {
+        const long l = first + static_cast<long>(i);
+        estimates[i] = included(l) ? estimateAt(l) : kMissing;
+      });
     } catch (const gislib::InputError &error) {
       return Fail(report, -1, error.what());
     }
-    if (estimate != kMissing)
-      errors[k] = estimate - whole.values[k];
+    for (long l = first; l <= last; ++l) {
+      progress.SetText("Evaluating " + std::to_string(l) + " of " + std::to_string(n) + " data points.");
+      progress.SetProgress(static_cast<double>(l));
+      if (progress.IsCanceled())
+        return Fail(report, -1, "The cross validation was cancelled.");
+      const double estimate = estimates[static_cast<size_t>(l - first)];
+      if (estimate != kMissing)
+        errors[static_cast<size_t>(l)] = estimate - whole.values[static_cast<size_t>(l)];
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 // (tests/reference/gstat/crossvalidation_reference.R, gstat 2.1-0): ordinary kriging with
 // vgm(1.2, "Sph", 30, nugget = 0.3), nmax 16, maxdist 25; log-normal kriging with
 // vgm(0.15, "Exp", 12, nugget = 0.02), nmax 20, maxdist 30, back-transformed to the
-// lognormal mean; inverse distance with power 2, nmax 12, maxdist 40. Our error is the
+// lognormal mean; inverse distance with power 2, nmax 12, maxdist 40; ordinary kriging
+// again with maxdist 10. Our error is the
 // estimate minus the sample value (minus gstat's residual).
 #include "main/model/modCrossValidation.h"
 
@@ -31,7 +32,7 @@ std::vector<std::vector<double>> Csv(const std::string &name) {
     std::stringstream cells(line);
     std::string cell;
     while (std::getline(cells, cell, ','))
-      row.push_back(std::stod(cell));
+      row.push_back(cell.find("NA") != std::string::npos ? std::nan("") : std::stod(cell));
     rows.push_back(row);
   }
   return rows;
@@ -103,9 +104,13 @@ void ExpectReference(const CrossValidationRun &run, size_t column, double tolera
   const auto expected = Csv("gstat_crossvalidation.csv");
   ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
   ASSERT_EQ(run.errors.size(), expected.size() + 1);
-  for (size_t i = 0; i < expected.size(); ++i)
-    ASSERT_NEAR(run.errors[i + 1], expected[i][column], tolerance * (1 + std::abs(expected[i][column])))
-        << "sample " << i + 1;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (std::isnan(expected[i][column]))
+      ASSERT_EQ(run.errors[i + 1], -1e20) << "sample " << i + 1; // no neighbour within reach
+    else
+      ASSERT_NEAR(run.errors[i + 1], expected[i][column], tolerance * (1 + std::abs(expected[i][column])))
+          << "sample " << i + 1;
+  }
 }
 
 TEST(CrossValidation, OrdinaryKrigingMatchesGstatLeaveOneOut) {
@@ -113,6 +118,13 @@ TEST(CrossValidation, OrdinaryKrigingMatchesGstatLeaveOneOut) {
   run.Model(0.3, 1, 1.2, 30);
   run.Go();
   ExpectReference(run, 0, 1e-7);
+}
+
+TEST(CrossValidation, ASearchRadiusInsideTheDataMatchesGstatToo) {
+  CrossValidationRun run(3, 16, 10);
+  run.Model(0.3, 1, 1.2, 30);
+  run.Go();
+  ExpectReference(run, 3, 1e-7);
 }
 
 TEST(CrossValidation, LogNormalKrigingGivesTheBackTransformedMeanOfGstat) {

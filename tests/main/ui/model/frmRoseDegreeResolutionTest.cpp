@@ -1,5 +1,6 @@
 #include "main/ui/model/frmRoseDegreeResolution.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -41,6 +42,21 @@ TEST(RoseDegreeResolution, TypedDegreesMoveTheSliderAndBadOnesAreRefused) {
   EXPECT_EQ(dialog.ShowTheForm(10, input, direction), -1);
   QTimer::singleShot(0, &dialog, [&] { dialog.cmbCancel_Click(); });
   EXPECT_EQ(dialog.ShowTheForm(10, input, direction), -1);
+}
+
+} // namespace
+
+#include "main/ui/model/frmShowCorrelationPlotFromARose.h"
+#include "platform/forms/PictureBox.h"
+
+namespace {
+
+TEST(VariographyPlotWindow, HoldsItsPictureBoxWithAHiddenReferenceCircle) {
+  frmShowCorrelationPlotFromARose window;
+  EXPECT_EQ(window.windowTitle(), "Variography Plot");
+  EXPECT_EQ(window.pbxPicturebox->parentWidget(), &window);
+  EXPECT_FALSE(window.shpReferenceCircle->isVisibleTo(&window));
+  EXPECT_TRUE(window.pbxPicturebox->AutoRedraw);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/clsSampleData.h"
+#include "main/model/estimation/CutoffVariograms.h"
 #include "main/model/estimation/ExperimentalVariogram.h"
 #include "main/model/estimation/WorkFileText.h"
 #include "platform/vbrt/Format.h"
@@ -106,16 +107,7 @@ private:
 long CalculateSingleRoseDirection(const RoseInput &input, clsVariographyDirection &d, clsErrorReport &errors,
                                   const std::filesystem::path *dataFile) {
   ErrorLocationScope scope(errors, "CalculateSingleRoseDirection");
-  modGeneralModeling::VariogramDirection s;
-  s.lagCount = d.LagNumber;
-  s.lagLength = d.LagLength;
-  s.lagTolerance = d.LagTolerance;
-  s.horizontalAngle = d.HorizontalAngle;
-  s.horizontalTolerance = d.HorizontalAngleTolerance;
-  s.horizontalBandwidth = d.HorizontalBandwidth;
-  s.verticalAngle = input.is3D ? d.ZAngle : 0;
-  s.verticalTolerance = input.is3D ? d.ZAngleTolerance : 90;
-  s.verticalBandwidth = input.is3D ? d.ZBandwidth : 1e10;
+  const modGeneralModeling::VariogramDirection s = modGeneralModeling::DirectionSettings(d, input.is3D);
   std::vector<double> distances, values;
   std::vector<long> pairs;
   long m = 0;

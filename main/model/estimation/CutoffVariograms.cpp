@@ -38,20 +38,6 @@ Working WorkingSamples(const VariogramSamples &s, bool logValues, bool threeDime
   return w;
 }
 
-VariogramDirection Settings(const clsVariographyDirection &d) {
-  VariogramDirection s;
-  s.lagCount = d.LagNumber;
-  s.lagLength = d.LagLength;
-  s.lagTolerance = d.LagTolerance;
-  s.horizontalAngle = d.HorizontalAngle;
-  s.horizontalTolerance = d.HorizontalAngleTolerance;
-  s.horizontalBandwidth = d.HorizontalBandwidth;
-  s.verticalAngle = d.ZAngle;
-  s.verticalTolerance = d.ZAngleTolerance;
-  s.verticalBandwidth = d.ZBandwidth;
-  return s;
-}
-
 std::string Plain(std::initializer_list<double> values) {
   std::string text;
   for (double value : values) {
@@ -90,14 +76,7 @@ bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyD
   std::vector<double> distances, values;
   std::vector<long> pairs;
   long count = 0;
-  VariogramDirection settings = Settings(d);
-  if (!w.threeDimensional) {
-    // Two-dimensional data lie in one plane: every pair is horizontal, whatever vertical
-    // cone the direction holds (an unset one would refuse them all).
-    settings.verticalAngle = 0;
-    settings.verticalTolerance = 90;
-    settings.verticalBandwidth = 1e10;
-  }
+  const VariogramDirection settings = DirectionSettings(d, w.threeDimensional);
   CalculateSingleVariogram(w.Count(), w.x, w.y, w.z, w.v, settings, cutoffValue, c.IndicatorVariogram(),
                            distances, values, count, pairs, keepEmpty, keepZero, errors);
   if (errors.ErrorID() != 0)
@@ -120,6 +99,20 @@ bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyD
 }
 
 } // namespace
+
+VariogramDirection DirectionSettings(const clsVariographyDirection &d, bool threeDimensional) {
+  VariogramDirection s;
+  s.lagCount = d.LagNumber;
+  s.lagLength = d.LagLength;
+  s.lagTolerance = d.LagTolerance;
+  s.horizontalAngle = d.HorizontalAngle;
+  s.horizontalTolerance = d.HorizontalAngleTolerance;
+  s.horizontalBandwidth = d.HorizontalBandwidth;
+  s.verticalAngle = threeDimensional ? d.ZAngle : 0;
+  s.verticalTolerance = threeDimensional ? d.ZAngleTolerance : 90;
+  s.verticalBandwidth = threeDimensional ? d.ZBandwidth : 1e10;
+  return s;
+}
 
 void VariogramResults::Size(long lagCount) {
   const std::size_t lags = std::size_t(std::max(0L, lagCount)) + 5;

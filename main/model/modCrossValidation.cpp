@@ -15,6 +15,7 @@
 #include "platform/gislib/NeighbourSearch.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/gislib/WorkFiles.h"
+#include "platform/natneighbour/SibsonInterpolator.h"
 
 namespace modCrossValidation {
 
@@ -199,6 +200,17 @@ double Weighted(const Neighbours &n, const clsGeospatialParameters &settings, bo
   return std::isfinite(value) ? value : kMissing;
 }
 
+// Sibson's interpolation in the plane from the other samples; -1e20 outside their hull.
+double NaturalNeighbour(const Neighbours &n, double x, double y) {
+  std::vector<natneighbour::Sample> samples;
+  for (size_t i = 0; i < n.v.size(); ++i)
+    samples.push_back({n.x[i], n.y[i], n.v[i]});
+  const natneighbour::SibsonInterpolator interpolator(samples);
+  natneighbour::SibsonInterpolator::Cursor cursor;
+  double value = kMissing;
+  return interpolator.Interpolate(x, y, cursor, value) ? value : kMissing;
+}
+
 void Fail(clsErrorReport &report, long id, const std::string &description) {
   report.setErrorID(id);
   report.setErrorDescription(description);
@@ -238,10 +250,11 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
   if (includedCount < 2)
     return Fail(report, -1, "Must have more than one included data point to perform cross validation.");
   const long method = settings.ChosenInterpolationScheme();
-  if (method != 1 && method != 2 && method != 3)
-    return Fail(report, -1,
-                "Cross validation with the chosen interpolation method is not available yet. Choose nearest "
-                "neighbor, inverse distance or ordinary kriging.");
+  if (method < 1 || method > 5 || method == 4)
+    return Fail(
+        report, -1,
+        "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
+        "distance, ordinary kriging or natural neighbor.");
   if (logNormal && method == 3)
     for (long i = 1; i <= neighbours.Count(); ++i)
       if (!(neighbours.values[static_cast<size_t>(i)] > 0))
@@ -259,7 +272,9 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
     const double x = whole.eastings[k], y = whole.northings[k], z = dataInDepth ? whole.depths[k] : 0.0;
     // Only samples within the search radius can take part: the estimate from them alone is
     // the estimate from all.
-    const std::vector<long> near = (method == 1 ? everywhere : within).Around(x, y, leftOut);
+    const std::vector<long> near = (method == 1 || method == 5 ? everywhere : within).Around(x, y, leftOut);
+    if (method == 5)
+      return NaturalNeighbour(Take(neighbours, near, false, false), x, y);
     if (method == 3)
       return Kriged(Take(neighbours, near, dataInDepth, logNormal), settings, cutoff, logNormal, dataInDepth,
                     x, y, z);

@@ -169,9 +169,10 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
   } cases[] = {
       {"one included sample", 2, 1, "",
        "Must have more than one included data point to perform cross validation."},
-      {"natural neighbour", 5, 80, "",
-       "Cross validation with the chosen interpolation method is not available yet. "
-       "Choose nearest neighbor, inverse distance or ordinary kriging."},
+      {"indicator kriging", 4, 80, "",
+       "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
+       "distance, "
+       "ordinary kriging or natural neighbor."},
       {"cancel", 2, 80, "Evaluating 3 of 80 data points.", "The cross validation was cancelled."},
   };
   for (const Case &c : cases) {
@@ -202,6 +203,35 @@ TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
   ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
   EXPECT_EQ(run.errors[1], 5 - 1);
   EXPECT_EQ(run.errors[2], 1 - 5);
+}
+
+TEST(CrossValidation, NaturalNeighbourReproducesALinearSurfaceInsideTheHull) {
+  // Sibson interpolation has linear precision: on a plane every sample inside the hull of
+  // the others is estimated exactly; the corners fall outside it and stay unestimated.
+  CrossValidationRun run(5, 12, 40);
+  run.samples = {};
+  for (int gx = 0; gx < 6; ++gx)
+    for (int gy = 0; gy < 6; ++gy) {
+      const double x = 10.0 * gx + 0.7 * gy, y = 10.0 * gy + 0.3 * gx;
+      run.samples.eastings.push_back(x);
+      run.samples.northings.push_back(y);
+      run.samples.depths.push_back(0);
+      run.samples.values.push_back(3 + 0.5 * x - 0.25 * y);
+    }
+  run.include.assign(37, true);
+  run.include[0] = false;
+  run.Go();
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  for (int gx = 0; gx < 6; ++gx)
+    for (int gy = 0; gy < 6; ++gy) {
+      const size_t k = size_t(gx * 6 + gy + 1);
+      const bool interior = gx > 0 && gx < 5 && gy > 0 && gy < 5;
+      const bool corner = (gx == 0 || gx == 5) && (gy == 0 || gy == 5);
+      if (interior)
+        EXPECT_NEAR(run.errors[k], 0, 1e-9) << gx << "," << gy;
+      if (corner)
+        EXPECT_EQ(run.errors[k], -1e20) << gx << "," << gy;
+    }
 }
 
 TEST(CrossValidationSummaries, MeansAreOverTheEstimatedSamples) {

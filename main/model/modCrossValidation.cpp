@@ -10,6 +10,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/TemporaryDataFile.h"
 #include "platform/distributions/Distributions.h"
 #include "platform/gislib/ArrayKriging.h"
 #include "platform/gislib/NeighbourSearch.h"
@@ -211,6 +212,29 @@ double NaturalNeighbour(const Neighbours &n, double x, double y) {
   return interpolator.Interpolate(x, y, cursor, value) ? value : kMissing;
 }
 
+long NeighbourOf(const std::vector<long> &neighbourOfSample, long l) {
+  const auto k = static_cast<size_t>(l);
+  return k < neighbourOfSample.size() ? neighbourOfSample[k] : 0;
+}
+
+// "temp.dat" of the neighbours without the one left out.
+void WriteLastDataFile(const SampleArrays &set, long leftOut, bool logNormal, bool dataInDepth,
+                       const clsGeospatialParameters &settings, clsErrorReport &report,
+                       const std::filesystem::path &folder) {
+  SampleArrays kept;
+  for (long i = 1; i <= set.Count(); ++i) {
+    if (i == leftOut)
+      continue;
+    const auto k = static_cast<size_t>(i);
+    kept.values.push_back(set.values[k]);
+    kept.eastings.push_back(set.eastings[k]);
+    kept.northings.push_back(set.northings[k]);
+    kept.depths.push_back(set.depths[k]);
+  }
+  modGeneralModeling::SetupTheTemporaryDataFile(kept.values, kept.eastings, kept.northings, kept.depths,
+                                                logNormal, dataInDepth, settings, report, folder);
+}
+
 void Fail(clsErrorReport &report, long id, const std::string &description) {
   report.setErrorID(id);
   report.setErrorDescription(description);
@@ -234,7 +258,8 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                                     const SampleArrays &neighbours, const SampleArrays &whole,
                                     const std::vector<bool> &include,
                                     const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
-                                    clsErrorReport &report, kova::Feedback &progress) {
+                                    clsErrorReport &report, kova::Feedback &progress,
+                                    const std::filesystem::path *workFolder) {
   ErrorLocationScope scope(report, "CalculateCrossValidationValues");
   const long n = whole.Count();
   auto included = [&](long l) {
@@ -268,7 +293,7 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
   const NearSamples everywhere(neighbours, 0);
   auto estimateAt = [&](long l) {
     const auto k = static_cast<size_t>(l);
-    const long leftOut = k < neighbourOfSample.size() ? neighbourOfSample[k] : 0;
+    const long leftOut = NeighbourOf(neighbourOfSample, l);
     const double x = whole.eastings[k], y = whole.northings[k], z = dataInDepth ? whole.depths[k] : 0.0;
     // Only samples within the search radius can take part: the estimate from them alone is
     // the estimate from all.
@@ -305,6 +330,12 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
         errors[static_cast<size_t>(l)] = estimate - whole.values[static_cast<size_t>(l)];
     }
   }
+  long last = n;
+  while (last >= 1 && !included(last))
+    --last;
+  if (workFolder && last >= 1)
+    WriteLastDataFile(neighbours, NeighbourOf(neighbourOfSample, last), logNormal && method == 3, dataInDepth,
+                      settings, report, *workFolder);
 }
 
 } // namespace modCrossValidation

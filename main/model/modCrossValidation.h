@@ -3,6 +3,7 @@
 // place from the other samples with the contaminant's interpolation settings; the
 // estimate minus the measured value is that sample's error. The estimates run in process
 // over arrays, with the same search, model and solver as the estimation library.
+#include <filesystem>
 #include <vector>
 
 class clsErrorReport;
@@ -24,13 +25,16 @@ struct SampleArrays {
 // out of the neighbours by its own position: `neighbourOfSample[l]` is its index among the
 // neighbours (0 when it is not one of them). Samples not included, and samples without an
 // estimate, get -1e20. With `dataInDepth` the depths take part in the search and the
-// model. Failures and a cancel are left in the error report.
+// model. Failures and a cancel are left in the error report. With a work folder, its
+// "temp.dat" holds afterwards the neighbours of the last sample evaluated, as an
+// estimation of that sample from the files would have left it.
 void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                                     const clsVariographySet &variography, bool logNormal, bool dataInDepth,
                                     const SampleArrays &neighbours, const SampleArrays &whole,
                                     const std::vector<bool> &include,
                                     const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
-                                    clsErrorReport &report, kova::Feedback &progress);
+                                    clsErrorReport &report, kova::Feedback &progress,
+                                    const std::filesystem::path *workFolder = nullptr);
 
 // The neighbour position of every sample of `whole` when the neighbours are the samples
 // whose flag is set, in order (all samples when `flags` is empty).

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -227,11 +229,33 @@ TEST(CrossValidation, NaturalNeighbourReproducesALinearSurfaceInsideTheHull) {
       const size_t k = size_t(gx * 6 + gy + 1);
       const bool interior = gx > 0 && gx < 5 && gy > 0 && gy < 5;
       const bool corner = (gx == 0 || gx == 5) && (gy == 0 || gy == 5);
-      if (interior)
+      if (interior) {
         EXPECT_NEAR(run.errors[k], 0, 1e-9) << gx << "," << gy;
-      if (corner)
+      }
+      if (corner) {
         EXPECT_EQ(run.errors[k], -1e20) << gx << "," << gy;
+      }
     }
+}
+
+TEST(CrossValidation, TheDataFileHoldsTheNeighboursOfTheLastSampleEvaluated) {
+  CrossValidationRun run(2, 12, 40);
+  run.include.back() = false; // the last sample is not evaluated: the one before it is
+  QTemporaryDir folder;
+  const std::filesystem::path path = folder.path().toStdString();
+  modCrossValidation::CalculateCrossValidationValues(
+      run.settings, run.variography, false, false, run.samples, run.samples, run.include,
+      modCrossValidation::NeighbourPositions(run.samples.Count(), {}), run.errors, run.report, run.progress,
+      &path);
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  std::ifstream in(path / "temp.dat");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  ASSERT_EQ(lines.size(), 79u);
+  // Sample 79 is left out, sample 80 (not evaluated) stays a neighbour.
+  const double x80 = run.samples.eastings[80];
+  EXPECT_NE(lines.back().find(std::to_string(x80).substr(0, 6)), std::string::npos) << lines.back();
 }
 
 TEST(CrossValidationSummaries, MeansAreOverTheEstimatedSamples) {

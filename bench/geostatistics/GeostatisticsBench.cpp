@@ -28,7 +28,7 @@ namespace {
 std::string gSamplesFile;
 
 modCrossValidation::SampleArrays Samples(int count) {
-  modCrossValidation::SampleArrays s;
+  modCrossValidation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
   if (!gSamplesFile.empty()) {
     std::ifstream in(gSamplesFile);
     std::string line;
@@ -89,8 +89,9 @@ void BM_CrossValidation(benchmark::State &state) {
   std::vector<double> errors;
   for (auto _ : state) {
     clsErrorReport report;
-    modCrossValidation::CalculateCrossValidationValues(settings, variography, false, false, samples, samples, include,
-                                                       positions, errors, report, kova::NoFeedback());
+    modCrossValidation::CalculateCrossValidationValues(settings, variography, false, false, samples, samples,
+                                                       include, positions, errors, report,
+                                                       kova::NoFeedback());
     if (report.ErrorID() != 0)
       state.SkipWithError(report.ErrorDescription().c_str());
   }

@@ -221,7 +221,7 @@ long NeighbourOf(const std::vector<long> &neighbourOfSample, long l) {
 void WriteLastDataFile(const SampleArrays &set, long leftOut, bool logNormal, bool dataInDepth,
                        const clsGeospatialParameters &settings, clsErrorReport &report,
                        const std::filesystem::path &folder) {
-  SampleArrays kept;
+  SampleArrays kept{{0.0}, {0.0}, {0.0}, {0.0}};
   for (long i = 1; i <= set.Count(); ++i) {
     if (i == leftOut)
       continue;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "main/model/estimation/EstimationContext.h"
+
 class clsErrorReport;
 class clsGeospatialParameters;
 class clsVariographySet;
@@ -16,10 +18,7 @@ class Feedback;
 namespace modCrossValidation {
 
 // One sample set, 1-based arrays of equal length (entry 0 unused).
-struct SampleArrays {
-  std::vector<double> values{0.0}, eastings{0.0}, northings{0.0}, depths{0.0};
-  long Count() const { return static_cast<long>(values.size()) - 1; }
-};
+using SampleArrays = estimation::SampleArrays;
 
 // The errors (1..N) of the whole data set against the neighbour data set. Sample l is left
 // out of the neighbours by its own position: `neighbourOfSample[l]` is its index among the

@@ -21,35 +21,9 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
+#include "tests/main/model/estimation/EstimationTestSupport.h"
 
 namespace {
-
-std::vector<std::vector<double>> Csv(const std::string &name) {
-  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/estimation/" + name);
-  std::string line;
-  std::getline(in, line);
-  std::vector<std::vector<double>> rows;
-  while (std::getline(in, line)) {
-    std::vector<double> row;
-    std::stringstream cells(line);
-    std::string cell;
-    while (std::getline(cells, cell, ','))
-      row.push_back(cell.find("NA") != std::string::npos ? std::nan("") : std::stod(cell));
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-modCrossValidation::SampleArrays ReferenceSamples() {
-  modCrossValidation::SampleArrays s;
-  for (const auto &row : Csv("samples.csv")) {
-    s.eastings.push_back(row[0]);
-    s.northings.push_back(row[1]);
-    s.depths.push_back(0);
-    s.values.push_back(row[2]);
-  }
-  return s;
-}
 
 // Records the captions; cancels once the given caption was shown.
 class ProgressRecorder : public kova::Feedback {
@@ -63,7 +37,7 @@ public:
 struct CrossValidationRun {
   clsGeospatialParameters settings;
   clsVariographySet variography;
-  modCrossValidation::SampleArrays samples = ReferenceSamples();
+  modCrossValidation::SampleArrays samples = estimationtest::ReferenceSamples();
   std::vector<bool> include;
   std::vector<double> errors;
   clsErrorReport report;
@@ -102,15 +76,15 @@ struct CrossValidationRun {
   }
 };
 
-void ExpectReference(const CrossValidationRun &run, size_t column, double tolerance) {
-  const auto expected = Csv("gstat_crossvalidation.csv");
+void ExpectReference(const CrossValidationRun &run, const std::string &column, double tolerance) {
+  const auto expected = estimationtest::LoadReferenceTable("gstat_crossvalidation.csv").Column(column);
   ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
   ASSERT_EQ(run.errors.size(), expected.size() + 1);
   for (size_t i = 0; i < expected.size(); ++i) {
-    if (std::isnan(expected[i][column]))
+    if (std::isnan(expected[i]))
       ASSERT_EQ(run.errors[i + 1], -1e20) << "sample " << i + 1; // no neighbour within reach
     else
-      ASSERT_NEAR(run.errors[i + 1], expected[i][column], tolerance * (1 + std::abs(expected[i][column])))
+      ASSERT_NEAR(run.errors[i + 1], expected[i], tolerance * (1 + std::abs(expected[i])))
           << "sample " << i + 1;
   }
 }
@@ -119,14 +93,14 @@ TEST(CrossValidation, OrdinaryKrigingMatchesGstatLeaveOneOut) {
   CrossValidationRun run(3, 16, 25);
   run.Model(0.3, 1, 1.2, 30);
   run.Go();
-  ExpectReference(run, 0, 1e-7);
+  ExpectReference(run, "ok_error", 1e-7);
 }
 
 TEST(CrossValidation, ASearchRadiusInsideTheDataMatchesGstatToo) {
   CrossValidationRun run(3, 16, 10);
   run.Model(0.3, 1, 1.2, 30);
   run.Go();
-  ExpectReference(run, 3, 1e-7);
+  ExpectReference(run, "ok10_error", 1e-7);
 }
 
 TEST(CrossValidation, LogNormalKrigingGivesTheBackTransformedMeanOfGstat) {
@@ -134,13 +108,13 @@ TEST(CrossValidation, LogNormalKrigingGivesTheBackTransformedMeanOfGstat) {
   run.Model(0.02, 2, 0.15, 12);
   run.logNormal = true;
   run.Go();
-  ExpectReference(run, 1, 1e-7);
+  ExpectReference(run, "ln_error", 1e-7);
 }
 
 TEST(CrossValidation, InverseDistanceMatchesGstatLeaveOneOut) {
   CrossValidationRun run(2, 12, 40);
   run.Go();
-  ExpectReference(run, 2, 1e-9);
+  ExpectReference(run, "idw2_error", 1e-9);
 }
 
 TEST(CrossValidation, CaptionsCountEverySampleAndExcludedOnesStayUnestimated) {
@@ -193,13 +167,7 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
 TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
   // A and B share a place: each is estimated from the other, never from itself.
   CrossValidationRun run(1, 12, 40);
-  run.samples = {};
-  for (const auto &[x, v] : std::vector<std::pair<double, double>>{{0, 1}, {0, 5}, {30, 100}}) {
-    run.samples.eastings.push_back(x);
-    run.samples.northings.push_back(0);
-    run.samples.depths.push_back(0);
-    run.samples.values.push_back(v);
-  }
+  run.samples = estimationtest::MakeSamples({{0, 0, 0, 1}, {0, 0, 0, 5}, {30, 0, 0, 100}});
   run.include = {false, true, true, true};
   run.Go();
   ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
@@ -211,15 +179,13 @@ TEST(CrossValidation, NaturalNeighbourReproducesALinearSurfaceInsideTheHull) {
   // Sibson interpolation has linear precision: on a plane every sample inside the hull of
   // the others is estimated exactly; the corners fall outside it and stay unestimated.
   CrossValidationRun run(5, 12, 40);
-  run.samples = {};
+  std::vector<std::vector<double>> plane;
   for (int gx = 0; gx < 6; ++gx)
     for (int gy = 0; gy < 6; ++gy) {
       const double x = 10.0 * gx + 0.7 * gy, y = 10.0 * gy + 0.3 * gx;
-      run.samples.eastings.push_back(x);
-      run.samples.northings.push_back(y);
-      run.samples.depths.push_back(0);
-      run.samples.values.push_back(3 + 0.5 * x - 0.25 * y);
+      plane.push_back({x, y, 0, 3 + 0.5 * x - 0.25 * y});
     }
+  run.samples = estimationtest::MakeSamples(plane);
   run.include.assign(37, true);
   run.include[0] = false;
   run.Go();

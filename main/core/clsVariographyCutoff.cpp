@@ -1,14 +1,22 @@
 #include "main/core/clsVariographyCutoff.h"
 
+namespace {
+// Only the three model numbers make a structure part of the model; anything else (the
+// missing value, or 0 after a reset or a one-structure fit) is an unused structure.
+bool Used(const clsCorrelationStructure &s) {
+  return s.StructureID == 1 || s.StructureID == 2 || s.StructureID == 3;
+}
+} // namespace
+
 bool clsVariographyCutoff::IsComplete() const {
   if (Nugget == mMissing)
     return false;
-  const bool firstUsed = CorrelationFirst.StructureID != mMissing;
-  const bool secondUsed = CorrelationSecond.StructureID != mMissing;
+  const bool firstUsed = Used(CorrelationFirst);
+  const bool secondUsed = Used(CorrelationSecond);
   if (!firstUsed && !secondUsed)
     return false;
-  // A second structure in use asks for the first one to be complete as well.
-  return CorrelationFirst.IsComplete();
+  // Each structure in use must carry its own ranges, angle and contribution.
+  return (!firstUsed || CorrelationFirst.IsComplete()) && (!secondUsed || CorrelationSecond.IsComplete());
 }
 
 void clsVariographyCutoff::ReSetClass(double missingValue, bool indicatorVariogram) {

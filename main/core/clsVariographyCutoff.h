@@ -24,8 +24,8 @@ public:
   double MissingValue() const { return mMissing; }
 
   // Whether the cutoff holds a usable model: the nugget and at least one structure with a
-  // model, and the first structure complete whenever either has one. The second
-  // structure's own values are not looked at, so a fit that leaves it unused still counts.
+  // model number 1 to 3, and every such structure complete. Other model numbers mark a
+  // structure that is not used.
   bool IsComplete() const;
   // Directions, structures, value and nugget unset; the indicator flag as given; the
   // direction index and the log-normal and 3D flags stay.

@@ -38,3 +38,12 @@ void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok) {
 }
 
 } // namespace modDatabaseOperations
+
+namespace modDatabaseOperations {
+
+void WriteProfessionalJudgmentThreshold(dao::Database &db, const std::string &priorName, double threshold) {
+  db.Execute("UPDATE [Professional Judgment Manager] SET [Threshold] = ? WHERE [Name] = ?",
+             {dao::Value(threshold), dao::Value(priorName)});
+}
+
+} // namespace modDatabaseOperations

@@ -18,3 +18,11 @@ const std::vector<std::pair<std::string, int>> &ProfessionalJudgmentManagerField
 void CreateProfessionalJudgmentManagerTable(dao::Database &db, bool &ok);
 
 } // namespace modDatabaseOperations
+
+namespace modDatabaseOperations {
+
+// Gives the prior of that name the probabilistic threshold (field "Threshold"); a failed
+// write raises its error and changes nothing.
+void WriteProfessionalJudgmentThreshold(dao::Database &db, const std::string &priorName, double threshold);
+
+} // namespace modDatabaseOperations

@@ -70,6 +70,10 @@ void MainFormStepPanelHost::ShowResultsNow() {
   Panel().ShowResultsNow();
 }
 
+void MainFormStepPanelHost::SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture) {
+  Panel().SetDocumentFormatEnabledProperties(pictureContent, nullPicture);
+}
+
 void MainFormStepPanelHost::ApplyCommandState() {
   frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
 }

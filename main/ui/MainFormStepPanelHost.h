@@ -16,6 +16,7 @@ public:
   void NewDataQuery() override;
   void RelayTheSteps() override;
   void ShowResultsNow() override;
+  void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture) override;
   void ApplyCommandState() override;
   QComboBox *LayerList() override;
   void RemoveTemporaryShapeSegments() override;

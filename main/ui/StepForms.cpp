@@ -15,6 +15,8 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
@@ -123,30 +125,6 @@ frmAutoDocumentation::frmAutoDocumentation()
   add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
 }
 
-frmStepCorrelationModeling::frmStepCorrelationModeling()
-    : StepForm("frmStepCorrelationModeling", "Correlation Modeling", kStepFormWidthTw, 8295) {
-  QWidget *main =
-      add(K::Frame, "frameCorrelationParameters", nullptr, {120, 120, 5235, 7400}, "Correlation Modeling");
-  QWidget *type = add(K::Frame, "TypeOfVariogramFrame", main, {120, 240, 5000, 900}, "Variogram Type ");
-  add(K::Combo, "cmbCutoff", type, {120, 300, 2400, 315});
-  add(K::Button, "cmdEditIndicatorCutoffs", type, {2640, 300, 900, 315}, "Edit");
-  QWidget *exp = add(K::Frame, "ExperimentalVariographyFrame", main, {120, 1260, 5000, 2700}, "Variography");
-  add(K::Label, "lblExperimentalVariogram", exp, {120, 300, 900, 255}, "Variogram");
-  add(K::Combo, "cmbDirection", exp, {1100, 270, 2400, 315});
-  add(K::Button, "cmdRose", exp, {3600, 270, 900, 315}, "Rose");
-  add(K::Grid, "grdVariographyParameters", exp, {120, 700, 4750, 1900});
-  QWidget *model = add(K::Frame, "CorrelationModelingFrame", main, {120, 4080, 5000, 3200}, "Modeling");
-  add(K::Label, "lblCorrelationModel", model, {120, 300, 700, 255}, "Model");
-  add(K::Combo, "cmbFirstCorrelationModel", model, {900, 270, 1900, 315});
-  add(K::Combo, "cmbSecondCorrelationModel", model, {2900, 270, 1900, 315});
-  add(K::Grid, "grdCorrelationModelParameters", model, {120, 700, 4750, 1500});
-  add(K::Label, "lblNugget", model, {120, 2300, 700, 255}, "Nugget");
-  add(K::Text, "txtNugget", model, {900, 2270, 1200, 285});
-  add(K::Button, "cmdVariogramAutoFit", model, {120, 2700, 1500, 315}, "Estimate Model");
-  add(K::Button, "cmdShowCorrelationModeling", model, {1800, 2700, 1200, 315}, "Show Me");
-  addStepHelp(4425, 7725);
-}
-
 void StepForm::addGridBoxes(QWidget *frame) {
   add(K::Option, "optGridSpec", 1, frame, {120, 600, 900, 255}, "Number");
   add(K::Option, "optGridSpec", 0, frame, {120, 960, 900, 255}, "Size");
@@ -158,47 +136,26 @@ void StepForm::addGridBoxes(QWidget *frame) {
   add(K::Text, "txtSizeNorthing", frame, {2400, 930, 1100, 285});
 }
 
-frmStepGridSpecs::frmStepGridSpecs()
-    : StepForm("frmStepGridSpecs", "Grid Specifications", kStepFormWidthTw, 8295) {
-  QWidget *frame = add(K::Frame, "frameGridSpec", nullptr, {75, 120, 5235, 1380}, "Grid Specifications");
-  addGridBoxes(frame);
-  add(K::Button, "cmdShowGrid", nullptr, {120, 1620, 1200, 315}, "Show Grid");
-  addStepHelp(4425, 7725);
-}
-
-frmStepSearchNeighborhood::frmStepSearchNeighborhood()
-    : StepForm("frmStepSearchNeighborhood", "Search Neighborhood", kStepFormWidthTw, 8295) {
-  QWidget *frame = add(K::Frame, "SearchDesignFrame", nullptr, {120, 120, 5235, 4200}, "Search Neighorhood");
-  add(K::Grid, "MultipleModelGrid", frame, {120, 240, 5000, 3800});
-  // Label 6.. beside text box 0..: the labels stand in the order of the boxes' settings.
-  const int boxOfLabel[] = {0, 6, 7, 3, 4, 5, 1, 8, 2};
-  const char *labelCaptions[] = {"Maj Radius", "Min Data",   "Max Data", "XY Angle", "Z Angle",
-                                 "Rotation",   "Min Radius", "Octant",   "V Radius", "Power"};
-  for (int i = 0; i < 10; ++i)
-    add(K::Label, "Label1", 6 + i, frame, {120, 300.0 + 360 * i, 1200, 255}, labelCaptions[i]);
-  for (int i = 0; i < 9; ++i) {
-    int row = 0;
-    for (int r = 0; r < 9; ++r)
-      if (boxOfLabel[r] == i)
-        row = r;
-    add(K::Text, "SearchParametersTextBox", i, frame, {1440, 270.0 + 360 * row, 1200, 285});
-  }
-  add(K::Text, "PowerTextBox", frame, {1440, 270.0 + 360 * 9, 1200, 285});
-  addStepHelp(4425, 7725);
-}
-
 frmStepInterpolationChoice::frmStepInterpolationChoice()
     : StepForm("frmStepInterpolationChoice", "Interpolators", kStepFormWidthTw, 8295) {
   add(K::Combo, "cmbInterpolationMethod", nullptr, {120, 120, 3000, 315});
-  QWidget *frame = add(K::Frame, "frameIKParameters", nullptr, {120, 1200, 5235, 2200}, "Modeling Options");
-  add(K::Label, "lblIKParameters", 0, frame, {120, 240, 4900, 400});
-  add(K::Option, "optIKEstimate", 0, frame, {120, 700, 1200, 255}, "Mean");
-  add(K::Option, "optIKEstimate", 1, frame, {120, 1000, 1200, 255}, "Percentile");
-  add(K::Label, "lblIKParameters", 2, frame, {1440, 700, 3600, 255});
-  add(K::Label, "lblIKParameters", 3, frame, {1440, 1000, 2000, 255});
-  add(K::Text, "txtPercentile", frame, {3500, 970, 900, 285});
-  add(K::Check, "chkUseForAllContaminants", frame, {120, 1500, 4500, 255},
+  QWidget *frame = add(K::Frame, "frameIKParameters", nullptr, {120, 600, 5235, 3300}, "Modeling Options");
+  add(K::Label, "lblIKParameters", 0, frame, {120, 240, 4900, 450},
+      "Geostatistics provides two options for estimating the value at any given point.");
+  add(K::Option, "optIKParameter", 1, frame, {120, 780, 1200, 255}, "Mean");
+  add(K::Label, "lblIKParameters", 2, frame, {1440, 740, 3700, 900},
+      "The mean is the kriging estimate for ordinary kriging and the E-type estimate for indicator kriging. "
+      "This is the most popular choice for interpolation.");
+  add(K::Option, "optIKParameter", 2, frame, {120, 1740, 1200, 255}, "Percentile");
+  add(K::Label, "lblIKParameters", 3, frame, {1440, 1700, 3700, 680},
+      "Percentile returns the concentration values associated with the specified ccdf percentile.");
+  add(K::Text, "txtPercentile", frame, {1440, 2420, 900, 285});
+  add(K::Check, "chkUseForAllContaminants", frame, {120, 2860, 4500, 255},
       "Use this percentile for all contaminants");
+  for (int i : {0, 2, 3})
+    ctlAs<QLabel>("lblIKParameters", i)->setWordWrap(true);
+  if (auto *mean = ctlAs<QAbstractButton>("optIKParameter", 1))
+    mean->setChecked(true);
   connect(ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbInterpolationMethod_Click(); }); });
   // Kriging brings its own steps (correlation modelling) that other methods lack.
@@ -207,6 +164,7 @@ frmStepInterpolationChoice::frmStepInterpolationChoice()
       host.RelayTheSteps();
   };
   addStepHelp(4425, 7725);
+  WireHelp(*this, "cmdStepHelp", 3503);
 }
 
 void frmStepInterpolationChoice::HalfwayCheck() {
@@ -438,6 +396,20 @@ frmStepCrossValidation::frmStepCrossValidation()
   for (int i = 0; i < 3; ++i)
     add(K::Option, "optCrossValidateOptions", i, frame, {120, 750.0 + 300 * i, 3000, 255}, captions[i]);
   addStepHelp(4425, 7725);
+  WireHelp(*this, "cmdStepHelp", 3512);
+  if (auto *error = ctlAs<QAbstractButton>("optCrossValidateOptions", 0))
+    error->setChecked(true);
+  connect(ctlAs<QAbstractButton>("cmdCrossValidate"), &QAbstractButton::clicked, this,
+          [this] { vbrt::IgnoreErrors([this] { cmdCrossValidate_Click(); }); });
+}
+
+void frmStepCrossValidation::cmdCrossValidate_Click() {
+  if (modGlobalizedRoutines::gbProjectIsLoading)
+    return;
+  plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(36);
+  modGlobalVariables::glPictureContent = 36;
+  if (StepPanelHost &host = CurrentStepPanelHost(); host.StepPanelIsLoaded())
+    host.SetDocumentFormatEnabledProperties(36, modGlobalVariables::gbNullPictureShown);
 }
 
 frmStepLISAStepParameters::frmStepLISAStepParameters()
@@ -539,7 +511,7 @@ void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok,
   auto *methods = ctlAs<QComboBox>("cmbInterpolationMethod");
   const size_t position = methods ? static_cast<size_t>(methods->currentIndex() + 1) : 0;
   const long method = position < methodOfComboIndex.size() ? methodOfComboIndex[position] : 0;
-  auto *percentileChosen = ctlAs<QAbstractButton>("optIKEstimate", 1);
+  auto *percentileChosen = ctlAs<QAbstractButton>("optIKParameter", 2);
   if ((method == 3 || method == 4) && percentileChosen && percentileChosen->isChecked()) {
     const QString text = Text(*this, "txtPercentile");
     const double value = Numeric(text) ? vbrt::CDbl(text.toStdString()) : 0;
@@ -598,12 +570,6 @@ double Number(const QString &text) {
 }
 long Whole(const QString &text) {
   return vbrt::CLng(text.toStdString());
-}
-// A cell of a grid as a number; -999 for a missing or non-numeric cell.
-double Cell(const StepForm &form, const char *grid, int row, int column) {
-  auto *table = form.ctlAs<QTableWidget>(grid);
-  const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
-  return item && Numeric(item->text()) ? Number(item->text()) : -999;
 }
 // The entry of a by-position table; `fallback` outside it.
 long TableEntry(const std::vector<long> &table, long position, long fallback) {
@@ -704,9 +670,9 @@ void frmStepInterpolationChoice::HalfwayLoadInterpolationParameters(
   ReadInTheInterpolationMethodFromTheComboBox(contaminant, numberOfContaminants, parameters,
                                               methodOfComboIndex);
   // "Mean" and "Percentile" are the two estimate options of the frame.
-  if (stepformstore::Selected(*this, "optIKEstimate", 0))
+  if (stepformstore::Selected(*this, "optIKParameter", 1))
     parameters.setEstimationOption(1);
-  else if (stepformstore::Selected(*this, "optIKEstimate", 1))
+  else if (stepformstore::Selected(*this, "optIKParameter", 2))
     parameters.setEstimationOption(2);
   const QString percentile = stepformstore::BoxText(*this, "txtPercentile");
   parameters.setEstimationPercentile(percentile.isEmpty() ? -999 : stepformstore::Number(percentile));
@@ -725,50 +691,4 @@ void frmStepSetupMarssimSampling::HalfwayLoad(clsMARSSIMSampleDesign &design) {
     if (stepformstore::Selected(*this, "optMarssimClass", static_cast<int>(i)))
       design.setClass(i);
   design.setGridType(stepformstore::ListIndex(*this, "cmbSimpleGridStyle") + 1);
-}
-
-void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff,
-                                                                bool threeDimensional,
-                                                                const std::vector<long> &modelOfComboIndex) {
-  const QString nugget = stepformstore::BoxText(*this, "txtNugget");
-  cutoff.Nugget = Numeric(nugget) ? stepformstore::Number(nugget) : -999;
-  // Row 0 of the model grid describes the first structure, row 1 the second.
-  auto load = [&](clsCorrelationStructure &s, const char *list, int row) {
-    s.StructureID = stepformstore::TableEntry(modelOfComboIndex, stepformstore::ListIndex(*this, list), 0);
-    double *values[] = {&s.Contribution,
-                        &s.MajorRange,
-                        &s.MinorRange,
-                        &s.ZRange,
-                        &s.HorizontalAngle,
-                        &s.VerticalAngle,
-                        &s.RotationAboutMajorAxis};
-    for (int c = 0; c < 7; ++c)
-      *values[c] = stepformstore::Cell(*this, "grdCorrelationModelParameters", row, c);
-    s.ThreeDimensionalModel = threeDimensional;
-  };
-  load(cutoff.CorrelationFirst, "cmbFirstCorrelationModel", 0);
-  load(cutoff.CorrelationSecond, "cmbSecondCorrelationModel", 1);
-}
-
-void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
-                                                           long) {
-  // Column 0 of the variography grid is the major direction, column 1 the minor; rows in
-  // the order of the members below.
-  auto load = [&](clsVariographyDirection &d, int column) {
-    // The number of lags is a whole number: the cell's value rounded, halves to even; one
-    // beyond a whole number's range counts as not given.
-    const double lags = stepformstore::Cell(*this, "grdVariographyParameters", 0, column);
-    d.LagNumber = std::fabs(lags) <= 2147483647.0 ? vbrt::CLng(lags) : -999;
-    double *horizontal[] = {&d.LagLength, &d.LagTolerance, &d.HorizontalAngle, &d.HorizontalAngleTolerance,
-                            &d.HorizontalBandwidth};
-    for (int r = 1; r < 6; ++r)
-      *horizontal[r - 1] = stepformstore::Cell(*this, "grdVariographyParameters", r, column);
-    if (!threeDFramework)
-      return;
-    double *vertical[] = {&d.ZAngle, &d.ZAngleTolerance, &d.ZBandwidth};
-    for (int r = 0; r < 3; ++r)
-      *vertical[r] = stepformstore::Cell(*this, "grdVariographyParameters", 6 + r, column);
-  };
-  load(cutoff.Major, 0);
-  load(cutoff.Minor, 1);
 }

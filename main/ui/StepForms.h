@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "main/ui/StepForm.h"
+#include "main/ui/frmStepCorrelationModeling.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmStepGridSpecs.h"
 #include "main/ui/frmStepResultsGallery.h"
+#include "main/ui/frmStepSearchNeighborhood.h"
 
 class clsAnalysisTypes;
 class clsDuplicatesData;
@@ -106,36 +109,6 @@ class frmAutoDocumentation : public StepForm {
   Q_OBJECT
 public:
   frmAutoDocumentation();
-};
-
-class frmStepCorrelationModeling : public StepForm {
-  Q_OBJECT
-public:
-  frmStepCorrelationModeling();
-  // The nugget and the two correlation structures of the step into the cutoff; model codes
-  // come from the model lists' positions in `modelOfComboIndex`. Non-numeric entries give -999.
-  void LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
-                                      const std::vector<long> &modelOfComboIndex);
-  // The variography grid into the cutoff's major and minor directions; the vertical values
-  // only within a 3D framework.
-  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework, long cutoffNumber);
-  // STAND-IN checks of the variography and correlation model entries until this step's own
-  // rules are here: they pass. On a fault each shows its message and leaves `ok` False.
-  std::function<void(bool threeDimensional, bool &ok)> CheckConeForm = [](bool, bool &ok) { ok = true; };
-  std::function<void(bool &ok, bool threeDimensional, clsErrorReport &errors)>
-      CheckCorrelationModelParameters = [](bool &ok, bool, clsErrorReport &) { ok = true; };
-};
-
-class frmStepGridSpecs : public StepForm {
-  Q_OBJECT
-public:
-  frmStepGridSpecs();
-};
-
-class frmStepSearchNeighborhood : public StepForm {
-  Q_OBJECT
-public:
-  frmStepSearchNeighborhood();
 };
 
 class frmStepInterpolationChoice : public StepForm {
@@ -253,6 +226,8 @@ class frmStepCrossValidation : public StepForm {
   Q_OBJECT
 public:
   frmStepCrossValidation();
+  // "Cross Validate": the cross-validation map, unless a project is loading.
+  void cmdCrossValidate_Click();
 };
 
 class frmStepLISAStepParameters : public StepForm {

@@ -81,8 +81,8 @@ void frmStepInterpolationChoice::FillInTheInterpolationMethodComboBox(
     choices.push_back(method);
     combo.AddItem(MethodText(method));
   }
-  if (auto *option = ctlAs<forms::FormsOptionButton>("optIKEstimate",
-                                                     static_cast<int>(parameters.EstimationOption() - 1)))
+  if (auto *option =
+          ctlAs<forms::FormsOptionButton>("optIKParameter", static_cast<int>(parameters.EstimationOption())))
     option->SetValue(true);
   for (size_t k = 1; k < choices.size(); ++k)
     if (choices[k] == parameters.ChosenInterpolationScheme()) {

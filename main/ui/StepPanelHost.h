@@ -37,6 +37,8 @@ public:
   virtual void RelayTheSteps() {}
   // Shows the results of the current step; loads the panel when it is not yet.
   virtual void ShowResultsNow() {}
+  // Enables the numbered step labels of the current goal after a picture of a step's own.
+  virtual void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture) {}
 
   // --- the main form ---
   // Applies the command state rules to the menus and tool bar (loads the main form).

@@ -301,8 +301,7 @@ void frmControlPanel::HalfwayLoad() {
         if (correlation) {
           correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
                                                       modGlobalVariables::galCorrelationModelOfComboIndex);
-          correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework,
-                                                 glCutoffIndex);
+          correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
         }
       }
       s.backfill = NumberIfGiven(TextOf(decision, "txtPostRemedial"));

@@ -1,15 +1,15 @@
 // The combo bars of the main window: the analysis type, data category, data name, data
 // label and vertical layer lists and the goal list, and the switch of the program-wide
 // state to another contaminant that choosing a data name starts.
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/frmTheMainForm.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QTableWidget>
+#include <algorithm>
 #include <utility>
 
 #include "main/core/clsAnalysisTypes.h"
@@ -631,9 +631,15 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
     if (auto *frame = search->ctlAs<QGroupBox>("SearchDesignFrame"))
       frame->setTitle(pooled ? "Registered Contaminants" : "Geospatial Model Parameters");
   ControlMenuAndToolBarPropertiesOfMainForm();
-  if (search)
-    if (QWidget *grid = search->ctl("MultipleModelGrid"))
+  if (auto *searchStep = dynamic_cast<frmStepSearchNeighborhood *>(search))
+    if (QWidget *grid = searchStep->ctl("MultipleModelGrid")) {
+      if (pooled) {
+        searchStep->FillTheMultipleModelGrid();
+        if (QWidget *frame = searchStep->ctl("SearchDesignFrame"))
+          searchStep->SetWidthTw(grid, 0.95 * searchStep->WidthTw(frame));
+      }
       grid->setVisible(pooled);
+    }
   if (pooled != IsPooledEntry(glPreviousChemicalId)) {
     RefillGoalList(CurrentMedium(), 0, pooled);
     if (frmControlPanel *panel = LoadedStepPanel())

@@ -17,11 +17,13 @@ namespace {
 
 struct Working {
   std::vector<double> x{0}, y{0}, z{0}, v{0};
+  bool threeDimensional = false;
   long Count() const { return long(v.size()) - 1; }
 };
 
 Working WorkingSamples(const VariogramSamples &s, bool logValues, bool threeDimensional) {
   Working w;
+  w.threeDimensional = threeDimensional;
   for (long i = 1; i <= s.count; ++i) {
     if (s.useIncludeFlags && !(std::size_t(i) < s.included.size() && s.included[std::size_t(i)]))
       continue;
@@ -34,20 +36,6 @@ Working WorkingSamples(const VariogramSamples &s, bool logValues, bool threeDime
     w.v.push_back(logValues ? std::log(value) : value);
   }
   return w;
-}
-
-VariogramDirection Settings(const clsVariographyDirection &d) {
-  VariogramDirection s;
-  s.lagCount = d.LagNumber;
-  s.lagLength = d.LagLength;
-  s.lagTolerance = d.LagTolerance;
-  s.horizontalAngle = d.HorizontalAngle;
-  s.horizontalTolerance = d.HorizontalAngleTolerance;
-  s.horizontalBandwidth = d.HorizontalBandwidth;
-  s.verticalAngle = d.ZAngle;
-  s.verticalTolerance = d.ZAngleTolerance;
-  s.verticalBandwidth = d.ZBandwidth;
-  return s;
 }
 
 std::string Plain(std::initializer_list<double> values) {
@@ -88,7 +76,8 @@ bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyD
   std::vector<double> distances, values;
   std::vector<long> pairs;
   long count = 0;
-  CalculateSingleVariogram(w.Count(), w.x, w.y, w.z, w.v, Settings(d), cutoffValue, c.IndicatorVariogram(),
+  const VariogramDirection settings = DirectionSettings(d, w.threeDimensional);
+  CalculateSingleVariogram(w.Count(), w.x, w.y, w.z, w.v, settings, cutoffValue, c.IndicatorVariogram(),
                            distances, values, count, pairs, keepEmpty, keepZero, errors);
   if (errors.ErrorID() != 0)
     return false;
@@ -110,6 +99,20 @@ bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyD
 }
 
 } // namespace
+
+VariogramDirection DirectionSettings(const clsVariographyDirection &d, bool threeDimensional) {
+  VariogramDirection s;
+  s.lagCount = d.LagNumber;
+  s.lagLength = d.LagLength;
+  s.lagTolerance = d.LagTolerance;
+  s.horizontalAngle = d.HorizontalAngle;
+  s.horizontalTolerance = d.HorizontalAngleTolerance;
+  s.horizontalBandwidth = d.HorizontalBandwidth;
+  s.verticalAngle = threeDimensional ? d.ZAngle : 0;
+  s.verticalTolerance = threeDimensional ? d.ZAngleTolerance : 90;
+  s.verticalBandwidth = threeDimensional ? d.ZBandwidth : 1e10;
+  return s;
+}
 
 void VariogramResults::Size(long lagCount) {
   const std::size_t lags = std::size_t(std::max(0L, lagCount)) + 5;

@@ -5,10 +5,18 @@
 #include <filesystem>
 #include <vector>
 
+#include "main/model/estimation/ExperimentalVariogram.h"
+
 class clsErrorReport;
 class clsVariographyCutoff;
+class clsVariographyDirection;
 
 namespace modGeneralModeling {
+
+// The lag and cone settings of a direction as the variogram routine takes them; with
+// `threeDimensional` false the vertical cone takes every pair (dip 0, tolerance 90, band
+// 1e10), since two-dimensional data lie in one plane.
+VariogramDirection DirectionSettings(const clsVariographyDirection &d, bool threeDimensional);
 
 // Results by cutoff (0..10), direction (0..5: 1 major, 2 minor) and lag (1-based). The lag
 // range only grows, so that lags of a cutoff computed earlier stay readable.

@@ -1,6 +1,6 @@
 #include "main/ui/model/GeostatisticsSteps.h"
 
-#include "main/ui/model/GeostatisticsStepsStandIn.h"
+#include "main/ui/model/GeostatisticsStepForms.h"
 
 namespace model {
 
@@ -9,8 +9,8 @@ GeostatisticsSteps *gInstalled = nullptr;
 }
 
 GeostatisticsSteps &CurrentGeostatisticsSteps() {
-  static GeostatisticsStepsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static GeostatisticsStepForms forms;
+  return gInstalled ? *gInstalled : forms;
 }
 
 GeostatisticsSteps *SetGeostatisticsSteps(GeostatisticsSteps *steps) {

@@ -11,9 +11,12 @@ public:
   // Lets the analyst set the soft-data threshold of the current contaminant; cancelled is
   // true when no threshold was set.
   virtual void ChangeSoftModelThreshold(bool &cancelled) = 0;
+  // Shows the model of the correlation step's current cutoff again (after an autofit has
+  // put a fitted model into it).
+  virtual void TheMainFormRequestsReloadOfCorrelationModelParameters() {}
 };
 
-// The steps in use; never null.
+// The steps in use (the program's step forms unless others are installed); never null.
 GeostatisticsSteps &CurrentGeostatisticsSteps();
 // Installs the steps (nullptr restores the default); gives the previous ones.
 GeostatisticsSteps *SetGeostatisticsSteps(GeostatisticsSteps *steps);

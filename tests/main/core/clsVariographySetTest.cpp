@@ -158,14 +158,19 @@ TEST(clsVariographyCutoff, Completeness) {
     const char *what;
     double nugget, first, second;
     bool firstComplete, complete;
+    bool secondComplete = false;
   } cases[] = {
       {"nugget, first complete, second unused", 0.1, 1, -999, true, true},
       {"nugget unset", -999, 1, -999, true, false},
       {"both structures unused", 0.1, -999, -999, true, false},
       {"second used, first incomplete", 0.1, -999, 2, false, false},
-      // Only the first structure's values count, also for a second structure in use.
-      {"second used, first complete", 0.1, -999, 2, true, true},
-      {"reset codes (0) count as used", 0.1, 0, 0, true, true},
+      // A chosen second structure needs its own values, not the first one's.
+      {"second used and empty, first complete", 0.1, 1, 2, true, false},
+      {"second used and complete, first unused", 0.1, -999, 2, false, true, true},
+      {"both used and complete", 0.1, 3, 2, true, true, true},
+      // Model number 0 (a reset, or a one-structure fit) is not a model.
+      {"reset codes (0) are unused", 0.1, 0, 0, true, false},
+      {"first complete, second left at 0 by a fit", 0.1, 1, 0, true, true},
   };
   for (const Case &c : cases) {
     clsVariographyCutoff cutoff;
@@ -178,6 +183,12 @@ TEST(clsVariographyCutoff, Completeness) {
       cutoff.CorrelationFirst.MinorRange = 30;
       cutoff.CorrelationFirst.HorizontalAngle = 0;
       cutoff.CorrelationFirst.Contribution = 1;
+    }
+    if (c.secondComplete) {
+      cutoff.CorrelationSecond.MajorRange = 80;
+      cutoff.CorrelationSecond.MinorRange = 80;
+      cutoff.CorrelationSecond.HorizontalAngle = 0;
+      cutoff.CorrelationSecond.Contribution = 2;
     }
     EXPECT_EQ(cutoff.IsComplete(), c.complete) << c.what;
   }

@@ -237,7 +237,7 @@ TEST_F(FillInTheFormTest, CheckBoxesAndOptionGroupsFollowTheStoredFlagsAndCodes)
       {16, "optAreaOfConcernSampleDesign", 1, true},
       {30, "optLISAChoice", 3, true},
       {30, "optLISAChoice", 2, false},
-      {14, "optIKEstimate", 1, true}, // "Percentile"
+      {14, "optIKParameter", 2, true}, // "Percentile"
       {16, "rbtnUserDefined", -1, true},
       {16, "rbtnCorners", -1, false},
       {16, "rbtnSampleNum", -1, true},

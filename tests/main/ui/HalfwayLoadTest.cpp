@@ -345,7 +345,7 @@ TEST_F(HalfwayLoadTest, DecisionScaleAndEcologicalBasisKeepTheirValueWhenNothing
 }
 
 TEST_F(HalfwayLoadTest, PercentileForAllContaminantsReachesEveryEntry) {
-  Select(14, "optIKEstimate", 1);
+  Select(14, "optIKParameter", 2);
   Box(14, "txtPercentile")->setText("0.9");
   Check(14, "chkUseForAllContaminants", true);
   Store();

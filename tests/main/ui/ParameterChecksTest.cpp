@@ -443,11 +443,10 @@ TEST_F(ChecksTest, TheModelTypedOnTheCorrelationStepCountsForItsCutoff) {
   first->addItems({"Not Used", "Spherical"});
   first->setCurrentIndex(1);
   auto *grid = correlation->ctlAs<QTableWidget>("grdCorrelationModelParameters");
-  grid->setRowCount(2);
-  grid->setColumnCount(7);
-  const char *cells[] = {"1", "60", "40", "", "30", "", ""};
-  for (int c = 0; c < 7; ++c)
-    grid->setItem(0, c, new QTableWidgetItem(cells[c]));
+  // Rows: major range, minor range, angle, contribution, Z angle, Z range, rotation.
+  const char *cells[] = {"60", "40", "30", "1", "", "", ""};
+  for (int r = 0; r < 7; ++r)
+    grid->setItem(r, 1, new QTableWidgetItem(cells[r]));
   Box(11, "txtNugget")->setText("0.2");
   responder.clear();
   panel.CheckForm(8);
@@ -769,7 +768,7 @@ TEST_F(ChecksTest, SearchCountsBeyondThirtyTwoBitsGiveTheBoxMessageNotACrash) {
 TEST_F(ChecksTest, APercentileMapNeedsAPercentileInsideZeroAndOne) {
   TypeValidSearch(3);
   ChooseMethodOnTheList(3);
-  gcolStepForms->Item(14)->ctlAs<QAbstractButton>("optIKEstimate", 1)->setChecked(true);
+  gcolStepForms->Item(14)->ctlAs<QAbstractButton>("optIKParameter", 2)->setChecked(true);
   const std::pair<const char *, bool> cases[] = {{"0.5", true}, {"1", false}, {"0", false}, {"", false}};
   for (auto [percentile, passes] : cases) {
     Box(14, "txtPercentile")->setText(percentile);
@@ -879,40 +878,38 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
       flag = false;
     };
   };
-  int coneChecks = 0, modelChecks = 0;
-  correlation->CheckConeForm = [&](bool, bool &ok) {
-    ++coneChecks;
-    refuseWith("cone")(ok);
-  };
-  correlation->CheckCorrelationModelParameters = [&](bool &ok, bool, clsErrorReport &) {
-    ++modelChecks;
-    ok = true;
-  };
+  // The cone form's own check refuses an empty major direction before a rose.
+  correlation->SetupConeForm();
+  correlation->ctlAs<forms::FormsComboBox>("cmbDirection")->SetListIndex(0);
+  responder.clear();
+  panel.CheckForm(34);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You must provide a valid number of lags for major direction."});
+  EXPECT_FALSE(gbStepParametersOK);
+
+  // A complete direction passes; a chosen model without its nugget is refused.
+  auto *cone = correlation->ConeGrid();
+  const char *major[] = {"Major", "", "4", "10", "5", "0", "22.5", "100", "0", "90", "10"};
+  for (int r = 0; r < 11; ++r)
+    cone->setItem(r, 1, new QTableWidgetItem(major[r]));
+  correlation->ctlAs<forms::FormsComboBox>("cmbFirstCorrelationModel")->SetListIndex(1);
+  Box(11, "txtNugget")->setText("");
+  responder.clear();
+  panel.CheckForm(5);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"You must enter a nugget value for the correlation model."});
+  EXPECT_FALSE(gbStepParametersOK);
+  // While "Estimate Model" draws, the model entries are not checked.
+  modGlobalVariables::gbAutoFitInProgress = true;
+  responder.clear();
+  panel.CheckForm(5);
+  modGlobalVariables::gbAutoFitInProgress = false;
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_TRUE(gbStepParametersOK);
+
   struct Case {
     long content, design;
     const char *message;
   };
-  responder.clear();
-  panel.CheckForm(34);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"cone"});
-  EXPECT_FALSE(gbStepParametersOK);
-
-  correlation->CheckConeForm = [](bool, bool &ok) { ok = true; };
-  correlation->CheckCorrelationModelParameters = [&](bool &ok, bool, clsErrorReport &) {
-    ++modelChecks;
-    refuseWith("model")(ok);
-  };
-  responder.clear();
-  panel.CheckForm(5);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"model"});
-  // While "Estimate Model" draws, the model entries are not checked.
-  modGlobalVariables::gbAutoFitInProgress = true;
-  modelChecks = 0;
-  panel.CheckForm(5);
-  EXPECT_EQ(modelChecks, 0);
-  EXPECT_TRUE(gbStepParametersOK);
-  EXPECT_EQ(coneChecks, 1);
-
   design->CheckFormHotSpot = [&](long, bool &flag) { refuseWith("hot spot")(flag); };
   design->CheckMorvelEllipGridParameters = [&](bool &ok) { refuseWith("3D hot spot")(ok); };
   design->CheckRadialNestedParameters = [&](bool &flag) { refuseWith("radial")(flag); };

@@ -77,6 +77,33 @@ TEST(VariogramModelTest, FillsBothDirectionsAndTheSharedResultsAsTheSingleVariog
   EXPECT_EQ(second, "42.19199,48.479342,0,17.515234\r");
 }
 
+TEST(VariogramModelTest, TwoDimensionalDataIgnoreAnUnsetVerticalCone) {
+  const auto s = ReferenceSamples();
+  const std::vector<bool> included(s.values.size(), true);
+  modGeneralModeling::VariogramSamples samples{s.Count(), false,    s.eastings, s.northings,
+                                               s.depths,  s.values, included};
+  auto run = [&](double dip, double dipTolerance, double band) {
+    clsVariographyCutoff cutoff;
+    SetDirection(cutoff.Major, 10, 30, 22.5);
+    cutoff.Major.ZAngle = dip;
+    cutoff.Major.ZAngleTolerance = dipTolerance;
+    cutoff.Major.ZBandwidth = band;
+    modGeneralModeling::VariogramResults results;
+    clsErrorReport errors;
+    QTemporaryDir dir;
+    modGeneralModeling::VariogramModel(samples, false, false, 0, cutoff, 0, results, false, false, errors,
+                                       dir.path().toStdString());
+    EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+    std::vector<long> pairs;
+    for (long i = 1; i <= results.counts[0][1]; ++i)
+      pairs.push_back(cutoff.Major.NumberOfPairs(i));
+    return pairs;
+  };
+  const std::vector<long> horizontal = run(0, 90, 1e10);
+  ASSERT_FALSE(horizontal.empty());
+  EXPECT_EQ(run(-999, -999, -999), horizontal);
+}
+
 TEST(VariogramModelTest, FewerThanThreeIncludedSamplesOrAValueWithoutLogarithmAreRefused) {
   const auto s = MakeSamples({{0, 0, 0, 1}, {1, 0, 0, 0}, {2, 0, 0, 4}, {3, 0, 0, 5}});
   struct Case {

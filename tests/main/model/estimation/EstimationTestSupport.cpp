@@ -107,7 +107,11 @@ std::vector<double> ReferenceGrid::Column(const std::string &name) const {
 }
 
 ReferenceGrid LoadReferenceGrid() {
-  const auto rows = ReadCsv("gstat_grid.csv");
+  return LoadReferenceTable("gstat_grid.csv");
+}
+
+ReferenceGrid LoadReferenceTable(const std::string &file) {
+  const auto rows = ReadCsv(file);
   ReferenceGrid grid;
   grid.names = rows.at(0);
   for (std::size_t i = 1; i < rows.size(); ++i) {

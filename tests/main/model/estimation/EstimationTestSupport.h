@@ -32,6 +32,8 @@ struct ReferenceGrid {
   std::vector<double> Column(const std::string &name) const;
 };
 ReferenceGrid LoadReferenceGrid();
+// Any reference table of tests/fixtures/estimation by its file name.
+ReferenceGrid LoadReferenceTable(const std::string &file);
 std::string FixturePath(const std::string &name);
 
 // All blocks included (1-based).

@@ -2,31 +2,132 @@
 
 #include <gtest/gtest.h>
 
-#include "main/ui/model/GeostatisticsStepsStandIn.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/model/GeostatisticsStepForms.h"
+#include "main/ui/model/frmChangeSoftModel.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/StepServicesFake.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/TestHome.h"
+
+using namespace modGlobalVariables;
 
 namespace {
 
-TEST(GeostatisticsSteps, StandInSetsNoThresholdWhichCountsAsCancelled) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  model::GeostatisticsSteps &steps = model::CurrentGeostatisticsSteps();
-  ASSERT_NE(dynamic_cast<model::GeostatisticsStepsStandIn *>(&steps), nullptr);
-  bool cancelled = false;
-  steps.ChangeSoftModelThreshold(cancelled);
-  EXPECT_TRUE(cancelled);
-  steps.SetupConeForm();
-  EXPECT_TRUE(responder.records().empty());
-}
-
-TEST(GeostatisticsSteps, InstalledStepsServeUntilTheDefaultIsRestored) {
+TEST(GeostatisticsSteps, InstalledStepsServeUntilTheProgramsStepsAreRestored) {
   StepServicesFake fake;
   StepServicesFake::Install(&fake);
   model::CurrentGeostatisticsSteps().SetupConeForm();
   EXPECT_EQ(fake.coneSetups, 1);
   StepServicesFake::Install(nullptr);
-  EXPECT_NE(dynamic_cast<model::GeostatisticsStepsStandIn *>(&model::CurrentGeostatisticsSteps()), nullptr);
+  EXPECT_NE(dynamic_cast<model::GeostatisticsStepForms *>(&model::CurrentGeostatisticsSteps()), nullptr);
+}
+
+// A project with two priors in "Professional Judgment Manager"; contaminant 2 is the prior
+// "Soft" whose threshold the analyst sets.
+class SoftModelThresholdTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mSaved = {gdbKOVAFile, gclsRemedialDesign, gclsMediaData};
+    gdbKOVAFile =
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("softmodel") + "/p.kvd");
+    bool ok = false;
+    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*gdbKOVAFile, ok);
+    gdbKOVAFile->Execute(
+        "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES ('Soft', 1)");
+    gdbKOVAFile->Execute(
+        "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES ('Other', 3)");
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gclsRemedialDesign->setProbabilisticThreshold(1);
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gasContaminantNames = {"", "Lead", "Soft"};
+    gasContaminantNames.resize(14, "Pooled");
+    glNumberOfContaminants = 2;
+    glChemicalId = 2;
+    modGlobalizedRoutines::galSoftDataSupport.assign(14, 0);
+    steps.ShowDialog = [this](frmChangeSoftModel &, double &threshold, long &supporting, bool &cancelled) {
+      cancelled = answerCancel;
+      if (!cancelled) {
+        threshold = 0.6;
+        supporting = 1;
+      }
+    };
+  }
+  void TearDown() override {
+    gdbKOVAFile->Close();
+    std::tie(gdbKOVAFile, gclsRemedialDesign, gclsMediaData) = mSaved;
+    glChemicalId = 0;
+    glNumberOfContaminants = 0;
+  }
+  double StoredThreshold(const char *name) {
+    auto rs = gdbKOVAFile->OpenRecordset(
+        std::string("SELECT [Threshold] FROM [Professional Judgment Manager] WHERE [Name] = '") + name + "'");
+    const double value = rs->Fields(0).Value().AsDouble();
+    rs->Close();
+    return value;
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  model::GeostatisticsStepForms steps;
+  bool answerCancel = false;
+
+private:
+  std::tuple<std::shared_ptr<dao::Database>, std::shared_ptr<clsRemedialDesign>,
+             std::shared_ptr<clsMediaData>>
+      mSaved;
+};
+
+TEST_F(SoftModelThresholdTest, TheChoiceReachesThePriorsRowTheSupportAndTheRemedialDesign) {
+  bool cancelled = true;
+  steps.ChangeSoftModelThreshold(cancelled);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(StoredThreshold("Soft"), 0.6);
+  EXPECT_EQ(StoredThreshold("Other"), 3);
+  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 1);
+  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.6);
+
+  answerCancel = true;
+  gclsRemedialDesign->setProbabilisticThreshold(2);
+  steps.ChangeSoftModelThreshold(cancelled);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 2);
+  EXPECT_EQ(StoredThreshold("Soft"), 0.6);
+}
+
+TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 20, [&](kova::test::FaultProbe &probe) {
+      responder.clear();
+      modGlobalizedRoutines::galSoftDataSupport[2] = 0;
+      gclsRemedialDesign->setProbabilisticThreshold(1);
+      gdbKOVAFile->Execute(
+          "UPDATE [Professional Judgment Manager] SET [Threshold] = 1 WHERE [Name] = 'Soft'");
+      const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+      bool cancelled = false;
+      probe.Arm();
+      steps.ChangeSoftModelThreshold(cancelled);
+      probe.Disarm();
+      if (probe.reached) {
+        EXPECT_TRUE(cancelled) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+        EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 0) << probe.What();
+        EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 1) << probe.What();
+        EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
+      } else {
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(StoredThreshold("Soft"), 0.6);
+      }
+    });
+    EXPECT_GE(failures, 1) << kova::test::NameOf(mode);
+  }
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+// Cross validation of 5,000 samples with 16 neighbours (ordinary kriging, in process), and
+// the rose of 10,000 samples at 2.5 degrees (72 increments). Samples are generated, or read
+// from a CSV file of x, y, value:
+//   bench_geostatistics [--samples=file.csv] [benchmark flags]
+// Each reports its time and the peak resident memory of the process.
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsVariographySet.h"
+#include "main/model/clsSampleData.h"
+#include "main/model/modCrossValidation.h"
+#include "main/model/modRoseDiagram.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+std::string gSamplesFile;
+
+modCrossValidation::SampleArrays Samples(int count) {
+  modCrossValidation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
+  if (!gSamplesFile.empty()) {
+    std::ifstream in(gSamplesFile);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      std::replace(line.begin(), line.end(), ',', ' ');
+      std::istringstream items(line);
+      double x, y, v;
+      if (items >> x >> y >> v) {
+        s.eastings.push_back(x);
+        s.northings.push_back(y);
+        s.depths.push_back(0);
+        s.values.push_back(v);
+      }
+    }
+    return s;
+  }
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> u(0, 2000);
+  std::normal_distribution<double> noise(0, 0.3);
+  for (int i = 0; i < count; ++i) {
+    const double x = u(rng), y = u(rng);
+    s.eastings.push_back(x);
+    s.northings.push_back(y);
+    s.depths.push_back(0);
+    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
+  }
+  return s;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_CrossValidation(benchmark::State &state) {
+  const auto samples = Samples(5000);
+  clsGeospatialParameters settings;
+  settings.setChosenInterpolationScheme(3);
+  settings.setMinimumData(1);
+  settings.setMaximumData(16);
+  settings.setOctant(0);
+  settings.setSearchRadiusAlongMajorAxis(400);
+  settings.setSearchRadiusAlongMinorAxis(400);
+  settings.setEstimationOption(1);
+  clsVariographySet variography;
+  clsVariographyCutoff &model = variography.Cutoff(0);
+  model.Nugget = 0.1;
+  model.CorrelationFirst.StructureID = 1;
+  model.CorrelationFirst.MajorRange = 500;
+  model.CorrelationFirst.MinorRange = 500;
+  model.CorrelationFirst.Contribution = 1;
+  model.CorrelationFirst.HorizontalAngle = 0;
+  std::vector<bool> include(samples.values.size(), true);
+  include[0] = false;
+  const auto positions = modCrossValidation::NeighbourPositions(samples.Count(), {});
+  std::vector<double> errors;
+  for (auto _ : state) {
+    clsErrorReport report;
+    modCrossValidation::CalculateCrossValidationValues(settings, variography, false, false, samples, samples,
+                                                       include, positions, errors, report,
+                                                       kova::NoFeedback());
+    if (report.ErrorID() != 0)
+      state.SkipWithError(report.ErrorDescription().c_str());
+  }
+  state.counters["samples"] = double(samples.Count());
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_CrossValidation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Rose(benchmark::State &state) {
+  const auto samples = Samples(10000);
+  clsSampleData data;
+  data.setNumberOfSamples(double(samples.Count()));
+  for (long i = 1; i <= samples.Count(); ++i) {
+    const auto k = size_t(i);
+    data.setEasting(i, samples.eastings[k]);
+    data.setNorthing(i, samples.northings[k]);
+    data.setDepth(i, 0);
+    data.setValue(i, samples.values[k]);
+  }
+  clsVariographyCutoff cutoff;
+  cutoff.ReSetClass(-999, false);
+  cutoff.Cutoff = 0;
+  cutoff.DirectionIndex = 0;
+  clsVariographyDirection &d = cutoff.Major;
+  d.LagNumber = 10;
+  d.LagLength = 20;
+  d.LagTolerance = 10;
+  d.HorizontalAngle = 0;
+  d.HorizontalAngleTolerance = 22.5;
+  d.HorizontalBandwidth = 1e10;
+  QTemporaryDir folder;
+  modRoseDiagram::RoseTable table;
+  for (auto _ : state) {
+    clsErrorReport errors;
+    bool ok = false;
+    modRoseDiagram::CalculateRoseCovarianceValues(
+        cutoff, data, errors, false, table, ok,
+        [](double, const modRoseDiagram::RoseInput &, clsVariographyDirection &) { return 72.0; },
+        folder.path().toStdString());
+    if (!ok)
+      state.SkipWithError(errors.ErrorDescription().c_str());
+  }
+  state.counters["samples"] = double(samples.Count());
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_Rose)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void ReadOptions(int &argc, char **argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--samples=", 0) == 0)
+      gSamplesFile = a.substr(10);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  ReadOptions(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

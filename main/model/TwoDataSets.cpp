@@ -1,0 +1,47 @@
+#include "main/model/TwoDataSets.h"
+
+#include <map>
+#include <tuple>
+
+namespace modTwoDataSets {
+
+std::vector<double> IncludedValues(const SampleSet &set) {
+  std::vector<double> values{0.0};
+  for (long i = 1; i <= set.Count(); ++i)
+    if (set.Included(i))
+      values.push_back(set.values[size_t(i)]);
+  return values;
+}
+
+void DetermineColocatedData(const SampleSet &first, const SampleSet &second,
+                            std::vector<double> &firstColocated, std::vector<double> &secondColocated,
+                            long &numberOfColocated) {
+  firstColocated.assign(1, 0.0);
+  secondColocated.assign(1, 0.0);
+  // The second set's included samples by exact place, in sample order, so that the pairs
+  // come out as the nested walk over both sets gives them without comparing every pair.
+  std::map<std::tuple<double, double, double>, std::vector<long>> byPlace;
+  for (long j = 1; j <= second.Count(); ++j)
+    if (second.Included(j))
+      byPlace[{second.eastings[size_t(j)], second.northings[size_t(j)], second.depths[size_t(j)]}].push_back(
+          j);
+  for (long i = 1; i <= first.Count(); ++i) {
+    if (!first.Included(i))
+      continue;
+    const auto found =
+        byPlace.find({first.eastings[size_t(i)], first.northings[size_t(i)], first.depths[size_t(i)]});
+    if (found == byPlace.end())
+      continue;
+    for (long j : found->second) {
+      firstColocated.push_back(first.values[size_t(i)]);
+      secondColocated.push_back(second.values[size_t(j)]);
+    }
+  }
+  numberOfColocated = static_cast<long>(firstColocated.size()) - 1;
+}
+
+std::string ColocatedMessage(long numberOfColocated) {
+  return "Of your included data points " + std::to_string(numberOfColocated) + " are colocated.";
+}
+
+} // namespace modTwoDataSets

@@ -1,0 +1,30 @@
+#pragma once
+// The two data sets of a two-sample comparison: the included samples' values of each set,
+// or only the pairs of included samples that share a place exactly (easting, northing and
+// depth). A sample sharing its place with several samples of the other set is paired with
+// each, in the order first set, then second set.
+#include <string>
+#include <vector>
+
+namespace modTwoDataSets {
+
+// One set's samples, 1-based (entry 0 unused).
+struct SampleSet {
+  std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0}, values{0.0};
+  std::vector<bool> included{false};
+  long Count() const { return static_cast<long>(values.size()) - 1; }
+  bool Included(long i) const { return static_cast<size_t>(i) < included.size() && included[size_t(i)]; }
+};
+
+// The values (1-based) of the included samples, in sample order.
+std::vector<double> IncludedValues(const SampleSet &set);
+
+// The paired values (1-based) and their number.
+void DetermineColocatedData(const SampleSet &first, const SampleSet &second,
+                            std::vector<double> &firstColocated, std::vector<double> &secondColocated,
+                            long &numberOfColocated);
+
+// "Of your included data points n are colocated."
+std::string ColocatedMessage(long numberOfColocated);
+
+} // namespace modTwoDataSets

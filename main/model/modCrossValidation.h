@@ -1,0 +1,42 @@
+#pragma once
+// Cross validation: every included sample is left out in turn and estimated at its own
+// place from the other samples with the contaminant's interpolation settings; the
+// estimate minus the measured value is that sample's error. The estimates run in process
+// over arrays, with the same search, model and solver as the estimation library.
+#include <filesystem>
+#include <vector>
+
+#include "main/model/estimation/EstimationContext.h"
+
+class clsErrorReport;
+class clsGeospatialParameters;
+class clsVariographySet;
+namespace kova {
+class Feedback;
+}
+
+namespace modCrossValidation {
+
+// One sample set, 1-based arrays of equal length (entry 0 unused).
+using SampleArrays = estimation::SampleArrays;
+
+// The errors (1..N) of the whole data set against the neighbour data set. Sample l is left
+// out of the neighbours by its own position: `neighbourOfSample[l]` is its index among the
+// neighbours (0 when it is not one of them). Samples not included, and samples without an
+// estimate, get -1e20. With `dataInDepth` the depths take part in the search and the
+// model. Failures and a cancel are left in the error report. With a work folder, its
+// "temp.dat" holds afterwards the neighbours of the last sample evaluated, as an
+// estimation of that sample from the files would have left it.
+void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
+                                    const clsVariographySet &variography, bool logNormal, bool dataInDepth,
+                                    const SampleArrays &neighbours, const SampleArrays &whole,
+                                    const std::vector<bool> &include,
+                                    const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
+                                    clsErrorReport &report, kova::Feedback &progress,
+                                    const std::filesystem::path *workFolder = nullptr);
+
+// The neighbour position of every sample of `whole` when the neighbours are the samples
+// whose flag is set, in order (all samples when `flags` is empty).
+std::vector<long> NeighbourPositions(long wholeCount, const std::vector<bool> &flags);
+
+} // namespace modCrossValidation

@@ -1,0 +1,674 @@
+#include "main/ui/frmStepCorrelationModeling.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <cmath>
+#include <string>
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepFormSupport.h"
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmCorrelationAutofit.h"
+#include "main/ui/model/frmIndicatorCutoffEditor.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+using K = StepForm::Kind;
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr double kMissing = -999;
+constexpr int kConeRows = 11;
+constexpr int kModelRows = 7;
+
+const char *const kConeLabels[kConeRows] = {"Name",    "Caption", "Lag Number", "Lag Distance",
+                                            "Lag Tol", "Angle",   "Tol",        "Band",
+                                            "Dip",     "ZTol",    "ZBand"};
+const char *const kModelLabels[kModelRows] = {"Major Range", "Minor Range", "Angle",   "Contribution",
+                                              "Z Angle",     "Z Range",     "Rotation"};
+const char *const kDirections[] = {"Major", "Minor", "Both", "Nothing"};
+enum DirectionItem { kMajor = 0, kMinor = 1, kBoth = 2, kNothing = 3 };
+
+// The double members of a direction shown in cone rows 3 to 10.
+double clsVariographyDirection::*const kConeMembers[] = {
+    &clsVariographyDirection::LagLength,           &clsVariographyDirection::LagTolerance,
+    &clsVariographyDirection::HorizontalAngle,     &clsVariographyDirection::HorizontalAngleTolerance,
+    &clsVariographyDirection::HorizontalBandwidth, &clsVariographyDirection::ZAngle,
+    &clsVariographyDirection::ZAngleTolerance,     &clsVariographyDirection::ZBandwidth};
+// The members of a structure shown in model rows 0 to 6.
+double clsCorrelationStructure::*const kModelMembers[kModelRows] = {
+    &clsCorrelationStructure::MajorRange,
+    &clsCorrelationStructure::MinorRange,
+    &clsCorrelationStructure::HorizontalAngle,
+    &clsCorrelationStructure::Contribution,
+    &clsCorrelationStructure::VerticalAngle,
+    &clsCorrelationStructure::ZRange,
+    &clsCorrelationStructure::RotationAboutMajorAxis};
+
+QString CellText(const QTableWidget *grid, int row, int column) {
+  const QTableWidgetItem *item = grid ? grid->item(row, column) : nullptr;
+  return item ? item->text() : QString();
+}
+
+QTableWidgetItem *CellItem(QTableWidget *grid, int row, int column) {
+  QTableWidgetItem *item = grid->item(row, column);
+  if (!item) {
+    item = new QTableWidgetItem;
+    grid->setItem(row, column, item);
+  }
+  return item;
+}
+
+void SetCell(QTableWidget *grid, int row, int column, const QString &text) {
+  CellItem(grid, row, column)->setText(text);
+}
+
+void SetReadOnly(QTableWidget *grid, int row, int column, bool readOnly) {
+  QTableWidgetItem *item = CellItem(grid, row, column);
+  item->setFlags(readOnly ? item->flags() & ~Qt::ItemIsEditable : item->flags() | Qt::ItemIsEditable);
+}
+
+bool Valid(const QString &text) {
+  return !text.isEmpty() && stepformsupport::Numeric(text);
+}
+
+double Value(const QString &text) {
+  return vbrt::CDbl(text.toStdString());
+}
+
+QString Shown(double value) {
+  return value == kMissing ? QString() : QString::fromStdString(vbrt::GeneralNumber(value));
+}
+
+// Lays out a grid of labels in column 0 and two value columns; every label read-only, the
+// value cells of `blackFrom` onwards editable and their labels drawn in black.
+void LayOutGrid(QTableWidget *grid, const char *const *labels, int rows, int blackFrom) {
+  grid->setRowCount(rows);
+  grid->setColumnCount(3);
+  for (int r = 0; r < rows; ++r) {
+    SetCell(grid, r, 0, labels[r]);
+    SetReadOnly(grid, r, 0, true);
+    if (r >= blackFrom) {
+      CellItem(grid, r, 0)->setForeground(Qt::black);
+      SetReadOnly(grid, r, 1, false);
+      SetReadOnly(grid, r, 2, false);
+    }
+  }
+}
+
+void EmptyValueCells(QTableWidget *grid, int firstRow) {
+  for (int r = firstRow; r < grid->rowCount(); ++r)
+    for (int c = 1; c < grid->columnCount(); ++c)
+      SetCell(grid, r, c, QString());
+}
+
+int Selected(const StepForm &form, const char *combo) {
+  auto *list = form.ctlAs<QComboBox>(combo);
+  return list ? list->currentIndex() : -1;
+}
+
+// The set of the current contaminant; null when no single contaminant is current.
+clsVariographySet *CurrentSet() {
+  if (glChemicalId < 1 || glChemicalId > glNumberOfContaminants || !gcolVariographySets)
+    return nullptr;
+  const std::string key = std::to_string(glChemicalId);
+  for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
+    if (it.Key() == key)
+      return (*it).get();
+  return nullptr;
+}
+
+long ModelCode(const std::vector<long> &codes, int item) {
+  return item >= 1 && item < static_cast<int>(codes.size()) ? codes[static_cast<size_t>(item)] : 0;
+}
+
+} // namespace
+
+frmStepCorrelationModeling::frmStepCorrelationModeling()
+    : StepForm("frmStepCorrelationModeling", "Correlation Modeling", 5500, 8295) {
+  QWidget *main =
+      add(K::Frame, "frameCorrelationParameters", nullptr, {120, 120, 5235, 7750}, "Correlation Modeling");
+  QWidget *type = add(K::Frame, "TypeOfVariogramFrame", main, {120, 240, 5000, 800}, "Variogram Type ");
+  add(K::Combo, "cmbCutoff", type, {120, 300, 2400, 315});
+  add(K::Button, "cmdEditIndicatorCutoffs", type, {2640, 300, 900, 315}, "Edit");
+  QWidget *exp = add(K::Frame, "ExperimentalVariographyFrame", main, {120, 1140, 5000, 3500}, "Variography");
+  add(K::Label, "lblExperimentalVariogram", exp, {120, 300, 900, 255}, "Variogram");
+  add(K::Combo, "cmbDirection", exp, {1100, 270, 2400, 315});
+  add(K::Button, "cmdRose", exp, {3600, 270, 900, 315}, "Rose");
+  add(K::Grid, "grdVariographyParameters", exp, {120, 660, 4750, 2760});
+  QWidget *model = add(K::Frame, "CorrelationModelingFrame", main, {120, 4700, 5000, 3000}, "Modeling");
+  add(K::Label, "lblCorrelationModel", model, {120, 300, 700, 255}, "Model");
+  add(K::Combo, "cmbFirstCorrelationModel", model, {900, 270, 1900, 315});
+  add(K::Combo, "cmbSecondCorrelationModel", model, {2900, 270, 1900, 315});
+  add(K::Grid, "grdCorrelationModelParameters", model, {120, 660, 4750, 1800});
+  add(K::Label, "lblNugget", model, {120, 2560, 700, 255}, "Nugget");
+  add(K::Text, "txtNugget", model, {800, 2530, 1000, 285});
+  add(K::Button, "cmdVariogramAutoFit", model, {1900, 2530, 1500, 315}, "Estimate Model");
+  add(K::Button, "cmdShowCorrelationModeling", model, {3500, 2530, 1300, 315}, "Show Me");
+  addStepHelp(4425, 7960);
+  stepformsupport::WireHelp(*this, "cmdStepHelp", 3506);
+
+  for (QTableWidget *grid : {ConeGrid(), ModelGrid()}) {
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(16);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(0, 100);
+    grid->setColumnWidth(1, 105);
+  }
+  LayOutGrid(ConeGrid(), kConeLabels, kConeRows, 8);
+  LayOutGrid(ModelGrid(), kModelLabels, kModelRows, 4);
+
+  auto connectButton = [this](const char *name, void (frmStepCorrelationModeling::*handler)()) {
+    if (auto *button = ctlAs<QAbstractButton>(name))
+      connect(button, &QAbstractButton::clicked, this,
+              [this, handler] { vbrt::IgnoreErrors([this, handler] { (this->*handler)(); }); });
+  };
+  connectButton("cmdVariogramAutoFit", &frmStepCorrelationModeling::cmdVariogramAutoFit_Click);
+  connectButton("cmdShowCorrelationModeling", &frmStepCorrelationModeling::cmdShowCorrelationModeling_Click);
+  connectButton("cmdRose", &frmStepCorrelationModeling::cmdRose_Click);
+  connectButton("cmdEditIndicatorCutoffs", &frmStepCorrelationModeling::cmdEditIndicatorCutoffs_Click);
+  connect(ctlAs<forms::FormsComboBox>("cmbCutoff"), &forms::FormsComboBox::Click, this,
+          [this] { vbrt::IgnoreErrors([this] { cmbCutoff_Click(); }); });
+  connect(ctlAs<forms::FormsComboBox>("cmbDirection"), &forms::FormsComboBox::Click, this,
+          [this] { vbrt::IgnoreErrors([this] { cmbDirection_Click(); }); });
+
+  AskForAutofitChoices = [] {
+    frmCorrelationAutofit dialog;
+    bool cancelled = false;
+    dialog.ShowForm(cancelled);
+    return cancelled;
+  };
+  EditIndicatorCutoffs = [](clsVariographySet &set, bool useOnlySelected) {
+    frmIndicatorCutoffEditor editor;
+    const CurrentAnalyteData &data = gCurrentAnalyte;
+    editor.ShowCutoffEditor(set, data.sampleEastings, data.sampleNorthings, data.sampleDepths,
+                            data.sampleValues, data.dataIncluded, useOnlySelected);
+    editor.UnloadTheForm();
+  };
+}
+
+QTableWidget *frmStepCorrelationModeling::ConeGrid() const {
+  return ctlAs<QTableWidget>("grdVariographyParameters");
+}
+
+QTableWidget *frmStepCorrelationModeling::ModelGrid() const {
+  return ctlAs<QTableWidget>("grdCorrelationModelParameters");
+}
+
+// ------------------------------------------------------------------ cone form
+
+void frmStepCorrelationModeling::SetupConeForm() {
+  stepformsupport::FlagOn filling(mbFillingTheForm);
+  LayOutGrid(ModelGrid(), kModelLabels, kModelRows, 4);
+  auto *first = ctlAs<forms::FormsComboBox>("cmbFirstCorrelationModel");
+  auto *second = ctlAs<forms::FormsComboBox>("cmbSecondCorrelationModel");
+  first->Clear();
+  second->Clear();
+  if (gclsMediaData && gclsMediaData->MediaId() == 8) {
+    galCorrelationModelOfComboIndex = {0, 2};
+    first->AddItem("Not Used");
+    first->AddItem("Exponential");
+    second->AddItem("Not Used");
+  } else {
+    galCorrelationModelOfComboIndex = {0, 1, 2, 3};
+    for (auto *list : {first, second})
+      for (const char *name : {"Not Used", "Spherical", "Exponential", "Gaussian"})
+        list->AddItem(name);
+  }
+  QTableWidget *cone = ConeGrid();
+  LayOutGrid(cone, kConeLabels, kConeRows, 8);
+  SetReadOnly(cone, 0, 1, true);
+  SetReadOnly(cone, 0, 2, true);
+
+  const clsVariographySet *set = CurrentSet();
+  if (!set) {
+    EmptyValueCells(cone, 0);
+    EmptyValueCells(ModelGrid(), 0);
+    if (auto *nugget = ctlAs<QLineEdit>("txtNugget"))
+      nugget->clear();
+    return;
+  }
+  glCutoffIndex = 0;
+  FillInCutoffs(*set, 0);
+  auto *direction = ctlAs<forms::FormsComboBox>("cmbDirection");
+  direction->Clear();
+  for (const char *item : kDirections)
+    direction->AddItem(item);
+  FillInConeForm(0, galCorrelationModelOfComboIndex, *set);
+}
+
+void frmStepCorrelationModeling::FillInCutoffs(const clsVariographySet &set, long cutoffNumber) {
+  auto *cutoffs = ctlAs<forms::FormsComboBox>("cmbCutoff");
+  cutoffs->Clear();
+  cutoffs->AddItem("Standard");
+  for (long k = 1; k <= set.Count(); ++k)
+    cutoffs->AddItem(QString::fromStdString("IC = " + vbrt::GeneralNumber(set.Cutoff(k).Cutoff)));
+  cutoffs->SetListIndex(static_cast<int>(cutoffNumber));
+}
+
+void frmStepCorrelationModeling::FillInConeForm(long cutoffNumber, const std::vector<long> &modelCodes,
+                                                const clsVariographySet &set) {
+  const clsVariographyCutoff &cutoff = set.Cutoff(cutoffNumber);
+  auto *direction = ctlAs<forms::FormsComboBox>("cmbDirection");
+  if (cutoff.Major.Parameterized && cutoff.Minor.Parameterized) {
+    direction->SetListIndex(kBoth);
+  } else {
+    if (cutoff.Minor.Parameterized)
+      direction->SetListIndex(kMinor);
+    if (cutoff.Major.Parameterized)
+      direction->SetListIndex(kMajor);
+  }
+  if (direction->currentIndex() < 0 && direction->count() > 0)
+    direction->SetListIndex(kMajor);
+  EmptyValueCells(ConeGrid(), 1);
+  FillInVariographyParameters(cutoff);
+  FillInCorrelationModelParameters(cutoff, modelCodes);
+}
+
+void frmStepCorrelationModeling::FillInVariographyParameters(const clsVariographyCutoff &cutoff) {
+  QTableWidget *cone = ConeGrid();
+  auto fill = [cone](const clsVariographyDirection &d, int column, const char *name) {
+    SetCell(cone, 0, column, name);
+    SetCell(cone, 1, column, QString::fromStdString(d.Caption));
+    if (d.LagNumber != kMissing)
+      SetCell(cone, 2, column, QString::number(d.LagNumber));
+    for (int r = 3; r < kConeRows; ++r)
+      if (const double value = d.*kConeMembers[r - 3]; value != kMissing)
+        SetCell(cone, r, column, Shown(value));
+  };
+  fill(cutoff.Major, 1, "Major");
+  fill(cutoff.Minor, 2, "Minor");
+}
+
+void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff,
+                                                           bool threeDFramework) {
+  const QTableWidget *cone = ConeGrid();
+  auto load = [cone](clsVariographyDirection &d, int column, int lastRow) {
+    d.LagNumber = static_cast<long>(kMissing);
+    for (double clsVariographyDirection::*member : kConeMembers)
+      d.*member = kMissing;
+    for (int r = 2; r <= lastRow; ++r) {
+      const QString text = CellText(cone, r, column);
+      if (!Valid(text))
+        continue;
+      const double value = Value(text);
+      if (r == 2)
+        d.LagNumber = std::fabs(value) <= 2147483647.0 ? vbrt::CLng(value) : static_cast<long>(kMissing);
+      else
+        d.*kConeMembers[r - 3] = value;
+    }
+    if (!CellText(cone, 0, column).isEmpty())
+      d.Caption = CellText(cone, 1, column).toStdString();
+  };
+  load(cutoff.Major, 1, 10);
+  load(cutoff.Minor, 2, threeDFramework ? 10 : 7);
+  if (!threeDFramework) {
+    // Two-dimensional data: a horizontal minor direction that takes every vertical pair.
+    cutoff.Minor.ZAngle = 0;
+    cutoff.Minor.ZAngleTolerance = 90;
+    cutoff.Minor.ZBandwidth = 1e10;
+  }
+  auto complete = [threeDFramework](const clsVariographyDirection &d) {
+    if (d.LagNumber == kMissing)
+      return false;
+    for (int i = 0; i < 5; ++i)
+      if (d.*kConeMembers[i] == kMissing)
+        return false;
+    return !threeDFramework ||
+           (d.ZAngle != kMissing && d.ZAngleTolerance != kMissing && d.ZBandwidth != kMissing);
+  };
+  bool major = complete(cutoff.Major);
+  bool minor = complete(cutoff.Minor);
+  switch (Selected(*this, "cmbDirection")) {
+  case kMajor:
+    minor = false;
+    break;
+  case kMinor:
+    major = false;
+    break;
+  case kNothing:
+    major = minor = false;
+    break;
+  default:
+    break;
+  }
+  cutoff.Major.Parameterized = major;
+  cutoff.Minor.Parameterized = minor;
+}
+
+void frmStepCorrelationModeling::CheckConeForm(bool threeDimensional, bool &ok) {
+  ok = true;
+  const int direction = Selected(*this, "cmbDirection");
+  if (direction == kMajor || direction == kBoth) {
+    CheckParametersForSpecifiedDirection(threeDimensional, true, ok);
+    if (!ok)
+      return;
+  }
+  if (direction == kMinor || direction == kBoth)
+    CheckParametersForSpecifiedDirection(threeDimensional, false, ok);
+}
+
+void frmStepCorrelationModeling::CheckParametersForSpecifiedDirection(bool threeDimensional,
+                                                                      bool majorDirection, bool &ok) {
+  const QTableWidget *cone = ConeGrid();
+  const int column = majorDirection ? 1 : 2;
+  const std::string suffix = majorDirection ? "for major direction." : "for minor direction.";
+  const std::string omni = " Entering 90 degrees produces an omnidirectional variogram.";
+  auto text = [&](int row) { return CellText(cone, row, column); };
+  auto number = [&](int row) { return Valid(text(row)) ? Value(text(row)) : 0.0; };
+  auto positive = [&](int row) { return Valid(text(row)) && number(row) > 0; };
+  struct Check {
+    bool passes;
+    std::string message;
+  };
+  // Each test only runs when those before it passed, so the values it reads are valid.
+  const std::vector<std::function<Check()>> checks = {
+      [&] {
+        return Check{!text(0).isEmpty(), "You must provide a descriptive name " + suffix};
+      },
+      [&] {
+        return Check{positive(2) && std::trunc(number(2)) == number(2),
+                     "You must provide a valid number of lags " + suffix};
+      },
+      [&] {
+        return Check{positive(3), "You must provide a valid lag distance " + suffix};
+      },
+      [&] {
+        return Check{positive(4), "You must provide a valid lag tolerance " + suffix};
+      },
+      [&] {
+        return Check{number(3) >= number(4),
+                     "Lag tolerance must be less than or equal to lag distance " + suffix};
+      },
+      [&] {
+        return Check{Valid(text(5)), "You must provide a valid angle " + suffix};
+      },
+      [&] {
+        return Check{number(5) >= 0 && number(5) <= 180, "Angle must be between 0 and 180 degrees " + suffix};
+      },
+      [&] {
+        return Check{positive(6), "You must provide a valid angle tolerance " + suffix};
+      },
+      [&] {
+        return Check{number(6) <= 90, "Angle tolerance must be between 0 and 90 degrees " + suffix + omni};
+      },
+      [&] {
+        return Check{positive(7), "You must provide a valid angle bandwidth " + suffix};
+      },
+      [&] {
+        return Check{Valid(text(8)), "You must provide a valid dip angle " + suffix};
+      },
+      [&] {
+        return Check{number(8) >= -180 && number(8) <= 0,
+                     "The Dip must be between 0 and -180 degrees.  Zero is horizontal."};
+      },
+      [&] {
+        return Check{Valid(text(9)), "You must provide a valid dip tolerance " + suffix};
+      },
+      [&] {
+        return Check{number(9) >= 0 && number(9) <= 90,
+                     "Z tolerance must be between 0 and 90 degrees " + suffix + omni};
+      },
+      [&] {
+        return Check{positive(10), "You must provide a valid ZBand " + suffix};
+      },
+  };
+  // The last five are the vertical checks of three-dimensional data.
+  const size_t count = threeDimensional ? checks.size() : checks.size() - 5;
+  for (size_t i = 0; i < count; ++i) {
+    const Check check = checks[i]();
+    if (!check.passes) {
+      forms::MsgBox(QString::fromStdString(check.message), forms::vbOKOnly);
+      ok = false;
+      return;
+    }
+  }
+}
+
+bool frmStepCorrelationModeling::UseOnlySelectedDataChosen() const {
+  StepForm *site = gcolStepForms ? gcolStepForms->Item(23) : nullptr;
+  auto *box = site ? site->ctlAs<forms::FormsCheckBox>("chkUseOnlySelectedData") : nullptr;
+  return box && box->Value() == forms::vbChecked;
+}
+
+void frmStepCorrelationModeling::cmbCutoff_Click() {
+  if (mbFillingTheForm)
+    return;
+  clsVariographySet *set = CurrentSet();
+  if (!set)
+    return;
+  set->UseOnlySelectedData(UseOnlySelectedDataChosen());
+  LoadCorrelationModelParameters(set->Cutoff(glCutoffIndex), modGlobalizedRoutines::gbDataAre3D,
+                                 galCorrelationModelOfComboIndex);
+  glCutoffIndex = Selected(*this, "cmbCutoff");
+  FillInConeForm(glCutoffIndex, galCorrelationModelOfComboIndex, *set);
+}
+
+void frmStepCorrelationModeling::cmbDirection_Click() {
+  const int direction = Selected(*this, "cmbDirection");
+  if (auto *rose = ctlAs<QAbstractButton>("cmdRose"))
+    rose->setEnabled(direction != kBoth && direction != kNothing);
+}
+
+// ------------------------------------------------------------------ correlation model
+
+bool frmStepCorrelationModeling::CorrelationParameterIsNumeric(const QString &text) {
+  return Valid(text);
+}
+
+void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff,
+                                                                bool threeDimensional,
+                                                                const std::vector<long> &modelCodes) {
+  const QString nugget = stepformsupport::Text(*this, "txtNugget");
+  cutoff.Nugget = CorrelationParameterIsNumeric(nugget) ? Value(nugget) : kMissing;
+  const QTableWidget *grid = ModelGrid();
+  auto load = [&](clsCorrelationStructure &s, int column, const char *list) {
+    for (int r = 0; r < kModelRows; ++r) {
+      const QString text = CellText(grid, r, column);
+      s.*kModelMembers[r] = CorrelationParameterIsNumeric(text) ? Value(text) : kMissing;
+    }
+    const long code = ModelCode(modelCodes, Selected(*this, list));
+    s.StructureID = code == 0 ? kMissing : static_cast<double>(code);
+    s.ThreeDimensionalModel = threeDimensional;
+  };
+  load(cutoff.CorrelationFirst, 1, "cmbFirstCorrelationModel");
+  load(cutoff.CorrelationSecond, 2, "cmbSecondCorrelationModel");
+}
+
+void frmStepCorrelationModeling::FillInCorrelationModelParameters(const clsVariographyCutoff &cutoff,
+                                                                  const std::vector<long> &modelCodes) {
+  if (auto *nugget = ctlAs<QLineEdit>("txtNugget"))
+    nugget->setText(Shown(cutoff.Nugget));
+  QTableWidget *grid = ModelGrid();
+  auto fill = [&](const clsCorrelationStructure &s, int column, const char *list) {
+    for (int r = 0; r < kModelRows; ++r)
+      SetCell(grid, r, column, Shown(s.*kModelMembers[r]));
+    int item = 0;
+    if (s.StructureID != kMissing)
+      for (size_t k = 1; k < modelCodes.size(); ++k)
+        if (static_cast<double>(modelCodes[k]) == s.StructureID) {
+          item = static_cast<int>(k);
+          break;
+        }
+    if (auto *combo = ctlAs<forms::FormsComboBox>(list); combo && item < combo->count())
+      combo->SetListIndex(item);
+  };
+  fill(cutoff.CorrelationFirst, 1, "cmbFirstCorrelationModel");
+  fill(cutoff.CorrelationSecond, 2, "cmbSecondCorrelationModel");
+  grid->viewport()->update();
+}
+
+void frmStepCorrelationModeling::CheckCorrelationModelParameters(bool &ok, bool threeDimensional,
+                                                                 clsErrorReport &errors) {
+  ok = false;
+  ErrorLocationScope scope(errors, "CheckCorrelationModelParameters");
+  const bool first = Selected(*this, "cmbFirstCorrelationModel") > 0;
+  const bool second = Selected(*this, "cmbSecondCorrelationModel") > 0;
+  errors.setErrorID(0);
+  if (!first && !second) {
+    ok = true;
+    return;
+  }
+  const QString nugget = stepformsupport::Text(*this, "txtNugget");
+  std::string refusal;
+  if (nugget.isEmpty())
+    refusal = "You must enter a nugget value for the correlation model.";
+  else if (!CorrelationParameterIsNumeric(nugget))
+    refusal = "You must enter a numerical nugget value for the correlation model.";
+  else if (Value(nugget) < 0)
+    refusal = "Nugget values must be greater than zero for the correlation model.";
+  if (!refusal.empty()) {
+    errors.setErrorID(-1);
+    errors.setErrorDescription(refusal);
+    forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
+    return;
+  }
+  if (first) {
+    CheckCorrelationModelParametersForParticularModel(1, threeDimensional, errors);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  if (second) {
+    CheckCorrelationModelParametersForParticularModel(2, threeDimensional, errors);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  ok = true;
+}
+
+void frmStepCorrelationModeling::CheckCorrelationModelParametersForParticularModel(int column, bool,
+                                                                                   clsErrorReport &errors) {
+  ErrorLocationScope scope(errors, "CheckCorrelationModelParametersForParticularModel");
+  struct Row {
+    const char *empty, *notNumeric, *limit;
+    bool (*fails)(double value, double majorRange);
+  };
+  static const Row rows[kModelRows] = {
+      {"Empty value for correlation model major range.",
+       "Non numeric value exists for correlation model major range.",
+       "Major range for correlation model must be greater than zero.",
+       [](double v, double) { return v <= 0; }},
+      {"Empty value for correlation model minor range.",
+       "Non numeric value exists for correlation model minor range.",
+       "Minor range for correlation model must be greater than zero.",
+       [](double v, double) { return v <= 0; }},
+      {"There is an empty value for correlation model parameter Angle.",
+       "There is a non-numeric value for correlation model parameter Angle.",
+       "Correlation model angles must be between 0 and 180 degrees.",
+       [](double v, double) { return v < 0 || v > 180; }},
+      {"There is an empty value for correlation model parameter Contribution.",
+       "There is a non-numeric value for correlation model parameter Contribution.",
+       "Correlation model contribution must be greater than 0.", [](double v, double) { return v <= 0; }},
+      {"There is an empty value for correlation model parameter Z Angle.",
+       "There is a non-numeric value for correlation model parameter Z Angle.",
+       "Correlation model Z angles must be between 0 and -180 degrees.",
+       [](double v, double) { return v > 0 || v < -180; }},
+      {"There is an empty value for correlation model parameter Z Range.",
+       "There is a non-numeric value for correlation model parameter Z Range.",
+       "Correlation model Z Range must be greater than zero.", [](double v, double) { return v <= 0; }},
+      {"There is an empty value for correlation model parameter Rotation.",
+       "There is a non-numeric value for correlation model parameter Rotation.",
+       "Correlation model Rotation must be between 0 and 180 degrees.",
+       [](double v, double) { return v < 0 || v > 180; }},
+  };
+  const QTableWidget *grid = ModelGrid();
+  double majorRange = 0;
+  for (int r = 0; r < kModelRows; ++r) {
+    const QString text = CellText(grid, r, column);
+    const char *refusal = nullptr;
+    if (text.isEmpty())
+      refusal = rows[r].empty;
+    else if (!CorrelationParameterIsNumeric(text))
+      refusal = rows[r].notNumeric;
+    else if (rows[r].fails(Value(text), majorRange))
+      refusal = rows[r].limit;
+    else if (r == 1 && majorRange < Value(text))
+      refusal = "Minor range must be less than or equal to major range for a given model.";
+    if (refusal) {
+      errors.setErrorID(-1);
+      errors.setErrorDescription(refusal);
+      forms::MsgBox(refusal, forms::vbOKOnly);
+      return;
+    }
+    if (r == 0)
+      majorRange = Value(text);
+  }
+}
+
+void frmStepCorrelationModeling::TheMainFormRequestsReloadOfCorrelationModelParameters() {
+  if (const clsVariographySet *set = CurrentSet())
+    FillInCorrelationModelParameters(set->Cutoff(glCutoffIndex), galCorrelationModelOfComboIndex);
+}
+
+void frmStepCorrelationModeling::RequestPicture(long content) {
+  plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content);
+  glPictureContent = content;
+  StepPanelHost &host = CurrentStepPanelHost();
+  if (host.StepPanelIsLoaded())
+    host.SetDocumentFormatEnabledProperties(glPictureContent, gbNullPictureShown);
+}
+
+void frmStepCorrelationModeling::cmdVariogramAutoFit_Click() {
+  if (Selected(*this, "cmbDirection") == kNothing) {
+    forms::MsgBox("At least one variogram direction must be chosen to perform the autofit routine.",
+                  forms::vbOKOnly);
+    return;
+  }
+  if (modGlobalizedRoutines::gbProjectIsLoading)
+    return;
+  if (AskForAutofitChoices && AskForAutofitChoices())
+    return;
+  {
+    stepformsupport::FlagOn autofit(gbAutoFitInProgress);
+    RequestPicture(5);
+    // The fitted model is in the cutoff when the picture's checks passed; otherwise the
+    // cutoff holds what the step showed before.
+    if (gbStepParametersOK)
+      TheMainFormRequestsReloadOfCorrelationModelParameters();
+  }
+}
+
+void frmStepCorrelationModeling::cmdShowCorrelationModeling_Click() {
+  if (!modGlobalizedRoutines::gbProjectIsLoading)
+    RequestPicture(5);
+}
+
+void frmStepCorrelationModeling::cmdRose_Click() {
+  if (!modGlobalizedRoutines::gbProjectIsLoading)
+    RequestPicture(34);
+}
+
+void frmStepCorrelationModeling::cmdEditIndicatorCutoffs_Click() {
+  clsVariographySet *set = CurrentSet();
+  if (!set)
+    return;
+  const bool selectedOnly = UseOnlySelectedDataChosen();
+  set->UseOnlySelectedData(selectedOnly);
+  LoadCorrelationModelParameters(set->Cutoff(glCutoffIndex), modGlobalizedRoutines::gbDataAre3D,
+                                 galCorrelationModelOfComboIndex);
+  if (EditIndicatorCutoffs)
+    EditIndicatorCutoffs(*set, selectedOnly);
+  {
+    stepformsupport::FlagOn filling(mbFillingTheForm);
+    FillInCutoffs(*set, 0);
+  }
+  glCutoffIndex = 0;
+  FillInConeForm(0, galCorrelationModelOfComboIndex, *set);
+}

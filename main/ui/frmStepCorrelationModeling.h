@@ -1,0 +1,77 @@
+#pragma once
+// The correlation modeling step (step 11): which cutoff of the current contaminant's
+// variography set is modelled, which experimental variogram directions are computed and
+// with which lags and search cone (the cone form), and the nugget and two nested
+// structures of the correlation model. The step panel stores the form into the set and
+// checks it before a variogram or rose picture; the form's buttons ask for those pictures.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "main/ui/StepForm.h"
+
+class QTableWidget;
+class clsErrorReport;
+class clsVariographyCutoff;
+class clsVariographySet;
+
+class frmStepCorrelationModeling : public StepForm {
+  Q_OBJECT
+public:
+  frmStepCorrelationModeling();
+
+  // --- the cone form and the choices of cutoff and direction ---
+  // Lays out both grids and the model lists and shows the current contaminant's set at
+  // cutoff 0; empties the grids when no single contaminant is current.
+  void SetupConeForm();
+  // "Standard" and one "IC = v" item per indicator cutoff; selects the given cutoff.
+  void FillInCutoffs(const clsVariographySet &set, long cutoffNumber);
+  // Selects the direction item from the cutoff's in-use flags and shows its directions and
+  // model.
+  void FillInConeForm(long cutoffNumber, const std::vector<long> &modelCodes, const clsVariographySet &set);
+  void FillInVariographyParameters(const clsVariographyCutoff &cutoff);
+  // The cone form into the cutoff's two directions and their in-use flags. Outside a 3D
+  // framework the minor direction gets dip 0, dip tolerance 90 and vertical band 1e10.
+  void LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework);
+  // The chosen directions' columns; ok false after the first refusal, whose message was shown.
+  void CheckConeForm(bool threeDimensional, bool &ok);
+  void CheckParametersForSpecifiedDirection(bool threeDimensional, bool majorDirection, bool &ok);
+  void cmbCutoff_Click();
+  void cmbDirection_Click();
+
+  // --- the correlation model ---
+  // The nugget, both structures and the model choices into the cutoff; entries that are
+  // empty or not numbers become -999, "Not Used" the model number -999.
+  void LoadCorrelationModelParameters(clsVariographyCutoff &cutoff, bool threeDimensional,
+                                      const std::vector<long> &modelCodes);
+  void FillInCorrelationModelParameters(const clsVariographyCutoff &cutoff,
+                                        const std::vector<long> &modelCodes);
+  static bool CorrelationParameterIsNumeric(const QString &text);
+  // The nugget and every chosen structure; ok false after the first refusal, which is
+  // shown and left in the error record.
+  void CheckCorrelationModelParameters(bool &ok, bool threeDimensional, clsErrorReport &errors);
+  void CheckCorrelationModelParametersForParticularModel(int column, bool threeDimensional,
+                                                         clsErrorReport &errors);
+  // Shows the model of the current cutoff of the current contaminant (after an autofit).
+  void TheMainFormRequestsReloadOfCorrelationModelParameters();
+
+  void cmdVariogramAutoFit_Click();
+  void cmdShowCorrelationModeling_Click();
+  void cmdRose_Click();
+  void cmdEditIndicatorCutoffs_Click();
+
+  // The "Correlation Autofit" choices; gives true when the analyst cancelled. By default
+  // the program's autofit dialog.
+  std::function<bool()> AskForAutofitChoices;
+  // Opens the indicator cutoff editor on the set with the current samples. By default the
+  // program's editor.
+  std::function<void(clsVariographySet &set, bool useOnlySelected)> EditIndicatorCutoffs;
+
+  QTableWidget *ConeGrid() const;
+  QTableWidget *ModelGrid() const;
+
+private:
+  void RequestPicture(long content);
+  bool UseOnlySelectedDataChosen() const;
+  bool mbFillingTheForm = false;
+};

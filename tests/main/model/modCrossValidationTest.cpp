@@ -1,0 +1,248 @@
+// Leave-one-out cross validation against gstat's krige.cv on the estimation test samples
+// (tests/reference/gstat/crossvalidation_reference.R, gstat 2.1-0): ordinary kriging with
+// vgm(1.2, "Sph", 30, nugget = 0.3), nmax 16, maxdist 25; log-normal kriging with
+// vgm(0.15, "Exp", 12, nugget = 0.02), nmax 20, maxdist 30, back-transformed to the
+// lognormal mean; inverse distance with power 2, nmax 12, maxdist 40; ordinary kriging
+// again with maxdist 10. Our error is the
+// estimate minus the sample value (minus gstat's residual).
+#include "main/model/modCrossValidation.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsCrossValidationInformation.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsVariographySet.h"
+#include "tests/main/model/estimation/EstimationTestSupport.h"
+
+namespace {
+
+// Records the captions; cancels once the given caption was shown.
+class ProgressRecorder : public kova::Feedback {
+public:
+  void SetText(const std::string &text) override { texts.push_back(text); }
+  bool IsCanceled() const override { return !cancelAt.empty() && !texts.empty() && texts.back() == cancelAt; }
+  std::vector<std::string> texts;
+  std::string cancelAt;
+};
+
+struct CrossValidationRun {
+  clsGeospatialParameters settings;
+  clsVariographySet variography;
+  modCrossValidation::SampleArrays samples = estimationtest::ReferenceSamples();
+  std::vector<bool> include;
+  std::vector<double> errors;
+  clsErrorReport report;
+  ProgressRecorder progress;
+  bool logNormal = false;
+
+  CrossValidationRun(long method, long maxData, double radius) {
+    settings.setChosenInterpolationScheme(method);
+    settings.setMinimumData(1);
+    settings.setMaximumData(maxData);
+    settings.setOctant(0);
+    settings.setSearchRadiusAlongMajorAxis(radius);
+    settings.setSearchRadiusAlongMinorAxis(radius);
+    settings.setVerticalSearchRadius(radius);
+    settings.setMajorAxisHorizontalSearchAngle(0);
+    settings.setMajorAxisVerticalSearchAngle(0);
+    settings.setRotationAngleAboutMajorAxis(0);
+    settings.setInverseDistancePower(2);
+    settings.setEstimationOption(1);
+    include.assign(static_cast<size_t>(samples.Count()) + 1, true);
+    include[0] = false;
+  }
+  void Model(double nugget, double type, double contribution, double range) {
+    clsVariographyCutoff &c = variography.Cutoff(0);
+    c.Nugget = nugget;
+    c.CorrelationFirst.StructureID = type;
+    c.CorrelationFirst.Contribution = contribution;
+    c.CorrelationFirst.MajorRange = range;
+    c.CorrelationFirst.MinorRange = range;
+    c.CorrelationFirst.HorizontalAngle = 0;
+  }
+  void Go() {
+    modCrossValidation::CalculateCrossValidationValues(
+        settings, variography, logNormal, false, samples, samples, include,
+        modCrossValidation::NeighbourPositions(samples.Count(), {}), errors, report, progress);
+  }
+};
+
+void ExpectReference(const CrossValidationRun &run, const std::string &column, double tolerance) {
+  const auto expected = estimationtest::LoadReferenceTable("gstat_crossvalidation.csv").Column(column);
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  ASSERT_EQ(run.errors.size(), expected.size() + 1);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (std::isnan(expected[i]))
+      ASSERT_EQ(run.errors[i + 1], -1e20) << "sample " << i + 1; // no neighbour within reach
+    else
+      ASSERT_NEAR(run.errors[i + 1], expected[i], tolerance * (1 + std::abs(expected[i])))
+          << "sample " << i + 1;
+  }
+}
+
+TEST(CrossValidation, OrdinaryKrigingMatchesGstatLeaveOneOut) {
+  CrossValidationRun run(3, 16, 25);
+  run.Model(0.3, 1, 1.2, 30);
+  run.Go();
+  ExpectReference(run, "ok_error", 1e-7);
+}
+
+TEST(CrossValidation, ASearchRadiusInsideTheDataMatchesGstatToo) {
+  CrossValidationRun run(3, 16, 10);
+  run.Model(0.3, 1, 1.2, 30);
+  run.Go();
+  ExpectReference(run, "ok10_error", 1e-7);
+}
+
+TEST(CrossValidation, LogNormalKrigingGivesTheBackTransformedMeanOfGstat) {
+  CrossValidationRun run(3, 20, 30);
+  run.Model(0.02, 2, 0.15, 12);
+  run.logNormal = true;
+  run.Go();
+  ExpectReference(run, "ln_error", 1e-7);
+}
+
+TEST(CrossValidation, InverseDistanceMatchesGstatLeaveOneOut) {
+  CrossValidationRun run(2, 12, 40);
+  run.Go();
+  ExpectReference(run, "idw2_error", 1e-9);
+}
+
+TEST(CrossValidation, CaptionsCountEverySampleAndExcludedOnesStayUnestimated) {
+  CrossValidationRun run(2, 12, 40);
+  run.samples.values.resize(26);
+  run.samples.eastings.resize(26);
+  run.samples.northings.resize(26);
+  run.samples.depths.resize(26);
+  run.include.assign(26, true);
+  run.include[0] = false;
+  run.include[7] = false;
+  run.Go();
+  ASSERT_EQ(run.progress.texts.size(), 26u);
+  EXPECT_EQ(run.progress.texts.front(), "Evaluating 0 of 25 data points.");
+  EXPECT_EQ(run.progress.texts[1], "Evaluating 1 of 25 data points.");
+  EXPECT_EQ(run.progress.texts.back(), "Evaluating 25 of 25 data points.");
+  EXPECT_EQ(run.errors[7], -1e20);
+  EXPECT_NE(run.errors[8], -1e20);
+}
+
+TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
+  struct Case {
+    const char *what;
+    long method;
+    int included;
+    const char *cancelAt;
+    const char *message;
+  } cases[] = {
+      {"one included sample", 2, 1, "",
+       "Must have more than one included data point to perform cross validation."},
+      {"indicator kriging", 4, 80, "",
+       "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
+       "distance, "
+       "ordinary kriging or natural neighbor."},
+      {"cancel", 2, 80, "Evaluating 3 of 80 data points.", "The cross validation was cancelled."},
+  };
+  for (const Case &c : cases) {
+    CrossValidationRun run(c.method, 12, 40);
+    for (size_t i = 1; i < run.include.size(); ++i)
+      run.include[i] = static_cast<int>(i) <= c.included;
+    run.progress.cancelAt = c.cancelAt;
+    run.report.setErrorLocation("Producer");
+    run.Go();
+    EXPECT_EQ(run.report.ErrorID(), -1) << c.what;
+    EXPECT_EQ(run.report.ErrorDescription(), c.message) << c.what;
+    EXPECT_EQ(run.report.ErrorLocation(), "Producer\\CalculateCrossValidationValues") << c.what;
+  }
+}
+
+TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
+  // A and B share a place: each is estimated from the other, never from itself.
+  CrossValidationRun run(1, 12, 40);
+  run.samples = estimationtest::MakeSamples({{0, 0, 0, 1}, {0, 0, 0, 5}, {30, 0, 0, 100}});
+  run.include = {false, true, true, true};
+  run.Go();
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  EXPECT_EQ(run.errors[1], 5 - 1);
+  EXPECT_EQ(run.errors[2], 1 - 5);
+}
+
+TEST(CrossValidation, NaturalNeighbourReproducesALinearSurfaceInsideTheHull) {
+  // Sibson interpolation has linear precision: on a plane every sample inside the hull of
+  // the others is estimated exactly; the corners fall outside it and stay unestimated.
+  CrossValidationRun run(5, 12, 40);
+  std::vector<std::vector<double>> plane;
+  for (int gx = 0; gx < 6; ++gx)
+    for (int gy = 0; gy < 6; ++gy) {
+      const double x = 10.0 * gx + 0.7 * gy, y = 10.0 * gy + 0.3 * gx;
+      plane.push_back({x, y, 0, 3 + 0.5 * x - 0.25 * y});
+    }
+  run.samples = estimationtest::MakeSamples(plane);
+  run.include.assign(37, true);
+  run.include[0] = false;
+  run.Go();
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  for (int gx = 0; gx < 6; ++gx)
+    for (int gy = 0; gy < 6; ++gy) {
+      const size_t k = size_t(gx * 6 + gy + 1);
+      const bool interior = gx > 0 && gx < 5 && gy > 0 && gy < 5;
+      const bool corner = (gx == 0 || gx == 5) && (gy == 0 || gy == 5);
+      if (interior) {
+        EXPECT_NEAR(run.errors[k], 0, 1e-9) << gx << "," << gy;
+      }
+      if (corner) {
+        EXPECT_EQ(run.errors[k], -1e20) << gx << "," << gy;
+      }
+    }
+}
+
+TEST(CrossValidation, TheDataFileHoldsTheNeighboursOfTheLastSampleEvaluated) {
+  CrossValidationRun run(2, 12, 40);
+  run.include.back() = false; // the last sample is not evaluated: the one before it is
+  QTemporaryDir folder;
+  const std::filesystem::path path = folder.path().toStdString();
+  modCrossValidation::CalculateCrossValidationValues(
+      run.settings, run.variography, false, false, run.samples, run.samples, run.include,
+      modCrossValidation::NeighbourPositions(run.samples.Count(), {}), run.errors, run.report, run.progress,
+      &path);
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  std::ifstream in(path / "temp.dat");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  ASSERT_EQ(lines.size(), 79u);
+  // Sample 79 is left out, sample 80 (not evaluated) stays a neighbour.
+  const double x80 = run.samples.eastings[80];
+  EXPECT_NE(lines.back().find(std::to_string(x80).substr(0, 6)), std::string::npos) << lines.back();
+}
+
+TEST(CrossValidationSummaries, MeansAreOverTheEstimatedSamples) {
+  struct Case {
+    std::vector<double> errors;
+    double mean, absolute, squared;
+    long unestimated;
+  } cases[] = {
+      {{0, 1, -1e20, -3}, -1, 2, 5, 1},
+      {{0, 2}, 2, 2, 4, 0},
+      {{0, -1e20, -1e20}, -1e20, -1e20, -1e20, 2},
+      {{0}, -1e20, -1e20, -1e20, 0},
+  };
+  for (const Case &c : cases) {
+    clsCrossValidationInformation info;
+    info.CalculateErrorSummaries(c.errors);
+    EXPECT_DOUBLE_EQ(info.Mean(), c.mean);
+    EXPECT_DOUBLE_EQ(info.AbsoluteMeanError(), c.absolute);
+    EXPECT_DOUBLE_EQ(info.MeanSquaredError(), c.squared);
+    EXPECT_EQ(info.UnestimatedPoints(), c.unestimated);
+  }
+}
+
+} // namespace

@@ -1,0 +1,444 @@
+#include "main/ui/frmStepCorrelationModeling.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/ScriptedResponder.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+// Records the pictures asked for; "fits" a model into the current cutoff as the variogram
+// picture of an autofit does.
+class DispatcherFake : public plot::PictureDispatcher {
+public:
+  void InitiateMajorMappingFunctions(long content) override {
+    contents.push_back(content);
+    autofitFlags.push_back(gbAutoFitInProgress);
+    if (gbAutoFitInProgress && fittedRange > 0) {
+      clsVariographyCutoff &cutoff = gcolVariographySets->Item("1")->Cutoff(glCutoffIndex);
+      cutoff.Nugget = 0.3;
+      cutoff.CorrelationFirst.StructureID = 2;
+      cutoff.CorrelationFirst.MajorRange = fittedRange;
+    }
+  }
+  void MasterGraphControl() override {}
+  void MasterGraphControlOnThePrinter(bool) override {}
+  std::vector<long> contents;
+  std::vector<bool> autofitFlags;
+  double fittedRange = 0;
+};
+
+class CorrelationStepTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mSavedSets = gcolVariographySets;
+    mSavedMedia = gclsMediaData;
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    for (long c = 1; c <= 3; ++c)
+      gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    glNumberOfContaminants = 2;
+    glChemicalId = 1;
+    glCutoffIndex = 0;
+    gbAutoFitInProgress = false;
+    gbStepParametersOK = true;
+    modGlobalizedRoutines::gbProjectIsLoading = false;
+    mPreviousDispatcher = plot::SetPictureDispatcher(&dispatcher);
+  }
+  void TearDown() override {
+    plot::SetPictureDispatcher(nullptr);
+    gcolVariographySets = mSavedSets;
+    gclsMediaData = mSavedMedia;
+    glChemicalId = 0;
+    glNumberOfContaminants = 0;
+  }
+  clsVariographySet &Set(long c = 1) { return *gcolVariographySets->Item(std::to_string(c)); }
+  QString Cone(int row, int column) const {
+    const QTableWidgetItem *item = form.ConeGrid()->item(row, column);
+    return item ? item->text() : QString();
+  }
+  void SetCone(int row, int column, const QString &text) {
+    form.ConeGrid()->setItem(row, column, new QTableWidgetItem(text));
+  }
+  void SetModel(int row, int column, const QString &text) {
+    form.ModelGrid()->setItem(row, column, new QTableWidgetItem(text));
+  }
+  QString Model(int row, int column) const {
+    const QTableWidgetItem *item = form.ModelGrid()->item(row, column);
+    return item ? item->text() : QString();
+  }
+  forms::FormsComboBox *Combo(const char *name) const { return form.ctlAs<forms::FormsComboBox>(name); }
+  QStringList Items(const char *name) const {
+    QStringList items;
+    for (int i = 0; i < Combo(name)->count(); ++i)
+      items << Combo(name)->itemText(i);
+    return items;
+  }
+  // A complete horizontal major column: 4 lags of 10, tolerance 5, angle 0, tolerance 22.5, band 100.
+  void TypeMajorColumn() {
+    const char *cells[] = {"Major", "", "4", "10", "5", "0", "22.5", "100"};
+    for (int r = 0; r < 8; ++r)
+      SetCone(r, 1, cells[r]);
+  }
+  void TypeFirstStructure(const char *minor = "40") {
+    const char *cells[] = {"60", minor, "30", "1", "0", "5", "0"};
+    for (int r = 0; r < 7; ++r)
+      SetModel(r, 1, cells[r]);
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  DispatcherFake dispatcher;
+  frmStepCorrelationModeling form;
+
+private:
+  std::shared_ptr<colVariographySets> mSavedSets;
+  std::shared_ptr<clsMediaData> mSavedMedia;
+  plot::PictureDispatcher *mPreviousDispatcher = nullptr;
+};
+
+TEST_F(CorrelationStepTest, SetUpListsTheCutoffsAndShowsTheStandardVariogram) {
+  for (double value : {10.0, 0.5, 1.0}) {
+    clsVariographyCutoff cutoff;
+    cutoff.ReSetClass(-999, true);
+    cutoff.Cutoff = value;
+    Set().AddCutoff(cutoff);
+  }
+  glCutoffIndex = 2;
+  form.SetupConeForm();
+  EXPECT_EQ(Items("cmbCutoff"), (QStringList{"Standard", "IC = 0.5", "IC = 1", "IC = 10"}));
+  EXPECT_EQ(Combo("cmbCutoff")->currentIndex(), 0);
+  EXPECT_EQ(glCutoffIndex, 0);
+  EXPECT_EQ(Items("cmbDirection"), (QStringList{"Major", "Minor", "Both", "Nothing"}));
+  EXPECT_EQ(Combo("cmbDirection")->currentText(), "Major");
+  EXPECT_EQ(Items("cmbFirstCorrelationModel"),
+            (QStringList{"Not Used", "Spherical", "Exponential", "Gaussian"}));
+  EXPECT_EQ(galCorrelationModelOfComboIndex, (std::vector<long>{0, 1, 2, 3}));
+  EXPECT_EQ(Cone(0, 1), "Major");
+  EXPECT_EQ(Cone(0, 2), "Minor");
+  EXPECT_EQ(Cone(3, 0), "Lag Distance");
+  EXPECT_EQ(Model(6, 0), "Rotation");
+  // Labels and the direction names are not edited by the analyst; the vertical rows are.
+  EXPECT_FALSE(form.ConeGrid()->item(0, 1)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(form.ConeGrid()->item(9, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(form.ConeGrid()->item(9, 2)->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(CorrelationStepTest, PooledEntryAndGeobayesianDataShowWhatTheyMayUse) {
+  Set(1).Cutoff(0).Nugget = 0.4;
+  form.SetupConeForm();
+  EXPECT_EQ(form.ctlAs<QLineEdit>("txtNugget")->text(), "0.4");
+  glChemicalId = 3; // a pooled entry
+  form.SetupConeForm();
+  EXPECT_TRUE(form.ctlAs<QLineEdit>("txtNugget")->text().isEmpty());
+  EXPECT_TRUE(Cone(0, 1).isEmpty());
+  EXPECT_EQ(Cone(0, 0), "Name");
+
+  glChemicalId = 1;
+  gclsMediaData->setMediaId(8);
+  Set(1).Cutoff(0).CorrelationFirst.StructureID = 1; // not offered for Geobayesian data
+  form.SetupConeForm();
+  EXPECT_EQ(Items("cmbFirstCorrelationModel"), (QStringList{"Not Used", "Exponential"}));
+  EXPECT_EQ(Items("cmbSecondCorrelationModel"), QStringList{"Not Used"});
+  EXPECT_EQ(galCorrelationModelOfComboIndex, (std::vector<long>{0, 2}));
+  EXPECT_EQ(Combo("cmbFirstCorrelationModel")->currentText(), "Not Used");
+  form.LoadCorrelationModelParameters(Set(1).Cutoff(0), false, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(Set(1).Cutoff(0).CorrelationFirst.StructureID, -999);
+}
+
+TEST_F(CorrelationStepTest, DirectionChoiceFollowsTheDirectionsInUse) {
+  struct Case {
+    bool major, minor;
+    const char *shown;
+    bool roseEnabled;
+  } cases[] = {{true, true, "Both", false}, {false, true, "Minor", true}, {true, false, "Major", true}};
+  for (const Case &c : cases) {
+    Set().Cutoff(0).Major.Parameterized = c.major;
+    Set().Cutoff(0).Minor.Parameterized = c.minor;
+    form.SetupConeForm();
+    EXPECT_EQ(Combo("cmbDirection")->currentText(), c.shown);
+    EXPECT_EQ(form.ctlAs<QAbstractButton>("cmdRose")->isEnabled(), c.roseEnabled) << c.shown;
+  }
+  // Neither in use: the choice stays as it was.
+  Combo("cmbDirection")->SetListIndex(3);
+  Set().Cutoff(0).Major.Parameterized = false;
+  Set().Cutoff(0).Minor.Parameterized = false;
+  form.FillInConeForm(0, galCorrelationModelOfComboIndex, Set());
+  EXPECT_EQ(Combo("cmbDirection")->currentText(), "Nothing");
+  EXPECT_FALSE(form.ctlAs<QAbstractButton>("cmdRose")->isEnabled());
+}
+
+TEST_F(CorrelationStepTest, ConeFormChecksNameTheFirstFaultOfTheChosenDirection) {
+  struct Case {
+    const char *what;
+    int direction, row, column;
+    const char *value;
+    bool threeD;
+    const char *message; // empty: passes
+  } cases[] = {
+      {"lags not whole", 0, 2, 1, "2.5", false,
+       "You must provide a valid number of lags for major direction."},
+      {"lags zero", 0, 2, 1, "0", false, "You must provide a valid number of lags for major direction."},
+      {"lag tolerance above distance", 0, 4, 1, "10.5", false,
+       "Lag tolerance must be less than or equal to lag distance for major direction."},
+      {"lag tolerance equal to distance", 0, 4, 1, "10", false, ""},
+      {"angle 180", 0, 5, 1, "180", false, ""},
+      {"angle 181", 0, 5, 1, "181", false, "Angle must be between 0 and 180 degrees for major direction."},
+      {"angle tolerance 0", 0, 6, 1, "0", false,
+       "You must provide a valid angle tolerance for major direction."},
+      {"angle tolerance 90", 0, 6, 1, "90", false, ""},
+      {"angle tolerance 91", 0, 6, 1, "91", false,
+       "Angle tolerance must be between 0 and 90 degrees for major direction. Entering 90 degrees produces "
+       "an "
+       "omnidirectional variogram."},
+      {"band empty", 0, 7, 1, "", false, "You must provide a valid angle bandwidth for major direction."},
+      {"2D ignores a bad dip", 0, 8, 1, "10", false, ""},
+      {"3D dip 10", 0, 8, 1, "10", true, "The Dip must be between 0 and -180 degrees.  Zero is horizontal."},
+      {"3D dip -180", 0, 8, 1, "-180", true, ""},
+      {"3D dip tolerance 91", 0, 9, 1, "91", true,
+       "Z tolerance must be between 0 and 90 degrees for major direction. Entering 90 degrees produces an "
+       "omnidirectional variogram."},
+      {"3D zero band", 0, 10, 1, "0", true, "You must provide a valid ZBand for major direction."},
+      {"minor column empty", 2, 3, 1, "10", false,
+       "You must provide a valid number of lags for minor direction."},
+      {"nothing chosen checks nothing", 3, 2, 1, "x", true, ""},
+      {"minor only: the major column is not read", 1, 2, 1, "x", false,
+       "You must provide a valid number of lags for minor direction."},
+  };
+  form.SetupConeForm();
+  for (const Case &c : cases) {
+    TypeMajorColumn();
+    for (int r : {8, 9, 10})
+      SetCone(r, 1, r == 10 ? "5" : "0");
+    for (int r = 1; r <= 10; ++r)
+      SetCone(r, 2, QString());
+    SetCone(c.row, c.column, c.value);
+    Combo("cmbDirection")->SetListIndex(c.direction);
+    responder.clear();
+    bool ok = false;
+    form.CheckConeForm(c.threeD, ok);
+    const bool passes = std::string(c.message).empty();
+    EXPECT_EQ(ok, passes) << c.what;
+    EXPECT_EQ(responder.promptTexts(), passes ? QStringList{} : QStringList{c.message}) << c.what;
+  }
+}
+
+TEST_F(CorrelationStepTest, StoringTheConeFormRoundsLagsAndMarksCompleteDirections) {
+  form.SetupConeForm();
+  TypeMajorColumn();
+  SetCone(1, 1, "North");
+  const char *minor[] = {"Minor", "", "3.5", "8", "4", "90", "22.5", "50", "-30", "10", "7"};
+  for (int r = 0; r < 11; ++r)
+    SetCone(r, 2, minor[r]);
+  SetCone(2, 1, "2.5");
+  Combo("cmbDirection")->SetListIndex(2);
+  clsVariographyCutoff &cutoff = Set().Cutoff(0);
+  form.LoadVariographyParameters(cutoff, false);
+  EXPECT_EQ(cutoff.Major.LagNumber, 2);
+  EXPECT_EQ(cutoff.Minor.LagNumber, 4);
+  EXPECT_EQ(cutoff.Major.Caption, "North");
+  EXPECT_EQ(cutoff.Major.ZAngle, -999); // empty vertical cells of the major direction
+  // Two-dimensional data: a horizontal minor direction that takes every vertical pair.
+  EXPECT_EQ(cutoff.Minor.ZAngle, 0);
+  EXPECT_EQ(cutoff.Minor.ZAngleTolerance, 90);
+  EXPECT_EQ(cutoff.Minor.ZBandwidth, 1e10);
+  EXPECT_TRUE(cutoff.Major.Parameterized);
+  EXPECT_TRUE(cutoff.Minor.Parameterized);
+  form.FillInConeForm(0, galCorrelationModelOfComboIndex, Set());
+  EXPECT_EQ(Cone(10, 2), "10000000000");
+  EXPECT_EQ(Cone(2, 1), "2");
+
+  // In 3D the major direction needs its vertical values.
+  SetCone(8, 2, "-30");
+  SetCone(9, 2, "10");
+  SetCone(10, 2, "7");
+  form.LoadVariographyParameters(cutoff, true);
+  EXPECT_FALSE(cutoff.Major.Parameterized);
+  EXPECT_TRUE(cutoff.Minor.Parameterized);
+  EXPECT_EQ(cutoff.Minor.ZAngle, -30);
+
+  struct Choice {
+    int item;
+    bool major, minor;
+  } choices[] = {{0, true, false}, {1, false, true}, {3, false, false}};
+  for (const Choice &c : choices) {
+    Combo("cmbDirection")->SetListIndex(c.item);
+    form.LoadVariographyParameters(cutoff, false);
+    EXPECT_EQ(cutoff.Major.Parameterized, c.major) << c.item;
+    EXPECT_EQ(cutoff.Minor.Parameterized, c.minor) << c.item;
+  }
+}
+
+TEST_F(CorrelationStepTest, ModelChecksNameTheFirstFault) {
+  struct Case {
+    const char *what;
+    int first, second;
+    const char *nugget;
+    int row, column;
+    const char *value;
+    const char *message;
+  } cases[] = {
+      {"nothing chosen, empty nugget", 0, 0, "", 0, 1, "", ""},
+      {"empty nugget", 1, 0, "", 0, 1, "60", "You must enter a nugget value for the correlation model."},
+      {"text nugget", 1, 0, "a", 0, 1, "60",
+       "You must enter a numerical nugget value for the correlation model."},
+      {"negative nugget", 1, 0, "-0.1", 0, 1, "60",
+       "Nugget values must be greater than zero for the correlation model."},
+      {"nugget 0", 1, 0, "0", 0, 1, "60", ""},
+      {"minor equal to major", 1, 0, "0", 1, 1, "60", ""},
+      {"minor above major", 1, 0, "0", 1, 1, "61",
+       "Minor range must be less than or equal to major range for a given model."},
+      {"major zero", 1, 0, "0", 0, 1, "0", "Major range for correlation model must be greater than zero."},
+      {"angle 181", 1, 0, "0", 2, 1, "181", "Correlation model angles must be between 0 and 180 degrees."},
+      {"angle 180", 1, 0, "0", 2, 1, "180", ""},
+      {"Z angle 5", 1, 0, "0", 4, 1, "5", "Correlation model Z angles must be between 0 and -180 degrees."},
+      {"Z angle -180", 1, 0, "0", 4, 1, "-180", ""},
+      {"empty Z angle (2D too)", 1, 0, "0", 4, 1, "",
+       "There is an empty value for correlation model parameter Z Angle."},
+      {"rotation text", 1, 0, "0", 6, 1, "r",
+       "There is a non-numeric value for correlation model parameter Rotation."},
+      {"only the second chosen: column 1 not read", 0, 2, "0", 0, 1, "x",
+       "Empty value for correlation model major range."},
+  };
+  form.SetupConeForm();
+  for (const Case &c : cases) {
+    TypeFirstStructure();
+    for (int r = 0; r < 7; ++r)
+      SetModel(r, 2, QString());
+    SetModel(c.row, c.column, c.value);
+    form.ctlAs<QLineEdit>("txtNugget")->setText(c.nugget);
+    Combo("cmbFirstCorrelationModel")->SetListIndex(c.first);
+    Combo("cmbSecondCorrelationModel")->SetListIndex(c.second);
+    responder.clear();
+    clsErrorReport errors;
+    errors.setErrorLocation("CheckForm");
+    bool ok = false;
+    form.CheckCorrelationModelParameters(ok, false, errors);
+    const bool passes = std::string(c.message).empty();
+    EXPECT_EQ(ok, passes) << c.what;
+    EXPECT_EQ(responder.promptTexts(), passes ? QStringList{} : QStringList{c.message}) << c.what;
+    EXPECT_EQ(errors.ErrorID(), passes ? 0 : -1) << c.what;
+    EXPECT_EQ(errors.ErrorLocation() == "CheckForm", passes) << c.what;
+  }
+}
+
+TEST_F(CorrelationStepTest, ModelTravelsBetweenFormAndCutoff) {
+  form.SetupConeForm();
+  TypeFirstStructure();
+  SetModel(0, 2, "80");
+  form.ctlAs<QLineEdit>("txtNugget")->setText("0.25");
+  Combo("cmbFirstCorrelationModel")->SetListIndex(3);
+  Combo("cmbSecondCorrelationModel")->SetListIndex(0);
+  clsVariographyCutoff &cutoff = Set().Cutoff(0);
+  form.LoadCorrelationModelParameters(cutoff, true, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(cutoff.Nugget, 0.25);
+  EXPECT_EQ(cutoff.CorrelationFirst.StructureID, 3);
+  EXPECT_EQ(cutoff.CorrelationFirst.MajorRange, 60);
+  EXPECT_EQ(cutoff.CorrelationFirst.MinorRange, 40);
+  EXPECT_EQ(cutoff.CorrelationFirst.HorizontalAngle, 30);
+  EXPECT_EQ(cutoff.CorrelationFirst.Contribution, 1);
+  EXPECT_EQ(cutoff.CorrelationFirst.ZRange, 5);
+  EXPECT_TRUE(cutoff.CorrelationFirst.ThreeDimensionalModel);
+  // "Not Used" marks the structure unused; its typed values are kept.
+  EXPECT_EQ(cutoff.CorrelationSecond.StructureID, -999);
+  EXPECT_EQ(cutoff.CorrelationSecond.MajorRange, 80);
+  EXPECT_EQ(cutoff.CorrelationSecond.MinorRange, -999);
+
+  form.FillInCorrelationModelParameters(Set(2).Cutoff(0), galCorrelationModelOfComboIndex);
+  EXPECT_TRUE(Model(0, 1).isEmpty());
+  EXPECT_TRUE(form.ctlAs<QLineEdit>("txtNugget")->text().isEmpty());
+  form.FillInCorrelationModelParameters(cutoff, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(Model(0, 1), "60");
+  EXPECT_EQ(Model(0, 2), "80");
+  EXPECT_EQ(Combo("cmbFirstCorrelationModel")->currentText(), "Gaussian");
+  EXPECT_EQ(Combo("cmbSecondCorrelationModel")->currentText(), "Not Used");
+  EXPECT_EQ(form.ctlAs<QLineEdit>("txtNugget")->text(), "0.25");
+}
+
+TEST_F(CorrelationStepTest, SwitchingCutoffsKeepsTheModelButNotTheTypedCone) {
+  clsVariographyCutoff indicator;
+  indicator.ReSetClass(-999, true);
+  indicator.Cutoff = 5;
+  indicator.Major.LagLength = 3;
+  Set().AddCutoff(indicator);
+  form.SetupConeForm();
+  SetCone(3, 1, "12");
+  SetModel(0, 1, "70");
+  Combo("cmbCutoff")->SetListIndex(1);
+  EXPECT_EQ(glCutoffIndex, 1);
+  EXPECT_EQ(Set().Cutoff(0).CorrelationFirst.MajorRange, 70);
+  EXPECT_EQ(Set().Cutoff(0).Major.LagLength, -999);
+  EXPECT_EQ(Cone(3, 1), "3");
+  EXPECT_TRUE(Model(0, 1).isEmpty());
+}
+
+TEST_F(CorrelationStepTest, AutofitAsksForTheVariogramPictureAndShowsTheFittedModel) {
+  form.SetupConeForm();
+  int asked = 0;
+  form.AskForAutofitChoices = [&] {
+    ++asked;
+    return false;
+  };
+  Combo("cmbDirection")->SetListIndex(3);
+  form.cmdVariogramAutoFit_Click();
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"At least one variogram direction must be chosen to perform the autofit routine."});
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(dispatcher.contents.empty());
+
+  Combo("cmbDirection")->SetListIndex(0);
+  dispatcher.fittedRange = 125;
+  form.cmdVariogramAutoFit_Click();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(dispatcher.contents, std::vector<long>{5});
+  EXPECT_EQ(dispatcher.autofitFlags, std::vector<bool>{true});
+  EXPECT_FALSE(gbAutoFitInProgress);
+  EXPECT_EQ(glPictureContent, 5);
+  EXPECT_EQ(Model(0, 1), "125");
+  EXPECT_EQ(Combo("cmbFirstCorrelationModel")->currentText(), "Exponential");
+  EXPECT_EQ(form.ctlAs<QLineEdit>("txtNugget")->text(), "0.3");
+
+  // A cancelled autofit dialog asks for nothing.
+  form.AskForAutofitChoices = [] { return true; };
+  form.cmdVariogramAutoFit_Click();
+  EXPECT_EQ(dispatcher.contents.size(), 1u);
+  // A loading project starts no picture.
+  modGlobalizedRoutines::gbProjectIsLoading = true;
+  form.cmdShowCorrelationModeling_Click();
+  form.cmdRose_Click();
+  modGlobalizedRoutines::gbProjectIsLoading = false;
+  form.cmdRose_Click();
+  EXPECT_EQ(dispatcher.contents, (std::vector<long>{5, 34}));
+}
+
+TEST_F(CorrelationStepTest, EditingCutoffsReturnsToTheStandardVariogram) {
+  form.SetupConeForm();
+  form.EditIndicatorCutoffs = [](clsVariographySet &set, bool) {
+    clsVariographyCutoff cutoff;
+    cutoff.ReSetClass(-999, true);
+    cutoff.Cutoff = 7;
+    set.AddCutoff(cutoff);
+  };
+  form.ctlAs<QLineEdit>("txtNugget")->setText("0.5");
+  form.cmdEditIndicatorCutoffs_Click();
+  EXPECT_EQ(Items("cmbCutoff"), (QStringList{"Standard", "IC = 7"}));
+  EXPECT_EQ(Set().Cutoff(0).Nugget, 0.5); // stored before the editor opened
+  EXPECT_EQ(glCutoffIndex, 0);
+}
+
+} // namespace

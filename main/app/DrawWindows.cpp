@@ -6,6 +6,7 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/MasterGraphControl.h"
+#include "main/plot/PictureFlags.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/PlotWindowForFillers.h"
 #include "main/ui/plot/frmMap.h"
@@ -116,7 +117,7 @@ void MainWindowOfFrame::SetupANullPicture(const std::string &errorText) {
 }
 
 void MainWindowOfFrame::EnableTheAddToReportButton() {
-  Frame().setProperty("mbEnableTheAddToReportButton", true);
+  plot::gbEnableTheAddToReportButton = true;
 }
 
 void MainWindowOfFrame::ControlMenuAndToolBarPropertiesOfMainForm() {

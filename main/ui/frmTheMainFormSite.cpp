@@ -15,7 +15,7 @@
 #include "platform/forms/MsgBox.h"
 
 void frmTheMainForm::SetupANullPicture(bool &abANullPictureIsPresent, const std::string &asErrorMessage) {
-  // The error screen shows its own fixed texts; the caller's text is not shown.
+  // The error screen shows its fixed texts and, under them, the caller's text.
   abANullPictureIsPresent = true;
   Map().DrawTheErrorScreen(asErrorMessage);
 }

@@ -1,8 +1,5 @@
 #include "main/ui/plot/MainFormPictureWindows.h"
 
-#include <QBoxLayout>
-#include <QLabel>
-
 #include "main/core/ProgramWindows.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
@@ -20,38 +17,14 @@ frmTheMainForm &MainForm() {
   return frmTheMainForm::DefaultInstance();
 }
 
-// The line below the error screen's fixed texts that tells the analyst what went wrong;
-// made on first use.
-QLabel &ErrorTextLine(frmMap &map) {
-  if (auto *line = map.findChild<QLabel *>("lblErrorText"))
-    return *line;
-  auto *line = new QLabel(&map);
-  line->setObjectName("lblErrorText");
-  line->setWordWrap(true);
-  line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  if (auto *layout = qobject_cast<QBoxLayout *>(map.layout()))
-    layout->insertWidget(layout->indexOf(map.lblErrorScreenHyperlink) + 1, line);
-  line->hide();
-  return *line;
-}
-
-void HideTheErrorScreen(frmMap &map) {
-  for (QWidget *part : {static_cast<QWidget *>(map.Label1), static_cast<QWidget *>(map.lblGeneralMessage[0]),
-                        static_cast<QWidget *>(map.lblGeneralMessage[1]), map.pbxOOPSProbSolution,
-                        static_cast<QWidget *>(map.lblErrorScreenHyperlink),
-                        static_cast<QWidget *>(&ErrorTextLine(map))})
-    part->hide();
-}
 } // namespace
 
 void MainFormPictureWindows::ResetThePlotWindow() {
-  frmMap &map = MainForm().Map();
-  map.GraphicsPictureBox->Cls();
-  HideTheErrorScreen(map);
+  MainForm().Map().ResetThePlotWindow();
 }
 
 void MainFormPictureWindows::ClearThePlotPicture() {
-  ResetThePlotWindow();
+  MainForm().Map().ClearThePlotPicture();
 }
 
 void MainFormPictureWindows::ShowPlotWindow() {
@@ -76,9 +49,6 @@ void MainFormPictureWindows::ShowResultsNow() {
 
 void MainFormPictureWindows::SetupANullPicture(const std::string &errorText) {
   MainForm().SetupANullPicture(modGlobalVariables::gbNullPictureShown, errorText);
-  QLabel &line = ErrorTextLine(MainForm().Map());
-  line.setText(QString::fromStdString(errorText));
-  line.show();
 }
 
 void MainFormPictureWindows::ControlMenuAndToolBarPropertiesOfMainForm() {

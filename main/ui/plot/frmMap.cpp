@@ -165,6 +165,8 @@ void frmMap::BuildErrorScreen() {
   lblErrorScreenHyperlink->adjustSize();
   lblErrorScreenHyperlink->hide();
   lblErrorScreenHyperlink->installEventFilter(this);
+  lblErrorText = ErrorLabel(GraphicsPictureBox, "lblErrorText", QString(), 9.75, false);
+  lblErrorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 void frmMap::BuildCanvasItems() {

@@ -36,6 +36,8 @@ public:
   QLabel *lblGeneralMessage[2];
   QLabel *pbxOOPSProbSolution;
   QLabel *lblErrorScreenHyperlink;
+  // The line under the error screen's fixed texts that says what went wrong.
+  QLabel *lblErrorText;
   QLabel *lblInfoLabel;
   QLabel *lblAngleUpdate;
   QWidget *shpFindLabelCircle;

@@ -20,6 +20,7 @@ void frmMap::ClearThePlotPicture() {
   lblGeneralMessage[0]->hide();
   lblGeneralMessage[1]->hide();
   lblErrorScreenHyperlink->hide();
+  lblErrorText->hide();
   Label1->hide();
 }
 
@@ -28,15 +29,16 @@ void frmMap::ResetThePlotWindow() {
   pbxOOPSProbSolution->hide();
 }
 
-void frmMap::DrawTheErrorScreen(const std::string &) {
+void frmMap::DrawTheErrorScreen(const std::string &errorText) {
   PlotCanvas &canvas = *GraphicsPictureBox;
   canvas.Cls();
   Label1->setText(kOops);
   lblGeneralMessage[0]->setText(kReasons);
   lblGeneralMessage[1]->setText(kReturn);
+  lblErrorText->setText(QString::fromStdString(errorText));
   for (QWidget *part :
        {static_cast<QWidget *>(lblGeneralMessage[0]), static_cast<QWidget *>(lblGeneralMessage[1]),
-        static_cast<QWidget *>(lblErrorScreenHyperlink)})
+        static_cast<QWidget *>(lblErrorScreenHyperlink), static_cast<QWidget *>(lblErrorText)})
     part->show();
   pbxColorLegend->hide();
   lblInfoLabel->hide();
@@ -53,14 +55,14 @@ void frmMap::DrawTheErrorScreen(const std::string &) {
 void frmMap::StackTheErrorScreen() {
   PlotCanvas &canvas = *GraphicsPictureBox;
   const int width = canvas.width();
-  for (QLabel *text : {Label1, lblGeneralMessage[0], lblGeneralMessage[1]})
+  for (QLabel *text : {Label1, lblGeneralMessage[0], lblGeneralMessage[1], lblErrorText})
     text->resize(width, text->heightForWidth(width));
   lblErrorScreenHyperlink->adjustSize();
   canvas.SetChildLeft(*Label1, canvas.ScaleLeft());
   canvas.SetChildTop(*Label1, canvas.ScaleTop());
   const double down = canvas.ScaleHeight() >= 0 ? 1.0 : -1.0;
   QWidget *order[] = {Label1, lblGeneralMessage[0], pbxOOPSProbSolution, lblGeneralMessage[1],
-                      lblErrorScreenHyperlink};
+                      lblErrorScreenHyperlink, lblErrorText};
   for (size_t i = 1; i < std::size(order); ++i) {
     canvas.SetChildLeft(*order[i], canvas.ScaleLeft());
     canvas.SetChildTop(*order[i], canvas.ChildTop(*order[i - 1]) + down * canvas.ChildHeight(*order[i - 1]));

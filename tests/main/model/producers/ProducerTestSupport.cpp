@@ -11,8 +11,8 @@
 
 namespace producertest {
 
-PictureFixture::PictureFixture(long scheme, long nx, long ny)
-    : settings(estimationtest::MakeSettings(scheme, nx, ny, 1, 1, 0, 0, 1)),
+PictureFixture::PictureFixture(long scheme, long nx, long ny, long layerCount)
+    : settings(estimationtest::MakeSettings(scheme, nx, ny, layerCount, 1, 0, 0, 1)),
       samples(estimationtest::ReferenceSamples()) {
   layers = settings->Layers();
   auto boundary = std::make_shared<clsDataSpatialExtent>();

@@ -21,7 +21,7 @@ inline constexpr long kNx = 60, kNy = 55;
 
 // The producers' inputs with everything they refer to.
 struct PictureFixture {
-  explicit PictureFixture(long scheme, long nx = kNx, long ny = kNy);
+  explicit PictureFixture(long scheme, long nx = kNx, long ny = kNy, long layerCount = 1);
   // The first correlation structure of the data cutoff.
   void Model(double nugget, double type, double contribution, double range);
   // The search of the reference runs.

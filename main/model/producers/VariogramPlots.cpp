@@ -1,7 +1,18 @@
 #include "main/model/producers/VariogramPlots.h"
 
+#include <cmath>
+#include <set>
+
+#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/core/colLayer.h"
+#include "main/model/LayerGeometry.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/project/PriorTables.h"
+#include "platform/vbrt/Random.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/VariogramFit.h"
 #include "main/model/producers/ProducerContract.h"
@@ -37,7 +48,100 @@ void ComputeAndFit(const VariogramSamples &samples, bool logValues, bool threeDi
   variograms = std::move(computed);
 }
 
+constexpr long kSoftDataNodes = 200;
+
+// a + (u (b - a) rounded half to even), u from the program's random sequence.
+long RandomWhole(long a, long b) { return a + long(std::nearbyint(double(vbrt::Rnd()) * double(b - a))); }
+
+// The prior's nodes are three-dimensional when its layers place them at different depths.
+bool NodesSpreadInDepth(const colLayer &layers) {
+  std::set<double> depths;
+  for (long l = 1; l <= layers.Count(); ++l)
+    depths.insert(model::LayerNumbered(layers, l).VerticalInterpolationPoint());
+  return depths.size() > 1;
+}
+
+void AddNode(long index, const std::vector<double> &values, const clsGeospatialParameters &settings,
+             estimation::SampleArrays &nodes) {
+  const clsGridDefinition &g = *settings.GridDefinition();
+  long column = 0, row = 0, layer = 0;
+  ConvertGridIndexToColumnRowLayer(index, g.NumberOfX(), g.NumberOfY(), column, row, layer);
+  nodes.eastings.push_back(g.Xbegin() + (double(column) - 0.5) * g.XSize());
+  nodes.northings.push_back(g.Ybegin() + (double(row) - 0.5) * g.YSize());
+  nodes.depths.push_back(model::LayerNumbered(*settings.Layers(), layer).VerticalInterpolationPoint());
+  nodes.values.push_back(values[std::size_t(index)]);
+}
+
 } // namespace
+
+void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues, std::vector<bool> &qualifying,
+                              const clsGeospatialParameters &settings, estimation::SampleArrays &nodes) {
+  nodes = estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
+  std::vector<long> candidates;
+  for (std::size_t b = 1; b < blockValues.size() && b < qualifying.size(); ++b)
+    if (qualifying[b] && blockValues[b] != -1e20)
+      candidates.push_back(long(b));
+  if (long(candidates.size()) <= count) {
+    for (long b : candidates) {
+      AddNode(b, blockValues, settings, nodes);
+      qualifying[std::size_t(b)] = false;
+    }
+    return;
+  }
+  const clsGridDefinition &g = *settings.GridDefinition();
+  const long nx = g.NumberOfX(), ny = g.NumberOfY(), layers = settings.Layers()->Count();
+  while (nodes.Count() < count) {
+    const long column = RandomWhole(1, nx), row = RandomWhole(1, ny), layer = RandomWhole(1, layers);
+    const long b = nx * ny * (layer - 1) + nx * (row - 1) + column;
+    if (!qualifying[std::size_t(b)] || blockValues[std::size_t(b)] == -1e20)
+      continue;
+    AddNode(b, blockValues, settings, nodes);
+    qualifying[std::size_t(b)] = false;
+  }
+}
+
+void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
+                                    clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
+                                    VariogramResults &variograms, bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopSoftDataCorrelationPlot", success, [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    const clsGeospatialParameters &settings = inputs.settings;
+    const clsGridDefinition &g = *settings.GridDefinition();
+    const modDatabaseOperations::PriorBlockGrid grid{g.NumberOfX(), g.NumberOfY(), settings.Layers()->Count()};
+    std::vector<double> probabilities;
+    bool read = false;
+    modDatabaseOperations::ReadPriorProbability(db, priorName, read, probabilities, grid);
+    if (!read) {
+      producers::Refuse(errors, "The stored probabilities of " + priorName +
+                                    " do not cover the blocks of its grid. Check the prior's layer design.");
+      return;
+    }
+    producers::ShowCalculating(inputs);
+    std::vector<bool> included(std::size_t(grid.Blocks()) + 1, false);
+    ConfigureBlockInclusion(g.NumberOfX(), g.XSize(), g.Xbegin(), g.NumberOfY(), g.YSize(), g.Ybegin(), included,
+                            inputs.layers, errors, inputs.status ? *inputs.status : kova::NoFeedback());
+    if (errors.ErrorID() != 0)
+      return;
+    long qualifyingCount = 0;
+    std::vector<bool> qualifying;
+    const std::vector<double> none{0.0};
+    IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none, none,
+                                  {false}, true, 0, errors);
+    if (errors.ErrorID() != 0)
+      return;
+    estimation::SampleArrays nodes;
+    PickRandomEstimatedNodes(kSoftDataNodes, probabilities, qualifying, settings, nodes);
+    if (nodes.Count() == 0) {
+      producers::Refuse(errors, "No data are available for completing the calculation.");
+      return;
+    }
+    const std::vector<bool> all(nodes.values.size(), true);
+    const VariogramSamples samples{nodes.Count(), cutoff.Major.UseOnlySelectedData, nodes.eastings, nodes.northings,
+                                   nodes.depths, nodes.values, all};
+    ComputeAndFit(samples, false, NodesSpreadInDepth(*settings.Layers()), 0, 0, cutoff, options, variograms, errors);
+  });
+}
 
 std::vector<double> IndicatorsAbove(const std::vector<double> &values, double threshold) {
   std::vector<double> indicators(values.empty() ? 1 : values.size(), 0.0);

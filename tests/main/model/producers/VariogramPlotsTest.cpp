@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/project/PriorTables.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/vbrt/Random.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
@@ -195,6 +201,83 @@ TEST_F(VariogramPlots, BayesianPlotUsesStrictIndicatorsOfTheSupportingSamples) {
   EXPECT_EQ(modGeneralModeling::IndicatorsAbove({0, threshold, threshold + 1}, threshold),
             (std::vector<double>{0, 0, 1}));
   ExpectColumn(variograms, 0, 1, DirectVariogram(inside, indicators));
+}
+
+} // namespace
+
+namespace {
+
+// A prior grid of 30 x 30 unit blocks; every seventh block has no stored probability.
+std::vector<double> PriorProbabilities(long blocks) {
+  std::vector<double> p{0.0};
+  for (long b = 1; b <= blocks; ++b)
+    p.push_back(b % 7 == 0 ? -1e20 : double(b % 10) / 10);
+  return p;
+}
+
+TEST(RandomEstimatedNodes, DrawsDistinctQualifyingBlocksOrTakesAllWhenTooFew) {
+  PictureFixture f(3, 30, 30);
+  const auto values = PriorProbabilities(900);
+  std::vector<bool> qualifying(901, true);
+  qualifying[1] = false;
+  estimation::SampleArrays nodes;
+  vbrt::Rnd(-5.0f);
+  modGeneralModeling::PickRandomEstimatedNodes(200, values, qualifying, *f.settings, nodes);
+  ASSERT_EQ(nodes.Count(), 200);
+  std::set<std::pair<double, double>> places;
+  for (long i = 1; i <= nodes.Count(); ++i) {
+    const std::size_t at = std::size_t(i);
+    places.insert({nodes.eastings[at], nodes.northings[at]});
+    const long block = long(nodes.northings[at] - 0.5) * 30 + long(nodes.eastings[at] - 0.5) + 1;
+    EXPECT_NE(block, 1) << "not qualifying";
+    EXPECT_NE(values[std::size_t(block)], -1e20);
+    EXPECT_EQ(nodes.values[at], values[std::size_t(block)]);
+    EXPECT_FALSE(qualifying[std::size_t(block)]) << "a picked block stops qualifying";
+  }
+  EXPECT_EQ(places.size(), 200u) << "distinct blocks";
+
+  // 4 x 4 blocks: 14 with a value; all are taken, in block order.
+  PictureFixture small(3, 4, 4);
+  std::vector<bool> all(17, true);
+  modGeneralModeling::PickRandomEstimatedNodes(200, PriorProbabilities(16), all, *small.settings, nodes);
+  ASSERT_EQ(nodes.Count(), 14);
+  EXPECT_EQ(nodes.eastings[1], 0.5);
+  EXPECT_EQ(nodes.eastings[7], 3.5) << "block 8, after block 7 without a value";
+}
+
+TEST(SoftDataCorrelationPlot, VariogramOfThePriorsNodesOrTheReportWithoutStorage) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  PictureFixture f(3, 30, 30);
+  f.layers->SiteBoundary()->setEastingMaximum(30);
+  f.layers->SiteBoundary()->setNorthingMaximum(30);
+  auto db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/soft.kvd");
+  clsVariographyCutoff cutoff;
+  Omnidirectional(cutoff.Major);
+  modGeneralModeling::VariogramResults variograms;
+  modGeneralModeling::VariogramPlotOptions options;
+  bool success = false;
+  modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options, variograms,
+                                                     success, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), -1) << "no stored probabilities";
+  EXPECT_TRUE(variograms.counts.empty());
+
+  const auto probabilities = PriorProbabilities(900);
+  bool ok = false;
+  modDatabaseOperations::SavePriorStorage(*db, "Prior", ok, probabilities, std::vector<double>(901, 0.01),
+                                          {30, 30, 1});
+  ASSERT_TRUE(ok);
+  f.errors.Reset();
+  modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options, variograms,
+                                                     success, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_TRUE(success);
+  // Column 0 holds the variogram of probabilities between 0 and 0.9.
+  ASSERT_GT(variograms.counts[0][1], 0);
+  for (long k = 1; k <= variograms.counts[0][1]; ++k) {
+    EXPECT_GT(variograms.numberOfPairs[0][1][std::size_t(k)], 0) << k;
+    EXPECT_LE(variograms.variogramValues[0][1][std::size_t(k)], 0.5 * 0.9 * 0.9) << k;
+  }
 }
 
 } // namespace

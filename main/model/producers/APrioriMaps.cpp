@@ -3,6 +3,7 @@
 #include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colLayer.h"
 #include "main/data/modDataManagerFunctions.h"
@@ -54,13 +55,14 @@ void PriorMap(const APrioriRequest &r, bool mean, producers::PictureResults &res
   if (nx < 1 || ny < 1)
     vbrt::Raise(11);
   const modDatabaseOperations::PriorBlockGrid grid{nx, ny, r.layers.NumberOfLayers()};
-  auto &included = out.blockIncluded.emplace(std::size_t(grid.Blocks()) + 1, false);
-  ConfigureBlockInclusion(nx, (extent.EastingMaximum() - extent.EastingMinimum()) / double(nx),
-                          extent.EastingMinimum(), ny,
-                          (extent.NorthingMaximum() - extent.NorthingMinimum()) / double(ny),
-                          extent.NorthingMinimum(), included, r.layers, errors,
-                          r.status ? *r.status : kova::NoFeedback());
-  if (errors.ErrorID() != 0)
+  clsGridDefinition priorGrid;
+  priorGrid.setNumberOfX(nx);
+  priorGrid.setNumberOfY(ny);
+  priorGrid.setXbegin(extent.EastingMinimum());
+  priorGrid.setYbegin(extent.NorthingMinimum());
+  priorGrid.setXSize((extent.EastingMaximum() - extent.EastingMinimum()) / double(nx));
+  priorGrid.setYSize((extent.NorthingMaximum() - extent.NorthingMinimum()) / double(ny));
+  if (!producers::IncludeBlocksOfGrid(priorGrid, r.layers, out.blockIncluded.emplace(), errors, r.status))
     return;
   bool read = false;
   auto &values = out.blockValues.emplace();

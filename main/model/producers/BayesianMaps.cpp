@@ -54,11 +54,8 @@ Grid3 ByColumnRowLayer(const std::vector<double> &flat, const modDatabaseOperati
 }
 
 bool IncludeBlocks(const PictureInputs &inputs, std::vector<bool> &included, clsErrorReport &errors) {
-  const clsGridDefinition &g = *inputs.settings.GridDefinition();
-  included.assign(std::size_t(producers::BlockCount(inputs.settings)) + 1, false);
-  ConfigureBlockInclusion(g.NumberOfX(), g.XSize(), g.Xbegin(), g.NumberOfY(), g.YSize(), g.Ybegin(), included,
-                          inputs.layers, errors, inputs.status ? *inputs.status : kova::NoFeedback());
-  return errors.ErrorID() == 0;
+  return producers::IncludeBlocksOfGrid(*inputs.settings.GridDefinition(), inputs.layers, included, errors,
+                                        inputs.status);
 }
 
 struct Posterior {

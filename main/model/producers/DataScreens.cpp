@@ -88,12 +88,8 @@ void DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, boo
                        clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopMoransIMap", success, [&] {
     producers::ShowCalculating(inputs);
-    producers::BlockCount(inputs.settings);
     PictureOutputs out;
-    out.blockIncluded.emplace();
-    out.dataIncluded.emplace();
-    producers::IncludeSamplesAndBlocks(inputs, 8, *out.blockIncluded, *out.dataIncluded, errors);
-    if (errors.ErrorID() != 0)
+    if (!producers::IncludeSamplesAndBlocks(inputs, 8, out, errors))
       return;
     estimation::SampleArrays data;
     if (!producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))

@@ -48,11 +48,7 @@ double LogNormalProbability(double e, double v, double g) {
 bool EstimateForPicture(const PictureInputs &inputs, long content, long option, double parameter,
                         PictureOutputs &out, std::vector<double> &estimate, std::vector<double> &variance,
                         clsErrorReport &errors) {
-  producers::BlockCount(inputs.settings);
-  out.blockIncluded.emplace();
-  out.dataIncluded.emplace();
-  producers::IncludeSamplesAndBlocks(inputs, content, *out.blockIncluded, *out.dataIncluded, errors);
-  if (errors.ErrorID() != 0)
+  if (!producers::IncludeSamplesAndBlocks(inputs, content, out, errors))
     return false;
   estimation::SampleArrays data;
   if (!producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))
@@ -92,12 +88,8 @@ void DevelopDataPlotMap(const PictureInputs &inputs, PictureResults &results, cl
 void DevelopGridMap(const PictureInputs &inputs, PictureResults &results, bool &success, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopGridMap", success, [&] {
     producers::ShowCalculating(inputs);
-    producers::BlockCount(inputs.settings);
     PictureOutputs out;
-    out.blockIncluded.emplace();
-    out.dataIncluded.emplace();
-    producers::IncludeSamplesAndBlocks(inputs, 7, *out.blockIncluded, *out.dataIncluded, errors);
-    if (errors.ErrorID() != 0)
+    if (!producers::IncludeSamplesAndBlocks(inputs, 7, out, errors))
       return;
     out.plottedValues = producers::CopyOfSampleValues(inputs);
     producers::CommitOutputs(std::move(out), results);

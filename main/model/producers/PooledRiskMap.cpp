@@ -128,12 +128,7 @@ private:
   }
 
   bool IncludeBlocks(std::vector<bool> &included) {
-    const clsGridDefinition &g = *r.pooledSettings.GridDefinition();
-    included.assign(std::size_t(blocks) + 1, false);
-    modGeneralModeling::ConfigureBlockInclusion(g.NumberOfX(), g.XSize(), g.Xbegin(), g.NumberOfY(), g.YSize(),
-                                                g.Ybegin(), included, r.layers, errors,
-                                                r.status ? *r.status : kova::NoFeedback());
-    return errors.ErrorID() == 0;
+    return IncludeBlocksOfGrid(*r.pooledSettings.GridDefinition(), r.layers, included, errors, r.status);
   }
 
   bool AddContaminant(long k, PooledRiskResults &out) {

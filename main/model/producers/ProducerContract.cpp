@@ -1,5 +1,6 @@
 #include "main/model/producers/ProducerContract.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "main/core/Feedback.h"
@@ -52,16 +53,30 @@ void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded
                                              inputs.media.MediaId(), errors);
 }
 
-void IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, std::vector<bool> &blockIncluded,
-                             std::vector<bool> &dataIncluded, clsErrorReport &errors) {
+bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,
+                             clsErrorReport &errors) {
   const auto &grid = inputs.settings.GridDefinition();
   if (!grid)
     vbrt::Raise(91);
+  BlockCount(inputs.settings);
   const auto &s = inputs.samples;
   kova::Feedback &progress = inputs.status ? *inputs.status : kova::NoFeedback();
   modGeneralModeling::ConfigureSpatialInclusions(pictureContent, s.eastings, s.northings, s.depths, inputs.layers,
-                                                 *grid, blockIncluded, dataIncluded, errors, inputs.media, 0,
-                                                 progress);
+                                                 *grid, out.blockIncluded.emplace(), out.dataIncluded.emplace(),
+                                                 errors, inputs.media, 0, progress);
+  return errors.ErrorID() == 0;
+}
+
+bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers, std::vector<bool> &included,
+                         clsErrorReport &errors, kova::Feedback *status) {
+  const long long count = static_cast<long long>(grid.NumberOfX()) * grid.NumberOfY() * layers.Count();
+  if (count > std::numeric_limits<int>::max())
+    vbrt::Raise(6);
+  included.assign(std::size_t(std::max(count, 0LL)) + 1, false);
+  modGeneralModeling::ConfigureBlockInclusion(grid.NumberOfX(), grid.XSize(), grid.Xbegin(), grid.NumberOfY(),
+                                              grid.YSize(), grid.Ybegin(), included, layers, errors,
+                                              status ? *status : kova::NoFeedback());
+  return errors.ErrorID() == 0;
 }
 
 bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,

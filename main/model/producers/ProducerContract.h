@@ -9,6 +9,7 @@
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
+class clsGridDefinition;
 
 namespace producers {
 
@@ -27,9 +28,14 @@ long BlockCount(const clsGeospatialParameters &settings);
 void ShowCalculating(const PictureInputs &inputs);
 // Sample include flags (1..n) by site boundary, layers and polygons.
 void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded, clsErrorReport &errors);
-// Sample and block include flags of the picture content over the parameters' grid.
-void IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, std::vector<bool> &blockIncluded,
-                             std::vector<bool> &dataIncluded, clsErrorReport &errors);
+// Sample and block include flags of the picture content over the parameters' grid, into
+// the outputs; false after a failure (then in the record). The block count is checked first.
+bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,
+                             clsErrorReport &errors);
+// Block include flags over the grid and the layers (nx·ny·layers, 1-based); false after a
+// failure or a cancel (then in the record).
+bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers, std::vector<bool> &included,
+                         clsErrorReport &errors, kova::Feedback *status);
 // The samples that feed the estimation (all, or only the included ones when the analyst
 // uses only selected data). None gives the no-data report; false then.
 bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,

@@ -95,14 +95,8 @@ void DevelopRemedialMap(const PictureInputs &inputs, const RemedialRequest &requ
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
     core.DetermineDecisionGoal(errors, true);
     producers::ShowCalculating(inputs);
-    producers::BlockCount(inputs.settings);
     PictureOutputs out;
-    out.blockIncluded.emplace();
-    out.dataIncluded.emplace();
-    if (errors.ErrorID() != 0)
-      return;
-    producers::IncludeSamplesAndBlocks(inputs, 10, *out.blockIncluded, *out.dataIncluded, errors);
-    if (errors.ErrorID() != 0)
+    if (errors.ErrorID() != 0 || !producers::IncludeSamplesAndBlocks(inputs, 10, out, errors))
       return;
     std::vector<double> backfill;
     const bool pooled = request.contaminantNumber > request.numberOfContaminants && request.pooled;
@@ -141,10 +135,8 @@ void DevelopBayesianRemedialMap(dao::Database &db, const std::string &priorName,
     }
     const clsGridDefinition &g = *inputs.settings.GridDefinition();
     PictureOutputs out;
-    auto &included = out.blockIncluded.emplace(std::size_t(producers::BlockCount(inputs.settings)) + 1, false);
-    ConfigureBlockInclusion(g.NumberOfX(), g.XSize(), g.Xbegin(), g.NumberOfY(), g.YSize(), g.Ybegin(), included,
-                            inputs.layers, errors, inputs.status ? *inputs.status : kova::NoFeedback());
-    if (errors.ErrorID() != 0)
+    auto &included = out.blockIncluded.emplace();
+    if (!producers::IncludeBlocksOfGrid(g, inputs.layers, included, errors, inputs.status))
       return;
     std::vector<double> probabilities;
     bool read = false;

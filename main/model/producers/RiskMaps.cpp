@@ -43,11 +43,8 @@ bool RiskBasedConcentrationIsPlausible(model::DecisionGoalSources &scenario, lon
 
 // Block and sample include flags over the parameters' grid.
 bool IncludeBlocksAndSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors) {
-  const clsGridDefinition &g = *inputs.settings.GridDefinition();
-  auto &blocks = out.blockIncluded.emplace(std::size_t(producers::BlockCount(inputs.settings)) + 1, false);
-  ConfigureBlockInclusion(g.NumberOfX(), g.XSize(), g.Xbegin(), g.NumberOfY(), g.YSize(), g.Ybegin(), blocks,
-                          inputs.layers, errors, inputs.status ? *inputs.status : kova::NoFeedback());
-  if (errors.ErrorID() != 0)
+  if (!producers::IncludeBlocksOfGrid(*inputs.settings.GridDefinition(), inputs.layers,
+                                      out.blockIncluded.emplace(), errors, inputs.status))
     return false;
   producers::IncludeSamples(inputs, out.dataIncluded.emplace(), errors);
   return errors.ErrorID() == 0;

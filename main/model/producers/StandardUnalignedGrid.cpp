@@ -82,10 +82,8 @@ void CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, boo
       out.plottedValues = producers::CopyOfSampleValues(inputs);
     }
     const long nx = grid.NumberOfX(), ny = grid.NumberOfY();
-    std::vector<bool> blocks(std::size_t(nx * ny * inputs.layers.Count()) + 1, false);
-    ConfigureBlockInclusion(nx, grid.XSize(), grid.Xbegin(), ny, grid.YSize(), grid.Ybegin(), blocks, inputs.layers,
-                            errors, inputs.status ? *inputs.status : kova::NoFeedback());
-    if (errors.ErrorID() != 0)
+    std::vector<bool> blocks;
+    if (!producers::IncludeBlocksOfGrid(grid, inputs.layers, blocks, errors, inputs.status))
       return;
     const long first = (inputs.layers.CurrentLayerID() - 1) * nx * ny;
     bool any = false;

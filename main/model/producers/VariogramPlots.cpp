@@ -118,10 +118,8 @@ void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorN
       return;
     }
     producers::ShowCalculating(inputs);
-    std::vector<bool> included(std::size_t(grid.Blocks()) + 1, false);
-    ConfigureBlockInclusion(g.NumberOfX(), g.XSize(), g.Xbegin(), g.NumberOfY(), g.YSize(), g.Ybegin(), included,
-                            inputs.layers, errors, inputs.status ? *inputs.status : kova::NoFeedback());
-    if (errors.ErrorID() != 0)
+    std::vector<bool> included;
+    if (!producers::IncludeBlocksOfGrid(g, inputs.layers, included, errors, inputs.status))
       return;
     long qualifyingCount = 0;
     std::vector<bool> qualifying;

@@ -1,0 +1,21 @@
+#pragma once
+// Default dispatcher while the picture producers and renderers are not built: a requested
+// picture is not produced and the analyst is told so, once: every goal change and project
+// load asks for a picture, and a message at each of them would stand in the way of the
+// work that can be done. Redraws and printing go to the draw dispatcher.
+#include "main/plot/PictureDispatcher.h"
+
+namespace plot {
+
+class PictureDispatcherStandIn : public PictureDispatcher {
+public:
+  void InitiateMajorMappingFunctions(long pictureContent) override;
+  void MasterGraphControl() override;
+  void MasterGraphControlOnThePrinter(bool drawIn2D) override;
+  void MapScaleSize(double &scaleWidth, double &scaleHeight) const override;
+
+private:
+  bool mTold = false;
+};
+
+} // namespace plot

@@ -18,6 +18,7 @@
 #include "main/core/CurveValues.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/producers/APrioriMaps.h"
+#include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/core/clsRiskParameters.h"
@@ -40,6 +41,7 @@ namespace gr = modGlobalizedRoutines;
 namespace {
 
 constexpr long kStandardUnalignedGrid = 30;
+constexpr long kAreaOfConcernDesign = 20;
 constexpr long kGeobayesianData = 8;
 
 // Panel 1 of the main window's status bar.
@@ -253,6 +255,31 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveY = std::move(curve.costs);
 }
 
+// The area-of-concern design with the sample design step's settings; the number of new
+// samples is the design's required number.
+void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                            clsErrorReport &errors) {
+  modGeneralModeling::AreaOfConcernRequest request;
+  request.contaminantNumber = glChemicalId;
+  request.numberOfContaminants = glNumberOfContaminants;
+  request.requiredSamples = producers::CurrentProgramResults().requiredNumberOfSamples;
+  if (gclsAOCSampleDesignParameters) {
+    request.minimise = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
+    if (gclsAOCSampleDesignParameters->NumberOfSimulations() > 0)
+      request.simulations = gclsAOCSampleDesignParameters->NumberOfSimulations();
+  }
+  request.coreSamples = gbCoreSamples;
+  request.useSeparation = gbUseSeparationDistance;
+  request.separation = gdSeparationDistance;
+  if (request.requiredSamples < 1) {
+    producers::Refuse(errors, "Enter the number of new samples of the design and try again.");
+    return;
+  }
+  double metric = 0;
+  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
+                                                        results, metric, errors);
+}
+
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
@@ -353,6 +380,12 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErro
 void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
+      if (sampleDesignType == kAreaOfConcernDesign) {
+        RunAreaOfConcernDesign(inputs, results, errors);
+        if (errors.ErrorID() == 0)
+          PlotNewSampleMapValues(sampleDesignType, results);
+        return;
+      }
       if (sampleDesignType != kStandardUnalignedGrid) {
         producers::Refuse(errors, "This sample design is not available yet.");
         return;

@@ -14,6 +14,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/ModelErrorTrap.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/ModellingCore.h"
 #include "main/core/CurveValues.h"
 #include "main/model/DecisionGoalSources.h"
@@ -30,7 +31,10 @@
 #include "main/model/producers/RemedialMaps.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
+#include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
 namespace model {
@@ -280,6 +284,72 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::P
                                                         results, metric, errors);
 }
 
+void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                              clsErrorReport &errors) {
+  const auto &standard =
+      gclsSampleDesignParameters ? gclsSampleDesignParameters->StandardSampleDesignParameters() : nullptr;
+  if (!standard || !standard->GridDefinition())
+    vbrt::Raise(91);
+  bool success = false;
+  modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(inputs, gbCoreSamples, *standard->GridDefinition(),
+                                                                 gclsSampleDesignParameters->RandomSeed(), results,
+                                                                 success, errors);
+}
+
+void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings, std::vector<double> northings,
+                   std::vector<double> depths) {
+  results.newSampleEastings = std::move(eastings);
+  results.newSampleNorthings = std::move(northings);
+  results.newSampleDepths = std::move(depths);
+}
+
+// The judgmental design: the samples of the chosen user design table; "(New)" has none.
+void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &errors) {
+  if (gsCustomDesignName.empty() || gsCustomDesignName == "(New)") {
+    SetNewSamples(results, {0.0}, {0.0}, {0.0});
+    return;
+  }
+  if (!gdbKOVAFile)
+    vbrt::Raise(91);
+  modDatabaseOperations::UserDesignSamples samples;
+  modDatabaseOperations::ReadUserDefinedSampleDesign(*gdbKOVAFile, gsCustomDesignName, samples, errors);
+  if (errors.ErrorID() == 0)
+    SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
+}
+
+// The three-dimensional hot spot search and its hit message.
+void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors) {
+  if (!gclsMorvelEllipGridParameters)
+    vbrt::Raise(91);
+  std::vector<double> e, n, z;
+  StatusBarFeedback status;
+  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, e, n, z, errors, status);
+  if (errors.ErrorID() != 0)
+    return;
+  SetNewSamples(results, std::move(e), std::move(n), std::move(z));
+  forms::MsgBox(QString::fromStdString(
+      "Probability of a hit = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->ProbabilityOfHitting()) +
+      ". Average number of hits = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) +
+      "."));
+}
+
+// The design routine of the design type; types without a routine leave no new samples.
+void RunSampleDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  if (type == kAreaOfConcernDesign)
+    RunAreaOfConcernDesign(inputs, results, errors);
+  else if (type == kStandardUnalignedGrid)
+    RunStandardUnalignedGrid(inputs, results, errors);
+  else if (type == 13)
+    RunHotSpotSearch(results, errors);
+  else if (type == 6)
+    RunJudgmentalDesign(results, errors);
+  else if (type == 2 || type == 4 || type == 16 || type == 17)
+    SetNewSamples(results, {0.0}, {0.0}, {0.0});
+  else
+    producers::Refuse(errors, "This sample design is not available yet.");
+}
+
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
@@ -380,26 +450,8 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErro
 void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
-      if (sampleDesignType == kAreaOfConcernDesign) {
-        RunAreaOfConcernDesign(inputs, results, errors);
-        if (errors.ErrorID() == 0)
-          PlotNewSampleMapValues(sampleDesignType, results);
-        return;
-      }
-      if (sampleDesignType != kStandardUnalignedGrid) {
-        producers::Refuse(errors, "This sample design is not available yet.");
-        return;
-      }
-      const auto &standard = gclsSampleDesignParameters
-                                 ? gclsSampleDesignParameters->StandardSampleDesignParameters()
-                                 : nullptr;
-      if (!standard || !standard->GridDefinition())
-        vbrt::Raise(91);
-      bool success = false;
-      modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
-          inputs, gbCoreSamples, *standard->GridDefinition(), gclsSampleDesignParameters->RandomSeed(), results,
-          success, errors);
-      if (success)
+      RunSampleDesign(sampleDesignType, inputs, results, errors);
+      if (errors.ErrorID() == 0)
         PlotNewSampleMapValues(sampleDesignType, results);
     });
   });

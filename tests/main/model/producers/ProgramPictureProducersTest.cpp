@@ -91,4 +91,46 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
   }
 }
 
+struct DesignCase {
+  const char *name;
+  long type, medium;
+  long errorId;
+  std::vector<double> plotted; // expected plotted values, none when refused
+};
+
+TEST_F(ProgramProducers, NewSampleMapByDesignType) {
+  gCurrentAnalyte.sampleValues = {0, 1, 5, 9};
+  gCurrentAnalyte.sampleEastings = {0, 1, 2, 3};
+  gCurrentAnalyte.sampleNorthings = {0, 1, 2, 3};
+  gCurrentAnalyte.sampleDepths = {0, 0, 0, 0};
+  gclsRemedialDesign->setProbabilisticThreshold(5);
+  const auto keptName = gsCustomDesignName;
+  gsCustomDesignName = "(New)";
+  const DesignCase cases[] = {
+      {"no routine", 17, 2, 0, {0, 1, 5, 9}},
+      {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
+      {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
+      {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
+      {"not built yet", 1, 2, -1, {}},
+  };
+  for (const auto &c : cases) {
+    gclsMediaData->setMediaId(c.medium);
+    gCurrentAnalyte.plottedValues = {0, 42};
+    gCurrentAnalyte.newSampleEastings = {0, 7};
+    clsErrorReport errors;
+    model::CurrentPictureProducers().DevelopNewSampleMap(c.type, 0, errors);
+    EXPECT_EQ(errors.ErrorID(), c.errorId) << c.name;
+    if (c.errorId != 0) {
+      EXPECT_EQ(errors.ErrorDescription(), "This sample design is not available yet.") << c.name;
+      EXPECT_EQ(gCurrentAnalyte.plottedValues, (std::vector<double>{0, 42})) << c.name;
+      EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 7})) << c.name;
+      continue;
+    }
+    EXPECT_EQ(gCurrentAnalyte.plottedValues, c.plotted) << c.name;
+    EXPECT_EQ(gCurrentAnalyte.newSampleEastings, std::vector<double>{0}) << c.name;
+    EXPECT_EQ(glNumberOfNewSamples, 0) << c.name;
+  }
+  gsCustomDesignName = keptName;
+}
+
 } // namespace

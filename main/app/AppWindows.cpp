@@ -6,6 +6,7 @@
 #include "main/app/ResetWindows.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/frmPolygonPointEditor.h"
+#include "main/ui/plot/MainFormPictureWindows.h"
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
@@ -144,6 +145,8 @@ void InstallAppWindows() {
   });
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
+  static MainFormPictureWindows pictureWindows;
+  plot::SetPictureDispatcherWindows(&pictureWindows);
 }
 
 } // namespace app

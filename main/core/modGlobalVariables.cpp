@@ -168,6 +168,7 @@ bool gbShowZeroValued = false;
 bool gbDeleteWorkingCopyOnRelease = true;
 bool gbShowPicturesIn3D = false;
 bool gbPolygonIsBeingEdited = false;
+double gdLastEcologicalDecisionGoal = 0;
 std::vector<std::string> gasCustomDesignNames;
 std::string gsCustomDesignName;
 bool gbFillingDesignList = false;
@@ -474,6 +475,7 @@ void ReleaseGlobalObjects() {
   gbUseDefault3DView = true;
   gbShowPicturesIn3D = false;
   gbPolygonIsBeingEdited = false;
+  gdLastEcologicalDecisionGoal = 0;
   gbShowNumberOfPairs = true;
   gbShowZeroPaired = true;
   gbShowZeroValued = true;

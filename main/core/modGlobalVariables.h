@@ -259,6 +259,9 @@ extern bool gbRebuildAnalysis;
 extern bool gbShowPicturesIn3D;
 // Set by the plot window while the vertices of the selected polygon are shown.
 extern bool gbPolygonIsBeingEdited;
+// The decision goal of the last area-of-concern picture made under the ecological analysis
+// type; the ecological dose pictures read it.
+extern double gdLastEcologicalDecisionGoal;
 
 // The table name of the MARSSIM rank-sum parameter record.
 inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";

@@ -60,6 +60,8 @@ public:
   // The standing MDI children, created (loaded) on first use.
   frmControlPanel &ControlPanel();
   frmMap &Map();
+  // Shows the plot window, restoring it when minimized.
+  void ShowThePlotWindow();
   bool ControlPanelIsLoaded() const { return mControlPanel != nullptr; }
   // Shows a window as an MDI child of the frame (once) and returns its frame window.
   QMdiSubWindow *ShowAsMdiChild(QWidget *window);
@@ -417,8 +419,6 @@ private:
   void BuildStatusBar();
   // The menu items that run a tool bar key, and the keys this window carries out itself.
   void WireFrameCommands();
-  // Shows the plot window, restoring it when minimized.
-  void ShowThePlotWindow();
   // Command state rules, "Ready." in panel 1, status bar refreshed, default pointer.
   void RunClosingSteps();
   // The keys of the dispatch; each gives false when the handler ends without the closing

@@ -93,7 +93,10 @@ void ProgressWindow::Refresh() {
 }
 
 void ProgressWindow::cancelPressed() {
-  if (!mCancelQuestion.isEmpty() && MsgBox(mCancelQuestion, vbYesNo + vbQuestion) != vbYes)
+  // A hidden Cancel (work that must not be interrupted) cancels nothing.
+  if (mCancel->isHidden())
+    return;
+  if (!mCancelQuestion.isEmpty() && MsgBox(mCancelQuestion, vbYesNo) != vbYes)
     return;
   mCanceled = true;
   emit Canceled();

@@ -27,7 +27,11 @@ void frmEstimationProgress::ShowTheForm(bool showParentTask, const std::string &
   mWindow->taskLabel(kParent)->setVisible(showParentTask);
   mWindow->bar(kParent)->setVisible(showParentTask);
   mWindow->SetTaskText(kParent, QString::fromStdString(parentTaskCaption));
+  // The parent bar keeps its position: an outer loop shows the window again for each of
+  // its steps.
+  const int parentPosition = mWindow->bar(kParent)->value();
   mWindow->SetRange(kParent, int(minimumParentTaskValue), int(maximumParentTaskValue));
+  mWindow->SetValue(kParent, parentPosition);
   mWindow->SetTaskText(kMain, QString::fromStdString(mainTaskCaption));
   mWindow->SetRange(kMain, int(minimumMainTaskValue), int(maximumMainTaskValue));
   mWindow->SetTaskText(kSub, QString::fromStdString(subTaskCaption));

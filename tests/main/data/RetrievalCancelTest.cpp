@@ -114,16 +114,16 @@ TEST(RetrieveContaminantData, CancelNotConfirmedOrNotAllowedResolvesEveryGroup) 
     const char *what;
     bool allowed;
     std::optional<int> confirmation;
-    bool pressedDuringRetrieval;
   };
-  const Case cases[] = {{"answered No", true, forms::vbNo, true},
-                        {"not allowed", false, std::nullopt, false}};
+  const Case cases[] = {{"answered No", true, forms::vbNo}, {"not allowed", false, std::nullopt}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     Outcome o = RetrieveWithCancel(c.allowed, c.confirmation);
     EXPECT_FALSE(o.canceled);
-    EXPECT_EQ(o.press.windowSeen, c.pressedDuringRetrieval);
-    EXPECT_EQ(o.prompts.size(), c.pressedDuringRetrieval ? 1 : 0);
+    // The window shows at once; without a cancel allowed it has no Cancel to press.
+    EXPECT_TRUE(o.press.windowSeen);
+    EXPECT_EQ(o.press.buttonVisible, c.allowed);
+    EXPECT_EQ(o.prompts.size(), c.allowed ? 1u : 0u);
     EXPECT_FALSE(ProgressWindowOpen());
     ASSERT_EQ(o.count, 5);
     // Groups in the order of their numbers: (1,1), (4,4), (6,6), each the mean of its pair.

@@ -20,6 +20,7 @@
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/Database.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 
@@ -81,8 +82,11 @@ protected:
   void SetUp() override {
     ProjectTest::SetUp();
     previous = analysis::SetPriorSteps(&windows);
+    // The base picture the new prior asks for is not what these tests look at.
+    previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
   }
   void TearDown() override {
+    plot::SetPictureDispatcher(previousDispatcher);
     analysis::SetPriorSteps(nullptr);
     ProjectTest::TearDown();
   }
@@ -103,6 +107,8 @@ protected:
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   PriorWindowsFake windows;
   analysis::PriorSteps *previous = nullptr;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previousDispatcher = nullptr;
 };
 
 TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {

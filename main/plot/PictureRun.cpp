@@ -1,0 +1,94 @@
+#include "main/plot/PictureRun.h"
+
+#include "main/core/clsCanvasEvents.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcherWindows.h"
+#include "main/plot/PictureFlags.h"
+
+namespace plot {
+
+using namespace modGlobalVariables;
+
+namespace {
+// The step id of "Auto-document".
+constexpr long kAutoDocumentStep = 6;
+} // namespace
+
+std::string ErrorScreenText(const clsErrorReport &errors) {
+  return "An error has occured (" + errors.ErrorDescription() +
+         ") ErrorId = " + std::to_string(errors.ErrorID()) + " ErrorLocation = " + errors.ErrorLocation();
+}
+
+PictureRun::PictureRun(long pictureContent, PictureDispatcherWindows &windows,
+                       model::PictureProducers &producers, std::function<void()> draw)
+    : mContent(pictureContent), mWindows(windows), mProducers(producers), mDraw(std::move(draw)) {}
+
+void PictureRun::Open(bool keepAddToReport, bool dataScreen) {
+  mWindows.ShowPlotWindow();
+  mErrors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  if (gbNullPictureShown)
+    mWindows.ClearThePlotPicture();
+  gbNullPictureShown = false;
+  if (!keepAddToReport)
+    gbEnableTheAddToReportButton = false;
+  gbDataScreenShown = false;
+  mWindows.SetStatusText(gsStatusCalculating);
+  if (dataScreen)
+    gbDataScreenShown = true;
+}
+
+bool PictureRun::ParametersAreValid() {
+  mWindows.CheckForm(mContent);
+  return gbStepParametersOK;
+}
+
+void PictureRun::RefuseParameters(const std::string &description) {
+  mErrors.setErrorDescription(description);
+  mErrors.setErrorID(0);
+  mErrors.setErrorLocation("NA");
+  ShowErrorScreen();
+}
+
+void PictureRun::LeaveJudgmentalMode() {
+  if (gclsCanvasEvents)
+    gclsCanvasEvents->setAddingJudgmentalPoints(false);
+  mWindows.RemoveAllJudgementalVertices();
+}
+
+void PictureRun::Prepare() {
+  LeaveJudgmentalMode();
+  mWindows.LoadTheForm(mContent);
+}
+
+void PictureRun::Finish() {
+  if (mErrors.ErrorID() != 0) {
+    ShowErrorScreen();
+    return;
+  }
+  Draw();
+  Tail();
+}
+
+void PictureRun::Draw() {
+  glPictureContent = mContent;
+  mDraw();
+}
+
+void PictureRun::ShowErrorScreen() {
+  // The pointer a producer may have changed comes back; the status text stays.
+  mWindows.SetDefaultMousePointer();
+  mWindows.SetupANullPicture(ErrorScreenText(mErrors));
+  mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void PictureRun::Tail() {
+  mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
+  mWindows.SetStatusText("Ready.");
+  mWindows.SetDefaultMousePointer();
+  if (glCurrentStep == kAutoDocumentStep) {
+    const bool canvasEvent = gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress();
+    mWindows.UpdateAutoDocumentation(mContent, !canvasEvent);
+  }
+}
+
+} // namespace plot

@@ -1,0 +1,23 @@
+#pragma once
+// The main window's side of the picture dispatcher: the plot window, the step panel, the
+// status bar and command state, the step forms called by name and the dialogs of the
+// prior and new-samples pictures. Start-up installs it.
+#include "main/plot/PictureDispatcherWindows.h"
+
+class MainFormPictureWindows : public plot::PictureDispatcherWindows {
+public:
+  void ResetThePlotWindow() override;
+  void ClearThePlotPicture() override;
+  void ShowPlotWindow() override;
+  void RemoveAllJudgementalVertices() override;
+  void CheckForm(long pictureContent) override;
+  void LoadTheForm(long pictureContent) override;
+  void ShowResultsNow() override;
+  void SetupANullPicture(const std::string &errorText) override;
+  void ControlMenuAndToolBarPropertiesOfMainForm() override;
+  void SetStatusText(const std::string &text) override;
+  void SetDefaultMousePointer() override;
+  void MakeMARSSIMStepUpToDate() override;
+  void ChangeSoftModelThreshold(long &supportingContaminant, bool &cancelled) override;
+  bool RetrieveContaminantDataWithExtent(long contaminant) override;
+};

@@ -1,0 +1,93 @@
+#pragma once
+// The dispatcher's windows for tests: records every call in one event list (in order),
+// answers the parameter check and the dialogs as scripted and can run a step of the test
+// inside a call (a nested request, a changed survey design).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcherWindows.h"
+
+class PictureDispatcherWindowsRecorder : public plot::PictureDispatcherWindows {
+public:
+  void ResetThePlotWindow() override { Record("ResetThePlotWindow"); }
+  void ClearThePlotPicture() override { Record("ClearThePlotPicture"); }
+  void ShowPlotWindow() override { Record("ShowPlotWindow"); }
+  void RemoveAllJudgementalVertices() override { Record("RemoveAllJudgementalVertices"); }
+  void ShowExistingJudgmentalSamples() override { Record("ShowExistingJudgmentalSamples"); }
+  void CheckForm(long content) override {
+    Record("CheckForm " + std::to_string(content));
+    modGlobalVariables::gbStepParametersOK = parametersValid;
+  }
+  void LoadTheForm(long content) override { Record("LoadTheForm " + std::to_string(content)); }
+  void ShowResultsNow() override {
+    Record("ShowResultsNow");
+    if (onShowResultsNow)
+      onShowResultsNow();
+  }
+  void SetupANullPicture(const std::string &text) override {
+    Record("SetupANullPicture");
+    modGlobalVariables::gbNullPictureShown = true;
+    errorTexts.push_back(text);
+  }
+  void ControlMenuAndToolBarPropertiesOfMainForm() override { Record("CommandState"); }
+  void SetStatusText(const std::string &text) override {
+    Record("Status " + text);
+    statusText = text;
+  }
+  void SetDefaultMousePointer() override { Record("DefaultPointer"); }
+  void UpdateAutoDocumentation(long content, bool enabled) override {
+    Record("AutoDocumentation " + std::to_string(content) + (enabled ? " enabled" : " disabled"));
+  }
+  void ReloadCorrelationModelParameters() override { Record("ReloadCorrelationModelParameters"); }
+  void HandleNewAndExistingJudgmentalEditing() override { Record("HandleNewAndExistingJudgmentalEditing"); }
+  void SelectMARSSIMDesignByName(const std::string &name) override {
+    Record("SelectMARSSIMDesignByName " + name);
+    if (onSelectDesign)
+      onSelectDesign();
+  }
+  void MakeMARSSIMStepUpToDate() override { Record("MakeMARSSIMStepUpToDate"); }
+  bool LockTheMARSSIMDesign() override {
+    Record("LockTheMARSSIMDesign");
+    return true;
+  }
+  void ChangeSoftModelThreshold(long &supporting, bool &cancelled) override {
+    Record("ChangeSoftModelThreshold");
+    cancelled = supportCancelled;
+    if (!cancelled && supportChosen)
+      supporting = supportChosen;
+  }
+  void NameYourMARSSIMDesign(bool &locked, std::string &name) override {
+    Record("NameYourMARSSIMDesign");
+    locked = !designName.empty();
+    name = designName;
+  }
+  bool RetrieveContaminantDataWithExtent(long contaminant) override {
+    Record("RetrieveContaminantDataWithExtent " + std::to_string(contaminant));
+    return true;
+  }
+
+  // The number of recorded calls that begin with the text.
+  long Count(const std::string &start) const {
+    long n = 0;
+    for (const std::string &e : events)
+      n += e.rfind(start, 0) == 0 ? 1 : 0;
+    return n;
+  }
+
+  // Scripted answers.
+  bool parametersValid = true;
+  bool supportCancelled = false;
+  long supportChosen = 0;
+  std::string designName;
+  std::function<void()> onShowResultsNow;
+  std::function<void()> onSelectDesign;
+
+  std::vector<std::string> events;
+  std::vector<std::string> errorTexts;
+  std::string statusText;
+
+private:
+  void Record(const std::string &event) { events.push_back(event); }
+};

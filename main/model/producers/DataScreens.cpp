@@ -43,11 +43,8 @@ void DevelopDataScreenMap(const PictureInputs &inputs, model::ModellingCore &cor
                           PictureResults &results, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopDataScreenMap", [&] {
     PictureOutputs out;
-    out.dataIncluded.emplace();
-    producers::IncludeSamples(inputs, *out.dataIncluded, errors);
-    if (errors.ErrorID() != 0)
+    if (!producers::PlotIncludedSamples(inputs, out, errors))
       return;
-    out.plottedValues = producers::CopyOfSampleValues(inputs);
     ErrorLocationScope manager(errors, "DataScreenManager");
     core.DetermineDecisionGoal(errors, true);
     if (errors.ErrorID() != 0)

@@ -76,12 +76,8 @@ double ExceedanceProbability(long method, bool logNormal, double e, double v, do
 void DevelopDataPlotMap(const PictureInputs &inputs, PictureResults &results, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopDataPlotMap", [&] {
     PictureOutputs out;
-    out.dataIncluded.emplace();
-    producers::IncludeSamples(inputs, *out.dataIncluded, errors);
-    if (errors.ErrorID() != 0)
-      return;
-    out.plottedValues = producers::CopyOfSampleValues(inputs);
-    producers::CommitOutputs(std::move(out), results);
+    if (producers::PlotIncludedSamples(inputs, out, errors))
+      producers::CommitOutputs(std::move(out), results);
   });
 }
 

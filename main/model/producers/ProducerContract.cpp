@@ -53,6 +53,14 @@ void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded
                                              inputs.media.MediaId(), errors);
 }
 
+bool PlotIncludedSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors) {
+  IncludeSamples(inputs, out.dataIncluded.emplace(), errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  out.plottedValues = CopyOfSampleValues(inputs);
+  return true;
+}
+
 bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,
                              clsErrorReport &errors) {
   const auto &grid = inputs.settings.GridDefinition();

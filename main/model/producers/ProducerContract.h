@@ -28,6 +28,9 @@ long BlockCount(const clsGeospatialParameters &settings);
 void ShowCalculating(const PictureInputs &inputs);
 // Sample include flags (1..n) by site boundary, layers and polygons.
 void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded, clsErrorReport &errors);
+// The samples' include flags and their values as the plotted values, into the outputs;
+// false after a failure of the inclusion.
+bool PlotIncludedSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors);
 // Sample and block include flags of the picture content over the parameters' grid, into
 // the outputs; false after a failure (then in the record). The block count is checked first.
 bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,

@@ -350,6 +350,18 @@ void RunSampleDesign(long type, const producers::PictureInputs &inputs, producer
     producers::Refuse(errors, "This sample design is not available yet.");
 }
 
+// The Bayesian request of a prior over its supporting contaminant's samples.
+template <class Body>
+void WithSupportingSamples(const std::string &priorName, long supportingContaminant, double threshold, Body body) {
+  estimation::SampleArrays supporting;
+  bool spread = false;
+  RetrieveSamples(supportingContaminant, supporting, spread);
+  modGeneralModeling::BayesianRequest request{*gdbKOVAFile, supporting};
+  request.priorName = priorName;
+  request.threshold = threshold;
+  body(request);
+}
+
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
@@ -608,18 +620,15 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
     return;
   WithPicture({&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                estimation::SampleArrays supporting;
-                bool spread = false;
-                RetrieveSamples(supportingContaminant, supporting, spread);
-                modGeneralModeling::BayesianRequest request{*gdbKOVAFile, supporting};
-                request.priorName = priorName;
-                request.threshold = probabilisticThreshold;
-                estimation::SampleArrays current;
-                bool success = false;
-                modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(inputs, request, results, current,
-                                                                                   success, errors);
-                if (success)
-                  SetCurrentSamples(std::move(current));
+                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                                      [&](const modGeneralModeling::BayesianRequest &request) {
+                                        estimation::SampleArrays current;
+                                        bool success = false;
+                                        modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
+                                            inputs, request, results, current, success, errors);
+                                        if (success)
+                                          SetCurrentSamples(std::move(current));
+                                      });
               });
 }
 
@@ -632,18 +641,15 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(const std::strin
   if (!DatabaseIsOpen(errors))
     return;
   WithPicture({&settings, &variography}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-    estimation::SampleArrays supporting;
-    bool spread = false;
-    RetrieveSamples(supportingContaminant, supporting, spread);
-    modGeneralModeling::BayesianRequest request{*gdbKOVAFile, supporting};
-    request.priorName = priorName;
-    request.threshold = probabilisticThreshold;
-    modGeneralModeling::CostCurve curve;
-    bool success = false;
-    modGeneralModeling::DevelopBayesianCostProbabilityMap(inputs, request, costPerUnitVolume,
-                                                          glNumberOfCostCurvePoints, curve, success, errors);
-    if (success)
-      PublishCostCurve(std::move(curve));
+    WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                          [&](const modGeneralModeling::BayesianRequest &request) {
+                            modGeneralModeling::CostCurve curve;
+                            bool success = false;
+                            modGeneralModeling::DevelopBayesianCostProbabilityMap(
+                                inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints, curve, success, errors);
+                            if (success)
+                              PublishCostCurve(std::move(curve));
+                          });
   });
 }
 

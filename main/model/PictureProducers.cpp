@@ -1,6 +1,6 @@
 #include "main/model/PictureProducers.h"
 
-#include "main/model/PictureProducersStandIn.h"
+#include "main/model/producers/ProgramPictureProducers.h"
 
 namespace model {
 
@@ -9,8 +9,8 @@ PictureProducers *gInstalled = nullptr;
 }
 
 PictureProducers &CurrentPictureProducers() {
-  static PictureProducersStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ProgramPictureProducers producers;
+  return gInstalled ? *gInstalled : producers;
 }
 
 PictureProducers *SetPictureProducers(PictureProducers *producers) {

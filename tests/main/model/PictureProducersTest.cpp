@@ -78,12 +78,12 @@ std::vector<ProducerCall> EveryProducer() {
 }
 
 TEST(PictureProducers, EveryStandInProducerSaysItIsNotAvailableYetAndNamesItself) {
-  ASSERT_NE(dynamic_cast<model::PictureProducersStandIn *>(&model::CurrentPictureProducers()), nullptr);
+  model::PictureProducersStandIn standIn;
   for (const ProducerCall &call : EveryProducer()) {
     SCOPED_TRACE(call.name);
     clsErrorReport errors;
     errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-    call.run(model::CurrentPictureProducers(), errors);
+    call.run(standIn, errors);
     EXPECT_NE(errors.ErrorID(), 0);
     EXPECT_EQ(errors.ErrorDescription(), "Producing this picture is not available yet.");
     EXPECT_EQ(errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\" + call.name);

@@ -1,0 +1,39 @@
+#pragma once
+// The human-health risk of contaminant concentrations as the pooled and contoured risk
+// maps ask for it, under the scenario chosen in the risk choice record: the risk at every
+// block estimate of one contaminant, the risk at one concentration, the pooled risk at the
+// sample points of a pooled entry, and the summary window of a pooled run.
+#include <array>
+#include <string>
+#include <vector>
+
+class clsErrorReport;
+
+namespace analysis {
+
+class HumanHealthRiskServices {
+public:
+  virtual ~HumanHealthRiskServices() = default;
+  // The risk at each concentration (1-based); -1e20 stays -1e20. With correctedRisk false
+  // the risks are uncorrected. A failure goes to the record.
+  virtual void ProduceRiskForOneContaminant(long contaminant, bool correctedRisk,
+                                            const std::vector<double> &concentrations, std::vector<double> &risks,
+                                            clsErrorReport &errors) = 0;
+  // The risk at one concentration.
+  virtual double ProduceRiskForContaminants(long contaminant, bool correctedRisk, double concentration,
+                                            clsErrorReport &errors) = 0;
+  // The pooled risk at each sample point of the pooled entry and the points' include flags.
+  virtual void CalculatePointRisks(const std::vector<double> &eastings, const std::vector<double> &northings,
+                                   const std::vector<double> &depths, std::vector<double> &risks,
+                                   std::vector<bool> &included) = 0;
+  // "Summed Zida Report Summary": one line per pooled contaminant (name, number of
+  // unestimated blocks, "Yes" for all-zero blocks), shown modally.
+  virtual void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) = 0;
+};
+
+// The services in use; never null.
+HumanHealthRiskServices &CurrentHumanHealthRiskServices();
+// Installs services (nullptr restores the default); gives the previous ones.
+HumanHealthRiskServices *SetHumanHealthRiskServices(HumanHealthRiskServices *services);
+
+} // namespace analysis

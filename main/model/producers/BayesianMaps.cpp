@@ -1,0 +1,167 @@
+#include "main/model/producers/BayesianMaps.h"
+
+#include <algorithm>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colLayer.h"
+#include "main/model/estimation/BetaPriorGrid.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/model/producers/ProducerContract.h"
+#include "main/model/producers/VariogramPlots.h"
+#include "main/project/PriorTables.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modGeneralModeling {
+
+using producers::PictureInputs;
+
+namespace {
+
+using Grid3 = std::vector<std::vector<std::vector<double>>>;
+
+modDatabaseOperations::PriorBlockGrid PriorGrid(const clsGeospatialParameters &settings) {
+  const clsGridDefinition &g = *settings.GridDefinition();
+  return {g.NumberOfX(), g.NumberOfY(), settings.Layers()->Count()};
+}
+
+// The stored prior of every block; false (with the report) when it does not cover the grid.
+bool ReadPrior(dao::Database &db, const std::string &priorName, const modDatabaseOperations::PriorBlockGrid &grid,
+               std::vector<double> &probabilities, std::vector<double> &variances, clsErrorReport &errors) {
+  bool read = false;
+  long valued = 0;
+  modDatabaseOperations::ReadPriorProbabilityAndVariance(db, priorName, read, probabilities, variances, grid,
+                                                         valued);
+  if (!read)
+    producers::Refuse(errors, "The stored probabilities of " + priorName +
+                                  " do not cover the blocks of its grid. Check the prior's layer design.");
+  return read;
+}
+
+// A flat block array laid out by column, row and layer from 0.
+Grid3 ByColumnRowLayer(const std::vector<double> &flat, const modDatabaseOperations::PriorBlockGrid &grid) {
+  Grid3 out(std::size_t(grid.nx), std::vector<std::vector<double>>(std::size_t(grid.ny),
+                                                                   std::vector<double>(std::size_t(grid.layers))));
+  for (long l = 1; l <= grid.layers; ++l)
+    for (long r = 1; r <= grid.ny; ++r)
+      for (long c = 1; c <= grid.nx; ++c)
+        out[std::size_t(c - 1)][std::size_t(r - 1)][std::size_t(l - 1)] = flat[std::size_t(grid.FlatIndex(c, r, l))];
+  return out;
+}
+
+bool IncludeBlocks(const PictureInputs &inputs, std::vector<bool> &included, clsErrorReport &errors) {
+  return producers::IncludeBlocksOfGrid(*inputs.settings.GridDefinition(), inputs.layers, included, errors,
+                                        inputs.status);
+}
+
+struct Posterior {
+  std::vector<double> probability, indicators;
+  std::vector<bool> blockIncluded, sampleIncluded;
+};
+
+// Steps of the posterior: prior, inclusion, indicators of the supporting samples, and the
+// update of the prior with their kriged values.
+bool PosteriorProbability(const PictureInputs &inputs, const BayesianRequest &r, Posterior &post,
+                          clsErrorReport &errors) {
+  producers::ShowCalculating(inputs);
+  const auto grid = PriorGrid(inputs.settings);
+  std::vector<double> priorProbability, priorVariance;
+  if (!ReadPrior(r.db, r.priorName, grid, priorProbability, priorVariance, errors))
+    return false;
+  const PictureInputs onSupport{r.supporting, inputs.layers, inputs.media, inputs.settings};
+  producers::IncludeSamples(onSupport, post.sampleIncluded, errors);
+  if (errors.ErrorID() != 0 || !IncludeBlocks(inputs, post.blockIncluded, errors))
+    return false;
+  estimation::SampleArrays data;
+  PictureInputs gathering = producers::OnLayers(onSupport, inputs.layers);
+  gathering.useOnlySelectedData = inputs.useOnlySelectedData;
+  if (!producers::GatherEstimationData(gathering, post.sampleIncluded, data, errors))
+    return false;
+  post.indicators = IndicatorsAbove(r.supporting.values, r.threshold);
+  if (!inputs.variography)
+    vbrt::Raise(91);
+  const estimation::SampleArrays indicatorSamples{post.indicators, r.supporting.eastings, r.supporting.northings,
+                                                  r.supporting.depths};
+  estimation::EstimationContext context{indicatorSamples, inputs.settings, post.blockIncluded, errors};
+  context.threeDimensional = inputs.dataSpreadInDepth;
+  context.progress = inputs.progress;
+  context.folder = estimation::EstimationWorkFolder();
+  std::vector<double> posteriorVariance;
+  CalculateBetaPriorGridByKriging(context, post.sampleIncluded, inputs.variography->Cutoff(0),
+                                  ByColumnRowLayer(priorProbability, grid), ByColumnRowLayer(priorVariance, grid),
+                                  post.blockIncluded, post.probability, posteriorVariance);
+  return errors.ErrorID() == 0;
+}
+
+} // namespace
+
+void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities, const std::vector<bool> &included,
+                                     double costPerBlock, long points, CostCurve &curve) {
+  if (points < 2)
+    vbrt::Raise(11);
+  std::vector<double> counted;
+  for (std::size_t b = 1; b < probabilities.size() && b < included.size(); ++b)
+    if (included[b] && probabilities[b] != -1e20)
+      counted.push_back(probabilities[b]);
+  std::sort(counted.begin(), counted.end());
+  curve.levels.assign(std::size_t(points) + 1, 0.0);
+  curve.costs.assign(std::size_t(points) + 1, 0.0);
+  for (long i = 1; i <= points; ++i) {
+    const double level = double(i - 1) * (1.0 / double(points - 1));
+    const auto above = counted.end() - std::upper_bound(counted.begin(), counted.end(), level);
+    curve.levels[std::size_t(i)] = level;
+    curve.costs[std::size_t(i)] = double(above) * costPerBlock;
+  }
+}
+
+void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs, const BayesianRequest &request,
+                                                    producers::PictureResults &results,
+                                                    estimation::SampleArrays &currentSamples, bool &success,
+                                                    clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
+    Posterior post;
+    if (!PosteriorProbability(inputs, request, post, errors))
+      return;
+    producers::PictureOutputs out;
+    out.blockValues = std::move(post.probability);
+    out.blockIncluded = std::move(post.blockIncluded);
+    out.plottedValues = std::move(post.indicators);
+    out.dataIncluded = std::move(post.sampleIncluded);
+    producers::CommitOutputs(std::move(out), results);
+    currentSamples = request.supporting;
+  });
+}
+
+void DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const BayesianRequest &request,
+                                       double costPerBlock, long points, CostCurve &curve, bool &success,
+                                       clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
+    Posterior post;
+    if (!PosteriorProbability(inputs, request, post, errors))
+      return;
+    CalculateCostByProbabilityLevel(post.probability, post.blockIncluded, costPerBlock, points, curve);
+  });
+}
+
+void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
+                                    double costPerBlock, long points, producers::PictureResults &results,
+                                    CostCurve &curve, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopRemedialMap", [&] {
+    producers::PictureOutputs out;
+    if (!IncludeBlocks(inputs, out.blockIncluded.emplace(), errors))
+      return;
+    std::vector<double> probabilities, variances;
+    if (!ReadPrior(db, priorName, PriorGrid(inputs.settings), probabilities, variances, errors))
+      return;
+    CostCurve computed;
+    CalculateCostByProbabilityLevel(probabilities, *out.blockIncluded, costPerBlock, points, computed);
+    curve = std::move(computed);
+    producers::CommitOutputs(std::move(out), results);
+  });
+}
+
+} // namespace modGeneralModeling

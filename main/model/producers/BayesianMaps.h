@@ -1,0 +1,54 @@
+#pragma once
+// The Bayesian pictures of a Geobayesian prior data set: the posterior probability that the
+// supporting contaminant exceeds the threshold (content 23, the prior updated with the
+// kriged indicators of the supporting samples), and the cost curves of cleaning every
+// included block whose probability exceeds a level (content 12 for the prior, 40 from the
+// stored prior alone).
+#include <string>
+#include <vector>
+
+#include "main/model/producers/PictureState.h"
+
+class clsErrorReport;
+
+namespace dao {
+class Database;
+}
+
+namespace modGeneralModeling {
+
+struct BayesianRequest {
+  BayesianRequest(dao::Database &db_, const estimation::SampleArrays &supporting_)
+      : db(db_), supporting(supporting_) {}
+  dao::Database &db;
+  std::string priorName;
+  // The supporting contaminant's samples under the data query.
+  const estimation::SampleArrays &supporting;
+  double threshold = 0;
+};
+
+// The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the included blocks
+// whose probability (not -1e20) is above each level. P below 2 is a division by zero.
+struct CostCurve {
+  std::vector<double> levels, costs;
+};
+void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities, const std::vector<bool> &included,
+                                     double costPerBlock, long points, CostCurve &curve);
+
+// Content 23: posterior probabilities in the block values, the supporting samples' 0/1
+// indicators as plotted values; the supporting samples replace the current samples.
+void DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInputs &inputs,
+                                                    const BayesianRequest &request,
+                                                    producers::PictureResults &results,
+                                                    estimation::SampleArrays &currentSamples, bool &success,
+                                                    clsErrorReport &errors);
+// Content 12 of a prior: the cost curve of the posterior probabilities.
+void DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
+                                       double costPerBlock, long points, CostCurve &curve, bool &success,
+                                       clsErrorReport &errors);
+// Content 40: the cost curve of the stored prior probabilities.
+void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
+                                    const producers::PictureInputs &inputs, double costPerBlock, long points,
+                                    producers::PictureResults &results, CostCurve &curve, clsErrorReport &errors);
+
+} // namespace modGeneralModeling

@@ -1,0 +1,332 @@
+#include "main/model/producers/PooledRiskMap.h"
+
+#include <cmath>
+#include <memory>
+
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/colLayer.h"
+#include "main/model/EstimationProgress.h"
+#include "main/model/ModelErrorTrap.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/model/producers/ProducerContract.h"
+#include "main/project/ResultsTable.h"
+#include "platform/dao/Appender.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/vbrt/RtError.h"
+
+namespace producers {
+
+namespace {
+
+constexpr double kMissing = -1e20;
+constexpr const char *kPleaseWait = "Please wait";
+
+// The workspace transaction of the whole run: rolled back unless committed.
+class RunTransaction {
+public:
+  RunTransaction() { dao::DBEngine().Workspaces(0).BeginTrans(); }
+  ~RunTransaction() {
+    if (mOpen)
+      vbrt::IgnoreErrors([] { dao::DBEngine().Workspaces(0).Rollback(); });
+  }
+  void Commit() {
+    dao::DBEngine().Workspaces(0).CommitTrans();
+    mOpen = false;
+  }
+
+private:
+  bool mOpen = true;
+};
+
+// One pooled contaminant's tallies for the summary.
+struct Tally {
+  long unestimated = 0;
+  bool allZero = true;
+};
+
+class PooledRun {
+public:
+  PooledRun(const PooledRiskRequest &request, clsErrorReport &errors)
+      : r(request), errors(errors),
+        risk(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()) {}
+
+  // Gives true when every contaminant was summed; the table is then written.
+  bool Run(PooledRiskResults &out) {
+    blocks = BlockCount(r.pooledSettings);
+    const long n = static_cast<long>(r.contaminants.size());
+    if (!CreateTable(n))
+      return false;
+    out.pooledBlockRisk.assign(std::size_t(blocks) + 1, kMissing);
+    out.residualRiskSum.assign(std::size_t(blocks) + 1, 0.0);
+    const long samples = r.pooledSamples ? r.pooledSamples->Count() : 0;
+    out.plottedValues.assign(std::size_t(samples) + 1, 0.0);
+    out.dataIncluded.assign(std::size_t(samples) + 1, false);
+    columns.assign(std::size_t(n) + 1, {});
+    tallies.assign(std::size_t(n) + 1, {});
+    OpenProgress(n);
+    if (!IncludeBlocks(out.blockIncluded))
+      return false;
+    for (long k = 1; k <= n; ++k)
+      if (!AddContaminant(k, out))
+        return false;
+    if (r.carcId == 1) {
+      ApplyHighRiskCorrection(out.pooledBlockRisk);
+      ApplyHighRiskCorrection(out.residualRiskSum);
+    }
+    PointRisks(out);
+    WriteTable(n);
+    out.summary = SummaryLines();
+    return true;
+  }
+
+  void CloseProgress() {
+    if (ownWindow)
+      ownWindow->UnloadTheForm();
+    ownWindow.reset();
+  }
+
+private:
+  bool CreateTable(long n) {
+    bool created = false;
+    modDatabaseOperations::CreateResultsTable(r.db, n, created);
+    if (n > modDatabaseOperations::kMostPooledContaminants)
+      Refuse(errors, "Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.");
+    else if (!created)
+      Refuse(errors, "The table \"Results Table\" could not be created in the project file.");
+    return created;
+  }
+
+  void OpenProgress(long n) {
+    window = r.progress;
+    suffix = r.progress ? r.captionSuffix : std::string();
+    const long layers = r.pooledSettings.Layers()->Count();
+    if (window) {
+      window->UpdateTheForm(PooledParentCaption(1, n, suffix), 1, kPleaseWait, 1, kPleaseWait, 1, "");
+      return;
+    }
+    ownWindow = estimation::CreateEstimationProgress();
+    window = ownWindow.get();
+    window->ShowTheForm(true, PooledParentCaption(1, n, suffix), 1, n, kPleaseWait, 1, layers, kPleaseWait, 0, 1,
+                        "");
+  }
+
+  // Shows the step of contaminant k; a confirmed cancel ends the run.
+  bool Step(long k, const std::string &caption) {
+    window->UpdateTheForm(PooledParentCaption(k, long(r.contaminants.size()), suffix), k, caption, 1, kPleaseWait,
+                          1, "");
+    if (!window->ProcessWasCanceled())
+      return true;
+    errors.setErrorID(-1);
+    return false;
+  }
+
+  bool IncludeBlocks(std::vector<bool> &included) {
+    return IncludeBlocksOfGrid(*r.pooledSettings.GridDefinition(), r.layers, included, errors, r.status);
+  }
+
+  bool AddContaminant(long k, PooledRiskResults &out) {
+    const PooledContaminant &c = r.contaminants[std::size_t(k - 1)];
+    if (!Step(k, "Loading data values (Please wait)"))
+      return false;
+    if (r.status)
+      r.status->SetText("Processing " + std::to_string(k) + " out of " + std::to_string(r.contaminants.size()) +
+                        " (" + c.name + ").");
+    estimation::SampleArrays data;
+    bool spread = false;
+    if (!GatherData(k, c, data, spread) || !SameGrid(c))
+      return false;
+    std::vector<double> &estimate = columns[std::size_t(k)];
+    std::vector<double> variance;
+    Estimate(c, data, spread, out.blockIncluded, estimate, variance);
+    if (errors.ErrorID() != 0 || !Step(k, "Converting contours to risk (Please wait)"))
+      return false;
+    std::vector<double> risks;
+    risk.ProduceRiskForOneContaminant(c.number, false, estimate, risks, errors);
+    if (errors.ErrorID() != 0)
+      return false;
+    double residual = 0;
+    if (r.pictureContent == 10 && !ResidualRisk(c, residual))
+      return false;
+    Sum(k, estimate, risks, residual, out);
+    if (!window->ProcessWasCanceled())
+      return true;
+    errors.setErrorID(-1);
+    return false;
+  }
+
+  bool GatherData(long k, const PooledContaminant &c, estimation::SampleArrays &data, bool &spread) {
+    estimation::SampleArrays retrieved;
+    if (r.retrieve)
+      r.retrieve(c.number, retrieved, spread);
+    std::vector<bool> included(std::size_t(retrieved.Count()) + 1, false);
+    if (retrieved.Count() > 0)
+      modGeneralModeling::DetermineDataInclusion(retrieved.eastings, retrieved.northings, retrieved.depths,
+                                                 included, r.layers, r.media.MediaId(), errors);
+    if (errors.ErrorID() != 0)
+      return false;
+    long count = 0;
+    if (retrieved.Count() > 0)
+      modGeneralModeling::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+          retrieved.values, retrieved.eastings, retrieved.northings, retrieved.depths, included, data.values,
+          data.eastings, data.northings, data.depths, r.useOnlySelectedData, count);
+    if (count == 0) {
+      Refuse(errors, "No data points were available to complete the map.");
+      return false;
+    }
+    AppendSimulated(k, data);
+    return true;
+  }
+
+  // The simulated points that carry a value for the k-th contaminant join its data.
+  void AppendSimulated(long k, estimation::SampleArrays &data) const {
+    if (!r.simulated)
+      return;
+    const SimulatedSamples &s = *r.simulated;
+    for (long i = 1; i <= s.Count(); ++i) {
+      const double v = s.values.at(std::size_t(i)).at(std::size_t(k));
+      if (v == kMissing)
+        continue;
+      data.eastings.push_back(s.eastings.at(std::size_t(i)));
+      data.northings.push_back(s.northings.at(std::size_t(i)));
+      data.depths.push_back(s.depths.at(std::size_t(i)));
+      data.values.push_back(v);
+    }
+  }
+
+  // A contaminant whose grid has other blocks than the pooled grid cannot be summed.
+  bool SameGrid(const PooledContaminant &c) {
+    if (c.settings && BlockCount(*c.settings) == blocks)
+      return true;
+    Refuse(errors, "The estimation grid of " + c.name +
+                       " does not have the blocks of the pooled grid. Give every pooled contaminant the grid of "
+                       "the pooled entry.");
+    return false;
+  }
+
+  void Estimate(const PooledContaminant &c, const estimation::SampleArrays &data, bool spread,
+                const std::vector<bool> &included, std::vector<double> &estimate, std::vector<double> &variance) {
+    modGeneralModeling::RawContourMapRequest request{*c.settings, data, included};
+    request.variography = c.variography;
+    request.logNormal = c.logNormal && c.settings->ChosenInterpolationScheme() == 3;
+    request.threeDimensional = spread;
+    request.gslibOption = c.settings->GSLIBEstimationOption();
+    request.gslibParameter = c.settings->GSLIBEstimationParameter();
+    request.writeDataFile = true;
+    request.showMessages = false;
+    request.progress = window;
+    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+  }
+
+  // The risk left in a cleaned block needs the concentration left after remediation.
+  bool ResidualRisk(const PooledContaminant &c, double &residual) {
+    if (c.postRemediationConcentration == -999) {
+      Refuse(errors, "The post-remediation concentration of " + c.name +
+                         " is not given. Enter it in the remedial design before the residual risk is worked out.");
+      return false;
+    }
+    residual = risk.ProduceRiskForContaminants(c.number, false, c.postRemediationConcentration, errors);
+    return errors.ErrorID() == 0;
+  }
+
+  void Sum(long k, const std::vector<double> &estimate, const std::vector<double> &risks, double residual,
+           PooledRiskResults &out) {
+    Tally &tally = tallies[std::size_t(k)];
+    for (long b = 1; b <= blocks; ++b) {
+      const std::size_t i = std::size_t(b);
+      if (estimate.at(i) != kMissing) {
+        const double riskHere = risks.at(i);
+        out.pooledBlockRisk[i] = out.pooledBlockRisk[i] == kMissing ? riskHere : out.pooledBlockRisk[i] + riskHere;
+        out.residualRiskSum[i] += residual;
+        if (riskHere != 0)
+          tally.allZero = false;
+      } else if (out.blockIncluded[i]) {
+        ++tally.unestimated;
+      }
+    }
+  }
+
+  void PointRisks(PooledRiskResults &out) {
+    if (!r.pooledSamples)
+      return;
+    const auto &s = *r.pooledSamples;
+    risk.CalculatePointRisks(s.eastings, s.northings, s.depths, out.plottedValues, out.dataIncluded);
+  }
+
+  // One row per block: the estimate of every contaminant by position, then the block number.
+  void WriteTable(long n) {
+    std::vector<std::string> fields;
+    for (long k = 1; k <= n; ++k)
+      fields.push_back(std::to_string(k));
+    fields.push_back("TableIndexer");
+    dao::TableAppender appender(r.db, modDatabaseOperations::kResultsTable, fields);
+    std::vector<dao::Value> row(std::size_t(n) + 1);
+    for (long b = 1; b <= blocks; ++b) {
+      for (long k = 1; k <= n; ++k)
+        row[std::size_t(k - 1)] = columns[std::size_t(k)][std::size_t(b)];
+      row[std::size_t(n)] = b;
+      appender.Append(row);
+    }
+    appender.Close();
+  }
+
+  std::vector<std::array<std::string, 3>> SummaryLines() const {
+    std::vector<std::array<std::string, 3>> lines;
+    for (std::size_t k = 1; k < tallies.size(); ++k)
+      lines.push_back({r.contaminants[k - 1].name, std::to_string(tallies[k].unestimated),
+                       tallies[k].allZero ? "Yes" : ""});
+    return lines;
+  }
+
+  const PooledRiskRequest &r;
+  clsErrorReport &errors;
+  analysis::HumanHealthRiskServices &risk;
+  long blocks = 0;
+  std::vector<std::vector<double>> columns;
+  std::vector<Tally> tallies;
+  model::EstimationProgress *window = nullptr;
+  std::unique_ptr<model::EstimationProgress> ownWindow;
+  std::string suffix;
+};
+
+} // namespace
+
+std::string PooledParentCaption(long k, long n, const std::string &suffix) {
+  return "Contaminant " + std::to_string(k) + " of " + std::to_string(n) + " " + suffix;
+}
+
+void ApplyHighRiskCorrection(std::vector<double> &values) {
+  for (double &r : values)
+    if (r != kMissing && r > 0.01)
+      r = 1 - std::exp(-r);
+}
+
+void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
+                   clsErrorReport &errors) {
+  finished = false;
+  ErrorLocationScope scope(errors, "PooledRiskMap");
+  PooledRun run(request, errors);
+  PooledRiskResults out;
+  bool completed = false;
+  model::TrapErrors(errors, [&] {
+    RunTransaction transaction;
+    completed = run.Run(out) && errors.ErrorID() == 0;
+    if (completed)
+      transaction.Commit();
+  });
+  run.CloseProgress();
+  if (!completed || errors.ErrorID() != 0)
+    return;
+  results = std::move(out);
+  finished = true;
+  if (!request.simulated)
+    (request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()).ShowSummedRiskReport(results.summary);
+}
+
+} // namespace producers

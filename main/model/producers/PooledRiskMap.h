@@ -1,0 +1,102 @@
+#pragma once
+// The summed human-health risk of a pooled entry: every pooled contaminant of the medium
+// is estimated on its own over the pooled grid, its block estimates turned into risks and
+// the risks added block by block. The block estimates of every contaminant go to the
+// project table "Results Table" (one field per contaminant, by position). The run is all
+// or nothing: after a failure or a cancel the results and the Results Table are as they
+// were before it.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/model/estimation/EstimationContext.h"
+
+class clsErrorReport;
+class clsGeospatialParameters;
+class clsMediaData;
+class clsVariographySet;
+class colLayer;
+
+namespace analysis {
+class HumanHealthRiskServices;
+}
+namespace dao {
+class Database;
+}
+namespace kova {
+class Feedback;
+}
+namespace model {
+class EstimationProgress;
+}
+
+namespace producers {
+
+// One pooled contaminant with its own estimation settings.
+struct PooledContaminant {
+  long number = 0;
+  std::string name;
+  const clsGeospatialParameters *settings = nullptr;
+  const clsVariographySet *variography = nullptr;
+  bool logNormal = false;
+  // The concentration left after remediation; -999 when not given.
+  double postRemediationConcentration = -999;
+};
+
+// Simulated sample points of the pooled new-sample design: values[point][k] is the value of
+// point `point` (1-based) for the k-th pooled contaminant (1-based), -1e20 for none.
+struct SimulatedSamples {
+  std::vector<double> eastings, northings, depths;
+  std::vector<std::vector<double>> values;
+  long Count() const { return eastings.empty() ? 0 : static_cast<long>(eastings.size()) - 1; }
+};
+
+struct PooledRiskRequest {
+  PooledRiskRequest(dao::Database &db_, const clsGeospatialParameters &pooledSettings_, const colLayer &layers_,
+                    const clsMediaData &media_)
+      : db(db_), pooledSettings(pooledSettings_), layers(layers_), media(media_) {}
+  dao::Database &db;
+  // The pooled entry's estimation parameters: the pooled grid and its layers.
+  const clsGeospatialParameters &pooledSettings;
+  const colLayer &layers;
+  const clsMediaData &media;
+  // The picture that asks: 10 adds the residual risk after remediation.
+  long pictureContent = 17;
+  // The pooled contaminants in order; position k + 1 names the field of the k-th.
+  std::vector<PooledContaminant> contaminants;
+  bool useOnlySelectedData = false;
+  // 1: carcinogenic risks, summed and then corrected for high risk.
+  long carcId = 1;
+  // The samples of a contaminant under the data query, and whether they spread in depth.
+  std::function<void(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth)> retrieve;
+  // The pooled entry's own samples, for the point risks.
+  const estimation::SampleArrays *pooledSamples = nullptr;
+  // Simulated samples; none: the summary window is shown.
+  const SimulatedSamples *simulated = nullptr;
+  // The caller's progress window and the suffix of its parent caption; none: an own window.
+  model::EstimationProgress *progress = nullptr;
+  std::string captionSuffix;
+  kova::Feedback *status = nullptr;
+  analysis::HumanHealthRiskServices *risk = nullptr;
+};
+
+struct PooledRiskResults {
+  std::vector<double> pooledBlockRisk, residualRiskSum;
+  std::vector<bool> blockIncluded;
+  std::vector<double> plottedValues;
+  std::vector<bool> dataIncluded;
+  // One summary line per pooled contaminant.
+  std::vector<std::array<std::string, 3>> summary;
+};
+
+// Runs the pooled risk map; results are replaced only when it completes. finished is
+// false after a failure or a cancel.
+void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
+                   clsErrorReport &errors);
+// Each risk above 0.01 (and not -1e20) becomes 1 - exp(-r).
+void ApplyHighRiskCorrection(std::vector<double> &values);
+// "Contaminant k of n" and the suffix after a blank.
+std::string PooledParentCaption(long k, long n, const std::string &suffix);
+
+} // namespace producers

@@ -1,0 +1,143 @@
+#include "main/model/producers/ProducerContract.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/colLayer.h"
+#include "main/model/ModelErrorTrap.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/model/modGeneralModeling.h"
+#include "platform/vbrt/RtError.h"
+
+namespace producers {
+
+void RunProducer(clsErrorReport &errors, const std::string &name, bool &success,
+                 const std::function<void()> &body) {
+  success = false;
+  ErrorLocationScope scope(errors, name);
+  if (model::TrapErrors(errors, body))
+    success = errors.ErrorID() == 0;
+}
+
+void RunProducer(clsErrorReport &errors, const std::string &name, const std::function<void()> &body) {
+  bool success = false;
+  RunProducer(errors, name, success, body);
+}
+
+long BlockCount(const clsGeospatialParameters &settings) {
+  const auto &grid = settings.GridDefinition();
+  const auto &layers = settings.Layers();
+  if (!grid || !layers)
+    return 0;
+  const long long count =
+      static_cast<long long>(grid->NumberOfX()) * grid->NumberOfY() * static_cast<long long>(layers->Count());
+  if (count > std::numeric_limits<int>::max())
+    vbrt::Raise(6);
+  return count < 0 ? 0 : static_cast<long>(count);
+}
+
+void ShowCalculating(const PictureInputs &inputs) {
+  if (inputs.status)
+    inputs.status->SetText(kCalculatingText);
+}
+
+void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded, clsErrorReport &errors) {
+  const auto &s = inputs.samples;
+  dataIncluded.assign(std::size_t(s.Count()) + 1, false);
+  modGeneralModeling::DetermineDataInclusion(s.eastings, s.northings, s.depths, dataIncluded, inputs.layers,
+                                             inputs.media.MediaId(), errors);
+}
+
+bool PlotIncludedSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors) {
+  IncludeSamples(inputs, out.dataIncluded.emplace(), errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  out.plottedValues = CopyOfSampleValues(inputs);
+  return true;
+}
+
+bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,
+                             clsErrorReport &errors) {
+  const auto &grid = inputs.settings.GridDefinition();
+  if (!grid)
+    vbrt::Raise(91);
+  BlockCount(inputs.settings);
+  const auto &s = inputs.samples;
+  kova::Feedback &progress = inputs.status ? *inputs.status : kova::NoFeedback();
+  modGeneralModeling::ConfigureSpatialInclusions(pictureContent, s.eastings, s.northings, s.depths, inputs.layers,
+                                                 *grid, out.blockIncluded.emplace(), out.dataIncluded.emplace(),
+                                                 errors, inputs.media, 0, progress);
+  return errors.ErrorID() == 0;
+}
+
+bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers, std::vector<bool> &included,
+                         clsErrorReport &errors, kova::Feedback *status) {
+  const long long count = static_cast<long long>(grid.NumberOfX()) * grid.NumberOfY() * layers.Count();
+  if (count > std::numeric_limits<int>::max())
+    vbrt::Raise(6);
+  included.assign(std::size_t(std::max(count, 0LL)) + 1, false);
+  modGeneralModeling::ConfigureBlockInclusion(grid.NumberOfX(), grid.XSize(), grid.Xbegin(), grid.NumberOfY(),
+                                              grid.YSize(), grid.Ybegin(), included, layers, errors,
+                                              status ? *status : kova::NoFeedback());
+  return errors.ErrorID() == 0;
+}
+
+bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                          estimation::SampleArrays &data, clsErrorReport &errors) {
+  const auto &s = inputs.samples;
+  long count = 0;
+  if (s.Count() > 0)
+    modGeneralModeling::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+        s.values, s.eastings, s.northings, s.depths, dataIncluded, data.values, data.eastings, data.northings,
+        data.depths, inputs.useOnlySelectedData, count);
+  if (count > 0)
+    return true;
+  Refuse(errors, kNoDataText);
+  return false;
+}
+
+void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
+                    const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
+                    std::vector<double> &estimate, std::vector<double> &variance, clsErrorReport &errors) {
+  modGeneralModeling::RawContourMapRequest request{inputs.settings, data, blockIncluded};
+  request.variography = inputs.variography;
+  request.logNormal = inputs.logNormal;
+  request.threeDimensional = inputs.dataSpreadInDepth;
+  request.gslibOption = gslibOption;
+  request.gslibParameter = gslibParameter;
+  request.writeDataFile = true;
+  request.showMessages = true;
+  request.progress = inputs.progress;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+}
+
+std::vector<double> CopyOfSampleValues(const PictureInputs &inputs) {
+  const auto &v = inputs.samples.values;
+  std::vector<double> copy(std::size_t(inputs.samples.Count()) + 1, 0.0);
+  for (std::size_t i = 1; i < copy.size(); ++i)
+    copy[i] = v[i];
+  return copy;
+}
+
+PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
+  PictureInputs moved{inputs.samples, layers, inputs.media, inputs.settings};
+  moved.variography = inputs.variography;
+  moved.dataSpreadInDepth = inputs.dataSpreadInDepth;
+  moved.useOnlySelectedData = inputs.useOnlySelectedData;
+  moved.logNormal = inputs.logNormal;
+  moved.status = inputs.status;
+  moved.progress = inputs.progress;
+  return moved;
+}
+
+void Refuse(clsErrorReport &errors, const std::string &description) {
+  errors.setErrorDescription(description);
+  errors.setErrorID(-1);
+}
+
+} // namespace producers

@@ -1,0 +1,57 @@
+#pragma once
+// What every picture producer does the same way: naming itself in the error record,
+// trapping run-time failures into it, the block count of the estimation grid, the
+// estimation data and the run of the contaminant's interpolation method.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/model/producers/PictureState.h"
+
+class clsErrorReport;
+class clsGridDefinition;
+
+namespace producers {
+
+// Runs the producer's body under its name in the error record. A run-time failure inside
+// is stored as its number and description; success is true only when the body completed
+// and the record holds no error.
+void RunProducer(clsErrorReport &errors, const std::string &name, bool &success,
+                 const std::function<void()> &body);
+// The same for producers without a success flag.
+void RunProducer(clsErrorReport &errors, const std::string &name, const std::function<void()> &body);
+
+// nx * ny * layers of the parameters' grid; beyond the 32-bit range the runtime's overflow
+// (6) is raised. 0 without a grid or layers.
+long BlockCount(const clsGeospatialParameters &settings);
+// Shows "Calculating . . ." on the status bar, when there is one.
+void ShowCalculating(const PictureInputs &inputs);
+// Sample include flags (1..n) by site boundary, layers and polygons.
+void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded, clsErrorReport &errors);
+// The samples' include flags and their values as the plotted values, into the outputs;
+// false after a failure of the inclusion.
+bool PlotIncludedSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors);
+// Sample and block include flags of the picture content over the parameters' grid, into
+// the outputs; false after a failure (then in the record). The block count is checked first.
+bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,
+                             clsErrorReport &errors);
+// Block include flags over the grid and the layers (nx·ny·layers, 1-based); false after a
+// failure or a cancel (then in the record).
+bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers, std::vector<bool> &included,
+                         clsErrorReport &errors, kova::Feedback *status);
+// The samples that feed the estimation (all, or only the included ones when the analyst
+// uses only selected data). None gives the no-data report; false then.
+bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                          estimation::SampleArrays &data, clsErrorReport &errors);
+// The contaminant's interpolation method over all layers into estimate and variance.
+void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
+                    const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
+                    std::vector<double> &estimate, std::vector<double> &variance, clsErrorReport &errors);
+// Entries 1..n of the sample values.
+std::vector<double> CopyOfSampleValues(const PictureInputs &inputs);
+// The same inputs over other layers.
+PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers);
+// Ends a producer with ErrorID -1 and the description.
+void Refuse(clsErrorReport &errors, const std::string &description);
+
+} // namespace producers

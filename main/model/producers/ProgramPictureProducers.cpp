@@ -1,0 +1,671 @@
+#include "main/model/producers/ProgramPictureProducers.h"
+
+#include "main/core/ProgramWindows.h"
+#include "main/core/clsDuplicatesData.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographyCutoff.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colLayer.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/model/ModelErrorTrap.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/model/ModellingCore.h"
+#include "main/core/CurveValues.h"
+#include "main/model/DecisionGoalSources.h"
+#include "main/model/producers/APrioriMaps.h"
+#include "main/model/producers/AreaOfConcern.h"
+#include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/PooledRiskMap.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/model/producers/RiskMaps.h"
+#include "main/model/producers/DataScreens.h"
+#include "main/model/producers/EstimationPictures.h"
+#include "main/model/producers/ProducerContract.h"
+#include "main/model/producers/ProgramResults.h"
+#include "main/model/producers/RemedialMaps.h"
+#include "main/model/producers/StandardUnalignedGrid.h"
+#include "main/model/producers/VariogramPlots.h"
+#include "main/project/UserDefinedSampleDesignTables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+namespace model {
+
+using namespace modGlobalVariables;
+namespace gr = modGlobalizedRoutines;
+
+namespace {
+
+constexpr long kStandardUnalignedGrid = 30;
+constexpr long kAreaOfConcernDesign = 20;
+constexpr long kGeobayesianData = 8;
+
+// Panel 1 of the main window's status bar.
+class StatusBarFeedback : public kova::Feedback {
+public:
+  void SetText(const std::string &text) override { kova::Windows().SetStatusPanelText(1, text); }
+};
+
+estimation::SampleArrays CurrentSamples() {
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  return {a.sampleValues, a.sampleEastings, a.sampleNorthings, a.sampleDepths};
+}
+
+void SetCurrentSamples(estimation::SampleArrays &&samples) {
+  gCurrentAnalyte.sampleValues = std::move(samples.values);
+  gCurrentAnalyte.sampleEastings = std::move(samples.eastings);
+  gCurrentAnalyte.sampleNorthings = std::move(samples.northings);
+  gCurrentAnalyte.sampleDepths = std::move(samples.depths);
+}
+
+producers::PictureResults TakeResults() {
+  CurrentAnalyteData &a = gCurrentAnalyte;
+  producers::ProgramResults &p = producers::CurrentProgramResults();
+  producers::PictureResults r;
+  r.plottedValues = std::move(a.plottedValues);
+  r.dataIncluded = std::move(a.dataIncluded);
+  r.blockValues = std::move(a.blockValues);
+  r.blockIncluded = std::move(a.blockIncluded);
+  r.newSampleEastings = std::move(a.newSampleEastings);
+  r.newSampleNorthings = std::move(a.newSampleNorthings);
+  r.newSampleDepths = std::move(a.newSampleDepths);
+  r.blockVariances = std::move(p.blockVariances);
+  r.blockEstimates = std::move(p.blockEstimates);
+  r.dataScreenFlags = std::move(p.dataScreenFlags);
+  r.requiredNumberOfSamples = p.requiredNumberOfSamples;
+  return r;
+}
+
+void GiveBack(producers::PictureResults &&r) {
+  CurrentAnalyteData &a = gCurrentAnalyte;
+  producers::ProgramResults &p = producers::CurrentProgramResults();
+  a.plottedValues = std::move(r.plottedValues);
+  a.dataIncluded = std::move(r.dataIncluded);
+  a.blockValues = std::move(r.blockValues);
+  a.blockIncluded = std::move(r.blockIncluded);
+  a.newSampleEastings = std::move(r.newSampleEastings);
+  a.newSampleNorthings = std::move(r.newSampleNorthings);
+  a.newSampleDepths = std::move(r.newSampleDepths);
+  p.blockVariances = std::move(r.blockVariances);
+  p.blockEstimates = std::move(r.blockEstimates);
+  p.dataScreenFlags = std::move(r.dataScreenFlags);
+  p.requiredNumberOfSamples = r.requiredNumberOfSamples;
+  glNumberOfNewSamples = a.newSampleEastings.empty() ? 0 : long(a.newSampleEastings.size()) - 1;
+}
+
+// The records every picture needs; without them the runtime's "object not set".
+bool StateIsReady(clsErrorReport &errors) {
+  if (gcolLayer && gclsMediaData && gclsRemedialDesign)
+    return true;
+  errors.setErrorID(91);
+  errors.setErrorDescription(vbrt::StandardDescription(91));
+  return false;
+}
+
+struct PictureCall {
+  const clsGeospatialParameters *settings = nullptr;
+  const clsVariographySet *variography = nullptr;
+  bool logNormal = false;
+};
+
+// Runs the body on the current samples and the program-wide results.
+template <class Body> void WithPicture(const PictureCall &call, clsErrorReport &errors, Body body) {
+  if (!StateIsReady(errors))
+    return;
+  static const clsGeospatialParameters noSettings;
+  const estimation::SampleArrays samples = CurrentSamples();
+  StatusBarFeedback status;
+  producers::PictureInputs inputs{samples, *gcolLayer, *gclsMediaData,
+                                  call.settings ? *call.settings : noSettings};
+  inputs.variography = call.variography;
+  inputs.logNormal = call.logNormal;
+  inputs.dataSpreadInDepth = gr::gbDataAre3D;
+  inputs.useOnlySelectedData = gbUseOnlySelectedData;
+  inputs.status = &status;
+  producers::PictureResults results = TakeResults();
+  body(inputs, results);
+  GiveBack(std::move(results));
+}
+
+// The contaminant's record of a keyed collection; none when the collection lacks it.
+template <class Collection> auto ItemOf(const std::shared_ptr<Collection> &collection, long contaminant) {
+  decltype(collection->Item(0L).get()) item = nullptr;
+  if (collection)
+    vbrt::IgnoreErrors([&] { item = collection->Item(std::to_string(contaminant)).get(); });
+  return item;
+}
+
+const clsGeospatialParameters *SettingsOf(long contaminant) { return ItemOf(gcolGeospatialParameters, contaminant); }
+
+const clsVariographySet *VariographyOf(long contaminant) { return ItemOf(gcolVariographySets, contaminant); }
+
+bool LogNormalOf(long contaminant) {
+  return contaminant >= 0 && std::size_t(contaminant) < gr::gabLogTransformed.size() &&
+         gr::gabLogTransformed[std::size_t(contaminant)];
+}
+
+// The samples of a measured contaminant under the data query.
+void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
+  modDatabaseOperations::SampleArrays retrieved;
+  long count = 0;
+  bool canceled = false;
+  modDatabaseOperations::RetrieveContaminantDataWithExtent(
+      *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, contaminant,
+      *gclsQueryParameters, gr::gasDataColumnNames, retrieved, count, gbThreeDFramework, spreadInDepth,
+      gr::galPrimaryDataColumns, kova::NoFeedback(), canceled);
+  samples = {std::move(retrieved.Values), std::move(retrieved.Eastings), std::move(retrieved.Northings),
+             std::move(retrieved.Depths)};
+}
+
+bool DatabaseIsOpen(clsErrorReport &errors) {
+  if (gdbKOVAFile && gclsDuplicatesData && gclsQueryParameters)
+    return true;
+  errors.setErrorID(91);
+  errors.setErrorDescription(vbrt::StandardDescription(91));
+  return false;
+}
+
+// The variograms are drawn from the program-wide arrays (lag, direction, cutoff).
+void PublishVariograms(const modGeneralModeling::VariogramResults &v) {
+  const std::size_t cutoffs = v.counts.size();
+  const std::size_t directions = cutoffs ? v.counts[0].size() : 0;
+  std::size_t lags = 0;
+  for (const auto &c : v.lagDistances)
+    for (const auto &d : c)
+      lags = std::max(lags, d.size());
+  gadVariogramLags.assign(lags, std::vector<std::vector<double>>(directions, std::vector<double>(cutoffs, 0.0)));
+  gadVariogramValues = gadVariogramLags;
+  galVariogramPairs.assign(lags, std::vector<std::vector<long>>(directions, std::vector<long>(cutoffs, 0)));
+  galVariogramPairCounts.assign(directions, std::vector<long>(cutoffs, 0));
+  for (std::size_t c = 0; c < cutoffs; ++c)
+    for (std::size_t d = 0; d < directions; ++d) {
+      galVariogramPairCounts[d][c] = v.counts[c][d];
+      for (std::size_t k = 0; k < v.lagDistances[c][d].size(); ++k) {
+        gadVariogramLags[k][d][c] = v.lagDistances[c][d][k];
+        gadVariogramValues[k][d][c] = v.variogramValues[c][d][k];
+        galVariogramPairs[k][d][c] = v.numberOfPairs[c][d][k];
+      }
+    }
+}
+
+modGeneralModeling::VariogramPlotOptions VariogramOptions(bool autoFit) {
+  return {gbShowZeroPaired, gbShowZeroValued, autoFit};
+}
+
+// The plotted values of a new sample map: the sample values, or for a prior the indicators
+// of its supporting samples above the probabilistic threshold.
+void PlotNewSampleMapValues(long designType, producers::PictureResults &results) {
+  const auto &values = gCurrentAnalyte.sampleValues;
+  std::vector<double> plotted(values.empty() ? 1 : values.size(), 0.0);
+  const bool prior = gclsMediaData->MediaId() == kGeobayesianData;
+  for (std::size_t i = 1; i < values.size(); ++i)
+    plotted[i] = !prior ? values[i]
+                        : (designType == 4 || designType == 16)
+                              ? 0.0
+                              : (values[i] > gclsRemedialDesign->ProbabilisticThreshold() ? 1.0 : 0.0);
+  results.plottedValues = std::move(plotted);
+}
+
+modGeneralModeling::RiskMapRequest RiskRequest(long contaminant, const std::string &name) {
+  modGeneralModeling::RiskMapRequest request;
+  request.contaminantNumber = contaminant;
+  request.numberOfContaminants = glNumberOfContaminants;
+  request.contaminantName = name;
+  request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+  return request;
+}
+
+std::string NameOf(long contaminant) {
+  return contaminant >= 0 && std::size_t(contaminant) < gasContaminantNames.size()
+             ? gasContaminantNames[std::size_t(contaminant)]
+             : std::string();
+}
+
+// The pooled run of a pooled entry: its medium's contaminants of the chosen risk type, each
+// with its own settings, estimated over the pooled entry's grid.
+std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, const estimation::SampleArrays &samples) {
+  const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
+  if (!pooledSettings || !gdbKOVAFile || !gclsRiskParameters || !gclsDuplicatesData || !gclsQueryParameters)
+    vbrt::Raise(91);
+  auto request =
+      std::make_unique<producers::PooledRiskRequest>(*gdbKOVAFile, *pooledSettings, *gcolLayer, *gclsMediaData);
+  long count = 0;
+  std::vector<long> members;
+  CurrentModellingCore().SelectPooledContaminantsByRiskType(gclsRiskParameters->RadId(), gclsRiskParameters->CarcId(),
+                                                            gclsMediaData->MediaId(), galContaminantsOfMedium, count,
+                                                            members);
+  for (long k = 1; k <= count; ++k) {
+    const long c = members.at(std::size_t(k));
+    request->contaminants.push_back({c, NameOf(c), SettingsOf(c), VariographyOf(c), LogNormalOf(c),
+                                     gclsRemedialDesign->PostRemediationConcentration(c)});
+  }
+  request->useOnlySelectedData = gbUseOnlySelectedData;
+  request->carcId = gclsRiskParameters->CarcId();
+  request->retrieve = RetrieveSamples;
+  request->pooledSamples = &samples;
+  return request;
+}
+
+void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
+  gadCostCurveX = std::move(curve.levels);
+  gadCostCurveY = std::move(curve.costs);
+}
+
+// The area-of-concern design with the sample design step's settings; the number of new
+// samples is the design's required number.
+void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                            clsErrorReport &errors) {
+  modGeneralModeling::AreaOfConcernRequest request;
+  request.contaminantNumber = glChemicalId;
+  request.numberOfContaminants = glNumberOfContaminants;
+  request.requiredSamples = producers::CurrentProgramResults().requiredNumberOfSamples;
+  if (gclsAOCSampleDesignParameters) {
+    request.minimise = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
+    if (gclsAOCSampleDesignParameters->NumberOfSimulations() > 0)
+      request.simulations = gclsAOCSampleDesignParameters->NumberOfSimulations();
+  }
+  request.coreSamples = gbCoreSamples;
+  request.useSeparation = gbUseSeparationDistance;
+  request.separation = gdSeparationDistance;
+  if (request.requiredSamples < 1) {
+    producers::Refuse(errors, "Enter the number of new samples of the design and try again.");
+    return;
+  }
+  double metric = 0;
+  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
+                                                        results, metric, errors);
+}
+
+void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                              clsErrorReport &errors) {
+  const auto &standard =
+      gclsSampleDesignParameters ? gclsSampleDesignParameters->StandardSampleDesignParameters() : nullptr;
+  if (!standard || !standard->GridDefinition())
+    vbrt::Raise(91);
+  bool success = false;
+  modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(inputs, gbCoreSamples, *standard->GridDefinition(),
+                                                                 gclsSampleDesignParameters->RandomSeed(), results,
+                                                                 success, errors);
+}
+
+void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings, std::vector<double> northings,
+                   std::vector<double> depths) {
+  results.newSampleEastings = std::move(eastings);
+  results.newSampleNorthings = std::move(northings);
+  results.newSampleDepths = std::move(depths);
+}
+
+// The judgmental design: the samples of the chosen user design table; "(New)" has none.
+void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &errors) {
+  if (gsCustomDesignName.empty() || gsCustomDesignName == "(New)") {
+    SetNewSamples(results, {0.0}, {0.0}, {0.0});
+    return;
+  }
+  if (!gdbKOVAFile)
+    vbrt::Raise(91);
+  modDatabaseOperations::UserDesignSamples samples;
+  modDatabaseOperations::ReadUserDefinedSampleDesign(*gdbKOVAFile, gsCustomDesignName, samples, errors);
+  if (errors.ErrorID() == 0)
+    SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
+}
+
+// The three-dimensional hot spot search and its hit message.
+void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors) {
+  if (!gclsMorvelEllipGridParameters)
+    vbrt::Raise(91);
+  std::vector<double> e, n, z;
+  StatusBarFeedback status;
+  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, e, n, z, errors, status);
+  if (errors.ErrorID() != 0)
+    return;
+  SetNewSamples(results, std::move(e), std::move(n), std::move(z));
+  forms::MsgBox(QString::fromStdString(
+      "Probability of a hit = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->ProbabilityOfHitting()) +
+      ". Average number of hits = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) +
+      "."));
+}
+
+// The design routine of the design type; types without a routine leave no new samples.
+void RunSampleDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  if (type == kAreaOfConcernDesign)
+    RunAreaOfConcernDesign(inputs, results, errors);
+  else if (type == kStandardUnalignedGrid)
+    RunStandardUnalignedGrid(inputs, results, errors);
+  else if (type == 13)
+    RunHotSpotSearch(results, errors);
+  else if (type == 6)
+    RunJudgmentalDesign(results, errors);
+  else if (type == 2 || type == 4 || type == 16 || type == 17)
+    SetNewSamples(results, {0.0}, {0.0}, {0.0});
+  else
+    producers::Refuse(errors, "This sample design is not available yet.");
+}
+
+// The Bayesian request of a prior over its supporting contaminant's samples.
+template <class Body>
+void WithSupportingSamples(const std::string &priorName, long supportingContaminant, double threshold, Body body) {
+  estimation::SampleArrays supporting;
+  bool spread = false;
+  RetrieveSamples(supportingContaminant, supporting, spread);
+  modGeneralModeling::BayesianRequest request{*gdbKOVAFile, supporting};
+  request.priorName = priorName;
+  request.threshold = threshold;
+  body(request);
+}
+
+} // namespace
+
+void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    modGeneralModeling::DevelopDataPlotMap(inputs, results, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff,
+                                                     bool logNormal, bool autoFitRequested, clsErrorReport &errors) {
+  WithPicture({nullptr, nullptr, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                auto &variograms = producers::CurrentProgramResults().variograms;
+                bool success = false;
+                modGeneralModeling::DevelopCorrelationPlot(inputs, cutoffNumber, workingCutoff,
+                                                           VariogramOptions(autoFitRequested), variograms, results,
+                                                           success, errors);
+                if (success)
+                  PublishVariograms(variograms);
+              });
+}
+
+void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutoff &cutoffZero,
+                                                             long supportingContaminant,
+                                                             double probabilisticThreshold, bool autoFitRequested,
+                                                             clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    modGeneralModeling::SupportingSamples supporting;
+    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    auto &variograms = producers::CurrentProgramResults().variograms;
+    estimation::SampleArrays current;
+    std::vector<bool> flags;
+    bool success = false;
+    modGeneralModeling::DevelopBayesianCorrelationPlot(inputs, supporting, probabilisticThreshold, cutoffZero,
+                                                       VariogramOptions(autoFitRequested), variograms, current,
+                                                       flags, success, errors);
+    if (!success)
+      return;
+    PublishVariograms(variograms);
+    SetCurrentSamples(std::move(current));
+  });
+}
+
+void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    bool success = false;
+    modGeneralModeling::DevelopGridMap(inputs, results, success, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &settings,
+                                                   clsVariographySet &variography, bool logNormal,
+                                                   clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopEstimationMap(inputs, results, success, errors);
+              });
+}
+
+void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameters &settings,
+                                                    clsVariographySet &variography, bool logNormal,
+                                                    clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopProbabilityMap(inputs, CurrentModellingCore(), *gclsRemedialDesign,
+                                                          results, success, errors);
+              });
+}
+
+void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErrorReport &errors) {
+  const clsGeospatialParameters *settings = SettingsOf(contaminant);
+  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                if (!settings) {
+                  producers::Refuse(errors, producers::kNoDataText);
+                  return;
+                }
+                std::unique_ptr<producers::PooledRiskRequest> pooled;
+                modGeneralModeling::RemedialRequest request;
+                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
+                      pooled = PooledRequest(contaminant, inputs.samples);
+                    }))
+                  request.pooled = pooled.get();
+                if (errors.ErrorID() != 0)
+                  return;
+                request.contaminantNumber = contaminant;
+                request.numberOfContaminants = glNumberOfContaminants;
+                request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+                modGeneralModeling::DevelopRemedialMap(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
+                                                       results, errors);
+              });
+}
+
+void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
+      RunSampleDesign(sampleDesignType, inputs, results, errors);
+      if (errors.ErrorID() == 0)
+        PlotNewSampleMapValues(sampleDesignType, results);
+    });
+  });
+}
+
+void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography,
+                                                 bool logNormal, clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopVarianceMap(inputs, results, success, errors);
+              });
+}
+
+void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &, clsGeospatialParameters &settings,
+                                                   long, clsErrorReport &errors) {
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(), *gclsRemedialDesign, results, errors);
+  });
+}
+
+namespace {
+void PriorMap(bool mean, const std::string &priorName, long supportingContaminant, double threshold,
+              clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    modGeneralModeling::APrioriRequest request{*gdbKOVAFile, inputs.layers, inputs.media};
+    request.priorName = priorName;
+    request.threshold = threshold;
+    request.status = inputs.status;
+    if (supportingContaminant > 0)
+      request.retrieveLinkedData = [&](estimation::SampleArrays &samples, std::vector<std::string> &) {
+        bool spread = false;
+        RetrieveSamples(supportingContaminant, samples, spread);
+      };
+    modGeneralModeling::APrioriSamples linked;
+    bool success = false;
+    if (mean)
+      modGeneralModeling::DevelopAPriorMuMap(request, results, linked, success, errors);
+    else
+      modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, success, errors);
+    if (success)
+      SetCurrentSamples(std::move(linked.samples));
+  });
+}
+} // namespace
+
+void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
+                                                 double probabilisticThreshold, clsErrorReport &errors) {
+  PriorMap(true, priorName, supportingContaminant, probabilisticThreshold, errors);
+}
+
+void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName, long supportingContaminant,
+                                                    double probabilisticThreshold, clsErrorReport &errors) {
+  PriorMap(false, priorName, supportingContaminant, probabilisticThreshold, errors);
+}
+
+void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    bool success = false;
+    modGeneralModeling::DevelopMoransIMap(inputs, results, success, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &priorName,
+                                                         clsGeospatialParameters &settings,
+                                                         bool determineDecisionGoal, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    modGeneralModeling::DevelopBayesianRemedialMap(*gdbKOVAFile, priorName, determineDecisionGoal, inputs,
+                                                   *gclsRemedialDesign, results, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design, clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    modGeneralModeling::DevelopMARSSIMDataPlotMap(inputs, design, results, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &priorName,
+                                                             clsGeospatialParameters &settings,
+                                                             clsVariographyCutoff &cutoffZero, bool autoFitRequested,
+                                                             clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    auto &variograms = producers::CurrentProgramResults().variograms;
+    bool success = false;
+    modGeneralModeling::DevelopSoftDataCorrelationPlot(*gdbKOVAFile, priorName, inputs, cutoffZero,
+                                                       VariogramOptions(autoFitRequested), variograms, success,
+                                                       errors);
+    if (success)
+      PublishVariograms(variograms);
+  });
+}
+
+
+void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
+  WithPicture({SettingsOf(contaminant), VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                if (!SettingsOf(contaminant)) {
+                  producers::Refuse(errors, producers::kNoDataText);
+                  return;
+                }
+                auto request = RiskRequest(contaminant, NameOf(contaminant));
+                std::unique_ptr<producers::PooledRiskRequest> pooled;
+                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
+                      pooled = PooledRequest(contaminant, inputs.samples);
+                    }))
+                  request.pooled = pooled.get();
+                if (errors.ErrorID() != 0)
+                  return;
+                bool success = false;
+                modGeneralModeling::DevelopContouredRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
+                                                            success, errors);
+              });
+}
+
+void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName, long,
+                                                       clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    bool success = false;
+    modGeneralModeling::DevelopTotalPointRiskMap(inputs, RiskRequest(contaminant, contaminantName),
+                                                 CurrentDecisionGoalSources(), results, success, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminantName, clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    bool success = false;
+    modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, success, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::string &contaminantName,
+                                                                clsGeospatialParameters &settings,
+                                                                clsVariographySet &variography, bool logNormal,
+                                                                clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopContouredEcologicalDoseMap(inputs, contaminantName, results, success,
+                                                                      errors);
+              });
+}
+
+void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
+    const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
+    clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings, &variography}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                                      [&](const modGeneralModeling::BayesianRequest &request) {
+                                        estimation::SampleArrays current;
+                                        bool success = false;
+                                        modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
+                                            inputs, request, results, current, success, errors);
+                                        if (success)
+                                          SetCurrentSamples(std::move(current));
+                                      });
+              });
+}
+
+void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(const std::string &priorName,
+                                                                long supportingContaminant,
+                                                                clsGeospatialParameters &settings,
+                                                                clsVariographySet &variography,
+                                                                double probabilisticThreshold, double costPerUnitVolume,
+                                                                clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings, &variography}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                          [&](const modGeneralModeling::BayesianRequest &request) {
+                            modGeneralModeling::CostCurve curve;
+                            bool success = false;
+                            modGeneralModeling::DevelopBayesianCostProbabilityMap(
+                                inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints, curve, success, errors);
+                            if (success)
+                              PublishCostCurve(std::move(curve));
+                          });
+  });
+}
+
+void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &priorName,
+                                                             clsGeospatialParameters &settings,
+                                                             double costPerUnitVolume, long numberOfPoints,
+                                                             clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    modGeneralModeling::CostCurve curve;
+    modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs, costPerUnitVolume,
+                                                       numberOfPoints, results, curve, errors);
+    if (errors.ErrorID() == 0)
+      PublishCostCurve(std::move(curve));
+  });
+}
+
+} // namespace model

@@ -1,0 +1,59 @@
+#pragma once
+// The result map producers of the running program: each takes the current contaminant's
+// samples and records from the program-wide state, runs its producer and, when the picture
+// succeeded, leaves the results in the program-wide arrays for the draw side. Producers not
+// built yet answer as the stand-in does.
+#include "main/model/PictureProducersStandIn.h"
+
+namespace model {
+
+class ProgramPictureProducers : public PictureProducersStandIn {
+public:
+  void DevelopDataPlotMap(clsErrorReport &errors) override;
+  void DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff, bool logNormal,
+                              bool autoFitRequested, clsErrorReport &errors) override;
+  void DevelopBayesianCorrelationPlot(clsVariographyCutoff &cutoffZero, long supportingContaminant,
+                                      double probabilisticThreshold, bool autoFitRequested,
+                                      clsErrorReport &errors) override;
+  void DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) override;
+  void DevelopEstimationMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
+                            clsErrorReport &errors) override;
+  void DevelopProbabilityMap(long contaminant, clsGeospatialParameters &settings, clsVariographySet &variography,
+                             bool logNormal, clsErrorReport &errors) override;
+  void DevelopRemedialMap(long contaminant, long supportingContaminant, clsErrorReport &errors) override;
+  void DevelopNewSampleMap(long sampleDesignType, long supportingContaminant, clsErrorReport &errors) override;
+  void DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
+                          clsErrorReport &errors) override;
+  void DevelopDataScreenMap(long contaminant, const std::string &contaminantName, clsGeospatialParameters &settings,
+                            long contaminantsOfMedium, clsErrorReport &errors) override;
+  void DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant, double probabilisticThreshold,
+                          clsErrorReport &errors) override;
+  void DevelopAPriorSigmaMap(const std::string &priorName, long supportingContaminant,
+                             double probabilisticThreshold, clsErrorReport &errors) override;
+  void DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) override;
+  void DevelopBayesianRemedialMap(const std::string &priorName, clsGeospatialParameters &settings,
+                                  bool determineDecisionGoal, clsErrorReport &errors) override;
+  void DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design, clsErrorReport &errors) override;
+  void DevelopSoftDataCorrelationPlot(const std::string &priorName, clsGeospatialParameters &settings,
+                                      clsVariographyCutoff &cutoffZero, bool autoFitRequested,
+                                      clsErrorReport &errors) override;
+  void DevelopContouredRiskMap(long contaminant, long contaminantsOfMedium, clsErrorReport &errors) override;
+  void DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName, long contaminantsOfMedium,
+                                clsErrorReport &errors) override;
+  void DevelopPointDoseMap(const std::string &contaminantName, clsErrorReport &errors) override;
+  void DevelopContouredEcologicalDoseMap(const std::string &contaminantName, clsGeospatialParameters &settings,
+                                         clsVariographySet &variography, bool logNormal,
+                                         clsErrorReport &errors) override;
+  void DevelopBayesianProbabilityMapForRemedialDesign(const std::string &priorName, long supportingContaminant,
+                                                      clsGeospatialParameters &settings,
+                                                      clsVariographySet &variography, double probabilisticThreshold,
+                                                      clsErrorReport &errors) override;
+  void DevelopBayesianCostProbabilityMap(const std::string &priorName, long supportingContaminant,
+                                         clsGeospatialParameters &settings, clsVariographySet &variography,
+                                         double probabilisticThreshold, double costPerUnitVolume,
+                                         clsErrorReport &errors) override;
+  void DevelopBayesianCostRemedialMap(const std::string &priorName, clsGeospatialParameters &settings,
+                                      double costPerUnitVolume, long numberOfPoints, clsErrorReport &errors) override;
+};
+
+} // namespace model

@@ -1,0 +1,222 @@
+#include "main/model/producers/RiskMaps.h"
+
+#include "main/analysis/EcologicalRiskServices.h"
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/colLayer.h"
+#include "main/model/DecisionGoalSources.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/model/producers/PooledRiskMap.h"
+#include "main/model/producers/ProducerContract.h"
+#include "platform/forms/MsgBox.h"
+
+namespace modGeneralModeling {
+
+using producers::PictureInputs;
+using producers::PictureOutputs;
+
+namespace {
+
+constexpr long kHumanHealth = 2;
+constexpr long kEcological = 3;
+constexpr const char *kPRGZero = "Zida component could not be calculated or was equal to zero";
+
+// A report whose location replaces the whole path.
+void Report(clsErrorReport &errors, const std::string &location, const std::string &description) {
+  errors.setErrorLocation(location);
+  errors.setErrorDescription(description);
+  errors.setErrorID(-1);
+}
+
+// The risk-based concentration of the scenario must exist for the risks to mean anything.
+bool RiskBasedConcentrationIsPlausible(model::DecisionGoalSources &scenario, long contaminant,
+                                       clsErrorReport &errors) {
+  if (scenario.ProducePRGValue(contaminant) != 0)
+    return true;
+  forms::MsgBox(QString(kPRGZero) + ". Check toxicological and scenario parameters.");
+  Report(errors, "(NA)", kPRGZero);
+  return false;
+}
+
+// Block and sample include flags over the parameters' grid.
+bool IncludeBlocksAndSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors) {
+  if (!producers::IncludeBlocksOfGrid(*inputs.settings.GridDefinition(), inputs.layers,
+                                      out.blockIncluded.emplace(), errors, inputs.status))
+    return false;
+  producers::IncludeSamples(inputs, out.dataIncluded.emplace(), errors);
+  return errors.ErrorID() == 0;
+}
+
+bool Estimate(const PictureInputs &inputs, const PictureOutputs &out, std::vector<double> &estimate,
+              clsErrorReport &errors) {
+  estimation::SampleArrays data;
+  if (!producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))
+    return false;
+  std::vector<double> variance;
+  producers::EstimateBlocks(inputs, data, *out.blockIncluded, inputs.settings.GSLIBEstimationOption(),
+                            inputs.settings.GSLIBEstimationParameter(), estimate, variance, errors);
+  return errors.ErrorID() == 0;
+}
+
+// Blocks whose estimate is the libraries' missing value have no value either.
+void MaskUnestimatedBlocks(const std::vector<double> &estimate, std::vector<double> &values) {
+  for (std::size_t b = 1; b < values.size() && b < estimate.size(); ++b)
+    if (estimate[b] == -999)
+      values[b] = -1e20;
+}
+
+bool HumanHealthValues(const RiskMapRequest &request, const std::vector<double> &samples,
+                       const std::vector<double> &estimate, PictureOutputs &out, clsErrorReport &errors) {
+  auto &risk = analysis::CurrentHumanHealthRiskServices();
+  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples, out.plottedValues.emplace(), errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, estimate, out.blockValues.emplace(), errors);
+  return errors.ErrorID() == 0;
+}
+
+bool EcologicalValues(const RiskMapRequest &request, const std::vector<double> &samples,
+                      const std::vector<double> &estimate, PictureOutputs &out, clsErrorReport &errors) {
+  auto &eco = analysis::CurrentEcologicalRiskServices();
+  bool ok = false;
+  eco.RetrieveBenchmarkRatios(request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
+  if (ok)
+    eco.RetrieveBenchmarkRatios(request.contaminantName, estimate, out.blockValues.emplace(), false, ok);
+  if (!ok)
+    Report(errors, "DevelopContourMap", "Unavailable ecological benchmark.");
+  return ok;
+}
+
+bool PooledContouredRisk(const RiskMapRequest &request, PictureOutputs &out, clsErrorReport &errors) {
+  producers::PooledRiskRequest pooled = *request.pooled;
+  pooled.pictureContent = 17;
+  pooled.progress = nullptr;
+  pooled.captionSuffix.clear();
+  pooled.simulated = nullptr;
+  producers::PooledRiskResults sums;
+  bool finished = false;
+  producers::PooledRiskMap(pooled, sums, finished, errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  out.blockValues = std::move(sums.pooledBlockRisk);
+  out.blockIncluded = std::move(sums.blockIncluded);
+  out.plottedValues = std::move(sums.plottedValues);
+  out.dataIncluded = std::move(sums.dataIncluded);
+  return true;
+}
+
+} // namespace
+
+void DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
+                             model::DecisionGoalSources &scenario, producers::PictureResults &results,
+                             bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopContouredRiskMap", success, [&] {
+    if (request.selectedAnalysis != kHumanHealth && request.selectedAnalysis != kEcological) {
+      producers::Refuse(errors, "The risk map needs a human-health or an ecological analysis. Choose one as the "
+                                "analysis type.");
+      return;
+    }
+    PictureOutputs out;
+    if (request.contaminantNumber > request.numberOfContaminants && request.pooled) {
+      if (PooledContouredRisk(request, out, errors))
+        producers::CommitOutputs(std::move(out), results);
+      return;
+    }
+    if (!IncludeBlocksAndSamples(inputs, out, errors))
+      return;
+    if (request.selectedAnalysis == kHumanHealth) {
+      scenario.ChooseRiskScenario(request.contaminantNumber, errors);
+      if (errors.ErrorID() != 0 || !RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
+        return;
+    }
+    std::vector<double> estimate;
+    if (!Estimate(inputs, out, estimate, errors))
+      return;
+    const std::vector<double> samples = producers::CopyOfSampleValues(inputs);
+    const bool valued = request.selectedAnalysis == kHumanHealth
+                            ? HumanHealthValues(request, samples, estimate, out, errors)
+                            : EcologicalValues(request, samples, estimate, out, errors);
+    if (!valued)
+      return;
+    MaskUnestimatedBlocks(estimate, *out.blockValues);
+    producers::CommitOutputs(std::move(out), results);
+  });
+}
+
+void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
+                              model::DecisionGoalSources &scenario, producers::PictureResults &results,
+                              bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopTotalPointRiskMap", success, [&] {
+    PictureOutputs out;
+    const std::vector<double> samples = producers::CopyOfSampleValues(inputs);
+    if (request.selectedAnalysis == kEcological) {
+      bool ok = false;
+      analysis::CurrentEcologicalRiskServices().RetrieveBenchmarkRatios(request.contaminantName, samples,
+                                                                        out.plottedValues.emplace(), true, ok);
+      if (!ok) {
+        Report(errors, "", "Benchmark not available or process was canceled.");
+        return;
+      }
+    } else if (request.selectedAnalysis == kHumanHealth) {
+      scenario.ChooseRiskScenario(request.contaminantNumber, errors);
+      if (errors.ErrorID() != 0)
+        return;
+      auto &risk = analysis::CurrentHumanHealthRiskServices();
+      if (request.contaminantNumber > request.numberOfContaminants) {
+        const auto &s = inputs.samples;
+        risk.CalculatePointRisks(s.eastings, s.northings, s.depths, out.plottedValues.emplace(),
+                                 out.dataIncluded.emplace());
+      } else {
+        if (!RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
+          return;
+        risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples, out.plottedValues.emplace(),
+                                          errors);
+        if (errors.ErrorID() != 0)
+          return;
+      }
+    }
+    producers::CommitOutputs(std::move(out), results);
+  });
+}
+
+void DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
+                         producers::PictureResults &results, bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopPointDoseMap", success, [&] {
+    PictureOutputs out;
+    bool ok = false;
+    analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(contaminantName, producers::CopyOfSampleValues(inputs),
+                                                                out.plottedValues.emplace(), true, ok);
+    if (!ok) {
+      Report(errors, "", "Benchmark not available or process was canceled.");
+      return;
+    }
+    producers::CommitOutputs(std::move(out), results);
+  });
+}
+
+void DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
+                                       producers::PictureResults &results, bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopContouredEcologicalDoseMap", success, [&] {
+    PictureOutputs out;
+    std::vector<double> estimate;
+    if (!IncludeBlocksAndSamples(inputs, out, errors) || !Estimate(inputs, out, estimate, errors))
+      return;
+    auto &eco = analysis::CurrentEcologicalRiskServices();
+    bool ok = false;
+    eco.RetrieveDailyDose(contaminantName, producers::CopyOfSampleValues(inputs), out.plottedValues.emplace(), true,
+                          ok);
+    if (ok)
+      eco.RetrieveDailyDose(contaminantName, estimate, out.blockValues.emplace(), false, ok);
+    if (!ok) {
+      Report(errors, "DevelopContouredEcologicalDoseMap", "Unavailable ecological benchmark.");
+      return;
+    }
+    MaskUnestimatedBlocks(estimate, *out.blockValues);
+    producers::CommitOutputs(std::move(out), results);
+  });
+}
+
+} // namespace modGeneralModeling

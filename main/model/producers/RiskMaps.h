@@ -1,0 +1,43 @@
+#pragma once
+// The pictures of the human-health and ecological analyses: the contoured risk or benchmark
+// ratio (content 17), the risk or ratio at the sample points (18), the ecological daily
+// dose at the sample points (32) and contoured (33). The risks, ratios and doses come from
+// the risk services; the producers choose the concentrations (sample values or block
+// estimates) and mark blocks without an estimate as missing.
+#include <string>
+
+#include "main/model/producers/PictureState.h"
+
+class clsErrorReport;
+
+namespace model {
+class DecisionGoalSources;
+}
+namespace producers {
+struct PooledRiskRequest;
+}
+
+namespace modGeneralModeling {
+
+struct RiskMapRequest {
+  long contaminantNumber = 0;
+  long numberOfContaminants = 0;
+  std::string contaminantName;
+  // 2 human health, 3 ecological.
+  long selectedAnalysis = 2;
+  // The pooled run of a pooled entry (content 17).
+  const producers::PooledRiskRequest *pooled = nullptr;
+};
+
+void DevelopContouredRiskMap(const producers::PictureInputs &inputs, const RiskMapRequest &request,
+                             model::DecisionGoalSources &scenario, producers::PictureResults &results,
+                             bool &success, clsErrorReport &errors);
+void DevelopTotalPointRiskMap(const producers::PictureInputs &inputs, const RiskMapRequest &request,
+                              model::DecisionGoalSources &scenario, producers::PictureResults &results,
+                              bool &success, clsErrorReport &errors);
+void DevelopPointDoseMap(const producers::PictureInputs &inputs, const std::string &contaminantName,
+                         producers::PictureResults &results, bool &success, clsErrorReport &errors);
+void DevelopContouredEcologicalDoseMap(const producers::PictureInputs &inputs, const std::string &contaminantName,
+                                       producers::PictureResults &results, bool &success, clsErrorReport &errors);
+
+} // namespace modGeneralModeling

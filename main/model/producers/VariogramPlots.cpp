@@ -1,0 +1,209 @@
+#include "main/model/producers/VariogramPlots.h"
+
+#include <cmath>
+#include <set>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsVariographyCutoff.h"
+#include "main/core/colLayer.h"
+#include "main/model/LayerGeometry.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/project/PriorTables.h"
+#include "platform/vbrt/Random.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/VariogramFit.h"
+#include "main/model/producers/ProducerContract.h"
+
+namespace modGeneralModeling {
+
+using producers::PictureInputs;
+
+namespace {
+
+bool AnyDirectionInUse(const clsVariographyCutoff &cutoff) {
+  return cutoff.Major.Parameterized || cutoff.Minor.Parameterized;
+}
+
+// The variograms and, when asked, the fit, on copies that replace the originals only when
+// everything succeeded.
+void ComputeAndFit(const VariogramSamples &samples, bool logValues, bool threeDimensional, long cutoffNumber,
+                   double cutoffValue, clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
+                   VariogramResults &variograms, clsErrorReport &errors) {
+  clsVariographyCutoff working = cutoff;
+  VariogramResults computed = variograms;
+  const auto folder = estimation::EstimationWorkFolder();
+  VariogramModel(samples, logValues, threeDimensional, cutoffNumber, working, cutoffValue, computed,
+                 options.showZeroPairedPoints, options.showZeroValuedPoints, errors, folder);
+  if (errors.ErrorID() != 0)
+    return;
+  if (options.autofitRequested) {
+    FitVariogramModel(working, errors, -999, folder);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  cutoff = working;
+  variograms = std::move(computed);
+}
+
+constexpr long kSoftDataNodes = 200;
+
+// a + (u (b - a) rounded half to even), u from the program's random sequence.
+long RandomWhole(long a, long b) { return a + long(std::nearbyint(double(vbrt::Rnd()) * double(b - a))); }
+
+// The prior's nodes are three-dimensional when its layers place them at different depths.
+bool NodesSpreadInDepth(const colLayer &layers) {
+  std::set<double> depths;
+  for (long l = 1; l <= layers.Count(); ++l)
+    depths.insert(model::LayerNumbered(layers, l).VerticalInterpolationPoint());
+  return depths.size() > 1;
+}
+
+void AddNode(long index, const std::vector<double> &values, const clsGeospatialParameters &settings,
+             estimation::SampleArrays &nodes) {
+  const clsGridDefinition &g = *settings.GridDefinition();
+  long column = 0, row = 0, layer = 0;
+  ConvertGridIndexToColumnRowLayer(index, g.NumberOfX(), g.NumberOfY(), column, row, layer);
+  nodes.eastings.push_back(g.Xbegin() + (double(column) - 0.5) * g.XSize());
+  nodes.northings.push_back(g.Ybegin() + (double(row) - 0.5) * g.YSize());
+  nodes.depths.push_back(model::LayerNumbered(*settings.Layers(), layer).VerticalInterpolationPoint());
+  nodes.values.push_back(values[std::size_t(index)]);
+}
+
+} // namespace
+
+void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues, std::vector<bool> &qualifying,
+                              const clsGeospatialParameters &settings, estimation::SampleArrays &nodes) {
+  nodes = estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
+  std::vector<long> candidates;
+  for (std::size_t b = 1; b < blockValues.size() && b < qualifying.size(); ++b)
+    if (qualifying[b] && blockValues[b] != -1e20)
+      candidates.push_back(long(b));
+  if (long(candidates.size()) <= count) {
+    for (long b : candidates) {
+      AddNode(b, blockValues, settings, nodes);
+      qualifying[std::size_t(b)] = false;
+    }
+    return;
+  }
+  const clsGridDefinition &g = *settings.GridDefinition();
+  const long nx = g.NumberOfX(), ny = g.NumberOfY(), layers = settings.Layers()->Count();
+  while (nodes.Count() < count) {
+    const long column = RandomWhole(1, nx), row = RandomWhole(1, ny), layer = RandomWhole(1, layers);
+    const long b = nx * ny * (layer - 1) + nx * (row - 1) + column;
+    if (!qualifying[std::size_t(b)] || blockValues[std::size_t(b)] == -1e20)
+      continue;
+    AddNode(b, blockValues, settings, nodes);
+    qualifying[std::size_t(b)] = false;
+  }
+}
+
+void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
+                                    clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
+                                    VariogramResults &variograms, bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopSoftDataCorrelationPlot", success, [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    const clsGeospatialParameters &settings = inputs.settings;
+    const clsGridDefinition &g = *settings.GridDefinition();
+    const modDatabaseOperations::PriorBlockGrid grid{g.NumberOfX(), g.NumberOfY(), settings.Layers()->Count()};
+    std::vector<double> probabilities;
+    bool read = false;
+    modDatabaseOperations::ReadPriorProbability(db, priorName, read, probabilities, grid);
+    if (!read) {
+      producers::Refuse(errors, "The stored probabilities of " + priorName +
+                                    " do not cover the blocks of its grid. Check the prior's layer design.");
+      return;
+    }
+    producers::ShowCalculating(inputs);
+    std::vector<bool> included;
+    if (!producers::IncludeBlocksOfGrid(g, inputs.layers, included, errors, inputs.status))
+      return;
+    long qualifyingCount = 0;
+    std::vector<bool> qualifying;
+    const std::vector<double> none{0.0};
+    IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none, none,
+                                  {false}, true, 0, errors);
+    if (errors.ErrorID() != 0)
+      return;
+    estimation::SampleArrays nodes;
+    PickRandomEstimatedNodes(kSoftDataNodes, probabilities, qualifying, settings, nodes);
+    if (nodes.Count() == 0) {
+      producers::Refuse(errors, "No data are available for completing the calculation.");
+      return;
+    }
+    const std::vector<bool> all(nodes.values.size(), true);
+    const VariogramSamples samples{nodes.Count(), cutoff.Major.UseOnlySelectedData, nodes.eastings, nodes.northings,
+                                   nodes.depths, nodes.values, all};
+    ComputeAndFit(samples, false, NodesSpreadInDepth(*settings.Layers()), 0, 0, cutoff, options, variograms, errors);
+  });
+}
+
+std::vector<double> IndicatorsAbove(const std::vector<double> &values, double threshold) {
+  std::vector<double> indicators(values.empty() ? 1 : values.size(), 0.0);
+  for (std::size_t i = 1; i < values.size(); ++i)
+    indicators[i] = values[i] > threshold ? 1.0 : 0.0;
+  return indicators;
+}
+
+void DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsVariographyCutoff &cutoff,
+                            const VariogramPlotOptions &options, VariogramResults &variograms,
+                            producers::PictureResults &results, bool &success, clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopCorrelationPlot", success, [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    producers::ShowCalculating(inputs);
+    producers::PictureOutputs out;
+    auto &included = out.dataIncluded.emplace();
+    producers::IncludeSamples(inputs, included, errors);
+    if (errors.ErrorID() != 0)
+      return;
+    PictureInputs selection = producers::OnLayers(inputs, inputs.layers);
+    selection.useOnlySelectedData = cutoff.Major.UseOnlySelectedData;
+    estimation::SampleArrays data;
+    if (!producers::GatherEstimationData(selection, included, data, errors))
+      return;
+    const auto &s = inputs.samples;
+    const VariogramSamples samples{s.Count(), selection.useOnlySelectedData, s.eastings, s.northings,
+                                   s.depths, s.values, included};
+    ComputeAndFit(samples, inputs.logNormal, inputs.dataSpreadInDepth, cutoffNumber, cutoff.Cutoff, cutoff,
+                  options, variograms, errors);
+    if (errors.ErrorID() == 0)
+      producers::CommitOutputs(std::move(out), results);
+  });
+}
+
+void DevelopBayesianCorrelationPlot(const PictureInputs &inputs, const SupportingSamples &supporting,
+                                    double threshold, clsVariographyCutoff &cutoff,
+                                    const VariogramPlotOptions &options, VariogramResults &variograms,
+                                    estimation::SampleArrays &currentSamples,
+                                    std::vector<bool> &supportingIncludeFlags, bool &success,
+                                    clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopBayesianCorrelationPlot", success, [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    producers::ShowCalculating(inputs);
+    PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
+    retrieved.useOnlySelectedData = cutoff.Major.UseOnlySelectedData;
+    std::vector<bool> included;
+    producers::IncludeSamples(retrieved, included, errors);
+    if (errors.ErrorID() != 0)
+      return;
+    estimation::SampleArrays data;
+    if (!producers::GatherEstimationData(retrieved, included, data, errors))
+      return;
+    const std::vector<bool> all(data.values.size(), true);
+    const std::vector<double> indicators = IndicatorsAbove(data.values, threshold);
+    const VariogramSamples samples{data.Count(), retrieved.useOnlySelectedData, data.eastings, data.northings,
+                                   data.depths, indicators, all};
+    ComputeAndFit(samples, false, supporting.spreadInDepth, 0, threshold, cutoff, options, variograms, errors);
+    if (errors.ErrorID() != 0)
+      return;
+    currentSamples = std::move(data);
+    supportingIncludeFlags = all;
+  });
+}
+
+} // namespace modGeneralModeling

@@ -1,0 +1,64 @@
+#pragma once
+// The experimental variograms of the correlation plot (content 5): of the measured samples
+// of the current contaminant, and of a prior data set's supporting samples turned into
+// indicators of the probabilistic threshold. With autofit the cutoff's model is fitted to
+// them. A failure leaves the variograms and the cutoff as they were.
+#include <string>
+#include <vector>
+
+#include "main/model/estimation/CutoffVariograms.h"
+#include "main/model/producers/PictureState.h"
+
+class clsErrorReport;
+class clsGeospatialParameters;
+class clsVariographyCutoff;
+
+namespace dao {
+class Database;
+}
+
+namespace modGeneralModeling {
+
+struct VariogramPlotOptions {
+  bool showZeroPairedPoints = true;
+  bool showZeroValuedPoints = true;
+  bool autofitRequested = false;
+};
+
+// The variograms of cutoff `cutoffNumber` (its column of the results) from the samples;
+// the include flags of the samples are left for the picture.
+void DevelopCorrelationPlot(const producers::PictureInputs &inputs, long cutoffNumber, clsVariographyCutoff &cutoff,
+                            const VariogramPlotOptions &options, VariogramResults &variograms,
+                            producers::PictureResults &results, bool &success, clsErrorReport &errors);
+
+// The supporting contaminant's samples of a prior data set, as retrieved.
+struct SupportingSamples {
+  estimation::SampleArrays samples;
+  bool spreadInDepth = false;
+};
+// The indicator variograms (column 0) of the supporting samples above threshold t: their
+// included samples replace the current samples, each with its include flag set.
+void DevelopBayesianCorrelationPlot(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
+                                    double threshold, clsVariographyCutoff &cutoff,
+                                    const VariogramPlotOptions &options, VariogramResults &variograms,
+                                    estimation::SampleArrays &currentSamples,
+                                    std::vector<bool> &supportingIncludeFlags, bool &success,
+                                    clsErrorReport &errors);
+
+// The variograms (column 0) of a prior data set on its own: up to 200 distinct qualifying
+// blocks of the prior's grid with a stored probability, drawn at random (every such block
+// when there are fewer), at their centres and their layers' vertical points.
+void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName,
+                                    const producers::PictureInputs &inputs, clsVariographyCutoff &cutoff,
+                                    const VariogramPlotOptions &options, VariogramResults &variograms,
+                                    bool &success, clsErrorReport &errors);
+// Draws `count` distinct blocks among the qualifying ones that have a value (column, row and
+// layer drawn independently from the program's random sequence); every such block, in
+// block order, when there are no more than `count`. Picked blocks stop qualifying.
+void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues, std::vector<bool> &qualifying,
+                              const clsGeospatialParameters &settings, estimation::SampleArrays &nodes);
+
+// 1 where the value is above the threshold, else 0 (1-based).
+std::vector<double> IndicatorsAbove(const std::vector<double> &values, double threshold);
+
+} // namespace modGeneralModeling

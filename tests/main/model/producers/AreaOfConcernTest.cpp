@@ -1,0 +1,136 @@
+// The area-of-concern design: its rings, the domain around the blocks to clean against a
+// direct search, the refusals with their messages, and a design whose new samples reduce
+// the blocks to clean, with the winner's flags and samples left for the picture.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/producers/AreaOfConcern.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/Random.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/producers/ProducerTestSupport.h"
+
+using namespace producertest;
+
+namespace {
+
+struct RingCase {
+  long nx, ny;
+  std::vector<long> radii;
+};
+
+TEST(AreaOfConcernRings, RadiiByGridSize) {
+  const RingCase cases[] = {{50, 40, {5, 10, 15, 20, 25}},
+                            {14, 14, {1, 2, 3, 4, 5, 6}},
+                            {3, 2, {1, 2}},
+                            {1, 1, {}},
+                            {23, 5, {2, 4, 6, 8, 10, 12}}};
+  for (const auto &c : cases)
+    EXPECT_EQ(modGeneralModeling::AreaOfConcernRings(c.nx, c.ny), c.radii) << c.nx << " x " << c.ny;
+}
+
+TEST(SimulationDomain, MarksTheBoxAroundEverySeedBlockAsADirectSearchDoes) {
+  const long nx = 9, ny = 7, layers = 3;
+  std::mt19937 rng(11);
+  std::vector<double> flags{0.0};
+  for (long b = 1; b <= nx * ny * layers; ++b)
+    flags.push_back(rng() % 9 == 0 ? -1 : (rng() % 5 == 0 ? -1e20 : 0));
+  for (long radius : {0L, 1L, 2L, 4L}) {
+    std::vector<bool> domain;
+    const long count = modGeneralModeling::ExpandSimulationDomain(flags, -1, nx, ny, layers, radius, domain);
+    long expectedCount = 0;
+    for (long b = 1; b <= nx * ny * layers; ++b) {
+      const long c = (b - 1) % nx, r = (b - 1) / nx % ny, l = (b - 1) / (nx * ny);
+      bool near = false;
+      for (long s = 1; s <= nx * ny * layers && !near; ++s) {
+        const long sc = (s - 1) % nx, sr = (s - 1) / nx % ny, sl = (s - 1) / (nx * ny);
+        near = flags[std::size_t(s)] == -1 && std::abs(sc - c) <= radius && std::abs(sr - r) <= radius &&
+               std::abs(sl - l) <= radius;
+      }
+      EXPECT_EQ(domain[std::size_t(b)], near) << "radius " << radius << " block " << b;
+      expectedCount += near;
+    }
+    EXPECT_EQ(count, expectedCount) << radius;
+  }
+}
+
+TEST(PercentFormat, TwoDecimalsAndAPercentSign) { EXPECT_EQ(vbrt::Format(0.25, "Percent"), "25.00%"); }
+
+class AreaOfConcern : public ::testing::Test {
+protected:
+  AreaOfConcern() : f(2, 12, 10) {
+    // A hot spot in the south-west corner of an otherwise low field.
+    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 20}, {1.5, 0.5, 0, 18}, {0.5, 1.5, 0, 16},
+                                             {6.5, 5.5, 0, 1}, {11.5, 0.5, 0, 1}, {11.5, 9.5, 0, 1},
+                                             {0.5, 9.5, 0, 1}, {5.5, 0.5, 0, 2}, {0.5, 5.5, 0, 2}});
+    f.layers->SiteBoundary()->setEastingMaximum(12);
+    f.layers->SiteBoundary()->setNorthingMaximum(10);
+    f.Search(4, 100);
+    f.settings->setInverseDistancePower(2);
+    design.setDecisionFrameworkScale(1);
+    request.contaminantNumber = 1;
+    request.numberOfContaminants = 1;
+    request.requiredSamples = 3;
+    request.simulations = 6;
+    results = EarlierPicture();
+    keptDesign = modGlobalVariables::gclsRemedialDesign;
+    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  }
+  ~AreaOfConcern() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
+  void Run(double goal) {
+    core.goal = goal;
+    design.setTheDecisionGoal(goal);
+    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(f.Inputs(), request, core, design, results, metric, f.errors);
+  }
+
+  PictureFixture f;
+  clsRemedialDesign design;
+  std::shared_ptr<clsRemedialDesign> keptDesign;
+  ModellingCoreFake core;
+  modGeneralModeling::AreaOfConcernRequest request;
+  producers::PictureResults results;
+  double metric = 0;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(AreaOfConcern, NothingToCleanIsRefused) {
+  Run(100);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"No remedation is required at this moment. Therefore, sample optimization to contain the "
+                        "area of concern is not possible."});
+  ExpectUnchanged(results);
+}
+
+TEST_F(AreaOfConcern, NewSamplesAtCleanBlocksNextToTheHotSpotReduceTheBlocksToClean) {
+  vbrt::Rnd(-3.0f);
+  Run(6);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string message = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(message.rfind("Baseline number of blocks to clean was ", 0), 0u) << message;
+  EXPECT_NE(message.find("% reduction."), std::string::npos) << message;
+  // The winner's flags clean exactly the reported number of blocks.
+  long cleaned = 0;
+  for (std::size_t b = 1; b < results.blockValues.size(); ++b)
+    cleaned += results.blockValues[b] == -1;
+  EXPECT_EQ(double(cleaned), metric);
+  EXPECT_NE(message.find(" to " + std::to_string(cleaned) + ". A "), std::string::npos) << message;
+  EXPECT_EQ(results.newSampleEastings.size(), 4u) << "three new samples";
+}
+
+TEST_F(AreaOfConcern, TooFewBlocksToCleanForTheSamplesIsRefused) {
+  request.requiredSamples = 200;
+  Run(6);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Only ")) << responder.promptTexts()[0].toStdString();
+  ExpectUnchanged(results);
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+// The estimation pictures: the block values of the estimate, variance and probability maps
+// against gstat for the same samples, models and searches (the probabilities of
+// tests/reference/gstat/probability_reference.R, the estimates of estimation_reference.R),
+// the exceedance probability of single blocks against worked values, and the producer
+// contract: the error record, the no-data report, and a failed or cancelled producer that
+// leaves the earlier picture's data as they were.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "main/core/modGlobalVariables.h"
+#include "main/model/producers/EstimationPictures.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/producers/ProducerTestSupport.h"
+
+using namespace producertest;
+
+namespace {
+
+// Ordinary kriging of the reference: vgm(1.2, "Sph", 30, nugget = 0.3), 16 data within 25.
+void ReferenceKriging(PictureFixture &f) {
+  f.Model(0.3, 1, 1.2, 30);
+  f.Search(16, 25);
+}
+
+// Ordinary kriging of log(v): vgm(0.15, "Exp", 12, nugget = 0.02), 20 data within 30.
+void ReferenceLogKriging(PictureFixture &f) {
+  f.Model(0.02, 2, 0.15, 12);
+  f.Search(20, 30);
+  f.logNormal = true;
+}
+
+void ExpectBlocks(const std::vector<double> &actual, const std::vector<double> &expected, double tolerance,
+                  const std::string &what) {
+  ASSERT_EQ(actual.size(), expected.size() + 1) << what;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (std::isnan(expected[i]))
+      ASSERT_EQ(actual[i + 1], -1e20) << what << " block " << i + 1;
+    else
+      ASSERT_NEAR(actual[i + 1], expected[i], tolerance * (1 + std::abs(expected[i]))) << what << " block " << i + 1;
+  }
+}
+
+class EstimationPictures : public ::testing::Test {
+protected:
+  void SetUp() override {
+    keptDesign = modGlobalVariables::gclsRemedialDesign;
+    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    errorsAtStart();
+  }
+  void TearDown() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
+  void errorsAtStart() { results = EarlierPicture(); }
+  void Probability(PictureFixture &f, double goal) {
+    core.goal = goal;
+    f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+    modGeneralModeling::DevelopProbabilityMap(f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign, results,
+                                              success, f.errors);
+  }
+
+  std::shared_ptr<clsRemedialDesign> keptDesign;
+  ModellingCoreFake core;
+  producers::PictureResults results;
+  bool success = false;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+struct ProbabilityCase {
+  const char *name;
+  long method;
+  bool logNormal;
+  double e, v, g, expected;
+};
+
+TEST(ExceedanceProbability, WorkedValuesOfEveryRule) {
+  const double e = std::exp(2.125);                   // log-normal m = 2, s2 = 0.25
+  const double v = std::exp(4.25) * (std::exp(0.25) - 1); // its variance
+  const ProbabilityCase cases[] = {
+      {"ordinary kriging", 3, false, 10, 4, 12, 0.158655253931457},
+      {"log-normal at the median", 3, true, e, v, std::exp(2.0), 0.5},
+      {"log-normal one sigma up", 3, true, e, v, std::exp(2.5), 0.158655253931457},
+      {"no variance, above", 3, false, 5, 0, 4, 1},
+      {"no variance, below", 3, false, 3, 0, 4, 0},
+      {"no variance, equal is no exceedance", 3, false, 4, 0, 4, 0},
+      {"negative variance, equal", 3, true, 4, -1, 4, 0},
+      {"log-normal goal at 0: every value exceeds it", 3, true, 2, 1, 0, 1},
+      {"indicator kriging gives its value", 4, false, 0.37, 0, 12, 0.37},
+      {"nearest neighbour", 1, false, 20, 0, 12, 0},
+      {"inverse distance", 2, false, 20, 0, 12, 0},
+      {"natural neighbour", 5, false, 20, 0, 12, 0},
+      {"estimate -999", 3, false, -999, 4, 12, -1e20},
+      {"estimate missing", 4, false, -1e20, 4, 12, -1e20},
+  };
+  for (const auto &c : cases)
+    EXPECT_NEAR(modGeneralModeling::ExceedanceProbability(c.method, c.logNormal, c.e, c.v, c.g), c.expected, 1e-12)
+        << c.name;
+}
+
+TEST_F(EstimationPictures, OrdinaryKrigingProbabilityMatchesGstat) {
+  PictureFixture f(3);
+  ReferenceKriging(f);
+  Probability(f, 8);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_TRUE(success);
+  EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick");
+  EXPECT_EQ(core.decisionGoalRuns, std::vector<bool>{true});
+  ExpectBlocks(results.blockValues, ReferenceColumn("gstat_probability.csv", "ok_p8"), 1e-6, "ok");
+  // Samples above the goal are plotted 1, the others 0.
+  for (long i = 1; i <= f.samples.Count(); ++i)
+    ASSERT_EQ(results.plottedValues[std::size_t(i)], f.samples.values[std::size_t(i)] > 8 ? 1.0 : 0.0);
+  EXPECT_EQ(results.blockVariances, EarlierPicture().blockVariances) << "not written by this picture";
+}
+
+TEST_F(EstimationPictures, LogNormalProbabilityMatchesGstatOnTheLogScale) {
+  PictureFixture f(3);
+  ReferenceLogKriging(f);
+  Probability(f, 8);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ExpectBlocks(results.blockValues, ReferenceColumn("gstat_probability.csv", "ln_p8"), 1e-6, "log-normal");
+}
+
+TEST_F(EstimationPictures, SampleAtTheGoalIsPlottedZero) {
+  PictureFixture f(2);
+  f.Search(12, 1000);
+  f.samples.values[1] = 8;
+  Probability(f, 8);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(results.plottedValues[1], 0.0);
+  // Inverse distance carries no probability: every estimated block is 0.
+  for (std::size_t b = 1; b < results.blockValues.size(); ++b)
+    ASSERT_TRUE(results.blockValues[b] == 0 || results.blockValues[b] == -1e20) << b;
+}
+
+TEST_F(EstimationPictures, EstimationMapGivesTheKrigingEstimatesAndVariances) {
+  PictureFixture f(3);
+  ReferenceKriging(f);
+  f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_TRUE(success);
+  const auto grid = estimationtest::LoadReferenceGrid();
+  ExpectBlocks(results.blockValues, grid.Column("ok_pred"), 1e-6, "estimate");
+  ExpectBlocks(results.blockVariances, grid.Column("ok_var"), 1e-6, "variance");
+  EXPECT_EQ(results.blockIncluded.size(), std::size_t(kNx * kNy + 1));
+  EXPECT_EQ(results.plottedValues, std::vector<double>(f.samples.values.begin(), f.samples.values.end()) );
+}
+
+TEST_F(EstimationPictures, VarianceMapShowsTheVarianceAndPlotsSamplesAtZero) {
+  PictureFixture f(3);
+  ReferenceKriging(f);
+  modGeneralModeling::DevelopVarianceMap(f.Inputs(), results, success, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ExpectBlocks(results.blockValues, estimationtest::LoadReferenceGrid().Column("ok_var"), 1e-6, "variance");
+  EXPECT_EQ(results.plottedValues, std::vector<double>(std::size_t(f.samples.Count()) + 1, 0.0));
+  EXPECT_EQ(results.blockVariances, EarlierPicture().blockVariances);
+}
+
+TEST_F(EstimationPictures, IndicatorKrigingVarianceMapIsRefusedNotDrawnAsZeros) {
+  PictureFixture f(4);
+  f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  modGeneralModeling::DevelopVarianceMap(f.Inputs(), results, success, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_NE(f.errors.ErrorDescription().find("Indicator kriging"), std::string::npos);
+  EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopVarianceMap");
+  EXPECT_FALSE(success);
+  ExpectUnchanged(results);
+}
+
+struct NoDataCase {
+  const char *name;
+  bool withoutSamples;
+  bool useOnlySelected;
+};
+
+TEST_F(EstimationPictures, NoEstimationDataGivesTheNoDataReportAndKeepsThePicture) {
+  const NoDataCase cases[] = {{"no samples", true, false}, {"only selected, none inside", false, true}};
+  for (const auto &c : cases) {
+    PictureFixture f(3);
+    ReferenceKriging(f);
+    if (c.withoutSamples)
+      f.samples = estimationtest::MakeSamples({});
+    else
+      f.layers->SiteBoundary()->setEastingMaximum(-1);
+    f.useOnlySelectedData = c.useOnlySelected;
+    f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+    results = EarlierPicture();
+    modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
+    EXPECT_EQ(f.errors.ErrorID(), -1) << c.name;
+    EXPECT_EQ(f.errors.ErrorDescription(), "No data are available for completing the map.") << c.name;
+    EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopEstimationMap") << c.name;
+    EXPECT_FALSE(success);
+    ExpectUnchanged(results);
+  }
+}
+
+TEST_F(EstimationPictures, CancelledEstimationKeepsTheEarlierPicture) {
+  PictureFixture f(3);
+  ReferenceKriging(f);
+  f.progress = estimationtest::ProgressRecorder(1);
+  Probability(f, 8);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_FALSE(success);
+  ExpectUnchanged(results);
+}
+
+TEST_F(EstimationPictures, DecisionGoalFailureEndsTheProbabilityMapWithItsReport) {
+  PictureFixture f(3);
+  ReferenceKriging(f);
+  core.goalErrorId = -1;
+  Probability(f, 8);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  ExpectUnchanged(results);
+}
+
+TEST_F(EstimationPictures, BlockCountBeyondTheLongRangeIsAnOverflow) {
+  PictureFixture f(3, 70000, 70000);
+  modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), 6);
+  EXPECT_FALSE(success);
+  ExpectUnchanged(results);
+}
+
+TEST_F(EstimationPictures, DataPlotIncludesBySiteBoundaryAndBackgroundTakesAll) {
+  PictureFixture f(3);
+  f.layers->SiteBoundary()->setEastingMaximum(30);
+  modGeneralModeling::DevelopDataPlotMap(f.Inputs(), results, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0);
+  ASSERT_EQ(results.dataIncluded.size(), f.samples.values.size());
+  long inside = 0;
+  for (long i = 1; i <= f.samples.Count(); ++i) {
+    EXPECT_EQ(results.dataIncluded[std::size_t(i)], f.samples.eastings[std::size_t(i)] <= 30) << i;
+    inside += results.dataIncluded[std::size_t(i)];
+  }
+  EXPECT_GT(inside, 0);
+  EXPECT_LT(inside, f.samples.Count());
+  EXPECT_EQ(results.plottedValues, std::vector<double>(f.samples.values.begin(), f.samples.values.end()));
+  EXPECT_EQ(results.blockValues, EarlierPicture().blockValues);
+  f.media.setMediaId(11);
+  modGeneralModeling::DevelopDataPlotMap(f.Inputs(), results, f.errors);
+  for (long i = 1; i <= f.samples.Count(); ++i)
+    EXPECT_TRUE(results.dataIncluded[std::size_t(i)]) << "background sample " << i;
+}
+
+TEST_F(EstimationPictures, GridMapSetsIncludeFlagsAndLeavesBlockValues) {
+  PictureFixture f(3, 4, 3);
+  f.layers->SiteBoundary()->setEastingMaximum(2);
+  modGeneralModeling::DevelopGridMap(f.Inputs(), results, success, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0);
+  EXPECT_TRUE(success);
+  ASSERT_EQ(results.blockIncluded.size(), 13u);
+  for (long b = 1; b <= 12; ++b)
+    EXPECT_EQ(results.blockIncluded[std::size_t(b)], (b - 1) % 4 < 2) << b;
+  EXPECT_EQ(results.blockValues, EarlierPicture().blockValues);
+}
+
+} // namespace

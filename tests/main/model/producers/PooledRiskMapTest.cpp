@@ -1,0 +1,291 @@
+// The pooled risk map: block sums of the contaminants' risks with the high-risk correction,
+// the residual risk of the remedial picture, the "Results Table" read back field by field,
+// the summary lines, the refusals, a cancel, and a failed write of the table that leaves
+// the project and the results as they were.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/model/producers/PooledRiskMap.h"
+#include "main/project/ResultsTable.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Field.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+namespace {
+
+constexpr long kNx = 6, kNy = 5, kBlocks = kNx * kNy;
+
+// Risk = slope of the contaminant × concentration; point risks 7; the summary recorded.
+class LinearRisk : public analysis::HumanHealthRiskServices {
+public:
+  void ProduceRiskForOneContaminant(long contaminant, bool corrected, const std::vector<double> &c,
+                                    std::vector<double> &risks, clsErrorReport &) override {
+    EXPECT_FALSE(corrected) << "summed risks are asked uncorrected";
+    risks.assign(c.size(), 0.0);
+    for (std::size_t i = 1; i < c.size(); ++i)
+      risks[i] = c[i] == -1e20 ? -1e20 : slopes.at(contaminant) * c[i];
+  }
+  double ProduceRiskForContaminants(long contaminant, bool, double c, clsErrorReport &) override {
+    residualConcentrations.push_back(c);
+    return slopes.at(contaminant) * c;
+  }
+  void CalculatePointRisks(const std::vector<double> &e, const std::vector<double> &, const std::vector<double> &,
+                           std::vector<double> &risks, std::vector<bool> &included) override {
+    risks.assign(e.size(), 7.0);
+    included.assign(e.size(), true);
+  }
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override { shown.push_back(lines); }
+
+  std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};
+  std::vector<double> residualConcentrations;
+  std::vector<std::vector<std::array<std::string, 3>>> shown;
+};
+
+class PooledRisk : public ::testing::Test {
+protected:
+  PooledRisk()
+      : pooled(estimationtest::MakeSettings(2, kNx, kNy)), first(estimationtest::MakeSettings(2, kNx, kNy)),
+        second(estimationtest::MakeSettings(2, kNx, kNy)) {
+    db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/pooled" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd");
+    auto boundary = std::make_shared<clsDataSpatialExtent>();
+    boundary->setEastingMaximum(kNx);
+    boundary->setNorthingMaximum(kNy);
+    pooled->Layers()->setSiteBoundary(boundary);
+    // The first contaminant reaches every block; the second only the western blocks.
+    estimationtest::SetWideSearch(*first);
+    estimationtest::SetWideSearch(*second);
+    second->setSearchRadiusAlongMajorAxis(2);
+    second->setSearchRadiusAlongMinorAxis(2);
+    media.setMediaId(2);
+    samples[4] = estimationtest::MakeSamples({{1, 1, 0, 2}, {4, 3, 0, 2}, {5.5, 4.5, 0, 2}});
+    samples[9] = estimationtest::MakeSamples({{0.5, 0.5, 0, 0.5}, {0.5, 4.5, 0, 0.5}});
+  }
+  producers::PooledRiskRequest Request() {
+    producers::PooledRiskRequest request{*db, *pooled, *pooled->Layers(), media};
+    request.contaminants = {{4, "Lead", first.get(), nullptr, false, 1.0}, {9, "Zinc", second.get(), nullptr, false, 3.0}};
+    request.retrieve = [this](long c, estimation::SampleArrays &s, bool &spread) {
+      s = samples.at(c);
+      spread = false;
+    };
+    request.pooledSamples = &samples.at(4);
+    request.progress = &progress;
+    request.risk = &risk;
+    return request;
+  }
+  // The second contaminant reaches the blocks within 2 of one of its samples.
+  static bool SecondReaches(long b) {
+    const double x = double((b - 1) % kNx) + 0.5, y = double((b - 1) / kNx) + 0.5;
+    return std::hypot(x - 0.5, y - 0.5) <= 2 || std::hypot(x - 0.5, y - 4.5) <= 2;
+  }
+  std::vector<std::vector<double>> TableRows() {
+    std::vector<std::vector<double>> rows;
+    auto rs = db->OpenRecordset("SELECT * FROM [Results Table] ORDER BY TableIndexer");
+    for (; !rs->Eof(); rs->MoveNext()) {
+      std::vector<double> row;
+      for (int f = 0; f < rs->Fields().Count(); ++f)
+        row.push_back(rs->Fields(f).Value().AsDouble());
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  std::shared_ptr<dao::Database> db;
+  std::shared_ptr<clsGeospatialParameters> pooled, first, second;
+  clsMediaData media;
+  std::map<long, estimation::SampleArrays> samples;
+  LinearRisk risk;
+  estimationtest::ProgressRecorder progress;
+  clsErrorReport errors;
+  producers::PooledRiskResults results;
+  bool finished = false;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST(HighRiskCorrection, OnlyRisksAboveOnePercentChange) {
+  std::vector<double> values{0, 0.05, 0.01, 0.005, -1e20, 2};
+  producers::ApplyHighRiskCorrection(values);
+  EXPECT_NEAR(values[1], 0.048770575499286, 1e-15);
+  EXPECT_EQ(values[2], 0.01);
+  EXPECT_EQ(values[3], 0.005);
+  EXPECT_EQ(values[4], -1e20);
+  EXPECT_NEAR(values[5], 1 - std::exp(-2.0), 1e-15);
+}
+
+TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
+  errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  producers::PooledRiskMap(Request(), results, finished, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick");
+  ASSERT_EQ(results.pooledBlockRisk.size(), std::size_t(kBlocks + 1));
+  const auto rows = TableRows();
+  ASSERT_EQ(rows.size(), std::size_t(kBlocks));
+  long unreached = 0;
+  for (long b = 1; b <= kBlocks; ++b) {
+    const bool both = SecondReaches(b);
+    unreached += !both;
+    const double sum = both ? 0.01 * 2 + 0.04 * 0.5 : 0.01 * 2;
+    EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], 1 - std::exp(-sum), 1e-12) << "block " << b;
+    EXPECT_EQ(results.residualRiskSum[std::size_t(b)], 0.0) << "no residual outside the remedial picture";
+    EXPECT_EQ(rows[std::size_t(b - 1)], (std::vector<double>{2, both ? 0.5 : -1e20, double(b)})) << "row " << b;
+  }
+  EXPECT_GT(unreached, 0);
+  EXPECT_EQ(results.plottedValues, std::vector<double>(4, 7.0));
+  ASSERT_EQ(risk.shown.size(), 1u);
+  using Line = std::array<std::string, 3>;
+  EXPECT_EQ(risk.shown[0], (std::vector<Line>{{"Lead", "0", ""}, {"Zinc", std::to_string(unreached), ""}}));
+  // The table's fields: one per contaminant by position, then the block number.
+  auto table = db->OpenRecordset("Results Table", dao::dbOpenTable);
+  ASSERT_EQ(table->Fields().Count(), 3);
+  EXPECT_EQ(table->Fields(0).Name(), "1");
+  EXPECT_EQ(table->Fields(1).Name(), "2");
+  EXPECT_EQ(table->Fields(2).Name(), "TableIndexer");
+}
+
+TEST_F(PooledRisk, NoncarcinogenicHazardsAreSummedWithoutCorrectionAndRemedialPictureAddsResiduals) {
+  auto request = Request();
+  request.carcId = 2;
+  request.pictureContent = 10;
+  producers::PooledRiskMap(request, results, finished, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_EQ(risk.residualConcentrations, (std::vector<double>{1.0, 3.0}));
+  for (long b = 1; b <= kBlocks; ++b) {
+    const bool both = SecondReaches(b);
+    EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], both ? 0.04 : 0.02, 1e-15) << b;
+    EXPECT_NEAR(results.residualRiskSum[std::size_t(b)], both ? 0.01 + 0.12 : 0.01, 1e-15) << b;
+  }
+}
+
+TEST_F(PooledRisk, WithoutPooledContaminantsTheTableHasOnlyTheBlockNumber) {
+  auto request = Request();
+  request.contaminants.clear();
+  producers::PooledRiskMap(request, results, finished, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
+  EXPECT_EQ(results.pooledBlockRisk, std::vector<double>(kBlocks + 1, -1e20));
+  EXPECT_EQ(TableRows().size(), std::size_t(kBlocks));
+  EXPECT_EQ(db->OpenRecordset("Results Table", dao::dbOpenTable)->Fields().Count(), 1);
+  ASSERT_EQ(risk.shown.size(), 1u);
+  EXPECT_TRUE(risk.shown[0].empty());
+}
+
+TEST_F(PooledRisk, AllZeroRisksAreMarkedAndSimulatedRunsShowNoSummary) {
+  risk.slopes[9] = 0;
+  producers::SimulatedSamples simulated;
+  simulated.eastings = {0, 5.5};
+  simulated.northings = {0, 0.5};
+  simulated.depths = {0, 0};
+  simulated.values = {{}, {0, -1e20, 0.5}};
+  auto request = Request();
+  request.simulated = &simulated;
+  producers::PooledRiskMap(request, results, finished, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
+  EXPECT_TRUE(risk.shown.empty());
+  EXPECT_EQ(results.summary[1][2], "Yes");
+  EXPECT_EQ(results.summary[0][2], "");
+  // The simulated point of the second contaminant reaches the south-east block.
+  EXPECT_EQ(TableRows()[kNx - 1][1], 0.5);
+}
+
+TEST_F(PooledRisk, RefusalsLeaveResultsAndProjectAsTheyWere) {
+  bool created = false;
+  modDatabaseOperations::CreateResultsTable(*db, 1, created);
+  db->Execute("INSERT INTO [Results Table] ([1], TableIndexer) VALUES (?, ?)", {dao::Value(5.0), dao::Value(1)});
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::vector<std::pair<std::string, std::function<void(producers::PooledRiskRequest &)>>> cases = {
+      {"No data points were available to complete the map.",
+       [this](producers::PooledRiskRequest &) { samples[9] = estimationtest::MakeSamples({}); }},
+      {"Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.",
+       [](producers::PooledRiskRequest &r) { r.contaminants.resize(256, r.contaminants[0]); }},
+      {"The estimation grid of Zinc does not have the blocks of the pooled grid. Give every pooled contaminant the "
+       "grid of the pooled entry.",
+       [this](producers::PooledRiskRequest &) { second->GridDefinition()->setNumberOfX(kNx - 1); }},
+      {"The post-remediation concentration of Lead is not given. Enter it in the remedial design before the residual "
+       "risk is worked out.",
+       [](producers::PooledRiskRequest &r) {
+         r.pictureContent = 10;
+         r.contaminants[0].postRemediationConcentration = -999;
+       }},
+  };
+  for (const auto &[description, change] : cases) {
+    samples[9] = estimationtest::MakeSamples({{0.5, 0.5, 0, 0.5}});
+    second->GridDefinition()->setNumberOfX(kNx);
+    auto request = Request();
+    change(request);
+    results.pooledBlockRisk = {0, 1};
+    errors.Reset();
+    producers::PooledRiskMap(request, results, finished, errors);
+    EXPECT_EQ(errors.ErrorID(), -1) << description;
+    EXPECT_EQ(errors.ErrorDescription(), description);
+    EXPECT_FALSE(finished) << description;
+    EXPECT_EQ(results.pooledBlockRisk, (std::vector<double>{0, 1})) << description;
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before) << description;
+  }
+  EXPECT_TRUE(risk.shown.empty());
+}
+
+TEST_F(PooledRisk, CancelStopsTheRunAndKeepsTheProject) {
+  progress = estimationtest::ProgressRecorder(2);
+  const auto before = kova::test::DumpDatabase(*db);
+  producers::PooledRiskMap(Request(), results, finished, errors);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(results.pooledBlockRisk.empty());
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  EXPECT_TRUE(risk.shown.empty());
+}
+
+TEST_F(PooledRisk, ProgressCaptionsNameEachContaminant) {
+  auto request = Request();
+  request.captionSuffix = "(Building final prediction map)";
+  producers::PooledRiskMap(request, results, finished, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
+  std::vector<std::string> loading;
+  for (const auto &u : progress.updates)
+    if (u.mainCaption == "Loading data values (Please wait)")
+      loading.push_back(u.parentCaption);
+  EXPECT_EQ(loading, (std::vector<std::string>{"Contaminant 1 of 2 (Building final prediction map)",
+                                               "Contaminant 2 of 2 (Building final prediction map)"}));
+}
+
+TEST_F(PooledRisk, EachFailedWriteLeavesTheProjectAndTheResultsAsTheyWere) {
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 200, [&](kova::test::FaultProbe &probe) {
+      // An earlier pooled run's table of one contaminant.
+      bool created = false;
+      modDatabaseOperations::CreateResultsTable(*db, 1, created);
+      db->Execute("INSERT INTO [Results Table] ([1], TableIndexer) VALUES (?, ?)", {dao::Value(5.0), dao::Value(1)});
+      const auto before = kova::test::DumpDatabase(*db);
+      results = {};
+      errors.Reset();
+      risk.shown.clear();
+      probe.Arm();
+      producers::PooledRiskMap(Request(), results, finished, errors);
+      probe.Disarm();
+      if (probe.reached) {
+        EXPECT_NE(errors.ErrorID(), 0) << probe.What();
+        EXPECT_FALSE(finished) << probe.What();
+        EXPECT_TRUE(results.pooledBlockRisk.empty()) << probe.What();
+        EXPECT_TRUE(risk.shown.empty()) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+      } else {
+        EXPECT_EQ(errors.ErrorID(), 0) << probe.What() << " " << errors.ErrorDescription();
+        EXPECT_EQ(TableRows().size(), std::size_t(kBlocks));
+      }
+    });
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+  }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The producers of the running program: they read the current analyte and the program's
+// records, and leave a completed picture's arrays in the program-wide state (the block
+// values and include flags of the current analyte, the variances and the variogram arrays
+// the draw side reads); a failed picture leaves that state as it was.
+#include <gtest/gtest.h>
+
+#include "main/core/clsVariographyCutoff.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/PictureProducers.h"
+#include "main/model/producers/ProgramResults.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/producers/ProducerTestSupport.h"
+
+using namespace producertest;
+using namespace modGlobalVariables;
+
+namespace {
+
+class ProgramProducers : public ::testing::Test {
+protected:
+  ProgramProducers() : f(2, 6, 5) {
+    f.Search(12, 1000);
+    keptLayers = gcolLayer;
+    keptMedia = gclsMediaData;
+    keptDesign = gclsRemedialDesign;
+    keptAnalyte = gCurrentAnalyte;
+    gcolLayer = f.layers;
+    gclsMediaData = std::make_shared<clsMediaData>(f.media);
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gCurrentAnalyte.sampleValues = f.samples.values;
+    gCurrentAnalyte.sampleEastings = f.samples.eastings;
+    gCurrentAnalyte.sampleNorthings = f.samples.northings;
+    gCurrentAnalyte.sampleDepths = f.samples.depths;
+    gCurrentAnalyte.blockValues = {0, 42};
+    producers::ResetProgramResults();
+  }
+  ~ProgramProducers() override {
+    gcolLayer = keptLayers;
+    gclsMediaData = keptMedia;
+    gclsRemedialDesign = keptDesign;
+    gCurrentAnalyte = keptAnalyte;
+    producers::ResetProgramResults();
+  }
+  PictureFixture f;
+  std::shared_ptr<colLayer> keptLayers;
+  std::shared_ptr<clsMediaData> keptMedia;
+  std::shared_ptr<clsRemedialDesign> keptDesign;
+  CurrentAnalyteData keptAnalyte;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(ProgramProducers, EstimationMapLeavesItsArraysInTheProgramState) {
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(gCurrentAnalyte.blockValues.size(), 31u);
+  EXPECT_EQ(producers::CurrentProgramResults().blockVariances.size(), 31u);
+  EXPECT_EQ(gCurrentAnalyte.blockIncluded.size(), 31u);
+  EXPECT_EQ(gCurrentAnalyte.plottedValues, f.samples.values);
+}
+
+TEST_F(ProgramProducers, FailedPictureKeepsTheProgramState) {
+  gCurrentAnalyte.sampleValues = {0.0};
+  gCurrentAnalyte.sampleEastings = gCurrentAnalyte.sampleNorthings = gCurrentAnalyte.sampleDepths = {0.0};
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "No data are available for completing the map.");
+  EXPECT_EQ(gCurrentAnalyte.blockValues, (std::vector<double>{0, 42}));
+}
+
+TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {
+  clsVariographyCutoff cutoff;
+  cutoff.Major.Parameterized = true;
+  cutoff.Major.LagNumber = 5;
+  cutoff.Major.LagLength = 5;
+  cutoff.Major.LagTolerance = 2.5;
+  cutoff.Major.HorizontalAngleTolerance = 90;
+  cutoff.Major.HorizontalBandwidth = 1e20;
+  cutoff.Major.ZAngleTolerance = 90;
+  cutoff.Major.ZBandwidth = 1e20;
+  model::CurrentPictureProducers().DevelopCorrelationPlot(0, cutoff, false, false, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const auto &v = producers::CurrentProgramResults().variograms;
+  const long lags = v.counts[0][1];
+  ASSERT_GT(lags, 0);
+  EXPECT_EQ(galVariogramPairCounts[1][0], lags);
+  for (long k = 1; k <= lags; ++k) {
+    EXPECT_EQ(gadVariogramLags[std::size_t(k)][1][0], v.lagDistances[0][1][std::size_t(k)]);
+    EXPECT_EQ(gadVariogramValues[std::size_t(k)][1][0], cutoff.Major.LagValues(k));
+    EXPECT_EQ(galVariogramPairs[std::size_t(k)][1][0], cutoff.Major.NumberOfPairs(k));
+  }
+}
+
+struct DesignCase {
+  const char *name;
+  long type, medium;
+  long errorId;
+  std::vector<double> plotted; // expected plotted values, none when refused
+};
+
+TEST_F(ProgramProducers, NewSampleMapByDesignType) {
+  gCurrentAnalyte.sampleValues = {0, 1, 5, 9};
+  gCurrentAnalyte.sampleEastings = {0, 1, 2, 3};
+  gCurrentAnalyte.sampleNorthings = {0, 1, 2, 3};
+  gCurrentAnalyte.sampleDepths = {0, 0, 0, 0};
+  gclsRemedialDesign->setProbabilisticThreshold(5);
+  const auto keptName = gsCustomDesignName;
+  gsCustomDesignName = "(New)";
+  const DesignCase cases[] = {
+      {"no routine", 17, 2, 0, {0, 1, 5, 9}},
+      {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
+      {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
+      {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
+      {"not built yet", 1, 2, -1, {}},
+  };
+  for (const auto &c : cases) {
+    gclsMediaData->setMediaId(c.medium);
+    gCurrentAnalyte.plottedValues = {0, 42};
+    gCurrentAnalyte.newSampleEastings = {0, 7};
+    clsErrorReport errors;
+    model::CurrentPictureProducers().DevelopNewSampleMap(c.type, 0, errors);
+    EXPECT_EQ(errors.ErrorID(), c.errorId) << c.name;
+    if (c.errorId != 0) {
+      EXPECT_EQ(errors.ErrorDescription(), "This sample design is not available yet.") << c.name;
+      EXPECT_EQ(gCurrentAnalyte.plottedValues, (std::vector<double>{0, 42})) << c.name;
+      EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 7})) << c.name;
+      continue;
+    }
+    EXPECT_EQ(gCurrentAnalyte.plottedValues, c.plotted) << c.name;
+    EXPECT_EQ(gCurrentAnalyte.newSampleEastings, std::vector<double>{0}) << c.name;
+    EXPECT_EQ(glNumberOfNewSamples, 0) << c.name;
+  }
+  gsCustomDesignName = keptName;
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The remedial design maps: the flags of the blocks to clean against the block estimates
+// (an estimate equal to the goal is not cleaned, blocks outside the inclusion are left,
+// blocks of layers not interpolated have no flag), the site scale that needs the
+// post-remediation concentration, the risks plotted under a human-health analysis, and the
+// prior probabilities of content 39.
+#include <gtest/gtest.h>
+
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/producers/RemedialMaps.h"
+#include "main/project/PriorTables.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/producers/ProducerTestSupport.h"
+
+using namespace producertest;
+
+namespace {
+
+// Risk = 2 × concentration, recorded with the corrected-risk choice.
+class DoublingRisk : public analysis::HumanHealthRiskServices {
+public:
+  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c, std::vector<double> &risks,
+                                    clsErrorReport &) override {
+    correctedAsked = corrected;
+    risks = c;
+    for (std::size_t i = 1; i < risks.size(); ++i)
+      risks[i] *= 2;
+  }
+  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 2 * c; }
+  void CalculatePointRisks(const std::vector<double> &, const std::vector<double> &, const std::vector<double> &,
+                           std::vector<double> &, std::vector<bool> &) override {}
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  bool correctedAsked = false;
+};
+
+class RemedialMaps : public ::testing::Test {
+protected:
+  RemedialMaps() : f(2, 8, 6, 2) {
+    // Layer 2 is not interpolated; the boundary leaves out the eastern column.
+    f.settings->Layers()->Item(2)->setInterpolate(false);
+    f.layers->SiteBoundary()->setEastingMaximum(7);
+    f.Search(12, 1000);
+    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 1}, {7.5, 0.5, 0, 9}, {0.5, 5.5, 0, 3}, {7.5, 5.5, 0, 7}});
+    keptDesign = modGlobalVariables::gclsRemedialDesign;
+    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    design().setDecisionFrameworkScale(1);
+    results = EarlierPicture();
+    request.contaminantNumber = 1;
+    request.numberOfContaminants = 3;
+  }
+  ~RemedialMaps() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
+  clsRemedialDesign &design() { return *modGlobalVariables::gclsRemedialDesign; }
+  void Run() {
+    modGeneralModeling::DevelopRemedialMap(f.Inputs(), request, core, design(), results, f.errors);
+  }
+
+  PictureFixture f;
+  std::shared_ptr<clsRemedialDesign> keptDesign;
+  ModellingCoreFake core;
+  modGeneralModeling::RemedialRequest request;
+  producers::PictureResults results;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(RemedialMaps, BlocksAboveTheGoalAreCleanedAtBlockScale) {
+  // The goal is the estimate of block 1 itself: that block is not cleaned.
+  core.goal = 1;
+  f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+  Run();
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick");
+  ASSERT_EQ(results.blockValues.size(), std::size_t(8 * 6 * 2 + 1));
+  long cleaned = 0;
+  for (long b = 1; b <= 96; ++b) {
+    const std::size_t i = std::size_t(b);
+    double expected = 0;
+    if (b > 48)
+      expected = -1e20;
+    else if (results.blockIncluded[i] && results.blockEstimates[i] > core.goal)
+      expected = -1;
+    EXPECT_EQ(results.blockValues[i], expected) << "block " << b;
+    cleaned += expected == -1;
+    if (b <= 48 && b % 8 == 0)
+      EXPECT_FALSE(results.blockIncluded[i]) << "eastern column " << b;
+  }
+  EXPECT_EQ(design().NumberOfBlocksToClean(), cleaned);
+  EXPECT_GT(cleaned, 0);
+  EXPECT_LT(cleaned, 42);
+  EXPECT_EQ(results.blockValues[1], 0) << "an estimate equal to the goal stays";
+  EXPECT_EQ(results.plottedValues, std::vector<double>(f.samples.values.begin(), f.samples.values.end()));
+}
+
+TEST_F(RemedialMaps, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
+  core.goal = 4;
+  design().setDecisionFrameworkScale(2);
+  design().setNumberOfBlocksToClean(17);
+  Run();
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_NE(f.errors.ErrorDescription().find("post-remediation concentration"), std::string::npos);
+  EXPECT_EQ(design().NumberOfBlocksToClean(), 17);
+  ExpectUnchanged(results);
+
+  design().setPostRemediationConcentration(1, 0.5);
+  f.errors.Reset();
+  Run();
+  EXPECT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_NE(design().NumberOfBlocksToClean(), 17);
+}
+
+TEST_F(RemedialMaps, HumanHealthAnalysisPlotsCorrectedSampleRisks) {
+  DoublingRisk risk;
+  auto *previous = analysis::SetHumanHealthRiskServices(&risk);
+  request.selectedAnalysis = 2;
+  core.goal = 4;
+  Run();
+  analysis::SetHumanHealthRiskServices(previous);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_TRUE(risk.correctedAsked);
+  EXPECT_EQ(results.plottedValues, (std::vector<double>{0, 2, 18, 6, 14}));
+}
+
+TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
+  request.selectedAnalysis = 2;
+  core.goal = 4;
+  Run();
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "Human-health risk calculation is not available yet.");
+  ExpectUnchanged(results);
+}
+
+TEST_F(RemedialMaps, PriorProbabilitiesAboveTheCleanupValueAreCleaned) {
+  auto db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/remedial.kvd");
+  std::vector<double> probabilities{0.0}, variances{0.0};
+  for (long b = 1; b <= 96; ++b) {
+    probabilities.push_back(double(b % 10) / 10);
+    variances.push_back(0.01);
+  }
+  bool ok = false;
+  modDatabaseOperations::SavePriorStorage(*db, "Prior", ok, probabilities, variances, {8, 6, 2});
+  ASSERT_TRUE(ok);
+  design().setTheDecisionGoal(0.5);
+  modGeneralModeling::DevelopBayesianRemedialMap(*db, "Prior", false, f.Inputs(), design(), results, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(results.blockValues[5], 0) << "a probability equal to the cleanup value stays";
+  EXPECT_EQ(results.blockValues[6], -1);
+  EXPECT_EQ(results.blockValues[8], 0) << "outside the boundary";
+  EXPECT_EQ(results.blockValues[56], -1e20) << "layer not interpolated";
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The risk and dose maps: risks of the block estimates and of the samples through the risk
+// services, the plausibility test of the risk-based concentration, and the reports of a
+// benchmark or dose that is missing or cancelled, each keeping the earlier picture.
+#include <gtest/gtest.h>
+
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/model/DecisionGoalSources.h"
+#include "main/model/producers/RiskMaps.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/producers/ProducerTestSupport.h"
+
+using namespace producertest;
+
+namespace {
+
+// Risk = 3 × concentration; -1e20 stays.
+class TriplingRisk : public analysis::HumanHealthRiskServices {
+public:
+  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c, std::vector<double> &risks,
+                                    clsErrorReport &) override {
+    EXPECT_TRUE(corrected) << "single-contaminant maps show corrected risks";
+    risks = c;
+    for (std::size_t i = 1; i < risks.size(); ++i)
+      if (risks[i] != -1e20)
+        risks[i] *= 3;
+  }
+  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 3 * c; }
+  void CalculatePointRisks(const std::vector<double> &e, const std::vector<double> &, const std::vector<double> &,
+                           std::vector<double> &risks, std::vector<bool> &included) override {
+    risks.assign(e.size(), 0.25);
+    included.assign(e.size(), true);
+  }
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+};
+
+class Scenario : public model::DecisionGoalSources {
+public:
+  void GetMARSSIMParameters(const std::string &, double &, double &, bool &) override {}
+  void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &) override {}
+  void AskUserDefinedDecisionGoal(const std::string &, double &, bool &) override {}
+  void ChooseRiskScenario(long, clsErrorReport &) override { ++scenarios; }
+  double ProducePRGValue(long) override { return prg; }
+  void RetrieveCustomScreeningCriterion(long, long &, double &, std::string &, bool &) override {}
+  double prg = 5;
+  int scenarios = 0;
+};
+
+class RiskMaps : public ::testing::Test {
+protected:
+  RiskMaps() : f(2, 10, 8) {
+    f.Search(12, 1000);
+    previous = analysis::SetHumanHealthRiskServices(&risk);
+    results = EarlierPicture();
+    request.contaminantNumber = 1;
+    request.numberOfContaminants = 2;
+    request.contaminantName = "Lead";
+  }
+  ~RiskMaps() override { analysis::SetHumanHealthRiskServices(previous); }
+  void Contoured() {
+    f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
+    modGeneralModeling::DevelopContouredRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  }
+
+  PictureFixture f;
+  TriplingRisk risk;
+  analysis::HumanHealthRiskServices *previous = nullptr;
+  Scenario scenario;
+  modGeneralModeling::RiskMapRequest request;
+  producers::PictureResults results;
+  bool success = false;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(RiskMaps, ContouredHumanHealthRiskOfEstimatesAndSamples) {
+  Contoured();
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_TRUE(success);
+  EXPECT_EQ(scenario.scenarios, 1);
+  ASSERT_EQ(results.blockValues.size(), 81u);
+  ASSERT_EQ(results.plottedValues.size(), f.samples.values.size());
+  for (std::size_t i = 1; i < results.plottedValues.size(); ++i)
+    EXPECT_DOUBLE_EQ(results.plottedValues[i], 3 * f.samples.values[i]);
+  // Every block is estimated from the samples: risks between 3 × the smallest and largest.
+  const auto [low, high] = std::minmax_element(f.samples.values.begin() + 1, f.samples.values.end());
+  for (std::size_t b = 1; b < results.blockValues.size(); ++b) {
+    EXPECT_GE(results.blockValues[b], 3 * *low - 1e-9) << b;
+    EXPECT_LE(results.blockValues[b], 3 * *high + 1e-9) << b;
+  }
+}
+
+struct FailureCase {
+  const char *name;
+  long analysis;
+  double prg;
+  std::string location, description;
+  QStringList messages;
+};
+
+TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
+  const FailureCase cases[] = {
+      {"risk-based concentration 0", 2, 0, "(NA)", "Zida component could not be calculated or was equal to zero",
+       {"Zida component could not be calculated or was equal to zero. Check toxicological and scenario parameters."}},
+      {"benchmark not available", 3, 5, "DevelopContourMap", "Unavailable ecological benchmark.",
+       {"Ecological benchmarks are not available yet."}},
+      {"general analysis", 1, 5, "\\TheMainToolBar_ButtonClick\\DevelopContouredRiskMap",
+       "The risk map needs a human-health or an ecological analysis. Choose one as the analysis type.", {}},
+  };
+  for (const auto &c : cases) {
+    request.selectedAnalysis = c.analysis;
+    scenario.prg = c.prg;
+    responder.clear();
+    f.errors.Reset();
+    results = EarlierPicture();
+    Contoured();
+    EXPECT_EQ(f.errors.ErrorID(), -1) << c.name;
+    EXPECT_EQ(f.errors.ErrorLocation(), c.location) << c.name;
+    EXPECT_EQ(f.errors.ErrorDescription(), c.description) << c.name;
+    EXPECT_EQ(responder.promptTexts(), c.messages) << c.name;
+    EXPECT_FALSE(success) << c.name;
+    ExpectUnchanged(results);
+  }
+}
+
+TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {
+  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0);
+  EXPECT_DOUBLE_EQ(results.plottedValues[2], 3 * f.samples.values[2]);
+  EXPECT_EQ(results.dataIncluded, EarlierPicture().dataIncluded) << "no inclusion for a single contaminant";
+  request.contaminantNumber = 3;
+  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0);
+  EXPECT_EQ(scenario.scenarios, 2) << "the scenario is asked for pooled entries too";
+  EXPECT_EQ(results.plottedValues[2], 0.25);
+  EXPECT_EQ(results.dataIncluded.size(), f.samples.values.size());
+}
+
+TEST_F(RiskMaps, CancelledEcologicalQuestionsReplaceTheLocation) {
+  request.selectedAnalysis = 3;
+  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  EXPECT_EQ(f.errors.ErrorLocation(), "");
+  EXPECT_EQ(f.errors.ErrorDescription(), "Benchmark not available or process was canceled.");
+  f.errors.Reset();
+  modGeneralModeling::DevelopPointDoseMap(f.Inputs(), "Lead", results, success, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "Benchmark not available or process was canceled.");
+  f.errors.Reset();
+  modGeneralModeling::DevelopContouredEcologicalDoseMap(f.Inputs(), "Lead", results, success, f.errors);
+  EXPECT_EQ(f.errors.ErrorLocation(), "DevelopContouredEcologicalDoseMap");
+  EXPECT_EQ(f.errors.ErrorDescription(), "Unavailable ecological benchmark.");
+  ExpectUnchanged(results);
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 #include "main/plot/PictureDispatcher.h"
 
-#include "main/plot/PictureDispatcherLibrary.h"
+#include "main/plot/PictureDispatcherStandIn.h"
 
 namespace plot {
 
@@ -9,8 +9,8 @@ PictureDispatcher *gInstalled = nullptr;
 }
 
 PictureDispatcher &CurrentPictureDispatcher() {
-  static PictureDispatcherLibrary library;
-  return gInstalled ? *gInstalled : library;
+  static PictureDispatcherStandIn standIn;
+  return gInstalled ? *gInstalled : standIn;
 }
 
 PictureDispatcher *SetPictureDispatcher(PictureDispatcher *dispatcher) {

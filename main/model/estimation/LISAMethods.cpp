@@ -59,6 +59,12 @@ void RipleysK(const estimation::EstimationContext &c, const estimation::SuperBlo
   estimation::CurrentSpatialStatistics().ReturnRipleysK3D(nodes, block.layerNumber, includes, part, ok);
 }
 
+// A statistic that could not be computed fails the run instead of leaving zeros as values.
+void RequireComputed(bool ok) {
+  if (!ok)
+    vbrt::Raise(5, "The local spatial statistics could not be computed.");
+}
+
 void RunLISA(const estimation::EstimationContext &c, const char *location, std::vector<double> &result,
              bool &success,
              const std::function<void(const estimation::SuperBlock &, std::vector<double> &)> &step) {
@@ -93,13 +99,15 @@ void LISAMethod(const estimation::EstimationContext &c, std::vector<double> &res
   RunLISA(c, "LISAMethod", result, success,
           [&](const estimation::SuperBlock &block, std::vector<double> &part) {
             estimation::LISANodes nodes = Nodes(c, block);
-            bool ok = false;
+            // A choice without a statistic leaves the blocks at 0.
+            bool ok = choice < 1 || choice > 3;
             if (choice == 1)
               estimation::CurrentSpatialStatistics().ReturnLISAMoransI3D(nodes, part, ok);
             else if (choice == 3)
               estimation::CurrentSpatialStatistics().ReturnLISAGearysC3D(nodes, part, ok);
             else if (choice == 2)
               RipleysK(c, block, nodes, part, ok);
+            RequireComputed(ok);
           });
 }
 
@@ -110,11 +118,12 @@ void LISAProductMethod(const estimation::EstimationContext &c, const std::vector
           [&](const estimation::SuperBlock &block, std::vector<double> &part) {
             const estimation::LISANodes nodes = Nodes(c, block);
             const std::vector<double> local = OfSuperBlock(estimates, block);
-            bool ok = false;
+            bool ok = choice != 4 && choice != 5;
             if (choice == 4)
               estimation::CurrentSpatialStatistics().ReturnLISAMoransIProduct3D(nodes, local, part, ok);
             else if (choice == 5)
               estimation::CurrentSpatialStatistics().ReturnLISAGearysCProduct3D(nodes, local, part, ok);
+            RequireComputed(ok);
           });
 }
 

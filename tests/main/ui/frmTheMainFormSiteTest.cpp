@@ -33,7 +33,7 @@ protected:
   forms::ScopedResponder scope{responder};
 };
 
-TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithItsOwnTexts) {
+TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithTheComposedText) {
   frmMap &map = frame->Map();
   const std::vector<QWidget *> screen = {map.Label1, map.lblGeneralMessage[0], map.lblGeneralMessage[1],
                                          map.pbxOOPSProbSolution, map.lblErrorScreenHyperlink};
@@ -46,8 +46,13 @@ TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithItsOwnT
   for (QWidget *part : screen)
     EXPECT_FALSE(part->isHidden()) << part->objectName().toStdString();
   EXPECT_EQ(map.Label1->text(), "Ooops.");
+  // The composed text stands once, under the fixed texts.
+  long shown = 0;
   for (QLabel *label : map.findChildren<QLabel *>())
-    EXPECT_FALSE(label->text().contains("Division by zero")) << "the built text is not shown";
+    shown += !label->isHidden() && label->text().contains("Division by zero");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(map.lblErrorText->text(),
+            "An error has occured (Division by zero) ErrorId = 11 ErrorLocation = \\x");
 }
 
 TEST_F(MainFormSiteTest, NullPictureDisablesTheCommandsThatNeedAPictureAndEnablesNothing) {

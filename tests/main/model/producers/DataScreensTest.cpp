@@ -125,10 +125,15 @@ TEST_F(DataScreens, MARSSIMPlotUsesTheSurveyBoundaryForThisPictureOnly) {
   EXPECT_EQ(results.requiredNumberOfSamples, 0) << "a survey without samples";
 }
 
-// Statistics that give every node its number within the call.
+// Statistics that give every node 0.5, or fail when told to.
 class NumberedStatistics : public estimation::SpatialStatistics {
 public:
+  bool fail = false;
   void ReturnLISAMoransI3D(const estimation::LISANodes &nodes, std::vector<double> &result, bool &ok) override {
+    if (fail) {
+      ok = false;
+      return;
+    }
     result.assign(std::size_t(nodes.w * nodes.h * long(nodes.depths.size() - 1)) + 1, 0.0);
     for (std::size_t i = 1; i < result.size(); ++i)
       result[i] = 0.5;
@@ -148,13 +153,15 @@ TEST_F(DataScreens, LocalStatisticMapFillsTheBlocksOrKeepsThePictureWhenUnavaila
   f.settings->setLISAModelChoice(1);
   f.settings->setLISASearchRadius(20);
   bool success = false;
+  NumberedStatistics statistics;
+  statistics.fail = true;
+  auto *previous = estimation::SetSpatialStatistics(&statistics);
   modGeneralModeling::DevelopMoransIMap(f.Inputs(), results, success, f.errors);
-  EXPECT_NE(f.errors.ErrorID(), 0) << "the statistics are not available yet";
+  EXPECT_NE(f.errors.ErrorID(), 0) << "the statistics failed";
   EXPECT_FALSE(success);
   ExpectUnchanged(results);
 
-  NumberedStatistics statistics;
-  auto *previous = estimation::SetSpatialStatistics(&statistics);
+  statistics.fail = false;
   f.errors.Reset();
   modGeneralModeling::DevelopMoransIMap(f.Inputs(), results, success, f.errors);
   estimation::SetSpatialStatistics(previous);

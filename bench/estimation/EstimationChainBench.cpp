@@ -23,6 +23,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 
+#include "bench/common/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -65,20 +66,7 @@ estimation::SampleArrays FromCsv(const std::string &file) {
   estimation::SampleArrays s;
   for (auto *a : {&s.values, &s.eastings, &s.northings, &s.depths})
     a->assign(1, 0.0);
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line); // header
-  while (std::getline(in, line)) {
-    std::replace(line.begin(), line.end(), ',', ' ');
-    std::istringstream items(line);
-    double x, y, v;
-    if (items >> x >> y >> v) {
-      s.eastings.push_back(x);
-      s.northings.push_back(y);
-      s.depths.push_back(0);
-      s.values.push_back(v);
-    }
-  }
+  benchsupport::ReadSamplesCsv(file, s);
   return s;
 }
 
@@ -146,12 +134,6 @@ estimation::SampleArrays Retrieve(dao::Database &db) {
   return s;
 }
 
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
 
 void WriteEstimates(const std::vector<double> &estimate) {
   std::ofstream out(gOptions.writeFile);
@@ -202,12 +184,12 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   const std::vector<bool> included(std::size_t(gOptions.nx * gOptions.ny) + 1, true);
   estimation::SilentEstimationProgress progress;
   std::vector<double> estimate, variance;
-  const double cpuBefore = ProcessSeconds();
+  const double cpuBefore = benchsupport::ProcessSeconds();
   double retrievalCpu = 0;
   for (auto _ : state) {
-    const double retrievalStart = ProcessSeconds();
+    const double retrievalStart = benchsupport::ProcessSeconds();
     samples = Retrieve(*project);
-    retrievalCpu += ProcessSeconds() - retrievalStart;
+    retrievalCpu += benchsupport::ProcessSeconds() - retrievalStart;
     if (samples.Count() != stored.Count())
       state.SkipWithError("the project gave back another number of samples");
     modGeneralModeling::RawContourMapRequest request(settings, samples, included);
@@ -219,7 +201,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
     if (errors.ErrorID() != 0)
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
-  state.counters["process_cpu_s_per_map"] = (ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
   state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / double(state.iterations());
   state.counters["samples"] = double(samples.Count());
   if (!gOptions.writeFile.empty())
@@ -247,11 +229,4 @@ void ReadOptions(int &argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  ReadOptions(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return benchsupport::RunBenchmarks(argc, argv, ReadOptions); }

@@ -11,6 +11,7 @@
 #include "main/model/modCrossValidation.h"
 #include "main/model/modRoseDiagram.h"
 
+#include "bench/common/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -30,20 +31,7 @@ std::string gSamplesFile;
 modCrossValidation::SampleArrays Samples(int count) {
   modCrossValidation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
   if (!gSamplesFile.empty()) {
-    std::ifstream in(gSamplesFile);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-      std::replace(line.begin(), line.end(), ',', ' ');
-      std::istringstream items(line);
-      double x, y, v;
-      if (items >> x >> y >> v) {
-        s.eastings.push_back(x);
-        s.northings.push_back(y);
-        s.depths.push_back(0);
-        s.values.push_back(v);
-      }
-    }
+    benchsupport::ReadSamplesCsv(gSamplesFile, s);
     return s;
   }
   std::mt19937_64 rng(11);
@@ -59,11 +47,6 @@ modCrossValidation::SampleArrays Samples(int count) {
   return s;
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;
-}
 
 void BM_CrossValidation(benchmark::State &state) {
   const auto samples = Samples(5000);
@@ -96,7 +79,7 @@ void BM_CrossValidation(benchmark::State &state) {
       state.SkipWithError(report.ErrorDescription().c_str());
   }
   state.counters["samples"] = double(samples.Count());
-  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_MB"] = benchsupport::PeakMemoryMB();
 }
 BENCHMARK(BM_CrossValidation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -135,7 +118,7 @@ void BM_Rose(benchmark::State &state) {
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
   state.counters["samples"] = double(samples.Count());
-  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_MB"] = benchsupport::PeakMemoryMB();
 }
 BENCHMARK(BM_Rose)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -153,11 +136,4 @@ void ReadOptions(int &argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  ReadOptions(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return benchsupport::RunBenchmarks(argc, argv, ReadOptions); }

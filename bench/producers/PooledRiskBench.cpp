@@ -15,6 +15,7 @@
 #include "main/model/producers/PooledRiskMap.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "bench/common/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,20 +52,7 @@ estimation::SampleArrays Generated(unsigned seed) {
 
 estimation::SampleArrays FromCsv(const std::string &file, long scale) {
   estimation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::replace(line.begin(), line.end(), ',', ' ');
-    std::istringstream items(line);
-    double x, y, v;
-    if (items >> x >> y >> v) {
-      s.eastings.push_back(x);
-      s.northings.push_back(y);
-      s.depths.push_back(0);
-      s.values.push_back(v * double(scale));
-    }
-  }
+  benchsupport::ReadSamplesCsv(file, s, double(scale));
   return s;
 }
 
@@ -108,18 +96,7 @@ std::shared_ptr<clsGeospatialParameters> Settings() {
   return settings;
 }
 
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
 
-double PeakMemoryMB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;
-}
 
 void BM_PooledRiskMap(benchmark::State &state) {
   QTemporaryDir home;
@@ -142,7 +119,7 @@ void BM_PooledRiskMap(benchmark::State &state) {
   request.risk = &risk;
   estimation::SilentEstimationProgress progress;
   request.progress = &progress;
-  const double cpuBefore = ProcessSeconds();
+  const double cpuBefore = benchsupport::ProcessSeconds();
   for (auto _ : state) {
     producers::PooledRiskResults results;
     bool finished = false;
@@ -151,10 +128,10 @@ void BM_PooledRiskMap(benchmark::State &state) {
     if (errors.ErrorID() != 0)
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
-  state.counters["process_cpu_s_per_map"] = (ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
   state.counters["blocks"] = double(gOptions.nx * gOptions.ny);
   state.counters["contaminants"] = double(gOptions.contaminants);
-  state.counters["peak_memory_MB"] = PeakMemoryMB();
+  state.counters["peak_memory_MB"] = benchsupport::PeakMemoryMB();
 }
 BENCHMARK(BM_PooledRiskMap)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

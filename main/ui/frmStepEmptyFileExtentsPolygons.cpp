@@ -104,7 +104,7 @@ void frmStepEmptyFileExtents::BuildPolygonLevelFrame() {
       {"lblClickToEdit", 1, 90, 1950, 0, 255},
       {"lstPolygonsOnThisLayer", -1, 90, 2205, 2505, 1035},
       {"chkUseOnlySelectedData", -1, 90, 3420, 3555, 330},
-      {"chkShowOnlyActivePolygons", -1, 90, 3750, 2355, 225},
+      {"chkShowOnlyActivePolygons", -1, 90, 3750, 3000, 225},
       {"pbxPolygonSummary", -1, 60, 240, 4140, 3465},
       {"lblPolygonSummary", 0, 15, 75, 3000, 480},
       {"cmdEditPolygonCaption", -1, 2925, 105, 990, 270},

@@ -1,0 +1,60 @@
+#pragma once
+// What the benchmarks that take a samples file share: reading the file, the processor time
+// and peak memory of the process, and a main that takes the benchmark's own flags out of the
+// arguments before the benchmark library sees them.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace benchsupport {
+
+// Appends the samples of a CSV file of x, y, value (one heading line) to arrays with
+// eastings, northings, depths and values; depths are 0 and values are multiplied by scale.
+template <class Arrays> void ReadSamplesCsv(const std::string &file, Arrays &s, double scale = 1) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::replace(line.begin(), line.end(), ',', ' ');
+    std::istringstream items(line);
+    double x, y, v;
+    if (items >> x >> y >> v) {
+      s.eastings.push_back(x);
+      s.northings.push_back(y);
+      s.depths.push_back(0);
+      s.values.push_back(v * scale);
+    }
+  }
+}
+
+// User and system processor seconds of the process so far.
+inline double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// The peak resident memory of the process in megabytes.
+inline double PeakMemoryMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Runs the registered benchmarks after `readOptions` took the benchmark's own flags.
+inline int RunBenchmarks(int argc, char **argv, void (*readOptions)(int &, char **)) {
+  QCoreApplication app(argc, argv);
+  readOptions(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+} // namespace benchsupport

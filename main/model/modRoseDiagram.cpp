@@ -171,7 +171,8 @@ void CalculateRoseCovarianceValues(clsVariographyCutoff &cutoff, const clsSample
       direction.HorizontalAngle = 180.0 / static_cast<double>(n) * static_cast<double>(d);
       // The work files hold the last azimuth: only that one (or a failing one) writes them.
       const long m = CalculateSingleRoseDirection(input, direction, errors, d == n ? &dataFile : nullptr);
-      if (errors.ErrorID() > 0) {
+      // A refusal (-1) ends the rose as a failure does.
+      if (errors.ErrorID() != 0) {
         WriteDirectionFile(direction, m, directionFile);
         return;
       }

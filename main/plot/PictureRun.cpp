@@ -2,6 +2,7 @@
 
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/MasterGraphControl.h"
 #include "main/plot/PictureDispatcherWindows.h"
 #include "main/plot/PictureFlags.h"
 
@@ -15,8 +16,7 @@ constexpr long kAutoDocumentStep = 6;
 } // namespace
 
 std::string ErrorScreenText(const clsErrorReport &errors) {
-  return "An error has occured (" + errors.ErrorDescription() +
-         ") ErrorId = " + std::to_string(errors.ErrorID()) + " ErrorLocation = " + errors.ErrorLocation();
+  return ComposeDrawErrorText(errors.ErrorDescription(), errors.ErrorID(), errors.ErrorLocation());
 }
 
 PictureRun::PictureRun(long pictureContent, PictureDispatcherWindows &windows,

@@ -45,7 +45,9 @@ void EstimationEngine::AppendSampleLines(const std::vector<model::SampleFileLine
       throw vbrt::RtError(53, vbrt::StandardDescription(53) + " (temp.dat)");
     std::ifstream in(file, std::ios::binary);
     std::ostringstream old;
-    old << in.rdbuf();
+    // A file that cannot be read is never rewritten with only the new lines.
+    if (!in || !(old << in.rdbuf()))
+      throw vbrt::RtError(75, vbrt::StandardDescription(75) + " (temp.dat)");
     WorkFileText text;
     text.Text(old.str());
     for (const auto &line : lines)

@@ -15,6 +15,7 @@
 #include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/project/ResultsTable.h"
 #include "platform/dao/Appender.h"
@@ -27,23 +28,6 @@ namespace {
 
 constexpr double kMissing = -1e20;
 constexpr const char *kPleaseWait = "Please wait";
-
-// The workspace transaction of the whole run: rolled back unless committed.
-class RunTransaction {
-public:
-  RunTransaction() { dao::DBEngine().Workspaces(0).BeginTrans(); }
-  ~RunTransaction() {
-    if (mOpen)
-      vbrt::IgnoreErrors([] { dao::DBEngine().Workspaces(0).Rollback(); });
-  }
-  void Commit() {
-    dao::DBEngine().Workspaces(0).CommitTrans();
-    mOpen = false;
-  }
-
-private:
-  bool mOpen = true;
-};
 
 // One pooled contaminant's tallies for the summary.
 struct Tally {
@@ -77,8 +61,8 @@ public:
       if (!AddContaminant(k, out))
         return false;
     if (r.carcId == 1) {
-      ApplyHighRiskCorrection(out.pooledBlockRisk);
-      ApplyHighRiskCorrection(out.residualRiskSum);
+      modGeneralModeling::ApplyHighRiskCorrection(out.pooledBlockRisk);
+      modGeneralModeling::ApplyHighRiskCorrection(out.residualRiskSum);
     }
     PointRisks(out);
     WriteTable(n);
@@ -301,12 +285,6 @@ std::string PooledParentCaption(long k, long n, const std::string &suffix) {
   return "Contaminant " + std::to_string(k) + " of " + std::to_string(n) + " " + suffix;
 }
 
-void ApplyHighRiskCorrection(std::vector<double> &values) {
-  for (double &r : values)
-    if (r != kMissing && r > 0.01)
-      r = 1 - std::exp(-r);
-}
-
 void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
                    clsErrorReport &errors) {
   finished = false;
@@ -315,7 +293,7 @@ void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results,
   PooledRiskResults out;
   bool completed = false;
   model::TrapErrors(errors, [&] {
-    RunTransaction transaction;
+    projecttables::Transaction transaction;
     completed = run.Run(out) && errors.ErrorID() == 0;
     if (completed)
       transaction.Commit();

@@ -94,8 +94,6 @@ struct PooledRiskResults {
 // false after a failure or a cancel.
 void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
                    clsErrorReport &errors);
-// Each risk above 0.01 (and not -1e20) becomes 1 - exp(-r).
-void ApplyHighRiskCorrection(std::vector<double> &values);
 // "Contaminant k of n" and the suffix after a blank.
 std::string PooledParentCaption(long k, long n, const std::string &suffix);
 

@@ -297,10 +297,19 @@ bool frmMap::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// The legend box's border shows while the pointer is over it; the style is set only when
+// that changes, since restyling on every move of the pointer is costly.
+void frmMap::ShowTheLegendBorder(bool shown) {
+  if (shown == mLegendBorderShown)
+    return;
+  mLegendBorderShown = shown;
+  pbxColorLegend->setStyleSheet(shown ? "border: 1px solid black;" : QString());
+}
+
 void frmMap::LegendBoxEvent(QEvent *event) {
   switch (event->type()) {
   case QEvent::MouseMove:
-    pbxColorLegend->setStyleSheet("border: 1px solid black;");
+    ShowTheLegendBorder(true);
     break;
   case QEvent::MouseButtonPress:
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {

@@ -176,6 +176,8 @@ private:
   void BuildCanvasItems();
   void StackTheErrorScreen();
   void LegendBoxEvent(QEvent *event);
+  void ShowTheLegendBorder(bool shown);
+  bool mLegendBorderShown = false;
   // shared
   bool ProjectIsOpen() const;
   void ApplyCommandState();

@@ -49,7 +49,7 @@ void frmMap::GraphicsPictureBox_MouseDown(int button, int, float x, float y) {
 void frmMap::GraphicsPictureBox_MouseMove(int button, int, float x, float y) {
   mCurrentX = x;
   mCurrentY = y;
-  vbrt::IgnoreErrors([this] { pbxColorLegend->setStyleSheet(QString()); });
+  ShowTheLegendBorder(false);
   if (!ProjectIsOpen() || !gclsCanvasEvents)
     return;
   clsCanvasEvents &events = *gclsCanvasEvents;

@@ -10,6 +10,7 @@
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/project/ResultsTable.h"
 #include "platform/dao/DBEngine.h"
@@ -115,7 +116,7 @@ protected:
 
 TEST(HighRiskCorrection, OnlyRisksAboveOnePercentChange) {
   std::vector<double> values{0, 0.05, 0.01, 0.005, -1e20, 2};
-  producers::ApplyHighRiskCorrection(values);
+  modGeneralModeling::ApplyHighRiskCorrection(values);
   EXPECT_NEAR(values[1], 0.048770575499286, 1e-15);
   EXPECT_EQ(values[2], 0.01);
   EXPECT_EQ(values[3], 0.005);

@@ -2,6 +2,7 @@
 
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modDatabaseOperations {
 
@@ -44,6 +45,9 @@ namespace modDatabaseOperations {
 void WriteProfessionalJudgmentThreshold(dao::Database &db, const std::string &priorName, double threshold) {
   db.Execute("UPDATE [Professional Judgment Manager] SET [Threshold] = ? WHERE [Name] = ?",
              {dao::Value(threshold), dao::Value(priorName)});
+  // A prior without its row stores nothing: that is a failure, not a quiet success.
+  if (db.RecordsAffected() < 1)
+    vbrt::Raise(3021, "No current record.");
 }
 
 } // namespace modDatabaseOperations

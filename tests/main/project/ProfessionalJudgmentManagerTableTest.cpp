@@ -42,3 +42,24 @@ TEST_F(ProfessionalJudgmentManagerTableTest, AFailedCreationLeavesNoTable) {
 }
 
 } // namespace
+
+namespace {
+
+// The threshold of a listed prior is stored; one for a prior the list does not hold stores
+// nothing and says so instead of passing for a success.
+TEST_F(ProfessionalJudgmentManagerTableTest, AThresholdIsStoredOnlyForAListedPrior) {
+  auto db = NewDatabase("t.kvd");
+  bool ok = false;
+  CreateProfessionalJudgmentManagerTable(*db, ok);
+  ASSERT_TRUE(ok);
+  db->Execute("INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES (?, ?)",
+              {dao::Value("Prior A"), 2.5});
+  WriteProfessionalJudgmentThreshold(*db, "Prior A", 0.75);
+  EXPECT_EQ(Rows(*db, "SELECT [Name], [Threshold] FROM [Professional Judgment Manager]"),
+            (Table{{"Prior A", "0.75"}}));
+  const std::vector<std::string> before = Content(*db);
+  EXPECT_THROW(WriteProfessionalJudgmentThreshold(*db, "Prior B", 0.5), vbrt::RtError);
+  EXPECT_EQ(Content(*db), before);
+}
+
+} // namespace

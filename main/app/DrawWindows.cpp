@@ -84,11 +84,6 @@ IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
 
 oxel::IHasDBForSavingViews *PlotWindowOfMap::SavedViewsHost() { return &Window(); }
 
-void PlotWindowOfMap::SetAbsoluteRange(double minimum, double maximum) {
-  Window().AbsoluteMinimum = minimum;
-  Window().AbsoluteMaximum = maximum;
-}
-
 void PlotWindowOfMap::SetEstimatedRange(double minimum, double maximum) {
   Window().MinimumEstimatedValue = minimum;
   Window().MaximumEstimatedValue = maximum;

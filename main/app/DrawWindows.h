@@ -28,7 +28,6 @@ public:
   oxel::IOxel3DControl *Oxel3D1() override;
   void SetOxel3D1Visible(bool visible) override;
   oxel::IHasDBForSavingViews *SavedViewsHost() override;
-  void SetAbsoluteRange(double minimum, double maximum) override;
   void SetEstimatedRange(double minimum, double maximum) override;
   double MinimumEstimatedValue() const override;
   double MaximumEstimatedValue() const override;

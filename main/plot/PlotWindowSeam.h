@@ -41,7 +41,6 @@ public:
   // The holder of the saved 3D views (the window itself, as the viewer's host).
   virtual oxel::IHasDBForSavingViews *SavedViewsHost() = 0;
   // The range of values the 3D viewer colours and shows.
-  virtual void SetAbsoluteRange(double minimum, double maximum) = 0;
   virtual void SetEstimatedRange(double minimum, double maximum) = 0;
   virtual double MinimumEstimatedValue() const = 0;
   virtual double MaximumEstimatedValue() const = 0;

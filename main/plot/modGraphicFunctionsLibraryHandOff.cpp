@@ -85,7 +85,6 @@ void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, 
   });
   step([&] { viewer.setToViewDBMode(plotWindow.SavedViewsHost(), true); });
   step([&] {
-    plotWindow.SetAbsoluteRange(map.DataPlotMinimum(), map.DataPlotMaximum());
     plotWindow.SetEstimatedRange(map.DataPlotMinimum(), map.DataPlotMaximum());
   });
   step([&] { SetViewRange(viewer, plotWindow); });

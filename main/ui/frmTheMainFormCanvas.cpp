@@ -3,7 +3,6 @@
 // drawing shapes.
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
-#include "platform/forms/PictureBoxOverlay.h"
 
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -158,7 +157,7 @@ void frmTheMainForm::PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDraw
   abIAmEditingAPolygon = false;
   if (abPolygonEditingIsOn) {
     abShiftingThePicture = false;
-    for (forms::PictureBoxOverlay *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+    for (PlotCanvasItem *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
       band->SetVisible(false);
     map.GraphicsPictureBox->setCursor(Qt::CrossCursor);
     ControlMenuAndToolBarPropertiesOfMainForm();

@@ -4,11 +4,21 @@
 #include <QPainter>
 #include <cmath>
 
+#include "main/ui/plot/PlotCanvasItem.h"
 #include "main/ui/plot/PlotOverlayArray.h"
 #include "platform/forms/VbColor.h"
 
 PlotCanvas::PlotCanvas(QWidget *parent) : forms::PictureBox(parent) {
   setFocusPolicy(Qt::ClickFocus);
+}
+
+PlotCanvas::~PlotCanvas() = default;
+
+PlotCanvasItem *PlotCanvas::AddItem(int kind, const QString &name) {
+  mItems.push_back(std::make_unique<PlotCanvasItem>(kind, name));
+  PlotCanvasItem *item = mItems.back().get();
+  item->Changed = [this] { update(); };
+  return item;
 }
 
 void PlotCanvas::AddItemLayer(PlotOverlayArray *layer) {
@@ -23,6 +33,9 @@ void PlotCanvas::paintEvent(QPaintEvent *event) {
 }
 
 void PlotCanvas::PaintItemLayers(QPainter &painter) const {
+  for (const auto &item : mItems)
+    if (item->Visible())
+      paintSingle(painter, item->Item());
   const QRectF visible = QRectF(rect()).adjusted(-40, -40, 40, 40);
   for (const PlotOverlayArray *layer : mLayers) {
     paintLines(painter, *layer, visible);
@@ -30,16 +43,44 @@ void PlotCanvas::PaintItemLayers(QPainter &painter) const {
   }
 }
 
+QPen PlotCanvas::ItemPen(const PlotOverlayItem &item) {
+  QPen pen(forms::ToQColor(item.borderColor), std::max(1, item.borderWidth), Qt::SolidLine, Qt::FlatCap);
+  if (item.borderStyle == 2)
+    pen.setStyle(Qt::DashLine);
+  else if (item.borderStyle == 3)
+    pen.setStyle(Qt::DotLine);
+  return pen;
+}
+
+void PlotCanvas::paintSingle(QPainter &painter, const PlotOverlayItem &item) const {
+  QPen pen = ItemPen(item);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  if (item.kind == PlotOverlayItem::Line) {
+    painter.drawLine(ToDevice(item.x1, item.y1), ToDevice(item.x2, item.y2));
+    return;
+  }
+  const double upx = std::fabs(UnitsPerPixelX()), upy = std::fabs(UnitsPerPixelY());
+  const double w = item.sizedInUserUnits ? (upx > 0 ? item.width / upx : 0) : item.pixelWidth;
+  const double h = item.sizedInUserUnits ? (upy > 0 ? item.height / upy : 0) : item.pixelHeight;
+  const QRectF box(ToDevice(item.left, item.top), QSizeF(w, h));
+  painter.setBrush(item.diagonalCrossFill ? QBrush(forms::ToQColor(item.fillColor), Qt::DiagCrossPattern)
+                                          : QBrush(Qt::NoBrush));
+  if (item.kind == PlotOverlayItem::Rectangle)
+    painter.drawRect(box);
+  else
+    painter.drawEllipse(box);
+}
+
 void PlotCanvas::paintLines(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const {
   const auto &items = layer.Items();
   const auto &loaded = layer.Loaded();
   QVector<QLineF> batch;
-  long batchColor = -1;
-  int batchWidth = 0;
+  const PlotOverlayItem *batchLook = nullptr;
   const auto flush = [&] {
     if (batch.isEmpty())
       return;
-    QPen pen(forms::ToQColor(batchColor), batchWidth, Qt::SolidLine, Qt::FlatCap);
+    QPen pen = ItemPen(*batchLook);
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawLines(batch);
@@ -52,10 +93,10 @@ void PlotCanvas::paintLines(QPainter &painter, const PlotOverlayArray &layer, co
     const QLineF line(ToDevice(item.x1, item.y1), ToDevice(item.x2, item.y2));
     if (!visible.intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)))
       continue;
-    if (item.borderColor != batchColor || item.borderWidth != batchWidth) {
+    if (!batchLook || item.borderColor != batchLook->borderColor || item.borderWidth != batchLook->borderWidth ||
+        item.borderStyle != batchLook->borderStyle) {
       flush();
-      batchColor = item.borderColor;
-      batchWidth = item.borderWidth;
+      batchLook = &item;
     }
     batch.append(line);
   }
@@ -85,19 +126,21 @@ void PlotCanvas::paintShapes(QPainter &painter, const PlotOverlayArray &layer, c
 
 bool PlotCanvas::SameLook(const PlotOverlayItem &a, const PlotOverlayItem &b) {
   return a.kind == b.kind && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
-         a.borderColor == b.borderColor && a.borderWidth == b.borderWidth && a.fillColor == b.fillColor &&
+         a.borderColor == b.borderColor && a.borderWidth == b.borderWidth && a.borderStyle == b.borderStyle &&
+         a.fillColor == b.fillColor &&
          a.diagonalCrossFill == b.diagonalCrossFill;
 }
 
 const QImage &PlotCanvas::ShapeImage(const PlotOverlayItem &item) const {
   const int w = std::max(1, int(std::lround(item.pixelWidth)));
   const int h = std::max(1, int(std::lround(item.pixelHeight)));
-  const QString key = QString("%1/%2/%3/%4/%5/%6/%7")
+  const QString key = QString("%1/%2/%3/%4/%5/%6/%7/%8")
                           .arg(item.kind)
                           .arg(w)
                           .arg(h)
                           .arg(item.borderColor)
                           .arg(item.borderWidth)
+                          .arg(item.borderStyle)
                           .arg(item.fillColor)
                           .arg(item.diagonalCrossFill);
   auto found = mShapeImages.find(key);
@@ -108,7 +151,7 @@ const QImage &PlotCanvas::ShapeImage(const PlotOverlayItem &item) const {
   QPainter p(&image);
   const qreal inset = item.borderWidth / 2.0;
   const QRectF box = QRectF(0, 0, w, h).adjusted(inset, inset, -inset, -inset);
-  p.setPen(QPen(forms::ToQColor(item.borderColor), item.borderWidth));
+  p.setPen(ItemPen(item));
   p.setBrush(item.diagonalCrossFill ? QBrush(forms::ToQColor(item.fillColor), Qt::DiagCrossPattern)
                                     : QBrush(Qt::NoBrush));
   if (item.kind == PlotOverlayItem::Rectangle)

@@ -1,14 +1,19 @@
 #pragma once
 // The plot window's canvas: the picture box every map and graph is drawn on, with the
-// plot window's item arrays (shape lines, vertex handles, sample markers) painted above the
-// picture in one pass. Lines are drawn in batches of one pen; shapes of one look are one
-// cached image stamped at each position, so tens of thousands of items repaint quickly.
+// plot window's items painted above the picture in one pass: first its single items (rubber
+// bands, cost lines, cross-hair, an ellipse's outline), then its item arrays (shape lines,
+// vertex handles, sample markers). Lines are drawn in batches of one pen; shapes of one
+// look are one cached image stamped at each position, so tens of thousands of items
+// repaint quickly.
 #include <QHash>
 #include <QImage>
+#include <QPen>
+#include <memory>
 #include <vector>
 
 #include "platform/forms/PictureBox.h"
 
+class PlotCanvasItem;
 class PlotOverlayArray;
 struct PlotOverlayItem;
 
@@ -16,9 +21,15 @@ class PlotCanvas : public forms::PictureBox {
   Q_OBJECT
 public:
   explicit PlotCanvas(QWidget *parent = nullptr);
-  // Arrays painted in the order added, above the picture and its own overlays.
+  PlotCanvas(const PlotCanvas &) = delete;
+  PlotCanvas &operator=(const PlotCanvas &) = delete;
+  ~PlotCanvas() override;
+  // A single item, made here and owned by the canvas (hidden until shown), painted in the
+  // order made, under the arrays.
+  PlotCanvasItem *AddItem(int kind, const QString &name);
+  // Arrays painted in the order added, above the picture and the single items.
   void AddItemLayer(PlotOverlayArray *layer);
-  // Paints the item arrays with a painter on the canvas's device.
+  // Paints the single items and the item arrays with a painter on the canvas's device.
   void PaintItemLayers(QPainter &painter) const;
 
   // A child window's place and size in the canvas's user units: Left and Top are its
@@ -40,11 +51,14 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
+  static QPen ItemPen(const PlotOverlayItem &item);
+  void paintSingle(QPainter &painter, const PlotOverlayItem &item) const;
   void paintLines(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const;
   void paintShapes(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const;
   const QImage &ShapeImage(const PlotOverlayItem &item) const;
   static bool SameLook(const PlotOverlayItem &a, const PlotOverlayItem &b);
 
+  std::vector<std::unique_ptr<PlotCanvasItem>> mItems;
   std::vector<PlotOverlayArray *> mLayers;
   mutable QHash<QString, QImage> mShapeImages;
 };

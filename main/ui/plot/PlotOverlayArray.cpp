@@ -1,5 +1,6 @@
 #include "main/ui/plot/PlotOverlayArray.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/Canvas.h"
@@ -42,6 +43,32 @@ void PlotOverlayArray::UnloadAll() {
   mItems.resize(1);
   mLoaded.resize(1);
   mCount = 1;
+  Touch();
+}
+
+void PlotOverlayArray::Reload(long count) {
+  const size_t n = static_cast<size_t>(std::max(0L, count)) + 1;
+  PlotOverlayItem fresh = mItems[0];
+  fresh.visible = false;
+  mItems.resize(n);
+  std::fill(mItems.begin() + 1, mItems.end(), fresh);
+  mLoaded.assign(n, true);
+  mCount = static_cast<long>(n);
+  Touch();
+}
+
+void PlotOverlayArray::Translate(double dx, double dy) {
+  for (size_t i = 1; i < mItems.size(); ++i) {
+    if (!mLoaded[i])
+      continue;
+    PlotOverlayItem &item = mItems[i];
+    item.left += dx;
+    item.top += dy;
+    item.x1 += dx;
+    item.y1 += dy;
+    item.x2 += dx;
+    item.y2 += dy;
+  }
   Touch();
 }
 

@@ -18,8 +18,14 @@ struct PlotOverlayItem {
   int kind = Circle;
   double left = 0, top = 0;               // shapes: upper-left corner, user units
   double pixelWidth = 0, pixelHeight = 0; // shapes: size on the screen
+  // Shapes that follow the map (a rubber band, an ellipse's outline) are sized in user
+  // units instead: width and height are then lengths in user units.
+  bool sizedInUserUnits = false;
+  double width = 0, height = 0;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines: end points, user units
   long borderColor = 0;
+  // 1 solid, 2 dash, 3 dot.
+  int borderStyle = 1;
   int borderWidth = 1;
   long fillColor = 0;
   bool diagonalCrossFill = false;
@@ -39,6 +45,11 @@ public:
   void Unload(long index);
   // Unloads every copy; the template stays.
   void UnloadAll();
+  // The same as unloading every copy and loading 1 to count again (fresh, hidden copies of
+  // the template), without giving up the storage: for items rebuilt at every pointer move.
+  void Reload(long count);
+  // Moves every copy (not the template) by dx, dy in user units.
+  void Translate(double dx, double dy);
   bool Exists(long index) const;
   // Elements loaded, the template included, and the highest loaded index.
   long Count() const { return mCount; }

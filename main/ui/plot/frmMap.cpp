@@ -121,13 +121,13 @@ frmMap::frmMap()
   connect(cmdDoneWithJudgmental, &QPushButton::clicked, this, [this] { cmdDoneWithJudgmental_Click(); });
 
   connect(GraphicsPictureBox, &forms::PictureBox::MouseDown, this, [this](int b, int s, double x, double y) {
-    GraphicsPictureBox_MouseDown(b, s, float(x), float(y));
+    GraphicsPictureBox_MouseDown(b, s, x, y);
   });
   connect(GraphicsPictureBox, &forms::PictureBox::MouseMove, this, [this](int b, int s, double x, double y) {
-    GraphicsPictureBox_MouseMove(b, s, float(x), float(y));
+    GraphicsPictureBox_MouseMove(b, s, x, y);
   });
   connect(GraphicsPictureBox, &forms::PictureBox::MouseUp, this,
-          [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseUp(b, s, float(x), float(y)); });
+          [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseUp(b, s, x, y); });
   connect(GraphicsPictureBox, &forms::PictureBox::Click, this, [this] { GraphicsPictureBox_Click(); });
   connect(GraphicsPictureBox, &forms::PictureBox::DblClick, this, [this] { GraphicsPictureBox_DblClick(); });
   connect(GraphicsPictureBox, &PlotCanvas::KeyDown, this,
@@ -170,25 +170,21 @@ void frmMap::BuildErrorScreen() {
 }
 
 void frmMap::BuildCanvasItems() {
-  const auto item = [this](int kind, const QString &name) {
-    forms::PictureBoxOverlay *overlay = GraphicsPictureBox->AddOverlay(kind, name);
-    overlay->SetVisible(false);
-    return overlay;
-  };
-  TheCostLines[1] = item(forms::PictureBoxOverlay::LineKind, "TheCostLines_1");
-  TheCostLines[2] = item(forms::PictureBoxOverlay::LineKind, "TheCostLines_2");
-  for (forms::PictureBoxOverlay *line : {TheCostLines[1], TheCostLines[2]}) {
+  PlotCanvas &canvas = *GraphicsPictureBox;
+  TheCostLines[1] = canvas.AddItem(PlotOverlayItem::Line, "TheCostLines_1");
+  TheCostLines[2] = canvas.AddItem(PlotOverlayItem::Line, "TheCostLines_2");
+  for (PlotCanvasItem *line : {TheCostLines[1], TheCostLines[2]}) {
     line->SetBorderColor(kBlue);
     line->SetBorderWidth(2);
   }
-  XShiftLine = item(forms::PictureBoxOverlay::LineKind, "XShiftLine");
-  YShiftLine = item(forms::PictureBoxOverlay::LineKind, "YShiftLine");
-  TraceLine = item(forms::PictureBoxOverlay::LineKind, "TraceLine");
+  XShiftLine = canvas.AddItem(PlotOverlayItem::Line, "XShiftLine");
+  YShiftLine = canvas.AddItem(PlotOverlayItem::Line, "YShiftLine");
+  TraceLine = canvas.AddItem(PlotOverlayItem::Line, "TraceLine");
   TraceLine->SetBorderStyle(3);
-  Shape5 = item(forms::PictureBoxOverlay::Rectangle, "Shape5_0");
+  Shape5 = canvas.AddItem(PlotOverlayItem::Rectangle, "Shape5_0");
   Shape5->SetBorderColor(kRed);
   Shape5->SetBorderStyle(3);
-  shpCircle = item(forms::PictureBoxOverlay::Oval, "shpCircle");
+  shpCircle = canvas.AddItem(PlotOverlayItem::Oval, "shpCircle");
   shpCircle->SetBorderColor(kBlue);
   GraphicsPictureBox->AddItemLayer(&Line1);
   GraphicsPictureBox->AddItemLayer(&VertexCircle);

@@ -10,12 +10,13 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "main/ui/plot/PlotCanvas.h"
+#include "main/ui/plot/PlotCanvasItem.h"
 #include "main/ui/plot/PlotOverlayArray.h"
-#include "platform/forms/PictureBoxOverlay.h"
 #include "viewer3d/control/Oxel3DControl.h"
 
 class clsPolygonStructure;
@@ -59,8 +60,6 @@ public:
   bool GISViewWasZoomed = false;
   double MaximumEstimatedValue = 0;
   double MinimumEstimatedValue = 0;
-  double AbsoluteMaximum = 0;
-  double AbsoluteMinimum = 0;
 
   // The canvas fills the window's client area.
   void MatchThePictureToTheForm();
@@ -98,19 +97,21 @@ public:
   void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS);
 
   // ---- canvas mouse dispatch, zoom and shift ----
-  void GraphicsPictureBox_MouseDown(int button, int shift, float x, float y);
-  void GraphicsPictureBox_MouseMove(int button, int shift, float x, float y);
-  void GraphicsPictureBox_MouseUp(int button, int shift, float x, float y);
+  // The pointer arrives in the canvas's user units at full precision: projected
+  // coordinates of millions keep their fractions (only the pick tests round to single).
+  void GraphicsPictureBox_MouseDown(int button, int shift, double x, double y);
+  void GraphicsPictureBox_MouseMove(int button, int shift, double x, double y);
+  void GraphicsPictureBox_MouseUp(int button, int shift, double x, double y);
   void GraphicsPictureBox_Click();
   void GraphicsPictureBox_KeyDown(int keyCode, int shift);
   // The rubber band of zooming and of drawing the site boundary.
-  forms::PictureBoxOverlay *Shape5;
+  PlotCanvasItem *Shape5;
   // The cost lines (1 and 2; element 0 unused), the shift cross-hair and measuring line,
   // and the shift drag line.
-  std::array<forms::PictureBoxOverlay *, 3> TheCostLines{};
-  forms::PictureBoxOverlay *XShiftLine;
-  forms::PictureBoxOverlay *YShiftLine;
-  forms::PictureBoxOverlay *TraceLine;
+  std::array<PlotCanvasItem *, 3> TheCostLines{};
+  PlotCanvasItem *XShiftLine;
+  PlotCanvasItem *YShiftLine;
+  PlotCanvasItem *TraceLine;
   // The size of the hidden reference circle (120 x 120 twips) in the canvas's user units.
   double ReferenceCircleWidth() const;
   double ReferenceCircleHeight() const;
@@ -131,7 +132,6 @@ public:
   void RemoveAllJudgementalVertices();
   void RevealJudgementalVertices(const colUserSamples &acolUserSamples, double adZCrossMin,
                                  double adZCrossMax);
-  long JudgementalSampleCount() const { return JudgementalSamplePoint.Count(); }
   void cmdDoneWithJudgmental_Click();
 
   // ---- cost lines and the rose diagram ----
@@ -143,16 +143,11 @@ public:
   // templates), and the outline of an ellipse.
   PlotOverlayArray VertexCircle;
   PlotOverlayArray Line1;
-  forms::PictureBoxOverlay *shpCircle;
+  PlotCanvasItem *shpCircle;
   void SetPolygonLines(clsPolygonStructure &shape);
   void SetTheVertices(clsPolygonStructure &shape);
   void SetVerticesForCircleEditing(clsPolygonStructure &shape);
   void DeleteVertex(clsPolygonStructure &shape, long vertexID);
-  // Removes the overlay items of the picked vertex of the shape under edit, or of all its
-  // lines (then the editing ends); the shape itself is not changed. Works on the shape
-  // under edit and its picked vertex; the first two arguments are not read.
-  void PolygonalDeletion(clsPolygonStructure &aclsActivePolygonStructure, long alVertexID,
-                         bool abDeleteEntirePolygon);
   void GraphicsPictureBox_DblClick();
   void MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v, double x, double y);
   void StretchEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y);
@@ -240,11 +235,21 @@ private:
   std::vector<double> mRemediationValues;
   // rubber band and shift
   bool mRubberBandActive = false;
-  double mBandX0 = 0, mBandY0 = 0, mBandX1 = 0, mBandY1 = 0;
+  double mBandX0 = 0, mBandY0 = 0;
   bool mShiftPressed = false;
   double mShiftX = 0, mShiftY = 0;
   // the canvas's last drawing position (press and move)
   double mCurrentX = 0, mCurrentY = 0;
+  // The shape of the current layer nearest to that position, searched for at most once
+  // per pointer event (the hover highlight and the point query share it).
+  struct ShapeNearThePointer {
+    std::shared_ptr<clsPolygonStructure> shape;
+    double distance = 1e20;
+    long segment = -1;
+  };
+  std::optional<ShapeNearThePointer> mShapeNearThePointer;
+  void SetThePointer(double x, double y);
+  const ShapeNearThePointer &NearestShape();
   // legend box drag
   bool mDraggingLegend = false;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "main/core/clsCanvasEvents.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
@@ -19,12 +20,27 @@
 
 using namespace modGlobalVariables;
 
-void frmMap::GraphicsPictureBox_MouseDown(int button, int, float x, float y) {
+void frmMap::SetThePointer(double x, double y) {
+  mCurrentX = x;
+  mCurrentY = y;
+  mShapeNearThePointer.reset();
+}
+
+const frmMap::ShapeNearThePointer &frmMap::NearestShape() {
+  if (!mShapeNearThePointer) {
+    ShapeNearThePointer found;
+    if (const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel())
+      level->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, found.shape, found.distance, found.segment);
+    mShapeNearThePointer = found;
+  }
+  return *mShapeNearThePointer;
+}
+
+void frmMap::GraphicsPictureBox_MouseDown(int button, int, double x, double y) {
   if (!ProjectIsOpen() || !gclsCanvasEvents)
     return;
   clsCanvasEvents &events = *gclsCanvasEvents;
-  mCurrentX = x;
-  mCurrentY = y;
+  SetThePointer(x, y);
   if (events.AddingJudgmentalPoints()) {
     if (button == 1)
       JudgmentalPress(x, y);
@@ -46,9 +62,8 @@ void frmMap::GraphicsPictureBox_MouseDown(int button, int, float x, float y) {
     MeasuringPress(x, y);
 }
 
-void frmMap::GraphicsPictureBox_MouseMove(int button, int, float x, float y) {
-  mCurrentX = x;
-  mCurrentY = y;
+void frmMap::GraphicsPictureBox_MouseMove(int button, int, double x, double y) {
+  SetThePointer(x, y);
   ShowTheLegendBorder(false);
   if (!ProjectIsOpen() || !gclsCanvasEvents)
     return;
@@ -82,7 +97,7 @@ void frmMap::GraphicsPictureBox_MouseMove(int button, int, float x, float y) {
     vbrt::IgnoreErrors([&] { MoveTheCostLines(x, y); });
 }
 
-void frmMap::GraphicsPictureBox_MouseUp(int button, int, float x, float y) {
+void frmMap::GraphicsPictureBox_MouseUp(int button, int, double x, double y) {
   if (!ProjectIsOpen() || !gclsCanvasEvents || !gclsPictureProperties)
     return;
   clsCanvasEvents &events = *gclsCanvasEvents;
@@ -131,8 +146,6 @@ void frmMap::StartTheRubberBand(double x, double y) {
 }
 
 void frmMap::ResizeTheRubberBand(double x, double y) {
-  mBandX1 = x;
-  mBandY1 = y;
   const double xmin = std::min(x, mBandX0), xmax = std::max(x, mBandX0);
   const double ymin = std::min(y, mBandY0), ymax = std::max(y, mBandY0);
   // The box's upper edge on the screen: the larger y on a north-up map.
@@ -155,8 +168,6 @@ void frmMap::ShowTheSiteBoxInTheSiteStep(double xmin, double xmax, double ymin, 
 }
 
 void frmMap::FinishTheRubberBand(double x, double y) {
-  mBandX1 = x;
-  mBandY1 = y;
   Shape5->SetBorderStyle(1);
   Shape5->SetBorderWidth(2);
   Shape5->SetBorderColor(0);

@@ -11,6 +11,7 @@
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/modRoseDiagram.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
@@ -31,7 +32,11 @@ public:
     mCanvas.SetChildLeft(mLabel, left);
     mCanvas.SetChildTop(mLabel, top);
   }
-  void SetCaption(const QString &caption) override { mLabel.setText(caption); }
+  // The label grows to its caption (a long name or value is not cut off).
+  void SetCaption(const QString &caption) override {
+    mLabel.setText(caption);
+    mLabel.adjustSize();
+  }
   void Show() override {
     mLabel.show();
     mLabel.raise();
@@ -41,14 +46,6 @@ private:
   PlotCanvas &mCanvas;
   QLabel &mLabel;
 };
-
-// The direction of (x, y) from the origin, clockwise from north, folded into 0 to 180 and
-// given to two decimals; a point on the north-south line reads 0.
-double RoseAzimuth(double x, double y) {
-  double degrees = std::atan2(x, y) * 180.0 / M_PI;
-  degrees = std::fmod(degrees + 360.0, 180.0);
-  return std::round(degrees * 100.0) / 100.0;
-}
 
 } // namespace
 
@@ -93,8 +90,6 @@ void frmMap::MeasuringMove(double x, double y) {
 
 void frmMap::PointQuery(double x, double y, bool onClick) {
   bool found = false;
-  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  (void)mediaId;
   CanvasInformationLabel label(*GraphicsPictureBox, *lblInfoLabel);
   const bool queryPoints = !onClick || plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
                                            glPictureContent, gbKOVAFileHasHardData, glSampleDesignID);
@@ -107,16 +102,12 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
   }
   if (found)
     return;
-  const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel();
-  if (!level) {
+  if (!CurrentPolygonLevel()) {
     if (!onClick)
       lblInfoLabel->hide();
     return;
   }
-  std::shared_ptr<clsPolygonStructure> nearest;
-  double distance = 1e20;
-  long segment = -1;
-  level->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  const auto &[nearest, distance, segment] = NearestShape();
   if (!nearest || nearest->Exclude())
     return;
   if (distance > ReferenceCircleWidth()) {
@@ -145,7 +136,7 @@ void frmMap::ShowTheRoseAngle(double x, double y) {
   // The centre has no direction.
   if (x == 0 && y == 0)
     return;
-  ShowStatus(QString::fromStdString("Angle = " + vbrt::GeneralNumber(RoseAzimuth(x, y))));
+  ShowStatus(QString::fromStdString("Angle = " + vbrt::GeneralNumber(modRoseDiagram::CalculateAzimuth(x, y))));
 }
 
 void frmMap::RoseDiagramClick() {
@@ -153,7 +144,7 @@ void frmMap::RoseDiagramClick() {
   if (mCurrentX == 0 && mCurrentY == 0)
     return;
   forms::MsgBox(QString::fromStdString("Setting the variography direction at angle = " +
-                                       vbrt::GeneralNumber(RoseAzimuth(mCurrentX, mCurrentY)) +
+                                       vbrt::GeneralNumber(modRoseDiagram::CalculateAzimuth(mCurrentX, mCurrentY)) +
                                        " from the rose diagram is not available yet."));
 }
 

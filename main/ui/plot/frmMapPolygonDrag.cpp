@@ -70,10 +70,7 @@ bool frmMap::PolygonMove(int button, double x, double y) {
 }
 
 bool frmMap::HoverHighlight(double, double) {
-  std::shared_ptr<clsPolygonStructure> nearest;
-  double distance = 1e20;
-  long segment = -1;
-  CurrentPolygonLevel()->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  const auto &[nearest, distance, segment] = NearestShape();
   // Excluded shapes cannot be picked from here, so they are not highlighted either.
   if (nearest && !nearest->Exclude() && float(distance) <= ReferenceCircleWidth()) {
     if (gclsCurrentPolygon == nearest)
@@ -239,24 +236,19 @@ void frmMap::MoveTheWholeShape(double x, double y) {
     return;
   }
   // The offset from where vertex v is drawn to the pointer; coordinates stay doubles.
+  // The items move in one pass each; the shape takes the lines' new ends.
   const double dx = x - Line1.Item(v).x1, dy = y - Line1.Item(v).y1;
+  Line1.Translate(dx, dy);
+  VertexCircle.Translate(dx, dy);
   for (long i = 1; i <= shape.NumberOfLines(); ++i) {
     if (!Line1.Exists(i))
       continue;
     const PlotOverlayItem &line = Line1.Item(i);
-    const double x1 = line.x1 + dx, y1 = line.y1 + dy, x2 = line.x2 + dx, y2 = line.y2 + dy;
-    Line1.SetStart(i, x1, y1);
-    Line1.SetEnd(i, x2, y2);
-    shape.setFirstX(i, x1);
-    shape.setFirstY(i, y1);
-    shape.setSecondX(i, x2);
-    shape.setSecondY(i, y2);
+    shape.setFirstX(i, line.x1);
+    shape.setFirstY(i, line.y1);
+    shape.setSecondX(i, line.x2);
+    shape.setSecondY(i, line.y2);
   }
-  for (long i = 1; i <= shape.NumberOfLines(); ++i)
-    vbrt::IgnoreErrors([&] {
-      VertexCircle.SetLeft(i, VertexCircle.Left(i) + dx);
-      VertexCircle.SetTop(i, VertexCircle.Top(i) + dy);
-    });
 }
 
 // ---- release ----

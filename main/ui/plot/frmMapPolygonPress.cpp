@@ -32,10 +32,10 @@ constexpr long kRed = forms::RGBColor(255, 0, 0);
 
 // ---- overlay items of a shape ----
 
+// These three are run at every pointer move of a drag: the items are reloaded in place.
 void frmMap::SetPolygonLines(clsPolygonStructure &shape) {
-  Line1.UnloadAll();
+  Line1.Reload(shape.NumberOfLines());
   for (long i = 1; i <= shape.NumberOfLines(); ++i) {
-    Line1.Load(i);
     Line1.SetBorderColor(i, kBlue);
     Line1.SetStart(i, shape.FirstX(i), shape.FirstY(i));
     Line1.SetEnd(i, shape.SecondX(i), shape.SecondY(i));
@@ -44,9 +44,8 @@ void frmMap::SetPolygonLines(clsPolygonStructure &shape) {
 }
 
 void frmMap::SetTheVertices(clsPolygonStructure &shape) {
-  VertexCircle.UnloadAll();
+  VertexCircle.Reload(shape.NumberOfLines());
   for (long i = 1; i <= shape.NumberOfLines(); ++i) {
-    VertexCircle.Load(i);
     VertexCircle.SetSize(i, ReferenceCircleWidth(), ReferenceCircleHeight());
     VertexCircle.Centre(i, shape.FirstX(i), shape.FirstY(i));
     VertexCircle.SetBorderColor(i, kBlue);
@@ -57,11 +56,10 @@ void frmMap::SetTheVertices(clsPolygonStructure &shape) {
 void frmMap::SetVerticesForCircleEditing(clsPolygonStructure &shape) {
   if (shape.Style() != 2)
     return;
-  VertexCircle.UnloadAll();
+  VertexCircle.Reload(4);
   const double cx = shape.FirstX(1), cy = shape.FirstY(1), w = shape.SecondX(1), h = shape.SecondY(1);
   const double centres[4][2] = {{cx - w / 2, cy}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx, cy - h / 2}};
   for (long i = 1; i <= 4; ++i) {
-    VertexCircle.Load(i);
     VertexCircle.SetSize(i, ReferenceCircleWidth(), ReferenceCircleHeight());
     VertexCircle.Centre(i, centres[i - 1][0], centres[i - 1][1]);
     VertexCircle.SetVisible(i, true);
@@ -75,55 +73,6 @@ void frmMap::DeleteVertex(clsPolygonStructure &shape, long vertexID) {
   shape.RemoveALineSegment(vertexID);
   SetTheVertices(shape);
   SetPolygonLines(shape);
-}
-
-void frmMap::PolygonalDeletion(clsPolygonStructure &, long, bool abDeleteEntirePolygon) {
-  if (!gclsCurrentPolygon)
-    return;
-  const clsPolygonStructure &shape = *gclsCurrentPolygon;
-  const long n = shape.NumberOfLines();
-  if (abDeleteEntirePolygon) {
-    for (long i = 1; i <= n; ++i)
-      vbrt::IgnoreErrors([&] { Line1.Unload(shape.LineID(i)); });
-    Line1.SetVisible(0, false);
-    glSelectedVertexID = 0;
-    if (RecomputeInclusions())
-      RedrawThePicture();
-    GraphicsPictureBox_DblClick();
-    return;
-  }
-  if (n < 4)
-    return;
-  const long v = glSelectedVertexID;
-  vbrt::IgnoreErrors([&] {
-    // The handles after the vertex move down over it.
-    if (v == 1) {
-      VertexCircle.SetLeft(1, VertexCircle.Left(n));
-      VertexCircle.SetTop(1, VertexCircle.Top(n));
-    } else {
-      for (long i = v; i <= n - 1; ++i) {
-        VertexCircle.SetLeft(i, VertexCircle.Left(i + 1));
-        VertexCircle.SetTop(i, VertexCircle.Top(i + 1));
-        VertexCircle.SetBorderColor(i, kBlue);
-      }
-    }
-    // And the line items likewise.
-    const long last = Line1.UBound();
-    if (v == 1) {
-      Line1.SetStart(0, Line1.Item(last).x1, Line1.Item(last).y1);
-    } else {
-      Line1.SetEnd(v - 2, Line1.Item(v - 1).x2, Line1.Item(v - 1).y2);
-      for (long i = v; i <= n - 1; ++i) {
-        Line1.SetStart(i - 1, Line1.Item(i).x1, Line1.Item(i).y1);
-        Line1.SetEnd(i - 1, Line1.Item(i).x2, Line1.Item(i).y2);
-        Line1.SetBorderColor(i - 1, kBlue);
-      }
-    }
-  });
-  vbrt::IgnoreErrors([&] { VertexCircle.Unload(VertexCircle.UBound()); });
-  vbrt::IgnoreErrors([&] { Line1.Unload(Line1.UBound()); });
-  if (RecomputeInclusions())
-    RedrawThePicture();
 }
 
 void frmMap::RemoveVertexMarkers() {
@@ -175,10 +124,7 @@ void frmMap::PressWhileDrawingAPolygon(double x, double y) {
 }
 
 bool frmMap::PressWithNothingInProgress(int button, double x, double y) {
-  std::shared_ptr<clsPolygonStructure> nearest;
-  double distance = 1e20;
-  long segment = -1;
-  CurrentPolygonLevel()->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  const auto &[nearest, distance, segment] = NearestShape();
   if (nearest && !nearest->Exclude() && float(distance) <= ReferenceCircleWidth()) {
     gclsCurrentPolygon = nearest;
     gbPolygonIsBeingEdited = true;
@@ -299,10 +245,7 @@ void frmMap::PressOnAShapeUnderEdit(int button, double x, double y) {
   }
   if (button != 1)
     return;
-  std::shared_ptr<clsPolygonStructure> nearest;
-  double distance = 1e20;
-  long segment = -1;
-  CurrentPolygonLevel()->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, nearest, distance, segment);
+  const auto [nearest, distance, segment] = NearestShape();
   if (!nearest || float(distance) > w) {
     EndTheEditing();
     return;
@@ -365,7 +308,7 @@ void frmMap::GraphicsPictureBox_DblClick() {
   editor.ShowTheForm(easting, northing, ok);
   editor.UnloadTheForm();
   if (ok)
-    GraphicsPictureBox_MouseMove(1, 0, float(easting), float(northing));
+    GraphicsPictureBox_MouseMove(1, 0, easting, northing);
 }
 
 void frmMap::FinishTheShapeInProgress() {

@@ -15,7 +15,7 @@
 #include "main/site/modPolygonLevelUse.h"
 #include "main/ui/site/PolygonDataWindow.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PictureBoxOverlay.h"
+#include "main/ui/plot/PlotCanvasItem.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modSharedPolygonFunctions {
@@ -88,7 +88,7 @@ void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLa
 }
 
 void PositionEllipseShape(double centreX, double centreY, double width, double height,
-                          forms::PictureBoxOverlay &shape) {
+                          PlotCanvasItem &shape) {
   shape.SetLeft(centreX - width / 2);
   shape.SetTop(centreY + height / 2);
   shape.SetWidth(width);

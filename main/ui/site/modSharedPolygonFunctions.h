@@ -9,9 +9,7 @@ class colPolygonLevels;
 class colLayerDesigns;
 class colLayer;
 class clsErrorReport;
-namespace forms {
-class PictureBoxOverlay;
-}
+class PlotCanvasItem;
 
 namespace modSharedPolygonFunctions {
 
@@ -34,7 +32,7 @@ void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLa
 // ellipse with that centre, full width and height (Top is the centre plus half the height,
 // as the maps' y grows upward), two pixels wide, shown.
 void PositionEllipseShape(double centreX, double centreY, double width, double height,
-                          forms::PictureBoxOverlay &shape);
+                          PlotCanvasItem &shape);
 
 // Opens the "Polygon Data" window on the named shape of the current layer's level.
 void ShowPolygonStructureData(colLayer &layers, const std::string &shapeName);

@@ -49,7 +49,7 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   EXPECT_TRUE(map.lblGeneralMessage[1]->isHidden());
   EXPECT_TRUE(map.lblErrorScreenHyperlink->isHidden());
   EXPECT_TRUE(map.cmdDoneWithJudgmental->isHidden());
-  EXPECT_EQ(map.JudgementalSampleCount(), 1) << "only the template point stays";
+  EXPECT_EQ(map.JudgementalSamplePoint.Count(), 1) << "only the template point stays";
   EXPECT_TRUE(frame.ControlPanel().cmdNext->isHidden());
   EXPECT_EQ(box->text(), "") << "text boxes of the step forms are cleared";
   EXPECT_TRUE(modGlobalVariables::galInterviewIdOfComboIndex.empty());

@@ -28,10 +28,6 @@ public:
   oxel::IOxel3DControl *Oxel3D1() override { return viewer; }
   void SetOxel3D1Visible(bool visible) override { calls.push_back(visible ? "3D on" : "3D off"); }
   oxel::IHasDBForSavingViews *SavedViewsHost() override { return savedViews; }
-  void SetAbsoluteRange(double minimum, double maximum) override {
-    absoluteMinimum = minimum;
-    absoluteMaximum = maximum;
-  }
   void SetEstimatedRange(double minimum, double maximum) override {
     estimatedMinimum = minimum;
     estimatedMaximum = maximum;
@@ -50,7 +46,7 @@ public:
   oxel::IOxel3DControl *viewer = nullptr;
   oxel::IHasDBForSavingViews *savedViews = nullptr;
   IPlotWindowForFillers *fillers = nullptr;
-  double absoluteMinimum = 0, absoluteMaximum = 0, estimatedMinimum = 0, estimatedMaximum = 0;
+  double estimatedMinimum = 0, estimatedMaximum = 0;
 };
 
 class FakeMainWindow : public plot::MainWindowSeam {

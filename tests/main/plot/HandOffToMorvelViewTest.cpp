@@ -179,7 +179,7 @@ TEST_F(HandOffTest, CallsTheControlInOrderWithTheDescriptionsValues) {
   EXPECT_EQ(viewer.calls[27], "ZAxisTitle[Depth]");
   EXPECT_EQ(viewer.legend, map.Legend);
   EXPECT_FALSE(map.UseDefaultMorvelView) << "later pictures keep the viewer's view";
-  EXPECT_EQ(window.absoluteMaximum, 40);
+  EXPECT_EQ(window.estimatedMaximum, 40);
   EXPECT_EQ(window.estimatedMinimum, 2);
 }
 

@@ -71,7 +71,7 @@ TEST_F(MapSetupsTest, BlockMapWithThe3DViewGoesToTheViewerUnlessFlatIsAskedFor) 
   EXPECT_TRUE(Called("3D on"));
   EXPECT_TRUE(Called("canvas off"));
   EXPECT_EQ(plotWindow.caption, map.Maintitle) << "the hand-off captions the window";
-  EXPECT_EQ(plotWindow.absoluteMaximum, map.DataPlotMaximum());
+  EXPECT_EQ(plotWindow.estimatedMaximum, map.DataPlotMaximum());
 
   plotWindow.calls.clear();
   clsMapStructure flat;

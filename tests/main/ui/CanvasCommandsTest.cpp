@@ -15,7 +15,6 @@
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
-#include "platform/forms/PictureBoxOverlay.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/model/ModellingCoreFake.h"
@@ -277,14 +276,14 @@ TEST_F(CanvasCommandsTest, SearchLabelsNeedsPlottedLabels) {
 
 TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
   frmMap &map = frame.Map();
-  for (forms::PictureBoxOverlay *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+  for (PlotCanvasItem *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
     band->SetVisible(true);
   bool on = true, drawing = true, editing = true, shifting = true;
   frame.PolygonEditTool(on, drawing, editing, shifting);
   EXPECT_FALSE(drawing);
   EXPECT_FALSE(editing);
   EXPECT_FALSE(shifting);
-  for (forms::PictureBoxOverlay *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
+  for (PlotCanvasItem *band : {map.XShiftLine, map.YShiftLine, map.TraceLine})
     EXPECT_FALSE(band->Visible());
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::CrossCursor);
 

@@ -418,7 +418,7 @@ TEST_F(MainFormTest, CanvasToolButtonsFlipOnlyTheirOwnFlagAndHideTheirLines) {
   struct Case {
     const char *key;
     Getter flag;
-    std::vector<forms::PictureBoxOverlay * frmMap::*> lines;
+    std::vector<PlotCanvasItem * frmMap::*> lines;
   };
   const Case cases[] = {
       {"ZoomInTool", &clsCanvasEvents::ZoomingIn, {&frmMap::TraceLine}},

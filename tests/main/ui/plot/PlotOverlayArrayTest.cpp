@@ -96,3 +96,53 @@ TEST(PlotOverlayArray, PaintsVisibleItemsAboveThePictureOnly) {
   EXPECT_EQ(QColor(shown.pixel(100, 50)), QColor(Qt::blue));
   EXPECT_EQ(QColor(canvas.Image().pixel(100, 50)), QColor(Qt::white)) << "not drawn into the picture";
 }
+
+TEST(PlotOverlayArray, AReloadLeavesFreshHiddenCopiesOfTheTemplateUpToTheCount) {
+  PlotCanvas canvas;
+  canvas.resize(200, 100);
+  PlotOverlayItem templ;
+  templ.borderColor = 0xFF0000;
+  PlotOverlayArray items(canvas, templ);
+  items.Load(2);
+  items.Load(7);
+  items.SetBorderColor(2, 0x0000FF);
+  items.SetVisible(2, true);
+  items.SetStart(2, 5, 6);
+  items.Reload(3);
+  EXPECT_EQ(items.Count(), 4);
+  EXPECT_EQ(items.UBound(), 3);
+  for (long i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(items.Exists(i)) << "gaps below the count are filled";
+    EXPECT_EQ(items.Item(i).borderColor, 0xFF0000);
+    EXPECT_FALSE(items.Item(i).visible);
+    EXPECT_EQ(items.Item(i).x1, 0);
+  }
+  EXPECT_FALSE(items.Exists(7)) << "copies above the count are gone";
+  items.Reload(0);
+  EXPECT_EQ(items.Count(), 1);
+  EXPECT_TRUE(items.Exists(0));
+}
+
+TEST(PlotOverlayArray, TranslateMovesEveryCopyButNotTheTemplate) {
+  PlotCanvas canvas;
+  canvas.resize(200, 100);
+  canvas.Scale(0, 100, 200, 0);
+  PlotOverlayItem templ;
+  PlotOverlayArray items(canvas, templ);
+  items.Load(1);
+  items.Load(3);
+  items.SetStart(1, 10, 20);
+  items.SetEnd(1, 30, 40);
+  items.SetLeft(3, 50);
+  items.SetTop(3, 60);
+  items.Translate(2.5, -1);
+  EXPECT_DOUBLE_EQ(items.Item(1).x1, 12.5);
+  EXPECT_DOUBLE_EQ(items.Item(1).y1, 19);
+  EXPECT_DOUBLE_EQ(items.Item(1).x2, 32.5);
+  EXPECT_DOUBLE_EQ(items.Item(1).y2, 39);
+  EXPECT_DOUBLE_EQ(items.Left(3), 52.5);
+  EXPECT_DOUBLE_EQ(items.Top(3), 59);
+  EXPECT_EQ(items.Item(0).x1, 0);
+  EXPECT_EQ(items.Item(0).left, 0);
+}

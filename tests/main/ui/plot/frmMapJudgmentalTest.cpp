@@ -148,7 +148,7 @@ TEST_F(JudgmentalTest, RevealShowsTheLayersDepthsInclusivelyAndTheCollectionConv
   EXPECT_EQ(nx, x);
   EXPECT_EQ(nz, z);
   map.RemoveAllJudgementalVertices();
-  EXPECT_EQ(map.JudgementalSampleCount(), 1);
+  EXPECT_EQ(map.JudgementalSamplePoint.Count(), 1);
   frmMap::ConvertJudementalSampleCollectionToStandardNewSampleArrays(colUserSamples(), nx, ny, nz, n);
   EXPECT_EQ(n, 0);
 }

@@ -283,21 +283,30 @@ TEST_F(PolygonTest, ADoubleClickOnAHandleMovesTheVertexToTheTypedPoint) {
   EXPECT_EQ(map.VertexCircle.Count(), 1);
 }
 
-TEST_F(PolygonTest, PolygonalDeletionRemovesOnlyOverlayItemsAndCanEndTheEditing) {
-  const auto square = StoreSquare();
-  Click(100, 30);
-  Click(120, 70); // vertex 3
-  ASSERT_EQ(glSelectedVertexID, 3);
-  map.PolygonalDeletion(*square, 0, false);
-  EXPECT_EQ(square->NumberOfLines(), 4) << "the shape is not changed";
-  EXPECT_EQ(map.VertexCircle.UBound(), 3);
-  EXPECT_EQ(map.Line1.UBound(), 3);
-  EXPECT_NEAR(map.VertexCircle.CentreX(3), 80, 1e-9) << "handle 4 moved down over handle 3";
-  EXPECT_NEAR(map.VertexCircle.CentreY(3), 70, 1e-9);
-  EXPECT_EQ(core.inclusionRuns, 2);
-  Click(80, 30);
-  map.PolygonalDeletion(*square, 0, true);
-  EXPECT_FALSE(gbPolygonIsBeingEdited);
-  EXPECT_EQ(map.Line1.Count(), 1);
-  EXPECT_EQ(shapes().Count(), 1) << "the stored shape stays";
+TEST_F(PolygonTest, VerticesKeepTheFractionsOfProjectedCoordinatesInTheMillions) {
+  // Eastings near 10,000,000 at half a unit per pixel: single precision would round the
+  // clicked points to whole units.
+  const double e = 1e7, n = 5e6;
+  canvas().Scale(e, n + 100, e + 200, n);
+  Click(e + 20.5, n + 20.5);
+  Click(e + 60.5, n + 20.5);
+  DoubleClick(e + 40.5, n + 60.5);
+  ASSERT_EQ(shapes().Count(), 1);
+  const clsPolygonStructure &s = *shapes().Item("Polygon 1");
+  ASSERT_EQ(s.NumberOfLines(), 3);
+  const double expected[3][2] = {{e + 40.5, n + 60.5}, {e + 20.5, n + 20.5}, {e + 60.5, n + 20.5}};
+  for (long i = 1; i <= 3; ++i) {
+    EXPECT_EQ(s.FirstX(i), expected[i - 1][0]) << i;
+    EXPECT_EQ(s.FirstY(i), expected[i - 1][1]) << i;
+  }
+  // A vertex dragged to another half unit lands there exactly.
+  Click(e + 40.5, n + 20.5); // on the lower side: picked for editing
+  ASSERT_TRUE(gbPolygonIsBeingEdited);
+  Press(e + 20.5, n + 20.5); // vertex 2
+  ASSERT_EQ(glSelectedVertexID, 2);
+  MoveTo(e + 10.5, n + 30.5, Qt::LeftButton);
+  Release(e + 10.5, n + 30.5);
+  EXPECT_EQ(s.FirstX(2), e + 10.5);
+  EXPECT_EQ(s.FirstY(2), n + 30.5);
+  ExpectClosedRing(s);
 }

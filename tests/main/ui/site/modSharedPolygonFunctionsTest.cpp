@@ -2,8 +2,8 @@
 
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygonLevels.h"
+#include "main/ui/plot/PlotCanvasItem.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PictureBoxOverlay.h"
 #include "platform/forms/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace {
 
 TEST(modSharedPolygonFunctions, TheEllipseOutlineIsPlacedByItsCentre) {
-  forms::PictureBoxOverlay shape;
+  PlotCanvasItem shape(PlotOverlayItem::Oval, "shpCircle");
   modSharedPolygonFunctions::PositionEllipseShape(100, 200, 40, 20, shape);
   EXPECT_EQ(shape.Left(), 80);
   EXPECT_EQ(shape.Top(), 210);

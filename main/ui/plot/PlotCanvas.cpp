@@ -63,7 +63,10 @@ void PlotCanvas::paintSingle(QPainter &painter, const PlotOverlayItem &item) con
   const double upx = std::fabs(UnitsPerPixelX()), upy = std::fabs(UnitsPerPixelY());
   const double w = item.sizedInUserUnits ? (upx > 0 ? item.width / upx : 0) : item.pixelWidth;
   const double h = item.sizedInUserUnits ? (upy > 0 ? item.height / upy : 0) : item.pixelHeight;
-  const QRectF box(ToDevice(item.left, item.top), QSizeF(w, h));
+  DrawShape(painter, item, QRectF(ToDevice(item.left, item.top), QSizeF(w, h)));
+}
+
+void PlotCanvas::DrawShape(QPainter &painter, const PlotOverlayItem &item, const QRectF &box) {
   painter.setBrush(item.diagonalCrossFill ? QBrush(forms::ToQColor(item.fillColor), Qt::DiagCrossPattern)
                                           : QBrush(Qt::NoBrush));
   if (item.kind == PlotOverlayItem::Rectangle)
@@ -150,14 +153,8 @@ const QImage &PlotCanvas::ShapeImage(const PlotOverlayItem &item) const {
   image.fill(Qt::transparent);
   QPainter p(&image);
   const qreal inset = item.borderWidth / 2.0;
-  const QRectF box = QRectF(0, 0, w, h).adjusted(inset, inset, -inset, -inset);
   p.setPen(ItemPen(item));
-  p.setBrush(item.diagonalCrossFill ? QBrush(forms::ToQColor(item.fillColor), Qt::DiagCrossPattern)
-                                    : QBrush(Qt::NoBrush));
-  if (item.kind == PlotOverlayItem::Rectangle)
-    p.drawRect(box);
-  else
-    p.drawEllipse(box);
+  DrawShape(p, item, QRectF(0, 0, w, h).adjusted(inset, inset, -inset, -inset));
   p.end();
   return *mShapeImages.insert(key, image);
 }

@@ -52,6 +52,8 @@ protected:
 
 private:
   static QPen ItemPen(const PlotOverlayItem &item);
+  // A shape's outline and fill in a box of device pixels, with the painter's pen.
+  static void DrawShape(QPainter &painter, const PlotOverlayItem &item, const QRectF &box);
   void paintSingle(QPainter &painter, const PlotOverlayItem &item) const;
   void paintLines(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const;
   void paintShapes(QPainter &painter, const PlotOverlayArray &layer, const QRectF &visible) const;

@@ -116,6 +116,11 @@ void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double
 
 // Grid and point-array utilities.
 namespace modGeneralModeling {
+// The number of blocks of a grid of nx columns, ny rows and `layers` layers; 0 when any of
+// them is not above 0. A count beyond the 32-bit range raises the runtime's overflow (6).
+long NumberOfBlocks(long nx, long ny, long layers);
+// The blocks of the settings' grid over its layers; 0 when the grid or the layers are not set.
+long NumberOfBlocks(const clsGeospatialParameters &settings);
 // The centres of the included blocks, layer by layer, row by row, column by column, at each
 // layer's vertical interpolation point; outputs sized to the count plus one.
 void BuildGridNodeCoordinates(const clsGridDefinition &grid, long pointInLayerSetting, const colLayer &layers,

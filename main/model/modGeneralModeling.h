@@ -393,13 +393,15 @@ using ProduceContaminantRisks =
 // carcinogen groups) at exactly its place (easting and northing, and depth for
 // three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become
 // 1 - exp(-r). The include flags are recomputed for the layers and a point without risk
-// is excluded. ok false after any failure.
+// is excluded. ok false after any failure; when the include flags could not be decided,
+// the reason is also left in the error record.
 void CalculatePointRisks(long numberOfPoints, const std::vector<double> &eastings,
                          const std::vector<double> &northings, const std::vector<double> &depths,
                          const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
-                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok);
+                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,
+                         clsErrorReport &errors);
 // The high-risk correction: every risk r above 0.01 becomes 1 - exp(-r); -1e20 stays.
 void ApplyHighRiskCorrection(std::vector<double> &risks);
 } // namespace modGeneralModeling

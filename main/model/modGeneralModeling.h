@@ -116,6 +116,11 @@ void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double
 
 // Grid and point-array utilities.
 namespace modGeneralModeling {
+// The number of blocks of a grid of nx columns, ny rows and `layers` layers; 0 when any of
+// them is not above 0. A count beyond the 32-bit range raises the runtime's overflow (6).
+long NumberOfBlocks(long nx, long ny, long layers);
+// The blocks of the settings' grid over its layers; 0 when the grid or the layers are not set.
+long NumberOfBlocks(const clsGeospatialParameters &settings);
 // The centres of the included blocks, layer by layer, row by row, column by column, at each
 // layer's vertical interpolation point; outputs sized to the count plus one.
 void BuildGridNodeCoordinates(const clsGridDefinition &grid, long pointInLayerSetting, const colLayer &layers,
@@ -388,13 +393,15 @@ using ProduceContaminantRisks =
 // carcinogen groups) at exactly its place (easting and northing, and depth for
 // three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become
 // 1 - exp(-r). The include flags are recomputed for the layers and a point without risk
-// is excluded. ok false after any failure.
+// is excluded. ok false after any failure; when the include flags could not be decided,
+// the reason is also left in the error record.
 void CalculatePointRisks(long numberOfPoints, const std::vector<double> &eastings,
                          const std::vector<double> &northings, const std::vector<double> &depths,
                          const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
-                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok);
+                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,
+                         clsErrorReport &errors);
 // The high-risk correction: every risk r above 0.01 becomes 1 - exp(-r); -1e20 stays.
 void ApplyHighRiskCorrection(std::vector<double> &risks);
 } // namespace modGeneralModeling

@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/LayerGeometry.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
 
@@ -16,11 +19,28 @@ long UpperBound(const std::vector<double> &points) {
 }
 } // namespace
 
+long NumberOfBlocks(long nx, long ny, long layers) {
+  if (nx <= 0 || ny <= 0 || layers <= 0)
+    return 0;
+  const std::int64_t blocks = std::int64_t{nx} * ny * layers;
+  if (blocks > INT32_MAX)
+    vbrt::Raise(6);
+  return static_cast<long>(blocks);
+}
+
+long NumberOfBlocks(const clsGeospatialParameters &settings) {
+  const auto &grid = settings.GridDefinition();
+  const auto &layers = settings.Layers();
+  if (!grid || !layers)
+    return 0;
+  return NumberOfBlocks(grid->NumberOfX(), grid->NumberOfY(), layers->Count());
+}
+
 void BuildGridNodeCoordinates(const clsGridDefinition &grid, long, const colLayer &layers,
                               const std::vector<bool> &included, std::vector<double> &eastings,
                               std::vector<double> &northings, std::vector<double> &z) {
   const long nx = grid.NumberOfX(), ny = grid.NumberOfY(), numberOfLayers = layers.Count();
-  const long blocks = std::max(0L, nx) * std::max(0L, ny) * numberOfLayers;
+  const long blocks = NumberOfBlocks(nx, ny, numberOfLayers);
   long count = 0;
   for (long k = 1; k <= blocks; ++k)
     count += included.at(static_cast<size_t>(k)) ? 1 : 0;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -35,17 +34,6 @@ bool NeedsBlockInclusion(long content) {
 
 long UpperBound(const std::vector<double> &points) {
   return points.empty() ? 0 : static_cast<long>(points.size()) - 1;
-}
-
-// nx*ny*layers, refusing sizes beyond the 32-bit range with an overflow; a grid that is not
-// set (no columns or rows) has no block.
-long NumberOfBlocks(long nx, long ny, long layers) {
-  if (nx <= 0 || ny <= 0 || layers <= 0)
-    return 0;
-  const std::int64_t blocks = std::int64_t{nx} * ny * layers;
-  if (blocks > INT32_MAX)
-    vbrt::Raise(6);
-  return static_cast<long>(blocks);
 }
 
 double Centre(double begin, double size, long index) {

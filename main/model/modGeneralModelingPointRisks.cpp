@@ -3,8 +3,11 @@
 #include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <unordered_map>
 
 namespace modGeneralModeling {
 
@@ -12,13 +15,44 @@ namespace {
 
 constexpr double kMissing = -1e20;
 
-// The first sample (1-based) at exactly the point's place, or 0.
-size_t FirstSampleAt(const MemberSamples &s, double e, double n, double d) {
-  for (size_t k = 1; k <= static_cast<size_t>(s.count); ++k)
-    if (s.eastings[k] == e && s.northings[k] == n && (!s.threeD || s.depths[k] == d))
-      return k;
-  return 0;
-}
+// A sample's place as matched against the pooled points: easting, northing and, for
+// three-dimensional samples, depth (0 otherwise). Equality is that of the doubles.
+struct Place {
+  double e, n, d;
+  bool operator==(const Place &) const = default;
+};
+
+struct PlaceHash {
+  static std::uint64_t Bits(double v) {
+    return std::bit_cast<std::uint64_t>(v + 0.0); // -0 and +0 are one place
+  }
+  std::size_t operator()(const Place &p) const {
+    std::uint64_t h = Bits(p.e);
+    h = h * 0x9E3779B97F4A7C15ULL ^ Bits(p.n);
+    h = h * 0x9E3779B97F4A7C15ULL ^ Bits(p.d);
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+};
+
+// The first sample (1-based, in retrieval order) at each place of one contaminant.
+class FirstSamples {
+public:
+  explicit FirstSamples(const MemberSamples &s) : threeD_(s.threeD) {
+    first_.reserve(static_cast<std::size_t>(std::max(0L, s.count)));
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(std::max(0L, s.count)); ++k)
+      first_.try_emplace(PlaceOf(s.eastings.at(k), s.northings.at(k), s.depths.at(k)), k);
+  }
+  // The first sample at the point's place, or 0.
+  std::size_t At(double e, double n, double d) const {
+    const auto found = first_.find(PlaceOf(e, n, d));
+    return found == first_.end() ? 0 : found->second;
+  }
+
+private:
+  Place PlaceOf(double e, double n, double d) const { return {e, n, threeD_ ? d : 0.0}; }
+  bool threeD_;
+  std::unordered_map<Place, std::size_t, PlaceHash> first_;
+};
 
 void AddRisksOfMember(long contaminant, long numberOfPoints, const std::vector<double> &eastings,
                       const std::vector<double> &northings, const std::vector<double> &depths,
@@ -28,9 +62,10 @@ void AddRisksOfMember(long contaminant, long numberOfPoints, const std::vector<d
   retrieve(contaminant, samples);
   std::vector<double> risks;
   risksOf(contaminant, samples.values, risks);
+  const FirstSamples first(samples);
   for (long i = 1; i <= numberOfPoints; ++i) {
     const auto p = static_cast<size_t>(i);
-    const size_t k = FirstSampleAt(samples, eastings.at(p), northings.at(p), depths.at(p));
+    const size_t k = first.At(eastings.at(p), northings.at(p), depths.at(p));
     if (k == 0)
       continue;
     if (pointRisks[p] == kMissing)
@@ -52,8 +87,10 @@ void CalculatePointRisks(long numberOfPoints, const std::vector<double> &easting
                          const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
-                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok) {
+                         std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,
+                         clsErrorReport &errors) {
   ok = false;
+  ErrorLocationScope scope(errors, "CalculatePointRisks");
   try {
     pointRisks.assign(static_cast<size_t>(std::max(0L, numberOfPoints)) + 1, kMissing);
     pointRisks[0] = 0.0;
@@ -66,8 +103,14 @@ void CalculatePointRisks(long numberOfPoints, const std::vector<double> &easting
                        risksOf, pointRisks);
     if (riskParameters.CarcId() == 1)
       ApplyHighRiskCorrection(pointRisks);
+    // Include flags that could not be decided would show points as in or out at random.
     clsErrorReport inclusionErrors;
     DetermineDataInclusion(eastings, northings, depths, included, layers, mediaId, inclusionErrors);
+    if (inclusionErrors.ErrorID() != 0) {
+      errors.setErrorDescription(inclusionErrors.ErrorDescription());
+      errors.setErrorID(inclusionErrors.ErrorID());
+      return;
+    }
     for (long i = 1; i <= numberOfPoints; ++i)
       if (pointRisks[static_cast<size_t>(i)] == kMissing)
         included.at(static_cast<size_t>(i)) = false;

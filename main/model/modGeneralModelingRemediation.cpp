@@ -152,7 +152,7 @@ void CalculateBlockScaleRemediation(const clsGeospatialParameters &settings,
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
   const long perLayer = BlocksPerLayer(grid);
-  flags.assign(At(perLayer * layers.Count()) + 1, 0.0);
+  flags.assign(At(NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count())) + 1, 0.0);
   for (long l = 1; l <= layers.Count(); ++l) {
     const clslayer &layer = model::LayerNumbered(layers, l);
     for (long k = perLayer * (l - 1) + 1; k <= perLayer * l; ++k)
@@ -230,7 +230,7 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
                                         kova::Feedback &progress) {
   ok = true;
   const long perLayer = BlocksPerLayer(grid);
-  const long n = perLayer * layers.Count();
+  const long n = NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
   averages.assign(At(n) + 1, 0.0);
   Candidates c = CollectCandidates(layers, perLayer, n, included, values, backfill);
   const long m = c.Count();

@@ -1,6 +1,6 @@
 #include "main/plot/PictureDispatcher.h"
 
-#include "main/plot/PictureDispatcherStandIn.h"
+#include "main/plot/PictureDispatcherLibrary.h"
 
 namespace plot {
 
@@ -9,8 +9,8 @@ PictureDispatcher *gInstalled = nullptr;
 }
 
 PictureDispatcher &CurrentPictureDispatcher() {
-  static PictureDispatcherStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static PictureDispatcherLibrary library;
+  return gInstalled ? *gInstalled : library;
 }
 
 PictureDispatcher *SetPictureDispatcher(PictureDispatcher *dispatcher) {

@@ -16,14 +16,14 @@ public:
   // drawIn2D asks for the 2D picture even while the 3D view is on.
   virtual void MasterGraphControlOnThePrinter(bool drawIn2D) = 0;
   // The width and height of the user scale of the map last drawn on the canvas; both 0
-  // while no map has been drawn (nothing draws maps until the renderers are built).
+  // while no map has been drawn.
   virtual void MapScaleSize(double &scaleWidth, double &scaleHeight) const {
     scaleWidth = 0;
     scaleHeight = 0;
   }
 };
 
-// The dispatcher in use; never null.
+// The dispatcher in use (by default the producing dispatcher); never null.
 PictureDispatcher &CurrentPictureDispatcher();
 // Installs a dispatcher (nullptr restores the default); gives the previous one.
 PictureDispatcher *SetPictureDispatcher(PictureDispatcher *dispatcher);

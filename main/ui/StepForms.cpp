@@ -597,13 +597,11 @@ void frmStepSampleDesign::HalfwayLoadTieBreakerOptions(clsSampleDesignParameters
 }
 
 void frmStepSampleDesign::CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue) {
-  static const char *boxes[] = {"txtbxXlength",        "txtbxYLength",           "txtbxRatio",
-                                "txtbxHotSpotArea",    "txtbxHotSpotAxisLength", "txtbxDegrees",
-                                "txtbxHotSpotShape",   "txtbxProbabilityGoal",   "txtbxAnalysisCost",
-                                "txtbxValidationCost", "txtbxCollectionCost",    "txtbxBudget"};
-  for (const char *box : boxes) {
+  for (const char *box : kTwoDHotSpotBoxes) {
     const QString text = stepformstore::BoxText(*this, box);
-    grid.setEntry(box, Numeric(text) ? stepformstore::Number(text) : missingValue);
+    // A box that still shows the record's number keeps it with all its digits.
+    grid.setEntry(box, Numeric(text) ? vbrt::NumberUnlessRetyped(text.toStdString(), grid.Entry(box))
+                                     : missingValue);
   }
 }
 

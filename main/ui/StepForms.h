@@ -42,6 +42,13 @@ class FormsComboBox;
 // Width of every step form, in twips.
 inline constexpr double kStepFormWidthTw = 5500;
 
+// The 2D hot-spot boxes of the sample design step, each named after its member of the
+// hot-spot record.
+inline constexpr const char *kTwoDHotSpotBoxes[] = {
+    "txtbxXlength",        "txtbxYLength",        "txtbxRatio",         "txtbxHotSpotArea",
+    "txtbxHotSpotAxisLength", "txtbxDegrees",     "txtbxHotSpotShape",  "txtbxProbabilityGoal",
+    "txtbxAnalysisCost",   "txtbxValidationCost", "txtbxCollectionCost", "txtbxBudget"};
+
 class frmStepDummyForm : public StepForm {
   Q_OBJECT
 public:
@@ -195,6 +202,14 @@ public:
   // Refills the custom design list with the names (from index 1) and selects the chosen
   // one, or the first entry when it is not there.
   void FillInTheJudgementalComboBox(const std::vector<std::string> &names, const std::string &chosen);
+  // Selects the tie break option of the stored tie breaker (1 and 2 "Random", 3 "Closest to
+  // center of site", 4 "Maximize spatial coverage"; another value selects none) and shows
+  // the tie breaker seed, empty when unset.
+  void FillTieBreakerOptions(const clsSampleDesignParameters &parameters);
+  // Shows the random seed of the random designs, empty when unset.
+  void FillRandomSeed(const clsSampleDesignParameters &parameters);
+  // Writes every number of the hot-spot record that is not `missingValue` into its box.
+  void LoadElipGrid(const clsElipGrid &grid, double missingValue);
   // Shows the 3D hot-spot design's ellipse sizes and number of simulations; unset values
   // leave their box empty.
   void FillInMorvelEllipGridParameters(const clsMorvelEllipGridParameters &design);

@@ -153,6 +153,25 @@ void frmStepSampleDesign::cmbJudgementalDesign_Click() {
     ShowResults();
 }
 
+void frmStepSampleDesign::FillTieBreakerOptions(const clsSampleDesignParameters &parameters) {
+  const long tieBreaker = parameters.TieBreaker();
+  const int option = tieBreaker == 1 || tieBreaker == 2 ? 1 : tieBreaker == 3 ? 2 : tieBreaker == 4 ? 3 : 0;
+  if (auto *chosen = option ? ctlAs<forms::FormsOptionButton>("optTieBreak", option) : nullptr)
+    chosen->SetValue(true);
+  ShowIn(*this, "txtRandomSeedForTieBreaker", static_cast<double>(parameters.TieBreakerSeed()));
+}
+
+void frmStepSampleDesign::FillRandomSeed(const clsSampleDesignParameters &parameters) {
+  ShowIn(*this, "txtRandomSeedForAllDesigns", static_cast<double>(parameters.RandomSeed()));
+}
+
+void frmStepSampleDesign::LoadElipGrid(const clsElipGrid &grid, double missingValue) {
+  for (const char *name : kTwoDHotSpotBoxes)
+    if (const double value = grid.Entry(name); value != missingValue)
+      if (auto *box = ctlAs<QLineEdit>(name))
+        box->setText(QString::fromStdString(vbrt::GeneralNumber(value)));
+}
+
 void frmStepSampleDesign::FillInMorvelEllipGridParameters(const clsMorvelEllipGridParameters &design) {
   ShowIn(*this, "txtMorvelEllipgridEllipseXLength", design.EllipseXSize());
   ShowIn(*this, "txtMorvelEllipgridEllipseYLength", design.EllipseYSize());

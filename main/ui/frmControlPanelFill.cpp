@@ -37,12 +37,6 @@ using stepformsupport::FlagOn;
 
 namespace {
 
-double PerContaminant(const std::vector<double> &values, long chemicalId) {
-  if (chemicalId < 0 || chemicalId >= static_cast<long>(values.size()))
-    return kUnset;
-  return values[static_cast<size_t>(chemicalId)];
-}
-
 void ShowText(StepForm *form, const char *name, const QString &text, int index = -1) {
   if (auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr)
     box->setText(text);

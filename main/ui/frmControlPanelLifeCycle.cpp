@@ -366,9 +366,16 @@ void frmControlPanel::RefillForTheProject() {
     if (auto *option = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples",
                                                                design->mlMethodForChoosingNumberOfSamples))
       option->SetValue(true);
-    if (auto *seed = design->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")) {
-      const long stored = gclsSampleDesignParameters ? gclsSampleDesignParameters->TieBreakerSeed() : -999;
-      seed->setText(stored == -999 ? QString() : QString::number(stored));
+    if (gclsSampleDesignParameters) {
+      design->FillTieBreakerOptions(*gclsSampleDesignParameters);
+      // The random seed is stored with the other design settings; shown here, it survives
+      // the next store.
+      design->FillRandomSeed(*gclsSampleDesignParameters);
+    }
+    // The form works on its own copy of the project's 2D hot-spot design, shown in its boxes.
+    if (gclsElipGrid) {
+      design->mclsElipGrid = gclsElipGrid->Clone();
+      design->LoadElipGrid(*design->mclsElipGrid, -999);
     }
     design::CurrentDesignSteps().SetUpSampleDesignForm();
   }

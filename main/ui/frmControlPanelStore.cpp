@@ -62,20 +62,20 @@ int ListIndexOf(const StepForm *form, const char *name) {
   return combo ? combo->currentIndex() : -1;
 }
 
-// The text of a box as a number, or `empty` for an empty box; a text that is not a number
-// raises 13.
-double NumberOr(const QString &text, double empty) {
-  return text.isEmpty() ? empty : vbrt::CDbl(text.toStdString());
+// The text of a box as a number, or `empty` for an empty box; a box that still shows `held`
+// as the fill wrote it gives `held` with all its digits; a text that is not a number raises 13.
+double NumberOr(const QString &text, double empty, double held = kUnset) {
+  return text.isEmpty() ? empty : vbrt::NumberUnlessRetyped(text.toStdString(), held);
 }
 // The same as a 32-bit whole number (half to even); out of range raises 6.
 long WholeOr(const QString &text, long empty) {
   return text.isEmpty() ? empty : vbrt::CLng(text.toStdString());
 }
 // An empty box keeps the value held.
-std::optional<double> NumberIfGiven(const QString &text) {
+std::optional<double> NumberIfGiven(const QString &text, double held) {
   if (text.isEmpty())
     return std::nullopt;
-  return vbrt::CDbl(text.toStdString());
+  return vbrt::NumberUnlessRetyped(text.toStdString(), held);
 }
 
 // The four grid boxes of a form read into a copy of `grid`; nullopt when the form lacks them.
@@ -160,12 +160,13 @@ struct StagedStore {
 
 } // namespace
 
-// The sampling choice of the design list: 0 without a selection, 26 under the MARSSIM
-// design goal, else the design type at the list position; without simulated sampling the
-// designs that simulate are exchanged for their counterparts that do not.
-static long SamplingChoiceOfDesignList(int listIndex, long goalId, bool simulatedSampling) {
+// The sampling choice of the design list: `stored` without a selection (the list then shows
+// no design, as under a goal without sample designs, so the project's choice stays), 26 under
+// the MARSSIM design goal, else the design type at the list position; without simulated
+// sampling the designs that simulate are exchanged for their counterparts that do not.
+static long SamplingChoiceOfDesignList(int listIndex, long goalId, bool simulatedSampling, long stored) {
   if (listIndex < 0)
-    return 0;
+    return stored;
   long choice = 0;
   if (goalId == 27) {
     choice = 26;
@@ -247,8 +248,8 @@ void frmControlPanel::HalfwayLoad() {
     s.simulatedSampling = sampling->mbSimulatedSampling;
     s.methodForNumberOfSamples = sampling->mlMethodForChoosingNumberOfSamples;
   }
-  s.samplingChoice =
-      SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), mGoalId, s.simulatedSampling);
+  s.samplingChoice = SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), mGoalId,
+                                                s.simulatedSampling, glSampleDesignID);
   s.numberOfNewSamples = WholeOr(TextOf(sampling, "txtNumberOfNewSamples"), -999);
   s.plotError = Selected(crossValidation, "optCrossValidateOptions", 0);
   s.plotAbsoluteError = Selected(crossValidation, "optCrossValidateOptions", 1);
@@ -269,7 +270,7 @@ void frmControlPanel::HalfwayLoad() {
     s.standard = *gclsSampleDesignParameters->StandardSampleDesignParameters();
     sampling->HalfwayLoadStandardSampleGridParameters(*s.standard, s.samplingChoice);
   }
-  s.density = NumberOr(TextOf(decision, "txtDensity"), -999);
+  s.density = NumberOr(TextOf(decision, "txtDensity"), -999, gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
   s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
   if (glKOVAFileType == 1 && interpolation && s.geospatial)
     interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
@@ -284,7 +285,7 @@ void frmControlPanel::HalfwayLoad() {
       s.decisionBasis = 1;
     else if (Selected(ecological, "optEcoDecisionDoseBased"))
       s.decisionBasis = 2;
-    s.doseCriteria = NumberOr(TextOf(ecological, "txtDoseCriteria"), -999);
+    s.doseCriteria = NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
     s.logNormal = Checked(query, "chkAssumeLogNormal");
 
     s.ownSettings = !pooled;
@@ -304,25 +305,26 @@ void frmControlPanel::HalfwayLoad() {
           correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
         }
       }
-      s.backfill = NumberIfGiven(TextOf(decision, "txtPostRemedial"));
+      s.backfill = NumberIfGiven(TextOf(decision, "txtPostRemedial"),
+                                 gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical) : kUnset);
       if (s.geospatial) {
         clsGeospatialParameters &p = *s.geospatial;
         auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
-        p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999));
+        p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
         p.setMinimumData(WholeOr(box(6), -999));
         p.setMaximumData(WholeOr(box(7), -999));
         p.setOctant(WholeOr(box(8), -999));
-        p.setMajorAxisHorizontalSearchAngle(NumberOr(box(3), -999));
-        p.setSearchRadiusAlongMinorAxis(NumberOr(box(1), -999));
-        p.setMajorAxisVerticalSearchAngle(NumberOr(box(4), 0));
-        p.setRotationAngleAboutMajorAxis(NumberOr(box(5), 0));
-        if (auto radius = NumberIfGiven(TextOf(lisa, "txtLISASearchRadius")))
+        p.setMajorAxisHorizontalSearchAngle(NumberOr(box(3), -999, p.MajorAxisHorizontalSearchAngle()));
+        p.setSearchRadiusAlongMinorAxis(NumberOr(box(1), -999, p.SearchRadiusAlongMinorAxis()));
+        p.setMajorAxisVerticalSearchAngle(NumberOr(box(4), 0, p.MajorAxisVerticalSearchAngle()));
+        p.setRotationAngleAboutMajorAxis(NumberOr(box(5), 0, p.RotationAngleAboutMajorAxis()));
+        if (auto radius = NumberIfGiven(TextOf(lisa, "txtLISASearchRadius"), p.LISASearchRadius()))
           p.setLISASearchRadius(*radius);
         for (int i = 1; i <= 3; ++i)
           if (Selected(lisa, "optLISAChoice", i))
             p.setLISAModelChoice(i);
-        p.setVerticalSearchRadius(NumberOr(box(2), 1.0));
-        p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999));
+        p.setVerticalSearchRadius(NumberOr(box(2), 1.0, p.VerticalSearchRadius()));
+        p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
       }
     }
 
@@ -332,9 +334,9 @@ void frmControlPanel::HalfwayLoad() {
       s.decisionScale = 1;
     else if (Selected(decision, "DecisionFrameworkOption", 1))
       s.decisionScale = 2;
-    s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999);
+    s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
     s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
-    s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0);
+    s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0, gdSeparationDistance);
     if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
         !simulations.isEmpty())
       s.aocSimulations = vbrt::CLng(simulations.toStdString());

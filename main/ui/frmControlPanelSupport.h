@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
@@ -70,6 +71,13 @@ inline bool IsWhole32(const QString &text) {
 inline void Refuse(const char *message) {
   forms::MsgBox(message, forms::vbOKOnly);
   gbStepParametersOK = false;
+}
+
+// The contaminant's entry of a per-contaminant setting list; unset when the list has none.
+inline double PerContaminant(const std::vector<double> &values, long chemicalId) {
+  if (chemicalId < 0 || chemicalId >= static_cast<long>(values.size()))
+    return kUnset;
+  return values[static_cast<size_t>(chemicalId)];
 }
 
 // A setting shown in a text box: the unset marker shows as an empty box.

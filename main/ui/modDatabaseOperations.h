@@ -39,6 +39,8 @@ long HelpContextOf(const QWidget &widget);
 // --- grid specification boxes (easting size, northing size, easting count, northing count) ---
 void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                    QLineEdit &numberNorthing, bool &valid);
+// Reads the four boxes into `grid`; a size box that still shows the size `grid` holds keeps
+// that size with all its digits.
 void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                   QLineEdit &numberNorthing, clsGridDefinition &grid);
 void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,

@@ -87,8 +87,11 @@ void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthi
 
 void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                   QLineEdit &numberNorthing, clsGridDefinition &grid) {
-  grid.setXSize(Empty(sizeEasting) ? clsGridDefinition::kNotSet : Number(sizeEasting));
-  grid.setYSize(Empty(sizeNorthing) ? clsGridDefinition::kNotSet : Number(sizeNorthing));
+  // A size box still showing the grid's own size keeps it in full precision.
+  grid.setXSize(Empty(sizeEasting) ? clsGridDefinition::kNotSet
+                                   : vbrt::NumberUnlessRetyped(Text(sizeEasting), grid.XSize()));
+  grid.setYSize(Empty(sizeNorthing) ? clsGridDefinition::kNotSet
+                                    : vbrt::NumberUnlessRetyped(Text(sizeNorthing), grid.YSize()));
   grid.setNumberOfY(Empty(numberNorthing) ? -999 : vbrt::CLng(Number(numberNorthing)));
   grid.setNumberOfX(Empty(numberEasting) ? -999 : vbrt::CLng(Number(numberEasting)));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -84,20 +85,30 @@ void Push(std::vector<Candidate> &heap, std::size_t k, const Candidate &c) {
   }
 }
 
-// The k nearest within the radius, ordered by (distance, id).
+// The k nearest within the radius: every offered sample inside the bound is kept, and
+// when twice k are kept only the k first in (distance, id) order stay and the bound
+// tightens to the last of them. The caller sorts what is kept and takes the first k.
 struct NearestK {
   const Measure &m;
-  std::vector<Candidate> &heap;
+  std::vector<Candidate> &kept;
   std::size_t k;
   double treeBound2;
+  Candidate last{std::numeric_limits<double>::infinity(), 0}; // the k-th after the latest compaction
   double Bound2() const { return treeBound2; }
   void Offer(int id, double) {
     const double d2 = m.Distance2(id);
     if (d2 > m.radius2)
       return;
-    Push(heap, k, {d2, id});
-    if (heap.size() == k)
-      treeBound2 = m.Widen(heap.front().first);
+    const Candidate c{d2, id};
+    if (!(c < last))
+      return;
+    kept.push_back(c);
+    if (kept.size() < 2 * k)
+      return;
+    std::nth_element(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(k - 1), kept.end());
+    kept.resize(k);
+    last = kept.back();
+    treeBound2 = m.Widen(last.first);
   }
 };
 
@@ -169,20 +180,19 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
     }
     NearestK visitor{measure, found, ndmax, treeRadius2};
     tree_.Search(q, visitor);
-    lastQuery.serial = 0;
-    if (found.size() == ndmax) {
-      const auto worst = std::max_element(found.begin(), found.end());
-      lastQuery = {serial_, q, std::sqrt(worst->first)};
-    }
   } else {
     NearestPerOctant visitor{measure, {}, static_cast<std::size_t>(parameters_.noct), treeRadius2};
     tree_.Search(q, visitor);
     for (auto &h : visitor.heaps)
       found.insert(found.end(), h.begin(), h.end());
   }
-  std::sort(found.begin(), found.end());
-  if (found.size() > ndmax)
+  if (found.size() > ndmax) {
+    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(ndmax - 1), found.end());
     found.resize(ndmax);
+  }
+  std::sort(found.begin(), found.end());
+  if (parameters_.noct <= 0)
+    lastQuery = found.size() == ndmax ? LastQuery{serial_, q, std::sqrt(found.back().first)} : LastQuery{};
   for (const auto &c : found)
     ids.push_back(c.second);
 }

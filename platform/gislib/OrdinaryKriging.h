@@ -29,6 +29,21 @@ public:
   double Variance() const { return variance_; }
 
 private:
+  // Offsets whose covariances are computed in one pass.
+  class Offsets {
+  public:
+    void Clear() { dx_.clear(), dy_.clear(), dz_.clear(); }
+    void Add(double dx, double dy, double dz) { dx_.push_back(dx), dy_.push_back(dy), dz_.push_back(dz); }
+    const double *Covariances(const VariogramModel &model) {
+      out_.resize(dx_.size());
+      model.Covariances(dx_.data(), dy_.data(), dz_.data(), dx_.size(), out_.data());
+      return out_.data();
+    }
+
+  private:
+    std::vector<double> dx_, dy_, dz_, out_;
+  };
+
   void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
                   bool reuse);
   bool Factorise();
@@ -39,7 +54,7 @@ private:
   std::size_t m_ = 0;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  std::vector<double> matrix_, previous_; // covariances, row-major m × m
+  std::vector<double> matrix_, previous_; // covariances, lower triangle of a row-major m × m
   std::vector<double> factor_;            // Cholesky factor L below and L' above the diagonal, row-major
   std::vector<double> inverseDiagonal_;   // 1 / factor diagonal
   std::vector<double> column_;            // the factor's current column while factorising
@@ -48,6 +63,7 @@ private:
   std::vector<double> inverseOnes_;       // C⁻¹·1
   double onesInverseOnes_ = 0.0;          // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;
+  Offsets offsets_;
   double variance_ = 0.0;
 };
 

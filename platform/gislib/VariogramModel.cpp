@@ -29,27 +29,46 @@ bool VariogramModel::SameAs(const VariogramModel &other) const {
 
 double VariogramModel::Covariance(double dx, double dy, double dz) const {
   double c = 0.0;
-  const double raw2 = dx * dx + dy * dy + dz * dz;
-  if (raw2 <= coincident2)
-    return Sill();
-  for (const auto &s : structures) {
-    const double hr2 = RotatedDistance2(s.perRange, dx, dy, dz);
+  Covariances(&dx, &dy, &dz, 1, &c);
+  return c;
+}
+
+namespace {
+// Adds one structure's covariance at every offset to out (element-wise, so the loops
+// vectorise).
+void AddStructure(const VariogramStructure &s, const double *dx, const double *dy, const double *dz,
+                  std::size_t n, double *out) {
+  const Mat3 &r = s.perRange;
+  const double cc = s.contribution;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double hr2 = RotatedDistance2(r, dx[i], dy[i], dz[i]);
     switch (s.type) {
-    case StructureType::Spherical:
-      if (hr2 < 1.0) {
-        const double hr = std::sqrt(hr2);
-        c += s.contribution * (1.0 - hr * (1.5 - 0.5 * hr2));
-      }
+    case StructureType::Spherical: {
+      const double hr = std::sqrt(hr2);
+      out[i] += hr2 < 1.0 ? cc * (1.0 - hr * (1.5 - 0.5 * hr2)) : 0.0;
       break;
+    }
     case StructureType::Exponential:
-      c += s.contribution * std::exp(-std::sqrt(hr2));
+      out[i] += cc * std::exp(-std::sqrt(hr2));
       break;
     case StructureType::Gaussian:
-      c += s.contribution * std::exp(-hr2);
+      out[i] += cc * std::exp(-hr2);
       break;
     }
   }
-  return c;
+}
+} // namespace
+
+void VariogramModel::Covariances(const double *dx, const double *dy, const double *dz, std::size_t n,
+                                 double *out) const {
+  for (std::size_t i = 0; i < n; ++i)
+    out[i] = 0.0;
+  for (const auto &s : structures)
+    AddStructure(s, dx, dy, dz, n, out);
+  const double sill = Sill();
+  for (std::size_t i = 0; i < n; ++i)
+    if (dx[i] * dx[i] + dy[i] * dy[i] + dz[i] * dz[i] <= coincident2)
+      out[i] = sill;
 }
 
 VariogramStructure CheckedStructure(double type, double range, double contribution,

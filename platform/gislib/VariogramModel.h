@@ -32,6 +32,9 @@ struct VariogramModel {
   double Sill() const;
   bool SameAs(const VariogramModel &other) const;
   double Covariance(double dx, double dy, double dz) const;
+  // out[i] = Covariance(dx[i], dy[i], dz[i]) for i < n (the same sums in the same order),
+  // structure by structure over all offsets, which keeps the loops free of branches.
+  void Covariances(const double *dx, const double *dy, const double *dz, std::size_t n, double *out) const;
 };
 
 // A structure of type 1 to 3 with its range along the major axis, contribution and

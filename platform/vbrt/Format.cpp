@@ -337,6 +337,12 @@ std::string GeneralNumber(double value) {
   return GeneralForm(value, 15);
 }
 
+double NumberUnlessRetyped(std::string_view text, double held) {
+  if (std::isfinite(held) && text == GeneralNumber(held))
+    return held;
+  return CDbl(text);
+}
+
 std::string GeneralNumber(float value) {
   return GeneralForm(static_cast<double>(value), 7);
 }

@@ -58,6 +58,10 @@ bool IsNumeric(std::string_view text);
 // CDbl() of a text by the IsNumeric rule; anything else raises 13, a value outside the
 // Double range raises 6.
 double CDbl(std::string_view text);
+// The number a text box holds that was filled with `held` in the general number form: `held`
+// itself while the box still shows that form (so a number with more digits than the form
+// shows keeps them all), else CDbl of the text.
+double NumberUnlessRetyped(std::string_view text, double held);
 
 // Rounds half to even on the binary value: Round(2.5) = 2, Round(0.125, 2) = 0.12,
 // Round(2.675, 2) = 2.67 (2.675 is stored below the half). Raises 5 for decimals < 0;

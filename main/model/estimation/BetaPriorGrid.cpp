@@ -6,6 +6,7 @@
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/OrdinaryKriging.h"
+#include "main/model/modGeneralModeling.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void CalculateBetaPriorGridByKriging(const estimation::EstimationContext &contex
     return;
   const clsGridDefinition &grid = *context.settings.GridDefinition();
   const long nx = grid.NumberOfX(), ny = grid.NumberOfY(), layers = context.settings.Layers()->Count();
-  posteriorMean.assign(std::size_t(nx * ny * layers) + 1, 0.0);
+  posteriorMean.assign(std::size_t(modGeneralModeling::NumberOfBlocks(nx, ny, layers)) + 1, 0.0);
   posteriorVariance.assign(posteriorMean.size(), 0.0);
   const double totalSill = TotalSill(cutoff);
   std::size_t t = 0;

@@ -12,6 +12,7 @@
 #include "main/model/estimation/PostIK.h"
 #include "main/model/estimation/TemporaryDataFile.h"
 #include "main/model/estimation/WorkFileText.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
@@ -149,7 +150,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
     division.remainderY = grid.NumberOfY() % 50;
     division.fullX = grid.NumberOfX() / 50;
     division.fullY = grid.NumberOfY() / 50;
-    estimate.assign(std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1, 0.0);
+    estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     ErrorLocationScope scope(errors, "CalculateIndicatorKrigingValues");

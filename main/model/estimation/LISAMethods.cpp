@@ -6,15 +6,22 @@
 #include "main/model/estimation/EstimationLayer.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/SpatialStatistics.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
 
 namespace {
 
-estimation::LISANodes Nodes(const estimation::EstimationContext &c, const estimation::SuperBlock &block) {
+estimation::LISANodes SampleNodes(const estimation::EstimationContext &c) {
+  return {c.samples.eastings, c.samples.northings, c.samples.depths, c.samples.values};
+}
+
+estimation::LISANodes Nodes(const estimation::EstimationContext &c, const estimation::SuperBlock &block,
+                            const estimation::LISASamples *prepared) {
   const clsGridDefinition &grid = *c.settings.GridDefinition();
-  estimation::LISANodes nodes{c.samples.eastings, c.samples.northings, c.samples.depths, c.samples.values};
+  estimation::LISANodes nodes = SampleNodes(c);
+  nodes.prepared = prepared;
   nodes.w = block.width;
   nodes.h = block.height;
   nodes.dx = grid.XSize();
@@ -65,21 +72,27 @@ void RequireComputed(bool ok) {
     vbrt::Raise(5, "The local spatial statistics could not be computed.");
 }
 
+// The step of one super block: its nodes (with the run's prepared samples) and its part of
+// the result.
+using LISAStep = std::function<void(const estimation::SuperBlock &, estimation::LISANodes &, std::vector<double> &)>;
+
 void RunLISA(const estimation::EstimationContext &c, const char *location, std::vector<double> &result,
-             bool &success,
-             const std::function<void(const estimation::SuperBlock &, std::vector<double> &)> &step) {
+             bool &success, const LISAStep &step) {
   estimation::MethodSteps steps;
   steps.locationName = location;
+  // The samples' search structure and moments serve every super block of the run.
+  std::shared_ptr<const estimation::LISASamples> prepared;
   steps.prepare = [&] {
-    const clsGridDefinition &grid = *c.settings.GridDefinition();
-    result.assign(std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1, 0.0);
+    prepared = estimation::CurrentSpatialStatistics().Prepare(SampleNodes(c));
+    result.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     ErrorLocationScope scope(c.errors, std::string(location) == "LISAMethod" ? "CalculateLISAValues"
                                                                              : "CalculateLISAProductValues");
     try {
       std::vector<double> part(std::size_t(block.width * block.height) + 1, 0.0);
-      step(block, part);
+      estimation::LISANodes nodes = Nodes(c, block, prepared.get());
+      step(block, nodes, part);
       Store(part, block, result);
     } catch (const vbrt::RtError &error) {
       c.errors.setErrorDescription(error.Description());
@@ -97,8 +110,7 @@ void RunLISA(const estimation::EstimationContext &c, const char *location, std::
 void LISAMethod(const estimation::EstimationContext &c, std::vector<double> &result, bool &success) {
   const long choice = c.settings.LISAModelChoice();
   RunLISA(c, "LISAMethod", result, success,
-          [&](const estimation::SuperBlock &block, std::vector<double> &part) {
-            estimation::LISANodes nodes = Nodes(c, block);
+          [&](const estimation::SuperBlock &block, estimation::LISANodes &nodes, std::vector<double> &part) {
             // A choice without a statistic leaves the blocks at 0.
             bool ok = choice < 1 || choice > 3;
             if (choice == 1)
@@ -115,8 +127,7 @@ void LISAProductMethod(const estimation::EstimationContext &c, const std::vector
                        std::vector<double> &result, bool &success) {
   const long choice = c.settings.LISAModelChoice();
   RunLISA(c, "LISAProductMethod", result, success,
-          [&](const estimation::SuperBlock &block, std::vector<double> &part) {
-            const estimation::LISANodes nodes = Nodes(c, block);
+          [&](const estimation::SuperBlock &block, estimation::LISANodes &nodes, std::vector<double> &part) {
             const std::vector<double> local = OfSuperBlock(estimates, block);
             bool ok = choice != 4 && choice != 5;
             if (choice == 4)

@@ -3,8 +3,6 @@
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace estimation {
@@ -18,12 +16,11 @@ void DeleteOutputFile(const std::filesystem::path &file) {
 }
 
 LibraryOutput::LibraryOutput(const std::filesystem::path &file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
+  try {
+    mContent = gislib::ReadWholeFile(file);
+  } catch (const gislib::InputError &) {
     throw vbrt::RtError(53, vbrt::StandardDescription(53) + " (" + file.filename().string() + ")");
-  std::ostringstream all;
-  all << in.rdbuf();
-  mContent = all.str();
+  }
 }
 
 namespace {

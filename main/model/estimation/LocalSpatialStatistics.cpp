@@ -2,8 +2,11 @@
 
 #include "platform/gislib/KdTree.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace estimation {
 
@@ -50,10 +53,42 @@ struct NeighbourSums {
   double SquaredDifferences() const { return static_cast<double>(k) * squares - sum * sum; }
 };
 
-// The samples within the radius of a node, found through a k-d tree of the samples.
+std::vector<gislib::KdTree::Point> Points(const LISANodes &n) {
+  std::vector<gislib::KdTree::Point> points;
+  for (std::size_t i = 1; i < n.values.size(); ++i)
+    points.push_back({n.x.at(i), n.y.at(i), n.z.at(i)});
+  return points;
+}
+
+// The samples' k-d tree and the moments of their values (divisor n for Moran's I, n - 1
+// for Geary's C): the same for every node of a run.
+class PreparedSamples : public LISASamples {
+public:
+  explicit PreparedSamples(const LISANodes &n)
+      : tree(Points(n)), moran(MomentsOf(n.values, 0)), geary(MomentsOf(n.values, 1)) {}
+  gislib::KdTree tree;
+  Moments moran, geary;
+};
+
+// The run's prepared samples, or the call's own when none (or those of other samples)
+// came with the nodes.
+class SamplesOfCall {
+public:
+  explicit SamplesOfCall(const LISANodes &n) : prepared_(dynamic_cast<const PreparedSamples *>(n.prepared)) {
+    if (!prepared_ || prepared_->tree.size() + 1 != std::max<std::size_t>(n.values.size(), 1))
+      prepared_ = &own_.emplace(n);
+  }
+  const PreparedSamples *operator->() const { return prepared_; }
+
+private:
+  std::optional<PreparedSamples> own_;
+  const PreparedSamples *prepared_;
+};
+
+// The samples within the radius of a node, found through the samples' k-d tree.
 class Neighbourhoods {
 public:
-  explicit Neighbourhoods(const LISANodes &nodes) : nodes_(nodes), tree_(Points(nodes)) {}
+  Neighbourhoods(const LISANodes &nodes, const SamplesOfCall &samples) : nodes_(nodes), tree_(samples->tree) {}
 
   // The values of the neighbours of the node (0-based, in no particular order).
   const std::vector<double> &ValuesAt(double x, double y, double z) {
@@ -66,12 +101,6 @@ public:
   }
 
 private:
-  static std::vector<gislib::KdTree::Point> Points(const LISANodes &n) {
-    std::vector<gislib::KdTree::Point> points;
-    for (std::size_t i = 1; i < n.values.size(); ++i)
-      points.push_back({n.x.at(i), n.y.at(i), n.z.at(i)});
-    return points;
-  }
   // The tree offers exact squared distances (sums of squared offsets), so the radius
   // test needs no second measure.
   struct Collector {
@@ -85,7 +114,7 @@ private:
     }
   };
   const LISANodes &nodes_;
-  gislib::KdTree tree_;
+  const gislib::KdTree &tree_;
   std::vector<double> values_;
 };
 
@@ -133,9 +162,14 @@ bool Estimated(const std::vector<double> &estimates, std::size_t node) {
 
 } // namespace
 
+std::shared_ptr<const LISASamples> LocalSpatialStatistics::Prepare(const LISANodes &nodes) {
+  return std::make_shared<const PreparedSamples>(nodes);
+}
+
 void LocalSpatialStatistics::ReturnLISAMoransI3D(const LISANodes &n, std::vector<double> &result, bool &ok) {
-  const Moments global = MomentsOf(n.values, 0);
-  Neighbourhoods around(n);
+  const SamplesOfCall samples(n);
+  const Moments &global = samples->moran;
+  Neighbourhoods around(n, samples);
   EachNode(n, 1, LastDepth(n), result, [&](std::size_t, double x, double y, double z) {
     return LocalMoran(NeighbourSums(around.ValuesAt(x, y, z), global.mean), global.variance);
   });
@@ -143,8 +177,9 @@ void LocalSpatialStatistics::ReturnLISAMoransI3D(const LISANodes &n, std::vector
 }
 
 void LocalSpatialStatistics::ReturnLISAGearysC3D(const LISANodes &n, std::vector<double> &result, bool &ok) {
-  const Moments global = MomentsOf(n.values, 1);
-  Neighbourhoods around(n);
+  const SamplesOfCall samples(n);
+  const Moments &global = samples->geary;
+  Neighbourhoods around(n, samples);
   EachNode(n, 1, LastDepth(n), result, [&](std::size_t, double x, double y, double z) {
     return LocalGeary(NeighbourSums(around.ValuesAt(x, y, z), global.mean), global.variance);
   });
@@ -153,7 +188,8 @@ void LocalSpatialStatistics::ReturnLISAGearysC3D(const LISANodes &n, std::vector
 
 void LocalSpatialStatistics::ReturnRipleysK3D(const LISANodes &n, long depth, const std::vector<bool> &allIncludes,
                                               std::vector<double> &result, bool &ok) {
-  Neighbourhoods around(n);
+  const SamplesOfCall samples(n);
+  Neighbourhoods around(n, samples);
   const auto d = static_cast<std::size_t>(depth);
   const auto offset = static_cast<std::size_t>(n.w * n.h) * (d - 1);
   EachNode(n, d, d, result, [&](std::size_t node, double x, double y, double z) {
@@ -167,7 +203,8 @@ void LocalSpatialStatistics::ReturnRipleysK3D(const LISANodes &n, long depth, co
 
 void LocalSpatialStatistics::ReturnLISAMoransIProduct3D(const LISANodes &n, const std::vector<double> &estimates,
                                                         std::vector<double> &result, bool &ok) {
-  Neighbourhoods around(n);
+  const SamplesOfCall samples(n);
+  Neighbourhoods around(n, samples);
   EachNode(n, 1, LastDepth(n), result, [&](std::size_t node, double x, double y, double z) {
     if (!Estimated(estimates, node))
       return kMissing;
@@ -181,8 +218,9 @@ void LocalSpatialStatistics::ReturnLISAMoransIProduct3D(const LISANodes &n, cons
 
 void LocalSpatialStatistics::ReturnLISAGearysCProduct3D(const LISANodes &n, const std::vector<double> &estimates,
                                                         std::vector<double> &result, bool &ok) {
-  const Moments global = MomentsOf(n.values, 1);
-  Neighbourhoods around(n);
+  const SamplesOfCall samples(n);
+  const Moments &global = samples->geary;
+  Neighbourhoods around(n, samples);
   EachNode(n, 1, LastDepth(n), result, [&](std::size_t node, double x, double y, double z) {
     if (!Estimated(estimates, node))
       return kMissing;

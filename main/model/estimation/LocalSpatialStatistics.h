@@ -11,6 +11,8 @@ namespace estimation {
 
 class LocalSpatialStatistics : public SpatialStatistics {
 public:
+  // The samples' k-d tree and moments, built once for every call of a run.
+  std::shared_ptr<const LISASamples> Prepare(const LISANodes &nodes) override;
   void ReturnLISAMoransI3D(const LISANodes &nodes, std::vector<double> &result, bool &ok) override;
   void ReturnLISAGearysC3D(const LISANodes &nodes, std::vector<double> &result, bool &ok) override;
   void ReturnRipleysK3D(const LISANodes &nodes, long depth, const std::vector<bool> &allIncludes,

@@ -7,6 +7,7 @@
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/TemporaryDataFile.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/natneighbour/NaturalNeighbour.h"
 #include "platform/vbrt/RtError.h"
 
@@ -114,8 +115,7 @@ void NaturalNeighborMethod(const estimation::EstimationContext &c, std::vector<d
     if (c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 false, c.threeDimensional, c.settings, c.errors, c.folder);
-    const clsGridDefinition &grid = *c.settings.GridDefinition();
-    estimate.assign(std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1, 0.0);
+    estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     CalculateNaturalNeighborValues(block, c.settings, estimate, c.errors, c.folder);

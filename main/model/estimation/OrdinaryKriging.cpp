@@ -10,6 +10,7 @@
 #include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/TemporaryDataFile.h"
 #include "main/model/estimation/WorkFileText.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/distributions/Distributions.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/vbrt/RtError.h"
@@ -167,9 +168,7 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 logNormal, c.threeDimensional, c.settings, errors, c.folder);
     sampleMean = Mean(c.samples.values);
-    const clsGridDefinition &grid = *c.settings.GridDefinition();
-    const std::size_t size =
-        std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1;
+    const std::size_t size = std::size_t(NumberOfBlocks(c.settings)) + 1;
     for (auto *array : {&results.kriged, &results.variance, &estimate, &variance})
       array->assign(size, 0.0);
     if (logNormal)

@@ -10,19 +10,12 @@
 #include "main/model/estimation/NaturalNeighbour.h"
 #include "main/model/estimation/NearestNeighbour.h"
 #include "main/model/estimation/OrdinaryKriging.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
 
 namespace {
-
-std::size_t BlockCount(const clsGeospatialParameters &settings) {
-  const auto &grid = settings.GridDefinition();
-  const auto &layers = settings.Layers();
-  if (!grid || !layers || grid->NumberOfX() < 1 || grid->NumberOfY() < 1)
-    return 0;
-  return std::size_t(grid->NumberOfX()) * std::size_t(grid->NumberOfY()) * std::size_t(layers->Count());
-}
 
 bool VariographyIsGiven(const RawContourMapRequest &request, clsErrorReport &errors) {
   if (request.variography)
@@ -57,10 +50,12 @@ void RunScheme(long scheme, const RawContourMapRequest &request, const estimatio
 void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<double> &estimate,
                           std::vector<double> &variance, clsErrorReport &errors) {
   ErrorLocationScope scope(errors, "ProduceRawContourMap");
-  const std::size_t blocks = BlockCount(request.settings);
-  estimate.assign(blocks + 1, 0.0);
-  variance.assign(blocks + 1, 0.0);
+  estimate.assign(1, 0.0);
+  variance.assign(1, 0.0);
   try {
+    const std::size_t blocks = std::size_t(NumberOfBlocks(request.settings));
+    estimate.assign(blocks + 1, 0.0);
+    variance.assign(blocks + 1, 0.0);
     estimation::EstimationContext context{request.samples, request.settings, request.blockIncluded, errors};
     context.writeDataFile = request.writeDataFile;
     context.threeDimensional = request.threeDimensional;

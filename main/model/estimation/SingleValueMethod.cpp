@@ -6,6 +6,7 @@
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/TemporaryDataFile.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/vbrt/RtError.h"
 
 namespace estimation {
@@ -25,8 +26,7 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
       modGeneralModeling::SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings,
                                                     c.samples.depths, false, c.threeDimensional, c.settings,
                                                     c.errors, c.folder);
-    const clsGridDefinition &grid = *c.settings.GridDefinition();
-    estimate.assign(std::size_t(grid.NumberOfX() * grid.NumberOfY() * c.settings.Layers()->Count()) + 1, 0.0);
+    estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = step;
   steps.finish = [] {};

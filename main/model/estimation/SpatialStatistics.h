@@ -9,17 +9,29 @@
 
 namespace estimation {
 
+// What the calls of one run share about its samples (a search structure, their moments),
+// made once by the statistics' Prepare; only the statistics that made it look inside.
+class LISASamples {
+public:
+  virtual ~LISASamples() = default;
+};
+
 struct LISANodes {
   const std::vector<double> &x, &y, &z, &values; // samples, 1-based
   long w = 0, h = 0;
   std::vector<double> depths; // 1-based
   double dx = 0, dy = 0, x0 = 0, y0 = 0;
   double searchRadius = 0;
+  // Prepare's result for these samples, or null (each call then works from the samples).
+  const LISASamples *prepared = nullptr;
 };
 
 class SpatialStatistics {
 public:
   virtual ~SpatialStatistics() = default;
+  // The shared state of the calls of one run over these samples; null when the statistics
+  // keep none.
+  virtual std::shared_ptr<const LISASamples> Prepare(const LISANodes &) { return nullptr; }
   virtual void ReturnLISAMoransI3D(const LISANodes &nodes, std::vector<double> &result, bool &ok) = 0;
   virtual void ReturnLISAGearysC3D(const LISANodes &nodes, std::vector<double> &result, bool &ok) = 0;
   // Counts for the nodes of depth `depth` only; a node whose flag (all depths, node order)

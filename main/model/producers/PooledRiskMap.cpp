@@ -1,6 +1,8 @@
 #include "main/model/producers/PooledRiskMap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "main/analysis/HumanHealthRiskServices.h"
@@ -9,6 +11,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsRiskParameters.h"
 #include "main/core/colLayer.h"
 #include "main/model/EstimationProgress.h"
 #include "main/model/ModelErrorTrap.h"
@@ -28,6 +31,36 @@ namespace {
 
 constexpr double kMissing = -1e20;
 constexpr const char *kPleaseWait = "Please wait";
+constexpr long kGeobayesianData = 8;
+
+// A pooled contaminant's samples for the point risks: three-dimensional in a
+// three-dimensional framework unless they all lie at one depth (Geobayesian data always).
+modGeneralModeling::RetrievePooledMember MemberRetrieval(const PooledRiskRequest &r) {
+  return [&r](long contaminant, modGeneralModeling::MemberSamples &member) {
+    estimation::SampleArrays s;
+    bool spread = false;
+    if (r.retrieve)
+      r.retrieve(contaminant, s, spread);
+    const auto flat = std::adjacent_find(s.depths.begin() + std::min<std::ptrdiff_t>(1, std::ssize(s.depths)),
+                                         s.depths.end(), std::not_equal_to<>()) == s.depths.end();
+    member.count = s.Count();
+    member.threeD = r.threeDimensionalFramework && (r.media.MediaId() == kGeobayesianData || !flat);
+    member.eastings = std::move(s.eastings);
+    member.northings = std::move(s.northings);
+    member.depths = std::move(s.depths);
+    member.values = std::move(s.values);
+  };
+}
+
+// The uncorrected risk of each value; a failure ends the point risks.
+modGeneralModeling::ProduceContaminantRisks UncorrectedRisks(analysis::HumanHealthRiskServices &risk) {
+  return [&risk](long contaminant, const std::vector<double> &values, std::vector<double> &risks) {
+    clsErrorReport own;
+    risk.ProduceRiskForOneContaminant(contaminant, false, values, risks, own);
+    if (own.ErrorID() != 0)
+      throw vbrt::RtError(own.ErrorID(), own.ErrorDescription());
+  };
+}
 
 // One pooled contaminant's tallies for the summary.
 struct Tally {
@@ -64,7 +97,8 @@ public:
       modGeneralModeling::ApplyHighRiskCorrection(out.pooledBlockRisk);
       modGeneralModeling::ApplyHighRiskCorrection(out.residualRiskSum);
     }
-    PointRisks(out);
+    if (!PointRisks(out))
+      return false;
     WriteTable(n);
     out.summary = SummaryLines();
     return true;
@@ -236,11 +270,8 @@ private:
     }
   }
 
-  void PointRisks(PooledRiskResults &out) {
-    if (!r.pooledSamples)
-      return;
-    const auto &s = *r.pooledSamples;
-    risk.CalculatePointRisks(s.eastings, s.northings, s.depths, out.plottedValues, out.dataIncluded);
+  bool PointRisks(PooledRiskResults &out) {
+    return !r.pooledSamples || PooledPointRisks(r, *r.pooledSamples, out.plottedValues, out.dataIncluded, errors);
   }
 
   // One row per block: the estimate of every contaminant by position, then the block number.
@@ -280,6 +311,23 @@ private:
 };
 
 } // namespace
+
+bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
+                      std::vector<double> &risks, std::vector<bool> &included, clsErrorReport &errors) {
+  clsRiskParameters choices;
+  choices.setRadId(request.radId);
+  choices.setCarcId(request.carcId);
+  included.assign(std::size_t(points.Count()) + 1, true);
+  bool ok = false;
+  modGeneralModeling::CalculatePointRisks(
+      points.Count(), points.eastings, points.northings, points.depths, choices, request.media.MediaId(),
+      request.contaminantsOfMedium, request.layers, MemberRetrieval(request),
+      UncorrectedRisks(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()), risks, included,
+      ok, errors);
+  if (!ok && errors.ErrorID() == 0)
+    Refuse(errors, "An error occured summing the total point risk.");
+  return ok;
+}
 
 std::string PooledParentCaption(long k, long n, const std::string &suffix) {
   return "Contaminant " + std::to_string(k) + " of " + std::to_string(n) + " " + suffix;

@@ -68,6 +68,13 @@ struct PooledRiskRequest {
   bool useOnlySelectedData = false;
   // 1: carcinogenic risks, summed and then corrected for high risk.
   long carcId = 1;
+  // The radionuclide choice and the medium's membership table, which select the pooled
+  // contaminants of the point risks.
+  long radId = 0;
+  std::vector<std::vector<long>> contaminantsOfMedium;
+  // Whether the framework is three-dimensional: a contaminant's samples are then matched
+  // to the pooled points by depth too, unless they all lie at one depth.
+  bool threeDimensionalFramework = false;
   // The samples of a contaminant under the data query, and whether they spread in depth.
   std::function<void(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth)> retrieve;
   // The pooled entry's own samples, for the point risks.
@@ -94,6 +101,12 @@ struct PooledRiskResults {
 // false after a failure or a cancel.
 void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
                    clsErrorReport &errors);
+// The total risk at the pooled entry's own sample points (1-based): every pooled
+// contaminant's uncorrected risk at its first sample at each point's place, summed, the
+// include flags recomputed and points without risk excluded. False after a failure, with
+// "An error occured summing the total point risk." or the reason in the error record.
+bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
+                      std::vector<double> &risks, std::vector<bool> &included, clsErrorReport &errors);
 // "Contaminant k of n" and the suffix after a blank.
 std::string PooledParentCaption(long k, long n, const std::string &suffix);
 

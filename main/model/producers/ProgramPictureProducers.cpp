@@ -249,6 +249,9 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, co
   }
   request->useOnlySelectedData = gbUseOnlySelectedData;
   request->carcId = gclsRiskParameters->CarcId();
+  request->radId = gclsRiskParameters->RadId();
+  request->contaminantsOfMedium = galContaminantsOfMedium;
+  request->threeDimensionalFramework = gbThreeDFramework;
   request->retrieve = RetrieveSamples;
   request->pooledSamples = &samples;
   return request;
@@ -588,9 +591,16 @@ void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, cl
 void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName, long,
                                                        clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    auto request = RiskRequest(contaminant, contaminantName);
+    std::unique_ptr<producers::PooledRiskRequest> pooled;
+    if (contaminant > glNumberOfContaminants &&
+        model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, inputs.samples); }))
+      request.pooled = pooled.get();
+    if (errors.ErrorID() != 0)
+      return;
     bool success = false;
-    modGeneralModeling::DevelopTotalPointRiskMap(inputs, RiskRequest(contaminant, contaminantName),
-                                                 CurrentDecisionGoalSources(), results, success, errors);
+    modGeneralModeling::DevelopTotalPointRiskMap(inputs, request, CurrentDecisionGoalSources(), results, success,
+                                                 errors);
   });
 }
 

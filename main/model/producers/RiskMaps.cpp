@@ -166,9 +166,13 @@ void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
         return;
       auto &risk = analysis::CurrentHumanHealthRiskServices();
       if (request.contaminantNumber > request.numberOfContaminants) {
-        const auto &s = inputs.samples;
-        risk.CalculatePointRisks(s.eastings, s.northings, s.depths, out.plottedValues.emplace(),
-                                 out.dataIncluded.emplace());
+        if (!request.pooled) {
+          Report(errors, "", "An error occured summing the total point risk.");
+          return;
+        }
+        if (!producers::PooledPointRisks(*request.pooled, inputs.samples, out.plottedValues.emplace(),
+                                         out.dataIncluded.emplace(), errors))
+          return;
       } else {
         if (!RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
           return;

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <filesystem>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/model/ShapeBuilders.h"
 
 namespace {
@@ -26,6 +30,34 @@ TEST(GridUtilities, GridIndexInvertsTheBlockIndexOfEveryBlock) {
           EXPECT_EQ(row, j);
           EXPECT_EQ(layer, l);
         }
+}
+
+TEST(GridUtilities, BlockCountIsColumnsTimesRowsTimesLayersAndZeroForAnEmptyGrid) {
+  // blocks -1: 46341² = 2,147,488,281 lies beyond the 32-bit range.
+  struct Case {
+    long nx, ny, layers, blocks;
+  } cases[] = {{4, 3, 2, 24}, {1, 1, 1, 1}, {200, 200, 1, 40000}, {0, 5, 2, 0}, {5, 0, 2, 0},
+               {5, 5, 0, 0},  {-3, 4, 1, 0}, {46341, 46341, 1, -1},   {1000, 1000, 2147, 2147000000}};
+  for (const auto &c : cases) {
+    if (c.blocks < 0) {
+      EXPECT_THROW(modGeneralModeling::NumberOfBlocks(c.nx, c.ny, c.layers), vbrt::RtError)
+          << "beyond the 32-bit range";
+      continue;
+    }
+    EXPECT_EQ(modGeneralModeling::NumberOfBlocks(c.nx, c.ny, c.layers), c.blocks) << c.nx << " " << c.ny;
+  }
+}
+
+TEST(GridUtilities, BlockCountOfSettingsFollowsTheirGridAndLayers) {
+  clsGeospatialParameters settings;
+  EXPECT_EQ(modGeneralModeling::NumberOfBlocks(settings), 0) << "no grid, no layers";
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setNumberOfX(7);
+  grid->setNumberOfY(3);
+  settings.setGridDefinition(grid);
+  EXPECT_EQ(modGeneralModeling::NumberOfBlocks(settings), 0) << "no layers";
+  settings.setLayers(shapes::Layers({{-10, 10, true}, {-10, 10, true}}));
+  EXPECT_EQ(modGeneralModeling::NumberOfBlocks(settings), 42);
 }
 
 TEST(GridUtilities, GridIndexOfTheLastBlockOfALayer) {

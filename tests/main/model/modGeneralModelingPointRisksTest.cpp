@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/ModellingCore.h"
@@ -72,8 +73,10 @@ void RunPointRisks(PooledProject &project, Points &p, long carcId) {
   clsRiskParameters risk;
   risk.setCarcId(carcId);
   const auto layers = shapes::Layers({{-10, 10, true}});
+  clsErrorReport errors;
   modGeneralModeling::CalculatePointRisks(5, p.e, p.n, p.d, risk, 1, project.Medium(), *layers, project.Retrieval(),
-                                          project.Risks(), p.risks, p.included, p.ok);
+                                          project.Risks(), p.risks, p.included, p.ok, errors);
+  EXPECT_EQ(errors.ErrorID(), 0);
 }
 
 TEST(CalculatePointRisksTest, PointsSumTheFirstMatchingRiskOfEachContaminant) {
@@ -128,11 +131,80 @@ TEST(CalculatePointRisksTest, AFailingRiskComputationGivesNotOk) {
   Points p;
   clsRiskParameters risk;
   const auto layers = shapes::Layers({{-10, 10, true}});
+  clsErrorReport errors;
   modGeneralModeling::CalculatePointRisks(
       5, p.e, p.n, p.d, risk, 1, project.Medium(), *layers, project.Retrieval(),
       [](long, const Doubles &, Doubles &) { throw std::runtime_error("no risk model"); }, p.risks, p.included,
-      p.ok);
+      p.ok, errors);
   EXPECT_FALSE(p.ok);
+}
+
+TEST(CalculatePointRisksTest, AnInclusionThatFailsIsReportedAndGivesNotOk) {
+  PooledProject project;
+  project.members[2] = {{2}, {2}, {0}, {1}};
+  Points p;
+  p.d.resize(3); // points 3 to 5 have no depth: their inclusion cannot be decided
+  clsRiskParameters risk;
+  const auto layers = shapes::Layers({{-10, 10, true}});
+  clsErrorReport errors;
+  modGeneralModeling::CalculatePointRisks(2, p.e, p.n, p.d, risk, 1, project.Medium(), *layers, project.Retrieval(),
+                                          project.Risks(), p.risks, p.included, p.ok, errors);
+  EXPECT_FALSE(p.ok);
+  EXPECT_EQ(errors.ErrorID(), 9);
+  EXPECT_FALSE(errors.ErrorDescription().empty());
+  EXPECT_NE(errors.ErrorLocation().find("CalculatePointRisks"), std::string::npos) << errors.ErrorLocation();
+}
+
+// The first sample of each contaminant at a point's place, found by scanning every sample.
+double ScannedRisk(const std::map<long, Member> &members, double factor, double e, double n, double d) {
+  double sum = kMissing;
+  for (const auto &[id, m] : members)
+    for (std::size_t k = 0; k < m.v.size(); ++k)
+      if (m.e[k] == e && m.n[k] == n && (!m.threeD || m.d[k] == d)) {
+        sum = (sum == kMissing ? 0.0 : sum) + factor * m.v[k];
+        break;
+      }
+  return sum;
+}
+
+TEST(CalculatePointRisksTest, ManyPointsGetTheRiskOfTheFirstSampleAtTheirPlace) {
+  PooledProject project;
+  project.factor = 1;
+  // Places on a small lattice, so that many samples share one; depths 0 to 2; signed zeros.
+  for (long id : {1L, 4L}) {
+    Member &m = project.members[id];
+    m.threeD = id == 4;
+    for (int k = 0; k < 3000; ++k) {
+      m.e.push_back(k % 5 == 0 ? -0.0 : double((k * 7 + id) % 23));
+      m.n.push_back(double((k * 11) % 19));
+      m.d.push_back(double(k % 3));
+      m.v.push_back(double(k + 1) / 1000);
+    }
+  }
+  Points p;
+  p.e.assign(1, 0);
+  p.n.assign(1, 0);
+  p.d.assign(1, 0);
+  for (int i = 0; i < 2000; ++i) {
+    p.e.push_back(i % 4 == 0 ? 0.0 : double(i % 25));
+    p.n.push_back(double((i * 3) % 21));
+    p.d.push_back(double(i % 4));
+  }
+  clsRiskParameters risk;
+  const auto layers = shapes::Layers({{-100, 100, true}}, -10, -10, 100, 100);
+  clsErrorReport errors;
+  modGeneralModeling::CalculatePointRisks(2000, p.e, p.n, p.d, risk, 1, project.Medium(), *layers,
+                                          project.Retrieval(), project.Risks(), p.risks, p.included, p.ok, errors);
+  ASSERT_TRUE(p.ok);
+  long matched = 0;
+  for (std::size_t i = 1; i <= 2000; ++i) {
+    const double expected = ScannedRisk(project.members, 1, p.e[i], p.n[i], p.d[i]);
+    matched += expected != kMissing;
+    EXPECT_EQ(p.risks[i], expected) << "point " << i;
+    EXPECT_EQ(p.included[i], expected != kMissing) << "point " << i;
+  }
+  EXPECT_GT(matched, 100);
+  EXPECT_LT(matched, 2000);
 }
 
 } // namespace

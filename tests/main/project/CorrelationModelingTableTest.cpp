@@ -360,8 +360,17 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveSaveCloseAndReopen) {
   clsVariographySet defaults;
   db::SetDefaultCorrelationModelForCutoff(defaults.Cutoff(0));
   db::SetDefaultVariographyLags(defaults);
-  for (const char *key : {"1", "2", "3"})
+  // The contaminant shown at open ("3", the first by name) has had the step's values stored
+  // for the first picture: in a project without depths its minor direction takes every
+  // vertical pair (dip 0, tolerance 90, bandwidth 1e10).
+  clsVariographySet shown = defaults;
+  shown.Cutoff(0).Minor.ZAngle = 0;
+  shown.Cutoff(0).Minor.ZAngleTolerance = 90;
+  shown.Cutoff(0).Minor.ZBandwidth = 1e10;
+  ASSERT_EQ(glChemicalId, 3);
+  for (const char *key : {"1", "2"})
     ExpectSameSet(*gcolVariographySets->Item(key), defaults, std::string("new contaminant ") + key);
+  ExpectSameSet(*gcolVariographySets->Item("3"), shown, "new contaminant 3");
   EXPECT_EQ(gcolVariographySets->Item("2")->Cutoff(0).CorrelationFirst.StructureID, -999);
 
   // The step panel writes the current contaminant's set as it takes the step's values.
@@ -376,7 +385,7 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveSaveCloseAndReopen) {
   Reopen(path);
   ExpectSameSet(*gcolVariographySets->Item("1"), first, "contaminant 1");
   ExpectSameSet(*gcolVariographySets->Item("2"), edited, "contaminant 2");
-  ExpectSameSet(*gcolVariographySets->Item("3"), defaults, "contaminant 3");
+  ExpectSameSet(*gcolVariographySets->Item("3"), shown, "contaminant 3");
 }
 
 TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveSets) {

@@ -153,9 +153,12 @@ void SetDesigns() {
   gdSeparationDistance = 2.75;
   gclsSampleDesignParameters->RadialSampleDesign()->setNumberOfSamples(8);
   gclsSampleDesignParameters->setRandomSeed(1234);
+  gclsSampleDesignParameters->setTieBreaker(4);
+  gclsSampleDesignParameters->setTieBreakerSeed(77);
   gclsWilcoxonRankSumParameters->setBeta(0.1 + 0.2);
   gclsElipGrid->Angle = 99;
   gclsElipGrid->Probability = 0.95;
+  gclsElipGrid->XLength = 10.0 / 3;
   auto design = std::make_shared<clsMARSSIMSampleDesign>();
   design->setName("Zeta unit");
   design->setDCGL(140);
@@ -241,6 +244,8 @@ void ExpectOneValueOfEachGroup() {
   EXPECT_EQ(gclsSampleDesignParameters->RandomSeed(), 1234);
   EXPECT_EQ(gclsWilcoxonRankSumParameters->Beta(), 0.1 + 0.2);
   EXPECT_EQ(gclsElipGrid->Probability, 0.95);
+  EXPECT_EQ(gclsElipGrid->XLength, 10.0 / 3);
+  EXPECT_EQ(gclsSampleDesignParameters->TieBreaker(), 4);
   ASSERT_TRUE(gcolMARSSIMSampleDesigns->Contains("Zeta unit"));
   EXPECT_EQ(gcolMARSSIMSampleDesigns->Item("Zeta unit")->DCGL(), 140);
   EXPECT_EQ(gcolTitles->Item("8")->Maintitle().HumanHealthBased(), "Risk of |Analyte Name|");

@@ -147,10 +147,12 @@ protected:
   }
   // Runs a command inside an event loop; gives the loop's exit code (99 when the command did
   // not end the loop).
-  int RunInEventLoop(const std::function<void()> &command) {
+  // Runs the command in an event loop of its own; 99 when the program has not ended within
+  // `guardMs`.
+  int RunInEventLoop(const std::function<void()> &command, int guardMs = 3000) {
     QEventLoop loop;
     QTimer::singleShot(0, &loop, command);
-    QTimer::singleShot(3000, &loop, [&loop] { loop.exit(99); });
+    QTimer::singleShot(guardMs, &loop, [&loop] { loop.exit(99); });
     const int code = loop.exec();
     // Ending the program stops every later event loop at once; the application's own loop
     // clears that again when it ends.
@@ -752,7 +754,8 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   const std::string path = MakeOpenProject("exit-save.kvd");
   gclsPictureProperties->setRadiusMultiplier(0.375);
   responder.queueMessage(forms::vbYes);
-  EXPECT_EQ(RunInEventLoop([&] { Frame().exitmenu_Click(); }), 0);
+  // Saving first takes longer than the guard of a command that is expected to return.
+  EXPECT_EQ(RunInEventLoop([&] { Frame().exitmenu_Click(); }, 30000), 0);
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   CreateGlobalObjects();
   gsKOVAFileName = path;

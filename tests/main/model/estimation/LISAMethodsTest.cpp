@@ -4,12 +4,14 @@
 // Ripley's K, and for the program's own statistics.
 #include "main/model/estimation/LISAMethods.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/LocalSpatialStatistics.h"
 #include "main/model/estimation/SpatialStatistics.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 using namespace estimationtest;
 
@@ -190,6 +192,53 @@ TEST(LISAProductMethodTest, MoransIProductMultipliesByTheEstimate) {
 
 TEST(LISAProductMethodTest, TheProgramsOwnStatisticsGiveTheWorkedProducts) {
   ExpectWorkedProducts();
+}
+
+// The program's own statistics, noting what each call was handed: Prepare is asked once per
+// run, and every super block's call gets its result.
+class PreparedRecorder : public estimation::LocalSpatialStatistics {
+public:
+  std::shared_ptr<const estimation::LISASamples> Prepare(const estimation::LISANodes &n) override {
+    auto prepared = LocalSpatialStatistics::Prepare(n);
+    made.push_back(prepared.get());
+    return prepared;
+  }
+  void ReturnLISAMoransI3D(const estimation::LISANodes &n, std::vector<double> &r, bool &ok) override {
+    handed.push_back(n.prepared);
+    LocalSpatialStatistics::ReturnLISAMoransI3D(n, r, ok);
+    // The same call without the prepared samples must give the same values.
+    estimation::LISANodes own = n;
+    own.prepared = nullptr;
+    std::vector<double> unprepared;
+    bool unpreparedOk = false;
+    LocalSpatialStatistics::ReturnLISAMoransI3D(own, unprepared, unpreparedOk);
+    sameAsUnprepared = sameAsUnprepared && unprepared == r;
+  }
+  std::vector<const estimation::LISASamples *> made, handed;
+  bool sameAsUnprepared = true;
+};
+
+TEST(LISAMethodTest, TheSamplesArePreparedOnceForEverySuperBlockOfARun) {
+  PreparedRecorder recorder;
+  estimation::SetSpatialStatistics(&recorder);
+  LISARun run;
+  run.settings = MakeSettings(0, 120, 60, 2); // 3 x 2 super blocks in each of two layers
+  run.settings->setLISAModelChoice(1);
+  run.settings->setLISASearchRadius(15);
+  std::vector<std::vector<double>> xyzv;
+  for (int i = 0; i < 40; ++i)
+    xyzv.push_back({double(i * 37 % 120), double(i * 23 % 60), 0, double(i % 7)});
+  run.samples = MakeSamples(xyzv);
+  run.included.assign(120 * 60 * 2 + 1, true);
+  modGeneralModeling::LISAMethod(run.Context(), run.result, run.success);
+  estimation::SetSpatialStatistics(nullptr);
+  ASSERT_EQ(run.errors.ErrorID(), 0) << run.errors.ErrorDescription();
+  ASSERT_EQ(recorder.made.size(), 1u);
+  ASSERT_NE(recorder.made[0], nullptr);
+  EXPECT_EQ(recorder.handed.size(), 12u);
+  EXPECT_EQ(std::set<const estimation::LISASamples *>(recorder.handed.begin(), recorder.handed.end()),
+            std::set<const estimation::LISASamples *>{recorder.made[0]});
+  EXPECT_TRUE(recorder.sameAsUnprepared);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 
@@ -80,6 +81,7 @@ protected:
       spread = false;
     };
     request.pooledSamples = &samples.at(4);
+    request.contaminantsOfMedium = {{0}, {0}, {0, 4, 9}};
     request.progress = &progress;
     request.risk = &risk;
     return request;
@@ -101,6 +103,11 @@ protected:
     return rows;
   }
 
+  ~PooledRisk() override { model::SetModellingCore(nullptr); }
+
+  // Selects every member of the medium for the point risks.
+  ModellingCoreFake core;
+  model::ModellingCore *previousCore = model::SetModellingCore(&core);
   std::shared_ptr<dao::Database> db;
   std::shared_ptr<clsGeospatialParameters> pooled, first, second;
   clsMediaData media;
@@ -143,7 +150,11 @@ TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
     EXPECT_EQ(rows[std::size_t(b - 1)], (std::vector<double>{2, both ? 0.5 : -1e20, double(b)})) << "row " << b;
   }
   EXPECT_GT(unreached, 0);
-  EXPECT_EQ(results.plottedValues, std::vector<double>(4, 7.0));
+  // The pooled points are Lead's samples: Lead's risk 0.02 there, corrected; Zinc has no
+  // sample at their places.
+  const double point = 1 - std::exp(-0.02);
+  EXPECT_EQ(results.plottedValues, (std::vector<double>{0, point, point, point}));
+  EXPECT_EQ(results.dataIncluded, (std::vector<bool>{false, true, true, true}));
   ASSERT_EQ(risk.shown.size(), 1u);
   using Line = std::array<std::string, 3>;
   EXPECT_EQ(risk.shown[0], (std::vector<Line>{{"Lead", "0", ""}, {"Zinc", std::to_string(unreached), ""}}));

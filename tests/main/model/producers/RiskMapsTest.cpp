@@ -3,9 +3,16 @@
 // benchmark or dose that is missing or cancelled, each keeping the earlier picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/model/DecisionGoalSources.h"
+#include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/RiskMaps.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
+#include "tests/main/model/ModellingCoreFake.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
@@ -18,7 +25,7 @@ class TriplingRisk : public analysis::HumanHealthRiskServices {
 public:
   void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c, std::vector<double> &risks,
                                     clsErrorReport &) override {
-    EXPECT_TRUE(corrected) << "single-contaminant maps show corrected risks";
+    EXPECT_EQ(corrected, expectCorrected) << "single-contaminant maps show corrected risks; sums add uncorrected ones";
     risks = c;
     for (std::size_t i = 1; i < risks.size(); ++i)
       if (risks[i] != -1e20)
@@ -31,6 +38,7 @@ public:
     included.assign(e.size(), true);
   }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  bool expectCorrected = true;
 };
 
 class Scenario : public model::DecisionGoalSources {
@@ -127,12 +135,40 @@ TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {
   ASSERT_EQ(f.errors.ErrorID(), 0);
   EXPECT_DOUBLE_EQ(results.plottedValues[2], 3 * f.samples.values[2]);
   EXPECT_EQ(results.dataIncluded, EarlierPicture().dataIncluded) << "no inclusion for a single contaminant";
+  // The pooled entry 3 of members 1 and 2: member 1 has the pooled points' samples, member 2
+  // none; the sum is member 1's uncorrected risk, corrected once.
+  request.contaminantNumber = 3;
+  ModellingCoreFake core;
+  model::SetModellingCore(&core);
+  auto db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/pointrisks.kvd");
+  producers::PooledRiskRequest pooled{*db, *f.settings, *f.layers, f.media};
+  pooled.contaminantsOfMedium.assign(std::size_t(f.media.MediaId()) + 1, {0});
+  pooled.contaminantsOfMedium.back() = {0, 1, 2};
+  pooled.retrieve = [&](long c, estimation::SampleArrays &s, bool &spread) {
+    s = c == 1 ? f.samples : estimation::SampleArrays{};
+    spread = false;
+  };
+  request.pooled = &pooled;
+  risk.expectCorrected = false;
+  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  model::SetModellingCore(nullptr);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(scenario.scenarios, 2) << "the scenario is asked for pooled entries too";
+  ASSERT_EQ(results.plottedValues.size(), f.samples.values.size());
+  for (std::size_t i = 1; i < f.samples.values.size(); ++i) {
+    const double r = 3 * f.samples.values[i];
+    EXPECT_DOUBLE_EQ(results.plottedValues[i], r > 0.01 ? 1 - std::exp(-r) : r) << i;
+  }
+  EXPECT_EQ(results.dataIncluded.size(), f.samples.values.size());
+}
+
+TEST_F(RiskMaps, APooledEntryWithoutItsPooledRunFailsThePointRisks) {
   request.contaminantNumber = 3;
   modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
-  ASSERT_EQ(f.errors.ErrorID(), 0);
-  EXPECT_EQ(scenario.scenarios, 2) << "the scenario is asked for pooled entries too";
-  EXPECT_EQ(results.plottedValues[2], 0.25);
-  EXPECT_EQ(results.dataIncluded.size(), f.samples.values.size());
+  EXPECT_NE(f.errors.ErrorID(), 0);
+  EXPECT_EQ(f.errors.ErrorDescription(), "An error occured summing the total point risk.");
+  EXPECT_FALSE(success);
+  ExpectUnchanged(results);
 }
 
 TEST_F(RiskMaps, CancelledEcologicalQuestionsReplaceTheLocation) {

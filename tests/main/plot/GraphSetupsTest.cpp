@@ -28,6 +28,7 @@
 #include "platform/forms/ImageCanvas.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 
 namespace {
@@ -172,6 +173,28 @@ TEST_F(GraphSetupsTest, CorrelationModelDrawsOnItsReferenceShapeUnderUnitScale) 
       blue = blue || image.Image().pixelColor(static_cast<int>(p.x()) + dx, static_cast<int>(p.y()) + dy) ==
                          QColor(0, 0, 255);
   EXPECT_TRUE(blue) << "the blue model curve is drawn";
+}
+
+TEST_F(GraphSetupsTest, CorrelationModelShowsTheCanvasBeforeItsLinesAreFilled) {
+  // An experimental direction without lag counts cannot be filled (subscript out of range).
+  clsVariographyCutoff cutoff;
+  cutoff.ReSetClass(-999, false);
+  cutoff.Major.Parameterized = true;
+  galVariogramPairCounts.clear();
+  QWidget shape;
+  long curves = 0;
+  EXPECT_THROW(lib::SetupCorrelationModelGraph(5, {cutoff, 1, false, true, false}, graph, in, &shape, curves),
+               vbrt::RtError);
+  const auto &calls = window.calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "3D off"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
+
+  // A window drawing the graph on a picture box of its own gives no plot window.
+  window.calls.clear();
+  in.plotWindow = nullptr;
+  EXPECT_THROW(lib::SetupCorrelationModelGraph(5, {cutoff, 1, false, true, false}, graph, in, &shape, curves),
+               vbrt::RtError);
+  EXPECT_TRUE(window.calls.empty());
 }
 
 TEST_F(GraphSetupsTest, BetaDensityLeavesTheProgramGraphAlone) {

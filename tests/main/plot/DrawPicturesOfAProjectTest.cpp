@@ -21,6 +21,7 @@
 #include "main/plot/MasterGraphControl.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PrinterCanvas.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 #include "tests/main/plot/PlotWindowForFillersFake.h"
 #include "tests/main/plot/QuickStartRows.h"
@@ -112,14 +113,7 @@ TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) 
 TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheModel) {
   clsVariographyCutoff &cutoff =
       gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
-  cutoff.ReSetClass(-999, false);
-  cutoff.Nugget = 0.1;
-  cutoff.CorrelationFirst.HorizontalAngle = 0;
-  cutoff.CorrelationFirst.StructureID = 1;
-  cutoff.CorrelationFirst.Contribution = 1;
-  cutoff.CorrelationFirst.MajorRange = 10;
-  cutoff.CorrelationFirst.MinorRange = 10;
-  cutoff.CorrelationSecond.StructureID = -999;
+  MakeOneSphericalStructure(cutoff);
   Draw(5, window.canvas);
   ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
   const auto &calls = window.calls;

@@ -29,6 +29,7 @@
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 
 namespace {
@@ -148,14 +149,7 @@ TEST_F(GraphSetupsTest, CumulativeFrequencyWithoutSelectedDataTellsTheAnalyst) {
 
 TEST_F(GraphSetupsTest, CorrelationModelDrawsOnItsReferenceShapeUnderUnitScale) {
   clsVariographyCutoff cutoff;
-  cutoff.ReSetClass(-999, false);
-  cutoff.Nugget = 0.1;
-  cutoff.CorrelationFirst.HorizontalAngle = 0;
-  cutoff.CorrelationFirst.StructureID = 1;
-  cutoff.CorrelationFirst.Contribution = 1;
-  cutoff.CorrelationFirst.MajorRange = 10;
-  cutoff.CorrelationFirst.MinorRange = 10;
-  cutoff.CorrelationSecond.StructureID = -999;
+  MakeOneSphericalStructure(cutoff);
   QWidget shape;
   long curves = -1;
   lib::SetupCorrelationModelGraph(5, {cutoff, 0, false, false, true}, graph, in, &shape, curves);

@@ -32,6 +32,20 @@ template <class Arrays> void ReadSamplesCsv(const std::string &file, Arrays &s, 
   }
 }
 
+// Takes "--samples=<file>" out of the arguments into `file`; the other arguments keep
+// their order.
+inline void TakeSamplesOption(int &argc, char **argv, std::string &file) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--samples=", 0) == 0)
+      file = a.substr(10);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+}
+
 // User and system processor seconds of the process so far.
 inline double ProcessSeconds() {
   rusage usage{};

@@ -36,13 +36,8 @@ void RoseOfSamples(const PictureInputs &inputs, clsVariographyCutoff &cutoff, co
       return;
     SetStatus(inputs, producers::kCalculatingText);
     std::vector<bool> included;
-    producers::IncludeSamples(inputs, included, errors);
-    if (errors.ErrorID() != 0)
-      return;
-    PictureInputs selection = producers::OnLayers(inputs, inputs.layers);
-    selection.useOnlySelectedData = cutoff.Major.UseOnlySelectedData;
     estimation::SampleArrays data;
-    if (!producers::GatherEstimationData(selection, included, data, errors)) {
+    if (!VariogramData(inputs, cutoff.Major.UseOnlySelectedData, included, data, errors)) {
       SetStatus(inputs, kReadyText);
       return;
     }

@@ -133,14 +133,22 @@ bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const Pi
 bool SupportingIndicators(const PictureInputs &inputs, const SupportingSamples &supporting, double threshold,
                           bool useOnlySelectedData, estimation::SampleArrays &data, std::vector<double> &indicators,
                           clsErrorReport &errors) {
-  PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
-  retrieved.useOnlySelectedData = useOnlySelectedData;
+  const PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
   std::vector<bool> included;
-  producers::IncludeSamples(retrieved, included, errors);
-  if (errors.ErrorID() != 0 || !producers::GatherEstimationData(retrieved, included, data, errors))
+  if (!VariogramData(retrieved, useOnlySelectedData, included, data, errors))
     return false;
   indicators = IndicatorsAbove(data.values, threshold);
   return true;
+}
+
+bool VariogramData(const PictureInputs &inputs, bool useOnlySelectedData, std::vector<bool> &included,
+                   estimation::SampleArrays &data, clsErrorReport &errors) {
+  producers::IncludeSamples(inputs, included, errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  PictureInputs selection = producers::OnLayers(inputs, inputs.layers);
+  selection.useOnlySelectedData = useOnlySelectedData;
+  return producers::GatherEstimationData(selection, included, data, errors);
 }
 
 void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
@@ -176,16 +184,11 @@ void DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsV
     producers::ShowCalculating(inputs);
     producers::PictureOutputs out;
     auto &included = out.dataIncluded.emplace();
-    producers::IncludeSamples(inputs, included, errors);
-    if (errors.ErrorID() != 0)
-      return;
-    PictureInputs selection = producers::OnLayers(inputs, inputs.layers);
-    selection.useOnlySelectedData = cutoff.Major.UseOnlySelectedData;
     estimation::SampleArrays data;
-    if (!producers::GatherEstimationData(selection, included, data, errors))
+    if (!VariogramData(inputs, cutoff.Major.UseOnlySelectedData, included, data, errors))
       return;
     const auto &s = inputs.samples;
-    const VariogramSamples samples{s.Count(), selection.useOnlySelectedData, s.eastings, s.northings,
+    const VariogramSamples samples{s.Count(), cutoff.Major.UseOnlySelectedData, s.eastings, s.northings,
                                    s.depths, s.values, included};
     ComputeAndFit(samples, inputs.logNormal, inputs.dataSpreadInDepth, cutoffNumber, cutoff.Cutoff, cutoff,
                   options, variograms, errors);

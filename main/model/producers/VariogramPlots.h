@@ -67,6 +67,11 @@ std::vector<double> IndicatorsAbove(const std::vector<double> &values, double th
 // centres. False after a failure or when no block was picked (then in the record).
 bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const producers::PictureInputs &inputs,
                        estimation::SampleArrays &nodes, clsErrorReport &errors);
+// The samples' include flags by the layers and the samples that feed a variogram (only the
+// included ones when only selected data are used). False after a failure or without such
+// samples (then in the record).
+bool VariogramData(const producers::PictureInputs &inputs, bool useOnlySelectedData, std::vector<bool> &included,
+                   estimation::SampleArrays &data, clsErrorReport &errors);
 // The prior's nodes are three-dimensional when its layers place them at different depths.
 bool NodesSpreadInDepth(const colLayer &layers);
 // The supporting samples of a prior that the variograms use (the included ones when only

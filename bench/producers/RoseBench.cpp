@@ -18,12 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <cmath>
-#include <random>
 
 namespace {
 
-constexpr double kSite = 2000;
 std::string gSamplesFile;
 
 estimation::SampleArrays Samples(long count) {
@@ -32,16 +29,7 @@ estimation::SampleArrays Samples(long count) {
     benchsupport::ReadSamplesCsv(gSamplesFile, s);
     return s;
   }
-  std::mt19937_64 rng(11);
-  std::uniform_real_distribution<double> u(0, kSite);
-  std::normal_distribution<double> noise(0, 0.3);
-  for (long i = 0; i < count; ++i) {
-    const double x = u(rng), y = u(rng);
-    s.eastings.push_back(x);
-    s.northings.push_back(y);
-    s.depths.push_back(0);
-    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
-  }
+  benchsupport::AppendGeneratedSamples(s, count);
   return s;
 }
 
@@ -107,7 +95,9 @@ void BM_RoseDiagram(benchmark::State &state) {
 }
 BENCHMARK(BM_RoseDiagram)->Arg(10000)->Arg(20000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-void ReadOptions(int &argc, char **argv) { benchsupport::TakeSamplesOption(argc, argv, gSamplesFile); }
+void ReadOptions(int &argc, char **argv) {
+  benchsupport::TakeSamplesOption(argc, argv, gSamplesFile);
+}
 
 } // namespace
 

@@ -10,10 +10,10 @@
 #include <numbers>
 
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsLegend.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 #include "platform/forms/ImageCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/RoseLegendColour.h"
 
 namespace {
 
@@ -21,20 +21,7 @@ using RoseTable = std::vector<std::vector<double>>;
 
 constexpr int kSide = 400;
 
-// The rose's violet-to-red scale, built here from its stated settings.
-QRgb LegendColour(double v, double minimum, double maximum) {
-  clsLegend legend;
-  legend.Style = 1;
-  legend.setNumberOfCategories(2);
-  legend.setCategoryThreshold(1, 0);
-  legend.setCategoryThreshold(2, 1);
-  legend.setCategoryColor(1, 380);
-  legend.setCategoryColor(2, 680);
-  legend.VirtualCategoryTop = 1;
-  legend.BuildTheColorPalette();
-  const long c = legend.InterpretColorLegendAsColor(v, minimum, maximum);
-  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+using rosetest::LegendColour;
 
 class RoseSetup : public ::testing::Test {
 protected:

@@ -34,16 +34,7 @@ modCrossValidation::SampleArrays Samples(int count) {
     benchsupport::ReadSamplesCsv(gSamplesFile, s);
     return s;
   }
-  std::mt19937_64 rng(11);
-  std::uniform_real_distribution<double> u(0, 2000);
-  std::normal_distribution<double> noise(0, 0.3);
-  for (int i = 0; i < count; ++i) {
-    const double x = u(rng), y = u(rng);
-    s.eastings.push_back(x);
-    s.northings.push_back(y);
-    s.depths.push_back(0);
-    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
-  }
+  benchsupport::AppendGeneratedSamples(s, count);
   return s;
 }
 
@@ -122,17 +113,7 @@ void BM_Rose(benchmark::State &state) {
 }
 BENCHMARK(BM_Rose)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void ReadOptions(int &argc, char **argv) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.rfind("--samples=", 0) == 0)
-      gSamplesFile = a.substr(10);
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
-}
+void ReadOptions(int &argc, char **argv) { benchsupport::TakeSamplesOption(argc, argv, gSamplesFile); }
 
 } // namespace
 

@@ -29,6 +29,9 @@
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/ProgramResults.h"
 #include "main/model/producers/RemedialMaps.h"
+#include "main/model/producers/RoseDiagrams.h"
+#include "main/model/RoseResolution.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
@@ -675,6 +678,51 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
                                                        numberOfPoints, results, curve, errors);
     if (errors.ErrorID() == 0)
       PublishCostCurve(std::move(curve));
+  });
+}
+
+namespace {
+// The rose's resolution dialog and this program's work folder.
+modGeneralModeling::RoseSettings RoseOptions() {
+  return {CurrentRoseResolutionChooser(), estimation::EstimationWorkFolder()};
+}
+} // namespace
+
+void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool, clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    bool ok = false;
+    modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(), gCurrentAnalyte.roseValues,
+                                           results.dataIncluded, ok, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero, long supportingContaminant,
+                                                         double probabilisticThreshold, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    modGeneralModeling::SupportingSamples supporting;
+    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    estimation::SampleArrays current;
+    std::vector<bool> flags;
+    bool ok = false;
+    modGeneralModeling::DevelopBayesianRoseDiagram(inputs, supporting, probabilisticThreshold, cutoffZero,
+                                                   RoseOptions(), gCurrentAnalyte.roseValues, current, flags, ok,
+                                                   errors);
+    if (ok)
+      SetCurrentSamples(std::move(current));
+  });
+}
+
+void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &contaminantName,
+                                                         clsGeospatialParameters &settings,
+                                                         clsVariographyCutoff &cutoffZero, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    bool ok = false;
+    modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
+                                                   gCurrentAnalyte.roseValues, ok, errors);
   });
 }
 

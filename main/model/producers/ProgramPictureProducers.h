@@ -54,6 +54,11 @@ public:
                                          clsErrorReport &errors) override;
   void DevelopBayesianCostRemedialMap(const std::string &priorName, clsGeospatialParameters &settings,
                                       double costPerUnitVolume, long numberOfPoints, clsErrorReport &errors) override;
+  void DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool logNormal, clsErrorReport &errors) override;
+  void DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero, long supportingContaminant,
+                                  double probabilisticThreshold, clsErrorReport &errors) override;
+  void DevelopSoftDataRoseDiagram(const std::string &contaminantName, clsGeospatialParameters &settings,
+                                  clsVariographyCutoff &cutoffZero, clsErrorReport &errors) override;
 };
 
 } // namespace model

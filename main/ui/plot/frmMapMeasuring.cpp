@@ -11,8 +11,10 @@
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/modRoseDiagram.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/model/frmShowCorrelationPlotFromARose.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -41,14 +43,6 @@ private:
   PlotCanvas &mCanvas;
   QLabel &mLabel;
 };
-
-// The direction of (x, y) from the origin, clockwise from north, folded into 0 to 180 and
-// given to two decimals; a point on the north-south line reads 0.
-double RoseAzimuth(double x, double y) {
-  double degrees = std::atan2(x, y) * 180.0 / M_PI;
-  degrees = std::fmod(degrees + 360.0, 180.0);
-  return std::round(degrees * 100.0) / 100.0;
-}
 
 } // namespace
 
@@ -145,16 +139,16 @@ void frmMap::ShowTheRoseAngle(double x, double y) {
   // The centre has no direction.
   if (x == 0 && y == 0)
     return;
-  ShowStatus(QString::fromStdString("Angle = " + vbrt::GeneralNumber(RoseAzimuth(x, y))));
+  ShowStatus(
+      QString::fromStdString("Angle = " + vbrt::GeneralNumber(modRoseDiagram::CalculateAzimuth(x, y))));
 }
 
 void frmMap::RoseDiagramClick() {
   // The centre of the rose has no direction.
   if (mCurrentX == 0 && mCurrentY == 0)
     return;
-  forms::MsgBox(QString::fromStdString("Setting the variography direction at angle = " +
-                                       vbrt::GeneralNumber(RoseAzimuth(mCurrentX, mCurrentY)) +
-                                       " from the rose diagram is not available yet."));
+  frmShowCorrelationPlotFromARose::ShowVariographyAtAngle(
+      modRoseDiagram::CalculateAzimuth(mCurrentX, mCurrentY));
 }
 
 void frmMap::GraphicsPictureBox_Click() {

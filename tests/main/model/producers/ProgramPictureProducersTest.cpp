@@ -4,6 +4,8 @@
 // the draw side reads); a failed picture leaves that state as it was.
 #include <gtest/gtest.h>
 
+#include "main/core/clsDuplicatesData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/colGeospatialParameters.h"
@@ -14,6 +16,11 @@
 #include "main/model/PictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "main/project/PriorTables.h"
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/vbrt/Random.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
@@ -237,6 +244,33 @@ TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
   EXPECT_EQ(f.errors.ErrorDescription(), "Enter the number of new samples of the design and try again.");
   EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 7}));
   EXPECT_EQ(glNumberOfNewSamples, -999);
+}
+
+TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {
+  const auto keptDb = gdbKOVAFile;
+  const auto keptDuplicates = gclsDuplicatesData;
+  const auto keptQuery = gclsQueryParameters;
+  gdbKOVAFile = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/sigma.kvd");
+  gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+  gclsQueryParameters = std::make_shared<clsQueryParameters>();
+  bool ok = false;
+  modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*gdbKOVAFile, ok);
+  gdbKOVAFile->Execute("INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, "
+                       "EastingMaximum, NorthingMinimum, NorthingMaximum, EastingBlockResolution, "
+                       "NorthingBlockResolution, [Layer Design]) VALUES ('Prior', 0.5, 0, 6, 0, 5, 2, 1, 'Surface')");
+  modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, {0, 0.2, 0.4}, {0, 0.01, 0.02}, {2, 1, 1});
+  ASSERT_TRUE(ok);
+  glNumberOfBayesianSamples = 5;
+  model::CurrentPictureProducers().DevelopAPriorSigmaMap("Prior", 0, 0.5, f.errors);
+  const long count = glNumberOfBayesianSamples;
+  const auto values = gCurrentAnalyte.sampleValues;
+  gdbKOVAFile->Close();
+  gdbKOVAFile = keptDb;
+  gclsDuplicatesData = keptDuplicates;
+  gclsQueryParameters = keptQuery;
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(count, 0) << "a prior without linked hard data shows no sample";
+  EXPECT_EQ(values, std::vector<double>{0.0});
 }
 
 } // namespace

@@ -48,6 +48,8 @@ struct PictureInputs {
   kova::Feedback *status = nullptr;
   // The estimation's progress window; none lets the method open its own.
   model::EstimationProgress *progress = nullptr;
+  // The estimation method tells the analyst of its problems in message boxes.
+  bool showMessages = true;
 };
 
 // The program-wide result arrays (1-based, entry 0 unused).

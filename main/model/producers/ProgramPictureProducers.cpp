@@ -83,7 +83,7 @@ producers::PictureResults TakeResults() {
   r.blockVariances = std::move(p.blockVariances);
   r.blockEstimates = std::move(p.blockEstimates);
   r.dataScreenFlags = std::move(p.dataScreenFlags);
-  r.requiredNumberOfSamples = p.requiredNumberOfSamples;
+  r.requiredNumberOfSamples = glNumberOfNewSamples;
   return r;
 }
 
@@ -100,8 +100,7 @@ void GiveBack(producers::PictureResults &&r) {
   p.blockVariances = std::move(r.blockVariances);
   p.blockEstimates = std::move(r.blockEstimates);
   p.dataScreenFlags = std::move(r.dataScreenFlags);
-  p.requiredNumberOfSamples = r.requiredNumberOfSamples;
-  glNumberOfNewSamples = a.newSampleEastings.empty() ? 0 : long(a.newSampleEastings.size()) - 1;
+  glNumberOfNewSamples = r.requiredNumberOfSamples;
 }
 
 // The records every picture needs; without them the runtime's "object not set".
@@ -266,13 +265,13 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
 }
 
 // The area-of-concern design with the sample design step's settings; the number of new
-// samples is the design's required number.
+// samples is the number the analyst asked for in that step.
 void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::PictureResults &results,
                             clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = glChemicalId;
   request.numberOfContaminants = glNumberOfContaminants;
-  request.requiredSamples = producers::CurrentProgramResults().requiredNumberOfSamples;
+  request.requiredSamples = results.requiredNumberOfSamples;
   if (gclsAOCSampleDesignParameters) {
     request.minimise = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
     if (gclsAOCSampleDesignParameters->NumberOfSimulations() > 0)
@@ -288,6 +287,16 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::P
   double metric = 0;
   modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
                                                         results, metric, errors);
+  if (errors.ErrorID() == 0 && gclsAOCSampleDesignParameters)
+    gclsAOCSampleDesignParameters->setWinningMetric(metric);
+}
+
+// The number of new sample locations the design returned: the requested number for the
+// area-of-concern design, the placed locations for every other design.
+long ReturnedNumberOfNewSamples(long type, const producers::PictureResults &results) {
+  if (type == kAreaOfConcernDesign)
+    return results.requiredNumberOfSamples;
+  return results.newSampleEastings.empty() ? 0 : long(results.newSampleEastings.size()) - 1;
 }
 
 void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -466,11 +475,16 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErro
 }
 
 void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+  // The designs that estimate (the area-of-concern design) work over the contaminant's grid
+  // with its model.
+  const PictureCall call{SettingsOf(glChemicalId), VariographyOf(glChemicalId), LogNormalOf(glChemicalId)};
+  WithPicture(call, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
       RunSampleDesign(sampleDesignType, inputs, results, errors);
-      if (errors.ErrorID() == 0)
-        PlotNewSampleMapValues(sampleDesignType, results);
+      if (errors.ErrorID() != 0)
+        return;
+      PlotNewSampleMapValues(sampleDesignType, results);
+      glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
     });
   });
 }
@@ -512,8 +526,12 @@ void PriorMap(bool mean, const std::string &priorName, long supportingContaminan
       modGeneralModeling::DevelopAPriorMuMap(request, results, linked, success, errors);
     else
       modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, success, errors);
-    if (success)
-      SetCurrentSamples(std::move(linked.samples));
+    if (!success)
+      return;
+    // The sigma map's picture counts the linked samples it shows.
+    if (!mean)
+      glNumberOfBayesianSamples = linked.samples.Count();
+    SetCurrentSamples(std::move(linked.samples));
   });
 }
 } // namespace
@@ -639,8 +657,10 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
                                         bool success = false;
                                         modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
                                             inputs, request, results, current, success, errors);
-                                        if (success)
-                                          SetCurrentSamples(std::move(current));
+                                        if (!success)
+                                          return;
+                                        glNumberOfBayesianSamples = current.Count();
+                                        SetCurrentSamples(std::move(current));
                                       });
               });
 }

@@ -21,6 +21,7 @@
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/producers/RiskMaps.h"
@@ -666,6 +667,17 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
     if (errors.ErrorID() == 0)
       PublishCostCurve(std::move(curve));
   });
+}
+
+void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters &settings,
+                                                        clsVariographySet &variography, bool logNormal,
+                                                        clsCrossValidationInformation &crossValidation,
+                                                        clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success, errors);
+              });
 }
 
 } // namespace model

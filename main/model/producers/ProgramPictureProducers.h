@@ -54,6 +54,8 @@ public:
                                          clsErrorReport &errors) override;
   void DevelopBayesianCostRemedialMap(const std::string &priorName, clsGeospatialParameters &settings,
                                       double costPerUnitVolume, long numberOfPoints, clsErrorReport &errors) override;
+  void DevelopCrossValidationMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
+                                 clsCrossValidationInformation &crossValidation, clsErrorReport &errors) override;
 };
 
 } // namespace model

@@ -47,6 +47,19 @@ inline double PeakMemoryMB() {
   return double(usage.ru_maxrss) / 1024.0;
 }
 
+// Takes "--samples=<file>" out of the arguments into `file`; the other arguments stay.
+inline void TakeSamplesOption(int &argc, char **argv, std::string &file) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--samples=", 0) == 0)
+      file = a.substr(10);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+}
+
 // Runs the registered benchmarks after `readOptions` took the benchmark's own flags.
 inline int RunBenchmarks(int argc, char **argv, void (*readOptions)(int &, char **)) {
   QCoreApplication app(argc, argv);

@@ -109,17 +109,7 @@ void BM_CrossValidationMap(benchmark::State &state) {
 }
 BENCHMARK(BM_CrossValidationMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void ReadOptions(int &argc, char **argv) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.rfind("--samples=", 0) == 0)
-      gSamplesFile = a.substr(10);
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
-}
+void ReadOptions(int &argc, char **argv) { benchsupport::TakeSamplesOption(argc, argv, gSamplesFile); }
 
 } // namespace
 

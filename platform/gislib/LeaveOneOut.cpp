@@ -1,5 +1,6 @@
 #include "platform/gislib/LeaveOneOut.h"
 
+#include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/CoincidentSamples.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/gislib/WorkFiles.h"
@@ -10,19 +11,6 @@
 namespace gislib {
 
 namespace {
-
-std::shared_ptr<const SampleSet> AllSamples(const std::vector<double> &x, const std::vector<double> &y,
-                                            const std::vector<double> &z, const std::vector<double> &v) {
-  if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
-    throw InputError("the sample arrays are empty or of different lengths");
-  auto samples = std::make_shared<SampleSet>();
-  samples->x = x;
-  samples->y = y;
-  samples->z = z;
-  samples->v = v;
-  samples->linesRead = v.size();
-  return samples;
-}
 
 // A search that offers every sample the given search could take once any one sample is
 // gone and `repeats` candidates are merged away as repeats of others: per octant, or in
@@ -84,7 +72,7 @@ std::vector<PointEstimate> KrigeLeavingOneOut(const std::vector<double> &x, cons
                                               const std::vector<ArrayStructure> &structures,
                                               const std::vector<double> &px, const std::vector<double> &py,
                                               const std::vector<double> &pz, const std::vector<int> &leftOut) {
-  const auto all = AllSamples(x, y, z, v);
+  const auto all = SamplesFromArrays(x, y, z, v);
   // Kriging keeps samples at one place with one value once: such repeats take candidate
   // places without adding neighbours.
   const auto distinct = WithoutCoincidentSamples(all);
@@ -102,7 +90,7 @@ std::vector<PointEstimate> InverseDistanceLeavingOneOut(const std::vector<double
                                                         const std::vector<double> &px, const std::vector<double> &py,
                                                         const std::vector<double> &pz,
                                                         const std::vector<int> &leftOut) {
-  return EachLeavingOneOut(AllSamples(x, y, z, v), search, 0, px, py, pz, leftOut,
+  return EachLeavingOneOut(SamplesFromArrays(x, y, z, v), search, 0, px, py, pz, leftOut,
                            [&](const Candidates &c, double qx, double qy, double qz) {
                              return InverseDistanceAtPoints(c.x, c.y, c.z, c.v, search, power, {qx}, {qy}, {qz})[0];
                            });

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,6 +31,25 @@ template <class Arrays> void ReadSamplesCsv(const std::string &file, Arrays &s, 
       s.depths.push_back(0);
       s.values.push_back(v * scale);
     }
+  }
+}
+
+// The samples of the file when one is given; otherwise `count` generated samples spread
+// evenly over a 2,000 x 2,000 site on a smooth surface with noise (depths 0).
+template <class Arrays> void SamplesOrGenerated(const std::string &file, int count, Arrays &s) {
+  if (!file.empty()) {
+    ReadSamplesCsv(file, s);
+    return;
+  }
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> u(0, 2000);
+  std::normal_distribution<double> noise(0, 0.3);
+  for (int i = 0; i < count; ++i) {
+    const double x = u(rng), y = u(rng);
+    s.eastings.push_back(x);
+    s.northings.push_back(y);
+    s.depths.push_back(0);
+    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
   }
 }
 

@@ -29,23 +29,9 @@ std::string gSamplesFile;
 
 estimation::SampleArrays Samples(int count) {
   estimation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
-  if (!gSamplesFile.empty()) {
-    benchsupport::ReadSamplesCsv(gSamplesFile, s);
-    return s;
-  }
-  std::mt19937_64 rng(11);
-  std::uniform_real_distribution<double> u(0, 2000);
-  std::normal_distribution<double> noise(0, 0.3);
-  for (int i = 0; i < count; ++i) {
-    const double x = u(rng), y = u(rng);
-    s.eastings.push_back(x);
-    s.northings.push_back(y);
-    s.depths.push_back(0);
-    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
-  }
+  benchsupport::SamplesOrGenerated(gSamplesFile, count, s);
   return s;
 }
-
 
 void BM_Rose(benchmark::State &state) {
   const auto samples = Samples(10000);

@@ -18,30 +18,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <cmath>
-#include <random>
 
 namespace {
 
-constexpr double kSite = 2000;
 std::string gSamplesFile;
 
 estimation::SampleArrays Samples() {
   estimation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
-  if (!gSamplesFile.empty()) {
-    benchsupport::ReadSamplesCsv(gSamplesFile, s);
-    return s;
-  }
-  std::mt19937_64 rng(11);
-  std::uniform_real_distribution<double> u(0, kSite);
-  std::normal_distribution<double> noise(0, 0.3);
-  for (int i = 0; i < 5000; ++i) {
-    const double x = u(rng), y = u(rng);
-    s.eastings.push_back(x);
-    s.northings.push_back(y);
-    s.depths.push_back(0);
-    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
-  }
+  benchsupport::SamplesOrGenerated(gSamplesFile, 5000, s);
   return s;
 }
 

@@ -4,6 +4,7 @@
 //   bench_crossvalidation [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated
 // samples over a 2,000 x 2,000 site.
+#include "bench/common/BenchSupport.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -13,7 +14,6 @@
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/SilentEstimationProgress.h"
 #include "main/model/producers/CrossValidationMap.h"
-#include "bench/common/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,15 +86,20 @@ void BM_CrossValidationMap(benchmark::State &state) {
       state.SkipWithError(errors.ErrorDescription().c_str());
     estimated = samples.Count() - information.UnestimatedPoints();
   }
-  state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["process_cpu_s_per_map"] =
+      (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
   state.counters["samples"] = double(samples.Count());
   state.counters["estimated"] = double(estimated);
   state.counters["peak_memory_MB"] = benchsupport::PeakMemoryMB();
 }
 BENCHMARK(BM_CrossValidationMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void ReadOptions(int &argc, char **argv) { benchsupport::TakeSamplesOption(argc, argv, gSamplesFile); }
+void ReadOptions(int &argc, char **argv) {
+  benchsupport::TakeSamplesOption(argc, argv, gSamplesFile);
+}
 
 } // namespace
 
-int main(int argc, char **argv) { return benchsupport::RunBenchmarks(argc, argv, ReadOptions); }
+int main(int argc, char **argv) {
+  return benchsupport::RunBenchmarks(argc, argv, ReadOptions);
+}

@@ -130,7 +130,8 @@ struct Run {
     const LibrarySamples &s = samples;
     switch (method) {
     case kNearestNeighbour:
-      return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, NearestSearch(), 0, p.x, p.y, p.z, p.leftOut);
+      return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, NearestSearch(), 0, p.x, p.y, p.z,
+                                                  p.leftOut);
     case kInverseDistance:
       return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
                                                   settings.InverseDistancePower(), p.x, p.y, p.z, p.leftOut);
@@ -210,7 +211,8 @@ public:
       mOwned = estimation::CreateEstimationProgress();
       mWindow = mOwned.get();
     }
-    mWindow->ShowTheForm(true, Caption(0, n), 0, n, "Preparing To Interpolate", 0, 1, "Please wait", 0, 0, "");
+    mWindow->ShowTheForm(true, Caption(0, n), 0, n, "Preparing To Interpolate", 0, 1, "Please wait", 0, 0,
+                         "");
     mShown = Clock::now();
   }
   ~Window() { mWindow->UnloadTheForm(); }
@@ -289,7 +291,8 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
     return;
   const bool logValues = logNormal && method == kOrdinaryKriging;
   try {
-    const Run run{settings, cutoff, method, logNormal, dataInDepth, ForLibrary(neighbours, dataInDepth, logValues)};
+    const Run run{settings,  cutoff,      method,
+                  logNormal, dataInDepth, ForLibrary(neighbours, dataInDepth, logValues)};
     for (long first = 1; first <= n; first += kChunk) {
       const long end = std::min(n, first + kChunk - 1);
       Points points;
@@ -322,8 +325,8 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
     return Fail(report, -1, error.what());
   }
   if (workFolder)
-    WriteLastDataFile(neighbours, NeighbourOf(neighbourOfSample, last), logValues, dataInDepth, settings, report,
-                      *workFolder);
+    WriteLastDataFile(neighbours, NeighbourOf(neighbourOfSample, last), logValues, dataInDepth, settings,
+                      report, *workFolder);
 }
 
 } // namespace modCrossValidation

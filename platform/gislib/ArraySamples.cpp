@@ -5,7 +5,8 @@
 namespace gislib {
 
 std::shared_ptr<const SampleSet> SamplesFromArrays(const std::vector<double> &x, const std::vector<double> &y,
-                                                   const std::vector<double> &z, const std::vector<double> &v) {
+                                                   const std::vector<double> &z,
+                                                   const std::vector<double> &v) {
   if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
     throw InputError("the sample arrays are empty or of different lengths");
   auto samples = std::make_shared<SampleSet>();

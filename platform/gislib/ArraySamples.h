@@ -10,6 +10,7 @@ namespace gislib {
 
 // Throws InputError for empty arrays or arrays of different lengths.
 std::shared_ptr<const SampleSet> SamplesFromArrays(const std::vector<double> &x, const std::vector<double> &y,
-                                                   const std::vector<double> &z, const std::vector<double> &v);
+                                                   const std::vector<double> &z,
+                                                   const std::vector<double> &v);
 
 } // namespace gislib

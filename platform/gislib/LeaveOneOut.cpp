@@ -32,10 +32,10 @@ struct Candidates {
 };
 
 template <class Estimate>
-std::vector<PointEstimate> EachLeavingOneOut(const std::shared_ptr<const SampleSet> &all, const SearchParameters &search,
-                                             int repeats, const std::vector<double> &px, const std::vector<double> &py,
-                                             const std::vector<double> &pz, const std::vector<int> &leftOut,
-                                             Estimate estimate) {
+std::vector<PointEstimate>
+EachLeavingOneOut(const std::shared_ptr<const SampleSet> &all, const SearchParameters &search, int repeats,
+                  const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz,
+                  const std::vector<int> &leftOut, Estimate estimate) {
   ValidateSearch(search);
   if (py.size() != px.size() || pz.size() != px.size() || leftOut.size() != px.size())
     throw InputError("the point arrays are of different lengths");
@@ -71,28 +71,27 @@ std::vector<PointEstimate> KrigeLeavingOneOut(const std::vector<double> &x, cons
                                               const SearchParameters &search, double nugget,
                                               const std::vector<ArrayStructure> &structures,
                                               const std::vector<double> &px, const std::vector<double> &py,
-                                              const std::vector<double> &pz, const std::vector<int> &leftOut) {
+                                              const std::vector<double> &pz,
+                                              const std::vector<int> &leftOut) {
   const auto all = SamplesFromArrays(x, y, z, v);
   // Kriging keeps samples at one place with one value once: such repeats take candidate
   // places without adding neighbours.
   const auto distinct = WithoutCoincidentSamples(all);
   const int repeats = static_cast<int>(all->size() - distinct->size());
-  return EachLeavingOneOut(all, search, repeats, px, py, pz, leftOut,
-                           [&](const Candidates &c, double qx, double qy, double qz) {
-                             return KrigeAtPoints(c.x, c.y, c.z, c.v, search, nugget, structures, {qx}, {qy},
-                                                  {qz})[0];
-                           });
+  return EachLeavingOneOut(
+      all, search, repeats, px, py, pz, leftOut, [&](const Candidates &c, double qx, double qy, double qz) {
+        return KrigeAtPoints(c.x, c.y, c.z, c.v, search, nugget, structures, {qx}, {qy}, {qz})[0];
+      });
 }
 
-std::vector<PointEstimate> InverseDistanceLeavingOneOut(const std::vector<double> &x, const std::vector<double> &y,
-                                                        const std::vector<double> &z, const std::vector<double> &v,
-                                                        const SearchParameters &search, double power,
-                                                        const std::vector<double> &px, const std::vector<double> &py,
-                                                        const std::vector<double> &pz,
-                                                        const std::vector<int> &leftOut) {
+std::vector<PointEstimate> InverseDistanceLeavingOneOut(
+    const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+    const std::vector<double> &v, const SearchParameters &search, double power, const std::vector<double> &px,
+    const std::vector<double> &py, const std::vector<double> &pz, const std::vector<int> &leftOut) {
   return EachLeavingOneOut(SamplesFromArrays(x, y, z, v), search, 0, px, py, pz, leftOut,
                            [&](const Candidates &c, double qx, double qy, double qz) {
-                             return InverseDistanceAtPoints(c.x, c.y, c.z, c.v, search, power, {qx}, {qy}, {qz})[0];
+                             return InverseDistanceAtPoints(c.x, c.y, c.z, c.v, search, power, {qx}, {qy},
+                                                            {qz})[0];
                            });
 }
 

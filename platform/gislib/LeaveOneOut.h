@@ -21,11 +21,9 @@ std::vector<PointEstimate> KrigeLeavingOneOut(const std::vector<double> &x, cons
                                               const std::vector<double> &px, const std::vector<double> &py,
                                               const std::vector<double> &pz, const std::vector<int> &leftOut);
 
-std::vector<PointEstimate> InverseDistanceLeavingOneOut(const std::vector<double> &x, const std::vector<double> &y,
-                                                        const std::vector<double> &z, const std::vector<double> &v,
-                                                        const SearchParameters &search, double power,
-                                                        const std::vector<double> &px, const std::vector<double> &py,
-                                                        const std::vector<double> &pz,
-                                                        const std::vector<int> &leftOut);
+std::vector<PointEstimate> InverseDistanceLeavingOneOut(
+    const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+    const std::vector<double> &v, const SearchParameters &search, double power, const std::vector<double> &px,
+    const std::vector<double> &py, const std::vector<double> &pz, const std::vector<int> &leftOut);
 
 } // namespace gislib

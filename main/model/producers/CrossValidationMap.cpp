@@ -42,8 +42,9 @@ bool PlottedCrossValidationErrors(const clsCrossValidationInformation &informati
   return unworkable;
 }
 
-void DevelopCrossValidationMap(const producers::PictureInputs &inputs, clsCrossValidationInformation &information,
-                               producers::PictureResults &results, bool &success, clsErrorReport &errors) {
+void DevelopCrossValidationMap(const producers::PictureInputs &inputs,
+                               clsCrossValidationInformation &information, producers::PictureResults &results,
+                               bool &success, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopCrossValidationMap", success, [&] {
     producers::ShowCalculating(inputs);
     producers::PictureOutputs out;

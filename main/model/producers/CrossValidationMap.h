@@ -22,8 +22,9 @@ inline constexpr const char *kPercentageErrorText =
 // Leaves the plotted values (one per sample; -1e20 for a sample without a value) and the
 // data include flags in the results when it succeeds; a failure or a cancel leaves them
 // as they were.
-void DevelopCrossValidationMap(const producers::PictureInputs &inputs, clsCrossValidationInformation &information,
-                               producers::PictureResults &results, bool &success, clsErrorReport &errors);
+void DevelopCrossValidationMap(const producers::PictureInputs &inputs,
+                               clsCrossValidationInformation &information, producers::PictureResults &results,
+                               bool &success, clsErrorReport &errors);
 
 // The signed errors (1..n) turned into what the information's plot choice asks for: left
 // as they are, their absolute values, or |e| / v x 100 rounded to two decimals (half to

@@ -78,7 +78,8 @@ gislib::SearchParameters SearchOf(const Case &c) {
   return s;
 }
 
-void ExpectSame(const gislib::PointEstimate &got, const gislib::PointEstimate &want, const std::string &where) {
+void ExpectSame(const gislib::PointEstimate &got, const gislib::PointEstimate &want,
+                const std::string &where) {
   ASSERT_EQ(got.estimated, want.estimated) << where;
   if (!want.estimated)
     return;
@@ -96,7 +97,8 @@ TEST(LeaveOneOutTest, EachSampleIsEstimatedAsFromTheOthersAlone) {
       leftOut[i] = static_cast<int>(i);
     const auto kriged =
         gislib::KrigeLeavingOneOut(d.x, d.y, d.z, d.v, search, 0.2, model, d.x, d.y, d.z, leftOut);
-    const auto weighted = gislib::InverseDistanceLeavingOneOut(d.x, d.y, d.z, d.v, search, 2, d.x, d.y, d.z, leftOut);
+    const auto weighted =
+        gislib::InverseDistanceLeavingOneOut(d.x, d.y, d.z, d.v, search, 2, d.x, d.y, d.z, leftOut);
     ASSERT_EQ(kriged.size(), d.v.size()) << c.name;
     for (std::size_t i = 0; i < d.v.size(); ++i) {
       const Data rest = Without(d, static_cast<int>(i));
@@ -106,8 +108,8 @@ TEST(LeaveOneOutTest, EachSampleIsEstimatedAsFromTheOthersAlone) {
                                        {d.z[i]})[0],
                  "kriging, " + where);
       ExpectSame(weighted[i],
-                 gislib::InverseDistanceAtPoints(rest.x, rest.y, rest.z, rest.v, search, 2, {d.x[i]}, {d.y[i]},
-                                                 {d.z[i]})[0],
+                 gislib::InverseDistanceAtPoints(rest.x, rest.y, rest.z, rest.v, search, 2, {d.x[i]},
+                                                 {d.y[i]}, {d.z[i]})[0],
                  "inverse distance, " + where);
     }
   }
@@ -116,8 +118,10 @@ TEST(LeaveOneOutTest, EachSampleIsEstimatedAsFromTheOthersAlone) {
 TEST(LeaveOneOutTest, APointWithNothingLeftOutIsEstimatedFromAllSamples) {
   const Data d = Scattered(40, false, 0, 3);
   gislib::SearchParameters search = SearchOf(kCases[0]);
-  const auto got = gislib::InverseDistanceLeavingOneOut(d.x, d.y, d.z, d.v, search, 2, {50.5}, {49.5}, {0}, {-1});
-  ExpectSame(got[0], gislib::InverseDistanceAtPoints(d.x, d.y, d.z, d.v, search, 2, {50.5}, {49.5}, {0})[0], "");
+  const auto got =
+      gislib::InverseDistanceLeavingOneOut(d.x, d.y, d.z, d.v, search, 2, {50.5}, {49.5}, {0}, {-1});
+  ExpectSame(got[0], gislib::InverseDistanceAtPoints(d.x, d.y, d.z, d.v, search, 2, {50.5}, {49.5}, {0})[0],
+             "");
 }
 
 TEST(LeaveOneOutTest, APointWithoutOtherSamplesInReachIsNotEstimated) {
@@ -135,8 +139,8 @@ TEST(LeaveOneOutTest, KrigingRefusesSamplesAtOnePlaceWithDifferentValues) {
   d.z.push_back(0);
   d.v.push_back(d.v[3] + 1);
   std::vector<int> leftOut = {0};
-  EXPECT_THROW(gislib::KrigeLeavingOneOut(d.x, d.y, d.z, d.v, SearchOf(kCases[0]), 0.2, {{1, 30, 1}}, {d.x[0]},
-                                          {d.y[0]}, {0}, leftOut),
+  EXPECT_THROW(gislib::KrigeLeavingOneOut(d.x, d.y, d.z, d.v, SearchOf(kCases[0]), 0.2, {{1, 30, 1}},
+                                          {d.x[0]}, {d.y[0]}, {0}, leftOut),
                gislib::InputError);
 }
 

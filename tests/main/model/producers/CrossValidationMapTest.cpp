@@ -84,7 +84,8 @@ TEST_F(CrossValidationMap, OutsideSamplesServeAsNeighboursUnlessOnlySelectedData
     EXPECT_TRUE(success);
     ASSERT_EQ(results.plottedValues.size(), 6u);
     for (std::size_t i = 1; i <= 5; ++i)
-      EXPECT_EQ(results.plottedValues[i], c.errors[i - 1]) << "only selected " << c.onlySelected << ", sample " << i;
+      EXPECT_EQ(results.plottedValues[i], c.errors[i - 1])
+          << "only selected " << c.onlySelected << ", sample " << i;
     EXPECT_EQ(results.dataIncluded, (std::vector<bool>{false, true, true, true, false, false}));
   }
 }
@@ -134,7 +135,8 @@ TEST(CrossValidationPlottedErrors, EachPlotChoiceByCase) {
     information.setPlotAbsoluteError(c.absolute);
     information.setPlotPercentageError(c.percentage);
     std::vector<double> errors = {0, c.error};
-    EXPECT_EQ(modGeneralModeling::PlottedCrossValidationErrors(information, {0, c.value}, errors), c.unworkable)
+    EXPECT_EQ(modGeneralModeling::PlottedCrossValidationErrors(information, {0, c.value}, errors),
+              c.unworkable)
         << c.name;
     EXPECT_DOUBLE_EQ(errors[1], c.plotted) << c.name;
   }
@@ -160,7 +162,8 @@ TEST_F(CrossValidationMap, FailuresKeepThePreviousPictureAndShowNoSummaries) {
     const char *description;
     const char *location;
   } cases[] = {
-      {"one included sample", 0.8, false, 0, "Must have more than one included data point to perform cross validation.",
+      {"one included sample", 0.8, false, 0,
+       "Must have more than one included data point to perform cross validation.",
        "Producer\\DevelopCrossValidationMap\\CalculateCrossValidationValues"},
       {"no neighbour at all", 0.1, true, 0, "No data are available for completing the map.",
        "Producer\\DevelopCrossValidationMap"},

@@ -50,18 +50,12 @@ template <class Arrays> void AppendGeneratedSamples(Arrays &s, long count, unsig
   }
 }
 
-// Takes "--samples=<file>" out of the arguments into `file`; the other arguments keep
-// their order.
-inline void TakeSamplesOption(int &argc, char **argv, std::string &file) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.rfind("--samples=", 0) == 0)
-      file = a.substr(10);
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
+// The samples of the file when one is given; otherwise `count` generated samples.
+template <class Arrays> void SamplesOrGenerated(const std::string &file, long count, Arrays &s) {
+  if (!file.empty())
+    ReadSamplesCsv(file, s);
+  else
+    AppendGeneratedSamples(s, count);
 }
 
 // User and system processor seconds of the process so far.
@@ -77,6 +71,19 @@ inline double PeakMemoryMB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Takes "--samples=<file>" out of the arguments into `file`; the other arguments stay.
+inline void TakeSamplesOption(int &argc, char **argv, std::string &file) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--samples=", 0) == 0)
+      file = a.substr(10);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
 }
 
 // Runs the registered benchmarks after `readOptions` took the benchmark's own flags.

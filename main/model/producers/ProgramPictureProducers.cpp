@@ -21,6 +21,7 @@
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/producers/RiskMaps.h"
@@ -744,6 +745,17 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
     modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
                                                    gCurrentAnalyte.roseValues, ok, errors);
   });
+}
+
+void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters &settings,
+                                                        clsVariographySet &variography, bool logNormal,
+                                                        clsCrossValidationInformation &crossValidation,
+                                                        clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success, errors);
+              });
 }
 
 } // namespace model

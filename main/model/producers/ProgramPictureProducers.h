@@ -59,6 +59,8 @@ public:
                                   double probabilisticThreshold, clsErrorReport &errors) override;
   void DevelopSoftDataRoseDiagram(const std::string &contaminantName, clsGeospatialParameters &settings,
                                   clsVariographyCutoff &cutoffZero, clsErrorReport &errors) override;
+  void DevelopCrossValidationMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
+                                 clsCrossValidationInformation &crossValidation, clsErrorReport &errors) override;
 };
 
 } // namespace model

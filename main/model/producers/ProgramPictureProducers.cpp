@@ -21,6 +21,8 @@
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/CostEffectivenessMap.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/producers/RiskMaps.h"
@@ -254,6 +256,17 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, co
   return request;
 }
 
+// The pooled run of a pooled entry; none for a single contaminant or after a failure (then
+// in the record).
+std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(long contaminant,
+                                                              const estimation::SampleArrays &samples,
+                                                              clsErrorReport &errors) {
+  std::unique_ptr<producers::PooledRiskRequest> pooled;
+  if (contaminant > glNumberOfContaminants)
+    model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples); });
+  return pooled;
+}
+
 void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveX = std::move(curve.levels);
   gadCostCurveY = std::move(curve.costs);
@@ -443,14 +456,11 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErro
                   producers::Refuse(errors, producers::kNoDataText);
                   return;
                 }
-                std::unique_ptr<producers::PooledRiskRequest> pooled;
-                modGeneralModeling::RemedialRequest request;
-                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
-                      pooled = PooledRequest(contaminant, inputs.samples);
-                    }))
-                  request.pooled = pooled.get();
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
                 if (errors.ErrorID() != 0)
                   return;
+                modGeneralModeling::RemedialRequest request;
+                request.pooled = pooled.get();
                 request.contaminantNumber = contaminant;
                 request.numberOfContaminants = glNumberOfContaminants;
                 request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
@@ -467,6 +477,37 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, c
         PlotNewSampleMapValues(sampleDesignType, results);
     });
   });
+}
+
+void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
+                                                          clsErrorReport &errors) {
+  const clsGeospatialParameters *settings = SettingsOf(contaminant);
+  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                if (!settings) {
+                  producers::Refuse(errors, producers::kNoDataText);
+                  return;
+                }
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                if (errors.ErrorID() != 0)
+                  return;
+                modGeneralModeling::CostEffectivenessRequest request;
+                request.pooled = pooled.get();
+                request.contaminantNumber = contaminant;
+                request.numberOfContaminants = glNumberOfContaminants;
+                request.contaminantName = NameOf(contaminant);
+                request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+                request.ecologicalDecisionBasis =
+                    gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+                request.costPerUnitVolume = costPerUnitVolume;
+                request.points = glNumberOfCostCurvePoints;
+                modGeneralModeling::CostCurve curve;
+                bool success = false;
+                modGeneralModeling::DevelopCostEffectivenessMap(inputs, request, CurrentModellingCore(),
+                                                                *gclsRemedialDesign, results, curve, success, errors);
+                if (success)
+                  PublishCostCurve(std::move(curve));
+              });
 }
 
 void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography,
@@ -572,13 +613,10 @@ void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, cl
                   return;
                 }
                 auto request = RiskRequest(contaminant, NameOf(contaminant));
-                std::unique_ptr<producers::PooledRiskRequest> pooled;
-                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
-                      pooled = PooledRequest(contaminant, inputs.samples);
-                    }))
-                  request.pooled = pooled.get();
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
                 if (errors.ErrorID() != 0)
                   return;
+                request.pooled = pooled.get();
                 bool success = false;
                 modGeneralModeling::DevelopContouredRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
                                                             success, errors);

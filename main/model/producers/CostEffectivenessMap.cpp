@@ -20,7 +20,7 @@ bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request, std::vect
                               clsErrorReport &errors) {
   const std::vector<double> concentrations = levels;
   if (request.selectedAnalysis == kHumanHealth) {
-    analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(request.contaminantNumber, true,
+    analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(request.costs.contaminantNumber, true,
                                                                             concentrations, levels, errors);
     return errors.ErrorID() == 0;
   }
@@ -60,19 +60,13 @@ void DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
     if (!producers::IncludeSamplesAndBlocks(inputs, 12, out, errors) ||
         !producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))
       return;
-    modCostFunctions::CostBenefitRequest costs;
-    costs.contaminantNumber = request.contaminantNumber;
-    costs.numberOfContaminants = request.numberOfContaminants;
-    costs.costPerUnitVolume = request.costPerUnitVolume;
-    costs.points = request.points;
-    costs.pooled = request.pooled;
     CostCurve built;
     bool done = false;
-    modCostFunctions::CalculateCostBenefitCurve(inputs, data, *out.blockIncluded, costs, design, built, done,
+    modCostFunctions::CalculateCostBenefitCurve(inputs, data, *out.blockIncluded, request.costs, design, built, done,
                                                 errors);
     if (!done || errors.ErrorID() != 0)
       return;
-    const bool pooled = request.contaminantNumber > request.numberOfContaminants;
+    const bool pooled = request.costs.contaminantNumber > request.costs.numberOfContaminants;
     if (!pooled && !ExpressLevelsForAnalysis(request, built.levels, errors))
       return;
     curve = std::move(built);

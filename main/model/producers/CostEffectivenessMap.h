@@ -18,16 +18,13 @@ class ModellingCore;
 namespace modGeneralModeling {
 
 struct CostEffectivenessRequest {
-  long contaminantNumber = 0;
-  long numberOfContaminants = 0;
+  // The contaminant, the cost per unit volume, the number of points and the pooled run.
+  modCostFunctions::CostBenefitRequest costs;
   std::string contaminantName;
   // 1 general, 2 human health, 3 ecological, above 3 the other analyses.
   long selectedAnalysis = 1;
   // Of an ecological analysis: 1 benchmark ratios, 2 daily doses.
   long ecologicalDecisionBasis = 0;
-  double costPerUnitVolume = 0;
-  long points = 100;
-  const producers::PooledRiskRequest *pooled = nullptr;
 };
 
 // Content 12: the cost curve, and the sample and block include flags into the results.

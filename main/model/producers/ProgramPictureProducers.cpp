@@ -267,6 +267,22 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(long contaminant,
   return pooled;
 }
 
+// The picture of a contaminant or pooled entry on its own settings; the body is given the
+// pooled run of a pooled entry (none for a single contaminant).
+template <class Body> void WithContaminantPicture(long contaminant, clsErrorReport &errors, Body body) {
+  const clsGeospatialParameters *settings = SettingsOf(contaminant);
+  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                if (!settings) {
+                  producers::Refuse(errors, producers::kNoDataText);
+                  return;
+                }
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                if (errors.ErrorID() == 0)
+                  body(inputs, results, pooled.get());
+              });
+}
+
 void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveX = std::move(curve.levels);
   gadCostCurveY = std::move(curve.costs);
@@ -449,18 +465,11 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
 }
 
 void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErrorReport &errors) {
-  const clsGeospatialParameters *settings = SettingsOf(contaminant);
-  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!settings) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
-                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
-                if (errors.ErrorID() != 0)
-                  return;
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 modGeneralModeling::RemedialRequest request;
-                request.pooled = pooled.get();
+                request.pooled = pooled;
                 request.contaminantNumber = contaminant;
                 request.numberOfContaminants = glNumberOfContaminants;
                 request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
@@ -481,26 +490,19 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, c
 
 void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
                                                           clsErrorReport &errors) {
-  const clsGeospatialParameters *settings = SettingsOf(contaminant);
-  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!settings) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
-                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
-                if (errors.ErrorID() != 0)
-                  return;
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 modGeneralModeling::CostEffectivenessRequest request;
-                request.pooled = pooled.get();
-                request.contaminantNumber = contaminant;
-                request.numberOfContaminants = glNumberOfContaminants;
+                request.costs.pooled = pooled;
+                request.costs.contaminantNumber = contaminant;
+                request.costs.numberOfContaminants = glNumberOfContaminants;
                 request.contaminantName = NameOf(contaminant);
                 request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
                 request.ecologicalDecisionBasis =
                     gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
-                request.costPerUnitVolume = costPerUnitVolume;
-                request.points = glNumberOfCostCurvePoints;
+                request.costs.costPerUnitVolume = costPerUnitVolume;
+                request.costs.points = glNumberOfCostCurvePoints;
                 modGeneralModeling::CostCurve curve;
                 bool success = false;
                 modGeneralModeling::DevelopCostEffectivenessMap(inputs, request, CurrentModellingCore(),
@@ -606,17 +608,11 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
 
 
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
-  WithPicture({SettingsOf(contaminant), VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!SettingsOf(contaminant)) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 auto request = RiskRequest(contaminant, NameOf(contaminant));
-                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
-                if (errors.ErrorID() != 0)
-                  return;
-                request.pooled = pooled.get();
+                request.pooled = pooled;
                 bool success = false;
                 modGeneralModeling::DevelopContouredRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
                                                             success, errors);

@@ -44,11 +44,11 @@ protected:
         estimationtest::MakeSamples({{0.5, 0.5, 0, 5}, {6.5, 0.5, 0, 5}, {0.5, 5.5, 0, 5}, {6.5, 5.5, 0, 5}});
     design.setDecisionFrameworkScale(1);
     results = EarlierPicture();
-    request.contaminantNumber = 1;
-    request.numberOfContaminants = 3;
+    request.costs.contaminantNumber = 1;
+    request.costs.numberOfContaminants = 3;
     request.contaminantName = "Zinc";
-    request.costPerUnitVolume = 2;
-    request.points = 3;
+    request.costs.costPerUnitVolume = 2;
+    request.costs.points = 3;
   }
   void Run() {
     modGeneralModeling::DevelopCostEffectivenessMap(f.Inputs(), request, core, design, results, curve,
@@ -95,7 +95,7 @@ TEST_F(CostEffectivenessMap, BlockScaleCurvePricesTheIncludedBlocksAboveEachGoal
 TEST_F(CostEffectivenessMap, SiteScaleCurveFollowsTheSiteAverage) {
   design.setDecisionFrameworkScale(2);
   design.setPostRemediationConcentration(1, 1);
-  request.points = 100;
+  request.costs.points = 100;
   Run();
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   // 43 points: after j cleaned blocks the average is (5 (42 - j) + j) / 42 and j units are cleaned.

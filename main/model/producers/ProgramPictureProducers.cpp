@@ -22,6 +22,8 @@
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/CrossValidationMap.h"
+#include "main/model/producers/CostEffectivenessMap.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/producers/RiskMaps.h"
@@ -260,6 +262,33 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, co
   return request;
 }
 
+// The pooled run of a pooled entry; none for a single contaminant or after a failure (then
+// in the record).
+std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(long contaminant,
+                                                              const estimation::SampleArrays &samples,
+                                                              clsErrorReport &errors) {
+  std::unique_ptr<producers::PooledRiskRequest> pooled;
+  if (contaminant > glNumberOfContaminants)
+    model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples); });
+  return pooled;
+}
+
+// The picture of a contaminant or pooled entry on its own settings; the body is given the
+// pooled run of a pooled entry (none for a single contaminant).
+template <class Body> void WithContaminantPicture(long contaminant, clsErrorReport &errors, Body body) {
+  const clsGeospatialParameters *settings = SettingsOf(contaminant);
+  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                if (!settings) {
+                  producers::Refuse(errors, producers::kNoDataText);
+                  return;
+                }
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                if (errors.ErrorID() == 0)
+                  body(inputs, results, pooled.get());
+              });
+}
+
 void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveX = std::move(curve.levels);
   gadCostCurveY = std::move(curve.costs);
@@ -452,21 +481,11 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
 }
 
 void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErrorReport &errors) {
-  const clsGeospatialParameters *settings = SettingsOf(contaminant);
-  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!settings) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
-                std::unique_ptr<producers::PooledRiskRequest> pooled;
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 modGeneralModeling::RemedialRequest request;
-                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
-                      pooled = PooledRequest(contaminant, inputs.samples);
-                    }))
-                  request.pooled = pooled.get();
-                if (errors.ErrorID() != 0)
-                  return;
+                request.pooled = pooled;
                 request.contaminantNumber = contaminant;
                 request.numberOfContaminants = glNumberOfContaminants;
                 request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
@@ -488,6 +507,30 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, c
       glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
     });
   });
+}
+
+void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
+                                                          clsErrorReport &errors) {
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
+                modGeneralModeling::CostEffectivenessRequest request;
+                request.costs.pooled = pooled;
+                request.costs.contaminantNumber = contaminant;
+                request.costs.numberOfContaminants = glNumberOfContaminants;
+                request.contaminantName = NameOf(contaminant);
+                request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+                request.ecologicalDecisionBasis =
+                    gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+                request.costs.costPerUnitVolume = costPerUnitVolume;
+                request.costs.points = glNumberOfCostCurvePoints;
+                modGeneralModeling::CostCurve curve;
+                bool success = false;
+                modGeneralModeling::DevelopCostEffectivenessMap(inputs, request, CurrentModellingCore(),
+                                                                *gclsRemedialDesign, results, curve, success, errors);
+                if (success)
+                  PublishCostCurve(std::move(curve));
+              });
 }
 
 void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography,
@@ -590,20 +633,11 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
 
 
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
-  WithPicture({SettingsOf(contaminant), VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!SettingsOf(contaminant)) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 auto request = RiskRequest(contaminant, NameOf(contaminant));
-                std::unique_ptr<producers::PooledRiskRequest> pooled;
-                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
-                      pooled = PooledRequest(contaminant, inputs.samples);
-                    }))
-                  request.pooled = pooled.get();
-                if (errors.ErrorID() != 0)
-                  return;
+                request.pooled = pooled;
                 bool success = false;
                 modGeneralModeling::DevelopContouredRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
                                                             success, errors);

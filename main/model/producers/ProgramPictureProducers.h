@@ -22,6 +22,7 @@ public:
                              bool logNormal, clsErrorReport &errors) override;
   void DevelopRemedialMap(long contaminant, long supportingContaminant, clsErrorReport &errors) override;
   void DevelopNewSampleMap(long sampleDesignType, long supportingContaminant, clsErrorReport &errors) override;
+  void DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume, clsErrorReport &errors) override;
   void DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
                           clsErrorReport &errors) override;
   void DevelopDataScreenMap(long contaminant, const std::string &contaminantName, clsGeospatialParameters &settings,

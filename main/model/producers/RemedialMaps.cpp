@@ -59,8 +59,7 @@ bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &re
     return false;
   const double concentration = design.PostRemediationConcentration(request.contaminantNumber);
   if (design.DecisionFrameworkScale() == kSiteScale && concentration == -999) {
-    producers::Refuse(errors, "The site scale decision needs the concentration left in a cleaned block. Enter the "
-                              "post-remediation concentration of the contaminant and try again.");
+    producers::Refuse(errors, producers::kPostRemediationMissingText);
     return false;
   }
   backfill.assign(out.blockEstimates->size(), concentration);

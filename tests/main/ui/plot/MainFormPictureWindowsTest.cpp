@@ -16,6 +16,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/PanelTestState.h"
+#include "tests/main/site/LayerDesignFixtures.h"
 #include "tests/main/ui/StepServicesFake.h"
 
 namespace {
@@ -94,14 +95,7 @@ TEST_F(StepFormCalls, EachCallReachesItsStepForm) {
 TEST(MainFormPictureWindowsJudgmental, ExistingSamplesGetMarkersAndOnlyThoseOfTheShownLayerShow) {
   using namespace modGlobalVariables;
   modGlobalVariables::CreateGlobalObjects();
-  gcolLayer = std::make_shared<colLayer>();
-  for (long i = 1; i <= 3; ++i) {
-    auto layer = std::make_shared<clslayer>();
-    layer->setZOrder(i);
-    layer->setZMinimum(10.0 * (i - 1));
-    layer->setZMaximum(10.0 * i);
-    gcolLayer->AddExistingLayer(layer);
-  }
+  gcolLayer = layerfixtures::DesignOf({{0, 10}, {10, 20}, {20, 30}})->Layers();
   gcolLayer->setCurrentLayerID(2);
   gCurrentAnalyte.newSampleEastings = {0, 10, 20, 30};
   gCurrentAnalyte.newSampleNorthings = {0, 40, 50, 60};

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -32,6 +34,30 @@ template <class Arrays> void ReadSamplesCsv(const std::string &file, Arrays &s, 
   }
 }
 
+// Appends `count` generated samples to arrays with eastings, northings, depths and values:
+// places spread evenly over a 2000 x 2000 site, values of a smooth wave with noise; the
+// same seed gives the same samples.
+template <class Arrays> void AppendGeneratedSamples(Arrays &s, long count, unsigned seed = 11) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> u(0, 2000);
+  std::normal_distribution<double> noise(0, 0.3);
+  for (long i = 0; i < count; ++i) {
+    const double x = u(rng), y = u(rng);
+    s.eastings.push_back(x);
+    s.northings.push_back(y);
+    s.depths.push_back(0);
+    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
+  }
+}
+
+// The samples of the file when one is given; otherwise `count` generated samples.
+template <class Arrays> void SamplesOrGenerated(const std::string &file, long count, Arrays &s) {
+  if (!file.empty())
+    ReadSamplesCsv(file, s);
+  else
+    AppendGeneratedSamples(s, count);
+}
+
 // User and system processor seconds of the process so far.
 inline double ProcessSeconds() {
   rusage usage{};
@@ -45,6 +71,19 @@ inline double PeakMemoryMB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Takes "--samples=<file>" out of the arguments into `file`; the other arguments stay.
+inline void TakeSamplesOption(int &argc, char **argv, std::string &file) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--samples=", 0) == 0)
+      file = a.substr(10);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
 }
 
 // Runs the registered benchmarks after `readOptions` took the benchmark's own flags.

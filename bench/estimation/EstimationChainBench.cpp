@@ -46,19 +46,10 @@ struct Options {
 Options gOptions;
 
 estimation::SampleArrays Generated(int count) {
-  std::mt19937_64 rng(7);
-  std::uniform_real_distribution<double> u(0, 2000);
-  std::normal_distribution<double> noise(0, 0.3);
   estimation::SampleArrays s;
   for (auto *a : {&s.values, &s.eastings, &s.northings, &s.depths})
     a->assign(1, 0.0);
-  for (int i = 0; i < count; ++i) {
-    const double x = u(rng), y = u(rng);
-    s.eastings.push_back(x);
-    s.northings.push_back(y);
-    s.depths.push_back(0);
-    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
-  }
+  benchsupport::AppendGeneratedSamples(s, count, 7);
   return s;
 }
 

@@ -1,5 +1,4 @@
-// Cross validation of 5,000 samples with 16 neighbours (ordinary kriging, in process), and
-// the rose of 10,000 samples at 2.5 degrees (72 increments). Samples are generated, or read
+// The rose of 10,000 samples at 2.5 degrees (72 increments). Samples are generated, or read
 // from a CSV file of x, y, value:
 //   bench_geostatistics [--samples=file.csv] [benchmark flags]
 // Each reports its time and the peak resident memory of the process.
@@ -8,7 +7,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/clsSampleData.h"
-#include "main/model/modCrossValidation.h"
+#include "main/model/estimation/EstimationContext.h"
 #include "main/model/modRoseDiagram.h"
 
 #include "bench/common/BenchSupport.h"
@@ -28,60 +27,11 @@ namespace {
 
 std::string gSamplesFile;
 
-modCrossValidation::SampleArrays Samples(int count) {
-  modCrossValidation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
-  if (!gSamplesFile.empty()) {
-    benchsupport::ReadSamplesCsv(gSamplesFile, s);
-    return s;
-  }
-  std::mt19937_64 rng(11);
-  std::uniform_real_distribution<double> u(0, 2000);
-  std::normal_distribution<double> noise(0, 0.3);
-  for (int i = 0; i < count; ++i) {
-    const double x = u(rng), y = u(rng);
-    s.eastings.push_back(x);
-    s.northings.push_back(y);
-    s.depths.push_back(0);
-    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
-  }
+estimation::SampleArrays Samples(int count) {
+  estimation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
+  benchsupport::SamplesOrGenerated(gSamplesFile, count, s);
   return s;
 }
-
-
-void BM_CrossValidation(benchmark::State &state) {
-  const auto samples = Samples(5000);
-  clsGeospatialParameters settings;
-  settings.setChosenInterpolationScheme(3);
-  settings.setMinimumData(1);
-  settings.setMaximumData(16);
-  settings.setOctant(0);
-  settings.setSearchRadiusAlongMajorAxis(400);
-  settings.setSearchRadiusAlongMinorAxis(400);
-  settings.setEstimationOption(1);
-  clsVariographySet variography;
-  clsVariographyCutoff &model = variography.Cutoff(0);
-  model.Nugget = 0.1;
-  model.CorrelationFirst.StructureID = 1;
-  model.CorrelationFirst.MajorRange = 500;
-  model.CorrelationFirst.MinorRange = 500;
-  model.CorrelationFirst.Contribution = 1;
-  model.CorrelationFirst.HorizontalAngle = 0;
-  std::vector<bool> include(samples.values.size(), true);
-  include[0] = false;
-  const auto positions = modCrossValidation::NeighbourPositions(samples.Count(), {});
-  std::vector<double> errors;
-  for (auto _ : state) {
-    clsErrorReport report;
-    modCrossValidation::CalculateCrossValidationValues(settings, variography, false, false, samples, samples,
-                                                       include, positions, errors, report,
-                                                       kova::NoFeedback());
-    if (report.ErrorID() != 0)
-      state.SkipWithError(report.ErrorDescription().c_str());
-  }
-  state.counters["samples"] = double(samples.Count());
-  state.counters["peak_MB"] = benchsupport::PeakMemoryMB();
-}
-BENCHMARK(BM_CrossValidation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_Rose(benchmark::State &state) {
   const auto samples = Samples(10000);
@@ -122,17 +72,7 @@ void BM_Rose(benchmark::State &state) {
 }
 BENCHMARK(BM_Rose)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void ReadOptions(int &argc, char **argv) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a.rfind("--samples=", 0) == 0)
-      gSamplesFile = a.substr(10);
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
-}
+void ReadOptions(int &argc, char **argv) { benchsupport::TakeSamplesOption(argc, argv, gSamplesFile); }
 
 } // namespace
 

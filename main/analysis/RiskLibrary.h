@@ -1,8 +1,8 @@
 #pragma once
 // What the step panel and the main window ask of the analyses over the risk and statistics
 // library: the exposure scenario choice of a human-health analysis, the MARSSIM data
-// analysis of the current design and its set-up, the two statistical tests of the current
-// data, and the refresh of the program after the analysis types changed.
+// analysis of the current design and its set-up, the sign test of the current data, and
+// the refresh of the program after the analysis types changed.
 class clsErrorReport;
 class clsHTMLReport;
 class clsRiskParameters;
@@ -21,9 +21,6 @@ public:
   // of the selected analysis, written into the report (none: no report is current).
   virtual void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report,
                                                       clsErrorReport &errors) = 0;
-  // Asks for two data sets and runs the Wilcoxon rank sum test on their values, written
-  // into the report (none: no report is current).
-  virtual void PerformWilcoxonRankSumTest(const clsHTMLReport *report) = 0;
   // Matches each locked MARSSIM design to a soil contaminant and stores the MARSSIM data
   // analysis (analysis type 5) with its index table; ok false when the analyst cancelled
   // or nothing was matched, after the routine's own message.

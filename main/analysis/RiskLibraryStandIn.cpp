@@ -22,10 +22,6 @@ void RiskLibraryStandIn::PerformSignTestVersusDecisionCriterion(const clsHTMLRep
   forms::MsgBox(text, forms::vbInformation);
 }
 
-void RiskLibraryStandIn::PerformWilcoxonRankSumTest(const clsHTMLReport *) {
-  forms::MsgBox("The Wilcoxon rank sum test is not available yet.", forms::vbInformation);
-}
-
 void RiskLibraryStandIn::SetupMARSSIMDataAnalysis(bool &ok) {
   ok = false;
   forms::MsgBox("The MARSSIM data analysis set-up is not available yet.", forms::vbInformation);

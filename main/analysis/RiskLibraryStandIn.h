@@ -12,7 +12,6 @@ public:
   void ChooseRiskScenario(clsRiskParameters &riskParameters) override;
   void PerformMARSSIMDataAnalysis() override;
   void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override;
-  void PerformWilcoxonRankSumTest(const clsHTMLReport *report) override;
   void SetupMARSSIMDataAnalysis(bool &ok) override;
   void RefreshAnalysisState() override;
 };

@@ -14,6 +14,8 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
+#include "main/model/RoseResolution.h"
+#include "main/ui/model/frmRoseDegreeResolution.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/MainFormStepPanelHost.h"
@@ -147,6 +149,7 @@ void InstallAppWindows() {
   });
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
+  model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
   InstallDrawWindows();
   static MainFormPictureWindows pictureWindows;
   plot::SetPictureDispatcherWindows(&pictureWindows);

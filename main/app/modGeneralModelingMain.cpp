@@ -21,6 +21,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/estimation/frmEstimationProgress.h"
+#include "main/ui/model/frmCrossValidationResults.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/dao/AccessConversion.h"
@@ -93,6 +94,7 @@ void Main(const std::string &commandLine) {
   app::InstallAppWindows();
   estimation::InstallEstimationEngine();
   InstallEstimationProgressWindow();
+  InstallCrossValidationSummaryWindow();
   gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
   gfrmFindLabel = std::make_shared<frmFindLabel>();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");

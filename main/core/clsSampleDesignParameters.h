@@ -122,10 +122,14 @@ public:
   void setNumberOfSimulations(long value) { mvarNumberOfSimulations = value; }
   bool MinimizeAreaOfConcern() const { return mvarMinimize; }
   void setMinimizeAreaOfConcern(bool value) { mvarMinimize = value; }
+  // The number of blocks to clean of the winning area-of-concern design.
+  double WinningMetric() const { return mvarWinningMetric; }
+  void setWinningMetric(double value) { mvarWinningMetric = value; }
 
 private:
   long mvarNumberOfSimulations = -999;
   bool mvarMinimize = true;
+  double mvarWinningMetric = 0;
 };
 
 // The 2D hot-spot design: a regular sample grid laid out to find an elliptical hot spot,

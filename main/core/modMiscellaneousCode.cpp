@@ -18,9 +18,22 @@
 
 namespace modMiscellaneousCode {
 
+namespace {
+std::vector<std::function<void()>> &SessionResetActions() {
+  static std::vector<std::function<void()>> actions;
+  return actions;
+}
+} // namespace
+
+void AddSessionResetAction(std::function<void()> action) {
+  SessionResetActions().push_back(std::move(action));
+}
+
 void ResetSession() {
   forms::Hourglass hourglass;
   modGlobalVariables::ReleaseGlobalObjects();
+  for (const auto &action : SessionResetActions())
+    action();
   kova::Windows().ClearStepPanel();
   modGlobalVariables::CreateGlobalObjects();
   modGlobalVariables::ResetWindows();

@@ -23,6 +23,10 @@ namespace modMiscellaneousCode {
 // window, creates the state anew, resets the windows and applies the command state rules,
 // under the hourglass pointer.
 void ResetSession();
+// Program-wide results that the subsystems above the core keep (the last picture's arrays)
+// are emptied by an action registered here; every session reset runs the registered actions
+// right after it releases the program-wide state.
+void AddSessionResetAction(std::function<void()> action);
 
 // --- working-copy names and folders ---
 // The present date and time in the general date form (M/d/yyyy h:mm:ss AM/PM) turned into

@@ -1,6 +1,6 @@
 #include "main/model/RoseDiagram.h"
 
-#include "main/model/RoseDiagramStandIn.h"
+#include "main/model/ProgramRoseDiagram.h"
 
 namespace model {
 
@@ -9,8 +9,8 @@ RoseDiagram *gInstalled = nullptr;
 }
 
 RoseDiagram &CurrentRoseDiagram() {
-  static RoseDiagramStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ProgramRoseDiagram drawer;
+  return gInstalled ? *gInstalled : drawer;
 }
 
 RoseDiagram *SetRoseDiagram(RoseDiagram *drawer) {

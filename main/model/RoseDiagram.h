@@ -1,8 +1,8 @@
 #pragma once
 // The rose diagram of the variography step as the picture set-ups ask for it: the rose
 // values drawn on a target whose scale holds the unit circle, with its legend, the angle
-// label updated. A failure goes to the error record. The geostatistics set-up installs the
-// drawer; the default says it is not available yet.
+// label updated. A failure goes to the error record. The program's drawer is the default;
+// tests install their own.
 #include <vector>
 
 class QObject;

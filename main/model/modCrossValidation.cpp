@@ -1,104 +1,64 @@
 #include "main/model/modCrossValidation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/EstimationProgress.h"
 #include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/OrdinaryKriging.h"
 #include "main/model/estimation/TemporaryDataFile.h"
-#include "platform/distributions/Distributions.h"
-#include "platform/gislib/ArrayKriging.h"
-#include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/LeaveOneOut.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/natneighbour/SibsonInterpolator.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modCrossValidation {
 
 namespace {
 
 constexpr double kMissing = -1e20;
+constexpr double kLibraryMissing = -999;
+constexpr long kNearestNeighbour = 1, kInverseDistance = 2, kOrdinaryKriging = 3, kNaturalNeighbour = 5;
+// Samples estimated together between two looks at the progress window.
+constexpr long kChunk = 256;
 
-// The samples other than the one left out, 0-based, as the estimators take them.
-struct Neighbours {
+// The neighbour set as the library takes it: 0-based, depth 0 for data in the plane, and
+// the logarithms of the values for log-normal kriging.
+struct LibrarySamples {
   std::vector<double> x, y, z, v;
 };
 
-// The samples within a horizontal reach of a place, found through square cells of that
-// size; every sample when the reach covers the data (or is not finite).
-class NearSamples {
-public:
-  NearSamples(const SampleArrays &set, double reach) : mSet(set), mReach(reach) {
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (long i = 1; i <= set.Count(); ++i) {
-      const auto k = static_cast<size_t>(i);
-      x0 = i == 1 ? set.eastings[k] : std::min(x0, set.eastings[k]);
-      x1 = i == 1 ? set.eastings[k] : std::max(x1, set.eastings[k]);
-      y0 = i == 1 ? set.northings[k] : std::min(y0, set.northings[k]);
-      y1 = i == 1 ? set.northings[k] : std::max(y1, set.northings[k]);
-    }
-    mAll = !(reach > 0) || !std::isfinite(reach) || reach * 4 >= std::max(x1 - x0, y1 - y0);
-    if (mAll)
-      return;
-    mX0 = x0;
-    mY0 = y0;
-    mColumns = static_cast<long>((x1 - x0) / reach) + 1;
-    const long rows = static_cast<long>((y1 - y0) / reach) + 1;
-    mCells.resize(static_cast<size_t>(mColumns * rows));
-    mRows = rows;
-    for (long i = 1; i <= set.Count(); ++i)
-      mCells[static_cast<size_t>(Cell(set.eastings[size_t(i)], set.northings[size_t(i)]))].push_back(i);
-  }
-  // Ascending sample positions, the left-out one excluded.
-  std::vector<long> Around(double x, double y, long leftOut) const {
-    std::vector<long> found;
-    if (mAll) {
-      for (long i = 1; i <= mSet.Count(); ++i)
-        if (i != leftOut)
-          found.push_back(i);
-      return found;
-    }
-    const long cx = Column(x), cy = Row(y);
-    for (long r = std::max(0L, cy - 1); r <= std::min(mRows - 1, cy + 1); ++r)
-      for (long c = std::max(0L, cx - 1); c <= std::min(mColumns - 1, cx + 1); ++c)
-        for (long i : mCells[static_cast<size_t>(r * mColumns + c)]) {
-          const double dx = mSet.eastings[size_t(i)] - x, dy = mSet.northings[size_t(i)] - y;
-          if (i != leftOut && dx * dx + dy * dy <= mReach * mReach)
-            found.push_back(i);
-        }
-    std::sort(found.begin(), found.end());
-    return found;
-  }
-
-private:
-  long Column(double x) const { return std::clamp(static_cast<long>((x - mX0) / mReach), 0L, mColumns - 1); }
-  long Row(double y) const { return std::clamp(static_cast<long>((y - mY0) / mReach), 0L, mRows - 1); }
-  long Cell(double x, double y) const { return Row(y) * mColumns + Column(x); }
-  const SampleArrays &mSet;
-  double mReach;
-  bool mAll = true;
-  double mX0 = 0, mY0 = 0;
-  long mColumns = 0, mRows = 0;
-  std::vector<std::vector<long>> mCells;
-};
-
-Neighbours Take(const SampleArrays &set, const std::vector<long> &positions, bool dataInDepth,
-                bool logValues) {
-  Neighbours n;
-  for (long i : positions) {
-    const auto k = static_cast<size_t>(i);
-    n.x.push_back(set.eastings[k]);
-    n.y.push_back(set.northings[k]);
-    n.z.push_back(dataInDepth ? set.depths[k] : 0.0);
-    n.v.push_back(logValues ? std::log(set.values[k]) : set.values[k]);
-  }
-  return n;
+double Logarithm(double value) {
+  if (!(value > 0))
+    throw vbrt::RtError(5, vbrt::StandardDescription(5));
+  return std::log(value);
 }
+
+LibrarySamples ForLibrary(const SampleArrays &set, bool dataInDepth, bool logValues) {
+  LibrarySamples s;
+  for (long i = 1; i <= set.Count(); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    s.x.push_back(set.eastings[k]);
+    s.y.push_back(set.northings[k]);
+    s.z.push_back(dataInDepth ? set.depths[k] : 0.0);
+    s.v.push_back(logValues ? Logarithm(set.values[k]) : set.values[k]);
+  }
+  return s;
+}
+
+// The places to estimate, each with the neighbour left out (0-based, -1 for none).
+struct Points {
+  std::vector<double> x, y, z;
+  std::vector<int> leftOut;
+};
 
 gislib::SearchParameters Search(const clsGeospatialParameters &s) {
   gislib::SearchParameters search;
@@ -111,6 +71,16 @@ gislib::SearchParameters Search(const clsGeospatialParameters &s) {
   search.ang3 = s.RotationAngleAboutMajorAxis();
   search.anis1 = s.HorizontalSearchAnisotropy();
   search.anis2 = s.VerticalSearchAnisotropy();
+  return search;
+}
+
+// Nearest neighbour: the one nearest sample anywhere, by plain distance; with power 0 its
+// value is taken as it stands.
+gislib::SearchParameters NearestSearch() {
+  gislib::SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 1;
+  search.radius = 1e150;
   return search;
 }
 
@@ -134,86 +104,75 @@ std::vector<gislib::ArrayStructure> Structures(const clsVariographyCutoff &cutof
   return structures;
 }
 
-// Ordinary kriging at the point; the mean (or the percentile) of the back-transformed
-// distribution for log-normal data.
-double Kriged(const Neighbours &n, const clsGeospatialParameters &settings,
-              const clsVariographyCutoff &cutoff, bool logNormal, bool dataInDepth, double x, double y,
-              double z) {
-  if (n.v.empty())
-    return kMissing; // no sample within reach
-  const auto result = gislib::KrigeAtPoints(n.x, n.y, n.z, n.v, Search(settings), cutoff.Nugget,
-                                            Structures(cutoff, dataInDepth), {x}, {y}, {z});
-  if (result.empty() || !result[0].estimated)
-    return kMissing;
-  const double m = result[0].estimate, v = std::max(0.0, result[0].variance);
-  const bool percentile = settings.GSLIBEstimationOption() == 3;
-  double zp = 0;
-  if (percentile) {
-    double p = settings.GSLIBEstimationParameter();
-    distributions::normalinv(p, zp);
-  }
-  if (logNormal)
-    return percentile ? std::exp(m + zp * std::sqrt(v)) : std::exp(m + v / 2);
-  return percentile ? m + zp * std::sqrt(v) : m;
+// Sibson's interpolation in the plane from the samples other than the one left out.
+std::vector<gislib::PointEstimate> NaturalNeighbours(const LibrarySamples &s, const Points &p) {
+  std::vector<gislib::PointEstimate> result(p.x.size());
+  gislib::ParallelFor<int>(p.x.size(), [&](int &, std::size_t i) {
+    std::vector<natneighbour::Sample> others;
+    for (std::size_t k = 0; k < s.v.size(); ++k)
+      if (static_cast<int>(k) != p.leftOut[i])
+        others.push_back({s.x[k], s.y[k], s.v[k]});
+    const natneighbour::SibsonInterpolator interpolator(others);
+    natneighbour::SibsonInterpolator::Cursor cursor;
+    result[i].estimated = interpolator.Interpolate(p.x[i], p.y[i], cursor, result[i].estimate);
+  });
+  return result;
 }
 
-// Inverse distance (power 0: the plain mean) or, with nearest, the nearest sample's value;
-// a point on samples takes their mean, as the estimation library does.
-double Weighted(const Neighbours &n, const clsGeospatialParameters &settings, bool nearest, double x,
-                double y, double z) {
-  if (n.v.empty())
-    return kMissing;
-  auto samples = std::make_shared<gislib::SampleSet>();
-  samples->x = n.x;
-  samples->y = n.y;
-  samples->z = n.z;
-  samples->v = n.v;
-  gislib::SearchParameters search = Search(settings);
-  if (nearest) {
-    search.ndmin = 1;
-    search.ndmax = 1;
-    search.noct = 0;
-    search.radius = 1e21;
-    search.anis1 = search.anis2 = 1;
-  }
-  gislib::NeighbourSearch neighbours(samples, search);
-  std::vector<int> ids;
-  neighbours.Find(x, y, z, ids);
-  if (ids.empty() || static_cast<int>(ids.size()) < search.ndmin)
-    return kMissing;
-  const double power = settings.InverseDistancePower();
-  double atSum = 0, sum = 0, weights = 0;
-  int atCount = 0;
-  for (int id : ids) {
-    const auto i = static_cast<size_t>(id);
-    const double dx = n.x[i] - x, dy = n.y[i] - y, dz = n.z[i] - z;
-    const double d2 = dx * dx + dy * dy + dz * dz;
-    if (d2 == 0) {
-      atSum += n.v[i];
-      ++atCount;
-    } else if (atCount == 0) {
-      const double w = power == 0 ? 1.0 : std::pow(d2, -0.5 * power);
-      sum += w * n.v[i];
-      weights += w;
+struct Run {
+  const clsGeospatialParameters &settings;
+  const clsVariographyCutoff &cutoff;
+  long method;
+  bool logNormal, dataInDepth;
+  LibrarySamples samples;
+
+  std::vector<gislib::PointEstimate> LibraryEstimates(const Points &p) const {
+    const LibrarySamples &s = samples;
+    switch (method) {
+    case kNearestNeighbour:
+      return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, NearestSearch(), 0, p.x, p.y, p.z,
+                                                  p.leftOut);
+    case kInverseDistance:
+      return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
+                                                  settings.InverseDistancePower(), p.x, p.y, p.z, p.leftOut);
+    case kOrdinaryKriging:
+      return gislib::KrigeLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings), cutoff.Nugget,
+                                        Structures(cutoff, dataInDepth), p.x, p.y, p.z, p.leftOut);
+    default:
+      return NaturalNeighbours(s, p);
     }
   }
-  const double value = atCount > 0 ? atSum / atCount : sum / weights;
-  return std::isfinite(value) ? value : kMissing;
-}
 
-// Sibson's interpolation in the plane from the other samples; -1e20 outside their hull.
-double NaturalNeighbour(const Neighbours &n, double x, double y) {
-  std::vector<natneighbour::Sample> samples;
-  for (size_t i = 0; i < n.v.size(); ++i)
-    samples.push_back({n.x[i], n.y[i], n.v[i]});
-  const natneighbour::SibsonInterpolator interpolator(samples);
-  natneighbour::SibsonInterpolator::Cursor cursor;
-  double value = kMissing;
-  return interpolator.Interpolate(x, y, cursor, value) ? value : kMissing;
-}
+  // The estimates (0-based) as the map would give them: kriged values finished with the
+  // map's back-transform and percentile; -1e20 where there is none.
+  std::vector<double> Estimates(const Points &p) const {
+    const auto library = LibraryEstimates(p);
+    const std::size_t m = library.size();
+    std::vector<double> estimate(m, kMissing);
+    if (method != kOrdinaryKriging) {
+      for (std::size_t i = 0; i < m; ++i)
+        if (library[i].estimated && std::isfinite(library[i].estimate))
+          estimate[i] = library[i].estimate;
+      return estimate;
+    }
+    modGeneralModeling::OrdinaryKrigingResults r;
+    for (auto *array : {&r.kriged, &r.variance, &r.logKriged, &r.logVariance})
+      array->assign(m + 1, 0.0);
+    for (std::size_t i = 0; i < m; ++i)
+      modGeneralModeling::StoreKrigedBlock(library[i].estimated ? library[i].estimate : kLibraryMissing,
+                                           library[i].estimated ? library[i].variance : kLibraryMissing,
+                                           logNormal, static_cast<long>(i + 1), r);
+    std::vector<double> finished, variance;
+    modGeneralModeling::FinishOrdinaryKrigingValues(r, logNormal, settings.GSLIBEstimationOption(),
+                                                    settings.GSLIBEstimationParameter(), finished, variance);
+    for (std::size_t i = 0; i < m; ++i)
+      estimate[i] = finished[i + 1];
+    return estimate;
+  }
+};
 
 long NeighbourOf(const std::vector<long> &neighbourOfSample, long l) {
-  const auto k = static_cast<size_t>(l);
+  const auto k = static_cast<std::size_t>(l);
   return k < neighbourOfSample.size() ? neighbourOfSample[k] : 0;
 }
 
@@ -225,7 +184,7 @@ void WriteLastDataFile(const SampleArrays &set, long leftOut, bool logNormal, bo
   for (long i = 1; i <= set.Count(); ++i) {
     if (i == leftOut)
       continue;
-    const auto k = static_cast<size_t>(i);
+    const auto k = static_cast<std::size_t>(i);
     kept.values.push_back(set.values[k]);
     kept.eastings.push_back(set.eastings[k]);
     kept.northings.push_back(set.northings[k]);
@@ -238,6 +197,56 @@ void WriteLastDataFile(const SampleArrays &set, long leftOut, bool logNormal, bo
 void Fail(clsErrorReport &report, long id, const std::string &description) {
   report.setErrorID(id);
   report.setErrorDescription(description);
+}
+
+std::string Caption(long l, long n) {
+  return "Evaluating " + std::to_string(l) + " of " + std::to_string(n) + " data points.";
+}
+
+// The progress window of the run: the caller's, or one of its own.
+class Window {
+public:
+  Window(model::EstimationProgress *given, long n) : mWindow(given), mCount(n) {
+    if (!mWindow) {
+      mOwned = estimation::CreateEstimationProgress();
+      mWindow = mOwned.get();
+    }
+    mWindow->ShowTheForm(true, Caption(0, n), 0, n, "Preparing To Interpolate", 0, 1, "Please wait", 0, 0,
+                         "");
+    mShown = Clock::now();
+  }
+  ~Window() { mWindow->UnloadTheForm(); }
+  // The caption moves at most ten times a second, and always to the last sample.
+  void Show(long l) {
+    const auto now = Clock::now();
+    if (l < mCount && now - mShown < std::chrono::milliseconds(100))
+      return;
+    mShown = now;
+    mWindow->UpdateTheForm(Caption(l, mCount), l, "Preparing To Interpolate", 0, "Please wait", 0, "");
+  }
+  bool Canceled() const { return mWindow->ProcessWasCanceled(); }
+
+private:
+  using Clock = std::chrono::steady_clock;
+  model::EstimationProgress *mWindow;
+  std::unique_ptr<model::EstimationProgress> mOwned;
+  long mCount;
+  Clock::time_point mShown;
+};
+
+// The refusal of settings the chosen method cannot work with; empty when there is none.
+bool MethodIsUsable(long method, const clsGeospatialParameters &settings, const clsVariographyCutoff &cutoff,
+                    bool dataInDepth, clsErrorReport &report) {
+  if (method < kNearestNeighbour || method > kNaturalNeighbour || method == 4) {
+    Fail(report, -1,
+         "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
+         "distance, ordinary kriging or natural neighbor.");
+    return false;
+  }
+  if ((method == kInverseDistance || method == kOrdinaryKriging) &&
+      !estimation::CheckSearch(settings, dataInDepth, report))
+    return false;
+  return method != kOrdinaryKriging || estimation::CheckVariogramModel(cutoff, dataInDepth, report);
 }
 
 } // namespace
@@ -258,84 +267,66 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                                     const SampleArrays &neighbours, const SampleArrays &whole,
                                     const std::vector<bool> &include,
                                     const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
-                                    clsErrorReport &report, kova::Feedback &progress,
+                                    clsErrorReport &report, model::EstimationProgress *progress,
                                     const std::filesystem::path *workFolder) {
   ErrorLocationScope scope(report, "CalculateCrossValidationValues");
   const long n = whole.Count();
   auto included = [&](long l) {
     return static_cast<size_t>(l) < include.size() && include[static_cast<size_t>(l)];
   };
-  long includedCount = 0;
+  long includedCount = 0, last = 0;
   for (long l = 1; l <= n; ++l)
-    includedCount += included(l) ? 1 : 0;
-  progress.SetMaximum(static_cast<double>(n));
-  progress.SetText("Evaluating 0 of " + std::to_string(n) + " data points.");
+    if (included(l)) {
+      ++includedCount;
+      last = l;
+    }
+  Window window(progress, n);
   errors.assign(static_cast<size_t>(std::max(0L, n)) + 1, kMissing);
   errors[0] = 0;
   if (includedCount < 2)
-    return Fail(report, -1, "Must have more than one included data point to perform cross validation.");
+    return Fail(report, -1, kTooFewSamplesText);
   const long method = settings.ChosenInterpolationScheme();
-  if (method < 1 || method > 5 || method == 4)
-    return Fail(
-        report, -1,
-        "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
-        "distance, ordinary kriging or natural neighbor.");
-  if (logNormal && method == 3)
-    for (long i = 1; i <= neighbours.Count(); ++i)
-      if (!(neighbours.values[static_cast<size_t>(i)] > 0))
-        return Fail(report, 5,
-                    "Log-normal data must be greater than zero: a sample value of " +
-                        std::to_string(neighbours.values[static_cast<size_t>(i)]) +
-                        " cannot be transformed.");
   const clsVariographyCutoff &cutoff = variography.Cutoff(0);
-  const double radius = settings.SearchRadiusAlongMajorAxis();
-  const NearSamples within(neighbours, radius * std::max(1.0, settings.HorizontalSearchAnisotropy()));
-  const NearSamples everywhere(neighbours, 0);
-  auto estimateAt = [&](long l) {
-    const auto k = static_cast<size_t>(l);
-    const long leftOut = NeighbourOf(neighbourOfSample, l);
-    const double x = whole.eastings[k], y = whole.northings[k], z = dataInDepth ? whole.depths[k] : 0.0;
-    // Only samples within the search radius can take part: the estimate from them alone is
-    // the estimate from all.
-    const std::vector<long> near = (method == 1 || method == 5 ? everywhere : within).Around(x, y, leftOut);
-    if (method == 5)
-      return NaturalNeighbour(Take(neighbours, near, false, false), x, y);
-    if (method == 3)
-      return Kriged(Take(neighbours, near, dataInDepth, logNormal), settings, cutoff, logNormal, dataInDepth,
-                    x, y, z);
-    return Weighted(Take(neighbours, near, dataInDepth, false), settings, method == 1, x, y, z);
-  };
-  // The samples are estimated in chunks on several threads (each estimate stands alone, so
-  // the results do not depend on the sharing); the captions and the cancel test follow
-  // sample by sample after each chunk.
-  constexpr long kChunk = 256;
-  std::vector<double> estimates(static_cast<size_t>(kChunk), kMissing);
-  for (long first = 1; first <= n; first += kChunk) {
-    const long last = std::min(n, first + kChunk - 1);
-    try {
-      gislib::ParallelFor<int>(static_cast<size_t>(last - first + 1), [&](int &, size_t i) {
-        const long l = first + static_cast<long>(i);
-        estimates[i] = included(l) ? estimateAt(l) : kMissing;
-      });
-    } catch (const gislib::InputError &error) {
-      return Fail(report, -1, error.what());
+  if (!MethodIsUsable(method, settings, cutoff, dataInDepth, report))
+    return;
+  const bool logValues = logNormal && method == kOrdinaryKriging;
+  try {
+    const Run run{settings,  cutoff,      method,
+                  logNormal, dataInDepth, ForLibrary(neighbours, dataInDepth, logValues)};
+    for (long first = 1; first <= n; first += kChunk) {
+      const long end = std::min(n, first + kChunk - 1);
+      Points points;
+      std::vector<long> evaluated;
+      for (long l = first; l <= end; ++l) {
+        if (!included(l))
+          continue;
+        const auto k = static_cast<size_t>(l);
+        points.x.push_back(whole.eastings[k]);
+        points.y.push_back(whole.northings[k]);
+        points.z.push_back(dataInDepth ? whole.depths[k] : 0.0);
+        points.leftOut.push_back(static_cast<int>(NeighbourOf(neighbourOfSample, l)) - 1);
+        evaluated.push_back(l);
+      }
+      if (!evaluated.empty()) {
+        const std::vector<double> estimate = run.Estimates(points);
+        for (std::size_t i = 0; i < evaluated.size(); ++i) {
+          const auto k = static_cast<std::size_t>(evaluated[i]);
+          if (estimate[i] != kMissing)
+            errors[k] = estimate[i] - whole.values[k];
+        }
+      }
+      window.Show(end);
+      if (window.Canceled())
+        return Fail(report, -1, kCanceledText);
     }
-    for (long l = first; l <= last; ++l) {
-      progress.SetText("Evaluating " + std::to_string(l) + " of " + std::to_string(n) + " data points.");
-      progress.SetProgress(static_cast<double>(l));
-      if (progress.IsCanceled())
-        return Fail(report, -1, "The cross validation was cancelled.");
-      const double estimate = estimates[static_cast<size_t>(l - first)];
-      if (estimate != kMissing)
-        errors[static_cast<size_t>(l)] = estimate - whole.values[static_cast<size_t>(l)];
-    }
+  } catch (const vbrt::RtError &error) {
+    return Fail(report, error.Number(), error.Description());
+  } catch (const gislib::InputError &error) {
+    return Fail(report, -1, error.what());
   }
-  long last = n;
-  while (last >= 1 && !included(last))
-    --last;
-  if (workFolder && last >= 1)
-    WriteLastDataFile(neighbours, NeighbourOf(neighbourOfSample, last), logNormal && method == 3, dataInDepth,
-                      settings, report, *workFolder);
+  if (workFolder)
+    WriteLastDataFile(neighbours, NeighbourOf(neighbourOfSample, last), logValues, dataInDepth, settings,
+                      report, *workFolder);
 }
 
 } // namespace modCrossValidation

@@ -1,8 +1,11 @@
 #pragma once
 // Cross validation: every included sample is left out in turn and estimated at its own
 // place from the other samples with the contaminant's interpolation settings; the
-// estimate minus the measured value is that sample's error. The estimates run in process
-// over arrays, with the same search, model and solver as the estimation library.
+// estimate minus the measured value is that sample's error. Inverse distance, nearest
+// neighbour and ordinary kriging run in process over arrays through the estimation
+// library's leave-one-out functions (the same search, model and solver as the map), and
+// the kriged values are finished as the map finishes them (log-normal back-transform,
+// percentile).
 #include <filesystem>
 #include <vector>
 
@@ -11,8 +14,8 @@
 class clsErrorReport;
 class clsGeospatialParameters;
 class clsVariographySet;
-namespace kova {
-class Feedback;
+namespace model {
+class EstimationProgress;
 }
 
 namespace modCrossValidation {
@@ -20,19 +23,27 @@ namespace modCrossValidation {
 // One sample set, 1-based arrays of equal length (entry 0 unused).
 using SampleArrays = estimation::SampleArrays;
 
+// The refusal of fewer than two included samples.
+inline constexpr const char *kTooFewSamplesText =
+    "Must have more than one included data point to perform cross validation.";
+// The report of a run the analyst cancelled.
+inline constexpr const char *kCanceledText = "The cross validation was cancelled.";
+
 // The errors (1..N) of the whole data set against the neighbour data set. Sample l is left
 // out of the neighbours by its own position: `neighbourOfSample[l]` is its index among the
 // neighbours (0 when it is not one of them). Samples not included, and samples without an
 // estimate, get -1e20. With `dataInDepth` the depths take part in the search and the
-// model. Failures and a cancel are left in the error report. With a work folder, its
-// "temp.dat" holds afterwards the neighbours of the last sample evaluated, as an
-// estimation of that sample from the files would have left it.
+// model. Failures and a cancel are left in the error report. The progress window shows
+// "Evaluating l of N data points."; without one given, the program's estimation progress
+// window is made for the run. With a work folder, its "temp.dat" holds afterwards the
+// neighbours of the last sample evaluated, as an estimation of that sample from the files
+// would have left it.
 void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                                     const clsVariographySet &variography, bool logNormal, bool dataInDepth,
                                     const SampleArrays &neighbours, const SampleArrays &whole,
                                     const std::vector<bool> &include,
                                     const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
-                                    clsErrorReport &report, kova::Feedback &progress,
+                                    clsErrorReport &report, model::EstimationProgress *progress = nullptr,
                                     const std::filesystem::path *workFolder = nullptr);
 
 // The neighbour position of every sample of `whole` when the neighbours are the samples

@@ -9,6 +9,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/PictureSetups.h"
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/PlotWindowSeam.h"
@@ -48,7 +49,9 @@ long MediumId() {
   return gclsMediaData ? gclsMediaData->MediaId() : 0;
 }
 
-// Circles for the data symbols; prior data take the prior's block sizes, flat.
+// Circles for the data symbols; prior data take the prior's block sizes, flat. Applied on
+// every draw, graphs included, at this place of the case order: the later map set-ups read
+// them.
 void ApplyDataSymbolSettings() {
   if (!gclsPictureProperties)
     vbrt::Raise(91);
@@ -58,10 +61,6 @@ void ApplyDataSymbolSettings() {
   gclsPictureProperties->setDataBlockXSize(gdPriorDataBlockXSize);
   gclsPictureProperties->setDataBlockYSize(gdPriorDataBlockYSize);
   gclsPictureProperties->setDataBlockZSize(0);
-}
-
-std::shared_ptr<clsGeospatialParameters> CurrentEstimation() {
-  return CurrentAnalyteEstimation();
 }
 
 bool DesignBoundariesApply() {
@@ -74,14 +73,15 @@ bool DesignBoundariesApply() {
 // current analyte's like every other design.)
 void ChooseNewSampleDesignInputs(DrawContext &draw) {
   if (MediumId() == 8) {
-    draw.designEstimation = CurrentEstimation();
+    draw.designEstimation = CurrentAnalyteEstimation();
     draw.designSiteBoundaries = gclsSiteBoundaries;
     draw.designDataExtent = gclsDataExtent;
     return;
   }
   draw.designEstimation =
-      glKOVAFileType == 1 ? CurrentEstimation() : std::make_shared<clsGeospatialParameters>();
-  draw.designSiteBoundaries = DesignBoundariesApply() ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
+      glKOVAFileType == 1 ? CurrentAnalyteEstimation() : std::make_shared<clsGeospatialParameters>();
+  draw.designSiteBoundaries =
+      DesignBoundariesApply() ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
   draw.designDataExtent = draw.designSiteBoundaries;
 }
 
@@ -102,10 +102,6 @@ bool Dispatch(DrawContext &draw) {
   run({6}, &PictureSetups::SetupHistogramGraph);
   run({43}, &PictureSetups::SetupCDFGraph);
   run({44}, &PictureSetups::SetupCDFGraph);
-  if (ContentIs({5}) && draw.plotWindow) {
-    draw.plotWindow->SetOxel3D1Visible(false);
-    draw.plotWindow->SetGraphicsPictureBoxVisible(true);
-  }
   run({5}, &PictureSetups::SetupCorrelationModelGraph);
   run({12}, &PictureSetups::SetupCostCurveGraph);
   run({40}, &PictureSetups::SetupCostCurveGraph);
@@ -198,7 +194,7 @@ void MasterGraphControl(PlotWindowSeam *aForm, forms::Canvas &apbxPictureBoxToPl
       aForm->SetColorLegendBoxVisible(false);
   } catch (const vbrt::RtError &error) {
     // A print document of a failed picture is thrown away, not sent half drawn.
-    if (auto *printer = dynamic_cast<forms::PrinterCanvas *>(&apbxPictureBoxToPlotIn))
+    if (forms::PrinterCanvas *printer = drawing::PrinterOf(&apbxPictureBoxToPlotIn))
       printer->KillDoc();
     if (ContentIs({3, 4, 21, 22}))
       return;

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "main/core/clsGraphStructure.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/GraphRenderingServices.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
+#include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -18,18 +20,11 @@ namespace {
 
 using modGraphicFunctionsLibrary::FractionOfRange;
 using modGraphicFunctionsLibrary::ReversedFractionOfRange;
+using plot::drawing::IsPrinter;
+using plot::drawing::PrinterOf;
+using plot::drawing::Required;
 
 constexpr const char *kPlotError = "An unexpected error occurred while plotting the results. Err = ";
-
-forms::Canvas &Surface(const clsGraphStructure &graph) {
-  if (!graph.PictureBox)
-    vbrt::Raise(91);
-  return *graph.PictureBox;
-}
-
-forms::PrinterCanvas *AsPrinter(forms::Canvas &surface) {
-  return dynamic_cast<forms::PrinterCanvas *>(&surface);
-}
 
 void SetScale(forms::Canvas &surface, double left, double top, double width, double height) {
   surface.SetScaleLeft(left);
@@ -39,10 +34,8 @@ void SetScale(forms::Canvas &surface, double left, double top, double width, dou
 }
 
 void SetLegendFont(const clsGraphStructure &graph, forms::Canvas &surface) {
-  surface.FontName = QString::fromStdString(graph.LegendFontName);
-  surface.FontSize = static_cast<double>(graph.LegendFontSize);
-  surface.FontBold = graph.LegendFontBold;
-  surface.FontItalic = graph.LegendFontItalic;
+  modGraphicFunctionsLibrary::support::SetFont(surface, graph.LegendFontName, graph.LegendFontSize,
+                                               graph.LegendFontBold, graph.LegendFontItalic);
 }
 
 // The marker radius: a third of the reference control's width on the surface's scale.
@@ -57,7 +50,7 @@ double MarkerRadius(const clsGraphStructure &graph, const forms::Canvas &surface
 // Ends a drawing that failed: the analyst is told, and a print document is thrown away.
 void Abandon(forms::Canvas *surface, const std::string &message) {
   if (surface)
-    if (forms::PrinterCanvas *printer = AsPrinter(*surface))
+    if (forms::PrinterCanvas *printer = PrinterOf(surface))
       vbrt::IgnoreErrors([&] { printer->KillDoc(); });
   forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
 }
@@ -67,11 +60,11 @@ void Abandon(forms::Canvas *surface, const std::string &message) {
 void clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
   forms::Canvas *surface = graph.PictureBox;
   try {
-    forms::Canvas &canvas = Surface(graph);
+    forms::Canvas &canvas = Required(graph.PictureBox);
     plot::GraphRenderingServices &services = plot::CurrentGraphRenderingServices();
     if (services.IsPlotWindowCanvas(&canvas))
       services.HideMapLines();
-    if (!AsPrinter(canvas))
+    if (!IsPrinter(&canvas))
       canvas.Cls();
     double xmin = graph.HorizontalPlotMinimum, xmax = graph.HorizontalPlotMaximum;
     double ymin = graph.VerticalPlotMinimum, ymax = graph.VerticalPlotMaximum;
@@ -198,7 +191,7 @@ void clsGeneralGrapher::DrawLines(clsGraphStructure &graph, forms::Canvas &canva
     }
   }
   step([&] {
-    if (forms::PrinterCanvas *printer = AsPrinter(canvas))
+    if (forms::PrinterCanvas *printer = PrinterOf(&canvas))
       printer->EndDoc();
   });
   step([&] { canvas.DrawWidth = 1; });
@@ -207,7 +200,7 @@ void clsGeneralGrapher::DrawLines(clsGraphStructure &graph, forms::Canvas &canva
 void clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
   forms::Canvas *surface = graph.PictureBox;
   try {
-    forms::Canvas &canvas = Surface(graph);
+    forms::Canvas &canvas = Required(graph.PictureBox);
     plot::GraphRenderingServices &services = plot::CurrentGraphRenderingServices();
     if (services.IsPlotWindowCanvas(&canvas))
       services.HideMapLines();
@@ -219,7 +212,7 @@ void clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
       w = std::fabs(graph.XValues(1, 1) - graph.XValues(1, 2)) * 0.5;
     if (w == 0)
       w = (graph.HorizontalPlotMaximum - graph.HorizontalPlotMinimum) * 0.1;
-    if (!AsPrinter(canvas))
+    if (!IsPrinter(&canvas))
       canvas.Cls();
     canvas.SetScaleLeft(graph.ScaleLeft);
     canvas.SetScaleHeight(graph.ScaleHeight);
@@ -242,7 +235,7 @@ void clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
       const double left = graph.XValues(1, j) - 0.5 * w;
       canvas.Line(left, 0, left + w, graph.YValues(1, j), colour, forms::Canvas::BoxStyle::BoxFilled);
     }
-    if (forms::PrinterCanvas *printer = AsPrinter(canvas))
+    if (forms::PrinterCanvas *printer = PrinterOf(&canvas))
       printer->EndDoc();
   } catch (const vbrt::RtError &error) {
     Abandon(surface, kPlotError + std::to_string(error.Number()));
@@ -259,7 +252,7 @@ void clsGeneralGrapher::ApplyLabelFormatAndFont(long labelNumber, bool legend, b
     text = vbrt::Format(text, format);
     if (labelNumber != 0)
       return;
-    if (graph.PictureBox && AsPrinter(*graph.PictureBox))
+    if (IsPrinter(graph.PictureBox))
       graph.PictureBox->Print(QString());
     if (legend) {
       SetLegendFont(graph, surface);

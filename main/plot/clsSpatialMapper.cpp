@@ -7,15 +7,18 @@
 
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/GraphRenderingServices.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+
+using plot::drawing::IsPrinter;
+using plot::drawing::Required;
 
 namespace {
 
@@ -33,16 +36,6 @@ constexpr const char *kRiskScenarioNotPossible =
     "choice for risk modeling.  Alter this choice if needed and apply again.";
 constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
 
-forms::Canvas &Target(const clsMapStructure &map) {
-  if (!map.PictureBox)
-    vbrt::Raise(91);
-  return *map.PictureBox;
-}
-
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
-
 long Content(const clsMapStructure &map) {
   return static_cast<long>(map.PictureContent);
 }
@@ -50,6 +43,12 @@ long Content(const clsMapStructure &map) {
 void ClearUnlessPrinter(forms::Canvas &canvas) {
   if (!IsPrinter(&canvas))
     canvas.Cls();
+}
+
+// A whole-map drawing begins: the progress text, and the target it draws on.
+forms::Canvas &StartTheMap(const clsMapStructure &map) {
+  modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
+  return Required(map.PictureBox);
 }
 
 bool UsesFlagScheme(const clsMapStructure &map) {
@@ -206,7 +205,7 @@ void clsSpatialMapper::DrawFrameAndTitles(clsMapStructure &map, bool onPicture) 
     SetTheMapCaption(map);
     return;
   }
-  forms::Canvas &canvas = Target(map);
+  forms::Canvas &canvas = Required(map.PictureBox);
   canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
               map.VerticalPlotMinimum, kBlack);
   canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
@@ -224,17 +223,20 @@ void clsSpatialMapper::DrawLegendOrHide(clsMapStructure &map) {
     modMapTargets::SetLegendBoxVisible(map, false);
 }
 
-void clsSpatialMapper::PrepareForBlocks(clsMapStructure &map, forms::Canvas &canvas) {
+void clsSpatialMapper::PrepareTheCanvas(clsMapStructure &map, forms::Canvas &canvas) {
+  canvas.FillStyle = forms::vbFSSolid;
   ClearUnlessPrinter(canvas);
   SetTheMapScale(map);
+}
+
+void clsSpatialMapper::PrepareForBlocks(clsMapStructure &map, forms::Canvas &canvas) {
+  PrepareTheCanvas(map, canvas);
   canvas.DrawStyle = forms::vbSolid;
-  canvas.FillStyle = forms::vbFSSolid;
 }
 
 bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPolygonLevel *level) {
   try {
-    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
+    forms::Canvas &canvas = StartTheMap(map);
     {
       PrinterClip clip(canvas);
       PrepareForBlocks(map, canvas);
@@ -263,11 +265,8 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel 
 
 bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level) {
   return Trapped(true, [&] {
-    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
-    canvas.FillStyle = forms::vbFSSolid;
-    ClearUnlessPrinter(canvas);
-    SetTheMapScale(map);
+    forms::Canvas &canvas = StartTheMap(map);
+    PrepareTheCanvas(map, canvas);
     DrawFrameAndTitles(map, !map.ShowingGIS);
     canvas.FillColor = kWhite;
     const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
@@ -320,8 +319,7 @@ void clsSpatialMapper::DrawNewSampleRings(clsMapStructure &map, forms::Canvas &c
 bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level,
                                         bool drawBlocksUnderneath) {
   return Trapped(true, [&] {
-    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
+    forms::Canvas &canvas = StartTheMap(map);
     if (!IsPrinter(&canvas)) {
       plot::CurrentGraphRenderingServices().HideMapLines();
       canvas.Cls();
@@ -352,8 +350,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
 bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level) {
   bool drawn = false;
   const bool completed = Trapped(true, [&] {
-    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
+    forms::Canvas &canvas = StartTheMap(map);
     if (modGlobalVariables::gdRiskScenarioPossible > 0) {
       ClearUnlessPrinter(canvas);
       SetTheMapScale(map);
@@ -374,11 +371,8 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
 
 bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {
   return Trapped(false, [&] {
-    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
-    canvas.FillStyle = forms::vbFSSolid;
-    ClearUnlessPrinter(canvas);
-    SetTheMapScale(map);
+    forms::Canvas &canvas = StartTheMap(map);
+    PrepareTheCanvas(map, canvas);
     if (map.ShowingGIS) {
       SetTheMapCaption(map);
     } else {
@@ -404,10 +398,8 @@ bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *
     const bool hasStatus = modMapTargets::MapHasStatusBar(map);
     if (hasStatus)
       modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
-    canvas.FillStyle = forms::vbFSSolid;
-    ClearUnlessPrinter(canvas);
-    SetTheMapScale(map);
+    forms::Canvas &canvas = Required(map.PictureBox);
+    PrepareTheCanvas(map, canvas);
     DrawFrameAndTitles(map, !map.ShowingGIS);
     DrawThePolygons(map, level);
     canvas.DrawStyle = forms::vbSolid;
@@ -421,8 +413,7 @@ bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
                                                    const std::vector<std::vector<long>> &layerSlice,
                                                    const clsPolygonLevel *level) {
   return Trapped(true, [&] {
-    modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
-    forms::Canvas &canvas = Target(map);
+    forms::Canvas &canvas = StartTheMap(map);
     {
       PrinterClip clip(canvas);
       PrepareForBlocks(map, canvas);

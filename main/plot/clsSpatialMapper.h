@@ -76,7 +76,9 @@ private:
   // Restores the printer's drawing state on every way out of a block drawing.
   class PrinterClip;
 
-  // Clears the target (not the printer), gives it the map's scale and solid drawing.
+  // Clears the target (not the printer), gives it the map's scale and solid fills.
+  void PrepareTheCanvas(clsMapStructure &map, forms::Canvas &canvas);
+  // The same with solid lines, for the blocks.
   void PrepareForBlocks(clsMapStructure &map, forms::Canvas &canvas);
   void DrawFrameAndTitles(clsMapStructure &map, bool onPicture);
   void DrawLegendOrHide(clsMapStructure &map);

@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "main/core/clsLegend.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+
+using plot::drawing::IsPrinter;
+using plot::drawing::Required;
 
 namespace {
 
@@ -18,22 +21,6 @@ constexpr double kNoRange = -1e20;
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kBlack = 0;
 using Box = forms::Canvas::BoxStyle;
-
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
-
-forms::Canvas &LegendBox(const clsMapStructure &map) {
-  if (!map.ColorLegendPictureBox)
-    vbrt::Raise(91);
-  return *map.ColorLegendPictureBox;
-}
-
-clsLegend &LegendOf(const clsMapStructure &map) {
-  if (!map.Legend)
-    vbrt::Raise(91);
-  return *map.Legend;
-}
 
 // Labels are printed on the printer and on every box but the legend manager's preview.
 bool DrawsTicks(const clsMapStructure &map) {
@@ -65,10 +52,10 @@ void clsSpatialMapper::DrawLegend(clsMapStructure &map) {
   }
   if (!printer)
     modMapTargets::SetLegendBoxVisible(map, true);
-  const long style = LegendOf(map).Style;
+  const long style = Required(map.Legend).Style;
   if (style == 1 || style == 3)
     ContinuousLegendEngine(map, DrawsTicks(map));
-  if (LegendOf(map).Style == 2)
+  if (Required(map.Legend).Style == 2)
     CategoricalLegendEngine(map, DrawsTicks(map));
 }
 
@@ -91,8 +78,8 @@ void clsSpatialMapper::DrawLegendOutline(forms::Canvas &box, clsMapStructure &ma
 }
 
 void clsSpatialMapper::CategoricalLegendEngine(clsMapStructure &map, bool drawTicks) {
-  forms::Canvas &box = LegendBox(map);
-  clsLegend &legend = LegendOf(map);
+  forms::Canvas &box = Required(map.ColorLegendPictureBox);
+  clsLegend &legend = Required(map.Legend);
   const double l = map.LegendLeft, t = map.LegendTop, w = map.LegendWidth, h = map.LegendHeight;
   const long n = legend.NumberOfCategories();
   const CategoryHeights y{t, h, legend.VirtualCategoryTop, legend.VirtualCategoryBottom};
@@ -141,8 +128,8 @@ void clsSpatialMapper::CategoricalLegendEngine(clsMapStructure &map, bool drawTi
 }
 
 void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTicks) {
-  forms::Canvas &box = LegendBox(map);
-  clsLegend &legend = LegendOf(map);
+  forms::Canvas &box = Required(map.ColorLegendPictureBox);
+  clsLegend &legend = Required(map.Legend);
   const long r = legend.LegendResolution;
   const bool fixed = legend.FixedContinuousLegend;
   const double max = fixed ? legend.FixedContinuousLegendMaximum : map.DataPlotMaximum();

@@ -5,30 +5,23 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPolygonLevel.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/site/GisOverlayDrawing.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/RtError.h"
+
+using plot::drawing::IsPrinter;
+using plot::drawing::Required;
 
 namespace {
 
 constexpr long kSiteBrown = 174 + 116 * 256 + 58 * 65536;
 constexpr long kExcludedGrey = 200 + 200 * 256 + 200 * 65536;
 constexpr long kBlack = 0;
-
-forms::Canvas &Target(const clsMapStructure &map) {
-  if (!map.PictureBox)
-    vbrt::Raise(91);
-  return *map.PictureBox;
-}
-
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
 
 // Draws one overlay; a failure is told with its description and then as a GIS failure.
 void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas) {
@@ -50,7 +43,7 @@ void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas) {
 } // namespace
 
 void clsSpatialMapper::SetTheMapScale(clsMapStructure &map) {
-  forms::Canvas &canvas = Target(map);
+  forms::Canvas &canvas = Required(map.PictureBox);
   canvas.SetScaleHeight(map.ScaleHeight());
   canvas.SetScaleWidth(map.ScaleWidth());
   canvas.SetScaleLeft(map.ScaleLeft());
@@ -58,7 +51,7 @@ void clsSpatialMapper::SetTheMapScale(clsMapStructure &map) {
 }
 
 void clsSpatialMapper::DrawTheSiteBoundaries(clsMapStructure &map) {
-  forms::Canvas &canvas = Target(map);
+  forms::Canvas &canvas = Required(map.PictureBox);
   if (!map.SiteBoundary)
     vbrt::Raise(91);
   const clsDataSpatialExtent &site = *map.SiteBoundary;
@@ -77,7 +70,7 @@ void clsSpatialMapper::DrawTheSiteBoundaries(clsMapStructure &map) {
 void clsSpatialMapper::DrawTheGISLayers(clsMapStructure &map) {
   if (!map.ShowingGIS)
     return;
-  forms::Canvas &canvas = Target(map);
+  forms::Canvas &canvas = Required(map.PictureBox);
   canvas.FillStyle = forms::vbFSSolid;
   for (const std::shared_ptr<clsGISDraw> &overlay : map.GisStructure)
     if (overlay && overlay->LayerOn())
@@ -106,7 +99,7 @@ void clsSpatialMapper::DrawShape(forms::Canvas &canvas, const clsPolygonStructur
 }
 
 void clsSpatialMapper::DrawThePolygons(clsMapStructure &map, const clsPolygonLevel *level) {
-  forms::Canvas &canvas = Target(map);
+  forms::Canvas &canvas = Required(map.PictureBox);
   const int width = canvas.DrawWidth, style = canvas.DrawStyle;
   const long color = canvas.ForeColor;
   if (level && level->CollectionOfPolygonsAtThisLevel()) {

@@ -4,10 +4,13 @@
 
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
+
+using plot::drawing::Required;
 
 namespace {
 
@@ -15,12 +18,6 @@ constexpr double kMissing = -1e20;
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kBlack = 0;
 using Box = forms::Canvas::BoxStyle;
-
-forms::Canvas &Target(const clsMapStructure &map) {
-  if (!map.PictureBox)
-    vbrt::Raise(91);
-  return *map.PictureBox;
-}
 
 long LegendColor(clsMapStructure &map, double value) {
   if (!map.Legend)
@@ -102,7 +99,7 @@ void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas
 
 void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
   TrappedSymbols([&] {
-    forms::Canvas &canvas = Target(map);
+    forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
     for (long i = 1; i <= map.NumberOfData(); ++i) {
@@ -127,7 +124,7 @@ void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
 
 void clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
   TrappedSymbols([&] {
-    forms::Canvas &canvas = Target(map);
+    forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
     for (long i = 1; i <= map.NumberOfData(); ++i) {

@@ -56,17 +56,9 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
   Steps steps(true);
   const long content = in.pictureContent;
   clsPictureProperties *properties = in.pictureProperties.get();
-  steps.Run([&] { Required(in.plotWindow).HideTheCostLines(); });
-  steps.Run([&] { SetStatusAndContent(map, in.mainStatusBar, 2, Required(properties), content); });
-  steps.Run([&] {
-    SetSiteExtent(map, in.siteBoundaries);
-    map.SiteBoundary = boundary;
-  });
-  steps.Run([&] {
-    SetGisOverlays(map, Required(properties).ShowingGIS() && properties->ShowingXY(), in.gisOverlays);
-  });
-  steps.Run([&] { map.Legend = FindLegend(Required(in.legends), in.legendKey); });
-  steps.Run([&] { SetTargets(map, in.plotWindow, in.target, in.rendererStatusBar, in.sourcePictureBox); });
+  MapHeader header = HeaderOf(in);
+  header.drawnBoundary = boundary;
+  FillTheHeader(map, header, steps);
   steps.Run(
       [&] { AssignPlotExtentsFromSpatialExtent(map, properties, Required(boundary), in.dataExtent.get()); });
   steps.Run(
@@ -126,13 +118,11 @@ void RenderGridOverlayMap(clsMapStructure &map, const MapFillerInputs &in) {
   const long content = in.pictureContent;
   const bool hasData = in.projectKind == 1;
 
-  window.HideTheCostLines();
-  SetStatusAndContent(map, in.mainStatusBar, 2, properties, content);
-  SetSiteExtent(map, in.siteBoundaries);
+  Steps steps(false);
+  MapHeader header = HeaderOf(in);
+  header.sourcePictureBox = nullptr;
+  FillTheHeader(map, header, steps);
   const bool gisPlanView = properties.ShowingGIS() && properties.ShowingXY();
-  SetGisOverlays(map, gisPlanView, in.gisOverlays);
-  map.Legend = FindLegend(Required(in.legends), in.legendKey);
-  SetTargets(map, &window, in.target, in.rendererStatusBar, nullptr);
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
   std::array<std::string, 3> names;
   if (hasData)
@@ -159,7 +149,6 @@ void RenderGridOverlayMap(clsMapStructure &map, const MapFillerInputs &in) {
   map.StatusBarMessage = "";
   if (in.projectKind != 2)
     SetDataPlotRangeFromValues(map, ArrayOf(in.sampleValues));
-  Steps steps(false);
   FinishLegendAndProperties(map, in, steps);
 }
 
@@ -169,11 +158,11 @@ void RenderSiteMap(clsMapStructure &map, const MapFillerInputs &in) {
   const clsDataSpatialExtent &site = Required(in.siteBoundaries);
   const long content = in.pictureContent;
 
-  window.HideTheCostLines();
-  SetStatusAndContent(map, in.mainStatusBar, 2, properties, content);
-  SetSiteExtent(map, in.siteBoundaries);
-  SetGisOverlays(map, properties.ShowingGIS() && properties.ShowingXY(), in.gisOverlays);
-  SetTargets(map, &window, in.target, in.rendererStatusBar, nullptr);
+  MapHeader header = HeaderOf(in);
+  header.legendFrom = MapHeader::Legend::None;
+  header.sourcePictureBox = nullptr;
+  Steps strict(false);
+  FillTheHeader(map, header, strict);
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
   SetMapTitlesAndFormats(std::to_string(content), content, "", "0", std::make_shared<clsMediaData>(),
                          in.layers, Required(in.titles), map, false, 0, nullptr, nullptr, nullptr, nullptr, 0,

@@ -15,16 +15,19 @@
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/clsGeneralGrapher.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modMapTargets.h"
+#include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
+
+using plot::drawing::ShowTheCanvas;
 
 namespace {
 
@@ -59,10 +62,6 @@ struct Completion {
 
 QObject *AsObject(forms::Canvas *canvas) {
   return dynamic_cast<QObject *>(canvas);
-}
-
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
 }
 
 void FillTitles(clsGraphStructure &graph, const GraphInputs &in, const Completion &c) {
@@ -122,14 +121,6 @@ void CompleteGraph(clsGraphStructure &graph, const GraphInputs &in, const Comple
   properties.setCurrentXAxisTitle(graph.XAxisTitle);
 }
 
-// The plot window shows its canvas rather than the 3D viewer.
-void ShowTheCanvas(const GraphInputs &in) {
-  if (!in.plotWindow)
-    return;
-  in.plotWindow->SetOxel3D1Visible(false);
-  in.plotWindow->SetGraphicsPictureBoxVisible(true);
-}
-
 QObject *PlotWindowReference(const GraphInputs &in) {
   return in.plotWindow ? in.plotWindow->ReferenceCircle() : nullptr;
 }
@@ -163,7 +154,7 @@ void SetupHistogramGraph(long pictureContent, const std::vector<double> &values,
                          std::vector<long> &binFrequencies, long bins) {
   LoadHistogramGraphBars(values, include, binValues, binFrequencies, bins, graph);
   CompleteGraph(graph, inputs, Basic(pictureContent, inputs));
-  ShowTheCanvas(inputs);
+  ShowTheCanvas(inputs.plotWindow);
   clsGeneralGrapher().DrawTheHistogram(graph);
 }
 
@@ -178,13 +169,16 @@ void SetupCDFGraph(long pictureContent, const std::vector<double> &values, const
     g.VerticalPlotMinimum = 0;
   };
   CompleteGraph(graph, inputs, c);
-  ShowTheCanvas(inputs);
+  ShowTheCanvas(inputs.plotWindow);
   clsGeneralGrapher().DrawTheGraph(graph);
 }
 
 void SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram, clsGraphStructure &graph,
                                 const GraphInputs &inputs, QObject *referenceShape, long &modelCurveCount) {
   using namespace modGlobalVariables;
+  // The canvas is shown before anything is filled, as for the cost curve; a window that
+  // draws the graph on a picture box of its own gives no plot window.
+  ShowTheCanvas(inputs.plotWindow);
   LoadVariogramGraphLines(variogram.cutoff, galVariogramPairCounts, variogram.cutoffIndex, gadVariogramLags,
                           gadVariogramValues, modelCurveCount, graph, gadModelCurveDistances,
                           gadModelCurveValues, variogram.showPairCounts, galVariogramPairs,
@@ -204,7 +198,7 @@ void SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &vari
 
 void SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const GraphInputs &inputs,
                          const CostCurveInputs &cost) {
-  ShowTheCanvas(inputs);
+  ShowTheCanvas(inputs.plotWindow);
   ClearLastStatusPanel(cost.statusBar);
   if (!cost.estimation)
     vbrt::Raise(91);
@@ -239,7 +233,7 @@ void DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, co
   if (inputs.plotWindow)
     inputs.plotWindow->SetColorLegendBoxVisible(false);
   SetupStoredResultGraph(result, graph, inputs);
-  ShowTheCanvas(inputs);
+  ShowTheCanvas(inputs.plotWindow);
   const long type = result.ResultType();
   if (PictureContentIsAHistogram(type))
     clsGeneralGrapher().DrawTheHistogram(graph);

@@ -70,12 +70,8 @@ void FillMapDescription(clsMapStructure &map, const MapFillerInputs &in) {
   const clsDataSpatialExtent &site = Required(in.siteBoundaries);
   const long content = in.pictureContent;
 
-  window.HideTheCostLines();
-  SetStatusAndContent(map, in.mainStatusBar, 2, properties, static_cast<double>(content));
-  SetSiteExtent(map, in.siteBoundaries);
-  SetGisOverlays(map, properties.ShowingGIS() && properties.ShowingXY(), in.gisOverlays);
-  map.Legend = FindLegend(Required(in.legends), in.legendKey);
-  SetTargets(map, &window, in.target, in.rendererStatusBar, in.sourcePictureBox);
+  Steps strict(false);
+  FillTheHeader(map, HeaderOf(in), strict);
   SetPlotExtentsFromSpatialExtent(map, &properties, site, in.dataExtent.get(),
                                   Required(in.estimation).GridDefinition().get());
   SetReference(map, properties, window);

@@ -11,6 +11,7 @@
 #include "main/core/clsResult.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/clsSpatialMapper.h"
@@ -19,6 +20,11 @@
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
+
+using plot::drawing::ArrayOf;
+using plot::drawing::PrinterOf;
+using plot::drawing::Required;
+using plot::drawing::ShowTheCanvas;
 
 namespace {
 
@@ -59,25 +65,14 @@ void GiveRecords(MapFillerInputs &in, const CurrentRecords &current, const Recor
   in.priorSupport = choice.prior == RecordChoice::Yes || (choice.prior == RecordChoice::Index && current.priorSupport);
 }
 
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
-
 // Step 6 of every map: a picture drawn on the printer ends its document.
 void EndDocumentOnThePrinter(const clsMapStructure &map) {
-  if (IsPrinter(map.PictureBox))
-    static_cast<forms::PrinterCanvas *>(map.PictureBox)->EndDoc();
+  if (forms::PrinterCanvas *printer = PrinterOf(map.PictureBox))
+    printer->EndDoc();
 }
 
 bool DrawsIn3D(const MapDrawing &drawing) {
   return drawing.show3DView && !drawing.twoDimensionalOnly && drawing.plotWindow;
-}
-
-void ShowTheCanvas(const MapDrawing &drawing) {
-  if (!drawing.plotWindow)
-    return;
-  drawing.plotWindow->SetOxel3D1Visible(false);
-  drawing.plotWindow->SetGraphicsPictureBoxVisible(true);
 }
 
 void ShowThe3DViewer(const MapDrawing &drawing) {
@@ -85,10 +80,21 @@ void ShowThe3DViewer(const MapDrawing &drawing) {
   drawing.plotWindow->SetGraphicsPictureBoxVisible(false);
 }
 
-const SampleArrays &SamplesOf(const MapDrawing &drawing) {
-  if (!drawing.samples)
-    vbrt::Raise(91);
-  return *drawing.samples;
+// Draws the filled description: in 2D on the canvas (draw2D, which answers whether the
+// picture is complete), or, when the 3D view is asked for, hands it to the 3D viewer over
+// the grid that gridOf gives (asked for only then).
+template <class Draw2D, class GridOf>
+bool DrawIn2DOr3D(clsMapStructure &map, const MapDrawing &drawing, long content, bool estimatedValues,
+                  Draw2D &&draw2D, GridOf &&gridOf) {
+  if (!DrawsIn3D(drawing)) {
+    ShowTheCanvas(drawing.plotWindow);
+    return draw2D();
+  }
+  ShowThe3DViewer(drawing);
+  const std::shared_ptr<clsGeospatialParameters> grid = gridOf();
+  HandOffToMorvelView(content, *drawing.plotWindow, map, estimatedValues, Required(grid),
+                      Required(drawing.samples));
+  return true;
 }
 
 // A range of 0 takes the other box's range, or 1.
@@ -134,16 +140,9 @@ bool SetupBlockMap(clsMapStructure &map, MapFillerInputs inputs, const CurrentRe
   inputs.sampleDesignKind = 0;
   GiveRecords(inputs, current, BlockMapRecords(content));
   FillMapDescription(map, inputs);
-  bool complete = true;
-  if (!DrawsIn3D(drawing)) {
-    ShowTheCanvas(drawing);
-    complete = clsSpatialMapper().DrawBlockMap(map, drawing.polygonLevel);
-  } else {
-    ShowThe3DViewer(drawing);
-    if (!inputs.estimation)
-      vbrt::Raise(91);
-    HandOffToMorvelView(content, *drawing.plotWindow, map, true, *inputs.estimation, SamplesOf(drawing));
-  }
+  const bool complete = DrawIn2DOr3D(
+      map, drawing, content, true, [&] { return clsSpatialMapper().DrawBlockMap(map, drawing.polygonLevel); },
+      [&] { return inputs.estimation; });
   EndDocumentOnThePrinter(map);
   return complete;
 }
@@ -181,24 +180,16 @@ bool SetupDataMap(clsMapStructure &map, MapFillerInputs inputs, const CurrentRec
   };
   if (!drawing.plotWindow && (content == 1 || content == 36))
     return draw2D(); // a window's own data plot: never 3D, no visibility switched
-  bool complete = true;
-  if (!DrawsIn3D(drawing)) {
-    ShowTheCanvas(drawing);
-    complete = draw2D();
-  } else {
-    ShowThe3DViewer(drawing);
-    if (!inputs.dataExtent)
-      vbrt::Raise(91);
-    const auto oneBlock = OneBlockGrid(*inputs.dataExtent, inputs.siteBoundaries.get());
-    HandOffToMorvelView(content, *drawing.plotWindow, map, false, *oneBlock, SamplesOf(drawing));
-  }
+  const bool complete = DrawIn2DOr3D(map, drawing, content, false, draw2D, [&] {
+    return OneBlockGrid(Required(inputs.dataExtent), inputs.siteBoundaries.get());
+  });
   EndDocumentOnThePrinter(map);
   return complete;
 }
 
 bool SetupGridMap(clsMapStructure &map, const MapFillerInputs &inputs, const MapDrawing &drawing) {
   RenderGridOverlayMap(map, inputs);
-  ShowTheCanvas(drawing);
+  ShowTheCanvas(drawing.plotWindow);
   const bool complete = clsSpatialMapper().DrawGridMap(map, drawing.polygonLevel);
   EndDocumentOnThePrinter(map);
   return complete;
@@ -206,7 +197,7 @@ bool SetupGridMap(clsMapStructure &map, const MapFillerInputs &inputs, const Map
 
 bool SetupSiteMap(clsMapStructure &map, const MapFillerInputs &inputs, const MapDrawing &drawing) {
   RenderSiteMap(map, inputs);
-  ShowTheCanvas(drawing);
+  ShowTheCanvas(drawing.plotWindow);
   const bool complete = clsSpatialMapper().DrawSiteMap(map, drawing.polygonLevel);
   EndDocumentOnThePrinter(map);
   return complete;
@@ -251,11 +242,6 @@ void FillNewSampleMap(clsMapStructure &map, MapFillerInputs &inputs, const Curre
   }
 }
 
-const std::vector<double> &Or(const std::vector<double> *values) {
-  static const std::vector<double> none;
-  return values ? *values : none;
-}
-
 } // namespace
 
 bool SetupNewSampleMap(clsMapStructure &map, MapFillerInputs inputs, const CurrentRecords &current,
@@ -263,15 +249,16 @@ bool SetupNewSampleMap(clsMapStructure &map, MapFillerInputs inputs, const Curre
   const long kind = inputs.sampleDesignKind;
   map.NewSamplingChoice = kind;
   FillNewSampleMap(map, inputs, current);
-  ShowTheCanvas(drawing);
+  ShowTheCanvas(drawing.plotWindow);
   // From here a failing step is skipped and the next one runs.
   bool complete = false;
   vbrt::IgnoreErrors([&] {
     const long choice = MarssimAnalysis(inputs) ? 26 : kind;
-    const bool otherLayers =
-        !IsHotSpotDesign(kind) && current.designParameters && current.designParameters->ShowSamplesOnOtherLayers();
-    LoadNewSampleLocationsForPlot(map, Or(current.newEastings), Or(current.newNorthings), Or(current.newDepths),
-                                  current.printLayerWithNewSamples, otherLayers, choice);
+    const bool otherLayers = !IsHotSpotDesign(kind) && current.designParameters &&
+                             current.designParameters->ShowSamplesOnOtherLayers();
+    LoadNewSampleLocationsForPlot(map, ArrayOf(current.newEastings), ArrayOf(current.newNorthings),
+                                  ArrayOf(current.newDepths), current.printLayerWithNewSamples, otherLayers,
+                                  choice);
   });
   vbrt::IgnoreErrors([&] {
     const bool blocks = PictureContentContainsEstimatedValues(inputs.pictureContent, MediumOf(inputs), kind);
@@ -312,29 +299,23 @@ bool SetupResultsGalleryPicture(clsMapStructure &map, MapFillerInputs inputs, co
   });
   step([&] {
     if (type == 13 || type == 42)
-      LoadNewSampleLocationsForPlot(map, Or(current.newEastings), Or(current.newNorthings), Or(current.newDepths),
-                                    result.PrintLayerWithSample, result.PlotGhostSamples, 0);
+      LoadNewSampleLocationsForPlot(map, ArrayOf(current.newEastings), ArrayOf(current.newNorthings),
+                                    ArrayOf(current.newDepths), result.PrintLayerWithSample,
+                                    result.PlotGhostSamples, 0);
   });
   step([&] {
-    if (!DrawsIn3D(drawing)) {
-      ShowTheCanvas(drawing);
+    const auto draw2D = [&] {
       clsSpatialMapper mapper;
       if (type == 13 || type == 42)
-        complete = mapper.DrawNewSampleMap(map, drawing.polygonLevel, result.MediaId() == 8);
-      else if (!result.ContainsEstimatedValues && !result.IsBasedOnAGridDefinition)
-        complete = mapper.DrawDataMap(map, drawing.polygonLevel);
-      else if (type == 7)
-        complete = mapper.DrawGridMap(map, drawing.polygonLevel);
-      else
-        complete = mapper.DrawBlockMap(map, drawing.polygonLevel);
-    } else {
-      ShowThe3DViewer(drawing);
-      if (!inputs.estimation)
-        vbrt::Raise(91);
-      HandOffToMorvelView(type, *drawing.plotWindow, map, result.ContainsEstimatedValues, *inputs.estimation,
-                          SamplesOf(drawing));
-      complete = true;
-    }
+        return mapper.DrawNewSampleMap(map, drawing.polygonLevel, result.MediaId() == 8);
+      if (!result.ContainsEstimatedValues && !result.IsBasedOnAGridDefinition)
+        return mapper.DrawDataMap(map, drawing.polygonLevel);
+      if (type == 7)
+        return mapper.DrawGridMap(map, drawing.polygonLevel);
+      return mapper.DrawBlockMap(map, drawing.polygonLevel);
+    };
+    complete = DrawIn2DOr3D(map, drawing, type, result.ContainsEstimatedValues, draw2D,
+                            [&] { return inputs.estimation; });
   });
   step([&] { EndDocumentOnThePrinter(map); });
   return complete;

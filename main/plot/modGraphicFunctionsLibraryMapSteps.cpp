@@ -17,7 +17,6 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Format.h"
 
 namespace modGraphicFunctionsLibrary::mapsteps {
@@ -37,19 +36,6 @@ std::string ColumnName(const std::vector<std::string> &headers, const std::vecto
   if (column < 0 || column >= static_cast<long>(headers.size()))
     vbrt::Raise(9);
   return headers[static_cast<size_t>(column)];
-}
-
-} // namespace
-
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
-
-std::shared_ptr<clsLegend> FindLegend(const colLegends &legends, const std::string &name) {
-  for (const auto &legend : legends)
-    if (legend && legend->Key() == name)
-      return legend;
-  return legends.Item("Default Color");
 }
 
 void SetStatusAndContent(clsMapStructure &map, QObject *statusBar, long panel,
@@ -88,6 +74,57 @@ void SetTargets(clsMapStructure &map, IPlotWindowForFillers *window, forms::Canv
   map.TheStatusBar = rendererStatusBar;
   if (sourcePictureBox)
     map.SourcePictureBox = sourcePictureBox;
+}
+
+} // namespace
+
+std::shared_ptr<clsLegend> FindLegend(const colLegends &legends, const std::string &name) {
+  for (const auto &legend : legends)
+    if (legend && legend->Key() == name)
+      return legend;
+  return legends.Item("Default Color");
+}
+
+MapHeader HeaderOf(const MapFillerInputs &in) {
+  MapHeader header;
+  header.window = in.plotWindow;
+  header.statusBar = in.mainStatusBar;
+  header.properties = in.pictureProperties.get();
+  header.content = static_cast<double>(in.pictureContent);
+  header.site = in.siteBoundaries;
+  header.overlays = in.gisOverlays;
+  header.legends = in.legends.get();
+  header.legendKey = in.legendKey;
+  header.target = in.target;
+  header.rendererStatusBar = in.rendererStatusBar;
+  header.sourcePictureBox = in.sourcePictureBox;
+  return header;
+}
+
+void FillTheHeader(clsMapStructure &map, const MapHeader &header, Steps &steps) {
+  if (header.hidesTheCostLines)
+    steps.Run([&] { Required(header.window).HideTheCostLines(); });
+  steps.Run([&] {
+    SetStatusAndContent(map, header.statusBar, header.statusPanel, Required(header.properties),
+                        header.content);
+  });
+  steps.Run([&] {
+    SetSiteExtent(map, header.site);
+    if (header.drawnBoundary)
+      map.SiteBoundary = header.drawnBoundary;
+  });
+  steps.Run([&] {
+    const clsPictureProperties &properties = Required(header.properties);
+    SetGisOverlays(map, properties.ShowingGIS() && (header.gisInEveryView || properties.ShowingXY()),
+                   header.overlays);
+  });
+  if (header.legendFrom == MapHeader::Legend::ByKey)
+    steps.Run([&] { map.Legend = FindLegend(Required(header.legends), header.legendKey); });
+  else if (header.legendFrom == MapHeader::Legend::Given)
+    steps.Run([&] { map.Legend = header.legend; });
+  steps.Run([&] {
+    SetTargets(map, header.window, header.target, header.rendererStatusBar, header.sourcePictureBox);
+  });
 }
 
 void SetFormatSets(clsMapStructure &map, const colAxisFormats &formats, const colTitles &titles,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/plot/DrawingSupport.h"
 #include "platform/vbrt/RtError.h"
 
 class QObject;
@@ -45,40 +46,45 @@ public:
   }
 };
 
-bool IsPrinter(const forms::Canvas *canvas);
-// Raises 91 for an object that is not there.
-template <class T> T &Required(T *object) {
-  if (!object)
-    vbrt::Raise(91);
-  return *object;
-}
-template <class T> T &Required(const std::shared_ptr<T> &object) {
-  return Required(object.get());
-}
-
-// An array the caller did not give reads as an empty one.
-template <class T> const std::vector<T> &ArrayOf(const std::vector<T> *values) {
-  static const std::vector<T> empty;
-  return values ? *values : empty;
-}
+using plot::drawing::ArrayOf;
+using plot::drawing::IsPrinter;
+using plot::drawing::Required;
 
 // The first legend (in the collection's order) whose key is the name, letter case
 // counting; else the legend "Default Color" (raises when there is none either).
 std::shared_ptr<clsLegend> FindLegend(const colLegends &legends, const std::string &name);
 
-// Status bar and panel, paper style, zoom flag and picture content.
-void SetStatusAndContent(clsMapStructure &map, QObject *statusBar, long panel,
-                         const clsPictureProperties &properties, double content);
-// The site boundary and its six extent members.
-void SetSiteExtent(clsMapStructure &map, const std::shared_ptr<clsDataSpatialExtent> &site);
-// The GIS flag and the overlays (the program keeps them from index 1; the description
-// from its first element).
-void SetGisOverlays(clsMapStructure &map, bool showingGIS,
-                    const std::vector<std::shared_ptr<clsGISDraw>> *overlays);
-// Target, colour legend box (the printer itself when printing), window, renderer's status
-// bar and, when given, the source picture box.
-void SetTargets(clsMapStructure &map, IPlotWindowForFillers *window, forms::Canvas *target,
-                QObject *rendererStatusBar, QObject *sourcePictureBox);
+// The first steps of every map description: the cost lines hidden, the status bar and
+// picture content, the site extent, the GIS overlays, the legend and the targets.
+struct MapHeader {
+  IPlotWindowForFillers *window = nullptr;
+  bool hidesTheCostLines = true;
+  QObject *statusBar = nullptr;
+  long statusPanel = 2;
+  const clsPictureProperties *properties = nullptr;
+  double content = 0;
+  std::shared_ptr<clsDataSpatialExtent> site;
+  // The boundary the map draws, when it is not the site's.
+  std::shared_ptr<clsDataSpatialExtent> drawnBoundary;
+  // The overlays in every view rather than in the plan view only.
+  bool gisInEveryView = false;
+  const std::vector<std::shared_ptr<clsGISDraw>> *overlays = nullptr;
+  // The legend: found under the key, given, or none.
+  enum class Legend { ByKey, Given, None } legendFrom = Legend::ByKey;
+  const colLegends *legends = nullptr;
+  std::string legendKey;
+  std::shared_ptr<clsLegend> legend;
+  forms::Canvas *target = nullptr;
+  QObject *rendererStatusBar = nullptr;
+  // Set with the targets when given; some maps set it later.
+  QObject *sourcePictureBox = nullptr;
+};
+// The header of a filler's inputs: panel 2 of the main status bar, the program's site,
+// plan-view overlays, the legend under the content's key and the source picture box.
+MapHeader HeaderOf(const MapFillerInputs &in);
+// Runs the header's steps, each through steps.
+void FillTheHeader(clsMapStructure &map, const MapHeader &header, Steps &steps);
+
 // The axis format set and title set under the key.
 void SetFormatSets(clsMapStructure &map, const colAxisFormats &formats, const colTitles &titles,
                    const std::string &key);

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "main/core/clsPictureProperties.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/IPlotWindowForFillers.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/RtError.h"
 
@@ -46,7 +46,7 @@ void CalculatePictureScaleForExtents(const forms::Canvas &box, double xMinimum, 
 
 void SetMapScaleAndZoom(clsMapStructure &map, clsPictureProperties *properties, double left, double width,
                         double top, double height, IPlotWindowForFillers *plotWindow) {
-  if (dynamic_cast<forms::PrinterCanvas *>(map.PictureBox)) {
+  if (plot::drawing::IsPrinter(map.PictureBox)) {
     map.setScaleLeft(left - 0.2 * width);
     map.setScaletop(top - 0.2 * height);
     map.setScaleWidth(kPrinterEnlargement * width);

@@ -7,6 +7,7 @@
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsTitles.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
@@ -16,9 +17,8 @@
 
 namespace modGraphicFunctionsLibrary {
 
+using plot::drawing::Required;
 using support::SetFont;
-using support::TargetOf;
-using support::TitlesOf;
 
 namespace {
 
@@ -39,7 +39,7 @@ double HeightFraction(const forms::Canvas &t, const std::string &text) {
 // Room for the y title (a column of characters), the y tick labels and, for a graph with a
 // line legend, the legend names.
 template <class Description> double HorizontalRoom(const Description &d, forms::Canvas &t) {
-  const clsTitles &titles = TitlesOf(d.TitleInformation);
+  const clsTitles &titles = Required(d.TitleInformation);
   SetFont(t, titles.YTitleFontName, titles.YTitleFontSize, titles.YTitleFontBold, titles.YTitleFontItalic);
   double widest = 0;
   for (char c : d.YAxisTitle)
@@ -71,7 +71,7 @@ template <class Description> double HorizontalRoom(const Description &d, forms::
 
 // Room for the x title, the main title and the x tick labels.
 template <class Description> double VerticalRoom(const Description &d, forms::Canvas &t) {
-  const clsTitles &titles = TitlesOf(d.TitleInformation);
+  const clsTitles &titles = Required(d.TitleInformation);
   SetFont(t, titles.XTitleFontName, titles.XTitleFontSize, titles.XTitleFontBold, titles.XTitleFontItalic);
   const double xTitle = HeightFraction(t, d.XAxisTitle);
   SetFont(t, titles.MainTitleFontName, titles.MainTitleFontSize, titles.MainTitleFontBold,
@@ -104,7 +104,7 @@ void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double b
 template <class Description>
 void CalculatePlotScaleForTitles(Description &d, bool keepAspect, double &scaleWidth, double &scaleHeight,
                                  double &scaleLeft, double &scaleTop) {
-  forms::Canvas &t = TargetOf(d.PictureBox);
+  forms::Canvas &t = Required(d.PictureBox);
   const double across = std::min(HorizontalRoom(d, t), kLargestRoom);
   const double down = std::min(VerticalRoom(d, t), kLargestRoom);
   const double dx = std::abs(d.HorizontalPlotMaximum - d.HorizontalPlotMinimum);

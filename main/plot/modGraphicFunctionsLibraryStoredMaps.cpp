@@ -21,6 +21,7 @@
 namespace modGraphicFunctionsLibrary {
 
 using namespace mapsteps;
+using plot::drawing::PrinterOf;
 
 namespace {
 
@@ -78,12 +79,12 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
   clsPictureProperties &properties = Required(in.pictureProperties);
   const long type = result.ResultType();
 
-  window.HideTheCostLines();
-  SetStatusAndContent(map, in.mainStatusBar, 2, properties, type);
-  SetSiteExtent(map, result.SiteBoundaries());
-  SetGisOverlays(map, properties.ShowingGIS(), in.gisOverlays);
-  map.Legend = FindLegend(Required(in.legends), in.legendKey);
-  SetTargets(map, &window, in.target, in.rendererStatusBar, in.sourcePictureBox);
+  Steps steps(false);
+  MapHeader header = HeaderOf(in);
+  header.content = static_cast<double>(type);
+  header.site = result.SiteBoundaries();
+  header.gisInEveryView = true;
+  FillTheHeader(map, header, steps);
   SetStoredPlotLimits(map, properties, result);
   SetReference(map, properties, window);
   map.PlotDataAsCircles_BlocksIfFalse = true;
@@ -106,7 +107,6 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
   map.VolumeToClean = remedial.VolumeToClean();
   map.MassToClean = remedial.Mass();
   window.SetColorLegendBoxVisible(true);
-  Steps steps(false);
   FinishTheLegendBox(map, window, steps);
   steps.Run([&] {
     WriteBackAxisFormats(map, properties);
@@ -120,12 +120,22 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
   const clsDataSpatialExtent &extent = Required(in.dataExtent);
   const clsGeospatialParameters &estimation = Required(in.estimation);
 
-  SetStatusAndContent(map, in.statusBar, 1, properties, kPriorDataContent);
-  SetSiteExtent(map, in.dataExtent);
+  MapHeader header;
+  header.window = &window;
+  header.hidesTheCostLines = false;
+  header.statusBar = in.statusBar;
+  header.statusPanel = 1;
+  header.properties = &properties;
+  header.content = kPriorDataContent;
+  header.site = in.dataExtent;
+  header.overlays = in.gisOverlays;
+  header.legendFrom = MapHeader::Legend::Given;
+  header.legend = in.legend;
+  header.target = in.target;
+  header.rendererStatusBar = in.rendererStatusBar;
+  Steps steps(false);
+  FillTheHeader(map, header, steps);
   const bool gisPlanView = properties.ShowingGIS() && properties.ShowingXY();
-  SetGisOverlays(map, gisPlanView, in.gisOverlays);
-  map.Legend = in.legend;
-  SetTargets(map, &window, in.target, in.rendererStatusBar, nullptr);
   const std::string key = std::to_string(kPriorDataContent);
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), key);
   SetMapTitlesAndFormats(key, kPriorDataContent, in.priorName, in.casNumber, std::make_shared<clsMediaData>(),
@@ -145,12 +155,11 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
   map.setDataPlotMinimum(0);
   SetLegendFactors(map);
   window.SetColorLegendBoxVisible(true);
-  Steps steps(false);
   FinishTheLegendBox(map, window, steps);
 }
 
 void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs &inputs) {
-  auto *printer = dynamic_cast<forms::PrinterCanvas *>(inputs.target);
+  forms::PrinterCanvas *printer = PrinterOf(inputs.target);
   clsSpatialMapper mapper;
   bool drawn = false;
   try {

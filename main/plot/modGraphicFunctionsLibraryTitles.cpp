@@ -6,28 +6,24 @@
 
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsTitles.h"
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
 
+using plot::drawing::IsPrinter;
+using plot::drawing::Required;
 using support::SetFont;
-using support::TargetOf;
-using support::TitlesOf;
 
 namespace {
 
 constexpr const char *kTitlesError = "An unexpected error occured while creating the titles. Err=";
-
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
-}
 
 // Prints a text line at the pen position; the pen goes one line down.
 void PrintLine(forms::Canvas &canvas, const std::string &text) {
@@ -122,7 +118,7 @@ double DrawVerticalAxis(Description &d, forms::Canvas &canvas, const Converter<D
 template <class Description>
 void DrawAxisTitles(Description &d, forms::Canvas &canvas, const Converter<Description> &to, double lowest,
                     double leftmost) {
-  const clsTitles &titles = TitlesOf(d.TitleInformation);
+  const clsTitles &titles = Required(d.TitleInformation);
   if (IsPrinter(&canvas))
     PrintLine(canvas, "");
   const double rx = d.HorizontalPlotMaximum - d.HorizontalPlotMinimum;
@@ -150,12 +146,12 @@ void DrawAxisTitles(Description &d, forms::Canvas &canvas, const Converter<Descr
 template <class Description>
 void DrawMainTitle(Description &d, forms::Canvas &canvas, const Converter<Description> &to) {
   vbrt::IgnoreErrors([&] {
-    const clsTitles &t = TitlesOf(d.TitleInformation);
+    const clsTitles &t = Required(d.TitleInformation);
     SetFont(canvas, t.MainTitleFontName, t.MainTitleFontSize, t.MainTitleFontBold, t.MainTitleFontItalic);
   });
   vbrt::IgnoreErrors([&] {
     const double rx = d.HorizontalPlotMaximum - d.HorizontalPlotMinimum;
-    const double centre = d.HorizontalPlotMinimum + TitlesOf(d.TitleInformation).MainTitleXPosition * rx;
+    const double centre = d.HorizontalPlotMinimum + Required(d.TitleInformation).MainTitleXPosition * rx;
     canvas.CurrentX = to.x(centre) - TextWidth(canvas, d.Maintitle) / 2;
   });
   vbrt::IgnoreErrors([&] {
@@ -207,7 +203,7 @@ void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, co
 template <class Description> void DrawTitlesAndAxes(Description &d) {
   forms::Canvas *target = d.PictureBox;
   try {
-    forms::Canvas &canvas = TargetOf(target);
+    forms::Canvas &canvas = Required(target);
     const Converter<Description> to{d};
     const double lowest = DrawHorizontalAxis(d, canvas, to);
     const double leftmost = DrawVerticalAxis(d, canvas, to);

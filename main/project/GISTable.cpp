@@ -3,7 +3,6 @@
 #include "platform/gis/LocalFile.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/project/GISOverlayTranslation.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/site/GisOverlayList.h"
@@ -118,30 +117,14 @@ void ReadGISTable(dao::Database &db, long &numberOfLayers, clsPictureProperties 
       }
       const long color = TextToLong(rs->Fields("LayerColor").Value());
       const bool on = TextToLong(rs->Fields("LayerOn").Value()) != 0;
-      auto layer = std::make_shared<clsGISDraw>();
-      layers.push_back(layer);
-      ++loadedLayers;
-      const bool shapeFile = site::IsShapeFilePath(path);
-      if (shapeFile) {
-        auto info = std::make_shared<clsShapeFileInformation>();
-        info->setShapeFileName(path);
-        info->setShapeFileColor(color);
-        info->setShapeFileLayerIsOn(on);
-        layer->setShapeFileInformation(info);
-      } else {
-        layer->setDXFFile(path);
-        layer->setLayerColor(color);
-        layer->setLayerOn(on);
-      }
-      if (!gisoverlay::TranslateLayer(*layer)) {
-        forms::MsgBox(QString::fromStdString(std::string("Error interpreting the ") +
-                                             (shapeFile ? "shape file " : "DXF file ") + path +
-                                             ".  This layer will not be included."),
-                      forms::vbOKOnly);
-        layers.pop_back();
-        --loadedLayers;
+      std::string failure;
+      auto layer = site::ReadOverlayFile(path, color, on, failure);
+      if (!layer) {
+        forms::MsgBox(QString::fromStdString(failure + "  This layer will not be included."), forms::vbOKOnly);
         continue;
       }
+      layers.push_back(layer);
+      ++loadedLayers;
       // A scratch copy of the shown flag: the picture properties keep theirs.
       bool scratchShowing = picture.ShowingGIS(), done = false;
       double maxE = 0, minE = 0, maxN = 0, minN = 0;

@@ -13,7 +13,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/CorrelationModelingTable.h"
-#include "main/project/GISOverlayTranslation.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"

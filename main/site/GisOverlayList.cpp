@@ -56,13 +56,6 @@ bool IsShapeFilePath(const std::string &path) {
   return ending == ".shp";
 }
 
-bool AnyGISLayerIsOn(long count, const GisLayerList &layers) {
-  for (long i = 1; i <= count && i < static_cast<long>(layers.size()); ++i)
-    if (layers[static_cast<size_t>(i)] && layers[static_cast<size_t>(i)]->LayerOn())
-      return true;
-  return false;
-}
-
 std::string OpenForReadingFailure(const std::string &path) {
   if (path.empty())
     return MessageForErrno(ENOENT);
@@ -84,7 +77,8 @@ std::string OpenForReadingFailure(const std::string &path) {
   return {};
 }
 
-std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, std::string &failure) {
+std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour, bool shown,
+                                            std::string &failure) {
   failure.clear();
   auto layer = std::make_shared<clsGISDraw>();
   if (IsShapeFilePath(path)) {
@@ -96,18 +90,16 @@ std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, std::string
       failure = "Error interpreting the shape file " + path + ".";
       return nullptr;
     }
-    info->setShapeFileLayerIsOn(true);
-    info->setShapeFileColor(0);
-    return layer;
+  } else {
+    layer->setDXFFile(path);
+    layer->Translate();
+    if (!layer->Translated()) {
+      failure = "Error interpreting the DXF file " + path + ".";
+      return nullptr;
+    }
   }
-  layer->setDXFFile(path);
-  layer->Translate();
-  if (!layer->Translated()) {
-    failure = "Error interpreting the DXF file " + path + ".";
-    return nullptr;
-  }
-  layer->setLayerOn(true);
-  layer->setLayerColor(0);
+  SetLayerShown(*layer, shown);
+  SetLayerColour(*layer, colour);
   return layer;
 }
 

@@ -17,15 +17,15 @@ using GisLayerList = std::vector<std::shared_ptr<clsGISDraw>>;
 std::string LayerLabelCaption(const std::string &path);
 // A path ending in ".shp" in any letter case names a shape file; anything else a DXF file.
 bool IsShapeFilePath(const std::string &path);
-// Whether any of layers 1..count is on.
-bool AnyGISLayerIsOn(long count, const GisLayerList &layers);
 // Tries to open the chosen file for reading; empty when it can be read, else the message
 // for the analyst. Only a regular file is opened, so a device or pipe cannot block.
 std::string OpenForReadingFailure(const std::string &path);
-// Reads the file into a new layer, shown and black: a shape file through its record, any
-// other file as a DXF drawing. Null when it cannot be interpreted, with `failure` set to
-// "Error interpreting the shape file <path>." or "... the DXF file <path>.".
-std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, std::string &failure);
+// Reads the file into a new layer of that colour and shown flag: a shape file through its
+// record, any other file as a DXF drawing. Null when it cannot be interpreted, with
+// `failure` set to "Error interpreting the shape file <path>." or "... the DXF file <path>.".
+// A layer added from the step is shown and black; one of a project keeps its stored state.
+std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour, bool shown,
+                                            std::string &failure);
 // The path a layer shows: its shape file, or its DXF file.
 std::string LayerFileName(const clsGISDraw &layer);
 // A layer's shown flag and colour as the rest of the program keeps them (the record's own

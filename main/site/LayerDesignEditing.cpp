@@ -2,6 +2,9 @@
 
 #include "main/core/clsLayerDesign.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace site {
 
 namespace {
@@ -14,76 +17,41 @@ std::shared_ptr<clslayer> LayerWithOrder(const colLayer &layers, long order) {
   return nullptr;
 }
 
+// The editor's order of two layers (positions in the design): by top; at equal tops a layer
+// of no thickness goes before a thick one, layers of no thickness keep their order and
+// thick ones are taken in reverse order, as the editor's merge has always placed them.
+bool GoesBefore(const colLayer &layers, size_t a, size_t b) {
+  const auto &first = *layers.Item(static_cast<long>(a) + 1);
+  const auto &second = *layers.Item(static_cast<long>(b) + 1);
+  if (first.ZMinimum() != second.ZMinimum())
+    return first.ZMinimum() < second.ZMinimum();
+  const bool firstThin = first.ZMinimum() == first.ZMaximum();
+  const bool secondThin = second.ZMinimum() == second.ZMaximum();
+  if (firstThin != secondThin)
+    return firstThin;
+  return !firstThin && a > b;
+}
+
 } // namespace
-
-void MergeFunction(std::vector<double> &from, std::vector<double> &to, std::vector<long> &order, long low1,
-                   long high1, long low2, long high2) {
-  const size_t size = static_cast<size_t>(high2 - low1 + 1);
-  std::vector<double> mergedFrom(size), mergedTo(size);
-  std::vector<long> mergedOrder(size);
-  size_t k = 0;
-  auto take = [&](long &i) {
-    const auto at = static_cast<size_t>(i);
-    mergedFrom[k] = from[at];
-    mergedTo[k] = to[at];
-    mergedOrder[k] = order[at];
-    ++i;
-    ++k;
-  };
-  long i = low1, j = low2;
-  while (i <= high1 && j <= high2) {
-    const auto a = static_cast<size_t>(i), b = static_cast<size_t>(j);
-    if (from[a] == from[b])
-      take(from[a] == to[a] ? i : j);
-    else if (from[a] < from[b])
-      take(i);
-    else
-      take(j);
-  }
-  while (i <= high1)
-    take(i);
-  while (j <= high2)
-    take(j);
-  for (size_t m = 0; m < size; ++m) {
-    const auto at = static_cast<size_t>(low1) + m;
-    from[at] = mergedFrom[m];
-    to[at] = mergedTo[m];
-    order[at] = mergedOrder[m];
-  }
-}
-
-void MergeSortFunction(std::vector<double> &from, std::vector<double> &to, std::vector<long> &order, long low,
-                       long high) {
-  if (low >= high)
-    return;
-  const long mid = (low + high) / 2; // both non-negative: floor
-  MergeSortFunction(from, to, order, low, mid);
-  MergeSortFunction(from, to, order, mid + 1, high);
-  MergeFunction(from, to, order, low, mid, mid + 1, high);
-}
 
 std::shared_ptr<clsLayerDesign> SortAUnsortedLayerDesign(const clsLayerDesign &design) {
   const colLayer &layers = *design.Layers();
-  const long n = layers.Count();
-  std::vector<double> from, to;
-  std::vector<long> order;
-  for (long p = 1; p <= n; ++p) {
-    const auto &layer = layers.Item(p);
-    order.push_back(layer->ZOrder());
-    from.push_back(layer->ZMinimum());
-    to.push_back(layer->ZMaximum());
-  }
-  MergeSortFunction(from, to, order, 0, n - 1);
+  std::vector<size_t> positions(static_cast<size_t>(layers.Count()));
+  std::iota(positions.begin(), positions.end(), size_t{0});
+  std::stable_sort(positions.begin(), positions.end(),
+                   [&layers](size_t a, size_t b) { return GoesBefore(layers, a, b); });
   auto sorted = std::make_shared<clsLayerDesign>();
   sorted->setName(design.Name());
-  for (long i = 1; i <= n; ++i) {
-    const auto source = LayerWithOrder(layers, order[static_cast<size_t>(i - 1)]);
+  long order = 0;
+  for (const size_t position : positions) {
+    const long sourceOrder = layers.Item(static_cast<long>(position) + 1)->ZOrder();
+    const auto source = LayerWithOrder(layers, sourceOrder);
     auto layer = std::make_shared<clslayer>();
     layer->setPolygonLevel(source->PolygonLevel());
     layer->setInterpolate(source->Interpolate());
     layer->setZMaximum(source->ZMaximum());
     layer->setZMinimum(source->ZMinimum());
-    layer->setZOrder(i);
+    layer->setZOrder(++order);
     sorted->AddExistingLayer(std::move(layer));
   }
   return sorted;

@@ -1,6 +1,6 @@
 #pragma once
-// What the layer design editor works out without its window: the merge sort of the layers
-// by their top depth (with the editor's tie rule), the check that the sorted layers are
+// What the layer design editor works out without its window: the sort of the layers by
+// their top depth (with the editor's tie rule), the check that the sorted layers are
 // contiguous and not inverted, and the segments of the depth line that shows them.
 #include <memory>
 #include <vector>
@@ -9,15 +9,10 @@ class clsLayerDesign;
 
 namespace site {
 
-// Merges the adjacent sorted runs low1..high1 and low2..high2 of the three arrays (0-based).
-// At equal tops a zero-thickness layer of the first run goes first, else the second run's.
-void MergeFunction(std::vector<double> &from, std::vector<double> &to, std::vector<long> &order, long low1,
-                   long high1, long low2, long high2);
-// Sorts the index range low..high of the three arrays by their tops.
-void MergeSortFunction(std::vector<double> &from, std::vector<double> &to, std::vector<long> &order, long low,
-                       long high);
 // A new design of the same name whose layers are copies (level, active flag and depths) of
 // the given ones in ascending order of their tops, numbered 1, 2, ...; the argument is kept.
+// At equal tops the layers of no thickness come first in their given order, then the thick
+// ones in reverse order.
 std::shared_ptr<clsLayerDesign> SortAUnsortedLayerDesign(const clsLayerDesign &design);
 
 // The outcome of the design check: which From and To cells (row r = layer r + 1) are marked.

@@ -54,9 +54,11 @@ bool clsSpaceDefinition::AnyLevelHolds(const std::string &name) const {
 }
 
 std::string clsSpaceDefinition::UniqueShapeName(const std::string &name) const {
+  // Each try numbers the given name afresh, so "Pond" next to "Pond" and "Pond 1" becomes
+  // "Pond 2" rather than piling the numbers up.
   std::string candidate = name;
   for (long counter = 1; AnyLevelHolds(candidate); ++counter)
-    candidate += " " + std::to_string(counter);
+    candidate = name + " " + std::to_string(counter);
   return candidate;
 }
 

@@ -35,8 +35,8 @@ public:
   const std::string &Name() const { return mvarName; }
   void setName(const std::string &value) { mvarName = value; }
 
-  // The name itself when no level holds it, else the name with " n" appended for each
-  // count n = 1, 2, ... while a level holds the result ("Pond 1 2").
+  // The name itself when no level holds it, else the name followed by " n" with the first
+  // n = 1, 2, ... that no level holds ("Pond 2" when "Pond" and "Pond 1" are taken).
   std::string UniqueShapeName(const std::string &name) const;
 
 private:

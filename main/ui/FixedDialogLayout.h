@@ -1,6 +1,9 @@
 #pragma once
 // Building the small fixed dialogs from their design in twips: a window without minimise
-// and maximise buttons, and controls placed by name, left, top, width and height.
+// and maximise buttons, and controls placed by name, left, top, width and height. A placed
+// control keeps its twips, so a dialog that moves its controls at run time reasons in the
+// unit it was designed in.
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -15,10 +18,33 @@ inline void SetUpFixedDialog(QWidget &dialog, const char *name, const QString &c
   dialog.setFixedSize(Twips::ToPixels(widthTw), Twips::ToPixels(heightTw));
 }
 
-template <class W> W *PlaceTw(W *w, const char *name, double left, double top, double width, double height) {
+// Places the control in twips within its parent and keeps the twips.
+inline void SetGeometryTw(QWidget &w, const QRectF &tw) {
   using forms::Twips;
+  w.setProperty("geometryTw", tw);
+  w.setGeometry(Twips::ToPixels(tw.left()), Twips::ToPixels(tw.top()), Twips::ToPixels(tw.width()),
+                Twips::ToPixels(tw.height()));
+}
+
+// The twips the control was last placed at.
+inline QRectF GeometryTw(const QWidget &w) {
+  return w.property("geometryTw").toRectF();
+}
+
+inline void SetTopTw(QWidget &w, double top) {
+  QRectF tw = GeometryTw(w);
+  tw.moveTop(top);
+  SetGeometryTw(w, tw);
+}
+
+inline void SetHeightTw(QWidget &w, double height) {
+  QRectF tw = GeometryTw(w);
+  tw.setHeight(height);
+  SetGeometryTw(w, tw);
+}
+
+template <class W> W *PlaceTw(W *w, const char *name, double left, double top, double width, double height) {
   w->setObjectName(name);
-  w->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width),
-                 Twips::ToPixels(height));
+  SetGeometryTw(*w, QRectF(left, top, width, height));
   return w;
 }

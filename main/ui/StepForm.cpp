@@ -197,6 +197,21 @@ QWidget *StepForm::LoadMember(const QString &name, int index) {
   return w;
 }
 
+void StepForm::UnloadMember(const QString &name, int index) {
+  const std::vector<int> existing = members(name);
+  if (existing.empty() || index == existing.front())
+    return;
+  for (auto it = mControls.begin(); it != mControls.end(); ++it)
+    if (it->index == index && it->w && it->name.compare(name, Qt::CaseInsensitive) == 0) {
+      QWidget *w = it->w;
+      mControls.erase(it);
+      w->hide();
+      w->disconnect();
+      w->deleteLater();
+      return;
+    }
+}
+
 void StepForm::PlaceFormTw(double left, double top, double height) {
   mLeftTw = left;
   mTopTw = top;

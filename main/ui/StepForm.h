@@ -63,6 +63,9 @@ public:
   void HideAllButOptions();
   // Loads a new member of a control array as a copy of its lowest member (hidden).
   QWidget *LoadMember(const QString &name, int index);
+  // Unloads a member of a control array that LoadMember made (never the lowest one): it is
+  // hidden, forgotten at once, so its index can be loaded again, and deleted later.
+  void UnloadMember(const QString &name, int index);
 
   // Form geometry in twips (left and top within the main window's client area).
   double FormWidthTw() const { return mWidthTw; }

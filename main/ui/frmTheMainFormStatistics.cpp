@@ -22,6 +22,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/frmChooseTwoContaminants.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -35,6 +36,9 @@ namespace {
 constexpr long kSoil = 2;
 constexpr long kMARSSIMDataAnalysis = 5;
 constexpr long kCrossValidationMap = 36;
+
+// The two-data-set choice of the last Wilcoxon rank sum test: colocated data only.
+bool useColocatedDataOnly = false;
 
 std::string ContaminantName(long contaminant) {
   return contaminant >= 0 && contaminant < static_cast<long>(gasContaminantNames.size())
@@ -149,8 +153,18 @@ void frmTheMainForm::mnuSignTest_Click() {
 }
 
 void frmTheMainForm::mnuWilcoxonRankSumTest_Click() {
-  results::ReleaseCurrentReport();
-  analysis::CurrentRiskLibrary().PerformWilcoxonRankSumTest(results::CurrentReport().get());
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  std::vector<double> first, second;
+  long firstContaminant = 0, secondContaminant = 0;
+  bool accepted = false;
+  {
+    frmChooseTwoContaminants chooser;
+    accepted = chooser.ShowTheForm(useColocatedDataOnly, first, second, firstContaminant, secondContaminant);
+  }
+  if (accepted)
+    plova::Create<Statistics>()->ShowWilcoxonRankSum(ContaminantName(firstContaminant),
+                                                     ContaminantName(secondContaminant), first, second,
+                                                     report.directory, report.workingReportName);
   results::ReloadCurrentReport();
 }
 

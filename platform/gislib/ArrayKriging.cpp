@@ -1,5 +1,6 @@
 #include "platform/gislib/ArrayKriging.h"
 
+#include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/CoincidentSamples.h"
 #include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
@@ -27,19 +28,6 @@ VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structure
   if (!(model.Sill() > 0))
     throw InputError("the variogram model has a sill of 0");
   return model;
-}
-
-std::shared_ptr<const SampleSet> Samples(const std::vector<double> &x, const std::vector<double> &y,
-                                         const std::vector<double> &z, const std::vector<double> &v) {
-  if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
-    throw InputError("the sample arrays are empty or of different lengths");
-  auto samples = std::make_shared<SampleSet>();
-  samples->x = x;
-  samples->y = y;
-  samples->z = z;
-  samples->v = v;
-  samples->linesRead = v.size();
-  return samples;
 }
 
 void CheckPoints(const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz) {
@@ -70,7 +58,7 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
   ValidateSearch(search);
   CheckPoints(px, py, pz);
   VariogramModel model = Model(nugget, structures);
-  const auto samples = WithoutCoincidentSamples(Samples(x, y, z, v));
+  const auto samples = WithoutCoincidentSamples(SamplesFromArrays(x, y, z, v));
   model.coincident2 = CoincidenceTolerance2(*samples);
   const NeighbourSearch neighbours(samples, search);
   return AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
@@ -86,7 +74,7 @@ std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x,
                                                    const std::vector<double> &pz) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
-  const auto samples = Samples(x, y, z, v);
+  const auto samples = SamplesFromArrays(x, y, z, v);
   const double coincident2 = CoincidenceTolerance2(*samples);
   const NeighbourSearch neighbours(samples, search);
   return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {

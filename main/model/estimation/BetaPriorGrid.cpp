@@ -26,15 +26,10 @@ double TotalSill(const clsVariographyCutoff &cutoff) {
 estimation::SampleArrays IncludedSamples(const estimation::SampleArrays &all,
                                          const std::vector<bool> &included) {
   estimation::SampleArrays kept;
-  for (auto *a : {&kept.values, &kept.eastings, &kept.northings, &kept.depths})
-    a->assign(1, 0.0);
-  for (std::size_t i = 1; i < all.values.size(); ++i)
-    if (i < included.size() && included[i]) {
-      kept.values.push_back(all.values[i]);
-      kept.eastings.push_back(all.eastings[i]);
-      kept.northings.push_back(all.northings[i]);
-      kept.depths.push_back(all.depths[i]);
-    }
+  long count = 0;
+  ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(all.values, all.eastings, all.northings, all.depths,
+                                                      included, kept.values, kept.eastings, kept.northings,
+                                                      kept.depths, true, count);
   return kept;
 }
 

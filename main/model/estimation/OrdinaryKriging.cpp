@@ -52,8 +52,23 @@ bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
   return false;
 }
 
-void Finish(OrdinaryKrigingResults &r, bool logNormal, long gslibOption, double p,
-            std::vector<double> &estimate, std::vector<double> &variance) {
+} // namespace
+
+void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t, OrdinaryKrigingResults &results) {
+  estimate = estimate == -999 ? kMissing : estimate;
+  variance = variance == -999 ? kMissing : variance;
+  const auto k = static_cast<std::size_t>(t);
+  if (logNormal) {
+    results.logKriged[k] = estimate;
+    results.logVariance[k] = variance;
+    BackTransform(estimate, variance);
+  }
+  results.kriged[k] = estimate;
+  results.variance[k] = variance;
+}
+
+void FinishOrdinaryKrigingValues(OrdinaryKrigingResults &r, bool logNormal, long gslibOption, double p,
+                                 std::vector<double> &estimate, std::vector<double> &variance) {
   for (double &v : r.variance)
     v = std::max(0.0, v);
   variance = r.variance;
@@ -62,8 +77,6 @@ void Finish(OrdinaryKrigingResults &r, bool logNormal, long gslibOption, double 
   else
     estimate = r.kriged;
 }
-
-} // namespace
 
 void WriteOrdinaryKrigingParametersToFile(bool threeDimensional, const clsGeospatialParameters &settings,
                                           const clsVariographyCutoff &cutoff,
@@ -113,17 +126,8 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::Sup
       for (long q = 1; q <= block.width; ++q) {
         for (int skipped = 0; skipped < 3; ++skipped)
           out.Next();
-        double estimate = out.Next(), variance = out.Next();
-        estimate = estimate == -999 ? kMissing : estimate;
-        variance = variance == -999 ? kMissing : variance;
-        const long t = block.Index(r, q);
-        if (logNormal) {
-          results.logKriged[t] = estimate;
-          results.logVariance[t] = variance;
-          BackTransform(estimate, variance);
-        }
-        results.kriged[t] = estimate;
-        results.variance[t] = variance;
+        const double estimate = out.Next(), variance = out.Next();
+        StoreKrigedBlock(estimate, variance, logNormal, block.Index(r, q), results);
       }
   } catch (const vbrt::RtError &error) {
     errors.setErrorDescription(error.Description());
@@ -179,7 +183,7 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
     CalculateOrdinaryKrigingValues(c.threeDimensional, block, c.settings, cutoff, logNormal, sampleMean,
                                    results, errors, c.folder);
   };
-  steps.finish = [&] { Finish(results, logNormal, gslibOption, gslibParameter, estimate, variance); };
+  steps.finish = [&] { FinishOrdinaryKrigingValues(results, logNormal, gslibOption, gslibParameter, estimate, variance); };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   estimation::RunLayerFrame(c, steps);
   if (errors.ErrorID() != 0 && estimate.size() == results.kriged.size()) {

@@ -34,6 +34,16 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::Sup
                                     OrdinaryKrigingResults &results, clsErrorReport &errors,
                                     const std::filesystem::path &folder);
 
+// Keeps the library's value and variance of block t (-999: none, kept as -1e20); under the
+// log-normal flag they are the logarithm's, kept as they are and transformed back to the
+// lognormal mean and variance.
+void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t, OrdinaryKrigingResults &results);
+
+// The estimates and variances of a finished run: the kriged values, or under the
+// percentile option (3) the percentile p; variances below 0 become 0.
+void FinishOrdinaryKrigingValues(OrdinaryKrigingResults &results, bool logNormal, long gslibOption, double p,
+                                 std::vector<double> &estimate, std::vector<double> &variance);
+
 // Each estimated block gets kriged + z(p)·sqrt(variance), each block without an estimate
 // -1e20; p must lie strictly between 0 and 1. Under the log-normal flag the quantile is
 // exp(m + z(p)·s) of the kriged logarithm m and its standard deviation s.

@@ -18,8 +18,9 @@ namespace {
 
 constexpr long kGeobayesianData = 8;
 
-// The linked hard data, plotted 1 above the threshold; the mean map also includes them.
-void LinkedData(const APrioriRequest &r, bool include, producers::PictureOutputs &out, APrioriSamples &linked,
+// The linked hard data, plotted 1 above the threshold, with their include flags: both maps
+// replace the samples, so the flags of the earlier samples must never stay behind.
+void LinkedData(const APrioriRequest &r, producers::PictureOutputs &out, APrioriSamples &linked,
                 clsErrorReport &errors) {
   linked.samples = estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
   linked.labels.assign(1, "");
@@ -28,8 +29,6 @@ void LinkedData(const APrioriRequest &r, bool include, producers::PictureOutputs
   auto &plotted = out.plottedValues.emplace(std::size_t(linked.samples.Count()) + 1, 0.0);
   for (std::size_t i = 1; i < plotted.size(); ++i)
     plotted[i] = linked.samples.values[i] > r.threshold ? 1.0 : 0.0;
-  if (!include)
-    return;
   auto &included = out.dataIncluded.emplace(plotted.size(), false);
   if (linked.samples.Count() > 0)
     DetermineDataInclusion(linked.samples.eastings, linked.samples.northings, linked.samples.depths, included,
@@ -42,7 +41,7 @@ void PriorMap(const APrioriRequest &r, bool mean, producers::PictureResults &res
     r.status->SetText(producers::kCalculatingText);
   producers::PictureOutputs out;
   APrioriSamples linked;
-  LinkedData(r, mean, out, linked, errors);
+  LinkedData(r, out, linked, errors);
   if (errors.ErrorID() != 0)
     return;
   clsDataSpatialExtent extent;

@@ -21,6 +21,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
 
@@ -57,6 +58,25 @@ void DilateLine(std::vector<char> &marks, long first, long stride, long length, 
   }
 }
 
+// Unloads the design's progress window once, at the latest when the design ends by a
+// run-time failure.
+class WindowUnloader {
+public:
+  explicit WindowUnloader(model::EstimationProgress &window) : mWindow(window) {}
+  ~WindowUnloader() { Unload(); }
+  WindowUnloader(const WindowUnloader &) = delete;
+  WindowUnloader &operator=(const WindowUnloader &) = delete;
+  void Unload() {
+    if (!mUnloaded)
+      mWindow.UnloadTheForm();
+    mUnloaded = true;
+  }
+
+private:
+  model::EstimationProgress &mWindow;
+  bool mUnloaded = false;
+};
+
 // The design's working state: the grid, the estimation data and the baseline.
 struct Design {
   Design(const PictureInputs &inputs_, const AreaOfConcernRequest &request_, clsRemedialDesign &remedial_,
@@ -88,11 +108,16 @@ bool Remediate(Design &d, const std::vector<double> &values, std::vector<double>
   return ok;
 }
 
-bool Estimate(Design &d, const estimation::SampleArrays &data, std::vector<double> &estimate) {
-  std::vector<double> variance;
+// The design's inputs with its own progress window for the estimation.
+PictureInputs WithWindow(const Design &d) {
   PictureInputs withWindow = producers::OnLayers(d.inputs, d.inputs.layers);
   withWindow.progress = &d.window;
-  producers::EstimateBlocks(withWindow, data, d.blockIncluded, d.inputs.settings.GSLIBEstimationOption(),
+  return withWindow;
+}
+
+bool Estimate(Design &d, const estimation::SampleArrays &data, std::vector<double> &estimate) {
+  std::vector<double> variance;
+  producers::EstimateBlocks(WithWindow(d), data, d.blockIncluded, d.inputs.settings.GSLIBEstimationOption(),
                             d.inputs.settings.GSLIBEstimationParameter(), estimate, variance, d.errors);
   return d.errors.ErrorID() == 0;
 }
@@ -102,7 +127,9 @@ bool Baseline(Design &d) {
     return false;
   d.blockIncluded = *d.winner.blockIncluded;
   d.dataIncluded = *d.winner.dataIncluded;
-  if (!producers::GatherEstimationData(d.inputs, d.dataIncluded, d.data, d.errors) || !Estimate(d, d.data, d.baseline))
+  std::vector<double> variance;
+  if (!producers::EstimateIncludedData(WithWindow(d), d.dataIncluded, d.blockIncluded, d.baseline, variance,
+                                       d.errors, &d.data))
     return false;
   const double concentration = d.remedial.PostRemediationConcentration(d.request.contaminantNumber);
   if (d.remedial.DecisionFrameworkScale() == 2 && concentration == -999) {
@@ -154,27 +181,42 @@ long QualifyingBlocks(Design &d, long radius, std::vector<bool> &mask) {
   return count;
 }
 
+bool TooFewQualifyingBlocks(Design &d) {
+  TellAndRefuse(d.errors,
+                "With the given sampling constraints, KOVA is unable to generate " +
+                    vbrt::GeneralNumber(d.request.requiredSamples) +
+                    " samples for simulation. You will need to lower the number of samples, increase the "
+                    "grid density, or reduce relax the sampling constraints such as minimum separation "
+                    "distance.");
+  return false;
+}
+
+// Draws blocks at random until one of the mask comes up. The draws are bounded, so a mask
+// that holds fewer blocks than its count says can never hold the design up: the expected
+// number of draws for the last marked block is the block count, the bound a hundred times it.
+bool DrawMarkedBlock(const Design &d, const std::vector<bool> &mask, long &b, long &column, long &row,
+                     long &layer) {
+  const long long bound = 100LL * std::max(d.nx * d.ny * d.layers, 100L);
+  for (long long draw = 0; draw < bound; ++draw) {
+    column = RandomWhole(1, d.nx);
+    row = RandomWhole(1, d.ny);
+    layer = RandomWhole(1, d.layers);
+    b = d.nx * d.ny * (layer - 1) + d.nx * (row - 1) + column;
+    if (mask[std::size_t(b)])
+      return true;
+  }
+  return false;
+}
+
 // Places M new samples at random qualifying blocks with their baseline estimates as values.
 bool PlaceSamples(Design &d, std::vector<bool> mask, long qualifying, estimation::SampleArrays &points) {
   const clsGeospatialParameters &settings = d.inputs.settings;
   const clsGridDefinition &g = *settings.GridDefinition();
   points = estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
   for (long placed = 0; placed < d.request.requiredSamples; ++placed) {
-    if (qualifying < d.request.requiredSamples - placed) {
-      TellAndRefuse(d.errors, "With the given sampling constraints, KOVA is unable to generate " +
-                                  vbrt::GeneralNumber(d.request.requiredSamples) +
-                                  " samples for simulation. You will need to lower the number of samples, increase the "
-                                  "grid density, or reduce relax the sampling constraints such as minimum separation "
-                                  "distance.");
-      return false;
-    }
     long b = 0, column = 0, row = 0, layer = 0;
-    do {
-      column = RandomWhole(1, d.nx);
-      row = RandomWhole(1, d.ny);
-      layer = RandomWhole(1, d.layers);
-      b = d.nx * d.ny * (layer - 1) + d.nx * (row - 1) + column;
-    } while (!mask[std::size_t(b)]);
+    if (qualifying < d.request.requiredSamples - placed || !DrawMarkedBlock(d, mask, b, column, row, layer))
+      return TooFewQualifyingBlocks(d);
     const double x = g.Xbegin() + (double(column) - 0.5) * g.XSize();
     const double y = g.Ybegin() + (double(row) - 0.5) * g.YSize();
     std::vector<double> e{0.0, x}, n{0.0, y}, z{0.0, model::LayerNumbered(d.inputs.layers, layer).VerticalInterpolationPoint()};
@@ -189,7 +231,12 @@ bool PlaceSamples(Design &d, std::vector<bool> mask, long qualifying, estimation
     }
     IdentifyNewlyDisqualifiedNodes(settings, mask, e, n, z, d.request.useSeparation, d.request.separation, qualifying,
                                    d.errors);
-    mask[std::size_t(b)] = false;
+    // The placed block leaves the mask and the count together, also when its centre, worked
+    // out here, differs in the last digit from the node centre the withdrawal compares with.
+    if (mask[std::size_t(b)]) {
+      mask[std::size_t(b)] = false;
+      --qualifying;
+    }
     if (d.errors.ErrorID() != 0)
       return false;
   }
@@ -371,11 +418,15 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
       producers::Refuse(errors, "Area-of-concern designs of Geobayesian data are not available yet.");
       return;
     }
+    // Without the contaminant's grid and layers there is nothing to design over.
+    if (!inputs.settings.GridDefinition() || !inputs.settings.Layers())
+      vbrt::Raise(91);
     core.DetermineDecisionGoal(errors, true);
     producers::ShowCalculating(inputs);
     std::unique_ptr<model::EstimationProgress> window = estimation::CreateEstimationProgress();
     window->ShowTheForm(true, "Calculating Base Line Remedial Volme", 1, request.simulations, "Please Wait", 0, 1,
                         "Please Wait", 0, 1, "");
+    WindowUnloader unloader{*window};
     clsRemedialDesign working = design;
     Design d{inputs, request, working, errors, *window};
     const clsGridDefinition &g = *inputs.settings.GridDefinition();
@@ -385,7 +436,7 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
     d.best = request.minimise ? kNoBest : -kNoBest;
     d.winner.blockValues.emplace(std::size_t(producers::BlockCount(inputs.settings)) + 1, 0.0);
     const bool found = errors.ErrorID() == 0 && Baseline(d) && Feasible(d) && !Canceled(d) && Search(d);
-    window->UnloadTheForm();
+    unloader.Unload();
     if (!found)
       return;
     d.winner.plottedValues = producers::CopyOfSampleValues(inputs);

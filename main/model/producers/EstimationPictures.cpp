@@ -48,13 +48,9 @@ double LogNormalProbability(double e, double v, double g) {
 bool EstimateForPicture(const PictureInputs &inputs, long content, long option, double parameter,
                         PictureOutputs &out, std::vector<double> &estimate, std::vector<double> &variance,
                         clsErrorReport &errors) {
-  if (!producers::IncludeSamplesAndBlocks(inputs, content, out, errors))
-    return false;
-  estimation::SampleArrays data;
-  if (!producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))
-    return false;
-  producers::EstimateBlocks(inputs, data, *out.blockIncluded, option, parameter, estimate, variance, errors);
-  return errors.ErrorID() == 0;
+  return producers::IncludeSamplesAndBlocks(inputs, content, out, errors) &&
+         producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded, option, parameter,
+                                         estimate, variance, errors);
 }
 
 } // namespace

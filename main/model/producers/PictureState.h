@@ -27,6 +27,10 @@ namespace producers {
 inline constexpr const char *kCalculatingText = "Calculating . . .";
 // The report of a picture without usable data.
 inline constexpr const char *kNoDataText = "No data are available for completing the map.";
+// The refusal of a site-scale decision without the concentration left in a cleaned block.
+inline constexpr const char *kPostRemediationMissingText =
+    "The site scale decision needs the concentration left in a cleaned block. Enter the "
+    "post-remediation concentration of the contaminant and try again.";
 
 struct PictureInputs {
   PictureInputs(const estimation::SampleArrays &samples_, const colLayer &layers_, const clsMediaData &media_,
@@ -48,6 +52,8 @@ struct PictureInputs {
   kova::Feedback *status = nullptr;
   // The estimation's progress window; none lets the method open its own.
   model::EstimationProgress *progress = nullptr;
+  // The estimation method tells the analyst of its problems in message boxes.
+  bool showMessages = true;
 };
 
 // The program-wide result arrays (1-based, entry 0 unused).

@@ -16,10 +16,9 @@
 #include "main/model/EstimationProgress.h"
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
-#include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
-#include "main/project/ProjectTableSupport.h"
 #include "main/model/producers/ProducerContract.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/project/ResultsTable.h"
 #include "platform/dao/Appender.h"
 #include "platform/dao/DBEngine.h"
@@ -230,16 +229,14 @@ private:
 
   void Estimate(const PooledContaminant &c, const estimation::SampleArrays &data, bool spread,
                 const std::vector<bool> &included, std::vector<double> &estimate, std::vector<double> &variance) {
-    modGeneralModeling::RawContourMapRequest request{*c.settings, data, included};
-    request.variography = c.variography;
-    request.logNormal = c.logNormal && c.settings->ChosenInterpolationScheme() == 3;
-    request.threeDimensional = spread;
-    request.gslibOption = c.settings->GSLIBEstimationOption();
-    request.gslibParameter = c.settings->GSLIBEstimationParameter();
-    request.writeDataFile = true;
-    request.showMessages = false;
-    request.progress = window;
-    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+    PictureInputs inputs{data, r.layers, r.media, *c.settings};
+    inputs.variography = c.variography;
+    inputs.logNormal = c.logNormal;
+    inputs.dataSpreadInDepth = spread;
+    inputs.progress = window;
+    inputs.showMessages = false;
+    EstimateBlocks(inputs, data, included, c.settings->GSLIBEstimationOption(),
+                   c.settings->GSLIBEstimationParameter(), estimate, variance, errors);
   }
 
   // The risk left in a cleaned block needs the concentration left after remediation.

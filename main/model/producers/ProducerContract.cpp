@@ -111,9 +111,30 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
   request.gslibOption = gslibOption;
   request.gslibParameter = gslibParameter;
   request.writeDataFile = true;
-  request.showMessages = true;
+  request.showMessages = inputs.showMessages;
   request.progress = inputs.progress;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+}
+
+bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                          const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
+                          std::vector<double> &estimate, std::vector<double> &variance,
+                          clsErrorReport &errors, estimation::SampleArrays *gathered) {
+  estimation::SampleArrays own;
+  estimation::SampleArrays &data = gathered ? *gathered : own;
+  if (!GatherEstimationData(inputs, dataIncluded, data, errors))
+    return false;
+  EstimateBlocks(inputs, data, blockIncluded, gslibOption, gslibParameter, estimate, variance, errors);
+  return errors.ErrorID() == 0;
+}
+
+bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                          const std::vector<bool> &blockIncluded, std::vector<double> &estimate,
+                          std::vector<double> &variance, clsErrorReport &errors,
+                          estimation::SampleArrays *gathered) {
+  return EstimateIncludedData(inputs, dataIncluded, blockIncluded, inputs.settings.GSLIBEstimationOption(),
+                              inputs.settings.GSLIBEstimationParameter(), estimate, variance, errors,
+                              gathered);
 }
 
 std::vector<double> CopyOfSampleValues(const PictureInputs &inputs) {
@@ -132,6 +153,7 @@ PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
   moved.logNormal = inputs.logNormal;
   moved.status = inputs.status;
   moved.progress = inputs.progress;
+  moved.showMessages = inputs.showMessages;
   return moved;
 }
 

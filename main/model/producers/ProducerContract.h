@@ -47,6 +47,18 @@ bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &
 void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
                     const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
                     std::vector<double> &estimate, std::vector<double> &variance, clsErrorReport &errors);
+// Gathers the estimation data of the include flags and runs the contaminant's interpolation
+// method with them over the included blocks; false after the no-data report or a failure of
+// the method (then in the record). The gathered data are left in `gathered` when given.
+bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                          const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
+                          std::vector<double> &estimate, std::vector<double> &variance,
+                          clsErrorReport &errors, estimation::SampleArrays *gathered = nullptr);
+// The same with the estimation option and parameter of the contaminant's settings.
+bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                          const std::vector<bool> &blockIncluded, std::vector<double> &estimate,
+                          std::vector<double> &variance, clsErrorReport &errors,
+                          estimation::SampleArrays *gathered = nullptr);
 // Entries 1..n of the sample values.
 std::vector<double> CopyOfSampleValues(const PictureInputs &inputs);
 // The same inputs over other layers.

@@ -21,6 +21,9 @@
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/CrossValidationMap.h"
+#include "main/model/producers/CostEffectivenessMap.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/producers/RiskMaps.h"
@@ -29,6 +32,9 @@
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/ProgramResults.h"
 #include "main/model/producers/RemedialMaps.h"
+#include "main/model/producers/RoseDiagrams.h"
+#include "main/model/RoseResolution.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
@@ -80,7 +86,7 @@ producers::PictureResults TakeResults() {
   r.blockVariances = std::move(p.blockVariances);
   r.blockEstimates = std::move(p.blockEstimates);
   r.dataScreenFlags = std::move(p.dataScreenFlags);
-  r.requiredNumberOfSamples = p.requiredNumberOfSamples;
+  r.requiredNumberOfSamples = glNumberOfNewSamples;
   return r;
 }
 
@@ -97,8 +103,7 @@ void GiveBack(producers::PictureResults &&r) {
   p.blockVariances = std::move(r.blockVariances);
   p.blockEstimates = std::move(r.blockEstimates);
   p.dataScreenFlags = std::move(r.dataScreenFlags);
-  p.requiredNumberOfSamples = r.requiredNumberOfSamples;
-  glNumberOfNewSamples = a.newSampleEastings.empty() ? 0 : long(a.newSampleEastings.size()) - 1;
+  glNumberOfNewSamples = r.requiredNumberOfSamples;
 }
 
 // The records every picture needs; without them the runtime's "object not set".
@@ -257,19 +262,46 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, co
   return request;
 }
 
+// The pooled run of a pooled entry; none for a single contaminant or after a failure (then
+// in the record).
+std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(long contaminant,
+                                                              const estimation::SampleArrays &samples,
+                                                              clsErrorReport &errors) {
+  std::unique_ptr<producers::PooledRiskRequest> pooled;
+  if (contaminant > glNumberOfContaminants)
+    model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples); });
+  return pooled;
+}
+
+// The picture of a contaminant or pooled entry on its own settings; the body is given the
+// pooled run of a pooled entry (none for a single contaminant).
+template <class Body> void WithContaminantPicture(long contaminant, clsErrorReport &errors, Body body) {
+  const clsGeospatialParameters *settings = SettingsOf(contaminant);
+  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                if (!settings) {
+                  producers::Refuse(errors, producers::kNoDataText);
+                  return;
+                }
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                if (errors.ErrorID() == 0)
+                  body(inputs, results, pooled.get());
+              });
+}
+
 void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveX = std::move(curve.levels);
   gadCostCurveY = std::move(curve.costs);
 }
 
 // The area-of-concern design with the sample design step's settings; the number of new
-// samples is the design's required number.
+// samples is the number the analyst asked for in that step.
 void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::PictureResults &results,
                             clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = glChemicalId;
   request.numberOfContaminants = glNumberOfContaminants;
-  request.requiredSamples = producers::CurrentProgramResults().requiredNumberOfSamples;
+  request.requiredSamples = results.requiredNumberOfSamples;
   if (gclsAOCSampleDesignParameters) {
     request.minimise = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
     if (gclsAOCSampleDesignParameters->NumberOfSimulations() > 0)
@@ -285,6 +317,16 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::P
   double metric = 0;
   modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
                                                         results, metric, errors);
+  if (errors.ErrorID() == 0 && gclsAOCSampleDesignParameters)
+    gclsAOCSampleDesignParameters->setWinningMetric(metric);
+}
+
+// The number of new sample locations the design returned: the requested number for the
+// area-of-concern design, the placed locations for every other design.
+long ReturnedNumberOfNewSamples(long type, const producers::PictureResults &results) {
+  if (type == kAreaOfConcernDesign)
+    return results.requiredNumberOfSamples;
+  return results.newSampleEastings.empty() ? 0 : long(results.newSampleEastings.size()) - 1;
 }
 
 void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -439,21 +481,11 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
 }
 
 void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErrorReport &errors) {
-  const clsGeospatialParameters *settings = SettingsOf(contaminant);
-  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!settings) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
-                std::unique_ptr<producers::PooledRiskRequest> pooled;
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 modGeneralModeling::RemedialRequest request;
-                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
-                      pooled = PooledRequest(contaminant, inputs.samples);
-                    }))
-                  request.pooled = pooled.get();
-                if (errors.ErrorID() != 0)
-                  return;
+                request.pooled = pooled;
                 request.contaminantNumber = contaminant;
                 request.numberOfContaminants = glNumberOfContaminants;
                 request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
@@ -463,13 +495,42 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErro
 }
 
 void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+  // The designs that estimate (the area-of-concern design) work over the contaminant's grid
+  // with its model.
+  const PictureCall call{SettingsOf(glChemicalId), VariographyOf(glChemicalId), LogNormalOf(glChemicalId)};
+  WithPicture(call, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
       RunSampleDesign(sampleDesignType, inputs, results, errors);
-      if (errors.ErrorID() == 0)
-        PlotNewSampleMapValues(sampleDesignType, results);
+      if (errors.ErrorID() != 0)
+        return;
+      PlotNewSampleMapValues(sampleDesignType, results);
+      glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
     });
   });
+}
+
+void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
+                                                          clsErrorReport &errors) {
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
+                modGeneralModeling::CostEffectivenessRequest request;
+                request.costs.pooled = pooled;
+                request.costs.contaminantNumber = contaminant;
+                request.costs.numberOfContaminants = glNumberOfContaminants;
+                request.contaminantName = NameOf(contaminant);
+                request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+                request.ecologicalDecisionBasis =
+                    gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+                request.costs.costPerUnitVolume = costPerUnitVolume;
+                request.costs.points = glNumberOfCostCurvePoints;
+                modGeneralModeling::CostCurve curve;
+                bool success = false;
+                modGeneralModeling::DevelopCostEffectivenessMap(inputs, request, CurrentModellingCore(),
+                                                                *gclsRemedialDesign, results, curve, success, errors);
+                if (success)
+                  PublishCostCurve(std::move(curve));
+              });
 }
 
 void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography,
@@ -509,8 +570,12 @@ void PriorMap(bool mean, const std::string &priorName, long supportingContaminan
       modGeneralModeling::DevelopAPriorMuMap(request, results, linked, success, errors);
     else
       modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, success, errors);
-    if (success)
-      SetCurrentSamples(std::move(linked.samples));
+    if (!success)
+      return;
+    // The sigma map's picture counts the linked samples it shows.
+    if (!mean)
+      glNumberOfBayesianSamples = linked.samples.Count();
+    SetCurrentSamples(std::move(linked.samples));
   });
 }
 } // namespace
@@ -568,20 +633,11 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
 
 
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
-  WithPicture({SettingsOf(contaminant), VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                if (!SettingsOf(contaminant)) {
-                  producers::Refuse(errors, producers::kNoDataText);
-                  return;
-                }
+  WithContaminantPicture(contaminant, errors,
+                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+                             const producers::PooledRiskRequest *pooled) {
                 auto request = RiskRequest(contaminant, NameOf(contaminant));
-                std::unique_ptr<producers::PooledRiskRequest> pooled;
-                if (contaminant > glNumberOfContaminants && model::TrapErrors(errors, [&] {
-                      pooled = PooledRequest(contaminant, inputs.samples);
-                    }))
-                  request.pooled = pooled.get();
-                if (errors.ErrorID() != 0)
-                  return;
+                request.pooled = pooled;
                 bool success = false;
                 modGeneralModeling::DevelopContouredRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
                                                             success, errors);
@@ -636,8 +692,10 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
                                         bool success = false;
                                         modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
                                             inputs, request, results, current, success, errors);
-                                        if (success)
-                                          SetCurrentSamples(std::move(current));
+                                        if (!success)
+                                          return;
+                                        glNumberOfBayesianSamples = current.Count();
+                                        SetCurrentSamples(std::move(current));
                                       });
               });
 }
@@ -676,6 +734,62 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
     if (errors.ErrorID() == 0)
       PublishCostCurve(std::move(curve));
   });
+}
+
+namespace {
+// The rose's resolution dialog and this program's work folder.
+modGeneralModeling::RoseSettings RoseOptions() {
+  return {CurrentRoseResolutionChooser(), estimation::EstimationWorkFolder()};
+}
+} // namespace
+
+void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool, clsErrorReport &errors) {
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+    bool ok = false;
+    modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(), gCurrentAnalyte.roseValues,
+                                           results.dataIncluded, ok, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero, long supportingContaminant,
+                                                         double probabilisticThreshold, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    modGeneralModeling::SupportingSamples supporting;
+    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    estimation::SampleArrays current;
+    std::vector<bool> flags;
+    bool ok = false;
+    modGeneralModeling::DevelopBayesianRoseDiagram(inputs, supporting, probabilisticThreshold, cutoffZero,
+                                                   RoseOptions(), gCurrentAnalyte.roseValues, current, flags, ok,
+                                                   errors);
+    if (ok)
+      SetCurrentSamples(std::move(current));
+  });
+}
+
+void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &contaminantName,
+                                                         clsGeospatialParameters &settings,
+                                                         clsVariographyCutoff &cutoffZero, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    bool ok = false;
+    modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
+                                                   gCurrentAnalyte.roseValues, ok, errors);
+  });
+}
+
+void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters &settings,
+                                                        clsVariographySet &variography, bool logNormal,
+                                                        clsCrossValidationInformation &crossValidation,
+                                                        clsErrorReport &errors) {
+  WithPicture({&settings, &variography, logNormal}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success, errors);
+              });
 }
 
 } // namespace model

@@ -22,6 +22,7 @@ public:
                              bool logNormal, clsErrorReport &errors) override;
   void DevelopRemedialMap(long contaminant, long supportingContaminant, clsErrorReport &errors) override;
   void DevelopNewSampleMap(long sampleDesignType, long supportingContaminant, clsErrorReport &errors) override;
+  void DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume, clsErrorReport &errors) override;
   void DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
                           clsErrorReport &errors) override;
   void DevelopDataScreenMap(long contaminant, const std::string &contaminantName, clsGeospatialParameters &settings,
@@ -54,6 +55,13 @@ public:
                                          clsErrorReport &errors) override;
   void DevelopBayesianCostRemedialMap(const std::string &priorName, clsGeospatialParameters &settings,
                                       double costPerUnitVolume, long numberOfPoints, clsErrorReport &errors) override;
+  void DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool logNormal, clsErrorReport &errors) override;
+  void DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero, long supportingContaminant,
+                                  double probabilisticThreshold, clsErrorReport &errors) override;
+  void DevelopSoftDataRoseDiagram(const std::string &contaminantName, clsGeospatialParameters &settings,
+                                  clsVariographyCutoff &cutoffZero, clsErrorReport &errors) override;
+  void DevelopCrossValidationMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
+                                 clsCrossValidationInformation &crossValidation, clsErrorReport &errors) override;
 };
 
 } // namespace model

@@ -12,7 +12,6 @@ struct ProgramResults {
   std::vector<double> blockVariances;
   std::vector<double> blockEstimates;
   std::vector<bool> dataScreenFlags;
-  long requiredNumberOfSamples = 0;
   modGeneralModeling::VariogramResults variograms;
 };
 

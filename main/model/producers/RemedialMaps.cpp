@@ -53,18 +53,13 @@ bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &re
     producers::Refuse(errors, "Remedial design maps of Geobayesian data are not available yet.");
     return false;
   }
-  estimation::SampleArrays data;
-  if (!producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))
-    return false;
-  producers::EstimateBlocks(inputs, data, *out.blockIncluded, inputs.settings.GSLIBEstimationOption(),
-                            inputs.settings.GSLIBEstimationParameter(), out.blockEstimates.emplace(),
-                            out.blockVariances.emplace(), errors);
-  if (errors.ErrorID() != 0 || !PlotSampleValues(inputs, request, out, errors))
+  if (!producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded,
+                                       out.blockEstimates.emplace(), out.blockVariances.emplace(), errors) ||
+      !PlotSampleValues(inputs, request, out, errors))
     return false;
   const double concentration = design.PostRemediationConcentration(request.contaminantNumber);
   if (design.DecisionFrameworkScale() == kSiteScale && concentration == -999) {
-    producers::Refuse(errors, "The site scale decision needs the concentration left in a cleaned block. Enter the "
-                              "post-remediation concentration of the contaminant and try again.");
+    producers::Refuse(errors, producers::kPostRemediationMissingText);
     return false;
   }
   backfill.assign(out.blockEstimates->size(), concentration);

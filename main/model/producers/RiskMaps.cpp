@@ -52,13 +52,9 @@ bool IncludeBlocksAndSamples(const PictureInputs &inputs, PictureOutputs &out, c
 
 bool Estimate(const PictureInputs &inputs, const PictureOutputs &out, std::vector<double> &estimate,
               clsErrorReport &errors) {
-  estimation::SampleArrays data;
-  if (!producers::GatherEstimationData(inputs, *out.dataIncluded, data, errors))
-    return false;
   std::vector<double> variance;
-  producers::EstimateBlocks(inputs, data, *out.blockIncluded, inputs.settings.GSLIBEstimationOption(),
-                            inputs.settings.GSLIBEstimationParameter(), estimate, variance, errors);
-  return errors.ErrorID() == 0;
+  return producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded, estimate, variance,
+                                         errors);
 }
 
 // Blocks whose estimate is the libraries' missing value have no value either.

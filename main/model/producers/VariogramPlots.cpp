@@ -53,14 +53,6 @@ constexpr long kSoftDataNodes = 200;
 // a + (u (b - a) rounded half to even), u from the program's random sequence.
 long RandomWhole(long a, long b) { return a + long(std::nearbyint(double(vbrt::Rnd()) * double(b - a))); }
 
-// The prior's nodes are three-dimensional when its layers place them at different depths.
-bool NodesSpreadInDepth(const colLayer &layers) {
-  std::set<double> depths;
-  for (long l = 1; l <= layers.Count(); ++l)
-    depths.insert(model::LayerNumbered(layers, l).VerticalInterpolationPoint());
-  return depths.size() > 1;
-}
-
 void AddNode(long index, const std::vector<double> &values, const clsGeospatialParameters &settings,
              estimation::SampleArrays &nodes) {
   const clsGridDefinition &g = *settings.GridDefinition();
@@ -73,6 +65,13 @@ void AddNode(long index, const std::vector<double> &values, const clsGeospatialP
 }
 
 } // namespace
+
+bool NodesSpreadInDepth(const colLayer &layers) {
+  std::set<double> depths;
+  for (long l = 1; l <= layers.Count(); ++l)
+    depths.insert(model::LayerNumbered(layers, l).VerticalInterpolationPoint());
+  return depths.size() > 1;
+}
 
 void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues, std::vector<bool> &qualifying,
                               const clsGeospatialParameters &settings, estimation::SampleArrays &nodes) {
@@ -100,44 +99,72 @@ void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues
   }
 }
 
+bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
+                       estimation::SampleArrays &nodes, clsErrorReport &errors) {
+  const clsGeospatialParameters &settings = inputs.settings;
+  const clsGridDefinition &g = *settings.GridDefinition();
+  const modDatabaseOperations::PriorBlockGrid grid{g.NumberOfX(), g.NumberOfY(), settings.Layers()->Count()};
+  std::vector<double> probabilities;
+  bool read = false;
+  modDatabaseOperations::ReadPriorProbability(db, priorName, read, probabilities, grid);
+  if (!read) {
+    producers::Refuse(errors, "The stored probabilities of " + priorName +
+                                  " do not cover the blocks of its grid. Check the prior's layer design.");
+    return false;
+  }
+  producers::ShowCalculating(inputs);
+  std::vector<bool> included;
+  if (!producers::IncludeBlocksOfGrid(g, inputs.layers, included, errors, inputs.status))
+    return false;
+  long qualifyingCount = 0;
+  std::vector<bool> qualifying;
+  const std::vector<double> none{0.0};
+  IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none, none,
+                                {false}, true, 0, errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  PickRandomEstimatedNodes(kSoftDataNodes, probabilities, qualifying, settings, nodes);
+  if (nodes.Count() > 0)
+    return true;
+  producers::Refuse(errors, "No data are available for completing the calculation.");
+  return false;
+}
+
+bool SupportingIndicators(const PictureInputs &inputs, const SupportingSamples &supporting, double threshold,
+                          bool useOnlySelectedData, estimation::SampleArrays &data, std::vector<double> &indicators,
+                          clsErrorReport &errors) {
+  const PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
+  std::vector<bool> included;
+  if (!VariogramData(retrieved, useOnlySelectedData, included, data, errors))
+    return false;
+  indicators = IndicatorsAbove(data.values, threshold);
+  return true;
+}
+
+bool VariogramData(const PictureInputs &inputs, bool useOnlySelectedData, std::vector<bool> &included,
+                   estimation::SampleArrays &data, clsErrorReport &errors) {
+  producers::IncludeSamples(inputs, included, errors);
+  if (errors.ErrorID() != 0)
+    return false;
+  PictureInputs selection = producers::OnLayers(inputs, inputs.layers);
+  selection.useOnlySelectedData = useOnlySelectedData;
+  return producers::GatherEstimationData(selection, included, data, errors);
+}
+
 void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
                                     clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
                                     VariogramResults &variograms, bool &success, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopSoftDataCorrelationPlot", success, [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
-    const clsGeospatialParameters &settings = inputs.settings;
-    const clsGridDefinition &g = *settings.GridDefinition();
-    const modDatabaseOperations::PriorBlockGrid grid{g.NumberOfX(), g.NumberOfY(), settings.Layers()->Count()};
-    std::vector<double> probabilities;
-    bool read = false;
-    modDatabaseOperations::ReadPriorProbability(db, priorName, read, probabilities, grid);
-    if (!read) {
-      producers::Refuse(errors, "The stored probabilities of " + priorName +
-                                    " do not cover the blocks of its grid. Check the prior's layer design.");
-      return;
-    }
-    producers::ShowCalculating(inputs);
-    std::vector<bool> included;
-    if (!producers::IncludeBlocksOfGrid(g, inputs.layers, included, errors, inputs.status))
-      return;
-    long qualifyingCount = 0;
-    std::vector<bool> qualifying;
-    const std::vector<double> none{0.0};
-    IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none, none,
-                                  {false}, true, 0, errors);
-    if (errors.ErrorID() != 0)
-      return;
     estimation::SampleArrays nodes;
-    PickRandomEstimatedNodes(kSoftDataNodes, probabilities, qualifying, settings, nodes);
-    if (nodes.Count() == 0) {
-      producers::Refuse(errors, "No data are available for completing the calculation.");
+    if (!PickSoftDataNodes(db, priorName, inputs, nodes, errors))
       return;
-    }
     const std::vector<bool> all(nodes.values.size(), true);
     const VariogramSamples samples{nodes.Count(), cutoff.Major.UseOnlySelectedData, nodes.eastings, nodes.northings,
                                    nodes.depths, nodes.values, all};
-    ComputeAndFit(samples, false, NodesSpreadInDepth(*settings.Layers()), 0, 0, cutoff, options, variograms, errors);
+    ComputeAndFit(samples, false, NodesSpreadInDepth(*inputs.settings.Layers()), 0, 0, cutoff, options, variograms,
+                  errors);
   });
 }
 
@@ -157,16 +184,11 @@ void DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsV
     producers::ShowCalculating(inputs);
     producers::PictureOutputs out;
     auto &included = out.dataIncluded.emplace();
-    producers::IncludeSamples(inputs, included, errors);
-    if (errors.ErrorID() != 0)
-      return;
-    PictureInputs selection = producers::OnLayers(inputs, inputs.layers);
-    selection.useOnlySelectedData = cutoff.Major.UseOnlySelectedData;
     estimation::SampleArrays data;
-    if (!producers::GatherEstimationData(selection, included, data, errors))
+    if (!VariogramData(inputs, cutoff.Major.UseOnlySelectedData, included, data, errors))
       return;
     const auto &s = inputs.samples;
-    const VariogramSamples samples{s.Count(), selection.useOnlySelectedData, s.eastings, s.northings,
+    const VariogramSamples samples{s.Count(), cutoff.Major.UseOnlySelectedData, s.eastings, s.northings,
                                    s.depths, s.values, included};
     ComputeAndFit(samples, inputs.logNormal, inputs.dataSpreadInDepth, cutoffNumber, cutoff.Cutoff, cutoff,
                   options, variograms, errors);
@@ -185,18 +207,13 @@ void DevelopBayesianCorrelationPlot(const PictureInputs &inputs, const Supportin
     if (!AnyDirectionInUse(cutoff))
       return;
     producers::ShowCalculating(inputs);
-    PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
-    retrieved.useOnlySelectedData = cutoff.Major.UseOnlySelectedData;
-    std::vector<bool> included;
-    producers::IncludeSamples(retrieved, included, errors);
-    if (errors.ErrorID() != 0)
-      return;
     estimation::SampleArrays data;
-    if (!producers::GatherEstimationData(retrieved, included, data, errors))
+    std::vector<double> indicators;
+    if (!SupportingIndicators(inputs, supporting, threshold, cutoff.Major.UseOnlySelectedData, data, indicators,
+                              errors))
       return;
     const std::vector<bool> all(data.values.size(), true);
-    const std::vector<double> indicators = IndicatorsAbove(data.values, threshold);
-    const VariogramSamples samples{data.Count(), retrieved.useOnlySelectedData, data.eastings, data.northings,
+    const VariogramSamples samples{data.Count(), cutoff.Major.UseOnlySelectedData, data.eastings, data.northings,
                                    data.depths, indicators, all};
     ComputeAndFit(samples, false, supporting.spreadInDepth, 0, threshold, cutoff, options, variograms, errors);
     if (errors.ErrorID() != 0)

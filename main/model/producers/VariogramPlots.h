@@ -12,6 +12,7 @@
 class clsErrorReport;
 class clsGeospatialParameters;
 class clsVariographyCutoff;
+class colLayer;
 
 namespace dao {
 class Database;
@@ -60,5 +61,24 @@ void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues
 
 // 1 where the value is above the threshold, else 0 (1-based).
 std::vector<double> IndicatorsAbove(const std::vector<double> &values, double threshold);
+
+// The soft data of a prior data set on its own: up to 200 qualifying blocks of the prior's
+// grid with a stored probability (see PickRandomEstimatedNodes) as samples at their
+// centres. False after a failure or when no block was picked (then in the record).
+bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const producers::PictureInputs &inputs,
+                       estimation::SampleArrays &nodes, clsErrorReport &errors);
+// The samples' include flags by the layers and the samples that feed a variogram (only the
+// included ones when only selected data are used). False after a failure or without such
+// samples (then in the record).
+bool VariogramData(const producers::PictureInputs &inputs, bool useOnlySelectedData, std::vector<bool> &included,
+                   estimation::SampleArrays &data, clsErrorReport &errors);
+// The prior's nodes are three-dimensional when its layers place them at different depths.
+bool NodesSpreadInDepth(const colLayer &layers);
+// The supporting samples of a prior that the variograms use (the included ones when only
+// selected data are used) and their indicators above the threshold. False after a failure
+// or without such samples (then in the record).
+bool SupportingIndicators(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
+                          double threshold, bool useOnlySelectedData, estimation::SampleArrays &data,
+                          std::vector<double> &indicators, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

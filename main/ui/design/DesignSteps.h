@@ -13,6 +13,9 @@ public:
   virtual void SetUpSampleDesignForm() = 0;
   // Fills the sampling step's design list (and the design-type-by-position table).
   virtual void PopulateSampleDesignComboBox() = 0;
+  // The sampling step starts the editing of the judgmental design when the canvas is in
+  // the judgmental-adding mode and ends it otherwise.
+  virtual void HandleNewAndExistingJudgmentalEditing() = 0;
 };
 
 // The steps in use; never null.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "main/core/clsCrossValidationInformation.h"
+#include "main/model/CrossValidationSummaries.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/HelpViewer.h"
@@ -49,4 +50,11 @@ void frmCrossValidationResults::ShowTheForm(const clsCrossValidationInformation 
   lblUnestimated->setText("Number Of Unestimated Points: " +
                           QString::number(information.UnestimatedPoints()));
   ShowModal();
+}
+
+void InstallCrossValidationSummaryWindow() {
+  model::SetCrossValidationSummaryWindow([](const clsCrossValidationInformation &information) {
+    frmCrossValidationResults window;
+    window.ShowTheForm(information);
+  });
 }

@@ -17,3 +17,7 @@ public:
   QLabel *lblMeanError, *lblAbsoluteMeanError, *lblMeanSquaredError, *lblUnestimated;
   QPushButton *cmdOK, *cmdHelp;
 };
+
+// Makes this window the summaries window of the cross-validation map: one window per run,
+// shown modally and released once the analyst closed it.
+void InstallCrossValidationSummaryWindow();

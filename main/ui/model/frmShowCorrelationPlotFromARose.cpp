@@ -2,8 +2,46 @@
 
 #include <QFrame>
 
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGraphStructure.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/ModelErrorTrap.h"
+#include "main/model/PictureProducers.h"
+#include "main/plot/PictureContents.h"
+#include "main/plot/PictureSetups.h"
+#include "main/plot/PictureSetupsSupport.h"
+#include "main/plot/modGraphicFunctionsLibrarySetups.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/vbrt/Format.h"
+
+namespace {
+
+constexpr long kCorrelationPlot = 5;
+
+// The selected direction's variogram again at the azimuth; false after a failure.
+bool RecomputeVariogram(double azimuth) {
+  using namespace modGlobalVariables;
+  namespace current = plot::current;
+  clsErrorReport errors;
+  errors.setErrorLocation("\\GraphicsPictureBox_Click");
+  model::TrapErrors(errors, [&] {
+    clsVariographySet &set = current::Variography();
+    clsVariographyCutoff &cutoff = set.Cutoff(glCutoffIndex);
+    (cutoff.DirectionIndex == 1 ? cutoff.Minor : cutoff.Major).HorizontalAngle = azimuth;
+    model::PictureProducers &producers = model::CurrentPictureProducers();
+    if (current::Medium() == current::kGeobayesianMedium && !gbKOVAFileHasHardData)
+      producers.DevelopSoftDataCorrelationPlot(current::Name(), current::Settings(), set.Cutoff(0), false,
+                                               errors);
+    else
+      producers.DevelopCorrelationPlot(glCutoffIndex, cutoff, cutoff.LogNormal, false, errors);
+  });
+  return errors.ErrorID() == 0;
+}
+
+} // namespace
 
 frmShowCorrelationPlotFromARose::frmShowCorrelationPlotFromARose() {
   setObjectName("frmShowCorrelationPlotFromARose");
@@ -22,4 +60,31 @@ frmShowCorrelationPlotFromARose::frmShowCorrelationPlotFromARose() {
   shpReferenceCircle->setGeometry(0, 0, 135 / 15, 120 / 15);
   shpReferenceCircle->hide();
   modMiscellaneousCode::CenterForm(*this);
+}
+
+void frmShowCorrelationPlotFromARose::ShowVariographyAtAngle(double azimuth) {
+  using namespace modGlobalVariables;
+  if (!RecomputeVariogram(azimuth))
+    return;
+  frmShowCorrelationPlotFromARose window;
+  clsGraphStructure graph;
+  clsPictureProperties properties;
+  plot::DrawContext draw;
+  draw.content = kCorrelationPlot;
+  draw.target = window.pbxPicturebox;
+  modGraphicFunctionsLibrary::GraphInputs inputs = plot::GraphInputsOf(draw);
+  inputs.properties = &properties;
+  inputs.form = &window;
+  clsErrorReport errors;
+  long curves = 0;
+  const bool drawn = model::TrapErrors(errors, [&] {
+    const clsVariographyCutoff &cutoff = plot::current::Variography().Cutoff(glCutoffIndex);
+    modGraphicFunctionsLibrary::SetupCorrelationModelGraph(
+        kCorrelationPlot, {cutoff, glCutoffIndex, gbShowNumberOfPairs, true, true}, graph, inputs,
+        window.shpReferenceCircle, curves);
+  });
+  if (!drawn)
+    return;
+  window.setWindowTitle(QString::fromStdString("Variography at angle = " + vbrt::GeneralNumber(azimuth)));
+  window.exec();
 }

@@ -10,6 +10,7 @@ public:
   void ClearThePlotPicture() override;
   void ShowPlotWindow() override;
   void RemoveAllJudgementalVertices() override;
+  void ShowExistingJudgmentalSamples() override;
   void CheckForm(long pictureContent) override;
   void LoadTheForm(long pictureContent) override;
   void ShowResultsNow() override;
@@ -17,6 +18,12 @@ public:
   void ControlMenuAndToolBarPropertiesOfMainForm() override;
   void SetStatusText(const std::string &text) override;
   void SetDefaultMousePointer() override;
+  void UpdateAutoDocumentation(long pictureContent, bool noCanvasEventIsInProgress) override;
+  void ReloadCorrelationModelParameters() override;
+  void HandleNewAndExistingJudgmentalEditing() override;
+  // Refills the MARSSIM step (step id 32) and picks the named design in its list; the
+  // list's own selection handler makes it the current survey design.
+  void SelectMARSSIMDesignByName(const std::string &name) override;
   void MakeMARSSIMStepUpToDate() override;
   // Until the survey design dialogs are built, naming and locking say so and do nothing.
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override;

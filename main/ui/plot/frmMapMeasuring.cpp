@@ -14,6 +14,7 @@
 #include "main/model/modRoseDiagram.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/model/frmShowCorrelationPlotFromARose.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -136,16 +137,16 @@ void frmMap::ShowTheRoseAngle(double x, double y) {
   // The centre has no direction.
   if (x == 0 && y == 0)
     return;
-  ShowStatus(QString::fromStdString("Angle = " + vbrt::GeneralNumber(modRoseDiagram::CalculateAzimuth(x, y))));
+  ShowStatus(
+      QString::fromStdString("Angle = " + vbrt::GeneralNumber(modRoseDiagram::CalculateAzimuth(x, y))));
 }
 
 void frmMap::RoseDiagramClick() {
   // The centre of the rose has no direction.
   if (mCurrentX == 0 && mCurrentY == 0)
     return;
-  forms::MsgBox(QString::fromStdString("Setting the variography direction at angle = " +
-                                       vbrt::GeneralNumber(modRoseDiagram::CalculateAzimuth(mCurrentX, mCurrentY)) +
-                                       " from the rose diagram is not available yet."));
+  frmShowCorrelationPlotFromARose::ShowVariographyAtAngle(
+      modRoseDiagram::CalculateAzimuth(mCurrentX, mCurrentY));
 }
 
 void frmMap::GraphicsPictureBox_Click() {

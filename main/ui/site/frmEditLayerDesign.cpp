@@ -44,31 +44,11 @@ enum Column { From = 0, To = 1, Polygon = 2, Active = 3 };
 const char *const kCellMessage = "All cells in the 1st and 2nd columns must contain numeric values. \r"
                                  "Please change all of the red highlighted cells.";
 
-// Places a control in twips and keeps the twips, which the layout rules reason with.
-template <class W> W *SetTw(W *w, double left, double top, double width, double height) {
-  w->setProperty("twLeft", left);
-  w->setProperty("twTop", top);
-  w->setProperty("twWidth", width);
-  w->setProperty("twHeight", height);
-  w->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width),
-                 Twips::ToPixels(height));
-  return w;
-}
-template <class W> W *NamedTw(W *w, const char *name, double left, double top, double width, double height) {
-  w->setObjectName(name);
-  return SetTw(w, left, top, width, height);
-}
 double TopTw(const QWidget &w) {
-  return w.property("twTop").toDouble();
+  return GeometryTw(w).top();
 }
 double HeightTw(const QWidget &w) {
-  return w.property("twHeight").toDouble();
-}
-void SetTopTw(QWidget &w, double top) {
-  SetTw(&w, w.property("twLeft").toDouble(), top, w.property("twWidth").toDouble(), HeightTw(w));
-}
-void SetHeightTw(QWidget &w, double height) {
-  SetTw(&w, w.property("twLeft").toDouble(), TopTw(w), w.property("twWidth").toDouble(), height);
+  return GeometryTw(w).height();
 }
 
 QPixmap BuiltInArrow(int width, int height) {
@@ -124,34 +104,34 @@ private:
 
 frmEditLayerDesign::frmEditLayerDesign() {
   SetUpFixedDialog(*this, "frmEditLayerDesign", "Edit Layer Design", 6135, 7605);
-  txtInstructions = NamedTw(new QLabel("Each Row Represents a Layer in the Layering Scheme.", this),
+  txtInstructions = PlaceTw(new QLabel("Each Row Represents a Layer in the Layering Scheme.", this),
                             "txtInstructions", 480, 240, 4935, 1095);
   txtInstructions->setWordWrap(true);
   txtInstructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picArrow = NamedTw(new QLabel(this), "picArrow", 120, 1800, 195, 210);
+  picArrow = PlaceTw(new QLabel(this), "picArrow", 120, 1800, 195, 210);
   frameMyGrid =
-      NamedTw(new QGroupBox("Current Layering Design", this), "frameMyGrid", 360, 1440, 5415, kFrameHeightTw);
-  txtLowerBound = NamedTw(new QLabel("From", frameMyGrid), "txtLowerBound", 240, 360, 1215, 255);
-  txtUpperbound = NamedTw(new QLabel("To", frameMyGrid), "txtUpperbound", 1440, 360, 975, 255);
-  txtPolyScheme = NamedTw(new QLabel("Polygon", frameMyGrid), "txtPolyScheme", 2520, 360, 1095, 255);
-  txtInterpolate = NamedTw(new QLabel("Active", frameMyGrid), "txtInterpolate", 3720, 360, 1215, 255);
-  Row first{NamedTw(new QLineEdit(frameMyGrid), "txtbxLowerBound", 240, 600, 1215, 315),
-            NamedTw(new QLineEdit(frameMyGrid), "txtbxUpperBound", 1440, 600, 1095, 315),
-            NamedTw(new forms::FormsComboBox(frameMyGrid), "cmbxPolygon", 2520, 600, 1215, 315),
-            NamedTw(new forms::FormsComboBox(frameMyGrid), "cmbxInterpolate", 3720, 600, 1335, 315)};
+      PlaceTw(new QGroupBox("Current Layering Design", this), "frameMyGrid", 360, 1440, 5415, kFrameHeightTw);
+  txtLowerBound = PlaceTw(new QLabel("From", frameMyGrid), "txtLowerBound", 240, 360, 1215, 255);
+  txtUpperbound = PlaceTw(new QLabel("To", frameMyGrid), "txtUpperbound", 1440, 360, 975, 255);
+  txtPolyScheme = PlaceTw(new QLabel("Polygon", frameMyGrid), "txtPolyScheme", 2520, 360, 1095, 255);
+  txtInterpolate = PlaceTw(new QLabel("Active", frameMyGrid), "txtInterpolate", 3720, 360, 1215, 255);
+  Row first{PlaceTw(new QLineEdit(frameMyGrid), "txtbxLowerBound", 240, 600, 1215, 315),
+            PlaceTw(new QLineEdit(frameMyGrid), "txtbxUpperBound", 1440, 600, 1095, 315),
+            PlaceTw(new forms::FormsComboBox(frameMyGrid), "cmbxPolygon", 2520, 600, 1215, 315),
+            PlaceTw(new forms::FormsComboBox(frameMyGrid), "cmbxInterpolate", 3720, 600, 1335, 315)};
   mRows.push_back(first);
   for (int c = From; c <= Active; ++c) {
     RowControl(0, c)->setProperty("Index", 0);
     RowControl(0, c)->installEventFilter(this);
   }
-  scrlScroll = NamedTw(new QScrollBar(Qt::Vertical, frameMyGrid), "scrlScroll", 5040, 600, 255, 3975);
+  scrlScroll = PlaceTw(new QScrollBar(Qt::Vertical, frameMyGrid), "scrlScroll", 5040, 600, 255, 3975);
   scrlScroll->hide();
-  cmbUpdate = NamedTw(new QPushButton("Sort Design", this), "cmbUpdate", 105, 6495, 1095, 375);
-  cmbAdd = NamedTw(new QPushButton("Add Layer", this), "cmbAdd", 1185, 6495, 975, 375);
-  cmbDelete = NamedTw(new QPushButton("Delete", this), "cmbDelete", 2160, 6495, 975, 375);
-  cmdHelp = NamedTw(new QPushButton("Help", this), "cmdHelp", 3150, 6480, 990, 390);
-  cmbCancel = NamedTw(new QPushButton("Cancel", this), "cmbCancel", 4140, 6495, 975, 375);
-  cmbSubmit = NamedTw(new QPushButton("OK", this), "cmbSubmit", 5130, 6495, 780, 375);
+  cmbUpdate = PlaceTw(new QPushButton("Sort Design", this), "cmbUpdate", 105, 6495, 1095, 375);
+  cmbAdd = PlaceTw(new QPushButton("Add Layer", this), "cmbAdd", 1185, 6495, 975, 375);
+  cmbDelete = PlaceTw(new QPushButton("Delete", this), "cmbDelete", 2160, 6495, 975, 375);
+  cmdHelp = PlaceTw(new QPushButton("Help", this), "cmdHelp", 3150, 6480, 990, 390);
+  cmbCancel = PlaceTw(new QPushButton("Cancel", this), "cmbCancel", 4140, 6495, 975, 375);
+  cmbSubmit = PlaceTw(new QPushButton("OK", this), "cmbSubmit", 5130, 6495, 780, 375);
   for (QPushButton *button : {cmbUpdate, cmbAdd, cmbDelete, cmdHelp, cmbCancel, cmbSubmit})
     button->setAutoDefault(false);
   mDepthView = new DepthLineView(*this);
@@ -207,8 +187,7 @@ QWidget *frmEditLayerDesign::RowControl(long row, int column) const {
 }
 
 QRectF frmEditLayerDesign::GeometryTw(const QWidget &control) {
-  return {control.property("twLeft").toDouble(), TopTw(control), control.property("twWidth").toDouble(),
-          HeightTw(control)};
+  return ::GeometryTw(control);
 }
 
 bool frmEditLayerDesign::IsMarked(const QLineEdit &box) {
@@ -285,8 +264,9 @@ void frmEditLayerDesign::SetFrameRows(long rows) {
 
 void frmEditLayerDesign::ShowScrollBar(long maximum) {
   const Row &first = mRows.front();
-  SetTw(scrlScroll, GeometryTw(*first.interpolate).left() + GeometryTw(*first.interpolate).width(),
-        TopTw(*scrlScroll), GeometryTw(*scrlScroll).width(), HeightTw(*scrlScroll));
+  QRectF bar = GeometryTw(*scrlScroll);
+  bar.moveLeft(GeometryTw(*first.interpolate).right());
+  SetGeometryTw(*scrlScroll, bar);
   scrlScroll->setMinimum(0);
   scrlScroll->setMaximum(static_cast<int>(maximum));
   scrlScroll->show();
@@ -317,7 +297,7 @@ void frmEditLayerDesign::AddLayer(long index) {
     w->setProperty("Index", static_cast<int>(index));
     w->setEnabled(templ->isEnabled());
     const QRectF t = GeometryTw(*templ);
-    SetTw(w, t.left(), TopTw(*previous) + HeightTw(*previous), t.width(), t.height());
+    SetGeometryTw(*w, QRectF(t.left(), TopTw(*previous) + HeightTw(*previous), t.width(), t.height()));
     w->installEventFilter(this);
     w->show();
   }

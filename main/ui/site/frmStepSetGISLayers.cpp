@@ -13,6 +13,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureDispatcher.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/site/GisOverlayList.h"
 #include "main/ui/StepForms.h"
@@ -41,33 +42,12 @@ constexpr double kCheckLeft = 3660, kCheckTop = 135, kCheckWidth = 195, kRowHeig
 constexpr double kLabelLeft = 150, kLabelWidth = 3255, kLabelHeight = 195;
 constexpr double kColourLeft = 4410, kColourWidth = 240, kColourHeight = 210;
 
-// A label that reports a click, as the row names and colour swatches do.
-class ClickLabel : public QLabel {
-public:
-  ClickLabel(QWidget *parent, std::function<void()> onClick) : QLabel(parent), mOnClick(std::move(onClick)) {}
-
-protected:
-  void mouseReleaseEvent(QMouseEvent *event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-      vbrt::IgnoreErrors(mOnClick);
-  }
-
-private:
-  std::function<void()> mOnClick;
-};
-
 void Paint(QWidget &w, long back, long fore) {
   QPalette palette = w.palette();
   palette.setColor(QPalette::Window, forms::ToQColor(back));
   palette.setColor(QPalette::WindowText, forms::ToQColor(fore));
   w.setPalette(palette);
   w.setAutoFillBackground(true);
-}
-
-void PlaceTw(QWidget &w, double left, double top, double width, double height) {
-  using forms::Twips;
-  w.setProperty("twTop", top);
-  w.setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width), Twips::ToPixels(height));
 }
 
 } // namespace
@@ -88,11 +68,17 @@ frmStepSetGISLayers::frmStepSetGISLayers()
   LayerPictureBox = add(K::Picture, "LayerPictureBox", frame, {75, 270, 5190, 1740});
   VScroll1 = static_cast<QScrollBar *>(add(K::Scroll, "VScroll1", LayerPictureBox, {4905, 75, 225, 1725}));
   add(K::Label, "Label1", 0, LayerPictureBox, {75, 75, 3255, 195}, "Layer Name");
-  // The templates of a row, hidden; the rows themselves are made from the list.
-  add(K::Label, "LayerLabel", 0, LayerPictureBox, {kLabelLeft, 75, kLabelWidth, kLabelHeight})->hide();
-  add(K::Check, "LayerCheckBox", 0, LayerPictureBox, {kCheckLeft, kCheckTop, kCheckWidth, kRowHeight})
-      ->hide();
-  add(K::Label, "ColorLabel", 0, LayerPictureBox, {kColourLeft, 150, kColourWidth, kColourHeight})->hide();
+  // The templates of a row (element 0), hidden; the rows themselves are made from the list.
+  Row templ;
+  templ.label = static_cast<QLabel *>(
+      add(K::Label, "LayerLabel", 0, LayerPictureBox, {kLabelLeft, 75, kLabelWidth, kLabelHeight}));
+  templ.check = static_cast<forms::FormsCheckBox *>(
+      add(K::Check, "LayerCheckBox", 0, LayerPictureBox, {kCheckLeft, kCheckTop, kCheckWidth, kRowHeight}));
+  templ.colour = static_cast<QLabel *>(
+      add(K::Label, "ColorLabel", 0, LayerPictureBox, {kColourLeft, 150, kColourWidth, kColourHeight}));
+  for (QWidget *w : std::initializer_list<QWidget *>{templ.label, templ.check, templ.colour})
+    w->hide();
+  mRows.assign(1, templ);
   for (const auto &[name, left, caption] :
        {std::tuple{"lblGISLayerOn", 3495.0, "Show"}, std::tuple{"lblGISColorChoice", 4335.0, "Color"}}) {
     auto *label = static_cast<QLabel *>(add(K::Label, name, LayerPictureBox, {left, 60, 600, 195}, caption));
@@ -101,7 +87,6 @@ frmStepSetGISLayers::frmStepSetGISLayers()
   addStepHelp(30, 2640);
   CommonDialog1 = new forms::CommonDialog(this);
   CommonDialog1->setObjectName("CommonDialog1");
-  mRows.resize(1);
   cmdApplyGISLayers->setEnabled(false);
   cmdRemoveGISLayer->setEnabled(false);
   RedrawThePicture = [] { plot::CurrentPictureDispatcher().MasterGraphControl(); };
@@ -138,7 +123,7 @@ QLabel *frmStepSetGISLayers::ColorLabel(long row) const {
   return mRows.at(static_cast<size_t>(row)).colour;
 }
 double frmStepSetGISLayers::RowTopTw(long row) const {
-  return LayerCheckBox(row)->property("twTop").toDouble();
+  return TopTw(LayerCheckBox(row));
 }
 
 clsGISDraw *frmStepSetGISLayers::LayerOfRow(long row) const {
@@ -151,27 +136,28 @@ clsGISDraw *frmStepSetGISLayers::LayerOfRow(long row) const {
 
 void frmStepSetGISLayers::PlaceRow(long row, double top) {
   const Row &r = mRows[static_cast<size_t>(row)];
-  PlaceTw(*r.check, kCheckLeft, top, kCheckWidth, kRowHeight);
-  PlaceTw(*r.label, kLabelLeft, top, kLabelWidth, kLabelHeight);
-  PlaceTw(*r.colour, kColourLeft, top, kColourWidth, kColourHeight);
+  for (QWidget *w : std::initializer_list<QWidget *>{r.check, r.label, r.colour})
+    SetTopTw(w, top);
 }
 
 void frmStepSetGISLayers::CreateRow(long row, const clsGISDraw &layer) {
+  // Loaded as copies of the template row, so each control starts at its template's left.
   Row r;
-  r.check = new forms::FormsCheckBox(LayerPictureBox);
-  r.check->setObjectName("LayerCheckBox");
-  r.label = new ClickLabel(LayerPictureBox, [this, row] { LayerLabel_Click(row); });
-  r.label->setObjectName("LayerLabel");
-  r.colour = new ClickLabel(LayerPictureBox, [this, row] { ColorLabel_Click(row); });
-  r.colour->setObjectName("ColorLabel");
+  r.check = qobject_cast<forms::FormsCheckBox *>(LoadMember("LayerCheckBox", static_cast<int>(row)));
+  r.label = qobject_cast<QLabel *>(LoadMember("LayerLabel", static_cast<int>(row)));
+  r.colour = qobject_cast<QLabel *>(LoadMember("ColorLabel", static_cast<int>(row)));
+  if (!r.check || !r.label || !r.colour)
+    vbrt::Raise(360, "Object already loaded");
+  r.label->installEventFilter(this);
+  r.colour->installEventFilter(this);
   r.colour->setFrameShape(QFrame::Box);
   r.colour->setCursor(Qt::PointingHandCursor);
-  for (QWidget *w : std::initializer_list<QWidget *>{r.check, r.label, r.colour})
-    w->setProperty("Index", static_cast<int>(row));
   if (static_cast<long>(mRows.size()) <= row)
     mRows.resize(static_cast<size_t>(row + 1));
   mRows[static_cast<size_t>(row)] = r;
-  PlaceRow(row, kCheckTop + kRowHeight * static_cast<double>(row));
+  // Rows stack one check-box height apart under the row before.
+  const forms::FormsCheckBox *above = LayerCheckBox(row - 1);
+  PlaceRow(row, TopTw(above) + HeightTw(above));
   const std::string path = site::LayerFileName(layer);
   Paint(*r.colour, site::LayerColour(layer), 0);
   r.label->setText(QString::fromStdString(LayerLabelCaption(path)));
@@ -180,13 +166,27 @@ void frmStepSetGISLayers::CreateRow(long row, const clsGISDraw &layer) {
           [this, row] { vbrt::IgnoreErrors([this, row] { LayerCheckBox_Click(row); }); });
 }
 
-void frmStepSetGISLayers::UnloadRows() {
-  for (size_t i = 1; i < mRows.size(); ++i)
-    for (QWidget *w : std::initializer_list<QWidget *>{mRows[i].check, mRows[i].label, mRows[i].colour}) {
-      w->hide();
-      w->disconnect();
-      w->deleteLater();
+bool frmStepSetGISLayers::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto *label = qobject_cast<QLabel *>(watched);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (label && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+      const long row = label->property("Index").toInt();
+      vbrt::IgnoreErrors([this, label, row] {
+        if (label->objectName() == "ColorLabel")
+          ColorLabel_Click(row);
+        else
+          LayerLabel_Click(row);
+      });
     }
+  }
+  return StepForm::eventFilter(watched, event);
+}
+
+void frmStepSetGISLayers::UnloadRows() {
+  for (long i = RowCount(); i >= 1; --i)
+    for (const char *name : {"LayerCheckBox", "LayerLabel", "ColorLabel"})
+      UnloadMember(name, static_cast<int>(i));
   mRows.resize(1);
 }
 
@@ -236,7 +236,7 @@ void frmStepSetGISLayers::ShiftTheControlBoxes(long position) {
       const Row &r = mRows[static_cast<size_t>(i)];
       const bool shown = i >= position;
       if (shown)
-        PlaceRow(i, kRowHeight * static_cast<double>(i - position + 1));
+        PlaceRow(i, HeightTw(LayerCheckBox(0)) * static_cast<double>(i - position + 1));
       for (QWidget *w : std::initializer_list<QWidget *>{r.check, r.label, r.colour})
         w->setVisible(shown);
     }
@@ -274,7 +274,7 @@ void frmStepSetGISLayers::LoadGISFile() {
     return;
   forms::Hourglass hourglass;
   std::string failure;
-  std::shared_ptr<clsGISDraw> layer = site::ReadOverlayFile(path, failure);
+  std::shared_ptr<clsGISDraw> layer = site::ReadOverlayFile(path, 0, true, failure);
   hourglass.restore();
   if (!layer) {
     forms::MsgBox(QString::fromStdString(failure), forms::vbOKOnly);
@@ -349,14 +349,14 @@ void frmStepSetGISLayers::ColorLabel_Click(long row) {
 void frmStepSetGISLayers::chkHideLayers_Click() {
   if (gclsPictureProperties)
     gclsPictureProperties->setShowingGIS(chkHideLayers->Value() != forms::vbChecked &&
-                                         site::AnyGISLayerIsOn(glNumberOfGISLayers, gaclsGISDraw));
+                                         modGraphicFunctionsLibrary::AnyGISLayerIsOn());
   RedrawThePicture();
 }
 
 void frmStepSetGISLayers::ApplyHandling() {
   chkHideLayers->SetValue(forms::vbUnchecked);
   if (gclsPictureProperties) {
-    gclsPictureProperties->setShowingGIS(site::AnyGISLayerIsOn(glNumberOfGISLayers, gaclsGISDraw));
+    gclsPictureProperties->setShowingGIS(modGraphicFunctionsLibrary::AnyGISLayerIsOn());
     if (gclsPictureProperties->ShowingXY())
       gclsPictureProperties->setThePictureIsZoomed(gclsPictureProperties->ShowingGIS() && GISViewWasZoomed());
   }

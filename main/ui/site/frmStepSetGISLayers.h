@@ -68,6 +68,10 @@ public:
   // Whether the plot window's GIS view is zoomed.
   std::function<bool()> GISViewWasZoomed;
 
+protected:
+  // Clicks on a row's name and colour swatch.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   struct Row {
     forms::FormsCheckBox *check = nullptr;
@@ -81,7 +85,7 @@ private:
   void ApplyHandling();
   clsGISDraw *LayerOfRow(long row) const;
 
-  std::vector<Row> mRows; // element 0 unused: rows count from 1
+  std::vector<Row> mRows; // element 0 the hidden template row; rows count from 1
   long mSelectedRow = 0;
   bool mSuccess = false;
 };

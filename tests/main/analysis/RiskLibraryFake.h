@@ -17,10 +17,6 @@ public:
     calls.push_back("sign test");
     reportsGiven.push_back(report);
   }
-  void PerformWilcoxonRankSumTest(const clsHTMLReport *report) override {
-    calls.push_back("rank sum test");
-    reportsGiven.push_back(report);
-  }
   void SetupMARSSIMDataAnalysis(bool &ok) override {
     calls.push_back("MARSSIM set-up");
     ok = marssimSetupSucceeds;

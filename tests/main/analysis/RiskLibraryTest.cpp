@@ -30,15 +30,13 @@ TEST(RiskLibrary, StandInRunsNoTestAndNeverSetsUpTheMARSSIMDataAnalysis) {
   clsErrorReport errors;
   library.PerformSignTestVersusDecisionCriterion(nullptr, errors);
   EXPECT_NE(errors.ErrorID(), 0);
-  library.PerformWilcoxonRankSumTest(nullptr);
   bool ok = true;
   library.SetupMARSSIMDataAnalysis(ok);
   EXPECT_FALSE(ok);
   library.RefreshAnalysisState();
   EXPECT_EQ(
       responder.promptTexts(),
-      QStringList({"The sign test is not available yet.", "The Wilcoxon rank sum test is not available yet.",
-                   "The MARSSIM data analysis set-up is not available yet.",
+      QStringList({"The sign test is not available yet.", "The MARSSIM data analysis set-up is not available yet.",
                    "Bringing the program up to date with the analysis types is not available yet."}));
 }
 

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "main/core/Feedback.h"
+#include "main/model/EstimationProgress.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -25,13 +25,24 @@
 
 namespace {
 
-// Records the captions; cancels once the given caption was shown.
-class ProgressRecorder : public kova::Feedback {
+// Records the parent captions; cancels once the given caption was shown.
+class ProgressRecorder : public model::EstimationProgress {
 public:
-  void SetText(const std::string &text) override { texts.push_back(text); }
-  bool IsCanceled() const override { return !cancelAt.empty() && !texts.empty() && texts.back() == cancelAt; }
+  void ShowTheForm(bool, const std::string &parent, long, long, const std::string &, long, long,
+                   const std::string &, long, long, const std::string &) override {
+    texts.push_back(parent);
+  }
+  void UpdateTheForm(const std::string &parent, long, const std::string &, long, const std::string &, long,
+                     const std::string &) override {
+    texts.push_back(parent);
+  }
+  void UnloadTheForm() override { ++unloads; }
+  bool ProcessWasCanceled() const override { return !cancelAt.empty() && !texts.empty() && texts.back() == cancelAt; }
+  std::string ParentTaskCaption() const override { return texts.empty() ? "" : texts.back(); }
+  long ParentTaskValue() const override { return 0; }
   std::vector<std::string> texts;
   std::string cancelAt;
+  int unloads = 0;
 };
 
 struct CrossValidationRun {
@@ -72,7 +83,7 @@ struct CrossValidationRun {
   void Go() {
     modCrossValidation::CalculateCrossValidationValues(
         settings, variography, logNormal, false, samples, samples, include,
-        modCrossValidation::NeighbourPositions(samples.Count(), {}), errors, report, progress);
+        modCrossValidation::NeighbourPositions(samples.Count(), {}), errors, report, &progress);
   }
 };
 
@@ -117,7 +128,7 @@ TEST(CrossValidation, InverseDistanceMatchesGstatLeaveOneOut) {
   ExpectReference(run, "idw2_error", 1e-9);
 }
 
-TEST(CrossValidation, CaptionsCountEverySampleAndExcludedOnesStayUnestimated) {
+TEST(CrossValidation, CaptionsRunFromNoneToAllAndExcludedSamplesStayUnestimated) {
   CrossValidationRun run(2, 12, 40);
   run.samples.values.resize(26);
   run.samples.eastings.resize(26);
@@ -127,10 +138,10 @@ TEST(CrossValidation, CaptionsCountEverySampleAndExcludedOnesStayUnestimated) {
   run.include[0] = false;
   run.include[7] = false;
   run.Go();
-  ASSERT_EQ(run.progress.texts.size(), 26u);
+  ASSERT_GE(run.progress.texts.size(), 2u);
   EXPECT_EQ(run.progress.texts.front(), "Evaluating 0 of 25 data points.");
-  EXPECT_EQ(run.progress.texts[1], "Evaluating 1 of 25 data points.");
   EXPECT_EQ(run.progress.texts.back(), "Evaluating 25 of 25 data points.");
+  EXPECT_EQ(run.progress.unloads, 1);
   EXPECT_EQ(run.errors[7], -1e20);
   EXPECT_NE(run.errors[8], -1e20);
 }
@@ -149,7 +160,7 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
        "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
        "distance, "
        "ordinary kriging or natural neighbor."},
-      {"cancel", 2, 80, "Evaluating 3 of 80 data points.", "The cross validation was cancelled."},
+      {"cancel", 2, 80, "Evaluating 80 of 80 data points.", "The cross validation was cancelled."},
   };
   for (const Case &c : cases) {
     CrossValidationRun run(c.method, 12, 40);
@@ -173,6 +184,24 @@ TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
   ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
   EXPECT_EQ(run.errors[1], 5 - 1);
   EXPECT_EQ(run.errors[2], 1 - 5);
+}
+
+TEST(CrossValidation, DepthsTakePartOnlyForDataSpreadInDepth) {
+  // Sample 3 lies 5 below sample 1; in the plane it stands on sample 1's place.
+  struct Case {
+    bool dataInDepth;
+    double firstError;
+  } cases[] = {{false, 9 - 1}, {true, 2 - 1}};
+  for (const Case &c : cases) {
+    CrossValidationRun run(1, 12, 40);
+    run.samples = estimationtest::MakeSamples({{0, 0, 0, 1}, {1, 0, 0, 2}, {0, 0, 5, 9}});
+    run.include = {false, true, true, true};
+    modCrossValidation::CalculateCrossValidationValues(
+        run.settings, run.variography, false, c.dataInDepth, run.samples, run.samples, run.include,
+        modCrossValidation::NeighbourPositions(3, {}), run.errors, run.report, &run.progress);
+    ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+    EXPECT_EQ(run.errors[1], c.firstError) << "in depth " << c.dataInDepth;
+  }
 }
 
 TEST(CrossValidation, NaturalNeighbourReproducesALinearSurfaceInsideTheHull) {
@@ -211,7 +240,7 @@ TEST(CrossValidation, TheDataFileHoldsTheNeighboursOfTheLastSampleEvaluated) {
   const std::filesystem::path path = folder.path().toStdString();
   modCrossValidation::CalculateCrossValidationValues(
       run.settings, run.variography, false, false, run.samples, run.samples, run.include,
-      modCrossValidation::NeighbourPositions(run.samples.Count(), {}), run.errors, run.report, run.progress,
+      modCrossValidation::NeighbourPositions(run.samples.Count(), {}), run.errors, run.report, &run.progress,
       &path);
   ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
   std::ifstream in(path / "temp.dat");

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsLegend.h"
 #include "platform/forms/ImageCanvas.h"
+#include "tests/main/model/RoseLegendColour.h"
 
 namespace {
 
@@ -57,17 +57,7 @@ TEST_F(RoseDrawingTest, TheFanIsTwoSidedWithGreyBeyondTheLags) {
        std::vector<std::pair<double, double>>{{0.3, 0.4}, {0.6, -0.2}, {0.1, 0.8}, {-0.5, 0.5}})
     EXPECT_EQ(At(x, y), At(-x, -y)) << x << "," << y;
   // The centre takes the colour of the first lag column (0); the outer part is redder.
-  clsLegend legend;
-  legend.Style = 1;
-  legend.setNumberOfCategories(2);
-  legend.setCategoryThreshold(1, 0);
-  legend.setCategoryThreshold(2, 1);
-  legend.setCategoryColor(1, 380);
-  legend.setCategoryColor(2, 680);
-  legend.VirtualCategoryTop = 1;
-  legend.BuildTheColorPalette();
-  const long zero = legend.InterpretColorLegendAsColor(0, 0, 7.5);
-  EXPECT_EQ(At(0.001, 0.001), qRgb(zero & 0xFF, (zero >> 8) & 0xFF, (zero >> 16) & 0xFF));
+  EXPECT_EQ(At(0.001, 0.001), rosetest::LegendColour(0, 0, 7.5));
 }
 
 TEST_F(RoseDrawingTest, OnThePrinterNothingIsClearedOrRepainted) {

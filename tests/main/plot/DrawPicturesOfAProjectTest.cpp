@@ -6,17 +6,22 @@
 
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 
 #include "DrawWindowsFake.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsVariographyCutoff.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/plot/MasterGraphControl.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PrinterCanvas.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 #include "tests/main/plot/PlotWindowForFillersFake.h"
 #include "tests/main/plot/QuickStartRows.h"
@@ -103,6 +108,20 @@ TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) 
   ASSERT_EQ(cdf.NumberOfValues(1), 500);
   EXPECT_DOUBLE_EQ(cdf.YValues(1, 500), 1.0);
   EXPECT_EQ(cdf.VerticalPlotMaximum, 1);
+}
+
+TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheModel) {
+  clsVariographyCutoff &cutoff =
+      gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+  MakeOneSphericalStructure(cutoff);
+  Draw(5, window.canvas);
+  ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
+  const auto &calls = window.calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "3D off"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
+  EXPECT_EQ(gclsGraphStructure->PictureContent, 5);
+  EXPECT_EQ(gclsGraphStructure->NumberOfLines(), 1) << "the model curve";
+  EXPECT_TRUE(mainWindow.Called("add to report"));
 }
 
 TEST_F(DrawPicturesOfAProjectTest, PlotMyDataOnThePdfPrinter) {

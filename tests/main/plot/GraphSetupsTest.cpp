@@ -28,6 +28,8 @@
 #include "platform/forms/ImageCanvas.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 
 namespace {
@@ -147,14 +149,7 @@ TEST_F(GraphSetupsTest, CumulativeFrequencyWithoutSelectedDataTellsTheAnalyst) {
 
 TEST_F(GraphSetupsTest, CorrelationModelDrawsOnItsReferenceShapeUnderUnitScale) {
   clsVariographyCutoff cutoff;
-  cutoff.ReSetClass(-999, false);
-  cutoff.Nugget = 0.1;
-  cutoff.CorrelationFirst.HorizontalAngle = 0;
-  cutoff.CorrelationFirst.StructureID = 1;
-  cutoff.CorrelationFirst.Contribution = 1;
-  cutoff.CorrelationFirst.MajorRange = 10;
-  cutoff.CorrelationFirst.MinorRange = 10;
-  cutoff.CorrelationSecond.StructureID = -999;
+  MakeOneSphericalStructure(cutoff);
   QWidget shape;
   long curves = -1;
   lib::SetupCorrelationModelGraph(5, {cutoff, 0, false, false, true}, graph, in, &shape, curves);
@@ -172,6 +167,28 @@ TEST_F(GraphSetupsTest, CorrelationModelDrawsOnItsReferenceShapeUnderUnitScale) 
       blue = blue || image.Image().pixelColor(static_cast<int>(p.x()) + dx, static_cast<int>(p.y()) + dy) ==
                          QColor(0, 0, 255);
   EXPECT_TRUE(blue) << "the blue model curve is drawn";
+}
+
+TEST_F(GraphSetupsTest, CorrelationModelShowsTheCanvasBeforeItsLinesAreFilled) {
+  // An experimental direction without lag counts cannot be filled (subscript out of range).
+  clsVariographyCutoff cutoff;
+  cutoff.ReSetClass(-999, false);
+  cutoff.Major.Parameterized = true;
+  galVariogramPairCounts.clear();
+  QWidget shape;
+  long curves = 0;
+  EXPECT_THROW(lib::SetupCorrelationModelGraph(5, {cutoff, 1, false, true, false}, graph, in, &shape, curves),
+               vbrt::RtError);
+  const auto &calls = window.calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "3D off"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
+
+  // A window drawing the graph on a picture box of its own gives no plot window.
+  window.calls.clear();
+  in.plotWindow = nullptr;
+  EXPECT_THROW(lib::SetupCorrelationModelGraph(5, {cutoff, 1, false, true, false}, graph, in, &shape, curves),
+               vbrt::RtError);
+  EXPECT_TRUE(window.calls.empty());
 }
 
 TEST_F(GraphSetupsTest, BetaDensityLeavesTheProgramGraphAlone) {

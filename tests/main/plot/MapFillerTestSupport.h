@@ -18,6 +18,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
 #include "main/core/clsTitles.h"
 #include "main/core/colLayer.h"
 #include "main/core/colLegends.h"
@@ -119,6 +120,20 @@ struct MapFillerFixture {
     format->XAxisNumberFormat = "0";
     format->YAxisNumberFormat = "0.0";
     axisFormats->Add(format, key);
+  }
+  // A stored block map of the results gallery ("Stored Lead", content 8) over the site and
+  // grid, with title and axis format sets of its own; the stored points are left out.
+  clsResult StoredBlockMap() {
+    clsResult result;
+    result.setName("Stored Lead");
+    result.setResultType(8);
+    result.setSiteBoundaries(site);
+    result.setGridDefinition(estimation->GridDefinition());
+    result.setMediaId(1);
+    result.ContainsEstimatedValues = true;
+    AddFormatSets("Stored Lead");
+    in.analyteName = "Stored Lead";
+    return result;
   }
   QString Panel(int i) const { return panels[static_cast<size_t>(i - 1)]->text(); }
 

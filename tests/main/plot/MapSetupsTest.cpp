@@ -10,9 +10,11 @@
 #include "DrawWindowsFake.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGraphStructure.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/plot/MapFillerTestSupport.h"
 #include "viewer3d/control/Oxel3DStandIn.h"
 
@@ -34,6 +36,23 @@ protected:
   bool Called(const std::string &what) const {
     return std::find(plotWindow.calls.begin(), plotWindow.calls.end(), what) != plotWindow.calls.end();
   }
+  // Each block of the drawn map in its legend colour at its centre (a little off, clear of
+  // the frame), an excluded one white.
+  void ExpectBlocksInTheirLegendColours(const clsMapStructure &drawn) {
+    ASSERT_EQ(drawn.NumberOfHorizontalBlocks(), 4);
+    for (long k = 1; k <= 8; ++k) {
+      const long i = (k - 1) % 4 + 1, j = (k - 1) / 4 + 1;
+      const double x = drawn.HorizontalBlockStart + (i - 0.5) * drawn.HorizontalBlockSize;
+      const double y = drawn.VerticalBlockStart + (j - 0.5) * drawn.VerticalBlockSize;
+      if (!drawn.IncludeTheBlock(k)) {
+        EXPECT_EQ(canvas.Point(x + 5, y + 5), kWhite) << "excluded block " << k;
+        continue;
+      }
+      const long expected = drawn.Legend->InterpretColorLegendAsColor(
+          drawn.BlockValue(k), drawn.DataPlotMinimum(), drawn.DataPlotMaximum());
+      EXPECT_EQ(canvas.Point(x + 5, y + 5), expected) << "block " << k;
+    }
+  }
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -49,19 +68,7 @@ TEST_F(MapSetupsTest, BlockMapInTwoDimensionsPaintsEveryBlockInItsLegendColour) 
   ASSERT_TRUE(lib::SetupBlockMap(map, in, current, drawing));
   EXPECT_TRUE(Called("3D off"));
   EXPECT_TRUE(Called("canvas on"));
-  ASSERT_EQ(map.NumberOfHorizontalBlocks(), 4);
-  for (long k = 1; k <= 8; ++k) {
-    const long i = (k - 1) % 4 + 1, j = (k - 1) / 4 + 1;
-    const double x = map.HorizontalBlockStart + (i - 0.5) * map.HorizontalBlockSize;
-    const double y = map.VerticalBlockStart + (j - 0.5) * map.VerticalBlockSize;
-    if (!map.IncludeTheBlock(k)) {
-      EXPECT_EQ(canvas.Point(x + 5, y + 5), kWhite) << "excluded block " << k;
-      continue;
-    }
-    const long expected =
-        map.Legend->InterpretColorLegendAsColor(map.BlockValue(k), map.DataPlotMinimum(), map.DataPlotMaximum());
-    EXPECT_EQ(canvas.Point(x + 5, y + 5), expected) << "block " << k;
-  }
+  ExpectBlocksInTheirLegendColours(map);
   EXPECT_TRUE(responder.prompts().empty());
 }
 
@@ -91,6 +98,57 @@ TEST_F(MapSetupsTest, DataPlotOfAWindowOfItsOwnDrawsThereWithoutThePlotWindow) {
   for (long k = 1; k <= map.NumberOfData(); ++k)
     coloured += canvas.Point(map.DataStructure(k, 1), map.DataStructure(k, 2)) != kWhite;
   EXPECT_GT(coloured, 0);
+}
+
+TEST_F(MapSetupsTest, DataMapWithThe3DViewGoesToTheViewerElseDrawsItsSamples) {
+  in.pictureContent = 1;
+  drawing.show3DView = true;
+  ASSERT_TRUE(lib::SetupDataMap(map, in, current, drawing));
+  EXPECT_TRUE(Called("3D on"));
+  EXPECT_TRUE(Called("canvas off"));
+  EXPECT_FALSE(Called("canvas on"));
+  EXPECT_EQ(plotWindow.caption, map.Maintitle) << "the hand-off captions the window";
+  EXPECT_EQ(canvas.Point(10, 20), kWhite) << "nothing drawn on the hidden canvas";
+
+  plotWindow.calls.clear();
+  clsMapStructure flat;
+  drawing.twoDimensionalOnly = true;
+  ASSERT_TRUE(lib::SetupDataMap(flat, in, current, drawing));
+  EXPECT_TRUE(Called("canvas on"));
+  EXPECT_FALSE(Called("3D on"));
+  ASSERT_EQ(flat.NumberOfData(), 3);
+  // The included sample of the layer with a value (4, at 10, 20) in its legend colour.
+  const long expected =
+      flat.Legend->InterpretColorLegendAsColor(4, flat.DataPlotMinimum(), flat.DataPlotMaximum());
+  EXPECT_EQ(canvas.Point(10, 20), expected);
+}
+
+TEST_F(MapSetupsTest, DataMapIn3DWithoutADataExtentFailsOnceTheViewerIsShown) {
+  in.pictureContent = 1;
+  in.dataExtent = nullptr;
+  drawing.show3DView = true;
+  EXPECT_THROW(lib::SetupDataMap(map, in, current, drawing), vbrt::RtError);
+  EXPECT_TRUE(Called("3D on"));
+}
+
+TEST_F(MapSetupsTest, StoredBlockMapOfTheGalleryPaintsItsBlocksOrGoesToTheViewer) {
+  const clsResult result = StoredBlockMap();
+  lib::GraphInputs graphInputs;
+  graphInputs.target = &canvas;
+  clsGraphStructure graph;
+  ASSERT_TRUE(lib::SetupResultsGalleryPicture(map, in, result, current, drawing, graphInputs, graph, {}));
+  EXPECT_TRUE(Called("canvas on"));
+  EXPECT_FALSE(Called("3D on"));
+  ExpectBlocksInTheirLegendColours(map);
+
+  plotWindow.calls.clear();
+  clsMapStructure inThe3DView;
+  drawing.show3DView = true;
+  ASSERT_TRUE(
+      lib::SetupResultsGalleryPicture(inThe3DView, in, result, current, drawing, graphInputs, graph, {}));
+  EXPECT_TRUE(Called("3D on"));
+  EXPECT_FALSE(Called("canvas on"));
+  EXPECT_EQ(plotWindow.caption, inThe3DView.Maintitle);
 }
 
 TEST_F(MapSetupsTest, BlockMapOnThePrinterEndsItsDocument) {

@@ -227,16 +227,6 @@ TEST_F(MasterGraphControlTest, OnlyACompletePictureMayGoToAReport) {
   EXPECT_TRUE(mainWindow.Called("command state"));
 }
 
-TEST_F(MasterGraphControlTest, ContentFiveShowsTheCanvasBeforeItsSetUp) {
-  std::vector<std::string> seen;
-  setups.onCall = [&](plot::DrawContext &) { seen = plotWindow.calls; };
-  Draw(5);
-  const auto off3D = std::find(seen.begin(), seen.end(), "3D off");
-  const auto canvasOn = std::find(seen.begin(), seen.end(), "canvas on");
-  EXPECT_NE(off3D, seen.end());
-  EXPECT_NE(canvasOn, seen.end());
-}
-
 TEST_F(MasterGraphControlTest, PrintingFollowsTheCanvasAndThrowsAFailedDocumentAway) {
   forms::PrinterCanvas printer;
   printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);

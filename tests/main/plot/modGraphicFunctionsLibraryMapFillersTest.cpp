@@ -159,17 +159,9 @@ TEST_F(MapFillersTest, SiteMapWithoutItsTitleSetFails) {
 }
 
 TEST_F(MapFillersTest, StoredResultDrawsItsOwnTitlesPointsAndBlocks) {
-  clsResult result;
-  result.setName("Stored Lead");
-  result.setResultType(8);
-  result.setSiteBoundaries(site);
-  result.setGridDefinition(estimation->GridDefinition());
-  result.setMediaId(1);
-  result.ContainsEstimatedValues = true;
+  clsResult result = StoredBlockMap();
   result.ContainsPointResults = true;
-  AddFormatSets("Stored Lead");
   titles->Item("Stored Lead")->Maintitle().setConcentrationBased("Stored |Layer Value|");
-  in.analyteName = "Stored Lead";
   in.projectKind = 2;
   in.legendKey = "Lead Legend";
   lib::RenderResultsGalleryMap(map, in, result);

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include "main/core/clsGISDraw.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/site/OverlayFixtures.h"
 
@@ -55,7 +57,7 @@ TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
 TEST(GisOverlayList, ChosenFilesBecomeShownBlackLayersOfTheirKind) {
   std::string failure = "stale";
   const std::string dxf = WriteDxfLines("two.dxf", {{0, 0, 10, 5}, {10, 5, 20, 0}});
-  const auto drawing = site::ReadOverlayFile(dxf, failure);
+  const auto drawing = site::ReadOverlayFile(dxf, 0, true, failure);
   ASSERT_TRUE(drawing);
   EXPECT_EQ(failure, "");
   EXPECT_FALSE(drawing->IsAShapeFile());
@@ -66,7 +68,7 @@ TEST(GisOverlayList, ChosenFilesBecomeShownBlackLayersOfTheirKind) {
   EXPECT_EQ(drawing->LayerColor(), 0);
 
   const std::string shp = WriteShapeFile("roads", SHPT_ARC, {{{0, 0}, {10, 5}}, {{20, 0}, {30, 5}}});
-  const auto shape = site::ReadOverlayFile(shp, failure);
+  const auto shape = site::ReadOverlayFile(shp, 0, true, failure);
   ASSERT_TRUE(shape);
   ASSERT_TRUE(shape->IsAShapeFile());
   EXPECT_EQ(site::LayerFileName(*shape), shp);
@@ -84,9 +86,9 @@ TEST(GisOverlayList, FilesThatCannotBeInterpretedGiveNoLayerAndTheirMessage) {
   const std::string notShape = folder + "/notes.shp";
   std::ofstream(notShape) << "just some words\n";
   std::string failure;
-  EXPECT_FALSE(site::ReadOverlayFile(notDxf, failure));
+  EXPECT_FALSE(site::ReadOverlayFile(notDxf, 0, true, failure));
   EXPECT_EQ(failure, "Error interpreting the DXF file " + notDxf + ".");
-  EXPECT_FALSE(site::ReadOverlayFile(notShape, failure));
+  EXPECT_FALSE(site::ReadOverlayFile(notShape, 0, true, failure));
   EXPECT_EQ(failure, "Error interpreting the shape file " + notShape + ".");
   // The translator tells its own reason first.
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -95,14 +97,18 @@ TEST(GisOverlayList, FilesThatCannotBeInterpretedGiveNoLayerAndTheirMessage) {
 
 TEST(GisOverlayList, ShownFlagAndColourGoToTheRecordOfAShapeFile) {
   std::string failure;
+  // A project's layer comes back hidden and green, as stored.
   auto shape = site::ReadOverlayFile(WriteShapeFile("pond", SHPT_POLYGON, {{{0, 0}, {1, 0}, {1, 1}, {0, 0}}}),
-                                     failure);
+                                     0x00FF00, false, failure);
   ASSERT_TRUE(shape);
-  site::SetLayerShown(*shape, false);
-  site::SetLayerColour(*shape, 0x00FF00);
   EXPECT_FALSE(shape->ShapeFileInformation()->ShapeFileLayerIsOn());
   EXPECT_FALSE(shape->LayerOn());
   EXPECT_EQ(shape->ShapeFileInformation()->ShapeFileColor(), 0x00FF00);
+  site::SetLayerShown(*shape, true);
+  site::SetLayerColour(*shape, 0x0000FF);
+  EXPECT_TRUE(shape->ShapeFileInformation()->ShapeFileLayerIsOn());
+  EXPECT_TRUE(shape->LayerOn());
+  EXPECT_EQ(shape->ShapeFileInformation()->ShapeFileColor(), 0x0000FF);
   clsGISDraw drawing;
   site::SetLayerColour(drawing, 0x0000FF);
   site::SetLayerShown(drawing, false);
@@ -121,14 +127,32 @@ TEST(GisOverlayList, RemovingMovesLaterLayersForward) {
   EXPECT_EQ(layers[2], third);
   site::RemoveLayer(layers, count, 5); // no such layer
   EXPECT_EQ(count, 2);
-  layers[1]->setLayerOn(false);
-  EXPECT_TRUE(site::AnyGISLayerIsOn(count, layers));
-  layers[2]->setLayerOn(false);
-  EXPECT_FALSE(site::AnyGISLayerIsOn(count, layers));
   site::RemoveLayer(layers, count, 1);
   site::RemoveLayer(layers, count, 1);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(layers.size(), 1u);
+}
+
+// Only layers 1 to the count decide; a shown layer past the count does not.
+TEST(GisOverlayList, AnyLayerIsOnLooksAtLayersOneToTheCount) {
+  using namespace modGlobalVariables;
+  struct Case {
+    std::vector<bool> shown;
+    long count;
+    bool expected;
+  };
+  for (const Case &c : {Case{{}, 0, false}, Case{{false, false}, 2, false}, Case{{false, true}, 2, true},
+                        Case{{true, false}, 2, true}, Case{{false, true}, 1, false}}) {
+    gaclsGISDraw.assign(1, nullptr);
+    for (bool on : c.shown) {
+      gaclsGISDraw.push_back(std::make_shared<clsGISDraw>());
+      gaclsGISDraw.back()->setLayerOn(on);
+    }
+    glNumberOfGISLayers = c.count;
+    EXPECT_EQ(modGraphicFunctionsLibrary::AnyGISLayerIsOn(), c.expected) << "count " << c.count;
+  }
+  gaclsGISDraw.assign(1, nullptr);
+  glNumberOfGISLayers = 0;
 }
 
 } // namespace

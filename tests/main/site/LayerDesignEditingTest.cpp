@@ -49,6 +49,7 @@ TEST(LayerDesignSort, EqualTopsFollowTheMergeRule) {
       {{{0, 1}, {0, 2}, {0, 3}}, {"layer 3", "layer 2", "layer 1"}},
       {{{0, 5}, {5, 5}, {5, 10}}, {"layer 1", "layer 2", "layer 3"}},
       {{{30, 40}, {10, 20}, {20, 30}, {0, 10}}, {"layer 4", "layer 2", "layer 3", "layer 1"}},
+      {{{5, 10}, {5, 5}, {5, 7}, {5, 5}}, {"layer 2", "layer 4", "layer 3", "layer 1"}},
   };
   for (const Case &c : cases) {
     const auto design = TaggedDesignOf(c.given);
@@ -89,6 +90,19 @@ TEST(LayerDesignSort, AnyStackComesOutAscendingAndComplete) {
     Bounds result = BoundsOf(*sorted);
     EXPECT_TRUE(std::is_sorted(result.begin(), result.end(),
                                [](const auto &a, const auto &b) { return a.first < b.first; }));
+    // The tie rule stated whole: at equal tops the layers of no thickness in their given
+    // order, then the thick ones in reverse order.
+    const auto tags = TagsOf(*sorted);
+    for (size_t k = 1; k < tags.size(); ++k) {
+      if (result[k - 1].first != result[k].first)
+        continue;
+      const long before = std::stol(tags[k - 1].substr(6)), after = std::stol(tags[k].substr(6));
+      const bool thinBefore = result[k - 1].first == result[k - 1].second;
+      const bool thinAfter = result[k].first == result[k].second;
+      EXPECT_TRUE(thinBefore || !thinAfter) << "no thick layer before a thin one at one top";
+      if (thinBefore == thinAfter)
+        EXPECT_EQ(before < after, thinBefore) << "trial " << trial << " position " << k;
+    }
     std::sort(given.begin(), given.end());
     std::sort(result.begin(), result.end());
     EXPECT_EQ(result, given);

@@ -44,16 +44,33 @@ std::string ReadAll(const std::string &path) {
   return s.str();
 }
 
+// The first free number after the given name, letter case ignored; numbers never pile up.
+TEST(clsSpaceDefinition, UniqueNamesTakeTheFirstFreeNumber) {
+  struct Case {
+    std::vector<std::string> held; // one shape per level
+    std::string expected;
+  };
+  for (const Case &c : {Case{{}, "Pond"}, Case{{"Pond 1"}, "Pond"}, Case{{"Pond"}, "Pond 1"},
+                        Case{{"pond"}, "Pond 1"}, Case{{"Pond", "Pond 1"}, "Pond 2"},
+                        Case{{"Pond", "Pond 2"}, "Pond 1"}, Case{{"Pond", "Pond 1", "Pond 2"}, "Pond 3"}}) {
+    auto definition = Definition("D", {0, 2, 4});
+    long level = 1;
+    for (const std::string &name : c.held)
+      Shapes(*definition, level++).AddAnExistingPolygonStructureToTheCollection(Rectangle(name, 1, 1));
+    EXPECT_EQ(definition->UniqueShapeName("Pond"), c.expected) << c.held.size() << " held";
+  }
+}
+
 TEST(clsSpaceDefinition, ACookieCutterShapeIsNamedUniquelyOverAllLevels) {
   auto definition = Definition("D", {0, 2});
   Shapes(*definition, 1).AddAnExistingPolygonStructureToTheCollection(Rectangle("Pond", 1, 1));
   Shapes(*definition, 2).AddAnExistingPolygonStructureToTheCollection(Rectangle("Pond 1", 1, 1));
   auto shape = Rectangle("Pond", 2, 2);
   definition->AddCookieCutterShape(*shape);
-  EXPECT_EQ(shape->Name(), "Pond 1 2");
+  EXPECT_EQ(shape->Name(), "Pond 2");
   EXPECT_TRUE(shape->Grouped());
   for (long level : {1, 2}) {
-    const auto copy = Shapes(*definition, level).Item("Pond 1 2");
+    const auto copy = Shapes(*definition, level).Item("Pond 2");
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, shape);
     EXPECT_TRUE(copy->Grouped());

@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "main/core/clsAnalysisTypes.h"
@@ -14,6 +17,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/frmChooseTwoContaminants.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -72,10 +76,6 @@ public:
   void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override {
     log.push_back("sign test");
     RiskLibraryFake::PerformSignTestVersusDecisionCriterion(report, errors);
-  }
-  void PerformWilcoxonRankSumTest(const clsHTMLReport *report) override {
-    log.push_back("rank sum test");
-    RiskLibraryFake::PerformWilcoxonRankSumTest(report);
   }
   Log &log;
 };
@@ -248,22 +248,48 @@ TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenRe
   }
 }
 
-TEST_F(StatisticsCommandsTest, TestsOfTheCurrentDataRunBetweenReleaseAndReloadWithTheCurrentReport) {
-  for (const char *command : {"mnuSignTest", "mnuWilcoxonRankSumTest"}) {
-    SCOPED_TRACE(command);
-    log.clear();
-    riskLibrary.reportsGiven.clear();
-    frame.RunCommand(command);
-    const std::string test = std::string(command) == "mnuSignTest" ? "sign test" : "rank sum test";
-    EXPECT_EQ(log, (Log{"release report", test, "reload report"}));
-    ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
-    EXPECT_EQ(riskLibrary.reportsGiven[0], gcolHTMLReports->CurrentHTMLReport().get());
-  }
+TEST_F(StatisticsCommandsTest, SignTestRunsBetweenReleaseAndReloadWithTheCurrentReport) {
+  log.clear();
+  riskLibrary.reportsGiven.clear();
+  frame.RunCommand("mnuSignTest");
+  EXPECT_EQ(log, (Log{"release report", "sign test", "reload report"}));
+  ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
+  EXPECT_EQ(riskLibrary.reportsGiven[0], gcolHTMLReports->CurrentHTMLReport().get());
   gcolHTMLReports->ChangeCurrentReport("");
   riskLibrary.reportsGiven.clear();
   frame.RunCommand("mnuSignTest");
   ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
   EXPECT_EQ(riskLibrary.reportsGiven[0], nullptr);
+}
+
+TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    log.clear();
+    StatisticsFake::rankSumCalls().clear();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<frmChooseTwoContaminants *>(QApplication::activeModalWidget());
+      shown = dialog != nullptr;
+      if (!dialog)
+        return;
+      EXPECT_EQ(dialog->windowTitle(), "Choose Your Two Data Sets");
+      (ok ? dialog->cmdOK : dialog->cmdCancel)->click();
+    });
+    frame.RunCommand("mnuWilcoxonRankSumTest");
+    EXPECT_TRUE(shown);
+    if (!ok) {
+      EXPECT_EQ(log, (Log{"release report", "reload report"}));
+      EXPECT_TRUE(StatisticsFake::rankSumCalls().empty());
+      continue;
+    }
+    EXPECT_EQ(log, (Log{"release report", "rank sum test", "reload report"}));
+    ASSERT_EQ(StatisticsFake::rankSumCalls().size(), 1u);
+    const auto &call = StatisticsFake::rankSumCalls()[0];
+    EXPECT_EQ(call.reportDirectory, "/reports/");
+    EXPECT_EQ(call.reportName, "/reports/tempSite.htm");
+  }
+  EXPECT_TRUE(riskLibrary.calls.empty());
 }
 
 // ---------------------------------------------------------------- number of samples

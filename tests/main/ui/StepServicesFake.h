@@ -41,6 +41,7 @@ public:
   void MakeSureFormIsUptoDateWhenUserClicksOnStep() override { ++marssimStepRefreshes; }
   void SetUpSampleDesignForm() override { ++sampleDesignSetups; }
   void PopulateSampleDesignComboBox() override { ++designListFills; }
+  void HandleNewAndExistingJudgmentalEditing() override { ++judgmentalEditings; }
   void InitializeFormatAndOverlaySteps() override { ++formatAndOverlaySetups; }
   void PopulateReportCombo() override { ++reportListFills; }
   void SetupConeForm() override { ++coneSetups; }
@@ -55,6 +56,7 @@ public:
   int marssimStepRefreshes = 0;
   int sampleDesignSetups = 0;
   int designListFills = 0;
+  int judgmentalEditings = 0;
   int formatAndOverlaySetups = 0;
   int reportListFills = 0;
   int coneSetups = 0;

@@ -378,3 +378,23 @@ TEST(ConversionTest, CBoolOfText) {
 }
 
 } // namespace
+
+// A box filled with a number's general form reads back as that very number; a box the
+// analyst retyped reads as its text.
+TEST(NumberUnlessRetypedTest, KeepsTheHeldNumberOnlyWhileItsTextIsShown) {
+  struct Case {
+    std::string text;
+    double held;
+    double expected;
+  } cases[] = {
+      {vbrt::GeneralNumber(1.0 / 3), 1.0 / 3, 1.0 / 3},       // 15 digits shown, all 17 kept
+      {"0.333333333333333", 0.25, 0.333333333333333},        // retyped: the text counts
+      {"0.5", 1.0 / 3, 0.5},                                  // a different number
+      {vbrt::GeneralNumber(1e20 / 3), 1e20 / 3, 1e20 / 3},    // scientific form
+      {"-999", -999, -999},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(vbrt::NumberUnlessRetyped(c.text, c.held), c.expected) << c.text;
+  EXPECT_NE(vbrt::CDbl(vbrt::GeneralNumber(1.0 / 3)), 1.0 / 3) << "the general form alone loses digits";
+  EXPECT_THROW(vbrt::NumberUnlessRetyped("abc", 1), vbrt::RtError);
+}

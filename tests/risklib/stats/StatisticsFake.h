@@ -57,9 +57,11 @@ public:
                                             const std::string &) override {
     log.push_back("sign test");
   }
-  void ShowWilcoxonRankSum(const std::string &, const std::string &, const std::vector<double> &,
-                           const std::vector<double> &, const std::string &, const std::string &) override {
+  void ShowWilcoxonRankSum(const std::string &first, const std::string &second,
+                           const std::vector<double> &firstValues, const std::vector<double> &secondValues,
+                           const std::string &directory, const std::string &report) override {
     log.push_back("rank sum test");
+    rankSumCalls().push_back({first, second, firstValues, secondValues, directory, report});
   }
   void ShowUnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
                                 const std::vector<double> &, const std::vector<double> &,
@@ -67,6 +69,18 @@ public:
                                 const std::vector<long> &, const std::string &,
                                 const std::string &) override {
     log.push_back("univariate statistics");
+  }
+
+  // What the rank sum test was given; the command releases its object, so the list is kept
+  // for the whole test program (tests clear it).
+  struct RankSumCall {
+    std::string firstName, secondName;
+    std::vector<double> firstValues, secondValues;
+    std::string reportDirectory, reportName;
+  };
+  static std::vector<RankSumCall> &rankSumCalls() {
+    static std::vector<RankSumCall> made;
+    return made;
   }
 
   std::vector<std::string> &log;

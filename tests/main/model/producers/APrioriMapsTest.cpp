@@ -79,6 +79,7 @@ TEST_F(APrioriMaps, MeanAndSigmaMapsShowTheStoredBlocksOverThePriorsGrid) {
   EXPECT_EQ(results.blockValues, variances);
   EXPECT_EQ(current.samples.Count(), 0) << "no linked hard data";
   EXPECT_EQ(results.plottedValues, std::vector<double>{0});
+  EXPECT_EQ(results.dataIncluded, std::vector<bool>{false}) << "no flags of the earlier samples stay behind";
 }
 
 TEST_F(APrioriMaps, StorageThatDoesNotCoverTheLayersIsRefused) {

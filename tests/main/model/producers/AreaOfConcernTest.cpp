@@ -133,4 +133,88 @@ TEST_F(AreaOfConcern, TooFewBlocksToCleanForTheSamplesIsRefused) {
   ExpectUnchanged(results);
 }
 
+TEST_F(AreaOfConcern, SeparatedSamplesThatRunOutOfBlocksEndWithTheMessage) {
+  // Every placed sample takes the blocks around it out of the ring: the ring runs out of
+  // blocks before the design has its samples, and the draws end with the message.
+  request.useSeparation = true;
+  request.separation = 2.5;
+  request.requiredSamples = 6;
+  vbrt::Rnd(-5.0f);
+  Run(6);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "With the given sampling constraints, KOVA is unable to generate 6 "
+                                         "samples for simulation. You will need "
+                                         "to lower the number of samples, increase the grid density, or "
+                                         "reduce relax the sampling constraints such "
+                                         "as minimum separation distance.");
+  ExpectUnchanged(results);
+}
+
+TEST_F(AreaOfConcern, SeparationThatLeavesNoBlockInAnyRingEndsWithTheMinimisingMessage) {
+  request.useSeparation = true;
+  request.separation = 1000;
+  request.requiredSamples = 1;
+  Run(6);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(
+      f.errors.ErrorDescription(),
+      "Either the minimum separation distance constraint is too large or all grid blocks are in excess of "
+      "the "
+      "decision criteria (6). KOVA cannot estimate locations where new samples might reduce the area of "
+      "concern.");
+  ExpectUnchanged(results);
+}
+
+TEST_F(AreaOfConcern, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
+  design.setDecisionFrameworkScale(2);
+  Run(6);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(
+      f.errors.ErrorDescription(),
+      "The site scale decision needs the concentration left in a cleaned block. Enter the post-remediation "
+      "concentration of the contaminant and try again.");
+  ExpectUnchanged(results);
+}
+
+TEST_F(AreaOfConcern, WithoutTheContaminantsGridTheDesignFailsInsteadOfReadingNothing) {
+  clsGeospatialParameters noGrid;
+  producers::PictureInputs inputs{f.samples, *f.layers, f.media, noGrid};
+  core.goal = 6;
+  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, core, design, results, metric,
+                                                        f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), 91);
+  ExpectUnchanged(results);
+}
+
+TEST(AreaOfConcernGrid, OneBlockAcrossIsRefusedWithItsMessage) {
+  PictureFixture one(2, 1, 1);
+  one.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 20}, {0.2, 0.2, 0, 18}});
+  one.Search(4, 100);
+  one.settings->setInverseDistancePower(2);
+  ModellingCoreFake core;
+  core.goal = 6;
+  clsRemedialDesign design;
+  design.setTheDecisionGoal(6);
+  design.setDecisionFrameworkScale(1);
+  modGeneralModeling::AreaOfConcernRequest request;
+  request.contaminantNumber = 1;
+  request.numberOfContaminants = 1;
+  request.requiredSamples = 1;
+  auto kept = modGlobalVariables::gclsRemedialDesign;
+  modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  producers::PictureResults results = EarlierPicture();
+  double metric = 0;
+  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(one.Inputs(), request, core, design, results, metric,
+                                                        one.errors);
+  modGlobalVariables::gclsRemedialDesign = kept;
+  EXPECT_EQ(one.errors.ErrorID(), -1);
+  EXPECT_EQ(one.errors.ErrorDescription(),
+            "The area-of-concern design needs a grid of at least two blocks across.");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"The area-of-concern design needs a grid of at least two blocks across."});
+  ExpectUnchanged(results);
+}
+
 } // namespace

@@ -4,11 +4,25 @@
 // the draw side reads); a failed picture leaves that state as it was.
 #include <gtest/gtest.h>
 
+#include "main/core/clsDuplicatesData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/model/ModellingCore.h"
 #include "main/model/PictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "main/project/PriorTables.h"
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/vbrt/Random.h"
+#include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
 using namespace producertest;
@@ -117,6 +131,8 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
     gclsMediaData->setMediaId(c.medium);
     gCurrentAnalyte.plottedValues = {0, 42};
     gCurrentAnalyte.newSampleEastings = {0, 7};
+    glNumberOfNewSamples = 12;
+    glNumberOfNewSamplesReturned = 1;
     clsErrorReport errors;
     model::CurrentPictureProducers().DevelopNewSampleMap(c.type, 0, errors);
     EXPECT_EQ(errors.ErrorID(), c.errorId) << c.name;
@@ -128,9 +144,133 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
     }
     EXPECT_EQ(gCurrentAnalyte.plottedValues, c.plotted) << c.name;
     EXPECT_EQ(gCurrentAnalyte.newSampleEastings, std::vector<double>{0}) << c.name;
-    EXPECT_EQ(glNumberOfNewSamples, 0) << c.name;
+    EXPECT_EQ(glNumberOfNewSamplesReturned, 0) << c.name;
+    EXPECT_EQ(glNumberOfNewSamples, 12) << c.name << ": the requested number stays as the analyst typed it";
   }
   gsCustomDesignName = keptName;
+}
+
+TEST_F(ProgramProducers, ResultsOfAClosedProjectAreGoneAfterTheSessionReset) {
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  auto &held = producers::CurrentProgramResults();
+  held.dataScreenFlags = {false, true};
+  held.variograms.counts.assign(1, std::vector<long>(3, 2));
+  ASSERT_FALSE(held.blockVariances.empty());
+  modMiscellaneousCode::ResetSession();
+  const auto &next = producers::CurrentProgramResults();
+  EXPECT_TRUE(next.blockVariances.empty());
+  EXPECT_TRUE(next.blockEstimates.empty());
+  EXPECT_TRUE(next.dataScreenFlags.empty());
+  EXPECT_TRUE(next.variograms.counts.empty());
+}
+
+// The area-of-concern design of the running program: the contaminant's grid and model, the
+// number of new samples the analyst asked for, and the winner's count left for the report.
+class ProgramAreaOfConcern : public ProgramProducers {
+protected:
+  ProgramAreaOfConcern() {
+    keptSettings = gcolGeospatialParameters;
+    keptSets = gcolVariographySets;
+    keptAOC = gclsAOCSampleDesignParameters;
+    keptChemical = glChemicalId;
+    keptCount = glNumberOfContaminants;
+    keptRequested = glNumberOfNewSamples;
+    keptReturned = glNumberOfNewSamplesReturned;
+    keptCore = model::SetModellingCore(&core);
+    f.Search(4, 100);
+    f.settings->setInverseDistancePower(2);
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    gcolGeospatialParameters->Add("1", f.settings);
+    gcolVariographySets = std::make_shared<colVariographySets>();
+    gcolVariographySets->Add("1", std::make_shared<clsVariographySet>(f.variography));
+    gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
+    gclsAOCSampleDesignParameters->setNumberOfSimulations(4);
+    glChemicalId = 1;
+    glNumberOfContaminants = 1;
+    core.goal = 6;
+    gclsRemedialDesign->setDecisionFrameworkScale(1);
+    // A hot spot in the south-west corner of a low field of 6 by 5 blocks.
+    const estimation::SampleArrays hot = estimationtest::MakeSamples({{0.5, 0.5, 0, 20},
+                                                                      {1.5, 0.5, 0, 18},
+                                                                      {0.5, 1.5, 0, 16},
+                                                                      {5.5, 4.5, 0, 1},
+                                                                      {5.5, 0.5, 0, 1},
+                                                                      {0.5, 4.5, 0, 1},
+                                                                      {3.5, 2.5, 0, 1}});
+    gCurrentAnalyte.sampleValues = hot.values;
+    gCurrentAnalyte.sampleEastings = hot.eastings;
+    gCurrentAnalyte.sampleNorthings = hot.northings;
+    gCurrentAnalyte.sampleDepths = hot.depths;
+  }
+  ~ProgramAreaOfConcern() override {
+    model::SetModellingCore(keptCore);
+    gcolGeospatialParameters = keptSettings;
+    gcolVariographySets = keptSets;
+    gclsAOCSampleDesignParameters = keptAOC;
+    glChemicalId = keptChemical;
+    glNumberOfContaminants = keptCount;
+    glNumberOfNewSamples = keptRequested;
+    glNumberOfNewSamplesReturned = keptReturned;
+  }
+  ModellingCoreFake core;
+  model::ModellingCore *keptCore = nullptr;
+  std::shared_ptr<colGeospatialParameters> keptSettings;
+  std::shared_ptr<colVariographySets> keptSets;
+  std::shared_ptr<clsAOCSampleDesignParameters> keptAOC;
+  long keptChemical = 0, keptCount = 0, keptRequested = 0, keptReturned = 0;
+};
+
+TEST_F(ProgramAreaOfConcern, DesignPlacesTheRequestedNumberOfSamplesAndKeepsTheWinner) {
+  glNumberOfNewSamples = 2;
+  glNumberOfNewSamplesReturned = 0;
+  vbrt::Rnd(-3.0f);
+  model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(gCurrentAnalyte.newSampleEastings.size(), 3u) << "two new samples";
+  EXPECT_EQ(glNumberOfNewSamples, 2);
+  EXPECT_EQ(glNumberOfNewSamplesReturned, 2);
+  long cleaned = 0;
+  for (std::size_t b = 1; b < gCurrentAnalyte.blockValues.size(); ++b)
+    cleaned += gCurrentAnalyte.blockValues[b] == -1;
+  EXPECT_EQ(gclsAOCSampleDesignParameters->WinningMetric(), double(cleaned));
+}
+
+TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
+  glNumberOfNewSamples = -999;
+  gCurrentAnalyte.newSampleEastings = {0, 7};
+  model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "Enter the number of new samples of the design and try again.");
+  EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 7}));
+  EXPECT_EQ(glNumberOfNewSamples, -999);
+}
+
+TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {
+  const auto keptDb = gdbKOVAFile;
+  const auto keptDuplicates = gclsDuplicatesData;
+  const auto keptQuery = gclsQueryParameters;
+  gdbKOVAFile = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/sigma.kvd");
+  gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+  gclsQueryParameters = std::make_shared<clsQueryParameters>();
+  bool ok = false;
+  modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*gdbKOVAFile, ok);
+  gdbKOVAFile->Execute("INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, "
+                       "EastingMaximum, NorthingMinimum, NorthingMaximum, EastingBlockResolution, "
+                       "NorthingBlockResolution, [Layer Design]) VALUES ('Prior', 0.5, 0, 6, 0, 5, 2, 1, 'Surface')");
+  modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, {0, 0.2, 0.4}, {0, 0.01, 0.02}, {2, 1, 1});
+  ASSERT_TRUE(ok);
+  glNumberOfBayesianSamples = 5;
+  model::CurrentPictureProducers().DevelopAPriorSigmaMap("Prior", 0, 0.5, f.errors);
+  const long count = glNumberOfBayesianSamples;
+  const auto values = gCurrentAnalyte.sampleValues;
+  gdbKOVAFile->Close();
+  gdbKOVAFile = keptDb;
+  gclsDuplicatesData = keptDuplicates;
+  gclsQueryParameters = keptQuery;
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(count, 0) << "a prior without linked hard data shows no sample";
+  EXPECT_EQ(values, std::vector<double>{0.0});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/clsCanvasEvents.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/ui/design/DesignStepsStandIn.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/StepServicesFake.h"
@@ -19,6 +21,20 @@ TEST(DesignSteps, StandInSetsUpNothingAndAsksNothing) {
   steps.SetUpSampleDesignForm();
   steps.PopulateSampleDesignComboBox();
   EXPECT_TRUE(responder.records().empty());
+}
+
+// Judgmental samples placed now could never be stored: the analyst is told and the canvas
+// stops waiting for clicks.
+TEST(DesignSteps, StandInJudgmentalEditingSaysNotAvailableAndLeavesTheAddingMode) {
+  modGlobalVariables::CreateGlobalObjects();
+  modGlobalVariables::gclsCanvasEvents->setAddingJudgmentalPoints(true);
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  design::CurrentDesignSteps().HandleNewAndExistingJudgmentalEditing();
+  EXPECT_FALSE(modGlobalVariables::gclsCanvasEvents->AddingJudgmentalPoints());
+  ASSERT_EQ(responder.promptTexts().size(), 1u);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
+  modGlobalVariables::ReleaseGlobalObjects();
 }
 
 TEST(DesignSteps, InstalledStepsServeUntilTheDefaultIsRestored) {

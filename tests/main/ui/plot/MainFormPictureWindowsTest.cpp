@@ -3,10 +3,21 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "main/core/CanvasEditingState.h"
+#include "main/core/clsCanvasEvents.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsUserSample.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/StepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/PanelTestState.h"
+#include "tests/main/site/LayerDesignFixtures.h"
+#include "tests/main/ui/StepServicesFake.h"
 
 namespace {
 
@@ -42,6 +53,112 @@ TEST(MainFormPictureWindows, SurveyDesignNamingAndLockingSayTheyAreNotAvailableY
   ASSERT_EQ(responder.promptTexts().size(), 2);
   EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
   EXPECT_TRUE(responder.promptTexts()[1].contains("not available yet"));
+}
+
+// The step services with the correlation step's reload counted as well.
+class CountingStepServices : public StepServicesFake {
+public:
+  void TheMainFormRequestsReloadOfCorrelationModelParameters() override { ++correlationReloads; }
+  int correlationReloads = 0;
+};
+
+class StepFormCalls : public ::testing::Test {
+protected:
+  void SetUp() override {
+    modGlobalVariables::CreateGlobalObjects();
+    StepServicesFake::Install(&steps);
+  }
+  void TearDown() override {
+    StepServicesFake::Install(nullptr);
+    modGlobalVariables::ReleaseGlobalObjects();
+  }
+  CountingStepServices steps;
+  MainFormPictureWindows windows;
+};
+
+TEST_F(StepFormCalls, EachCallReachesItsStepForm) {
+  windows.ReloadCorrelationModelParameters();
+  EXPECT_EQ(steps.correlationReloads, 1);
+  windows.HandleNewAndExistingJudgmentalEditing();
+  EXPECT_EQ(steps.judgmentalEditings, 1);
+  windows.UpdateAutoDocumentation(13, false);
+  ASSERT_EQ(steps.autoDocumentationContents.size(), 1u);
+  EXPECT_EQ(steps.autoDocumentationContents[0], 13);
+  EXPECT_FALSE(steps.lastNoCanvasEvent);
+  windows.UpdateAutoDocumentation(5, true);
+  EXPECT_EQ(steps.autoDocumentationContents.back(), 5);
+  EXPECT_TRUE(steps.lastNoCanvasEvent);
+}
+
+// Three new samples at depths 5, 15 and 25 over layers 0-10, 10-20 and 20-30; the middle
+// layer is shown.
+TEST(MainFormPictureWindowsJudgmental, ExistingSamplesGetMarkersAndOnlyThoseOfTheShownLayerShow) {
+  using namespace modGlobalVariables;
+  modGlobalVariables::CreateGlobalObjects();
+  gcolLayer = layerfixtures::DesignOf({{0, 10}, {10, 20}, {20, 30}})->Layers();
+  gcolLayer->setCurrentLayerID(2);
+  gCurrentAnalyte.newSampleEastings = {0, 10, 20, 30};
+  gCurrentAnalyte.newSampleNorthings = {0, 40, 50, 60};
+  gCurrentAnalyte.newSampleDepths = {0, 5, 15, 25};
+  galNewSampleCoreIDs = {0, 7, 8, 9};
+  auto previous = gcolUserSamples;
+  frmMap &map = frmTheMainForm::DefaultInstance().Map();
+  map.RemoveAllJudgementalVertices();
+
+  MainFormPictureWindows().ShowExistingJudgmentalSamples();
+
+  ASSERT_NE(gcolUserSamples, previous) << "a new collection is made";
+  ASSERT_EQ(gcolUserSamples->Count(), 3);
+  EXPECT_EQ(gcolUserSamples->Item("2")->Northing, 50);
+  EXPECT_EQ(gcolUserSamples->Item("3")->CoreID, 9);
+  EXPECT_FALSE(map.JudgementalSamplePoint.Item(1).visible);
+  EXPECT_TRUE(map.JudgementalSamplePoint.Item(2).visible);
+  EXPECT_FALSE(map.JudgementalSamplePoint.Item(3).visible);
+  map.RemoveAllJudgementalVertices();
+  gCurrentAnalyte = {};
+  galNewSampleCoreIDs.clear();
+  modGlobalVariables::ReleaseGlobalObjects();
+}
+
+TEST(MainFormPictureWindowsJudgmental, NoNewSamplesGiveAnEmptyCollectionAndNoMarker) {
+  using namespace modGlobalVariables;
+  modGlobalVariables::CreateGlobalObjects();
+  gCurrentAnalyte.newSampleEastings.clear();
+  frmMap &map = frmTheMainForm::DefaultInstance().Map();
+  map.RemoveAllJudgementalVertices();
+  const long markers = map.JudgementalSampleCount();
+  MainFormPictureWindows().ShowExistingJudgmentalSamples();
+  EXPECT_EQ(gcolUserSamples->Count(), 0);
+  EXPECT_EQ(map.JudgementalSampleCount(), markers);
+  modGlobalVariables::ReleaseGlobalObjects();
+}
+
+TEST(MainFormPictureWindowsMARSSIM, TheNamedDesignIsPickedInTheRefilledList) {
+  using namespace modGlobalVariables;
+  modGlobalVariables::CreateGlobalObjects();
+  CreatePanelTestState();
+  gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  for (const char *name : {"North lot", "South lot"}) {
+    auto design = std::make_shared<clsMARSSIMSampleDesign>();
+    design->setName(name);
+    gcolMARSSIMSampleDesigns->Add(name, design);
+  }
+  auto *step = gcolStepForms->Get<frmStepSetupMarssimSampling>(32);
+  ASSERT_NE(step, nullptr);
+  auto *list = step->ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> picks;
+  step->DesignPicked = [&] { picks.push_back(list->Text().toStdString()); };
+
+  MainFormPictureWindows().SelectMARSSIMDesignByName("South lot");
+  ASSERT_EQ(list->ListCount(), 3) << "\"(New)\" and the two designs";
+  EXPECT_EQ(list->Text().toStdString(), "South lot");
+  ASSERT_FALSE(picks.empty());
+  EXPECT_EQ(picks.back(), "South lot") << "the list's selection handler ran for the named design";
+
+  MainFormPictureWindows().SelectMARSSIMDesignByName("Not there");
+  EXPECT_EQ(list->Text().toStdString(), "(New)") << "the refill selects no design";
+  modGlobalVariables::ReleaseGlobalObjects();
 }
 
 } // namespace

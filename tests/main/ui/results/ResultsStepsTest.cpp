@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include "main/ui/frmTheMainForm.h"
 #include "main/ui/results/ResultsStepsStandIn.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/StepServicesFake.h"
@@ -19,6 +22,16 @@ TEST(ResultsSteps, StandInSetsUpNothingAndAsksNothing) {
   steps.InitializeFormatAndOverlaySteps();
   steps.PopulateReportCombo();
   EXPECT_TRUE(responder.records().empty());
+}
+
+// Where the report step would offer the picture's documentation, the status bar says that
+// it is not there yet.
+TEST(ResultsSteps, StandInDocumentationSaysNotAvailableOnTheStatusBar) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  ASSERT_GT(frame.StatusBar1Panels.size(), 1u);
+  frame.StatusBar1Panels[1]->setText("Ready.");
+  results::CurrentResultsSteps().UpdateAutoDocumentation(8, true);
+  EXPECT_TRUE(frame.StatusBar1Panels[1]->text().contains("not available yet"));
 }
 
 TEST(ResultsSteps, InstalledStepsServeUntilTheDefaultIsRestored) {

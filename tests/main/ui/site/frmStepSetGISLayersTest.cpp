@@ -2,7 +2,9 @@
 // hiding, colouring and removing overlays, and what reaches the map.
 #include "main/ui/site/frmStepSetGISLayers.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <filesystem>
@@ -269,6 +271,39 @@ TEST_F(GisOverlaysStepTest, SettingUpMirrorsTheListWithItsOnFlags) {
   EXPECT_EQ(fresh.SelectedRow(), 1);
   EXPECT_EQ(fresh.VScroll1->maximum(), 3);
   EXPECT_DOUBLE_EQ(fresh.RowTopTw(2), 135 + 2 * 240);
+}
+
+// The rows are members of the template row's control arrays: set up again they are loaded
+// anew under the same indexes, and a click on a name or swatch reaches its row.
+TEST_F(GisOverlaysStepTest, RowsAreControlArrayMembersThatLoadAgainAndTakeClicks) {
+  AddThree();
+  step->SetupGISLayerFrame();
+  EXPECT_EQ(step->members("LayerCheckBox"), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(step->members("ColorLabel"), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(step->ctl("LayerLabel", 2), step->LayerLabel(2));
+  EXPECT_DOUBLE_EQ(step->LeftTw(step->LayerLabel(3)), step->LeftTw(step->LayerLabel(0)));
+  EXPECT_DOUBLE_EQ(step->TopTw(step->ColorLabel(3)), step->RowTopTw(3));
+  step->SetupGISLayerFrame();
+  EXPECT_EQ(step->members("LayerLabel"), (std::vector<int>{0, 1, 2, 3})) << "no row loaded twice";
+
+  QLabel *name = step->LayerLabel(3);
+  const QPoint inside(2, 2);
+  QMouseEvent press(QEvent::MouseButtonPress, inside, name->mapToGlobal(inside), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, inside, name->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(name, &press);
+  QApplication::sendEvent(name, &release);
+  EXPECT_EQ(step->SelectedRow(), 3);
+
+  forms::FileDialogAnswer green;
+  green.accepted = true;
+  green.color = QColor(0, 128, 0);
+  responder.queueDialog(green);
+  QWidget *swatch = step->ColorLabel(2);
+  QApplication::sendEvent(swatch, &press);
+  QApplication::sendEvent(swatch, &release);
+  EXPECT_EQ(gaclsGISDraw[2]->LayerColor(), forms::RGBColor(0, 128, 0));
 }
 
 } // namespace

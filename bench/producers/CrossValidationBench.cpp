@@ -1,0 +1,105 @@
+// The cross-validation map of 5,000 samples with 16 neighbours: inclusion, every sample
+// left out in turn and kriged from the others (ordinary kriging, in process), the summaries
+// and the plotted errors. Reports elapsed and processor time and the peak memory.
+//   bench_crossvalidation [--samples=file.csv] [benchmark flags]
+// A samples file holds x, y, value (one heading line); the default is 5,000 generated
+// samples over a 2,000 x 2,000 site.
+#include "bench/common/BenchSupport.h"
+#include "main/core/clsCrossValidationInformation.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsVariographySet.h"
+#include "main/model/estimation/SilentEstimationProgress.h"
+#include "main/model/producers/CrossValidationMap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+std::string gSamplesFile;
+
+estimation::SampleArrays Samples() {
+  estimation::SampleArrays s{{0.0}, {0.0}, {0.0}, {0.0}};
+  benchsupport::SamplesOrGenerated(gSamplesFile, 5000, s);
+  return s;
+}
+
+// Ordinary kriging with 16 neighbours within 400; a layer and a site boundary around
+// every sample.
+std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays &s) {
+  auto settings = std::make_shared<clsGeospatialParameters>();
+  settings->setChosenInterpolationScheme(3);
+  settings->setEstimationOption(1);
+  settings->setMinimumData(1);
+  settings->setMaximumData(16);
+  settings->setOctant(0);
+  settings->setSearchRadiusAlongMajorAxis(400);
+  settings->setSearchRadiusAlongMinorAxis(400);
+  auto layers = std::make_shared<colLayer>();
+  auto layer = std::make_shared<clslayer>();
+  layer->setInterpolate(true);
+  layers->Add(layer);
+  auto boundary = std::make_shared<clsDataSpatialExtent>();
+  boundary->setEastingMinimum(*std::min_element(s.eastings.begin() + 1, s.eastings.end()) - 1);
+  boundary->setEastingMaximum(*std::max_element(s.eastings.begin() + 1, s.eastings.end()) + 1);
+  boundary->setNorthingMinimum(*std::min_element(s.northings.begin() + 1, s.northings.end()) - 1);
+  boundary->setNorthingMaximum(*std::max_element(s.northings.begin() + 1, s.northings.end()) + 1);
+  layers->setSiteBoundary(boundary);
+  settings->setLayers(layers);
+  return settings;
+}
+
+void BM_CrossValidationMap(benchmark::State &state) {
+  QTemporaryDir home;
+  qputenv("KOVA4_HOME", home.path().toUtf8());
+  const estimation::SampleArrays samples = Samples();
+  const auto settings = Settings(samples);
+  clsVariographySet variography;
+  clsVariographyCutoff &model = variography.Cutoff(0);
+  model.Nugget = 0.1;
+  model.CorrelationFirst.StructureID = 1;
+  model.CorrelationFirst.MajorRange = 500;
+  model.CorrelationFirst.MinorRange = 500;
+  model.CorrelationFirst.Contribution = 1;
+  model.CorrelationFirst.HorizontalAngle = 0;
+  clsMediaData media;
+  media.setMediaId(2);
+  producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};
+  inputs.variography = &variography;
+  estimation::SilentEstimationProgress progress;
+  inputs.progress = &progress;
+  clsCrossValidationInformation information;
+  information.setReportCrossValidationResults(true);
+  long estimated = 0;
+  const double cpuBefore = benchsupport::ProcessSeconds();
+  for (auto _ : state) {
+    producers::PictureResults results;
+    clsErrorReport errors;
+    bool success = false;
+    modGeneralModeling::DevelopCrossValidationMap(inputs, information, results, success, errors);
+    if (!success)
+      state.SkipWithError(errors.ErrorDescription().c_str());
+    estimated = samples.Count() - information.UnestimatedPoints();
+  }
+  state.counters["process_cpu_s_per_map"] =
+      (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["samples"] = double(samples.Count());
+  state.counters["estimated"] = double(estimated);
+  state.counters["peak_memory_MB"] = benchsupport::PeakMemoryMB();
+}
+BENCHMARK(BM_CrossValidationMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void ReadOptions(int &argc, char **argv) {
+  benchsupport::TakeSamplesOption(argc, argv, gSamplesFile);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return benchsupport::RunBenchmarks(argc, argv, ReadOptions);
+}

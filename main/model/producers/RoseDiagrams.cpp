@@ -1,0 +1,129 @@
+#include "main/model/producers/RoseDiagrams.h"
+
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsVariographyCutoff.h"
+#include "main/core/colLayer.h"
+#include "main/model/clsSampleData.h"
+#include "main/model/producers/ProducerContract.h"
+
+namespace modGeneralModeling {
+
+using modRoseDiagram::RoseTable;
+using producers::PictureInputs;
+
+namespace {
+
+bool AnyDirectionInUse(const clsVariographyCutoff &cutoff) {
+  return cutoff.Major.Parameterized || cutoff.Minor.Parameterized;
+}
+
+void SetStatus(const PictureInputs &inputs, const char *text) {
+  if (inputs.status)
+    inputs.status->SetText(text);
+}
+
+// The rose over the samples of the inputs; indicators and probabilities (not measured
+// data) are never taken as logarithms. The table and the flags change only when the rose
+// is complete.
+void RoseOfSamples(const PictureInputs &inputs, clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                   bool measuredData, RoseTable &roseValues, std::vector<bool> &includeFlags, bool &ok,
+                   clsErrorReport &errors) {
+  ok = false;
+  producers::RunProducer(errors, "DevelopRoseDiagram", [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    SetStatus(inputs, producers::kCalculatingText);
+    std::vector<bool> included;
+    estimation::SampleArrays data;
+    if (!VariogramData(inputs, cutoff.Major.UseOnlySelectedData, included, data, errors)) {
+      SetStatus(inputs, kReadyText);
+      return;
+    }
+    RoseTable computed;
+    bool complete = false;
+    modRoseDiagram::CalculateRoseCovarianceValues(cutoff, CreateSampleDataFromArrays(data), errors,
+                                                  inputs.dataSpreadInDepth, computed, complete, rose.chooser,
+                                                  rose.workFolder, measuredData);
+    if (errors.ErrorID() != 0)
+      return;
+    SetStatus(inputs, kReadyText);
+    if (!complete)
+      return;
+    roseValues = std::move(computed);
+    includeFlags = std::move(included);
+    ok = true;
+  });
+}
+
+} // namespace
+
+clsSampleData CreateSampleDataFromArrays(const estimation::SampleArrays &samples) {
+  clsSampleData data;
+  const long n = samples.eastings.empty() ? 0 : long(samples.eastings.size()) - 1;
+  data.setNumberOfSamples(double(n));
+  auto item = [](const std::vector<double> &a, long i) {
+    return std::size_t(i) < a.size() ? a[std::size_t(i)] : 0.0;
+  };
+  for (long i = 1; i <= n; ++i) {
+    data.setEasting(i, item(samples.eastings, i));
+    data.setNorthing(i, item(samples.northings, i));
+    data.setDepth(i, item(samples.depths, i));
+    data.setValue(i, item(samples.values, i));
+  }
+  return data;
+}
+
+void DevelopRoseDiagram(const PictureInputs &inputs, clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                        RoseTable &roseValues, std::vector<bool> &includeFlags, bool &ok,
+                        clsErrorReport &errors) {
+  RoseOfSamples(inputs, cutoff, rose, true, roseValues, includeFlags, ok, errors);
+}
+
+void DevelopBayesianRoseDiagram(const PictureInputs &inputs, const SupportingSamples &supporting,
+                                double threshold, clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                                RoseTable &roseValues, estimation::SampleArrays &currentSamples,
+                                std::vector<bool> &supportingIncludeFlags, bool &ok, clsErrorReport &errors) {
+  ok = false;
+  producers::RunProducer(errors, "DevelopBayesianCorrelationPlot", [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    SetStatus(inputs, producers::kCalculatingText);
+    estimation::SampleArrays data;
+    std::vector<double> indicators;
+    if (!SupportingIndicators(inputs, supporting, threshold, cutoff.Major.UseOnlySelectedData, data,
+                              indicators, errors))
+      return;
+    const estimation::SampleArrays indicatorSamples{indicators, data.eastings, data.northings, data.depths};
+    PictureInputs indicatorInputs{indicatorSamples, inputs.layers, inputs.media, inputs.settings};
+    indicatorInputs.dataSpreadInDepth = supporting.spreadInDepth;
+    indicatorInputs.status = inputs.status;
+    std::vector<bool> flags;
+    RoseOfSamples(indicatorInputs, cutoff, rose, false, roseValues, flags, ok, errors);
+    if (!ok)
+      return;
+    currentSamples = std::move(data);
+    supportingIncludeFlags = std::move(flags);
+  });
+}
+
+void DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
+                                clsVariographyCutoff &cutoff, const RoseSettings &rose, RoseTable &roseValues,
+                                bool &ok, clsErrorReport &errors) {
+  ok = false;
+  producers::RunProducer(errors, "DevelopSoftDataCorrelationPlot", [&] {
+    if (!AnyDirectionInUse(cutoff))
+      return;
+    estimation::SampleArrays nodes;
+    if (!PickSoftDataNodes(db, priorName, inputs, nodes, errors))
+      return;
+    PictureInputs nodeInputs{nodes, inputs.layers, inputs.media, inputs.settings};
+    nodeInputs.dataSpreadInDepth = NodesSpreadInDepth(*inputs.settings.Layers());
+    nodeInputs.status = inputs.status;
+    std::vector<bool> flags;
+    RoseOfSamples(nodeInputs, cutoff, rose, false, roseValues, flags, ok, errors);
+  });
+}
+
+} // namespace modGeneralModeling

@@ -1,0 +1,155 @@
+// The cost-benefit curves against hand-counted cases: the block-scale sweep of the cleanup
+// goal (where it starts, where it ends, which blocks are priced at each goal), the site-scale
+// curve of the site average against the cleaned volume and its thinning to N points.
+#include "main/model/producers/modCostFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsRemedialDesign.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/estimation/EstimationTestSupport.h"
+
+namespace {
+
+using modCostFunctions::CostCurve;
+
+struct BlockCase {
+  std::vector<double> values;
+  double start, largest;
+};
+
+// 3 x 2 blocks of 2 x 2 (area 4, layers without thickness): blocks 1..4 are priced.
+class BlockScaleCostCurve : public ::testing::Test {
+protected:
+  std::shared_ptr<clsGeospatialParameters> settings = estimationtest::MakeSettings(1, 3, 2, 1, 2);
+  clsRemedialDesign design;
+  std::vector<bool> included{false, true, true, true, true, false, true};
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(BlockScaleCostCurve, PricesTheIncludedBlocksAboveEachGoal) {
+  // Block 5 is excluded however high; block 6 has no value.
+  const std::vector<double> values{0, 10, 20, 30, 40, 100, -1e20};
+  design.setTheDecisionGoal(25);
+  CostCurve curve;
+  ASSERT_TRUE(
+      modCostFunctions::CalculateBlockScaleCostCurve(4, values, included, design, *settings, 2.5, curve));
+  // Start 0.99 * 10, step (40 - 9.9) / 3.
+  const std::vector<double> levels{0, 9.9, 9.9 + 30.1 / 3, 9.9 + 2 * 30.1 / 3, 40};
+  // Blocks above: 4, 3, 2 and none (a block equal to the goal stays); 4 units each at 2.5.
+  const std::vector<double> costs{0, 40, 30, 20, 0};
+  ASSERT_EQ(curve.levels.size(), 5u);
+  for (std::size_t i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(curve.levels[i], levels[i], 1e-12) << i;
+    EXPECT_EQ(curve.costs[i], costs[i]) << i;
+  }
+  EXPECT_EQ(design.TheDecisionGoal(), 25) << "the caller's design is not changed";
+}
+
+TEST_F(BlockScaleCostCurve, StartsJustBelowTheSmallestValue) {
+  const BlockCase cases[] = {{{0, 0, 5, 6, 7, 0, -1e20}, -1e-10, 7},
+                             {{0, 10, 15, 20, 12, 0, -1e20}, 9.9, 20},
+                             {{0, -10, 3, 4, 5, 0, -1e20}, -9.9, 5}};
+  for (const auto &c : cases) {
+    CostCurve curve;
+    ASSERT_TRUE(
+        modCostFunctions::CalculateBlockScaleCostCurve(100, c.values, included, design, *settings, 1, curve));
+    EXPECT_DOUBLE_EQ(curve.levels[1], c.start);
+    EXPECT_NEAR(curve.levels[100], c.largest, 1e-9);
+    EXPECT_EQ(curve.costs[100], 0) << "nothing lies above the largest value";
+  }
+}
+
+TEST_F(BlockScaleCostCurve, OnePointIsTheStartWithAllIncludedBlocksPriced) {
+  const std::vector<double> values{0, 10, 20, 30, 40, 0, -1e20};
+  CostCurve curve;
+  ASSERT_TRUE(
+      modCostFunctions::CalculateBlockScaleCostCurve(1, values, included, design, *settings, 1, curve));
+  ASSERT_EQ(curve.levels.size(), 2u);
+  EXPECT_DOUBLE_EQ(curve.levels[1], 9.9);
+  EXPECT_EQ(curve.costs[1], 16);
+}
+
+TEST_F(BlockScaleCostCurve, NoValuedIncludedBlockLeavesTheCurve) {
+  const std::vector<double> values{0, -1e20, -999, -1e20, -999, 5, -999};
+  CostCurve curve{{0, 1}, {0, 2}};
+  EXPECT_FALSE(
+      modCostFunctions::CalculateBlockScaleCostCurve(10, values, included, design, *settings, 1, curve));
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 1}));
+}
+
+// Unit blocks in one layer without thickness: the site average after cleaning the j highest
+// blocks with backfill 0 and the cleaned area.
+struct SiteCase {
+  long nx, ny, points;
+  long expectedPoints, stride;
+};
+
+std::vector<double> Ones(long n) {
+  std::vector<double> v(std::size_t(n) + 1, 1.0);
+  v[0] = 0;
+  return v;
+}
+
+TEST(SiteScaleCostCurve, FollowsTheSiteAverageAsTheHighestBlocksAreCleaned) {
+  auto settings = estimationtest::MakeSettings(1, 2, 2, 1, 2);
+  const std::vector<double> values{0, 30, 10, 40, 20};
+  const std::vector<bool> included{false, true, true, true, true};
+  const std::vector<double> backfill(5, 0.0);
+  CostCurve curve;
+  bool success = false;
+  modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
+                                                included, 2.5, curve, backfill, 100, success,
+                                                kova::NoFeedback());
+  ASSERT_TRUE(success);
+  // Averages (30+10+40+20)/4, then without 40, 30 and 20; areas of 4 per block.
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 15, 7.5, 2.5, 0}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 10, 20, 30, 40}));
+
+  modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), values,
+                                                included, 2.5, curve, backfill, 2, success,
+                                                kova::NoFeedback());
+  // Five points, stride 3: points 1 and 4.
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 25, 2.5}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 0, 30}));
+}
+
+TEST(SiteScaleCostCurve, KeepsEveryStrideThPointUpToN) {
+  const SiteCase cases[] = {{41, 61, 100, 97, 26}, {5, 10, 100, 51, 1}, {2, 2, 4, 3, 2}, {2, 2, 5, 5, 1}};
+  for (const auto &c : cases) {
+    auto settings = estimationtest::MakeSettings(1, c.nx, c.ny);
+    const long m = c.nx * c.ny;
+    CostCurve curve;
+    bool success = false;
+    modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(), Ones(m),
+                                                  std::vector<bool>(std::size_t(m) + 1, true), 3, curve,
+                                                  std::vector<double>(std::size_t(m) + 1, 0.0), c.points,
+                                                  success, kova::NoFeedback());
+    ASSERT_TRUE(success);
+    ASSERT_EQ(curve.levels.size(), std::size_t(c.expectedPoints) + 1) << m;
+    for (long k = 1; k <= c.expectedPoints; ++k) {
+      const long cleaned = (k - 1) * c.stride;
+      EXPECT_NEAR(curve.levels[std::size_t(k)], double(m - cleaned) / double(m), 1e-12)
+          << m << " point " << k;
+      EXPECT_EQ(curve.costs[std::size_t(k)], 3.0 * double(cleaned)) << m << " point " << k;
+    }
+  }
+}
+
+TEST(SiteScaleCostCurve, NoValidBlockTouchesNothing) {
+  auto settings = estimationtest::MakeSettings(1, 2, 1);
+  CostCurve curve{{0, 7}, {0, 8}};
+  bool success = true;
+  modCostFunctions::CalculateSiteScaleCostCurve(*settings->GridDefinition(), *settings->Layers(),
+                                                {0, -1e20, 5}, {false, true, false}, 1, curve, {0, 0, 0}, 100,
+                                                success, kova::NoFeedback());
+  EXPECT_TRUE(success);
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 7}));
+}
+
+} // namespace

@@ -126,10 +126,10 @@ TEST(MainFormPictureWindowsJudgmental, NoNewSamplesGiveAnEmptyCollectionAndNoMar
   gCurrentAnalyte.newSampleEastings.clear();
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
   map.RemoveAllJudgementalVertices();
-  const long markers = map.JudgementalSampleCount();
+  const long markers = map.JudgementalSamplePoint.Count();
   MainFormPictureWindows().ShowExistingJudgmentalSamples();
   EXPECT_EQ(gcolUserSamples->Count(), 0);
-  EXPECT_EQ(map.JudgementalSampleCount(), markers);
+  EXPECT_EQ(map.JudgementalSamplePoint.Count(), markers);
   modGlobalVariables::ReleaseGlobalObjects();
 }
 

@@ -2,6 +2,7 @@
 // same rows, the time and peak memory of first imports of a million rows, and the
 // retrieval of one contaminant's samples from projects of two sizes (the contaminant's
 // own number of samples is the same in both).
+#include "bench/common/BenchModels.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
@@ -150,13 +151,7 @@ bool ImportCsvIntoNewProject(const std::string &csv, long contaminantsExpected) 
     BuildSelectedDataTable(*db, contaminants, counts, ids, columns, names, roles, e[0], e[1], e[2], e[3],
                            e[4], e[5], threeD, 1, kova::NoFeedback(), ok);
   if (ok) {
-    clsQueryParameters query;
-    query.setBeginningX(-1e20);
-    query.setEndingX(1e20);
-    query.setBeginningY(-1e20);
-    query.setEndingY(1e20);
-    query.setBeginningZ(e[4]);
-    query.setEndingZ(e[5]);
+    const clsQueryParameters query = benchsupport::QueryOfEverySample(e[4], e[5]);
     modDuplicates::SearchForDuplicates(*db, mediaRecord, contaminants, roles, names, threeD, found, query,
                                        false, ok, kova::NoFeedback());
   }
@@ -382,13 +377,7 @@ void BM_RetrieveOneContaminant(benchmark::State &state) {
   clsMediaData media;
   clsDuplicatesData duplicates;
   duplicates.setDuplicateReductionOption(0);
-  clsQueryParameters query;
-  query.setBeginningX(-1e20);
-  query.setEndingX(1e20);
-  query.setBeginningY(-1e20);
-  query.setEndingY(1e20);
-  query.setBeginningZ(-1e20);
-  query.setEndingZ(1e20);
+  const clsQueryParameters query = benchsupport::QueryOfEverySample();
   long contaminant = 1;
   for (auto _ : state) {
     SampleArrays samples;

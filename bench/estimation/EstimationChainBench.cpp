@@ -23,6 +23,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 
+#include "bench/common/BenchModels.h"
 #include "bench/common/BenchSupport.h"
 #include <benchmark/benchmark.h>
 
@@ -105,13 +106,7 @@ estimation::SampleArrays Retrieve(dao::Database &db) {
   clsMediaData media;
   clsDuplicatesData duplicates;
   duplicates.setDuplicateReductionOption(0);
-  clsQueryParameters query;
-  query.setBeginningX(-1e20);
-  query.setEndingX(1e20);
-  query.setBeginningY(-1e20);
-  query.setEndingY(1e20);
-  query.setBeginningZ(-1e20);
-  query.setEndingZ(1e20);
+  const clsQueryParameters query = benchsupport::QueryOfEverySample();
   modDatabaseOperations::SampleArrays retrieved;
   long count = 0;
   bool canceled = false;
@@ -165,13 +160,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   settings.setSearchRadiusAlongMajorAxis(1e6);
   settings.setSearchRadiusAlongMinorAxis(1e6);
   clsVariographySet variography;
-  clsVariographyCutoff &model = variography.Cutoff(0);
-  model.Nugget = 0.1;
-  model.CorrelationFirst.StructureID = 1;
-  model.CorrelationFirst.MajorRange = 500;
-  model.CorrelationFirst.MinorRange = 500;
-  model.CorrelationFirst.Contribution = 1;
-  model.CorrelationFirst.HorizontalAngle = 0;
+  benchsupport::SetSphericalModel(variography.Cutoff(0));
   const std::vector<bool> included(std::size_t(gOptions.nx * gOptions.ny) + 1, true);
   estimation::SilentEstimationProgress progress;
   std::vector<double> estimate, variance;

@@ -4,6 +4,7 @@
 //   bench_crossvalidation [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated
 // samples over a 2,000 x 2,000 site.
+#include "bench/common/BenchModels.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -60,13 +61,7 @@ void BM_CrossValidationMap(benchmark::State &state) {
   const estimation::SampleArrays samples = Samples();
   const auto settings = Settings(samples);
   clsVariographySet variography;
-  clsVariographyCutoff &model = variography.Cutoff(0);
-  model.Nugget = 0.1;
-  model.CorrelationFirst.StructureID = 1;
-  model.CorrelationFirst.MajorRange = 500;
-  model.CorrelationFirst.MinorRange = 500;
-  model.CorrelationFirst.Contribution = 1;
-  model.CorrelationFirst.HorizontalAngle = 0;
+  benchsupport::SetSphericalModel(variography.Cutoff(0));
   clsMediaData media;
   media.setMediaId(2);
   producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};

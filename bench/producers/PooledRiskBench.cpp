@@ -65,8 +65,6 @@ public:
     std::transform(c.begin(), c.end(), risks.begin(), [](double v) { return v == -1e20 ? v : 1e-3 * v; });
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 1e-3 * c; }
-  void CalculatePointRisks(const std::vector<double> &, const std::vector<double> &, const std::vector<double> &,
-                           std::vector<double> &, std::vector<bool> &) override {}
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
 };
 

@@ -22,10 +22,6 @@ public:
   // The risk at one concentration.
   virtual double ProduceRiskForContaminants(long contaminant, bool correctedRisk, double concentration,
                                             clsErrorReport &errors) = 0;
-  // The pooled risk at each sample point of the pooled entry and the points' include flags.
-  virtual void CalculatePointRisks(const std::vector<double> &eastings, const std::vector<double> &northings,
-                                   const std::vector<double> &depths, std::vector<double> &risks,
-                                   std::vector<bool> &included) = 0;
   // "Summed Zida Report Summary": one line per pooled contaminant (name, number of
   // unestimated blocks, "Yes" for all-zero blocks), shown modally.
   virtual void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) = 0;

@@ -24,10 +24,6 @@ double HumanHealthRiskServicesStandIn::ProduceRiskForContaminants(long, bool, do
   return 0;
 }
 
-void HumanHealthRiskServicesStandIn::CalculatePointRisks(const std::vector<double> &, const std::vector<double> &,
-                                                         const std::vector<double> &, std::vector<double> &,
-                                                         std::vector<bool> &) {}
-
 void HumanHealthRiskServicesStandIn::ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) {
   forms::MsgBox("The summed risk report is not available yet.", forms::vbInformation);
 }

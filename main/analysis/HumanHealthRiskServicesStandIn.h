@@ -12,9 +12,6 @@ public:
                                     std::vector<double> &risks, clsErrorReport &errors) override;
   double ProduceRiskForContaminants(long contaminant, bool correctedRisk, double concentration,
                                     clsErrorReport &errors) override;
-  void CalculatePointRisks(const std::vector<double> &eastings, const std::vector<double> &northings,
-                           const std::vector<double> &depths, std::vector<double> &risks,
-                           std::vector<bool> &included) override;
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override;
 };
 

@@ -194,14 +194,17 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
       modDatabaseOperations::SampleArrays retrieved;
       long count = 0;
       bool spread = false, canceled = false;
-      vbrt::IgnoreErrors([&] {
+      // A retrieval that fails leaves the frame without samples and tells the analyst why.
+      try {
         modDatabaseOperations::RetrieveContaminantDataWithExtent(
             *gdbKOVAFile, *frame.mediaData, *gclsDuplicatesData, glNumberOfContaminants, contaminant,
             *gclsQueryParameters, modGlobalizedRoutines::gasDataColumnNames, retrieved, count,
             gbThreeDFramework, spread, modGlobalizedRoutines::galPrimaryDataColumns, kova::NoFeedback(),
             canceled);
         frame.samples = SamplesOf(std::move(retrieved));
-      });
+      } catch (const vbrt::RtError &error) {
+        forms::MsgBox(Q(error.Description()), forms::vbOKOnly);
+      }
     }
     WorkOutInclusion(frame);
   }

@@ -74,105 +74,8 @@ void PictureBox::Cls() {
   Changed();
 }
 
-PictureBoxOverlay *PictureBox::AddOverlay(int kind, const QString &name) {
-  auto *item = new PictureBoxOverlay(this);
-  item->SetKind(kind);
-  item->setObjectName(name);
-  connect(item, &PictureBoxOverlay::changed, this, qOverload<>(&QWidget::update));
-  connect(item, &QObject::destroyed, this, qOverload<>(&QWidget::update));
-  mOverlays.emplace_back(item);
-  update();
-  return item;
-}
-
-std::vector<PictureBoxOverlay *> PictureBox::Overlays() const {
-  std::vector<PictureBoxOverlay *> out;
-  for (const auto &item : mOverlays)
-    if (!item.isNull())
-      out.push_back(item);
-  return out;
-}
-
 void PictureBox::Changed() {
   update();
-}
-
-void PictureBox::drawOverlay(QPainter &p, const PictureBoxOverlay &item) const {
-  if (!item.Visible())
-    return;
-  QPen pen(ToQColor(long(item.BorderColor())), std::max(1, item.BorderWidth()));
-  switch (item.BorderStyle()) {
-  case 0:
-    pen = Qt::NoPen;
-    break;
-  case 2:
-    pen.setStyle(Qt::DashLine);
-    break;
-  case 3:
-    pen.setStyle(Qt::DotLine);
-    break;
-  case 4:
-    pen.setStyle(Qt::DashDotLine);
-    break;
-  case 5:
-    pen.setStyle(Qt::DashDotDotLine);
-    break;
-  default:
-    break;
-  }
-  p.setPen(pen);
-  if (item.Kind() == PictureBoxOverlay::LineKind) {
-    p.drawLine(ToDevice(item.X1(), item.Y1()), ToDevice(item.X2(), item.Y2()));
-    return;
-  }
-  // Left and Top are the upper-left corner on the screen (the northern edge of a map);
-  // width and height are lengths, whatever the sign of the scale.
-  const QPointF corner = ToDevice(item.Left(), item.Top());
-  const double upx = std::abs(UnitsPerPixelX()), upy = std::abs(UnitsPerPixelY());
-  QRectF box(corner.x(), corner.y(), upx > 0 ? std::abs(item.Width()) / upx : 0,
-             upy > 0 ? std::abs(item.Height()) / upy : 0);
-  if (item.Kind() == PictureBoxOverlay::LabelKind) {
-    if (item.BackStyle() == 1)
-      p.fillRect(box, ToQColor(long(item.BackColor())));
-    p.setPen(ToQColor(long(item.ForeColor())));
-    p.setFont(Font());
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.Caption());
-    return;
-  }
-  // Squares and circles take the smaller side, centred in the box.
-  if (item.Kind() == PictureBoxOverlay::Square || item.Kind() == PictureBoxOverlay::Circle ||
-      item.Kind() == PictureBoxOverlay::RoundedSquare) {
-    const double side = std::min(box.width(), box.height());
-    box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-  }
-  if (item.BackStyle() == 1) {
-    p.setBrush(ToQColor(long(item.BackColor())));
-  } else {
-    p.setBrush(Qt::NoBrush);
-  }
-  auto drawShape = [&](QPainter &painter) {
-    switch (item.Kind()) {
-    case PictureBoxOverlay::Oval:
-    case PictureBoxOverlay::Circle:
-      painter.drawEllipse(box);
-      break;
-    case PictureBoxOverlay::RoundedRectangle:
-    case PictureBoxOverlay::RoundedSquare:
-      painter.drawRoundedRect(box, 15, 15, Qt::RelativeSize);
-      break;
-    default:
-      painter.drawRect(box);
-    }
-  };
-  drawShape(p);
-  if (item.FillStyle() != vbFSTransparent) {
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
-                                            Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
-                                            Qt::CrossPattern, Qt::DiagCrossPattern};
-    const int s = item.FillStyle() >= 0 && item.FillStyle() <= 7 ? item.FillStyle() : 1;
-    p.setBrush(QBrush(ToQColor(long(item.FillColor())), styles[s]));
-    drawShape(p);
-  }
 }
 
 void PictureBox::paintEvent(QPaintEvent *) {
@@ -180,9 +83,6 @@ void PictureBox::paintEvent(QPaintEvent *) {
   syncImageSize();
   QPainter p(this);
   p.drawImage(0, 0, mImage);
-  for (const auto &item : mOverlays)
-    if (!item.isNull())
-      drawOverlay(p, *item);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *) {

@@ -1,16 +1,12 @@
 #pragma once
 // The picture box the program draws its maps and graphs on: a widget whose drawing is
 // kept in an image of its own (it survives covering and repainting), with the user
-// scale of the drawing surface (origin and unit size survive a resize), overlay shapes
-// and labels placed in user units, and mouse events in user units. A double click
-// gives DblClick and MouseUp, never a second MouseDown.
+// scale of the drawing surface (origin and unit size survive a resize) and mouse events
+// in user units. A double click gives DblClick and MouseUp, never a second MouseDown.
 #include "platform/forms/Canvas.h"
-#include "platform/forms/PictureBoxOverlay.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
-#include <vector>
 
 namespace forms {
 
@@ -23,16 +19,12 @@ public:
   // Kept for the windows that set it; the drawing always persists here.
   bool AutoRedraw = true;
 
-  // The persistent drawing (without overlays).
+  // The persistent drawing.
   const QImage &Image();
   // A background picture: Cls clears to it.
   void SetPicture(const QImage &picture);
   const QImage &Picture() const { return mPicture; }
   void Cls() override;
-
-  // Overlays: made here, owned by the box, drawn in creation order.
-  PictureBoxOverlay *AddOverlay(int kind, const QString &name = {});
-  std::vector<PictureBoxOverlay *> Overlays() const;
 
   QSize DeviceSize() const override;
   double DeviceDpi() const override { return 96.0; }
@@ -63,13 +55,11 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-  void drawOverlay(QPainter &p, const PictureBoxOverlay &item) const;
   // The image follows the widget's size (also while the widget is hidden and gets no
   // resize events); the drawing is kept at the top-left.
   void syncImageSize() const;
   mutable QImage mImage;
   QImage mPicture;
-  std::vector<QPointer<PictureBoxOverlay>> mOverlays;
   bool mAfterDoubleClick = false;
 };
 

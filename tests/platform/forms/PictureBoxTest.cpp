@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/forms/ControlArray.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/VbColor.h"
 
@@ -56,35 +55,6 @@ TEST(PictureBox, DrawingPersistsAndScaleSurvivesResize) {
   // Repainting shows the kept drawing.
   const QImage shown = box.grab().toImage();
   EXPECT_EQ(QColor(shown.pixel(100, 50)), QColor(Qt::red));
-}
-
-TEST(PictureBox, OverlaysFollowTheUserScaleAndStayOutOfTheDrawing) {
-  PictureBox box;
-  box.resize(200, 100);
-  box.Scale(0, 10, 20, 0);
-  PictureBoxOverlay *circle = box.AddOverlay(PictureBoxOverlay::Rectangle, "shpReferenceCircle");
-  circle->Move(5, 8, 10, -4); // device (50,20)-(150,60)
-  circle->SetBorderColor(RGBColor(0, 0, 255));
-  QImage shown = box.grab().toImage();
-  EXPECT_EQ(QColor(shown.pixel(50, 40)), QColor(Qt::blue));
-  EXPECT_EQ(QColor(shown.pixel(100, 20)), QColor(Qt::blue));
-  EXPECT_EQ(QColor(box.Image().pixel(50, 40)), QColor(Qt::white))
-      << "overlays are not drawn into the picture";
-  // A new scale moves the overlay with it.
-  box.Scale(0, 20, 40, 0); // 5 px per unit: the box becomes (25,60)-(75,80)
-  shown = box.grab().toImage();
-  EXPECT_EQ(QColor(shown.pixel(25, 70)), QColor(Qt::blue));
-  circle->SetVisible(false);
-  shown = box.grab().toImage();
-  EXPECT_EQ(QColor(shown.pixel(25, 70)), QColor(Qt::white));
-
-  // Overlays load as control arrays of a hidden template.
-  ControlArray<PictureBoxOverlay> lines(box.AddOverlay(PictureBoxOverlay::LineKind, "linTemplate"));
-  lines.Template()->SetBorderColor(RGBColor(255, 0, 0));
-  PictureBoxOverlay *copy = lines.Load(1);
-  EXPECT_EQ(copy->parent(), &box);
-  EXPECT_EQ(copy->BorderColor(), RGBColor(255, 0, 0));
-  EXPECT_EQ(copy->Kind(), PictureBoxOverlay::LineKind);
 }
 
 namespace {

@@ -26,9 +26,6 @@ public:
       risks[i] /= 1000;
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return c / 1000; }
-  void CalculatePointRisks(const std::vector<double> &, const std::vector<double> &,
-                           const std::vector<double> &, std::vector<double> &, std::vector<bool> &) override {
-  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
   bool correctedAsked = false;
 };

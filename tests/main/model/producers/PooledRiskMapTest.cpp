@@ -41,11 +41,6 @@ public:
     residualConcentrations.push_back(c);
     return slopes.at(contaminant) * c;
   }
-  void CalculatePointRisks(const std::vector<double> &e, const std::vector<double> &, const std::vector<double> &,
-                           std::vector<double> &risks, std::vector<bool> &included) override {
-    risks.assign(e.size(), 7.0);
-    included.assign(e.size(), true);
-  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override { shown.push_back(lines); }
 
   std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};

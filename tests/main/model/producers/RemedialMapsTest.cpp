@@ -32,8 +32,6 @@ public:
       risks[i] *= 2;
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 2 * c; }
-  void CalculatePointRisks(const std::vector<double> &, const std::vector<double> &, const std::vector<double> &,
-                           std::vector<double> &, std::vector<bool> &) override {}
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
   bool correctedAsked = false;
 };

@@ -32,11 +32,6 @@ public:
         risks[i] *= 3;
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 3 * c; }
-  void CalculatePointRisks(const std::vector<double> &e, const std::vector<double> &, const std::vector<double> &,
-                           std::vector<double> &risks, std::vector<bool> &included) override {
-    risks.assign(e.size(), 0.25);
-    included.assign(e.size(), true);
-  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
   bool expectCorrected = true;
 };

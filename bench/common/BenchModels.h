@@ -1,0 +1,31 @@
+#pragma once
+// Settings the benchmarks share: a data query that takes every sample and the spherical
+// correlation model they estimate with.
+#include "main/core/clsQueryParameters.h"
+#include "main/core/clsVariographySet.h"
+
+namespace benchsupport {
+
+// A data query without bounds in easting and northing and with the given depth range.
+inline clsQueryParameters QueryOfEverySample(double depthFrom = -1e20, double depthTo = 1e20) {
+  clsQueryParameters query;
+  query.setBeginningX(-1e20);
+  query.setEndingX(1e20);
+  query.setBeginningY(-1e20);
+  query.setEndingY(1e20);
+  query.setBeginningZ(depthFrom);
+  query.setEndingZ(depthTo);
+  return query;
+}
+
+// One isotropic spherical structure of range 500 and sill 1 over a nugget of 0.1.
+inline void SetSphericalModel(clsVariographyCutoff &model) {
+  model.Nugget = 0.1;
+  model.CorrelationFirst.StructureID = 1;
+  model.CorrelationFirst.MajorRange = 500;
+  model.CorrelationFirst.MinorRange = 500;
+  model.CorrelationFirst.Contribution = 1;
+  model.CorrelationFirst.HorizontalAngle = 0;
+}
+
+} // namespace benchsupport

@@ -26,10 +26,11 @@ public:
                                           const clsGridDefinition *grid, clsErrorReport &errors,
                                           const clsMediaData &media) = 0;
   // The contaminants (numbers, 1-based list; element 0 unused) of the medium that enter a
-  // pooled computation, and their number.
+  // pooled computation, and their number; a failure (count 0) is left in the error record.
   virtual void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                                   const std::vector<std::vector<long>> &contaminantsOfMedium,
-                                                  long &count, std::vector<long> &list) = 0;
+                                                  long &count, std::vector<long> &list,
+                                                  clsErrorReport &errors) = 0;
 
   // Sets the decision goal of the selected analysis and its description in the remedial
   // design record and, with showGoal, shows the description; a cancel or a goal that is

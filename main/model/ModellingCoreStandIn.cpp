@@ -20,9 +20,13 @@ void ModellingCoreStandIn::ConfigureSpatialInclusions(long, const colLayer *, co
 
 void ModellingCoreStandIn::SelectPooledContaminantsByRiskType(long, long, long,
                                                               const std::vector<std::vector<long>> &,
-                                                              long &count, std::vector<long> &list) {
+                                                              long &count, std::vector<long> &list,
+                                                              clsErrorReport &errors) {
   list.assign(1, 0);
   count = 0;
+  errors.setErrorID(kNotAvailableYet);
+  errors.setErrorDescription("Choosing the contaminants of a pooled risk computation by their risk type is not "
+                             "available yet.");
 }
 
 void ModellingCoreStandIn::DetermineDecisionGoal(clsErrorReport &errors, bool) {

@@ -1,7 +1,7 @@
 #pragma once
 // Default modelling core while inclusion and the risk grouping of contaminants are not
-// built: inclusion fails with a "not available yet" error, and no contaminant is taken
-// into a pooled computation. The decision goal and the statistics windows tell the
+// built: inclusion and the choice of the contaminants of a pooled computation fail with a
+// "not available yet" error. The decision goal and the statistics windows tell the
 // analyst that they are not available yet; the goal leaves an error in the record.
 #include "main/model/ModellingCore.h"
 
@@ -13,7 +13,7 @@ public:
                                   clsErrorReport &errors, const clsMediaData &media) override;
   void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
-                                          long &count, std::vector<long> &list) override;
+                                          long &count, std::vector<long> &list, clsErrorReport &errors) override;
   void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *, const colLayer *,
                                   const std::vector<bool> &, const std::string &,

@@ -97,7 +97,9 @@ void CalculatePointRisks(long numberOfPoints, const std::vector<double> &easting
     long count = 0;
     std::vector<long> list;
     model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
-        riskParameters.RadId(), riskParameters.CarcId(), mediaId, contaminantsOfMedium, count, list);
+        riskParameters.RadId(), riskParameters.CarcId(), mediaId, contaminantsOfMedium, count, list, errors);
+    if (errors.ErrorID() != 0)
+      return;
     for (long c = 1; c <= count; ++c)
       AddRisksOfMember(list.at(static_cast<size_t>(c)), numberOfPoints, eastings, northings, depths, retrieve,
                        risksOf, pointRisks);

@@ -749,10 +749,13 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
       const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
       long count = 0;
       std::vector<long> list;
+      clsErrorReport selection;
       model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
           gclsRiskParameters ? gclsRiskParameters->RadId() : 0,
           gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium, galContaminantsOfMedium, count,
-          list);
+          list, selection);
+      if (selection.ErrorID() != 0)
+        return refuse(selection.ErrorDescription());
       long counted = 0;
       for (long i = 1; i <= count; ++i) {
         const long contaminant = list.at(static_cast<size_t>(i));

@@ -236,7 +236,8 @@ std::string NameOf(long contaminant) {
 
 // The pooled run of a pooled entry: its medium's contaminants of the chosen risk type, each
 // with its own settings, estimated over the pooled entry's grid.
-std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, const estimation::SampleArrays &samples) {
+std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, const estimation::SampleArrays &samples,
+                                                            clsErrorReport &errors) {
   const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
   if (!pooledSettings || !gdbKOVAFile || !gclsRiskParameters || !gclsDuplicatesData || !gclsQueryParameters)
     vbrt::Raise(91);
@@ -246,7 +247,9 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, co
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(gclsRiskParameters->RadId(), gclsRiskParameters->CarcId(),
                                                             gclsMediaData->MediaId(), galContaminantsOfMedium, count,
-                                                            members);
+                                                            members, errors);
+  if (errors.ErrorID() != 0)
+    return nullptr;
   for (long k = 1; k <= count; ++k) {
     const long c = members.at(std::size_t(k));
     request->contaminants.push_back({c, NameOf(c), SettingsOf(c), VariographyOf(c), LogNormalOf(c),
@@ -269,7 +272,7 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(long contaminant,
                                                               clsErrorReport &errors) {
   std::unique_ptr<producers::PooledRiskRequest> pooled;
   if (contaminant > glNumberOfContaminants)
-    model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples); });
+    model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples, errors); });
   return pooled;
 }
 
@@ -648,10 +651,8 @@ void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const s
                                                        clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     auto request = RiskRequest(contaminant, contaminantName);
-    std::unique_ptr<producers::PooledRiskRequest> pooled;
-    if (contaminant > glNumberOfContaminants &&
-        model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, inputs.samples); }))
-      request.pooled = pooled.get();
+    const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+    request.pooled = pooled.get();
     if (errors.ErrorID() != 0)
       return;
     bool success = false;

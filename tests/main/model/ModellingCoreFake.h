@@ -19,7 +19,7 @@ public:
   }
   void SelectPooledContaminantsByRiskType(long, long, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
-                                          long &count, std::vector<long> &list) override {
+                                          long &count, std::vector<long> &list, clsErrorReport &) override {
     list.assign(1, 0);
     if (mediumId >= 0 && mediumId < static_cast<long>(contaminantsOfMedium.size())) {
       const auto &members = contaminantsOfMedium[static_cast<size_t>(mediumId)];

@@ -21,14 +21,17 @@ TEST(ModellingCore, StandInInclusionFailsSayingItIsNotAvailableYet) {
   EXPECT_NE(errors.ErrorDescription().find("not available yet"), std::string::npos);
 }
 
-TEST(ModellingCore, StandInTakesNoContaminantIntoAPooledComputation) {
+TEST(ModellingCore, StandInTakesNoContaminantIntoAPooledComputationAndSaysItIsNotAvailableYet) {
   const std::vector<std::vector<long>> contaminantsOfMedium = {{0}, {0}, {0, 1, 2, 3}};
   long count = -1;
   std::vector<long> list{0, 7, 8};
-  model::ModellingCoreStandIn().SelectPooledContaminantsByRiskType(1, 1, 2, contaminantsOfMedium, count,
-                                                                   list);
+  clsErrorReport errors;
+  model::ModellingCoreStandIn().SelectPooledContaminantsByRiskType(1, 1, 2, contaminantsOfMedium, count, list,
+                                                                   errors);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list, std::vector<long>{0});
+  EXPECT_NE(errors.ErrorID(), 0);
+  EXPECT_NE(errors.ErrorDescription().find("not available yet"), std::string::npos);
 }
 
 TEST(ModellingCore, StandInDecisionGoalFailsAndSaysItIsNotAvailableYet) {

@@ -38,6 +38,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
+#include "main/model/ModellingCoreStandIn.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
@@ -523,6 +524,16 @@ TEST_F(PooledCheckTest, AMediumWithoutFittingContaminantsIsRefused) {
   EXPECT_EQ(Run(),
             QStringList{"No contaminants fit the requested risk profile or no contaminants have any data "
                         "within the selected region (check your polygon)."});
+  EXPECT_FALSE(gbStepParametersOK);
+}
+
+TEST_F(PooledCheckTest, WithoutTheRiskGroupingOfContaminantsTheAnalystIsToldItIsNotAvailable) {
+  model::ModellingCoreStandIn standIn;
+  model::ModellingCore *previous = model::SetModellingCore(&standIn);
+  const QStringList prompts = Run();
+  model::SetModellingCore(previous);
+  ASSERT_EQ(prompts.size(), 1);
+  EXPECT_TRUE(prompts[0].contains("not available yet"));
   EXPECT_FALSE(gbStepParametersOK);
 }
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
 #include <cmath>
 
 #include "main/core/clsErrorReport.h"
@@ -124,11 +123,10 @@ void frmRoseDegreeResolution::cmbTimeCalculation_Click() {
     return;
   clsErrorReport errors;
   errors.setErrorLocation("Home");
-  const auto start = std::chrono::steady_clock::now();
-  modRoseDiagram::CalculateSingleRoseDirection(mInput, *mDirection, errors);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double increments = sDegreeResolution->Value();
+  const double seconds = modRoseDiagram::TimeRoseIncrement(mInput, *mDirection, increments, errors);
   txtTimeCalculation->setText(
-      QString::fromStdString(modRoseDiagram::RoseTimeEstimateText(seconds, sDegreeResolution->Value())));
+      QString::fromStdString(modRoseDiagram::RoseTimeEstimateText(seconds, increments)));
 }
 
 void frmRoseDegreeResolution::cmbDrawRose_Click() {

@@ -96,6 +96,38 @@ TEST(RoseDiagram, AzimuthOfACanvasPoint) {
     EXPECT_DOUBLE_EQ(modRoseDiagram::CalculateAzimuth(c.x, c.y), c.azimuth) << c.x << "," << c.y;
 }
 
+// Second method: the rose rows of each azimuth straight from the single-direction
+// variogram routine, and the table value they give at lag step k.
+struct SingleDirectionRose {
+  std::vector<LagRows> azimuths;
+  double largest = 0;
+  std::vector<double> lastDistances; // the lags of the azimuth added last
+
+  // Adds the azimuth of the settings; gives the routine's error number.
+  long Add(long n, const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+           const std::vector<double> &v, const modGeneralModeling::VariogramDirection &s) {
+    std::vector<double> distances, values;
+    std::vector<long> pairs;
+    long count = 0;
+    clsErrorReport single;
+    modGeneralModeling::CalculateSingleVariogram(n, x, y, z, v, s, 0, false, distances, values, count, pairs,
+                                                 true, true, single);
+    LagRows rows;
+    for (long j = 1; j <= count; ++j)
+      if (distances[size_t(j)] > 0 || values[size_t(j)] > 0) {
+        rows.emplace_back(distances[size_t(j)], values[size_t(j)]);
+        largest = std::max(largest, distances[size_t(j)]);
+      }
+    azimuths.push_back(rows);
+    lastDistances.assign(distances.begin() + 1, distances.begin() + count + 1);
+    return single.ErrorID();
+  }
+  double Value(size_t d, int k) const {
+    return modRoseDiagram::RoseTableValue(
+        modRoseDiagram::InterpolateValueAtLag(k * largest / 75, azimuths[d]));
+  }
+};
+
 class RoseComputationTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -152,8 +184,7 @@ TEST_F(RoseComputationTest, EveryAzimuthIsTheVariogramOfThatDirectionResampled) 
     z.push_back(0);
     v.push_back(samples.Value(i));
   }
-  std::vector<LagRows> azimuths;
-  double largest = 0;
+  SingleDirectionRose expected;
   for (int d = 0; d <= 4; ++d) {
     modGeneralModeling::VariogramDirection s;
     s.lagCount = 6;
@@ -163,26 +194,11 @@ TEST_F(RoseComputationTest, EveryAzimuthIsTheVariogramOfThatDirectionResampled) 
     s.horizontalTolerance = 22.5;
     s.horizontalBandwidth = 1e10;
     s.verticalBandwidth = 1e10;
-    std::vector<double> distances, values;
-    std::vector<long> pairs;
-    long count = 0;
-    clsErrorReport single;
-    modGeneralModeling::CalculateSingleVariogram(81, x, y, z, v, s, 0, false, distances, values, count, pairs,
-                                                 true, true, single);
-    LagRows rows;
-    for (long j = 1; j <= count; ++j)
-      if (distances[size_t(j)] > 0 || values[size_t(j)] > 0) {
-        rows.emplace_back(distances[size_t(j)], values[size_t(j)]);
-        largest = std::max(largest, distances[size_t(j)]);
-      }
-    azimuths.push_back(rows);
+    expected.Add(81, x, y, z, v, s);
   }
   for (int d = 0; d <= 4; ++d)
     for (int k = 1; k <= 75; ++k)
-      EXPECT_DOUBLE_EQ(table[size_t(d)][size_t(k)],
-                       modRoseDiagram::RoseTableValue(
-                           modRoseDiagram::InterpolateValueAtLag(k * largest / 75, azimuths[size_t(d)])))
-          << d << "," << k;
+      EXPECT_DOUBLE_EQ(table[size_t(d)][size_t(k)], expected.Value(size_t(d), k)) << d << "," << k;
   // Azimuths 0 and 180 are the same axis.
   EXPECT_EQ(table[0], table[4]);
   std::ifstream major(folder.path().toStdString() + "/Major.out", std::ios::binary);
@@ -275,37 +291,19 @@ TEST_F(RoseComputationTest, ManySamplesAtFineResolutionGiveEachAzimuthsOwnVariog
   ASSERT_TRUE(ok) << errors.ErrorDescription();
   ASSERT_EQ(table.size(), size_t(increments) + 1);
   EXPECT_EQ(minor.HorizontalAngle, 71);
-  std::vector<LagRows> azimuths;
-  double largest = 0;
-  std::vector<double> lastDistances;
+  SingleDirectionRose expected;
   for (long d = 0; d <= increments; ++d) {
     modGeneralModeling::VariogramDirection s = modGeneralModeling::DirectionSettings(minor, false);
     s.horizontalAngle = 180.0 / increments * d;
-    std::vector<double> distances, values;
-    std::vector<long> pairs;
-    long count = 0;
-    clsErrorReport single;
-    modGeneralModeling::CalculateSingleVariogram(n, x, y, z, v, s, 0, false, distances, values, count, pairs,
-                                                 true, true, single);
-    ASSERT_EQ(single.ErrorID(), 0) << d;
-    LagRows rows;
-    for (long j = 1; j <= count; ++j)
-      if (distances[size_t(j)] > 0 || values[size_t(j)] > 0) {
-        rows.emplace_back(distances[size_t(j)], values[size_t(j)]);
-        largest = std::max(largest, distances[size_t(j)]);
-      }
-    azimuths.push_back(rows);
-    lastDistances.assign(distances.begin() + 1, distances.begin() + count + 1);
+    ASSERT_EQ(expected.Add(n, x, y, z, v, s), 0) << d;
   }
   for (long d = 0; d <= increments; ++d)
     for (int k = 1; k <= 75; ++k)
-      ASSERT_EQ(table[size_t(d)][size_t(k)],
-                modRoseDiagram::RoseTableValue(
-                    modRoseDiagram::InterpolateValueAtLag(k * largest / 75, azimuths[size_t(d)])))
-          << d << "," << k;
+      ASSERT_EQ(table[size_t(d)][size_t(k)], expected.Value(size_t(d), k)) << d << "," << k;
   // The direction keeps the lags of azimuth 180.
-  for (size_t j = 0; j < lastDistances.size(); ++j)
-    EXPECT_EQ(minor.Lags(long(j) + 1), lastDistances[j]) << j;
+  ASSERT_GE(expected.lastDistances.size(), 2u);
+  for (size_t j = 0; j < expected.lastDistances.size(); ++j)
+    EXPECT_EQ(minor.Lags(long(j) + 1), expected.lastDistances[j]) << j;
 }
 
 TEST_F(RoseComputationTest, AnAzimuthWithoutPairsEndsTheRoseThere) {

@@ -88,7 +88,8 @@ public:
   ConeSectors(const std::vector<double> &azimuths, const PassSettings &p) {
     mAll.resize(azimuths.size());
     std::iota(mAll.begin(), mAll.end(), 0u);
-    if (p.atol >= 90.0 || azimuths.size() < 2)
+    // Any angle (or a tolerance that is not a number): every azimuth is a candidate.
+    if (!(p.atol < 90.0) || azimuths.size() < 2)
       return;
     const double width = 180.0 / kSectors;
     const double reach = EffectiveTolerance(p.atol) + width / 2 + 1e-3;
@@ -109,6 +110,8 @@ public:
     double axis = std::atan2(dx, dy) / kDegree; // clockwise from north, -180 .. 180
     if (axis < 0.0)
       axis += 180.0;
+    if (!(axis >= 0.0))
+      return mAll;
     const auto s = static_cast<std::size_t>(axis * (kSectors / 180.0));
     return mSectors[std::min(s, kSectors - 1)];
   }

@@ -1,9 +1,9 @@
 // The rose diagram of picture content 34 at 2.5 degrees (72 increments, 73 azimuths) over
 // 10,000 and 20,000 samples through the measured-data producer: inclusion, the samples'
-// container, every azimuth's variogram, the resampling and the work files. Lags of 40, ten
-// of them (a fifth of the 2000 x 2000 site), 22.5 degrees either side. Reports elapsed and
-// processor time and the peak memory of the process; the two sizes show how the time
-// grows with the number of samples.
+// container, the one pass over the pairs for every azimuth's variogram, the resampling and
+// the work files. Lags of 40, ten of them (a fifth of the 2000 x 2000 site), 22.5 degrees
+// either side. Reports elapsed and processor time and the peak memory of the process; the
+// two sizes show how the time grows with the number of samples.
 //   bench_rose [--samples=file.csv] [benchmark flags]
 // A samples file (x, y, value) replaces the generated samples of both sizes.
 #include "bench/common/BenchSupport.h"

@@ -1,14 +1,15 @@
 #include "main/model/modRoseDiagram.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/clsSampleData.h"
+#include "main/model/estimation/AzimuthVariograms.h"
 #include "main/model/estimation/CutoffVariograms.h"
-#include "main/model/estimation/ExperimentalVariogram.h"
 #include "main/model/estimation/WorkFileText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -18,6 +19,8 @@ namespace modRoseDiagram {
 namespace {
 
 constexpr int kColumns = 75;
+// Azimuths of the pass timed for the drawing-time estimate.
+constexpr int kTimedAzimuths = 10;
 
 double RoundTo(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
@@ -102,19 +105,23 @@ private:
   double mAngle;
 };
 
-} // namespace
-
-long CalculateSingleRoseDirection(const RoseInput &input, clsVariographyDirection &d, clsErrorReport &errors,
-                                  const std::filesystem::path *dataFile) {
+// Azimuth k of the angles into the direction's lags 1..L+2 (0 beyond the computed ones);
+// the one pass over the sample pairs for all the angles runs with azimuth 0. Gives L + 2,
+// or 0 after a failure.
+long RoseAzimuth(const RoseInput &input, const std::vector<double> &angles, std::size_t k,
+                 modGeneralModeling::AzimuthVariograms &variograms, clsVariographyDirection &d,
+                 clsErrorReport &errors, const std::filesystem::path *dataFile) {
   ErrorLocationScope scope(errors, "CalculateSingleRoseDirection");
   const modGeneralModeling::VariogramDirection s = modGeneralModeling::DirectionSettings(d, input.is3D);
   std::vector<double> distances, values;
   std::vector<long> pairs;
   long m = 0;
   try {
-    modGeneralModeling::CalculateSingleVariogram(input.count, input.eastings, input.northings, input.depths,
-                                                 input.values, s, input.cutoffValue, input.indicator,
-                                                 distances, values, m, pairs, true, true, errors);
+    if (k == 0)
+      variograms.Compute(input.count, input.eastings, input.northings, input.depths, input.values, s, angles,
+                         input.cutoffValue, input.indicator, errors);
+    if (variograms.Computed())
+      variograms.KeepLags(k, distances, values, m, pairs, true, true, errors);
     if (dataFile)
       WriteDataFile(input, d, s, distances, values, pairs, m, *dataFile);
   } catch (const vbrt::RtError &error) {
@@ -124,13 +131,21 @@ long CalculateSingleRoseDirection(const RoseInput &input, clsVariographyDirectio
   }
   const long lags = d.LagNumber + 2;
   for (long j = 1; j <= lags; ++j) {
-    const auto k = static_cast<size_t>(j);
-    const bool computed = j <= m && k < distances.size();
-    d.setLags(j, computed ? distances[k] : 0.0);
-    d.setLagValues(j, computed ? values[k] : 0.0);
-    d.setNumberOfPairs(j, computed ? pairs[k] : 0);
+    const auto i = static_cast<size_t>(j);
+    const bool computed = j <= m && i < distances.size();
+    d.setLags(j, computed ? distances[i] : 0.0);
+    d.setLagValues(j, computed ? values[i] : 0.0);
+    d.setNumberOfPairs(j, computed ? pairs[i] : 0);
   }
   return lags;
+}
+
+} // namespace
+
+long CalculateSingleRoseDirection(const RoseInput &input, clsVariographyDirection &d, clsErrorReport &errors,
+                                  const std::filesystem::path *dataFile) {
+  modGeneralModeling::AzimuthVariograms variograms;
+  return RoseAzimuth(input, {d.HorizontalAngle}, 0, variograms, d, errors, dataFile);
 }
 
 void CalculateRoseCovarianceValues(clsVariographyCutoff &cutoff, const clsSampleData &samples,
@@ -164,13 +179,18 @@ void CalculateRoseCovarianceValues(clsVariographyCutoff &cutoff, const clsSample
   double largest = 0;
   const std::filesystem::path directionFile = workFolder / (major ? "Major.out" : "Minor.out");
   const std::filesystem::path dataFile = workFolder / "Data.out";
+  std::vector<double> angles;
+  for (long d = 0; d <= n; ++d)
+    angles.push_back(180.0 / static_cast<double>(n) * static_cast<double>(d));
+  modGeneralModeling::AzimuthVariograms variograms;
   try {
     for (long d = 0; d <= n; ++d) {
       direction.ReSetLagArray();
       direction.ReSetLagValueArray();
-      direction.HorizontalAngle = 180.0 / static_cast<double>(n) * static_cast<double>(d);
+      direction.HorizontalAngle = angles[static_cast<size_t>(d)];
       // The work files hold the last azimuth: only that one (or a failing one) writes them.
-      const long m = CalculateSingleRoseDirection(input, direction, errors, d == n ? &dataFile : nullptr);
+      const long m = RoseAzimuth(input, angles, static_cast<size_t>(d), variograms, direction, errors,
+                                 d == n ? &dataFile : nullptr);
       // A refusal (-1) ends the rose as a failure does.
       if (errors.ErrorID() != 0) {
         WriteDirectionFile(direction, m, directionFile);
@@ -248,6 +268,38 @@ std::string RoseTimeEstimateText(double secondsPerAzimuth, double increments) {
   if (total >= 60)
     return start + vbrt::GeneralNumber(std::floor(total * 10 / 60) / 10) + " minutes to display.";
   return start + vbrt::GeneralNumber(std::floor(total)) + " seconds to display";
+}
+
+double RoseSeconds(double oneAzimuth, double severalAzimuths, double azimuths, double increments) {
+  const double perAzimuth =
+      azimuths > 1 ? std::max(0.0, (severalAzimuths - oneAzimuth) / (azimuths - 1)) : 0.0;
+  return oneAzimuth + perAzimuth * increments;
+}
+
+double TimeRoseIncrement(const RoseInput &input, clsVariographyDirection &direction, double increments,
+                         clsErrorReport &errors) {
+  using Clock = std::chrono::steady_clock;
+  auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  Clock::time_point start = Clock::now();
+  CalculateSingleRoseDirection(input, direction, errors);
+  const double one = since(start);
+  // The same pass for azimuths across the half circle, unless the one azimuth was refused.
+  std::vector<double> angles;
+  for (int k = 0; k < kTimedAzimuths; ++k)
+    angles.push_back(180.0 / kTimedAzimuths * k);
+  double several = one;
+  if (errors.ErrorID() == 0) {
+    modGeneralModeling::AzimuthVariograms variograms;
+    const modGeneralModeling::VariogramDirection s =
+        modGeneralModeling::DirectionSettings(direction, input.is3D);
+    start = Clock::now();
+    variograms.Compute(input.count, input.eastings, input.northings, input.depths, input.values, s, angles,
+                       input.cutoffValue, input.indicator, errors);
+    several = since(start);
+  }
+  return RoseSeconds(one, several, kTimedAzimuths, increments) / std::max(1.0, increments);
 }
 
 double CalculateAzimuth(double x, double y) {

@@ -68,6 +68,16 @@ double RoseTableValue(double a);
 // seconds (at least 0.05) times the number of increments.
 std::string RoseTimeEstimateText(double secondsPerAzimuth, double increments);
 
+// The seconds a rose of `increments` increments takes, from the seconds of a pass over the
+// sample pairs for one azimuth and for `azimuths` azimuths: the search for the pairs
+// counts once, and each further azimuth its own share.
+double RoseSeconds(double oneAzimuth, double severalAzimuths, double azimuths, double increments);
+// The seconds per increment of a rose of the input and direction: the direction's own
+// azimuth is computed into it and timed, then a pass for a few azimuths across the half
+// circle. Errors of these runs go to `errors`.
+double TimeRoseIncrement(const RoseInput &input, clsVariographyDirection &direction, double increments,
+                         clsErrorReport &errors);
+
 // The azimuth (0..180 degrees, clockwise from north) of a point of the rose canvas; a point
 // on the north-south axis is 0. Rounded to two decimals.
 double CalculateAzimuth(double x, double y);

@@ -1,9 +1,10 @@
 #pragma once
 #include <filesystem>
 
-// The variography of the program: experimental variograms of one direction computed
-// from arrays (gamv3m), and the automatic fit of a variogram model to experimental
-// variograms through the work files "variofitIN.txt" and "variofitOUT.txt" (variofitnew).
+// The variography of the program: experimental variograms of one direction, or of one
+// direction turned to several azimuths, computed from arrays (gamv3m, gamv3mAzimuths), and
+// the automatic fit of a variogram model to experimental variograms through the work files
+// "variofitIN.txt" and "variofitOUT.txt" (variofitnew).
 namespace variography {
 
 // Experimental semivariogram (ivtype 1) or indicator semivariogram (ivtype 10, with the
@@ -29,6 +30,19 @@ void gamv3m(const double *x, const double *y, const double *z, const double *v, 
             const double &tmax, const double &nlag, const double &xlag, const double &xltol,
             const double &ndir, const double &nvarg, const double &ivtail, const double &ivhead,
             const double &ivtype, double *dis, double *gam, double *np, const double &cut);
+
+// gamv3m for several azimuths of one direction at once: the same arguments, with the
+// azimuthCount azimuths in place of azm. Each pair of samples is found once and added to
+// every azimuth whose cone and band accept it. dis, gam and np hold L elements per azimuth,
+// azimuth k from element k * L, each exactly what gamv3m gives for that azimuth alone.
+void gamv3mAzimuths(const double *x, const double *y, const double *z, const double *v, const double &nd,
+                    const double &a6, const double &a7, const double &L, const double &a9, const double &a10,
+                    const double &a11, const double &eps, const double *azimuths, const double &azimuthCount,
+                    const double &atol, const double &bandwh, const double &dip, const double &dtol,
+                    const double &bandwd, const double &tmin, const double &tmax, const double &nlag,
+                    const double &xlag, const double &xltol, const double &ndir, const double &nvarg,
+                    const double &ivtail, const double &ivhead, const double &ivtype, double *dis,
+                    double *gam, double *np, const double &cut);
 
 // Fits a nugget and one or two nested structures (spherical, exponential, Gaussian) to
 // the experimental variograms in "variofitIN.txt" of the folder (the current folder for

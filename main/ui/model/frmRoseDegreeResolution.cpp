@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
 #include <cmath>
 
 #include "main/core/clsErrorReport.h"
@@ -29,7 +28,9 @@ frmRoseDegreeResolution::frmRoseDegreeResolution() {
   setWindowTitle("Rose Degree Resolution");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(3450 / 15, 3255 / 15 - 30);
+  // The buttons sit below the estimate's four lines, and the window holds them whole.
+  constexpr int kButtonsTop = 2880, kButtonHeight = 420;
+  setFixedSize(3450 / 15, (kButtonsTop + kButtonHeight) / 15 + 8);
   auto named = [this](auto *w, const char *name, QRect place) {
     w->setObjectName(name);
     w->setGeometry(place);
@@ -54,9 +55,10 @@ frmRoseDegreeResolution::frmRoseDegreeResolution() {
       named(new QPushButton("Estimate Time", this), "cmbTimeCalculation", Tw(120, 1920, 1100, 495));
   txtTimeCalculation = named(new QLabel(this), "txtTimeCalculation", Tw(1320, 1920, 1935, 855));
   txtTimeCalculation->setWordWrap(true);
-  cmbDrawRose = named(new QPushButton("Draw Rose", this), "cmbDrawRose", Tw(120, 2640, 975, 420));
-  cmbCancel = named(new QPushButton("Cancel", this), "cmbCancel", Tw(1215, 2640, 855, 420));
-  cmdHelp = named(new QPushButton("Help", this), "cmdHelp", Tw(2265, 2640, 855, 420));
+  cmbDrawRose =
+      named(new QPushButton("Draw Rose", this), "cmbDrawRose", Tw(120, kButtonsTop, 975, kButtonHeight));
+  cmbCancel = named(new QPushButton("Cancel", this), "cmbCancel", Tw(1215, kButtonsTop, 855, kButtonHeight));
+  cmdHelp = named(new QPushButton("Help", this), "cmdHelp", Tw(2265, kButtonsTop, 855, kButtonHeight));
   connect(sDegreeResolution, &forms::FormsSlider::Change, this, [this] { sDegreeResolution_Change(); });
   connect(sDegreeResolution, &forms::FormsSlider::Scroll, this,
           [this](int value) { sDegreeResolution->setToolTip(QString::number(value) + " Increments"); });
@@ -124,11 +126,10 @@ void frmRoseDegreeResolution::cmbTimeCalculation_Click() {
     return;
   clsErrorReport errors;
   errors.setErrorLocation("Home");
-  const auto start = std::chrono::steady_clock::now();
-  modRoseDiagram::CalculateSingleRoseDirection(mInput, *mDirection, errors);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double increments = sDegreeResolution->Value();
+  const double seconds = modRoseDiagram::TimeRoseIncrement(mInput, *mDirection, increments, errors);
   txtTimeCalculation->setText(
-      QString::fromStdString(modRoseDiagram::RoseTimeEstimateText(seconds, sDegreeResolution->Value())));
+      QString::fromStdString(modRoseDiagram::RoseTimeEstimateText(seconds, increments)));
 }
 
 void frmRoseDegreeResolution::cmbDrawRose_Click() {

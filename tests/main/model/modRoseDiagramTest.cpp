@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/clsSampleData.h"
+#include "main/model/estimation/CutoffVariograms.h"
 #include "main/model/estimation/ExperimentalVariogram.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
@@ -73,6 +75,18 @@ TEST(RoseDiagram, TimeEstimateTexts) {
     EXPECT_EQ(modRoseDiagram::RoseTimeEstimateText(c.seconds, c.increments), c.text);
 }
 
+TEST(RoseDiagram, RoseSecondsCountThePairSearchOnceAndEachAzimuthsShare) {
+  struct Case {
+    double one, several, azimuths, increments, seconds;
+  } cases[] = {{0.1, 0.28, 10, 72, 0.1 + 0.02 * 72},
+               {0.5, 0.5, 10, 36, 0.5}, // azimuths cost nothing beyond the search
+               {0.4, 0.3, 10, 36, 0.4}, // a faster second pass (noise) adds nothing
+               {0.2, 0.9, 1, 72, 0.2}}; // one azimuth gives no share
+  for (const Case &c : cases)
+    EXPECT_NEAR(modRoseDiagram::RoseSeconds(c.one, c.several, c.azimuths, c.increments), c.seconds, 1e-12)
+        << c.one << "," << c.several;
+}
+
 TEST(RoseDiagram, AzimuthOfACanvasPoint) {
   struct Case {
     double x, y, azimuth;
@@ -81,6 +95,38 @@ TEST(RoseDiagram, AzimuthOfACanvasPoint) {
   for (const Case &c : cases)
     EXPECT_DOUBLE_EQ(modRoseDiagram::CalculateAzimuth(c.x, c.y), c.azimuth) << c.x << "," << c.y;
 }
+
+// Second method: the rose rows of each azimuth straight from the single-direction
+// variogram routine, and the table value they give at lag step k.
+struct SingleDirectionRose {
+  std::vector<LagRows> azimuths;
+  double largest = 0;
+  std::vector<double> lastDistances; // the lags of the azimuth added last
+
+  // Adds the azimuth of the settings; gives the routine's error number.
+  long Add(long n, const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+           const std::vector<double> &v, const modGeneralModeling::VariogramDirection &s) {
+    std::vector<double> distances, values;
+    std::vector<long> pairs;
+    long count = 0;
+    clsErrorReport single;
+    modGeneralModeling::CalculateSingleVariogram(n, x, y, z, v, s, 0, false, distances, values, count, pairs,
+                                                 true, true, single);
+    LagRows rows;
+    for (long j = 1; j <= count; ++j)
+      if (distances[size_t(j)] > 0 || values[size_t(j)] > 0) {
+        rows.emplace_back(distances[size_t(j)], values[size_t(j)]);
+        largest = std::max(largest, distances[size_t(j)]);
+      }
+    azimuths.push_back(rows);
+    lastDistances.assign(distances.begin() + 1, distances.begin() + count + 1);
+    return single.ErrorID();
+  }
+  double Value(size_t d, int k) const {
+    return modRoseDiagram::RoseTableValue(
+        modRoseDiagram::InterpolateValueAtLag(k * largest / 75, azimuths[d]));
+  }
+};
 
 class RoseComputationTest : public ::testing::Test {
 protected:
@@ -138,8 +184,7 @@ TEST_F(RoseComputationTest, EveryAzimuthIsTheVariogramOfThatDirectionResampled) 
     z.push_back(0);
     v.push_back(samples.Value(i));
   }
-  std::vector<LagRows> azimuths;
-  double largest = 0;
+  SingleDirectionRose expected;
   for (int d = 0; d <= 4; ++d) {
     modGeneralModeling::VariogramDirection s;
     s.lagCount = 6;
@@ -149,26 +194,11 @@ TEST_F(RoseComputationTest, EveryAzimuthIsTheVariogramOfThatDirectionResampled) 
     s.horizontalTolerance = 22.5;
     s.horizontalBandwidth = 1e10;
     s.verticalBandwidth = 1e10;
-    std::vector<double> distances, values;
-    std::vector<long> pairs;
-    long count = 0;
-    clsErrorReport single;
-    modGeneralModeling::CalculateSingleVariogram(81, x, y, z, v, s, 0, false, distances, values, count, pairs,
-                                                 true, true, single);
-    LagRows rows;
-    for (long j = 1; j <= count; ++j)
-      if (distances[size_t(j)] > 0 || values[size_t(j)] > 0) {
-        rows.emplace_back(distances[size_t(j)], values[size_t(j)]);
-        largest = std::max(largest, distances[size_t(j)]);
-      }
-    azimuths.push_back(rows);
+    expected.Add(81, x, y, z, v, s);
   }
   for (int d = 0; d <= 4; ++d)
     for (int k = 1; k <= 75; ++k)
-      EXPECT_DOUBLE_EQ(table[size_t(d)][size_t(k)],
-                       modRoseDiagram::RoseTableValue(
-                           modRoseDiagram::InterpolateValueAtLag(k * largest / 75, azimuths[size_t(d)])))
-          << d << "," << k;
+      EXPECT_DOUBLE_EQ(table[size_t(d)][size_t(k)], expected.Value(size_t(d), k)) << d << "," << k;
   // Azimuths 0 and 180 are the same axis.
   EXPECT_EQ(table[0], table[4]);
   std::ifstream major(folder.path().toStdString() + "/Major.out", std::ios::binary);
@@ -229,6 +259,97 @@ TEST_F(RoseComputationTest, IndicatorCutoffsAreNeverLogged) {
                                                 folder.path().toStdString());
   ASSERT_TRUE(ok);
   EXPECT_EQ(table, plain);
+}
+
+TEST_F(RoseComputationTest, ManySamplesAtFineResolutionGiveEachAzimuthsOwnVariogramExactly) {
+  // Enough samples for the pair search to run in parallel; every table value must be the
+  // one made from the single-direction variogram of its azimuth.
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<double> u(0.0, 60.0);
+  const long n = 2300;
+  samples.setNumberOfSamples(double(n));
+  std::vector<double> x{0}, y{0}, z{0}, v{0};
+  for (long i = 1; i <= n; ++i) {
+    x.push_back(u(rng));
+    y.push_back(u(rng));
+    z.push_back(0);
+    v.push_back(std::sin(x.back() / 7) + y.back() / 20 + 0.05 * u(rng));
+    samples.setEasting(i, x.back());
+    samples.setNorthing(i, y.back());
+    samples.setDepth(i, 0);
+    samples.setValue(i, v.back());
+  }
+  cutoff.DirectionIndex = 1;
+  clsVariographyDirection &minor = cutoff.Minor;
+  minor = cutoff.Major;
+  minor.HorizontalAngleTolerance = 5;
+  minor.HorizontalAngle = 71;
+  const long increments = 72;
+  bool ok = false;
+  modRoseDiagram::CalculateRoseCovarianceValues(cutoff, samples, errors, false, table, ok, Choose(increments),
+                                                folder.path().toStdString());
+  ASSERT_TRUE(ok) << errors.ErrorDescription();
+  ASSERT_EQ(table.size(), size_t(increments) + 1);
+  EXPECT_EQ(minor.HorizontalAngle, 71);
+  SingleDirectionRose expected;
+  for (long d = 0; d <= increments; ++d) {
+    modGeneralModeling::VariogramDirection s = modGeneralModeling::DirectionSettings(minor, false);
+    s.horizontalAngle = 180.0 / increments * d;
+    ASSERT_EQ(expected.Add(n, x, y, z, v, s), 0) << d;
+  }
+  for (long d = 0; d <= increments; ++d)
+    for (int k = 1; k <= 75; ++k)
+      ASSERT_EQ(table[size_t(d)][size_t(k)], expected.Value(size_t(d), k)) << d << "," << k;
+  // The direction keeps the lags of azimuth 180.
+  ASSERT_GE(expected.lastDistances.size(), 2u);
+  for (size_t j = 0; j < expected.lastDistances.size(); ++j)
+    EXPECT_EQ(minor.Lags(long(j) + 1), expected.lastDistances[j]) << j;
+}
+
+TEST_F(RoseComputationTest, AnAzimuthWithoutPairsEndsTheRoseThere) {
+  // Samples on a north-south line: azimuth 0 has pairs, azimuth 45 none.
+  samples.setNumberOfSamples(5);
+  for (long i = 1; i <= 5; ++i) {
+    samples.setEasting(i, 4);
+    samples.setNorthing(i, 3.0 * i);
+    samples.setDepth(i, 0);
+    samples.setValue(i, double(i * i));
+  }
+  cutoff.DirectionIndex = 0;
+  bool ok = true;
+  errors.setErrorLocation("\\Home");
+  modRoseDiagram::CalculateRoseCovarianceValues(cutoff, samples, errors, false, table, ok, Choose(4),
+                                                folder.path().toStdString());
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(),
+            "No paired points were found for any lag under the given constraints.");
+  EXPECT_EQ(errors.ErrorLocation(),
+            "\\Home\\CalculateRoseCovarianceValues\\CalculateSingleRoseDirection\\CalculateSingleVariogram");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"No paired points were found for any lag under the given constraints."});
+  EXPECT_EQ(cutoff.Major.HorizontalAngle, 33);
+  // The direction file holds the refused azimuth: no lag at all.
+  std::ifstream major(folder.path().toStdString() + "/Major.out", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(major)), {});
+  EXPECT_EQ(text.find(" 1  3 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1  0  0 \r\n"), std::string::npos) << text;
+}
+
+TEST_F(RoseComputationTest, TimingTooFewSamplesAsksOnce) {
+  modRoseDiagram::RoseInput input;
+  for (double y : {0.0, 3.0}) {
+    input.eastings.push_back(1);
+    input.northings.push_back(y);
+    input.depths.push_back(0);
+    input.values.push_back(y);
+  }
+  input.count = 2;
+  const double seconds = modRoseDiagram::TimeRoseIncrement(input, cutoff.Major, 72, errors);
+  EXPECT_GE(seconds, 0);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Not enough data to perform variography. Need a minimum of 3 data points."});
 }
 
 TEST(SampleData, CountStartsFreshArraysAndItemsGrowThem) {

@@ -223,3 +223,166 @@ TEST(ExperimentalVariogramTest, ManySamplesAgreeWithAPlainDoubleLoop) {
     EXPECT_NEAR(got.gam[k], gam[k] / (2 * np[k]), 1e-11 * gam[k] / (2 * np[k])) << k;
   }
 }
+
+namespace {
+
+struct AzimuthRun {
+  std::vector<double> azimuths;
+  Lags lags; // length elements per azimuth, one azimuth after another
+  long length = 0;
+};
+
+AzimuthRun RunAzimuths(const std::vector<double> &x, const std::vector<double> &y,
+                       const std::vector<double> &z, const std::vector<double> &v, int nlag, double xlag,
+                       double xltol, const Direction &d, std::vector<double> azimuths, bool indicator = false,
+                       double cut = 0.0) {
+  const double nd = static_cast<double>(x.size());
+  const double a6 = 5, a9 = 4, a10 = 8, a11 = nlag + 10, eps = 1e-6, one = 1, tmin = -1e20, tmax = 1e20;
+  AzimuthRun run;
+  run.length = 32 * (nlag + 10);
+  const double L = static_cast<double>(run.length), nl = nlag, ivtype = indicator ? 10 : 1;
+  const double count = static_cast<double>(azimuths.size());
+  const std::size_t all = static_cast<std::size_t>(run.length) * azimuths.size();
+  run.lags.dis.assign(all, -7);
+  run.lags.gam.assign(all, -7);
+  run.lags.np.assign(all, -7);
+  variography::gamv3mAzimuths(x.data(), y.data(), z.data(), v.data(), nd, a6, nd, L, a9, a10, a11, eps,
+                              azimuths.data(), count, d.atol, d.bandwh, d.dip, d.dtol, d.bandwd, tmin, tmax,
+                              nl, xlag, xltol, one, one, one, one, ivtype, run.lags.dis.data(),
+                              run.lags.gam.data(), run.lags.np.data(), cut);
+  run.azimuths = std::move(azimuths);
+  return run;
+}
+
+std::vector<double> HalfCircle(int increments) {
+  std::vector<double> azimuths;
+  for (int k = 0; k <= increments; ++k)
+    azimuths.push_back(180.0 / increments * k);
+  return azimuths;
+}
+
+} // namespace
+
+TEST(ExperimentalVariogramTest, EachAzimuthOfOnePassIsExactlyItsOwnSingleDirectionPass) {
+  // Enough samples for the parallel chunks; the sums of every azimuth must be bit for bit
+  // those of a pass for that azimuth alone, however the cones overlap.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(0.0, 400.0);
+  const int n = 2400;
+  std::vector<double> x(n), y(n), z(n), flat(n, 0.0), v(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = u(rng);
+    y[i] = u(rng);
+    z[i] = u(rng) / 20;
+    v[i] = std::sin(x[i] / 30) * std::cos(y[i] / 45) + 0.002 * u(rng);
+  }
+  Direction narrow, banded, unset, any, dipping;
+  narrow.atol = 4;
+  banded.atol = 30;
+  banded.bandwh = 12;
+  unset.atol = 0; // taken as 45 degrees
+  any.atol = 90;
+  dipping.atol = 22.5;
+  dipping.dip = 10;
+  dipping.dtol = 15;
+  dipping.bandwd = 6;
+  struct Case {
+    const char *name;
+    Direction direction;
+    bool threeD, indicator;
+    std::vector<double> azimuths;
+  } cases[] = {{"2.5 degree steps", narrow, false, false, HalfCircle(72)},
+               {"band", banded, false, false, HalfCircle(36)},
+               {"tolerance 0", unset, false, true, HalfCircle(8)},
+               {"any angle", any, false, false, HalfCircle(3)},
+               {"dip in 3D", dipping, true, false, HalfCircle(12)},
+               {"beyond the half circle", banded, false, false, {-30, 200, 359.5, 90, 90}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const AzimuthRun run =
+        RunAzimuths(x, y, c.threeD ? z : flat, v, 9, 16, 8, c.direction, c.azimuths, c.indicator, 0.2);
+    for (std::size_t k = 0; k < run.azimuths.size(); ++k) {
+      Direction single = c.direction;
+      single.azm = run.azimuths[k];
+      const Lags alone = RunGamv(x, y, c.threeD ? z : flat, v, 9, 16, 8, single, c.indicator, 0.2);
+      const auto first = static_cast<std::ptrdiff_t>(k * static_cast<std::size_t>(run.length));
+      const auto last = first + run.length;
+      ASSERT_EQ(alone.np, std::vector<double>(run.lags.np.begin() + first, run.lags.np.begin() + last)) << k;
+      ASSERT_EQ(alone.dis, std::vector<double>(run.lags.dis.begin() + first, run.lags.dis.begin() + last))
+          << k;
+      ASSERT_EQ(alone.gam, std::vector<double>(run.lags.gam.begin() + first, run.lags.gam.begin() + last))
+          << k;
+    }
+  }
+}
+
+TEST(ExperimentalVariogramTest, OnePassCountsEachPairInEveryConeAndBandThatHoldIt) {
+  // Second method: every pair against every azimuth by its bearing, with a plain double loop.
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> u(0.0, 300.0);
+  const int n = 2200, nlag = 7;
+  const double xlag = 14, xltol = 7;
+  std::vector<double> x(n), y(n), z(n, 0.0), v(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = u(rng);
+    y[i] = u(rng);
+    v[i] = std::cos(x[i] / 25) + y[i] / 150 + 0.01 * u(rng);
+  }
+  struct Case {
+    double atol, bandwh;
+  } cases[] = {{22.5, 1e10}, {7.5, 1e10}, {40, 9}};
+  const std::vector<double> azimuths = HalfCircle(36);
+  constexpr double kPi = 3.14159265358979323846;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.atol);
+    Direction d;
+    d.atol = c.atol;
+    d.bandwh = c.bandwh;
+    const AzimuthRun run = RunAzimuths(x, y, z, v, nlag, xlag, xltol, d, azimuths);
+    const std::size_t slots = nlag + 2;
+    std::vector<double> np(azimuths.size() * slots, 0.0), dis(np.size(), 0.0), gam(np.size(), 0.0);
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j) {
+        const double dx = x[j] - x[i], dy = y[j] - y[i], h = std::hypot(dx, dy);
+        if (h > (nlag + 0.5) * xlag)
+          continue;
+        const double bearing = std::atan2(dx, dy) * 180 / kPi;
+        const auto lag = static_cast<std::size_t>(std::lround(h / xlag)) + 1;
+        for (std::size_t k = 0; k < azimuths.size(); ++k) {
+          double apart = std::fmod(std::fabs(bearing - azimuths[k]), 180.0);
+          apart = std::min(apart, 180.0 - apart);
+          if (apart > c.atol || h * std::sin(apart * kPi / 180) > c.bandwh)
+            continue;
+          np[k * slots + lag] += 1;
+          dis[k * slots + lag] += h;
+          gam[k * slots + lag] += (v[j] - v[i]) * (v[j] - v[i]);
+        }
+      }
+    for (std::size_t k = 0; k < azimuths.size(); ++k)
+      for (std::size_t l = 1; l < slots; ++l) {
+        const std::size_t mine = k * static_cast<std::size_t>(run.length) + l, plain = k * slots + l;
+        ASSERT_GT(np[plain], 0) << k << "," << l;
+        EXPECT_EQ(run.lags.np[mine], np[plain]) << k << "," << l;
+        EXPECT_NEAR(run.lags.dis[mine], dis[plain] / np[plain], 1e-12 * dis[plain] / np[plain])
+            << k << "," << l;
+        EXPECT_NEAR(run.lags.gam[mine], gam[plain] / (2 * np[plain]), 1e-11 * gam[plain] / (2 * np[plain]))
+            << k << "," << l;
+      }
+  }
+}
+
+TEST(ExperimentalVariogramTest, OnePassFindsThePairsOfALineAlongItNotAcross) {
+  const std::vector<double> x{0, 1, 2, 3}, y{0, 0, 0, 0}, z(4, 0.0), v{1, 2, 4, 8};
+  Direction d;
+  d.atol = 22.5;
+  const AzimuthRun run = RunAzimuths(x, y, z, v, 3, 1, 0.5, d, {0, 90});
+  const std::size_t across = 0, along = static_cast<std::size_t>(run.length);
+  // Separations 1, 2 and 3 (elements 2, 3 and 4) along the line; nothing across it.
+  const double pairs[] = {3, 2, 1}, values[] = {(1 + 4 + 16) / 6.0, (9 + 36) / 4.0, 49 / 2.0};
+  for (std::size_t e = 2; e <= 4; ++e) {
+    EXPECT_EQ(run.lags.np[across + e], 0) << e;
+    EXPECT_EQ(run.lags.np[along + e], pairs[e - 2]) << e;
+    EXPECT_DOUBLE_EQ(run.lags.gam[along + e], values[e - 2]) << e;
+    EXPECT_DOUBLE_EQ(run.lags.dis[along + e], double(e - 1)) << e;
+  }
+}

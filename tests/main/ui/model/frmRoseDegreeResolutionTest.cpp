@@ -1,9 +1,12 @@
 #include "main/ui/model/frmRoseDegreeResolution.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "main/core/clsVariographyDirection.h"
@@ -42,6 +45,48 @@ TEST(RoseDegreeResolution, TypedDegreesMoveTheSliderAndBadOnesAreRefused) {
   EXPECT_EQ(dialog.ShowTheForm(10, input, direction), -1);
   QTimer::singleShot(0, &dialog, [&] { dialog.cmbCancel_Click(); });
   EXPECT_EQ(dialog.ShowTheForm(10, input, direction), -1);
+}
+
+TEST(RoseDegreeResolution, TheTimeEstimateShowsItsWholeText) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  frmRoseDegreeResolution dialog;
+  dialog.setFont(QFont("Liberation Sans", 8)); // the program's face
+  clsVariographyDirection direction;
+  direction.LagNumber = 8;
+  direction.LagLength = 10;
+  direction.LagTolerance = 5;
+  direction.HorizontalAngleTolerance = 22.5;
+  direction.HorizontalBandwidth = 1e10;
+  modRoseDiagram::RoseInput input;
+  for (int i = 0; i < 400; ++i) {
+    input.eastings.push_back(i % 20 * 7.0);
+    input.northings.push_back(i / 20 * 6.5);
+    input.depths.push_back(0);
+    input.values.push_back(std::sin(i * 0.37));
+  }
+  input.count = 400;
+  QStringList shown;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.cmbTimeCalculation->click();
+    shown << dialog.txtTimeCalculation->text();
+    dialog.cmbCancel_Click();
+  });
+  dialog.ShowTheForm(72, input, direction);
+  ASSERT_EQ(shown.size(), 1);
+  // 400 samples take far less than 0.05 s an increment: the shortest estimate.
+  const QString start = "For the current resolution, the Rose Diagram needs about: ";
+  EXPECT_EQ(shown[0], start + "3 seconds to display");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  QLabel &label = *dialog.txtTimeCalculation;
+  for (const QPushButton *button : {dialog.cmbDrawRose, dialog.cmbCancel, dialog.cmdHelp}) {
+    EXPECT_TRUE(dialog.rect().contains(button->geometry())) << button->text().toStdString();
+    EXPECT_GT(button->geometry().top(), label.geometry().bottom()) << button->text().toStdString();
+  }
+  for (const QString &text : {shown[0], start + "12.5 minutes to display."}) {
+    label.setText(text);
+    EXPECT_LE(label.heightForWidth(label.width()), label.height()) << text.toStdString();
+  }
 }
 
 } // namespace

@@ -97,9 +97,11 @@ void SetLayerRange(clsMapStructure &map, const colLayer &layers);
 std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,
                                           const std::vector<long> &columnOfRole);
 
-// The picture window: the stored zoom window when zoomed; else, with gisScale, the site's
-// easting and northing range with margins in the target's shape; else the plot limits
-// with room for the titles in equal units. Then put on the description.
+// The picture window: when zoomed, the stored zoom window (on a map with titles it becomes
+// the plot range, with room for the titles around it, and stays stored as it was); else,
+// with gisScale, the site's easting and northing range with margins in the target's shape;
+// else the plot limits with room for the titles in equal units, the window without that
+// room being stored as the one a later shift moves. Then put on the description.
 void ApplyPictureWindow(clsMapStructure &map, clsPictureProperties &properties, bool gisScale,
                         const clsDataSpatialExtent &site, IPlotWindowForFillers *window);
 

@@ -30,6 +30,18 @@ public:
   virtual double ColorLegendBoxWidth() const = 0;
   virtual double ColorLegendBoxHeight() const = 0;
 
+  // The canvas on which the window shows its maps; a window without one (nullptr) has its
+  // legend box left where it is.
+  virtual const forms::Canvas *MapCanvas() const { return nullptr; }
+  virtual bool ColorLegendBoxVisible() const { return false; }
+  // True once the analyst has dragged the box to a place of his own.
+  virtual bool ColorLegendBoxPlacedByAnalyst() const { return false; }
+  // Puts the box's top left corner at a point of the canvas (user units).
+  virtual void MoveColorLegendBox(double left, double top) {
+    (void)left;
+    (void)top;
+  }
+
   // The invisible reference circle shpReferenceCircle (a widget on the canvas).
   virtual QObject *ReferenceCircle() = 0;
 

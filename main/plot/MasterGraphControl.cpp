@@ -41,8 +41,11 @@ bool ContentIs(std::initializer_list<long> contents) {
   return false;
 }
 
+// The histogram of the blocks (content 6) is counted with the maps by the content tests, but
+// its bars are plain: a colour legend beside it would explain nothing and cover the last bars.
 bool HidesTheLegendBox(long content) {
-  return lib::PictureContentHasNoColorLegend(content) || glKOVAFileType == 2;
+  return lib::PictureContentHasNoColorLegend(content) || lib::PictureContentIsAHistogram(content) ||
+         glKOVAFileType == 2;
 }
 
 long MediumId() {

@@ -88,6 +88,9 @@ public:
   double LayerMaximum = 0, LayerMinimum = 0;
   bool ShowingGIS = false;
   bool IsZoomed = false;
+  // A zoomed map is framed by its plot range: the data are drawn inside it only, the axes,
+  // tick labels and titles in the room around it.
+  bool ClipsToThePlotRange = false;
   double VerticalPlotMaximum = 0, VerticalPlotMinimum = 0, HorizontalPlotMaximum = 0,
          HorizontalPlotMinimum = 0;
   double VerticalMaximum = 0, VerticalMinimum = 0, NorthingMaximum = 0, NorthingMinimum = 0,

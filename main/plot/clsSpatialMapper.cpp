@@ -51,6 +51,51 @@ forms::Canvas &StartTheMap(const clsMapStructure &map) {
   return Required(map.PictureBox);
 }
 
+// The clip of a zoomed map to its plot range, from the scale's setting to the end of the
+// drawing; a map drawn inside another keeps the clip of the outer one.
+class PlotRangeClip {
+public:
+  explicit PlotRangeClip(const clsMapStructure &map)
+      : mCanvas(map.ClipsToThePlotRange ? map.PictureBox : nullptr),
+        mWasClipped(mCanvas && mCanvas->HasClip()), mMap(map) {}
+  ~PlotRangeClip() {
+    if (!mCanvas)
+      return;
+    if (mWasClipped)
+      clsSpatialMapper::ClipToThePlotRange(mMap, *mCanvas);
+    else
+      mCanvas->ClearClip();
+  }
+  PlotRangeClip(const PlotRangeClip &) = delete;
+  PlotRangeClip &operator=(const PlotRangeClip &) = delete;
+
+private:
+  forms::Canvas *mCanvas;
+  bool mWasClipped;
+  const clsMapStructure &mMap;
+};
+
+// The axes, tick labels and titles of a zoomed map lie outside its clip.
+class OutsideThePlotRange {
+public:
+  OutsideThePlotRange(const clsMapStructure &map, forms::Canvas &canvas)
+      : mMap(map), mCanvas(canvas), mClipped(map.ClipsToThePlotRange && canvas.HasClip()) {
+    if (mClipped)
+      mCanvas.ClearClip();
+  }
+  ~OutsideThePlotRange() {
+    if (mClipped)
+      clsSpatialMapper::ClipToThePlotRange(mMap, mCanvas);
+  }
+  OutsideThePlotRange(const OutsideThePlotRange &) = delete;
+  OutsideThePlotRange &operator=(const OutsideThePlotRange &) = delete;
+
+private:
+  const clsMapStructure &mMap;
+  forms::Canvas &mCanvas;
+  bool mClipped;
+};
+
 bool UsesFlagScheme(const clsMapStructure &map) {
   const long content = Content(map);
   const long choice = map.NewSamplingChoice;
@@ -206,11 +251,14 @@ void clsSpatialMapper::DrawFrameAndTitles(clsMapStructure &map, bool onPicture) 
     return;
   }
   forms::Canvas &canvas = Required(map.PictureBox);
-  canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
-              map.VerticalPlotMinimum, kBlack);
-  canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
-              map.VerticalPlotMaximum, kBlack);
-  modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+  {
+    OutsideThePlotRange unclipped(map, canvas);
+    canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
+                map.VerticalPlotMinimum, kBlack);
+    canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
+                map.VerticalPlotMaximum, kBlack);
+    modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+  }
   DrawTheSiteBoundaries(map);
 }
 
@@ -237,6 +285,7 @@ void clsSpatialMapper::PrepareForBlocks(clsMapStructure &map, forms::Canvas &can
 bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPolygonLevel *level) {
   try {
     forms::Canvas &canvas = StartTheMap(map);
+    PlotRangeClip clip(map);
     {
       PrinterClip clip(canvas);
       PrepareForBlocks(map, canvas);
@@ -266,6 +315,7 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel 
 bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level) {
   return Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
+    PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
     DrawFrameAndTitles(map, !map.ShowingGIS);
     canvas.FillColor = kWhite;
@@ -320,6 +370,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
                                         bool drawBlocksUnderneath) {
   return Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
+    PlotRangeClip clip(map);
     if (!IsPrinter(&canvas)) {
       plot::CurrentGraphRenderingServices().HideMapLines();
       canvas.Cls();
@@ -351,6 +402,7 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
   bool drawn = false;
   const bool completed = Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
+    PlotRangeClip clip(map);
     if (modGlobalVariables::gdRiskScenarioPossible > 0) {
       ClearUnlessPrinter(canvas);
       SetTheMapScale(map);
@@ -372,15 +424,19 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
 bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {
   return Trapped(false, [&] {
     forms::Canvas &canvas = StartTheMap(map);
+    PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
     if (map.ShowingGIS) {
       SetTheMapCaption(map);
     } else {
-      modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
-      canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
-                  map.VerticalPlotMinimum, kBlack);
-      canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
-                  map.VerticalPlotMaximum, kBlack);
+      {
+        OutsideThePlotRange unclipped(map, canvas);
+        modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+        canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
+                    map.VerticalPlotMinimum, kBlack);
+        canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
+                    map.VerticalPlotMaximum, kBlack);
+      }
       DrawTheSiteBoundaries(map);
     }
     DrawThePolygons(map, level);
@@ -399,6 +455,7 @@ bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *
     if (hasStatus)
       modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
     forms::Canvas &canvas = Required(map.PictureBox);
+    PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
     DrawFrameAndTitles(map, !map.ShowingGIS);
     DrawThePolygons(map, level);
@@ -414,6 +471,7 @@ bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
                                                    const clsPolygonLevel *level) {
   return Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
+    PlotRangeClip clip(map);
     {
       PrinterClip clip(canvas);
       PrepareForBlocks(map, canvas);

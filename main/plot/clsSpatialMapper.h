@@ -56,6 +56,9 @@ public:
   void CategoricalLegendEngine(clsMapStructure &map, bool drawTicks);
   void ContinuousLegendEngine(clsMapStructure &map, bool drawTicks);
 
+  // A zoomed map's drawing is held inside its plot range (ClipsToThePlotRange).
+  static void ClipToThePlotRange(const clsMapStructure &map, forms::Canvas &canvas);
+
   // --- overlays
   void DrawTheSiteBoundaries(clsMapStructure &map);
   void SetTheMapScale(clsMapStructure &map);

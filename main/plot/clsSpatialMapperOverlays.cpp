@@ -48,6 +48,13 @@ void clsSpatialMapper::SetTheMapScale(clsMapStructure &map) {
   canvas.SetScaleWidth(map.ScaleWidth());
   canvas.SetScaleLeft(map.ScaleLeft());
   canvas.SetScaleTop(map.Scaletop());
+  if (map.ClipsToThePlotRange)
+    ClipToThePlotRange(map, canvas);
+}
+
+void clsSpatialMapper::ClipToThePlotRange(const clsMapStructure &map, forms::Canvas &canvas) {
+  canvas.SetClip(map.HorizontalPlotMinimum, map.VerticalPlotMaximum, map.HorizontalPlotMaximum,
+                 map.VerticalPlotMinimum);
 }
 
 void clsSpatialMapper::DrawTheSiteBoundaries(clsMapStructure &map) {

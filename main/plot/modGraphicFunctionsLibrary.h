@@ -84,6 +84,9 @@ void SetGraphScale(clsGraphStructure &graph);
 template <class Description>
 void CalculatePlotScaleForTitles(Description &description, bool keepAspect, double &scaleWidth,
                                  double &scaleHeight, double &scaleLeft, double &scaleTop);
+// The shares of the target's width (across) and height (down) that the scale for titles
+// leaves around the plot range, each held to 0.9; half of each lies on either side.
+template <class Description> void TitleRoomFractions(Description &description, double &across, double &down);
 // The smallest width and height with the box's shape that hold both ranges (1 x 1 when
 // both are 0).
 void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double boxHeight, double &fittedWidth,

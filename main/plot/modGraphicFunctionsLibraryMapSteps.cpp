@@ -76,6 +76,40 @@ void SetTargets(clsMapStructure &map, IPlotWindowForFillers *window, forms::Canv
     map.SourcePictureBox = sourcePictureBox;
 }
 
+void StoreTheZoomWindow(clsPictureProperties &properties, double left, double top, double width,
+                        double height) {
+  properties.setZoomScaleLeft(left);
+  properties.setZoomScaleTop(top);
+  properties.setZoomScaleWidth(width);
+  properties.setZoomScaleHeight(height);
+}
+
+// A zoomed map shows the zoom window as its plot range, framed by axes, tick labels and
+// titles in room added around it; the window itself stays as the analyst chose it, so that
+// drawing the map again shows the same part of the site.
+void ShowTheZoomWindowWithTitles(clsMapStructure &map, clsPictureProperties &properties, double left,
+                                 double top, double width, double height, IPlotWindowForFillers *window) {
+  map.HorizontalPlotMinimum = std::min(left, left + width);
+  map.HorizontalPlotMaximum = std::max(left, left + width);
+  map.VerticalPlotMinimum = std::min(top, top + height);
+  map.VerticalPlotMaximum = std::max(top, top + height);
+  map.ClipsToThePlotRange = true;
+  double scaleWidth = 0, scaleHeight = 0, scaleLeft = 0, scaleTop = 0;
+  CalculatePlotScaleForTitles(map, true, scaleWidth, scaleHeight, scaleLeft, scaleTop);
+  SetMapScaleAndZoom(map, &properties, scaleLeft, scaleWidth, scaleTop, scaleHeight, window);
+  StoreTheZoomWindow(properties, left, top, width, height);
+}
+
+// The window kept for a later shift of the whole map is its frame: the scale less the room
+// of the titles, so that the shifted map keeps its size.
+void RememberThePlotFrame(clsMapStructure &map, clsPictureProperties &properties) {
+  double across = 0, down = 0;
+  TitleRoomFractions(map, across, down);
+  const double width = map.ScaleWidth(), height = map.ScaleHeight();
+  StoreTheZoomWindow(properties, map.ScaleLeft() + across / 2 * width, map.Scaletop() + down / 2 * height,
+                     (1 - across) * width, (1 - down) * height);
+}
+
 } // namespace
 
 std::shared_ptr<clsLegend> FindLegend(const colLegends &legends, const std::string &name) {
@@ -154,6 +188,11 @@ std::array<std::string, 3> DirectionNames(const std::vector<std::string> &header
 void ApplyPictureWindow(clsMapStructure &map, clsPictureProperties &properties, bool gisScale,
                         const clsDataSpatialExtent &site, IPlotWindowForFillers *window) {
   double left = 0, top = 0, width = 0, height = 0;
+  if (map.IsZoomed && !map.ShowingGIS) {
+    RetrieveZoomScale(properties, left, top, height, width);
+    ShowTheZoomWindowWithTitles(map, properties, left, top, width, height, window);
+    return;
+  }
   if (map.IsZoomed)
     RetrieveZoomScale(properties, left, top, height, width);
   else if (gisScale)
@@ -162,6 +201,8 @@ void ApplyPictureWindow(clsMapStructure &map, clsPictureProperties &properties, 
   else
     CalculatePlotScaleForTitles(map, true, width, height, left, top);
   SetMapScaleAndZoom(map, &properties, left, width, top, height, window);
+  if (!map.IsZoomed && !gisScale && !IsPrinter(map.PictureBox))
+    RememberThePlotFrame(map, properties);
 }
 
 void WidenPlotLimitsToGrid(clsMapStructure &map, const clsGridDefinition &grid) {
@@ -193,6 +234,10 @@ void SizeTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window) {
   const double widest = std::max(labelWidth(map.DataPlotMaximum()), labelWidth(map.DataPlotMinimum()));
   window.SetColorLegendBoxSize(kLegendBoxMargin * canvas.ScaleWidth() + widest,
                                kLegendBoxHeight * canvas.ScaleHeight());
+  ScaleTheLegendBoxToItsPlace(window);
+}
+
+void ScaleTheLegendBoxToItsPlace(IPlotWindowForFillers &window) {
   forms::Canvas &box = window.ColorLegendBox();
   box.SetScaleTop(window.ColorLegendBoxTop());
   box.SetScaleHeight(-window.ColorLegendBoxHeight());
@@ -227,6 +272,7 @@ void FinishTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window, Ste
   if (!IsPrinter(map.PictureBox)) {
     steps.Run([&] { SizeTheLegendBox(map, window); });
     steps.tolerant = true;
+    steps.Run([&] { PlaceTheLegendBox(map, window); });
     steps.Run([&] { SetPlotTime(map, window); });
   }
   steps.Run([&] { SetTheLegendRectangle(map, window); });

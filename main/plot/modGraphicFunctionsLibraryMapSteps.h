@@ -97,9 +97,11 @@ void SetLayerRange(clsMapStructure &map, const colLayer &layers);
 std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,
                                           const std::vector<long> &columnOfRole);
 
-// The picture window: the stored zoom window when zoomed; else, with gisScale, the site's
-// easting and northing range with margins in the target's shape; else the plot limits
-// with room for the titles in equal units. Then put on the description.
+// The picture window: when zoomed, the stored zoom window (on a map with titles it becomes
+// the plot range, with room for the titles around it, and stays stored as it was); else,
+// with gisScale, the site's easting and northing range with margins in the target's shape;
+// else the plot limits with room for the titles in equal units, the window without that
+// room being stored as the one a later shift moves. Then put on the description.
 void ApplyPictureWindow(clsMapStructure &map, clsPictureProperties &properties, bool gisScale,
                         const clsDataSpatialExtent &site, IPlotWindowForFillers *window);
 
@@ -112,6 +114,19 @@ void SetLegendFactors(clsMapStructure &map);
 // The legend box of the plot window sized to 70 % of the canvas height and the widest legend
 // label, with its own scale equal to its place in the canvas.
 void SizeTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window);
+// The legend box's own scale set to its rectangle in the canvas, y growing upward.
+void ScaleTheLegendBoxToItsPlace(IPlotWindowForFillers &window);
+// The top left corner of the plot window's legend box beside a map (canvas units): right of
+// the plot range by gapShare of the canvas width, its top level with the plot's top but
+// inside the canvas; on an overlay map, the canvas's top right corner.
+struct LegendBoxPlace {
+  double left = 0, top = 0;
+};
+LegendBoxPlace PlaceOfTheLegendBox(const clsMapStructure &map, double boxWidth, double boxHeight,
+                                   double gapShare);
+// On the plot window's own canvas, a legend box the analyst has not moved is put beside the
+// map, the map's window first widened to the right when the box would cover the plot.
+void PlaceTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window);
 // The canvas's scale size at this drawing, kept by the plot window.
 void SetPlotTime(const clsMapStructure &map, IPlotWindowForFillers &window);
 // The legend's rectangle in the legend box (the screen's box also when printing) and the

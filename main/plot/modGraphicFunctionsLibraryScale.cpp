@@ -101,12 +101,18 @@ void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double b
   }
 }
 
+template <class Description> void TitleRoomFractions(Description &d, double &across, double &down) {
+  forms::Canvas &t = Required(d.PictureBox);
+  across = std::min(HorizontalRoom(d, t), kLargestRoom);
+  down = std::min(VerticalRoom(d, t), kLargestRoom);
+}
+
 template <class Description>
 void CalculatePlotScaleForTitles(Description &d, bool keepAspect, double &scaleWidth, double &scaleHeight,
                                  double &scaleLeft, double &scaleTop) {
   forms::Canvas &t = Required(d.PictureBox);
-  const double across = std::min(HorizontalRoom(d, t), kLargestRoom);
-  const double down = std::min(VerticalRoom(d, t), kLargestRoom);
+  double across = 0, down = 0;
+  TitleRoomFractions(d, across, down);
   const double dx = std::abs(d.HorizontalPlotMaximum - d.HorizontalPlotMinimum);
   const double dy = std::abs(d.VerticalPlotMaximum - d.VerticalPlotMinimum);
   const double totalWidth = dx / (1 - across);
@@ -186,6 +192,8 @@ void SetContinuousLegendPlacement(clsMapStructure &map) {
   map.ContinuousLegendTickMinimum = tmin;
 }
 
+template void TitleRoomFractions(clsMapStructure &, double &, double &);
+template void TitleRoomFractions(clsGraphStructure &, double &, double &);
 template void CalculatePlotScaleForTitles(clsMapStructure &, bool, double &, double &, double &, double &);
 template void CalculatePlotScaleForTitles(clsGraphStructure &, bool, double &, double &, double &, double &);
 

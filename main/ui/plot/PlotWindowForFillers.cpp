@@ -44,6 +44,23 @@ double PlotWindowForFillers::ColorLegendBoxHeight() const {
   return std::abs(mWindow.pbxColorLegend->height() * mWindow.GraphicsPictureBox->UnitsPerPixelY());
 }
 
+const forms::Canvas *PlotWindowForFillers::MapCanvas() const {
+  return mWindow.GraphicsPictureBox;
+}
+
+bool PlotWindowForFillers::ColorLegendBoxVisible() const {
+  return mWindow.pbxColorLegend->isVisibleTo(&mWindow);
+}
+
+bool PlotWindowForFillers::ColorLegendBoxPlacedByAnalyst() const {
+  return mWindow.LegendBoxPlacedByAnalyst();
+}
+
+// Moved by the program: not a place of the analyst's choosing.
+void PlotWindowForFillers::MoveColorLegendBox(double left, double top) {
+  mWindow.MoveTheColorLegend(left, top);
+}
+
 QObject *PlotWindowForFillers::ReferenceCircle() {
   return mWindow.shpReferenceCircle;
 }

@@ -19,6 +19,10 @@ public:
   void SetColorLegendBoxSize(double width, double height) override;
   double ColorLegendBoxWidth() const override;
   double ColorLegendBoxHeight() const override;
+  const forms::Canvas *MapCanvas() const override;
+  bool ColorLegendBoxVisible() const override;
+  bool ColorLegendBoxPlacedByAnalyst() const override;
+  void MoveColorLegendBox(double left, double top) override;
   QObject *ReferenceCircle() override;
   void SetPlotTimeSize(double width, double height) override;
   void SetPictureScale(double left, double top, double width, double height) override;

@@ -278,11 +278,14 @@ void frmMap::closeEvent(QCloseEvent *event) {
 void frmMap::MoveTheColorLegend(double left, double top) {
   GraphicsPictureBox->SetChildLeft(*pbxColorLegend, left);
   GraphicsPictureBox->SetChildTop(*pbxColorLegend, top);
+  mLegendPlacedByAnalyst = false;
 }
 
 void frmMap::GraphicsPictureBox_DragDrop(const QString &sourceName, double x, double y) {
-  if (sourceName == "pbxColorLegend")
-    MoveTheColorLegend(x, y);
+  if (sourceName != "pbxColorLegend")
+    return;
+  MoveTheColorLegend(x, y);
+  mLegendPlacedByAnalyst = true;
 }
 
 bool frmMap::eventFilter(QObject *watched, QEvent *event) {

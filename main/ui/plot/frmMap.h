@@ -66,10 +66,13 @@ public:
   // The resize rule: graphs and maps with GIS overlays are redrawn, other maps keep their
   // drawing; with the 3D view shown the hidden canvas and the error screen are laid out.
   void Form_Resize();
-  // Moves the legend box's top-left corner to a point of the canvas in user units.
+  // Moves the legend box's top-left corner to a point of the canvas in user units; the maps
+  // drawn next place the box beside themselves again.
   void MoveTheColorLegend(double left, double top);
-  // A drop on the canvas: only the legend box is taken.
+  // A drop on the canvas: only the legend box is taken, and it stays where the analyst put it.
   void GraphicsPictureBox_DragDrop(const QString &sourceName, double x, double y);
+  // True once the analyst has dragged the legend box (until it is moved by the program).
+  bool LegendBoxPlacedByAnalyst() const { return mLegendPlacedByAnalyst; }
 
   // ---- reset and error screen ----
   // Before a new picture: clears the canvas and hides every part of the error screen.
@@ -173,6 +176,7 @@ private:
   void LegendBoxEvent(QEvent *event);
   void ShowTheLegendBorder(bool shown);
   bool mLegendBorderShown = false;
+  bool mLegendPlacedByAnalyst = false;
   // shared
   bool ProjectIsOpen() const;
   void ApplyCommandState();

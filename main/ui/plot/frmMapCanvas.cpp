@@ -277,8 +277,14 @@ void frmMap::ShiftRelease(double x, double y, bool fullForm) {
   picture.setThePictureIsZoomed(true);
   picture.setZoomScaleLeft((mShiftX - x) + picture.ZoomScaleLeft());
   picture.setZoomScaleTop((mShiftY - y) + picture.ZoomScaleTop());
-  picture.setZoomScaleHeight(GraphicsPictureBox->ScaleHeight());
-  picture.setZoomScaleWidth(GraphicsPictureBox->ScaleWidth());
+  // The window keeps its share of the canvas: a window framed by titles stays the frame, one
+  // that filled the canvas fills the canvas as it is now.
+  const PlotCanvas &canvas = *GraphicsPictureBox;
+  const bool drawn = PictureScaleWidth != 0 && PictureScaleHeight != 0;
+  picture.setZoomScaleHeight(drawn ? picture.ZoomScaleHeight() * canvas.ScaleHeight() / PictureScaleHeight
+                                   : canvas.ScaleHeight());
+  picture.setZoomScaleWidth(drawn ? picture.ZoomScaleWidth() * canvas.ScaleWidth() / PictureScaleWidth
+                                  : canvas.ScaleWidth());
   TraceLine->SetX2(x);
   TraceLine->SetY2(y);
   TraceLine->SetVisible(false);

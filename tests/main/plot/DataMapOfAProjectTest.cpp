@@ -19,72 +19,21 @@
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/forms/ImageCanvas.h"
-#include "tests/main/plot/PlotWindowForFillersFake.h"
-#include "tests/main/plot/QuickStartRows.h"
-#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/plot/QuickStartDataMap.h"
 
 namespace {
 
 using namespace modGlobalVariables;
 namespace lib = modGraphicFunctionsLibrary;
 
-class DataMapOfAProjectTest : public projecttest::ProjectTest {};
+class DataMapOfAProjectTest : public QuickStartDataMapTest {};
 
 TEST_F(DataMapOfAProjectTest, QuickStartLeadSamplesDrawnInTheirLegendColours) {
-  long leadRows = 0;
-  CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
-  long lead = 0;
-  for (long i = 1; i <= glNumberOfContaminants; ++i)
-    if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
-      lead = i;
+  const long leadRows = OpenTheLeadSamples();
   ASSERT_GT(lead, 0);
-  glChemicalId = lead;
-  kova::Feedback feedback;
-  modDatabaseOperations::RetrieveCurrentAnalyteSamples(lead, feedback);
   ASSERT_EQ(glNumberOfData, leadRows);
-
-  gclsPictureProperties->setShowingXY(true); // as the step panel does when a project opens
-  gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(true); // as the draw dispatcher does
-  QWidget statusBar;
-  for (int i = 0; i < 3; ++i)
-    new QLabel(&statusBar);
-  PlotWindowForFillersFake window;
   forms::ImageCanvas canvas(800, 600);
-  lib::MapFillerInputs in;
-  in.projectKind = glKOVAFileType;
-  in.projectHasHardData = true;
-  in.pictureContent = 1;
-  in.currentAnalyteIndex = lead;
-  in.numberOfContaminants = glNumberOfContaminants;
-  in.analyteName = "Lead";
-  in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
-  in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
-  in.siteBoundaries = gclsSiteBoundaries;
-  in.dataExtent = gclsDataExtent;
-  in.media = gclsMediaData;
-  in.numberOfSamples = glNumberOfData;
-  in.pictureProperties = gclsPictureProperties;
-  in.estimation = gcolGeospatialParameters->Item(std::to_string(lead));
-  in.gisOverlays = &gaclsGISDraw;
-  in.legends = gcolLegends;
-  in.legendKey = gasLegendKeys[1];
-  in.sampleValues = &gCurrentAnalyte.sampleValues;
-  in.sampleIncludeFlags = &gCurrentAnalyte.dataIncluded;
-  in.layers = gcolLayer;
-  in.axisFormats = gcolAxisFormats;
-  in.titles = gcolTitles;
-  in.analysisTypes = gclsAnalysisTypes;
-  in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
-  in.labelChoice = in.numberOfLabelColumns + 2; // "(None)"
-  in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
-  in.eastings = &gCurrentAnalyte.sampleEastings;
-  in.northings = &gCurrentAnalyte.sampleNorthings;
-  in.depths = &gCurrentAnalyte.sampleDepths;
-  in.labels = &gCurrentAnalyte.sampleLabels;
-  in.mainStatusBar = &statusBar;
-  in.plotWindow = &window;
-  in.target = &canvas;
-  in.rendererStatusBar = &statusBar;
+  const lib::MapFillerInputs in = LeadMapInputs(canvas);
   clsMapStructure map;
   lib::RenderPointDataMap(map, in);
   ASSERT_EQ(map.NumberOfData(), leadRows);

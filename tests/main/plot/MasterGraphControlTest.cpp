@@ -135,6 +135,7 @@ TEST_F(MasterGraphControlTest, LegendBoxAndMenusFollowTheContent) {
   const Case cases[] = {
       {8, 1, 0, true},  // a map with a legend
       {2, 1, 2, false}, // histogram: no legend, before and after; menus kept
+      {6, 1, 2, false}, // the histogram of the blocks neither
       {43, 1, 2, false},
       {34, 1, 1, true}, // the rose diagram hides it only before
       {8, 2, 2, true},  // a site without data: before and after

@@ -28,6 +28,14 @@ public:
   }
   double ColorLegendBoxWidth() const override { return boxWidth; }
   double ColorLegendBoxHeight() const override { return boxHeight; }
+  const forms::Canvas *MapCanvas() const override { return mapCanvas; }
+  bool ColorLegendBoxVisible() const override { return legendBoxVisible; }
+  bool ColorLegendBoxPlacedByAnalyst() const override { return placedByAnalyst; }
+  void MoveColorLegendBox(double left, double top) override {
+    boxLeft = left;
+    boxTop = top;
+    ++legendBoxMoves;
+  }
   QObject *ReferenceCircle() override { return &reference; }
   void SetPlotTimeSize(double width, double height) override {
     if (failPlotTime)
@@ -47,6 +55,10 @@ public:
   bool failPlotTime = false, failLegendBoxSize = false;
   bool costLinesHidden = false;
   bool legendBoxVisible = false;
+  // The canvas the window shows its maps on (none: the box is never placed by the fillers).
+  const forms::Canvas *mapCanvas = nullptr;
+  bool placedByAnalyst = false;
+  int legendBoxMoves = 0;
   int legendVisibilityWrites = 0;
   double boxLeft = 80, boxTop = 90, boxWidth = 0, boxHeight = 0;
   double plotTimeWidth = 0, plotTimeHeight = 0;

@@ -86,6 +86,20 @@ TEST_F(CanvasTest, AShiftDragMovesTheWindowWithThePointerOnce) {
   EXPECT_EQ(dispatcher.redraws, 1);
 }
 
+TEST_F(CanvasTest, AShiftKeepsTheShareOfTheCanvasThatTheWindowTookAtTheLastDrawing) {
+  // The last map was drawn with the canvas's scale (200 x -100) around a window framed by
+  // titles (160 x -80); after it the canvas grew to twice its width.
+  map.PictureScaleWidth = 100;
+  map.PictureScaleHeight = -100;
+  picture().setZoomScaleLeft(20);
+  picture().setZoomScaleTop(90);
+  picture().setZoomScaleWidth(80);
+  picture().setZoomScaleHeight(-80);
+  gclsCanvasEvents->setShiftingPicture(true);
+  Drag(100, 60, 130, 40);
+  ExpectWindow(-10, 110, 160, -80);
+}
+
 TEST_F(CanvasTest, AReleaseThatEndsNoShiftPressMovesNothing) {
   picture().setZoomScaleLeft(5);
   picture().setZoomScaleTop(95);

@@ -147,10 +147,17 @@ TEST_F(FrameTest, TheAnalystCannotCloseTheWindow) {
 }
 
 TEST_F(FrameTest, OnlyTheLegendBoxIsTakenByADropAndItsCornerGoesToTheDropPoint) {
+  EXPECT_FALSE(map.LegendBoxPlacedByAnalyst());
+  map.GraphicsPictureBox_DragDrop("lblInfoLabel", 10, 10);
+  EXPECT_FALSE(map.LegendBoxPlacedByAnalyst());
   map.GraphicsPictureBox_DragDrop("pbxColorLegend", 150, 80);
   EXPECT_EQ(map.pbxColorLegend->pos(), Pixel(150, 80));
+  EXPECT_TRUE(map.LegendBoxPlacedByAnalyst()) << "the maps drawn next leave it there";
   map.GraphicsPictureBox_DragDrop("lblInfoLabel", 10, 10);
   EXPECT_EQ(map.pbxColorLegend->pos(), Pixel(150, 80));
+  // Restore puts the box back to the program's care.
+  map.MoveTheColorLegend(0, 100);
+  EXPECT_FALSE(map.LegendBoxPlacedByAnalyst());
 }
 
 TEST_F(FrameTest, TheViewerGetsTheProjectsArraysAndARemediationCopyOnlyForTheRemedialMap) {

@@ -1,0 +1,84 @@
+#pragma once
+// The lead samples of a project made from the shipped QuickStart sample file, ready to be
+// filled into a sample data map: the project, the status bar, the plot window fake and the
+// filler's inputs for a given target.
+#include <QLabel>
+#include <QWidget>
+#include <string>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "tests/main/plot/PlotWindowForFillersFake.h"
+#include "tests/main/plot/QuickStartRows.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+class QuickStartDataMapTest : public projecttest::ProjectTest {
+protected:
+  // Creates the project and reads its lead samples; gives the number of lead rows.
+  long OpenTheLeadSamples() {
+    using namespace modGlobalVariables;
+    long leadRows = 0;
+    CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
+    for (long i = 1; i <= glNumberOfContaminants; ++i)
+      if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
+        lead = i;
+    glChemicalId = lead;
+    kova::Feedback feedback;
+    modDatabaseOperations::RetrieveCurrentAnalyteSamples(lead, feedback);
+    gclsPictureProperties->setShowingXY(true); // as the step panel does when a project opens
+    gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(true); // as the draw dispatcher does
+    for (int i = 0; i < 3; ++i)
+      new QLabel(&statusBar);
+    return leadRows;
+  }
+
+  // The sample data map filler's inputs for the lead samples drawn on `target`.
+  modGraphicFunctionsLibrary::MapFillerInputs LeadMapInputs(forms::Canvas &target) {
+    using namespace modGlobalVariables;
+    modGraphicFunctionsLibrary::MapFillerInputs in;
+    in.projectKind = glKOVAFileType;
+    in.projectHasHardData = true;
+    in.pictureContent = 1;
+    in.currentAnalyteIndex = lead;
+    in.numberOfContaminants = glNumberOfContaminants;
+    in.analyteName = "Lead";
+    in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
+    in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
+    in.siteBoundaries = gclsSiteBoundaries;
+    in.dataExtent = gclsDataExtent;
+    in.media = gclsMediaData;
+    in.numberOfSamples = glNumberOfData;
+    in.pictureProperties = gclsPictureProperties;
+    in.estimation = gcolGeospatialParameters->Item(std::to_string(lead));
+    in.gisOverlays = &gaclsGISDraw;
+    in.legends = gcolLegends;
+    in.legendKey = gasLegendKeys[1];
+    in.sampleValues = &gCurrentAnalyte.sampleValues;
+    in.sampleIncludeFlags = &gCurrentAnalyte.dataIncluded;
+    in.layers = gcolLayer;
+    in.axisFormats = gcolAxisFormats;
+    in.titles = gcolTitles;
+    in.analysisTypes = gclsAnalysisTypes;
+    in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
+    in.labelChoice = in.numberOfLabelColumns + 2; // "(None)"
+    in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
+    in.eastings = &gCurrentAnalyte.sampleEastings;
+    in.northings = &gCurrentAnalyte.sampleNorthings;
+    in.depths = &gCurrentAnalyte.sampleDepths;
+    in.labels = &gCurrentAnalyte.sampleLabels;
+    in.mainStatusBar = &statusBar;
+    in.plotWindow = &window;
+    in.target = &target;
+    in.rendererStatusBar = &statusBar;
+    return in;
+  }
+
+  long lead = 0;
+  QWidget statusBar;
+  PlotWindowForFillersFake window;
+};

@@ -1,6 +1,7 @@
-// The cross-validation map of 5,000 samples with 16 neighbours: inclusion, every sample
-// left out in turn and kriged from the others (ordinary kriging, in process), the summaries
-// and the plotted errors. Reports elapsed and processor time and the peak memory.
+// The cross-validation map of 5,000 samples: inclusion, every sample left out in turn and
+// estimated from the others (in process), the summaries and the plotted errors; by ordinary
+// kriging with 16 neighbours, and by natural neighbour. Reports elapsed and processor time
+// and the peak memory.
 //   bench_crossvalidation [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated
 // samples over a 2,000 x 2,000 site.
@@ -30,11 +31,11 @@ estimation::SampleArrays Samples() {
   return s;
 }
 
-// Ordinary kriging with 16 neighbours within 400; a layer and a site boundary around
-// every sample.
-std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays &s) {
+// The method (3 ordinary kriging with 16 neighbours within 400, 5 natural neighbour); a
+// layer and a site boundary around every sample.
+std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays &s, long method) {
   auto settings = std::make_shared<clsGeospatialParameters>();
-  settings->setChosenInterpolationScheme(3);
+  settings->setChosenInterpolationScheme(method);
   settings->setEstimationOption(1);
   settings->setMinimumData(1);
   settings->setMaximumData(16);
@@ -55,11 +56,11 @@ std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays
   return settings;
 }
 
-void BM_CrossValidationMap(benchmark::State &state) {
+void RunCrossValidationMap(benchmark::State &state, long method) {
   QTemporaryDir home;
   qputenv("KOVA4_HOME", home.path().toUtf8());
   const estimation::SampleArrays samples = Samples();
-  const auto settings = Settings(samples);
+  const auto settings = Settings(samples, method);
   clsVariographySet variography;
   benchsupport::SetSphericalModel(variography.Cutoff(0));
   clsMediaData media;
@@ -87,7 +88,16 @@ void BM_CrossValidationMap(benchmark::State &state) {
   state.counters["estimated"] = double(estimated);
   state.counters["peak_memory_MB"] = benchsupport::PeakMemoryMB();
 }
+
+void BM_CrossValidationMap(benchmark::State &state) {
+  RunCrossValidationMap(state, 3);
+}
 BENCHMARK(BM_CrossValidationMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_CrossValidationMapNaturalNeighbour(benchmark::State &state) {
+  RunCrossValidationMap(state, 5);
+}
+BENCHMARK(BM_CrossValidationMapNaturalNeighbour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void ReadOptions(int &argc, char **argv) {
   benchsupport::TakeSamplesOption(argc, argv, gSamplesFile);

@@ -21,7 +21,7 @@
 #include "platform/gislib/Parallel.h"
 #include "platform/gislib/PostIK.h"
 #include "platform/gislib/WorkFiles.h"
-#include "platform/natneighbour/SibsonInterpolator.h"
+#include "platform/natneighbour/SibsonLeaveOneOut.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modCrossValidation {
@@ -143,18 +143,22 @@ private:
   std::vector<double> mSorted;
 };
 
-// Sibson's interpolation in the plane from the samples other than the one left out.
-std::vector<gislib::PointEstimate> NaturalNeighbours(const LibrarySamples &s, const Points &p) {
+// Sibson's interpolation in the plane from the samples other than the one left out, over
+// one triangulation of all samples.
+std::shared_ptr<const natneighbour::SibsonLeaveOneOut> NaturalNeighbourSamples(const LibrarySamples &s) {
+  std::vector<natneighbour::Sample> samples;
+  for (std::size_t k = 0; k < s.v.size(); ++k)
+    samples.push_back({s.x[k], s.y[k], s.v[k]});
+  return std::make_shared<const natneighbour::SibsonLeaveOneOut>(std::move(samples));
+}
+
+std::vector<gislib::PointEstimate> NaturalNeighbours(const natneighbour::SibsonLeaveOneOut &samples,
+                                                     const Points &p) {
   std::vector<gislib::PointEstimate> result(p.x.size());
-  gislib::ParallelFor<int>(p.x.size(), [&](int &, std::size_t i) {
-    std::vector<natneighbour::Sample> others;
-    for (std::size_t k = 0; k < s.v.size(); ++k)
-      if (static_cast<int>(k) != p.leftOut[i])
-        others.push_back({s.x[k], s.y[k], s.v[k]});
-    const natneighbour::SibsonInterpolator interpolator(others);
-    natneighbour::SibsonInterpolator::Cursor cursor;
-    result[i].estimated = interpolator.Interpolate(p.x[i], p.y[i], cursor, result[i].estimate);
-  });
+  gislib::ParallelFor<natneighbour::SibsonLeaveOneOut::Worker>(
+      p.x.size(), [&](natneighbour::SibsonLeaveOneOut::Worker &worker, std::size_t i) {
+        result[i].estimated = samples.Interpolate(p.leftOut[i], p.x[i], p.y[i], worker, result[i].estimate);
+      });
   return result;
 }
 
@@ -164,6 +168,9 @@ struct Run {
   long method;
   bool logNormal, dataInDepth;
   LibrarySamples samples;
+  // The triangulation of natural neighbour, built once for the run.
+  std::shared_ptr<const natneighbour::SibsonLeaveOneOut> triangulated =
+      method == kNaturalNeighbour ? NaturalNeighbourSamples(samples) : nullptr;
 
   std::vector<gislib::PointEstimate> LibraryEstimates(const Points &p) const {
     const LibrarySamples &s = samples;
@@ -180,7 +187,7 @@ struct Run {
                                         Structures(cutoff, dataInDepth), p.x, p.y, p.z, p.leftOut);
     }
     default:
-      return NaturalNeighbours(s, p);
+      return NaturalNeighbours(*triangulated, p);
     }
   }
 

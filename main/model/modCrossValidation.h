@@ -4,7 +4,8 @@
 // estimate minus the measured value is that sample's error. Every method runs in process
 // over arrays: inverse distance, nearest neighbour, ordinary and indicator kriging through
 // the estimation library's leave-one-out functions (the same search, model and solver as
-// the map), natural neighbour through Sibson interpolation of the others. Kriged values
+// the map), natural neighbour through one triangulation of all neighbours from which each
+// left-out sample's vertex is taken out in turn. Kriged values
 // are finished as the map finishes them (log-normal back-transform and percentile of
 // ordinary kriging; the post-processing of indicator kriging).
 #include <filesystem>

@@ -268,14 +268,18 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
 }
 
 TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
-  // A and B share a place: each is estimated from the other, never from itself.
-  CrossValidationRun run(1, 12, 40);
-  run.samples = estimationtest::MakeSamples({{0, 0, 0, 1}, {0, 0, 0, 5}, {30, 0, 0, 100}});
-  run.include = {false, true, true, true};
-  run.Go();
-  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
-  EXPECT_EQ(run.errors[1], 5 - 1);
-  EXPECT_EQ(run.errors[2], 1 - 5);
+  // A and B share a place: each is estimated from the other, never from itself, by nearest
+  // neighbour and by natural neighbour (the place lies inside the hull of the others).
+  for (long method : {1L, 5L}) {
+    CrossValidationRun run(method, 12, 40);
+    run.samples = estimationtest::MakeSamples(
+        {{0, 0, 0, 1}, {0, 0, 0, 5}, {30, 0, 0, 100}, {0, 30, 0, 7}, {-30, -30, 0, 3}});
+    run.include = {false, true, true, false, false, false};
+    run.Go();
+    ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+    EXPECT_EQ(run.errors[1], 5 - 1) << "method " << method;
+    EXPECT_EQ(run.errors[2], 1 - 5) << "method " << method;
+  }
 }
 
 TEST(CrossValidation, DepthsTakePartOnlyForDataSpreadInDepth) {

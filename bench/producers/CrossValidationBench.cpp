@@ -1,6 +1,7 @@
 // The cross-validation map of 5,000 samples: inclusion, every sample left out in turn and
 // estimated from the others (in process), the summaries and the plotted errors; by ordinary
-// kriging with 16 neighbours, and by natural neighbour. Reports elapsed and processor time
+// kriging and by indicator kriging (three cutoffs at the quartiles) with 16 neighbours, and
+// by natural neighbour. Reports elapsed and processor time
 // and the peak memory.
 //   bench_crossvalidation [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated
@@ -21,6 +22,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::string gSamplesFile;
@@ -31,7 +35,8 @@ estimation::SampleArrays Samples() {
   return s;
 }
 
-// The method (3 ordinary kriging with 16 neighbours within 400, 5 natural neighbour); a
+// The method (3 ordinary or 4 indicator kriging with 16 neighbours within 400, 5 natural
+// neighbour); a
 // layer and a site boundary around every sample.
 std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays &s, long method) {
   auto settings = std::make_shared<clsGeospatialParameters>();
@@ -63,6 +68,15 @@ void RunCrossValidationMap(benchmark::State &state, long method) {
   const auto settings = Settings(samples, method);
   clsVariographySet variography;
   benchsupport::SetSphericalModel(variography.Cutoff(0));
+  std::vector<double> sorted(samples.values.begin() + 1, samples.values.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (int quartile = 1; quartile <= 3; ++quartile) {
+    clsVariographyCutoff cutoff;
+    benchsupport::SetSphericalModel(cutoff);
+    cutoff.CorrelationSecond.StructureID = -999;
+    cutoff.Cutoff = sorted[sorted.size() * std::size_t(quartile) / 4];
+    variography.AddCutoff(cutoff);
+  }
   clsMediaData media;
   media.setMediaId(2);
   producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};
@@ -93,6 +107,11 @@ void BM_CrossValidationMap(benchmark::State &state) {
   RunCrossValidationMap(state, 3);
 }
 BENCHMARK(BM_CrossValidationMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_CrossValidationMapIndicatorKriging(benchmark::State &state) {
+  RunCrossValidationMap(state, 4);
+}
+BENCHMARK(BM_CrossValidationMapIndicatorKriging)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_CrossValidationMapNaturalNeighbour(benchmark::State &state) {
   RunCrossValidationMap(state, 5);

@@ -171,6 +171,9 @@ struct Run {
   // The triangulation of natural neighbour, built once for the run.
   std::shared_ptr<const natneighbour::SibsonLeaveOneOut> triangulated =
       method == kNaturalNeighbour ? NaturalNeighbourSamples(samples) : nullptr;
+  // The sorted values for the tails of indicator kriging, sorted once for the run.
+  std::shared_ptr<const ValueRange> tails =
+      method == kIndicatorKriging ? std::make_shared<const ValueRange>(samples.v) : nullptr;
 
   std::vector<gislib::PointEstimate> LibraryEstimates(const Points &p) const {
     const LibrarySamples &s = samples;
@@ -218,14 +221,13 @@ struct Run {
       thresholds.push_back(c.threshold);
     const auto distributions = gislib::IndicatorKrigeLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
                                                                    cutoffs, p.x, p.y, p.z, p.leftOut);
-    const ValueRange range(s.v);
     const long option = settings.GSLIBEstimationOption();
     std::vector<double> estimate(distributions.size(), kMissing);
     for (std::size_t i = 0; i < distributions.size(); ++i) {
       if (distributions[i].empty())
         continue;
-      const gislib::LocalDistribution d(thresholds, distributions[i], range.Smallest(s.v, p.leftOut[i]),
-                                        range.Largest(s.v, p.leftOut[i]));
+      const gislib::LocalDistribution d(thresholds, distributions[i], tails->Smallest(s.v, p.leftOut[i]),
+                                        tails->Largest(s.v, p.leftOut[i]));
       estimate[i] = modGeneralModeling::StoredPostIKValue(
           gislib::DistributionValue(d, static_cast<int>(option), settings.GSLIBEstimationParameter()),
           option);

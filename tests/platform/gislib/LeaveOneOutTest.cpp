@@ -48,6 +48,14 @@ Data Without(const Data &d, int leftOut) {
   return kept;
 }
 
+// Point i leaves out sample i.
+std::vector<int> EachInTurn(std::size_t count) {
+  std::vector<int> leftOut(count);
+  for (std::size_t i = 0; i < count; ++i)
+    leftOut[i] = static_cast<int>(i);
+  return leftOut;
+}
+
 struct Case {
   const char *name;
   int ndmin, ndmax, noct;
@@ -92,9 +100,7 @@ TEST(LeaveOneOutTest, EachSampleIsEstimatedAsFromTheOthersAlone) {
   for (const Case &c : kCases) {
     const Data d = Scattered(120, c.threeD, c.repeats, 7);
     const gislib::SearchParameters search = SearchOf(c);
-    std::vector<int> leftOut(d.v.size());
-    for (std::size_t i = 0; i < leftOut.size(); ++i)
-      leftOut[i] = static_cast<int>(i);
+    const std::vector<int> leftOut = EachInTurn(d.v.size());
     const auto kriged =
         gislib::KrigeLeavingOneOut(d.x, d.y, d.z, d.v, search, 0.2, model, d.x, d.y, d.z, leftOut);
     const auto weighted =
@@ -131,9 +137,7 @@ TEST(LeaveOneOutTest, IndicatorKrigingEstimatesEachSampleFromTheOthersWithTheirG
   for (const Case &c : kCases) {
     const Data d = Scattered(90, c.threeD, c.repeats, 11);
     const gislib::SearchParameters search = SearchOf(c);
-    std::vector<int> leftOut(d.v.size());
-    for (std::size_t i = 0; i < leftOut.size(); ++i)
-      leftOut[i] = static_cast<int>(i);
+    const std::vector<int> leftOut = EachInTurn(d.v.size());
     const auto got =
         gislib::IndicatorKrigeLeavingOneOut(d.x, d.y, d.z, d.v, search, cutoffs, d.x, d.y, d.z, leftOut);
     ASSERT_EQ(got.size(), d.v.size()) << c.name;

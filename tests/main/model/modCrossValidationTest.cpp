@@ -73,14 +73,17 @@ struct CrossValidationRun {
     include.assign(static_cast<size_t>(samples.Count()) + 1, true);
     include[0] = false;
   }
-  void Model(double nugget, double type, double contribution, double range) {
-    clsVariographyCutoff &c = variography.Cutoff(0);
+  // One isotropic structure of the given type over a nugget.
+  static void Fill(clsVariographyCutoff &c, double nugget, double type, double contribution, double range) {
     c.Nugget = nugget;
     c.CorrelationFirst.StructureID = type;
     c.CorrelationFirst.Contribution = contribution;
     c.CorrelationFirst.MajorRange = range;
     c.CorrelationFirst.MinorRange = range;
     c.CorrelationFirst.HorizontalAngle = 0;
+  }
+  void Model(double nugget, double type, double contribution, double range) {
+    Fill(variography.Cutoff(0), nugget, type, contribution, range);
   }
   // The three indicator cutoffs of the reference script, the first and last with one model.
   void IndicatorModels() {
@@ -90,12 +93,7 @@ struct CrossValidationRun {
     for (const Model &m : models) {
       clsVariographyCutoff c;
       c.Cutoff = m.cutoff;
-      c.Nugget = m.nugget;
-      c.CorrelationFirst.StructureID = m.type;
-      c.CorrelationFirst.Contribution = m.contribution;
-      c.CorrelationFirst.MajorRange = m.range;
-      c.CorrelationFirst.MinorRange = m.range;
-      c.CorrelationFirst.HorizontalAngle = 0;
+      Fill(c, m.nugget, m.type, m.contribution, m.range);
       c.CorrelationSecond.StructureID = -999;
       variography.AddCutoff(c);
     }

@@ -114,13 +114,9 @@ TEST_F(CrossValidationMap, IndicatorKrigingGivesTheMeanOfEachLocalDistribution) 
   PictureFixture f = Line();
   f.settings->setChosenInterpolationScheme(4);
   f.Search(1000, 100);
-  clsVariographyCutoff cutoff;
+  f.Model(0.1, 1, 0.2, 0.01);
+  clsVariographyCutoff cutoff = f.variography.Cutoff(0);
   cutoff.Cutoff = 4;
-  cutoff.Nugget = 0.1;
-  cutoff.CorrelationFirst.StructureID = 1;
-  cutoff.CorrelationFirst.Contribution = 0.2;
-  cutoff.CorrelationFirst.MajorRange = 0.01;
-  cutoff.CorrelationFirst.MinorRange = 0.01;
   cutoff.CorrelationFirst.HorizontalAngle = 0;
   cutoff.CorrelationSecond.StructureID = -999;
   f.variography.AddCutoff(cutoff);

@@ -1,6 +1,8 @@
-// The cross-validation map of 5,000 samples with 16 neighbours: inclusion, every sample
-// left out in turn and kriged from the others (ordinary kriging, in process), the summaries
-// and the plotted errors. Reports elapsed and processor time and the peak memory.
+// The cross-validation map of 5,000 samples: inclusion, every sample left out in turn and
+// estimated from the others (in process), the summaries and the plotted errors; by ordinary
+// kriging and by indicator kriging (three cutoffs at the quartiles) with 16 neighbours, and
+// by natural neighbour. Reports elapsed and processor time
+// and the peak memory.
 //   bench_crossvalidation [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated
 // samples over a 2,000 x 2,000 site.
@@ -20,6 +22,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::string gSamplesFile;
@@ -30,11 +35,12 @@ estimation::SampleArrays Samples() {
   return s;
 }
 
-// Ordinary kriging with 16 neighbours within 400; a layer and a site boundary around
-// every sample.
-std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays &s) {
+// The method (3 ordinary or 4 indicator kriging with 16 neighbours within 400, 5 natural
+// neighbour); a
+// layer and a site boundary around every sample.
+std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays &s, long method) {
   auto settings = std::make_shared<clsGeospatialParameters>();
-  settings->setChosenInterpolationScheme(3);
+  settings->setChosenInterpolationScheme(method);
   settings->setEstimationOption(1);
   settings->setMinimumData(1);
   settings->setMaximumData(16);
@@ -55,13 +61,22 @@ std::shared_ptr<clsGeospatialParameters> Settings(const estimation::SampleArrays
   return settings;
 }
 
-void BM_CrossValidationMap(benchmark::State &state) {
+void RunCrossValidationMap(benchmark::State &state, long method) {
   QTemporaryDir home;
   qputenv("KOVA4_HOME", home.path().toUtf8());
   const estimation::SampleArrays samples = Samples();
-  const auto settings = Settings(samples);
+  const auto settings = Settings(samples, method);
   clsVariographySet variography;
   benchsupport::SetSphericalModel(variography.Cutoff(0));
+  std::vector<double> sorted(samples.values.begin() + 1, samples.values.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (int quartile = 1; quartile <= 3; ++quartile) {
+    clsVariographyCutoff cutoff;
+    benchsupport::SetSphericalModel(cutoff);
+    cutoff.CorrelationSecond.StructureID = -999;
+    cutoff.Cutoff = sorted[sorted.size() * std::size_t(quartile) / 4];
+    variography.AddCutoff(cutoff);
+  }
   clsMediaData media;
   media.setMediaId(2);
   producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};
@@ -87,7 +102,21 @@ void BM_CrossValidationMap(benchmark::State &state) {
   state.counters["estimated"] = double(estimated);
   state.counters["peak_memory_MB"] = benchsupport::PeakMemoryMB();
 }
+
+void BM_CrossValidationMap(benchmark::State &state) {
+  RunCrossValidationMap(state, 3);
+}
 BENCHMARK(BM_CrossValidationMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_CrossValidationMapIndicatorKriging(benchmark::State &state) {
+  RunCrossValidationMap(state, 4);
+}
+BENCHMARK(BM_CrossValidationMapIndicatorKriging)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_CrossValidationMapNaturalNeighbour(benchmark::State &state) {
+  RunCrossValidationMap(state, 5);
+}
+BENCHMARK(BM_CrossValidationMapNaturalNeighbour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void ReadOptions(int &argc, char **argv) {
   benchsupport::TakeSamplesOption(argc, argv, gSamplesFile);

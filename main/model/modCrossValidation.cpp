@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -12,12 +13,15 @@
 #include "main/model/EstimationProgress.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/IndicatorKriging.h"
 #include "main/model/estimation/OrdinaryKriging.h"
+#include "main/model/estimation/PostIK.h"
 #include "main/model/estimation/TemporaryDataFile.h"
 #include "platform/gislib/LeaveOneOut.h"
 #include "platform/gislib/Parallel.h"
+#include "platform/gislib/PostIK.h"
 #include "platform/gislib/WorkFiles.h"
-#include "platform/natneighbour/SibsonInterpolator.h"
+#include "platform/natneighbour/SibsonLeaveOneOut.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modCrossValidation {
@@ -26,7 +30,8 @@ namespace {
 
 constexpr double kMissing = -1e20;
 constexpr double kLibraryMissing = -999;
-constexpr long kNearestNeighbour = 1, kInverseDistance = 2, kOrdinaryKriging = 3, kNaturalNeighbour = 5;
+constexpr long kNearestNeighbour = 1, kInverseDistance = 2, kOrdinaryKriging = 3, kIndicatorKriging = 4,
+               kNaturalNeighbour = 5;
 // Samples estimated together between two looks at the progress window.
 constexpr long kChunk = 256;
 
@@ -104,27 +109,71 @@ std::vector<gislib::ArrayStructure> Structures(const clsVariographyCutoff &cutof
   return structures;
 }
 
-// Sibson's interpolation in the plane from the samples other than the one left out.
-std::vector<gislib::PointEstimate> NaturalNeighbours(const LibrarySamples &s, const Points &p) {
+// The indicator cutoffs 1 to Count with their models, as the indicator kriging parameter
+// file gives them (the global fractions are those of the samples kriged from).
+std::vector<gislib::ArrayCutoff> IndicatorCutoffs(const clsVariographySet &variography, bool dataInDepth) {
+  std::vector<gislib::ArrayCutoff> cutoffs;
+  for (long k = 1; k <= variography.Count(); ++k) {
+    const clsVariographyCutoff &c = variography.Cutoff(k);
+    cutoffs.push_back({c.Cutoff, 0.0, c.Nugget, Structures(c, dataInDepth)});
+  }
+  return cutoffs;
+}
+
+// The tails of an indicator-kriged distribution: the smallest and the largest value of the
+// samples kriged from, that is of the neighbours without the one left out.
+class ValueRange {
+public:
+  explicit ValueRange(std::vector<double> values) : mSorted(std::move(values)) {
+    std::sort(mSorted.begin(), mSorted.end());
+  }
+  // The values without `leftOut` (-1 for none); at least one must remain.
+  double Smallest(const std::vector<double> &values, int leftOut) const {
+    return Without(values, leftOut) == mSorted.front() ? mSorted[1] : mSorted.front();
+  }
+  double Largest(const std::vector<double> &values, int leftOut) const {
+    return Without(values, leftOut) == mSorted.back() ? mSorted[mSorted.size() - 2] : mSorted.back();
+  }
+
+private:
+  // The left-out value, or NaN (equal to nothing) when none is left out.
+  static double Without(const std::vector<double> &values, int leftOut) {
+    return leftOut >= 0 ? values[static_cast<std::size_t>(leftOut)] : std::nan("");
+  }
+  std::vector<double> mSorted;
+};
+
+// Sibson's interpolation in the plane from the samples other than the one left out, over
+// one triangulation of all samples.
+std::shared_ptr<const natneighbour::SibsonLeaveOneOut> NaturalNeighbourSamples(const LibrarySamples &s) {
+  std::vector<natneighbour::Sample> samples;
+  for (std::size_t k = 0; k < s.v.size(); ++k)
+    samples.push_back({s.x[k], s.y[k], s.v[k]});
+  return std::make_shared<const natneighbour::SibsonLeaveOneOut>(std::move(samples));
+}
+
+std::vector<gislib::PointEstimate> NaturalNeighbours(const natneighbour::SibsonLeaveOneOut &samples,
+                                                     const Points &p) {
   std::vector<gislib::PointEstimate> result(p.x.size());
-  gislib::ParallelFor<int>(p.x.size(), [&](int &, std::size_t i) {
-    std::vector<natneighbour::Sample> others;
-    for (std::size_t k = 0; k < s.v.size(); ++k)
-      if (static_cast<int>(k) != p.leftOut[i])
-        others.push_back({s.x[k], s.y[k], s.v[k]});
-    const natneighbour::SibsonInterpolator interpolator(others);
-    natneighbour::SibsonInterpolator::Cursor cursor;
-    result[i].estimated = interpolator.Interpolate(p.x[i], p.y[i], cursor, result[i].estimate);
-  });
+  gislib::ParallelFor<natneighbour::SibsonLeaveOneOut::Worker>(
+      p.x.size(), [&](natneighbour::SibsonLeaveOneOut::Worker &worker, std::size_t i) {
+        result[i].estimated = samples.Interpolate(p.leftOut[i], p.x[i], p.y[i], worker, result[i].estimate);
+      });
   return result;
 }
 
 struct Run {
   const clsGeospatialParameters &settings;
-  const clsVariographyCutoff &cutoff;
+  const clsVariographySet &variography;
   long method;
   bool logNormal, dataInDepth;
   LibrarySamples samples;
+  // The triangulation of natural neighbour, built once for the run.
+  std::shared_ptr<const natneighbour::SibsonLeaveOneOut> triangulated =
+      method == kNaturalNeighbour ? NaturalNeighbourSamples(samples) : nullptr;
+  // The sorted values for the tails of indicator kriging, sorted once for the run.
+  std::shared_ptr<const ValueRange> tails =
+      method == kIndicatorKriging ? std::make_shared<const ValueRange>(samples.v) : nullptr;
 
   std::vector<gislib::PointEstimate> LibraryEstimates(const Points &p) const {
     const LibrarySamples &s = samples;
@@ -135,26 +184,20 @@ struct Run {
     case kInverseDistance:
       return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
                                                   settings.InverseDistancePower(), p.x, p.y, p.z, p.leftOut);
-    case kOrdinaryKriging:
+    case kOrdinaryKriging: {
+      const clsVariographyCutoff &cutoff = variography.Cutoff(0);
       return gislib::KrigeLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings), cutoff.Nugget,
                                         Structures(cutoff, dataInDepth), p.x, p.y, p.z, p.leftOut);
+    }
     default:
-      return NaturalNeighbours(s, p);
+      return NaturalNeighbours(*triangulated, p);
     }
   }
 
-  // The estimates (0-based) as the map would give them: kriged values finished with the
-  // map's back-transform and percentile; -1e20 where there is none.
-  std::vector<double> Estimates(const Points &p) const {
+  // Kriged values finished with the map's back-transform and percentile.
+  std::vector<double> OrdinaryKrigingEstimates(const Points &p) const {
     const auto library = LibraryEstimates(p);
     const std::size_t m = library.size();
-    std::vector<double> estimate(m, kMissing);
-    if (method != kOrdinaryKriging) {
-      for (std::size_t i = 0; i < m; ++i)
-        if (library[i].estimated && std::isfinite(library[i].estimate))
-          estimate[i] = library[i].estimate;
-      return estimate;
-    }
     modGeneralModeling::OrdinaryKrigingResults r;
     for (auto *array : {&r.kriged, &r.variance, &r.logKriged, &r.logVariance})
       array->assign(m + 1, 0.0);
@@ -165,8 +208,44 @@ struct Run {
     std::vector<double> finished, variance;
     modGeneralModeling::FinishOrdinaryKrigingValues(r, logNormal, settings.GSLIBEstimationOption(),
                                                     settings.GSLIBEstimationParameter(), finished, variance);
-    for (std::size_t i = 0; i < m; ++i)
-      estimate[i] = finished[i + 1];
+    return std::vector<double>(finished.begin() + 1, finished.end());
+  }
+
+  // Local distributions reduced as the map's post-processing reduces them (mean,
+  // percentile or variance), between the tails of the samples kriged from.
+  std::vector<double> IndicatorKrigingEstimates(const Points &p) const {
+    const LibrarySamples &s = samples;
+    const auto cutoffs = IndicatorCutoffs(variography, dataInDepth);
+    std::vector<double> thresholds;
+    for (const gislib::ArrayCutoff &c : cutoffs)
+      thresholds.push_back(c.threshold);
+    const auto distributions = gislib::IndicatorKrigeLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
+                                                                   cutoffs, p.x, p.y, p.z, p.leftOut);
+    const long option = settings.GSLIBEstimationOption();
+    std::vector<double> estimate(distributions.size(), kMissing);
+    for (std::size_t i = 0; i < distributions.size(); ++i) {
+      if (distributions[i].empty())
+        continue;
+      const gislib::LocalDistribution d(thresholds, distributions[i], tails->Smallest(s.v, p.leftOut[i]),
+                                        tails->Largest(s.v, p.leftOut[i]));
+      estimate[i] = modGeneralModeling::StoredPostIKValue(
+          gislib::DistributionValue(d, static_cast<int>(option), settings.GSLIBEstimationParameter()),
+          option);
+    }
+    return estimate;
+  }
+
+  // The estimates (0-based) as the map would give them; -1e20 where there is none.
+  std::vector<double> Estimates(const Points &p) const {
+    if (method == kOrdinaryKriging)
+      return OrdinaryKrigingEstimates(p);
+    if (method == kIndicatorKriging)
+      return IndicatorKrigingEstimates(p);
+    const auto library = LibraryEstimates(p);
+    std::vector<double> estimate(library.size(), kMissing);
+    for (std::size_t i = 0; i < library.size(); ++i)
+      if (library[i].estimated && std::isfinite(library[i].estimate))
+        estimate[i] = library[i].estimate;
     return estimate;
   }
 };
@@ -234,19 +313,20 @@ private:
   Clock::time_point mShown;
 };
 
-// The refusal of settings the chosen method cannot work with; empty when there is none.
-bool MethodIsUsable(long method, const clsGeospatialParameters &settings, const clsVariographyCutoff &cutoff,
-                    bool dataInDepth, clsErrorReport &report) {
-  if (method < kNearestNeighbour || method > kNaturalNeighbour || method == 4) {
-    Fail(report, -1,
-         "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
-         "distance, ordinary kriging or natural neighbor.");
+// False, with the refusal in the report, for settings the chosen method cannot work with.
+bool MethodIsUsable(long method, const clsGeospatialParameters &settings,
+                    const clsVariographySet &variography, bool dataInDepth, clsErrorReport &report) {
+  if (method == kIndicatorKriging &&
+      !modGeneralModeling::CheckIndicatorPercentile(settings.GSLIBEstimationOption(),
+                                                    settings.GSLIBEstimationParameter(), report))
     return false;
-  }
-  if ((method == kInverseDistance || method == kOrdinaryKriging) &&
+  if (method >= kInverseDistance && method <= kIndicatorKriging &&
       !estimation::CheckSearch(settings, dataInDepth, report))
     return false;
-  return method != kOrdinaryKriging || estimation::CheckVariogramModel(cutoff, dataInDepth, report);
+  if (method == kIndicatorKriging)
+    return modGeneralModeling::CheckIndicatorCutoffs(variography, dataInDepth, report);
+  return method != kOrdinaryKriging ||
+         estimation::CheckVariogramModel(variography.Cutoff(0), dataInDepth, report);
 }
 
 } // namespace
@@ -286,12 +366,13 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
   if (includedCount < 2)
     return Fail(report, -1, kTooFewSamplesText);
   const long method = settings.ChosenInterpolationScheme();
-  const clsVariographyCutoff &cutoff = variography.Cutoff(0);
-  if (!MethodIsUsable(method, settings, cutoff, dataInDepth, report))
+  if (method < kNearestNeighbour || method > kNaturalNeighbour)
+    return Fail(report, -1, kNoMethodText);
+  if (!MethodIsUsable(method, settings, variography, dataInDepth, report))
     return;
   const bool logValues = logNormal && method == kOrdinaryKriging;
   try {
-    const Run run{settings,  cutoff,      method,
+    const Run run{settings,  variography, method,
                   logNormal, dataInDepth, ForLibrary(neighbours, dataInDepth, logValues)};
     for (long first = 1; first <= n; first += kChunk) {
       const long end = std::min(n, first + kChunk - 1);

@@ -1,11 +1,13 @@
 #pragma once
 // Cross validation: every included sample is left out in turn and estimated at its own
 // place from the other samples with the contaminant's interpolation settings; the
-// estimate minus the measured value is that sample's error. Inverse distance, nearest
-// neighbour and ordinary kriging run in process over arrays through the estimation
-// library's leave-one-out functions (the same search, model and solver as the map), and
-// the kriged values are finished as the map finishes them (log-normal back-transform,
-// percentile).
+// estimate minus the measured value is that sample's error. Every method runs in process
+// over arrays: inverse distance, nearest neighbour, ordinary and indicator kriging through
+// the estimation library's leave-one-out functions (the same search, model and solver as
+// the map), natural neighbour through one triangulation of all neighbours from which each
+// left-out sample's vertex is taken out in turn. Kriged values
+// are finished as the map finishes them (log-normal back-transform and percentile of
+// ordinary kriging; the post-processing of indicator kriging).
 #include <filesystem>
 #include <vector>
 
@@ -26,6 +28,10 @@ using SampleArrays = estimation::SampleArrays;
 // The refusal of fewer than two included samples.
 inline constexpr const char *kTooFewSamplesText =
     "Must have more than one included data point to perform cross validation.";
+// The refusal of a contaminant without an interpolation method.
+inline constexpr const char *kNoMethodText =
+    "No interpolation method is chosen for this contaminant. Choose one in the interpolation step and try "
+    "again.";
 // The report of a run the analyst cancelled.
 inline constexpr const char *kCanceledText = "The cross validation was cancelled.";
 

@@ -8,6 +8,7 @@
 #include "platform/gislib/WorkFiles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gislib {
 
@@ -17,7 +18,8 @@ namespace {
 // one factorisation as consecutive blocks of a file call do.
 constexpr std::size_t kPointsPerTask = 64;
 
-VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structures) {
+// The model of a nugget and structures, with or without sill.
+VariogramModel AnyModel(double nugget, const std::vector<ArrayStructure> &structures) {
   if (!(nugget >= 0.0))
     throw InputError("the nugget is negative");
   VariogramModel model;
@@ -25,6 +27,11 @@ VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structure
   for (const ArrayStructure &s : structures)
     model.structures.push_back(CheckedStructure(s.type, s.range, s.contribution,
                                                 {s.ang1, s.ang2, s.ang3, s.anis1, s.anis2}, ""));
+  return model;
+}
+
+VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structures) {
+  VariogramModel model = AnyModel(nugget, structures);
   if (!(model.Sill() > 0))
     throw InputError("the variogram model has a sill of 0");
   return model;
@@ -36,8 +43,9 @@ void CheckPoints(const std::vector<double> &px, const std::vector<double> &py, c
 }
 
 // Runs `estimate(state, i, result)` for every point, consecutive points on one thread.
-template <class State, class Fn> std::vector<PointEstimate> AtPoints(std::size_t count, Fn estimate) {
-  std::vector<PointEstimate> result(count);
+template <class State, class Result = PointEstimate, class Fn>
+std::vector<Result> AtPoints(std::size_t count, Fn estimate) {
+  std::vector<Result> result(count);
   const std::size_t tasks = (count + kPointsPerTask - 1) / kPointsPerTask;
   ParallelFor<State>(tasks, [&](State &state, std::size_t task) {
     const std::size_t end = std::min(count, (task + 1) * kPointsPerTask);
@@ -65,6 +73,31 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
     r.estimated = KrigeNode(neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance) ==
                   NodeOutcome::Estimated;
   });
+}
+
+std::vector<std::vector<double>>
+IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+                       const std::vector<double> &v, const SearchParameters &search,
+                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
+                       const std::vector<double> &py, const std::vector<double> &pz) {
+  ValidateSearch(search);
+  CheckPoints(px, py, pz);
+  if (cutoffs.empty())
+    throw InputError("at least one cutoff is needed");
+  const auto samples = WithoutCoincidentSamples(SamplesFromArrays(x, y, z, v));
+  std::vector<IndicatorCutoff> models;
+  for (const ArrayCutoff &c : cutoffs) {
+    models.push_back({c.threshold, c.globalCdf, AnyModel(c.nugget, c.structures)});
+    models.back().model.coincident2 = CoincidenceTolerance2(*samples);
+  }
+  const IndicatorCutoffs indicatorCutoffs(std::move(models));
+  const NeighbourSearch neighbours(samples, search);
+  return AtPoints<IndicatorKrigingWorker, std::vector<double>>(
+      px.size(), [&](IndicatorKrigingWorker &w, std::size_t i, std::vector<double> &ccdf) {
+        if (IndicatorKrigeNode(neighbours, indicatorCutoffs, px[i], py[i], pz[i], w, ccdf) !=
+            NodeOutcome::Estimated)
+          ccdf.clear();
+      });
 }
 
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-// Ordinary kriging and inverse distance over arrays, without work files: the same
-// search, model and node estimate as DoKrig and DoInvDist (the same numbers), for the
+// Ordinary kriging, indicator kriging and inverse distance over arrays, without work
+// files: the same search, model and node estimate as DoKrig, DoIK and DoInvDist (the same
+// numbers), for the
 // loops that estimate again and again at single places (cross validation, candidate
 // sample locations, simulations, pooled risk), where writing and parsing files per
 // estimate would cost more than the estimate.
@@ -15,6 +16,12 @@ struct ArrayStructure {
   int type = 1; // 1 spherical, 2 exponential, 3 Gaussian
   double range = 0, contribution = 0;
   double ang1 = 0, ang2 = 0, ang3 = 0, anis1 = 1, anis2 = 1;
+};
+
+// A cutoff of indicator kriging as a line of the parameter file gives it.
+struct ArrayCutoff {
+  double threshold = 0, globalCdf = 0, nugget = 0;
+  std::vector<ArrayStructure> structures;
 };
 
 struct PointEstimate {
@@ -34,6 +41,18 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
                                          const std::vector<ArrayStructure> &structures,
                                          const std::vector<double> &px, const std::vector<double> &py,
                                          const std::vector<double> &pz);
+
+// The local distribution at each point as DoIK writes it for a node: one value per cutoff
+// (order relations corrected), or none where the point is not estimated. Samples at one
+// place with one value count once. Throws InputError for settings DoIK refuses (no
+// samples or cutoffs, decreasing cutoffs, a search that takes no data, an unknown
+// structure, samples at one place with different values; a cutoff without sill is
+// allowed and takes its global fraction), and Interrupted as KrigeAtPoints does.
+std::vector<std::vector<double>>
+IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+                       const std::vector<double> &v, const SearchParameters &search,
+                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
+                       const std::vector<double> &py, const std::vector<double> &pz);
 
 // Inverse distance with the given power at each point, as DoInvDist estimates a block
 // centre (the variance of every estimate is 0). Throws InputError for settings DoInvDist

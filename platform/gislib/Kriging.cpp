@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gislib {
@@ -73,12 +74,6 @@ void Krige(CallFiles &files) {
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
 }
 
-struct Cutoff {
-  double threshold;
-  double globalCdf;
-  VariogramModel model;
-};
-
 // ik3d.par: data, columns, soft-data file (unused), trimming, the caller's copy name
 // (unused: the result is always ik3d.out), debug level and file, grid, search, median
 // IK switch and kriging type (unused), cutoffs with their models.
@@ -93,68 +88,39 @@ void IndicatorKrige(CallFiles &files) {
   const int ncut = par.Integer(17, 0, 1, "number of cutoffs");
   if (ncut < 1)
     throw InputError("ik3d.par line 17: at least one cutoff is needed");
-  std::vector<Cutoff> cutoffs;
+  std::vector<IndicatorCutoff> read;
   std::size_t line = 18;
   for (int k = 0; k < ncut; ++k) {
     const auto c = par.Numbers(line, 4, "cutoff, global distribution, structures, nugget");
     const int nst = ToInteger(c[2], "the number of structures of a cutoff");
-    if (!cutoffs.empty() && c[0] < cutoffs.back().threshold)
+    if (!read.empty() && c[0] < read.back().threshold)
       throw InputError("ik3d.par line " + std::to_string(line) + ": the cutoffs must not decrease");
     ++line;
     // A cutoff without sill is kept: its blocks take the global distribution.
-    cutoffs.push_back({c[0], c[1], ReadVariogramModel(par, line, nst, c[3])});
+    read.push_back({c[0], c[1], ReadVariogramModel(par, line, nst, c[3])});
   }
 
   auto samples = RequireSamples(dataFile, columns);
-  for (auto &c : cutoffs)
+  for (auto &c : read)
     c.model.coincident2 = CoincidenceTolerance2(*samples);
+  const IndicatorCutoffs cutoffs(std::move(read));
   auto neighbours = NeighbourSearch::For(samples, search);
 
   const std::size_t K = cutoffs.size();
-  // Cutoffs with the same model share one kriging system (the weights do not depend on
-  // the indicator values).
-  std::vector<std::size_t> systemOf(K);
-  for (std::size_t k = 0; k < K; ++k) {
-    systemOf[k] = k;
-    for (std::size_t j = 0; j < k; ++j)
-      if (cutoffs[j].model.SameAs(cutoffs[k].model)) {
-        systemOf[k] = j;
-        break;
-      }
-  }
   std::vector<double> ccdf(grid.Count() * K, kMissing);
   struct Worker {
-    std::vector<int> ids;
-    std::vector<OrdinaryKrigingSystem> systems;
-    std::vector<char> solved;
+    IndicatorKrigingWorker kriging;
     std::vector<double> local;
   };
-  const SampleSet &s = *samples;
   MissingTally missing;
   ParallelFor<Worker>(grid.Rows(), [&](Worker &w, std::size_t row) {
-    w.systems.resize(K);
     const double y = grid.Y(row), z = grid.Z(row);
     for (int ix = 0; ix < grid.nx; ++ix) {
-      const double x = grid.X(ix);
-      neighbours->Find(x, y, z, w.ids);
-      if (w.ids.empty() || static_cast<int>(w.ids.size()) < search.ndmin) {
-        ++missing.tooFewData;
+      const NodeOutcome outcome =
+          IndicatorKrigeNode(*neighbours, cutoffs, grid.X(ix), y, z, w.kriging, w.local);
+      missing.Count(outcome);
+      if (outcome != NodeOutcome::Estimated)
         continue;
-      }
-      w.local.assign(K, 0.0);
-      w.solved.assign(K, 0);
-      for (std::size_t k = 0; k < K; ++k) {
-        const std::size_t j = systemOf[k];
-        if (j == k)
-          w.solved[k] = w.systems[k].Solve(cutoffs[k].model, s, w.ids, x, y, z);
-        const double zc = cutoffs[k].threshold;
-        if (w.solved[j])
-          w.local[k] = w.systems[j].Combine(
-              [&](int id) { return s.v[static_cast<std::size_t>(id)] <= zc ? 1.0 : 0.0; });
-        else
-          w.local[k] = cutoffs[k].globalCdf;
-      }
-      CorrectOrderRelations(w.local);
       const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
       std::copy(w.local.begin(), w.local.end(), ccdf.begin() + static_cast<std::ptrdiff_t>(node * K));
     }

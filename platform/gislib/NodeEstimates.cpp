@@ -1,6 +1,10 @@
 #include "platform/gislib/NodeEstimates.h"
 
+#include "platform/gislib/IndicatorKriging.h"
+#include "platform/gislib/WorkFiles.h"
+
 #include <cmath>
+#include <utility>
 
 namespace gislib {
 
@@ -48,6 +52,45 @@ NodeOutcome InverseDistanceNode(const NeighbourSearch &search, double power, dou
   if (!std::isfinite(value))
     return NodeOutcome::Unsolvable;
   estimate = value;
+  return NodeOutcome::Estimated;
+}
+
+IndicatorCutoffs::IndicatorCutoffs(std::vector<IndicatorCutoff> cutoffs) : cutoffs_(std::move(cutoffs)) {
+  systemOf_.resize(cutoffs_.size());
+  for (std::size_t k = 0; k < cutoffs_.size(); ++k) {
+    if (k > 0 && cutoffs_[k].threshold < cutoffs_[k - 1].threshold)
+      throw InputError("the cutoffs must not decrease");
+    systemOf_[k] = k;
+    for (std::size_t j = 0; j < k; ++j)
+      if (cutoffs_[j].model.SameAs(cutoffs_[k].model)) {
+        systemOf_[k] = j;
+        break;
+      }
+  }
+}
+
+NodeOutcome IndicatorKrigeNode(const NeighbourSearch &search, const IndicatorCutoffs &cutoffs, double x,
+                               double y, double z, IndicatorKrigingWorker &w, std::vector<double> &ccdf) {
+  search.Find(x, y, z, w.ids);
+  if (TooFew(search, w.ids))
+    return NodeOutcome::TooFewData;
+  const std::size_t K = cutoffs.size();
+  const SampleSet &s = search.samples();
+  w.systems.resize(K);
+  w.solved.assign(K, 0);
+  ccdf.assign(K, 0.0);
+  for (std::size_t k = 0; k < K; ++k) {
+    const std::size_t j = cutoffs.SystemOf(k);
+    if (j == k)
+      w.solved[k] = w.systems[k].Solve(cutoffs[k].model, s, w.ids, x, y, z);
+    const double zc = cutoffs[k].threshold;
+    if (w.solved[j])
+      ccdf[k] = w.systems[j].Combine(
+          [&](int id) { return s.v[static_cast<std::size_t>(id)] <= zc ? 1.0 : 0.0; });
+    else
+      ccdf[k] = cutoffs[k].globalCdf;
+  }
+  CorrectOrderRelations(ccdf);
   return NodeOutcome::Estimated;
 }
 

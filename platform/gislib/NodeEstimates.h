@@ -5,9 +5,9 @@
 
 #include <vector>
 
-// The estimate at one node by ordinary kriging and by inverse distance. The work-file
-// functions and the array functions both estimate through these, so that a block
-// estimated from "temp.dat" and a point estimated from arrays get the same numbers.
+// The estimate at one node by ordinary kriging, indicator kriging and inverse distance.
+// The work-file functions and the array functions both estimate through these, so that a
+// block estimated from "temp.dat" and a point estimated from arrays get the same numbers.
 namespace gislib {
 
 enum class NodeOutcome { Estimated, TooFewData, Unsolvable };
@@ -28,5 +28,40 @@ NodeOutcome KrigeNode(const NeighbourSearch &search, const VariogramModel &model
 // the plain mean of the neighbours.
 NodeOutcome InverseDistanceNode(const NeighbourSearch &search, double power, double coincident2, double x,
                                 double y, double z, std::vector<int> &ids, double &estimate);
+
+// One cutoff of indicator kriging: the threshold, the fraction of the samples not above
+// it (taken where the cutoff's system cannot be solved, as for a model without sill) and
+// the model of its indicators.
+struct IndicatorCutoff {
+  double threshold = 0.0;
+  double globalCdf = 0.0;
+  VariogramModel model;
+};
+
+// Cutoffs (not decreasing) with, per cutoff, the first cutoff of the same model: such
+// cutoffs share one kriging system, since the weights do not depend on the indicators.
+class IndicatorCutoffs {
+public:
+  explicit IndicatorCutoffs(std::vector<IndicatorCutoff> cutoffs);
+  std::size_t size() const { return cutoffs_.size(); }
+  const IndicatorCutoff &operator[](std::size_t k) const { return cutoffs_[k]; }
+  std::size_t SystemOf(std::size_t k) const { return systemOf_[k]; }
+
+private:
+  std::vector<IndicatorCutoff> cutoffs_;
+  std::vector<std::size_t> systemOf_;
+};
+
+struct IndicatorKrigingWorker {
+  std::vector<int> ids;
+  std::vector<OrdinaryKrigingSystem> systems;
+  std::vector<char> solved;
+};
+
+// The local distribution at the node (x, y, z): per cutoff the ordinary kriging of the
+// indicators (value not above the threshold) of the search's samples, with the order
+// relations corrected. `ccdf` is overwritten with one value per cutoff when estimated.
+NodeOutcome IndicatorKrigeNode(const NeighbourSearch &search, const IndicatorCutoffs &cutoffs, double x,
+                               double y, double z, IndicatorKrigingWorker &worker, std::vector<double> &ccdf);
 
 } // namespace gislib

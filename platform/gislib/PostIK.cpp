@@ -65,6 +65,19 @@ double LocalDistribution::Quantile(double p) const {
   return z_.back();
 }
 
+double DistributionValue(const LocalDistribution &d, int option, double parameter) {
+  switch (option) {
+  case 1:
+    return d.Mean();
+  case 2:
+    return d.Exceedance(parameter);
+  case 3:
+    return d.Quantile(parameter);
+  default:
+    return d.Variance();
+  }
+}
+
 namespace {
 
 // postik.par: the super block's kriging output, the output file, option and parameter,
@@ -124,23 +137,8 @@ void PostProcess(CallFiles &files) {
   for (std::size_t node = 0; node < nodes; ++node) {
     std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(node * K), K, cdf.begin());
     double result = kMissing;
-    if (std::none_of(cdf.begin(), cdf.end(), [](double f) { return f == kMissing; })) {
-      const LocalDistribution d(thresholds, cdf, tails[0], tails[1]);
-      switch (option) {
-      case 1:
-        result = d.Mean();
-        break;
-      case 2:
-        result = d.Exceedance(parameter);
-        break;
-      case 3:
-        result = d.Quantile(parameter);
-        break;
-      default:
-        result = d.Variance();
-        break;
-      }
-    }
+    if (std::none_of(cdf.begin(), cdf.end(), [](double f) { return f == kMissing; }))
+      result = DistributionValue(LocalDistribution(thresholds, cdf, tails[0], tails[1]), option, parameter);
     AppendNumber(out, result);
     out += "\r\n";
   }

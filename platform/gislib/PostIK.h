@@ -22,4 +22,8 @@ private:
   std::vector<double> z_, f_;
 };
 
+// What the post-processing option asks of a distribution: 0 the variance, 1 the mean,
+// 2 the probability of exceeding `parameter`, 3 the quantile at probability `parameter`.
+double DistributionValue(const LocalDistribution &distribution, int option, double parameter);
+
 } // namespace gislib

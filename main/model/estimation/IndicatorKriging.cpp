@@ -35,7 +35,10 @@ std::string CutoffLine(double threshold, double fraction, std::size_t structures
   return line;
 }
 
-bool CheckCutoffs(const clsVariographySet &variography, bool threeDimensional, clsErrorReport &errors) {
+} // namespace
+
+bool CheckIndicatorCutoffs(const clsVariographySet &variography, bool threeDimensional,
+                           clsErrorReport &errors) {
   if (variography.Count() < 1) {
     errors.setErrorDescription(
         "Indicator kriging needs at least one indicator cutoff. Set up the cutoffs and try "
@@ -49,7 +52,7 @@ bool CheckCutoffs(const clsVariographySet &variography, bool threeDimensional, c
   return true;
 }
 
-bool PercentileIsValid(long option, double p, clsErrorReport &errors) {
+bool CheckIndicatorPercentile(long option, double p, clsErrorReport &errors) {
   if (option != 3 || (p > 0 && p < 1))
     return true;
   errors.setErrorDescription(
@@ -58,8 +61,6 @@ bool PercentileIsValid(long option, double p, clsErrorReport &errors) {
   errors.setErrorID(-1);
   return false;
 }
-
-} // namespace
 
 std::vector<double> CalculateEmpiricalCDFAtCutoffs(const std::vector<double> &cutoffs,
                                                    const std::vector<double> &values, bool divide) {
@@ -124,10 +125,10 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   clsErrorReport &errors = c.errors;
   {
     ErrorLocationScope scope(errors, "IndicatorKrigingMethod");
-    if (!PercentileIsValid(gslibOption, gslibParameter, errors) ||
+    if (!CheckIndicatorPercentile(gslibOption, gslibParameter, errors) ||
         !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
-        !CheckCutoffs(variography, c.threeDimensional, errors))
+        !CheckIndicatorCutoffs(variography, c.threeDimensional, errors))
       return;
   }
   std::vector<double> thresholds(1, 0.0);

@@ -10,9 +10,17 @@
 #include <string>
 #include <vector>
 
+class clsErrorReport;
 class clsVariographySet;
 
 namespace modGeneralModeling {
+
+// The refusals of indicator kriging's settings, in the error report: no indicator cutoff
+// or an incomplete model of one; the percentile option (3) with a percentile not strictly
+// between 0 and 1.
+bool CheckIndicatorCutoffs(const clsVariographySet &variography, bool threeDimensional,
+                           clsErrorReport &errors);
+bool CheckIndicatorPercentile(long option, double percentile, clsErrorReport &errors);
 
 // The fraction of the values (1-based) not above each cutoff (1-based); with divide unset
 // the counts.

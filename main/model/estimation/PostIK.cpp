@@ -33,18 +33,18 @@ void WritePostIKParametersToFile(const PostIKRequest &r, const IndicatorSuperBlo
   text.Save(folder / "postik.par");
 }
 
+double StoredPostIKValue(double value, long option) {
+  if (option == 2 && value > 1)
+    return 1;
+  return value == -999 ? -1e20 : value;
+}
+
 void ReadPostIKResults(const estimation::SuperBlock &block, long option, std::vector<double> &estimate,
                        const std::filesystem::path &folder) {
   estimation::LibraryOutput out(folder / "postik.out");
   for (long p = 1; p <= block.height; ++p)
-    for (long q = 1; q <= block.width; ++q) {
-      double value = out.Next();
-      if (option == 2 && value > 1)
-        value = 1;
-      if (value == -999)
-        value = -1e20;
-      estimate[block.Index(p, q)] = value;
-    }
+    for (long q = 1; q <= block.width; ++q)
+      estimate[block.Index(p, q)] = StoredPostIKValue(out.Next(), option);
 }
 
 namespace {

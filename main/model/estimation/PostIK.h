@@ -34,6 +34,10 @@ struct PostIKRequest {
 // Writes "postik.par" for one super block.
 void WritePostIKParametersToFile(const PostIKRequest &request, const IndicatorSuperBlock &superBlock,
                                  const std::filesystem::path &folder);
+// A block's post-processed value as the estimates keep it: above 1 taken as 1 under
+// option 2, exactly -999 (the library's missing value) as missing (-1e20).
+double StoredPostIKValue(double value, long option);
+
 // Reads "postik.out" of one super block into the estimates: above 1 read as 1 under
 // option 2, exactly -999 as missing (-1e20).
 void ReadPostIKResults(const estimation::SuperBlock &block, long option, std::vector<double> &estimate,

@@ -3,8 +3,9 @@
 // vgm(1.2, "Sph", 30, nugget = 0.3), nmax 16, maxdist 25; log-normal kriging with
 // vgm(0.15, "Exp", 12, nugget = 0.02), nmax 20, maxdist 30, back-transformed to the
 // lognormal mean; inverse distance with power 2, nmax 12, maxdist 40; ordinary kriging
-// again with maxdist 10. Our error is the
-// estimate minus the sample value (minus gstat's residual).
+// again with maxdist 10; indicator kriging at three cutoffs with nmax 16, maxdist 25, its
+// distributions reduced to their mean and median in R. Our error is the estimate minus
+// the sample value (minus gstat's residual).
 #include "main/model/modCrossValidation.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
 namespace {
@@ -71,14 +73,30 @@ struct CrossValidationRun {
     include.assign(static_cast<size_t>(samples.Count()) + 1, true);
     include[0] = false;
   }
-  void Model(double nugget, double type, double contribution, double range) {
-    clsVariographyCutoff &c = variography.Cutoff(0);
+  // One isotropic structure of the given type over a nugget.
+  static void Fill(clsVariographyCutoff &c, double nugget, double type, double contribution, double range) {
     c.Nugget = nugget;
     c.CorrelationFirst.StructureID = type;
     c.CorrelationFirst.Contribution = contribution;
     c.CorrelationFirst.MajorRange = range;
     c.CorrelationFirst.MinorRange = range;
     c.CorrelationFirst.HorizontalAngle = 0;
+  }
+  void Model(double nugget, double type, double contribution, double range) {
+    Fill(variography.Cutoff(0), nugget, type, contribution, range);
+  }
+  // The three indicator cutoffs of the reference script, the first and last with one model.
+  void IndicatorModels() {
+    struct Model {
+      double cutoff, nugget, type, contribution, range;
+    } models[] = {{5.2, 0.05, 1, 0.2, 20}, {7.8, 0.05, 2, 0.15, 15}, {11.1, 0.05, 1, 0.2, 20}};
+    for (const Model &m : models) {
+      clsVariographyCutoff c;
+      c.Cutoff = m.cutoff;
+      Fill(c, m.nugget, m.type, m.contribution, m.range);
+      c.CorrelationSecond.StructureID = -999;
+      variography.AddCutoff(c);
+    }
   }
   void Go() {
     modCrossValidation::CalculateCrossValidationValues(
@@ -128,6 +146,77 @@ TEST(CrossValidation, InverseDistanceMatchesGstatLeaveOneOut) {
   ExpectReference(run, "idw2_error", 1e-9);
 }
 
+TEST(CrossValidation, IndicatorKrigingMatchesGstatIndicatorsReducedToMeanAndMedian) {
+  struct Case {
+    long option;
+    const char *column;
+  } cases[] = {{1, "ik_mean_error"}, {2, "ik_median_error"}};
+  for (const Case &c : cases) {
+    CrossValidationRun run(4, 16, 25);
+    run.IndicatorModels();
+    run.settings.setEstimationOption(c.option);
+    run.settings.setEstimationPercentile(0.5);
+    run.Go();
+    ExpectReference(run, c.column, 1e-7);
+  }
+}
+
+// The engine's files on a one-block grid around each sample, the sample left out by hand:
+// the in-process run gives the same estimates for the mean, a percentile and the variance.
+TEST(CrossValidation, IndicatorKrigingGivesWhatTheEngineGivesOnAOneBlockGrid) {
+  struct Case {
+    long option;
+    double percentile;
+  } cases[] = {{1, 0.5}, {2, 0.3}, {3, 0.5}};
+  for (const Case &c : cases) {
+    CrossValidationRun run(4, 12, 20);
+    run.IndicatorModels();
+    run.settings.setOctant(2);
+    run.settings.setMinimumData(3);
+    run.settings.setEstimationOption(c.option);
+    run.settings.setEstimationPercentile(c.percentile);
+    run.Go();
+    ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+    for (long l : {1L, 2L, 17L, 40L, 63L, 80L}) {
+      estimation::SampleArrays rest{{0.0}, {0.0}, {0.0}, {0.0}};
+      for (long i = 1; i <= run.samples.Count(); ++i)
+        if (i != l) {
+          rest.values.push_back(run.samples.values[size_t(i)]);
+          rest.eastings.push_back(run.samples.eastings[size_t(i)]);
+          rest.northings.push_back(run.samples.northings[size_t(i)]);
+          rest.depths.push_back(0);
+        }
+      const double x = run.samples.eastings[size_t(l)], y = run.samples.northings[size_t(l)], d = 100;
+      auto one = estimationtest::MakeSettings(4, 1, 1, 1, 2 * d, x - d, y - d);
+      one->setMinimumData(3);
+      one->setMaximumData(12);
+      one->setOctant(2);
+      for (auto set : {&clsGeospatialParameters::setSearchRadiusAlongMajorAxis,
+                       &clsGeospatialParameters::setSearchRadiusAlongMinorAxis,
+                       &clsGeospatialParameters::setVerticalSearchRadius})
+        ((*one).*set)(20);
+      const std::vector<bool> block{false, true};
+      modGeneralModeling::RawContourMapRequest request{*one, rest, block};
+      request.variography = &run.variography;
+      request.gslibOption = run.settings.GSLIBEstimationOption();
+      request.gslibParameter = run.settings.GSLIBEstimationParameter();
+      request.showMessages = false;
+      estimationtest::ProgressRecorder progress;
+      request.progress = &progress;
+      std::vector<double> estimate, variance;
+      clsErrorReport errors;
+      modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+      ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+      const std::string where = "option " + std::to_string(c.option) + ", sample " + std::to_string(l);
+      if (estimate[1] == -1e20) {
+        EXPECT_EQ(run.errors[size_t(l)], -1e20) << where;
+        continue;
+      }
+      EXPECT_NEAR(run.errors[size_t(l)], estimate[1] - run.samples.values[size_t(l)], 1e-9) << where;
+    }
+  }
+}
+
 TEST(CrossValidation, CaptionsRunFromNoneToAllAndExcludedSamplesStayUnestimated) {
   CrossValidationRun run(2, 12, 40);
   run.samples.values.resize(26);
@@ -156,10 +245,11 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
   } cases[] = {
       {"one included sample", 2, 1, "",
        "Must have more than one included data point to perform cross validation."},
-      {"indicator kriging", 4, 80, "",
-       "Cross validation with indicator kriging is not available yet. Choose nearest neighbor, inverse "
-       "distance, "
-       "ordinary kriging or natural neighbor."},
+      {"indicator kriging without cutoffs", 4, 80, "",
+       "Indicator kriging needs at least one indicator cutoff. Set up the cutoffs and try again."},
+      {"no method", 0, 80, "",
+       "No interpolation method is chosen for this contaminant. Choose one in the interpolation step and "
+       "try again."},
       {"cancel", 2, 80, "Evaluating 80 of 80 data points.", "The cross validation was cancelled."},
   };
   for (const Case &c : cases) {
@@ -176,14 +266,18 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
 }
 
 TEST(CrossValidation, ASampleIsLeftOutByItsPositionNotByItsPlace) {
-  // A and B share a place: each is estimated from the other, never from itself.
-  CrossValidationRun run(1, 12, 40);
-  run.samples = estimationtest::MakeSamples({{0, 0, 0, 1}, {0, 0, 0, 5}, {30, 0, 0, 100}});
-  run.include = {false, true, true, true};
-  run.Go();
-  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
-  EXPECT_EQ(run.errors[1], 5 - 1);
-  EXPECT_EQ(run.errors[2], 1 - 5);
+  // A and B share a place: each is estimated from the other, never from itself, by nearest
+  // neighbour and by natural neighbour (the place lies inside the hull of the others).
+  for (long method : {1L, 5L}) {
+    CrossValidationRun run(method, 12, 40);
+    run.samples = estimationtest::MakeSamples(
+        {{0, 0, 0, 1}, {0, 0, 0, 5}, {30, 0, 0, 100}, {0, 30, 0, 7}, {-30, -30, 0, 3}});
+    run.include = {false, true, true, false, false, false};
+    run.Go();
+    ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+    EXPECT_EQ(run.errors[1], 5 - 1) << "method " << method;
+    EXPECT_EQ(run.errors[2], 1 - 5) << "method " << method;
+  }
 }
 
 TEST(CrossValidation, DepthsTakePartOnlyForDataSpreadInDepth) {

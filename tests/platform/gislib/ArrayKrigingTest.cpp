@@ -121,6 +121,10 @@ Arrays Columns(const std::vector<Sample> &samples) {
   return a;
 }
 
+ArrayStructure ToArray(const Structure &s) {
+  return {static_cast<int>(s.id), s.range, s.contribution, s.ang1, s.ang2, s.ang3, s.anis1, s.anis2};
+}
+
 SearchParameters ToSearch(const Search &s) {
   return {s.ndmin, s.ndmax, s.octant, s.radius, s.ang1, s.ang2, s.ang3, s.anis1, s.anis2};
 }
@@ -149,11 +153,8 @@ TEST_P(ArrayAndFilePaths, AgreeAtEveryBlockCentre) {
     pz.push_back(out[r + 2]);
   }
   const Arrays a = Columns(samples);
-  const auto toArray = [](const Structure &s) {
-    return ArrayStructure{static_cast<int>(s.id), s.range, s.contribution, s.ang1, s.ang2, s.ang3, s.anis1, s.anis2};
-  };
   const auto points = c.kriging ? KrigeAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 0.25,
-                                                {toArray(major), toArray(minor)}, px, py, pz)
+                                                {ToArray(major), ToArray(minor)}, px, py, pz)
                                 : InverseDistanceAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 2.5, px, py, pz);
   ASSERT_EQ(points.size(), px.size());
   int missing = 0;
@@ -204,6 +205,73 @@ TEST(InverseDistanceAtPointsTest, PointOnASampleTakesItsValueAndPowerZeroIsTheMe
   search.ndmax = 5;
   EXPECT_FALSE(InverseDistanceAtPoints(x, y, z, v, search, 2, {1}, {0}, {0})[0].estimated);
   EXPECT_THROW(InverseDistanceAtPoints({}, {}, {}, {}, search, 2, {1}, {0}, {0}), InputError);
+}
+
+// Indicator kriging: the local distributions over arrays are those DoIK writes, with
+// cutoffs sharing a model, a cutoff without sill (global fraction) and blocks left out by a
+// sparse octant search.
+TEST(IndicatorKrigeAtPointsTest, AgreesWithTheWorkFileAtEveryBlockCentre) {
+  const fs::path folder = Scratch("paths_ik");
+  const auto samples = SamplesFromCsv(ReferenceFolder() / "samples2d.csv");
+  WriteTempDat(folder, samples, true);
+  const Grid grid = ReferenceGrid();
+  const Search search{3, 10, 2, 30, 25, 0, 0, 0.7, 1};
+  const Structure shared{1, 30, 0.2, 20, 0, 0, 0.6, 1}, other{2, 15, 0.15};
+  const std::vector<Cutoff> fileCutoffs = {
+      {8, 0.3, 0.05, {shared}}, {10, 0.5, 0.02, {other}}, {11, 0.61, 0, {}}, {13, 0.8, 0.05, {shared}}};
+  WriteIk3dPar(folder, grid, search, fileCutoffs, false);
+  ASSERT_TRUE(DoIK(folder)) << ReadText(folder / "ik3d.dbg");
+  const auto out = ReadNumbers(folder / "ik3d.out");
+  const std::size_t K = fileCutoffs.size();
+  ASSERT_EQ(out.size(), static_cast<std::size_t>(grid.nx * grid.ny) * K);
+
+  std::vector<ArrayCutoff> cutoffs;
+  for (const Cutoff &c : fileCutoffs) {
+    cutoffs.push_back({c.threshold, c.cdf, c.nugget, {}});
+    for (const Structure &s : c.structures)
+      cutoffs.back().structures.push_back(ToArray(s));
+  }
+  std::vector<double> px, py, pz;
+  for (int iy = 0; iy < grid.ny; ++iy)
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      px.push_back(grid.x0 + grid.xsize / 2 + ix * grid.xsize);
+      py.push_back(grid.y0 + grid.ysize / 2 + iy * grid.ysize);
+      pz.push_back(0);
+    }
+  const Arrays a = Columns(samples);
+  const auto points = IndicatorKrigeAtPoints(a.x, a.y, a.z, a.v, ToSearch(search), cutoffs, px, py, pz);
+  ASSERT_EQ(points.size(), px.size());
+  int missing = 0, global = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (out[i * K] == kMissing) {
+      EXPECT_TRUE(points[i].empty()) << "block " << i;
+      ++missing;
+      continue;
+    }
+    ASSERT_EQ(points[i].size(), K) << "block " << i;
+    for (std::size_t k = 0; k < K; ++k)
+      EXPECT_NEAR(points[i][k], out[i * K + k], 1e-12) << "block " << i << " cutoff " << k;
+    global += points[i][2] == 0.61;
+  }
+  EXPECT_GT(missing, 0);
+  EXPECT_LT(missing, static_cast<int>(points.size()));
+  EXPECT_GT(global, 0) << "the cutoff without sill takes the global fraction where no correction applies";
+}
+
+TEST(IndicatorKrigeAtPointsTest, RefusesWhatTheFileContractRefuses) {
+  const std::vector<double> one{1}, none;
+  SearchParameters search;
+  search.ndmax = 4;
+  search.radius = 10;
+  const ArrayCutoff low{1, 0.5, 0.1, {{1, 5, 1}}}, high{2, 0.7, 0.1, {{1, 5, 1}}};
+  EXPECT_THROW(IndicatorKrigeAtPoints(none, none, none, none, search, {low}, one, one, one), InputError);
+  EXPECT_THROW(IndicatorKrigeAtPoints(one, one, one, one, search, {}, one, one, one), InputError);
+  EXPECT_THROW(IndicatorKrigeAtPoints(one, one, one, one, search, {high, low}, one, one, one), InputError);
+  EXPECT_THROW(IndicatorKrigeAtPoints(one, one, one, one, search, {{1, 0.5, 0, {{4, 5, 1}}}}, one, one, one),
+               InputError);
+  EXPECT_THROW(IndicatorKrigeAtPoints({0, 0}, {0, 0}, {0, 0}, {1, 2}, search, {low}, one, one, one),
+               InputError);
+  EXPECT_NO_THROW(IndicatorKrigeAtPoints(one, one, one, one, search, {{1, 0.5, 0, {}}}, one, one, one));
 }
 
 } // namespace

@@ -48,6 +48,14 @@ Data Without(const Data &d, int leftOut) {
   return kept;
 }
 
+// Point i leaves out sample i.
+std::vector<int> EachInTurn(std::size_t count) {
+  std::vector<int> leftOut(count);
+  for (std::size_t i = 0; i < count; ++i)
+    leftOut[i] = static_cast<int>(i);
+  return leftOut;
+}
+
 struct Case {
   const char *name;
   int ndmin, ndmax, noct;
@@ -92,9 +100,7 @@ TEST(LeaveOneOutTest, EachSampleIsEstimatedAsFromTheOthersAlone) {
   for (const Case &c : kCases) {
     const Data d = Scattered(120, c.threeD, c.repeats, 7);
     const gislib::SearchParameters search = SearchOf(c);
-    std::vector<int> leftOut(d.v.size());
-    for (std::size_t i = 0; i < leftOut.size(); ++i)
-      leftOut[i] = static_cast<int>(i);
+    const std::vector<int> leftOut = EachInTurn(d.v.size());
     const auto kriged =
         gislib::KrigeLeavingOneOut(d.x, d.y, d.z, d.v, search, 0.2, model, d.x, d.y, d.z, leftOut);
     const auto weighted =
@@ -111,6 +117,40 @@ TEST(LeaveOneOutTest, EachSampleIsEstimatedAsFromTheOthersAlone) {
                  gislib::InverseDistanceAtPoints(rest.x, rest.y, rest.z, rest.v, search, 2, {d.x[i]},
                                                  {d.y[i]}, {d.z[i]})[0],
                  "inverse distance, " + where);
+    }
+  }
+}
+
+// The fraction of the samples not above the threshold.
+double Fraction(const std::vector<double> &v, double threshold) {
+  double count = 0;
+  for (double value : v)
+    count += value <= threshold ? 1 : 0;
+  return count / static_cast<double>(v.size());
+}
+
+TEST(LeaveOneOutTest, IndicatorKrigingEstimatesEachSampleFromTheOthersWithTheirGlobalFractions) {
+  // Cutoffs 1 and 3 share a model; cutoff 2 has no sill and takes the global fraction.
+  std::vector<gislib::ArrayCutoff> cutoffs = {{6, 0, 0.05, {{1, 30, 0.2, 20, 0, 0, 0.6, 1}}},
+                                              {10, 0, 0, {}},
+                                              {14, 0, 0.05, {{1, 30, 0.2, 20, 0, 0, 0.6, 1}}}};
+  for (const Case &c : kCases) {
+    const Data d = Scattered(90, c.threeD, c.repeats, 11);
+    const gislib::SearchParameters search = SearchOf(c);
+    const std::vector<int> leftOut = EachInTurn(d.v.size());
+    const auto got =
+        gislib::IndicatorKrigeLeavingOneOut(d.x, d.y, d.z, d.v, search, cutoffs, d.x, d.y, d.z, leftOut);
+    ASSERT_EQ(got.size(), d.v.size()) << c.name;
+    for (std::size_t i = 0; i < d.v.size(); ++i) {
+      const Data rest = Without(d, static_cast<int>(i));
+      for (auto &cutoff : cutoffs)
+        cutoff.globalCdf = Fraction(rest.v, cutoff.threshold);
+      const auto want = gislib::IndicatorKrigeAtPoints(rest.x, rest.y, rest.z, rest.v, search, cutoffs,
+                                                       {d.x[i]}, {d.y[i]}, {d.z[i]})[0];
+      const std::string where = std::string(c.name) + ", sample " + std::to_string(i);
+      ASSERT_EQ(got[i].size(), want.size()) << where;
+      for (std::size_t k = 0; k < want.size(); ++k)
+        EXPECT_NEAR(got[i][k], want[k], 1e-12) << where << ", cutoff " << k;
     }
   }
 }

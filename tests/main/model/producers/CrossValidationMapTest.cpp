@@ -105,6 +105,30 @@ TEST_F(CrossValidationMap, TheSummariesDescribeTheSignedErrorsOfTheEstimatedSamp
   EXPECT_EQ(results.plottedValues[2], 1); // the map shows the absolute error
 }
 
+TEST_F(CrossValidationMap, IndicatorKrigingGivesTheMeanOfEachLocalDistribution) {
+  // One cutoff at 4 whose structure ends before the nearest pair of samples: every
+  // neighbour takes the same weight, so a left-out sample's distribution is the share of
+  // the other four values not above 4 (1/2 for each of samples 1-3), linear between the
+  // smallest and largest of the others. Sample 1: (1/2)(2 + 4)/2 + (1/2)(4 + 16)/2 = 6.5;
+  // samples 2 and 3: (1/2)(1 + 4)/2 + (1/2)(4 + 16)/2 = 6.25.
+  PictureFixture f = Line();
+  f.settings->setChosenInterpolationScheme(4);
+  f.Search(1000, 100);
+  f.Model(0.1, 1, 0.2, 0.01);
+  clsVariographyCutoff cutoff = f.variography.Cutoff(0);
+  cutoff.Cutoff = 4;
+  cutoff.CorrelationFirst.HorizontalAngle = 0;
+  cutoff.CorrelationSecond.StructureID = -999;
+  f.variography.AddCutoff(cutoff);
+  Run(f);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const double expected[] = {6.5 - 1, 6.25 - 2, 6.25 - 4};
+  for (std::size_t i = 1; i <= 3; ++i)
+    EXPECT_NEAR(results.plottedValues[i], expected[i - 1], 1e-12) << "sample " << i;
+  EXPECT_EQ(results.plottedValues[4], kMissing);
+  EXPECT_NEAR(shown.mean, (5.5 + 4.25 + 2.25) / 3, 1e-12);
+}
+
 TEST_F(CrossValidationMap, NoSummariesWindowUnlessResultsAreReported) {
   PictureFixture f = Line();
   information.setReportCrossValidationResults(false);

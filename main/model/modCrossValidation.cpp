@@ -21,6 +21,7 @@
 #include "platform/gislib/Parallel.h"
 #include "platform/gislib/PostIK.h"
 #include "platform/gislib/WorkFiles.h"
+#include "platform/natneighbour/NaturalNeighbour.h"
 #include "platform/natneighbour/SibsonLeaveOneOut.h"
 #include "platform/vbrt/RtError.h"
 
@@ -152,12 +153,17 @@ std::shared_ptr<const natneighbour::SibsonLeaveOneOut> NaturalNeighbourSamples(c
   return std::make_shared<const natneighbour::SibsonLeaveOneOut>(std::move(samples));
 }
 
+// As the point estimator of the files: a point farther than 1% of the grid's extent outside
+// the contaminant's estimation grid has no estimate.
 std::vector<gislib::PointEstimate> NaturalNeighbours(const natneighbour::SibsonLeaveOneOut &samples,
-                                                     const Points &p) {
+                                                     const clsGridDefinition &grid, const Points &p) {
+  const double x0 = grid.Xbegin(), x1 = grid.XEnd(), y0 = grid.Ybegin(), y1 = grid.YEnd();
   std::vector<gislib::PointEstimate> result(p.x.size());
   gislib::ParallelFor<natneighbour::SibsonLeaveOneOut::Worker>(
       p.x.size(), [&](natneighbour::SibsonLeaveOneOut::Worker &worker, std::size_t i) {
-        result[i].estimated = samples.Interpolate(p.leftOut[i], p.x[i], p.y[i], worker, result[i].estimate);
+        result[i].estimated =
+            natneighbour::InsideBoundary(p.x[i], p.y[i], x0, x1, (x1 - x0) * 0.01, y0, y1, (y1 - y0) * 0.01) &&
+            samples.Interpolate(p.leftOut[i], p.x[i], p.y[i], worker, result[i].estimate);
       });
   return result;
 }
@@ -190,7 +196,7 @@ struct Run {
                                         Structures(cutoff, dataInDepth), p.x, p.y, p.z, p.leftOut);
     }
     default:
-      return NaturalNeighbours(*triangulated, p);
+      return NaturalNeighbours(*triangulated, *settings.GridDefinition(), p);
     }
   }
 

@@ -30,13 +30,22 @@ long UpperBound(const std::vector<double> &values) {
   return values.empty() ? 0 : static_cast<long>(values.size()) - 1;
 }
 
+// The values a data map shows at its samples: those the picture's producer left, one per
+// sample (the errors of a cross validation, the risks of a point-risk map), or the measured
+// values when it left none for these samples.
+const std::vector<double> &DataMapValues() {
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  return a.plottedValues.size() == a.sampleValues.size() ? a.plottedValues : a.sampleValues;
+}
+
 // The picture's state for the fillers, with the arrays it points at kept alive.
 struct MapState {
+  explicit MapState(const std::vector<double> &values) : values(values) {}
+  const std::vector<double> &values;
   std::vector<long> screenFlags;
   lib::MapFillerInputs inputs;
-  lib::SampleArrays samples{gCurrentAnalyte.sampleValues, gCurrentAnalyte.dataIncluded,
-                            gCurrentAnalyte.sampleEastings, gCurrentAnalyte.sampleNorthings,
-                            gCurrentAnalyte.sampleDepths};
+  lib::SampleArrays samples{values, gCurrentAnalyte.dataIncluded, gCurrentAnalyte.sampleEastings,
+                            gCurrentAnalyte.sampleNorthings, gCurrentAnalyte.sampleDepths};
   lib::MapDrawing drawing;
   lib::CurrentRecords current;
 };
@@ -78,7 +87,7 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.gisOverlays = &gaclsGISDraw;
   in.legends = gcolLegends;
   in.legendKey = LegendKeyOf(draw.content);
-  in.sampleValues = &a.sampleValues;
+  in.sampleValues = &state.values;
   in.sampleIncludeFlags = &a.dataIncluded;
   in.blockValues = &a.blockValues;
   in.blockIncludeFlags = &a.blockIncluded;
@@ -119,8 +128,9 @@ void FillCurrentRecords(lib::CurrentRecords &current) {
 }
 
 // The state of one draw: inputs, records and how it is drawn.
-std::unique_ptr<MapState> StateOf(const DrawContext &draw) {
-  auto state = std::make_unique<MapState>();
+std::unique_ptr<MapState> StateOf(const DrawContext &draw,
+                                  const std::vector<double> &values = gCurrentAnalyte.sampleValues) {
+  auto state = std::make_unique<MapState>(values);
   FillInputs(*state, draw);
   FillCurrentRecords(state->current);
   state->drawing.plotWindow = draw.plotWindow;
@@ -138,7 +148,7 @@ clsMapStructure &MapOf(const DrawContext &draw) {
 }
 
 bool DataMap(const DrawContext &draw) {
-  const auto state = StateOf(draw);
+  const auto state = StateOf(draw, DataMapValues());
   return lib::SetupDataMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 

@@ -96,11 +96,6 @@ void AppendLine(std::string &out, std::initializer_list<double> values) {
   out += "\r\n";
 }
 
-bool InsideBoundary(double x, double y, double x0, double x1, double mx, double y0, double y1, double my) {
-  const double west = std::min(x0, x1) - std::fabs(mx), east = std::max(x0, x1) + std::fabs(mx);
-  const double south = std::min(y0, y1) - std::fabs(my), north = std::max(y0, y1) + std::fabs(my);
-  return x >= west && x <= east && y >= south && y <= north;
-}
 
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
@@ -118,6 +113,12 @@ std::int32_t RunCall(const std::string &outFile, const std::function<void(const 
 }
 
 } // namespace
+
+bool InsideBoundary(double x, double y, double x0, double x1, double mx, double y0, double y1, double my) {
+  const double west = std::min(x0, x1) - std::fabs(mx), east = std::max(x0, x1) + std::fabs(mx);
+  const double south = std::min(y0, y1) - std::fabs(my), north = std::max(y0, y1) + std::fabs(my);
+  return x >= west && x <= east && y >= south && y <= north;
+}
 
 std::int32_t nngridKOVAGridWithBoundary(const std::string &dataFile, const std::string &outFile, double bx0,
                                         double bx1, double bmx, double by0, double by1, double bmy,

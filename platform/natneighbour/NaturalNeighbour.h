@@ -14,6 +14,9 @@ namespace natneighbour {
 // of the samples, outside the boundary, or too few samples to triangulate.
 inline constexpr double kMissing = -9999.0;
 
+// Whether (x, y) lies within the boundary [x0, x1] x [y0, y1] widened by the margins.
+bool InsideBoundary(double x, double y, double x0, double x1, double mx, double y0, double y1, double my);
+
 // Estimates the gnx x gny blocks whose south-west corner is (gx0, gy0) and whose sizes
 // are gdx, gdy, at the block centres. A centre farther than the margins (bmx, bmy)
 // outside the boundary [bx0, bx1] x [by0, by1] is not estimated. natn.out: six header

@@ -22,6 +22,8 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/model/estimation/NaturalNeighbour.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
@@ -325,6 +327,47 @@ TEST(CrossValidation, NaturalNeighbourReproducesALinearSurfaceInsideTheHull) {
         EXPECT_EQ(run.errors[k], -1e20) << gx << "," << gy;
       }
     }
+}
+
+TEST(CrossValidation, NaturalNeighbourLeavesSamplesBeyondTheGridUnestimatedAsThePointEstimatorDoes) {
+  // A plane sampled over 0..50 in both directions; the grid covers 0..30 only, so with the
+  // 1% margin a sample beyond 30.3 in either direction gets no estimate.
+  CrossValidationRun run(5, 12, 40);
+  std::vector<std::vector<double>> plane;
+  for (int gx = 0; gx < 6; ++gx)
+    for (int gy = 0; gy < 6; ++gy)
+      plane.push_back({10.0 * gx, 10.0 * gy, 0, 3 + 0.5 * gx - 0.25 * gy});
+  run.samples = estimationtest::MakeSamples(plane);
+  run.include.assign(37, true);
+  run.include[0] = false;
+  clsGridDefinition &grid = *run.settings.GridDefinition();
+  grid.setXbegin(0);
+  grid.setYbegin(0);
+  grid.setXSize(10);
+  grid.setYSize(10);
+  grid.setNumberOfX(3);
+  grid.setNumberOfY(3);
+  run.Go();
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  for (int gx = 1; gx < 5; ++gx)
+    for (int gy = 1; gy < 5; ++gy) {
+      const size_t k = size_t(gx * 6 + gy + 1);
+      if (gx <= 3 && gy <= 3)
+        EXPECT_NEAR(run.errors[k], 0, 1e-9) << gx << "," << gy;
+      else
+        EXPECT_EQ(run.errors[k], -1e20) << gx << "," << gy;
+    }
+  // The point estimator of the files gives no value there either.
+  QTemporaryDir folder;
+  estimation::SampleArrays others = estimationtest::MakeSamples(plane);
+  double estimate = 12345;
+  clsErrorReport report;
+  modGeneralModeling::CalculateNaturalNeighborValuesAtPoints(others, run.settings, 40, 20, estimate, report,
+                                                             folder.path().toStdString());
+  EXPECT_EQ(estimate, -1e20);
+  modGeneralModeling::CalculateNaturalNeighborValuesAtPoints(others, run.settings, 20, 20, estimate, report,
+                                                             folder.path().toStdString());
+  EXPECT_NEAR(estimate, 3 + 0.5 * 2 - 0.25 * 2, 1e-9);
 }
 
 TEST(CrossValidation, TheDataFileHoldsTheNeighboursOfTheLastSampleEvaluated) {

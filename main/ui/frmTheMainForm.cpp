@@ -262,7 +262,9 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
   // The risk and statistics library, the 3D viewer and the reports are not in the program
-  // yet; nor are the exports of a picture's data.
+  // yet; nor are the exports of a picture's data. The rank sum test stays available: its
+  // choice of two data sets is the program's own, and the library's test then says it is
+  // not available yet.
   static const std::vector<QString> names = {
       "mnuHumanHealthRisk",
       "mnuEcological",
@@ -271,7 +273,7 @@ const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
       "mnuEcologicalRiskSetup",
       "mnuCustomAnalysis",
       "mnuMARSSIMDataAnalysis",
-      "mnuPairedStatistics",
+      "mnuSignTest",
       "mnuNumberOfSamples",
       "mnuUnivariateStatistics",
       "StatisticsTool",

@@ -345,7 +345,8 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
         frame->MenuItem("SaveAsMenu"), frame->MenuItem("InformationMenu"), frame->MenuItem("mnuSearchLabels"),
         frame->MenuItem("mnuEditData"), frame->MenuItem("ContaminantMangerMenu"),
         frame->MenuItem("AboutKOVAMenu"), frame->TheMainToolBar->Button("OpenTool"),
-        frame->TheMainToolBar->Button("CopyTool")}) {
+        frame->TheMainToolBar->Button("CopyTool"), frame->MenuItem("mnuPairedStatistics"),
+        frame->MenuItem("mnuWilcoxonRankSumTest")}) {
     SCOPED_TRACE(command->objectName().toStdString());
     EXPECT_TRUE(command->isEnabled());
   }

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "main/core/Feedback.h"
@@ -48,6 +49,7 @@ constexpr long kDataPlot = 1;
 constexpr long kGeneralAnalysis = 1;
 constexpr int kReferenceCirclePixels = 8;
 constexpr int kLegendBoxMarginPixels = 4;
+constexpr int kLegendRoomPixels = 80;
 
 QString Q(const std::string &text) {
   return QString::fromStdString(text);
@@ -65,8 +67,29 @@ QComboBox *AddList(QGridLayout &grid, int row, const QString &caption, const QSt
   return combo;
 }
 
+// The place of a frame's map: the map's picture box, and a strip at its right for the
+// colour legend box, so that the legend never covers the map.
+class MapArea : public QWidget {
+public:
+  explicit MapArea(QWidget *parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *) override {
+    for (QObject *child : children())
+      if (auto *picture = qobject_cast<forms::PictureBox *>(child);
+          picture && picture->objectName().endsWith("Data"))
+        picture->setGeometry(0, 0, std::max(1, width() - kLegendRoomPixels), height());
+  }
+};
+
 // A frame's map box as the map renderer sees a plot window: the colour legend box stands
-// at the right edge of the map, half-way down, whatever size the renderer gives it.
+// right of the map, half-way down, whatever size the renderer gives it. Its place is
+// told in the map's user units, as if the map went on to the right.
 class FrameMapWindow : public IPlotWindowForFillers {
 public:
   FrameMapWindow(forms::PictureBox &picture, forms::PictureBox &legend, QWidget &reference)
@@ -82,8 +105,7 @@ public:
   void SetColorLegendBoxSize(double width, double height) override {
     const int wide = static_cast<int>(std::lround(std::abs(width / mPicture.UnitsPerPixelX())));
     const int high = static_cast<int>(std::lround(std::abs(height / mPicture.UnitsPerPixelY())));
-    mLegend.setGeometry(mPicture.width() - wide - kLegendBoxMarginPixels, (mPicture.height() - high) / 2, wide,
-                        high);
+    mLegend.setGeometry(mPicture.width() + kLegendBoxMarginPixels, (mPicture.height() - high) / 2, wide, high);
   }
   double ColorLegendBoxWidth() const override { return std::abs(mLegend.width() * mPicture.UnitsPerPixelX()); }
   double ColorLegendBoxHeight() const override {
@@ -165,11 +187,12 @@ QWidget *frmChooseTwoContaminants::BuildFrame(const QString &caption, const QStr
   frame.contaminants = AddList(*grid, 1, "Contaminant", "cmb" + prefix + "DataContaminants");
   frame.layeringScheme = AddList(*grid, 2, "Layering Scheme", "cmb" + prefix + "DataLayeringScheme");
   frame.layer = AddList(*grid, 3, "Layer", "cmb" + prefix + "DataLayer");
-  frame.picture = new forms::PictureBox(box);
+  auto *area = new MapArea(box);
+  area->setMinimumSize(400 + kLegendRoomPixels, 340);
+  area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  frame.picture = new forms::PictureBox(area);
   frame.picture->setObjectName("pbx" + prefix + "Data");
-  frame.picture->setMinimumSize(400, 340);
-  frame.picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  frame.colorLegend = new forms::PictureBox(frame.picture);
+  frame.colorLegend = new forms::PictureBox(area);
   frame.colorLegend->setObjectName("pbx" + prefix + "DataColorLegend");
   frame.colorLegend->hide();
   frame.referenceCircle = new QWidget(frame.picture);
@@ -177,7 +200,7 @@ QWidget *frmChooseTwoContaminants::BuildFrame(const QString &caption, const QStr
   frame.referenceCircle->resize(kReferenceCirclePixels, kReferenceCirclePixels);
   frame.referenceCircle->hide();
   frame.window = std::make_unique<FrameMapWindow>(*frame.picture, *frame.colorLegend, *frame.referenceCircle);
-  grid->addWidget(frame.picture, 4, 0, 1, 2);
+  grid->addWidget(area, 4, 0, 1, 2);
   grid->setRowStretch(4, 1);
   // The analyst's choice of an entry, also of the entry already chosen; the dialog fills
   // and selects in its lists without these.

@@ -16,6 +16,8 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/colPolygons.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
@@ -72,7 +74,8 @@ protected:
   // A layering scheme of the given layers (top, bottom, interpolated) over the site, made
   // the program's current one.
   static void AddCurrentLayeringScheme(const std::string &name,
-                                       const std::vector<std::tuple<double, double, bool>> &layers) {
+                                       const std::vector<std::tuple<double, double, bool>> &layers,
+                                       const std::shared_ptr<clsPolygonLevel> &polygons = nullptr) {
     using namespace modGlobalVariables;
     auto design = std::make_shared<clsLayerDesign>();
     design->setName(name);
@@ -83,7 +86,8 @@ protected:
       bottoms.push_back(bottom);
       interpolate.push_back(on);
     }
-    design->CreateLayers(tops, bottoms, std::vector<std::shared_ptr<clsPolygonLevel>>(tops.size()), interpolate);
+    design->CreateLayers(tops, bottoms, std::vector<std::shared_ptr<clsPolygonLevel>>(tops.size(), polygons),
+                         interpolate);
     design->Layers()->setSiteBoundary(gclsSiteBoundaries);
     gcolLayerDesigns->Add(design);
     gcolLayerDesigns->setCurrentLayerDesignName(name);
@@ -227,6 +231,30 @@ TEST_F(ChooseTwoContaminants, ChoosingALayerRedrawsTheMapWithThatLayersSamplesOn
             << "the program's layering scheme keeps its current layer";
       },
       false);
+}
+
+TEST_F(ChooseTwoContaminants, TheLayersPolygonsAreDrawnAndIncludeOnlyTheSamplesInside) {
+  auto level = std::make_shared<clsPolygonLevel>();
+  level->setCollectionOfPolygonsAtThisLevel(std::make_shared<colPolygons>());
+  auto square = std::make_shared<clsPolygonStructure>();
+  square->setStyle(1);
+  const double c[5][2] = {{-1, -1}, {6, -1}, {6, 6}, {-1, 6}, {-1, -1}};
+  for (long i = 1; i <= 4; ++i)
+    square->AddLineSegmentWithSimpleCoordinates(i, c[i - 1][0], c[i - 1][1], c[i][0], c[i][1]);
+  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(square);
+  AddCurrentLayeringScheme("Square", {{0, 2, true}}, level);
+  const Outcome o = Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        frmChooseTwoContaminants::DataSetFrame &f = d.First;
+        EXPECT_EQ(PixelAt(f, 6, 3), 0) << "the square's right side, in black";
+        EXPECT_EQ(PixelAt(f, 7, 3), kWhite);
+        ASSERT_EQ(f.map->NumberOfData(), 3) << "excluded samples are shown too";
+        EXPECT_EQ(PixelAt(f, 5, 5), LegendColour(f, 7));
+      },
+      true);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(o.first, (std::vector<double>{0, 1, 7})) << "Arsenic at (8, 8) lies outside the square";
 }
 
 TEST_F(ChooseTwoContaminants, ChoosingTheSameContaminantAgainRedrawsWithoutReloading) {

@@ -10,21 +10,32 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "main/core/Feedback.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPictureProperties.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
 #include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
+#include "main/plot/modGraphicFunctionsLibrarySetups.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/vbrt/RtError.h"
 
 using namespace modGlobalVariables;
@@ -34,6 +45,11 @@ namespace {
 constexpr long kHelpContext = 1053;
 constexpr long kGeobayesianData = 8;
 constexpr long kResultsGallery = 10;
+constexpr long kDataPlot = 1;
+constexpr long kGeneralAnalysis = 1;
+constexpr int kReferenceCirclePixels = 8;
+constexpr int kLegendBoxMarginPixels = 4;
+constexpr int kLegendRoomPixels = 80;
 
 QString Q(const std::string &text) {
   return QString::fromStdString(text);
@@ -49,6 +65,64 @@ QComboBox *AddList(QGridLayout &grid, int row, const QString &caption, const QSt
   grid.addWidget(label, row, 0);
   grid.addWidget(combo, row, 1);
   return combo;
+}
+
+// The place of a frame's map: the map's picture box, and a strip at its right for the
+// colour legend box, so that the legend never covers the map.
+class MapArea : public QWidget {
+public:
+  explicit MapArea(QWidget *parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *) override {
+    for (QObject *child : children())
+      if (auto *picture = qobject_cast<forms::PictureBox *>(child);
+          picture && picture->objectName().endsWith("Data"))
+        picture->setGeometry(0, 0, std::max(1, width() - kLegendRoomPixels), height());
+  }
+};
+
+// A frame's map box as the map renderer sees a plot window: the colour legend box stands
+// right of the map, half-way down, whatever size the renderer gives it. Its place is
+// told in the map's user units, as if the map went on to the right.
+class FrameMapWindow : public IPlotWindowForFillers {
+public:
+  FrameMapWindow(forms::PictureBox &picture, forms::PictureBox &legend, QWidget &reference)
+      : mPicture(picture), mLegend(legend), mReference(reference) {}
+
+  // No window caption: the map's title stays in the map.
+  QObject *Form() override { return nullptr; }
+  void HideTheCostLines() override {}
+  forms::Canvas &ColorLegendBox() override { return mLegend; }
+  void SetColorLegendBoxVisible(bool visible) override { mLegend.setVisible(visible); }
+  double ColorLegendBoxLeft() const override { return mPicture.FromDevice(QPointF(mLegend.pos())).x(); }
+  double ColorLegendBoxTop() const override { return mPicture.FromDevice(QPointF(mLegend.pos())).y(); }
+  void SetColorLegendBoxSize(double width, double height) override {
+    const int wide = static_cast<int>(std::lround(std::abs(width / mPicture.UnitsPerPixelX())));
+    const int high = static_cast<int>(std::lround(std::abs(height / mPicture.UnitsPerPixelY())));
+    mLegend.setGeometry(mPicture.width() + kLegendBoxMarginPixels, (mPicture.height() - high) / 2, wide, high);
+  }
+  double ColorLegendBoxWidth() const override { return std::abs(mLegend.width() * mPicture.UnitsPerPixelX()); }
+  double ColorLegendBoxHeight() const override {
+    return std::abs(mLegend.height() * mPicture.UnitsPerPixelY());
+  }
+  QObject *ReferenceCircle() override { return &mReference; }
+  void SetPlotTimeSize(double, double) override {}
+  void SetPictureScale(double, double, double, double) override {}
+
+private:
+  forms::PictureBox &mPicture, &mLegend;
+  QWidget &mReference;
+};
+
+std::string EntryOf(const std::vector<std::string> &list, long index) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                      : std::string();
 }
 
 modTwoDataSets::SampleSet SamplesOf(modDatabaseOperations::SampleArrays &&retrieved) {
@@ -89,8 +163,14 @@ frmChooseTwoContaminants::frmChooseTwoContaminants() {
   sbStatusBar = new QStatusBar(this);
   sbStatusBar->setObjectName("sbStatusBar");
   sbStatusBar->setSizeGripEnabled(false);
+  // Panel 1 tells the progress of a drawing, panel 2 its status.
+  for (int panel = 1; panel <= 2; ++panel) {
+    auto *label = new QLabel(sbStatusBar);
+    label->setObjectName(QString("sbStatusBar_Panel%1").arg(panel));
+    sbStatusBar->addPermanentWidget(label, panel == 1 ? 1 : 2);
+  }
   layout->addWidget(sbStatusBar);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdOK, &QPushButton::clicked, this, &frmChooseTwoContaminants::AcceptWhenBothSetsHoldData);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   modDatabaseOperations::SetFormHelpContext(*this, kHelpContext);
@@ -107,25 +187,37 @@ QWidget *frmChooseTwoContaminants::BuildFrame(const QString &caption, const QStr
   frame.contaminants = AddList(*grid, 1, "Contaminant", "cmb" + prefix + "DataContaminants");
   frame.layeringScheme = AddList(*grid, 2, "Layering Scheme", "cmb" + prefix + "DataLayeringScheme");
   frame.layer = AddList(*grid, 3, "Layer", "cmb" + prefix + "DataLayer");
-  frame.picture = new QLabel(box);
+  auto *area = new MapArea(box);
+  area->setMinimumSize(400 + kLegendRoomPixels, 340);
+  area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  frame.picture = new forms::PictureBox(area);
   frame.picture->setObjectName("pbx" + prefix + "Data");
-  frame.picture->setMinimumSize(260, 200);
-  frame.picture->setAlignment(Qt::AlignCenter);
-  frame.picture->setFrameShape(QFrame::StyledPanel);
-  frame.picture->setWordWrap(true);
-  grid->addWidget(frame.picture, 4, 0, 1, 2);
+  frame.colorLegend = new forms::PictureBox(area);
+  frame.colorLegend->setObjectName("pbx" + prefix + "DataColorLegend");
+  frame.colorLegend->hide();
+  frame.referenceCircle = new QWidget(frame.picture);
+  frame.referenceCircle->setObjectName("shp" + prefix + "DataReferenceCircle");
+  frame.referenceCircle->resize(kReferenceCirclePixels, kReferenceCirclePixels);
+  frame.referenceCircle->hide();
+  frame.window = std::make_unique<FrameMapWindow>(*frame.picture, *frame.colorLegend, *frame.referenceCircle);
+  grid->addWidget(area, 4, 0, 1, 2);
+  grid->setRowStretch(4, 1);
+  // The analyst's choice of an entry, also of the entry already chosen; the dialog fills
+  // and selects in its lists without these.
   const auto chosen = [this, &frame](void (frmChooseTwoContaminants::*handler)(DataSetFrame &)) {
-    return [this, &frame, handler] {
-      if (!mFilling)
-        (this->*handler)(frame);
-    };
+    return [this, &frame, handler] { (this->*handler)(frame); };
   };
-  connect(frame.media, &QComboBox::currentIndexChanged, this, chosen(&frmChooseTwoContaminants::MediaChosen));
-  connect(frame.contaminants, &QComboBox::currentIndexChanged, this,
+  connect(frame.media, &QComboBox::activated, this, chosen(&frmChooseTwoContaminants::MediaChosen));
+  connect(frame.contaminants, &QComboBox::activated, this,
           chosen(&frmChooseTwoContaminants::ChangeContaminants));
-  connect(frame.layeringScheme, &QComboBox::currentIndexChanged, this,
+  connect(frame.layeringScheme, &QComboBox::activated, this,
           chosen(&frmChooseTwoContaminants::LayeringSchemeChosen));
-  connect(frame.layer, &QComboBox::currentIndexChanged, this, chosen(&frmChooseTwoContaminants::LayerChosen));
+  connect(frame.layer, &QComboBox::activated, this, chosen(&frmChooseTwoContaminants::LayerChosen));
+  // A map drawn for the picture's former size is drawn again for the new one.
+  connect(frame.picture, &forms::PictureBox::Resize, this, [this, &frame] {
+    if (frame.map)
+      DrawTheDataPlot(frame);
+  });
   return box;
 }
 
@@ -152,11 +244,9 @@ void frmChooseTwoContaminants::FillContaminants(DataSetFrame &frame) {
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium =
       at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
-  mFilling = true;
   modDatabaseOperations::FillAnalyteCombo(gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium,
                                           *frame.mediaData, gasContaminantNames, frame.contaminantNumbers,
                                           *frame.contaminants, false, nullptr);
-  mFilling = false;
   frame.contaminant = 0;
   ChangeContaminants(frame);
 }
@@ -206,6 +296,10 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
         forms::MsgBox(Q(error.Description()), forms::vbOKOnly);
       }
     }
+    frame.dataExtent = std::make_shared<clsDataSpatialExtent>();
+    bool spread = false;
+    modDatabaseOperations::ComputeDataExtent(frame.samples.eastings, frame.samples.northings,
+                                             frame.samples.depths, gbThreeDFramework, spread, *frame.dataExtent);
     WorkOutInclusion(frame);
   }
   DrawTheDataPlot(frame);
@@ -215,16 +309,16 @@ void frmChooseTwoContaminants::LayeringSchemeChosen(DataSetFrame &frame) {
   frame.layers.reset();
   if (gcolLayerDesigns && frame.layeringScheme->currentIndex() >= 0)
     vbrt::IgnoreErrors([&] {
-      frame.layers = gcolLayerDesigns->Item(frame.layeringScheme->currentText().toStdString())->Layers();
+      frame.layers =
+          gcolLayerDesigns->Item(frame.layeringScheme->currentText().toStdString())->Clone()->Layers();
     });
-  mFilling = true;
   frame.layer->clear();
   if (frame.layers) {
     frame.layers->setCurrentLayerID(1);
+    const QSignalBlocker quiet(frame.layer);
     modDatabaseOperations::FillLayerCombo(*frame.layers, *frame.layer);
     frame.layer->setCurrentIndex(frame.layer->count() > 0 ? 0 : -1);
   }
-  mFilling = false;
   // The include flags follow the layering the frame shows.
   WorkOutInclusion(frame);
   DrawTheDataPlot(frame);
@@ -237,11 +331,61 @@ void frmChooseTwoContaminants::LayerChosen(DataSetFrame &frame) {
 }
 
 void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
-  const long n = frame.samples.Count();
-  long included = 0;
-  for (long i = 1; i <= n; ++i)
-    included += frame.samples.Included(i) ? 1 : 0;
-  frame.picture->setText(QString("%1 samples, %2 included").arg(n).arg(included));
+  namespace lib = modGraphicFunctionsLibrary;
+  if (!mPictureProperties)
+    mPictureProperties = gclsPictureProperties ? gclsPictureProperties->Clone()
+                                               : std::make_shared<clsPictureProperties>();
+  auto map = std::make_shared<clsMapStructure>();
+  map->ShowLabels = false;
+  auto analysisTypes = std::make_shared<clsAnalysisTypes>();
+  analysisTypes->setSelectedAnalysis(kGeneralAnalysis);
+
+  const modTwoDataSets::SampleSet &s = frame.samples;
+  const std::vector<std::string> noLabels(s.values.size());
+  lib::MapFillerInputs in;
+  in.projectKind = glKOVAFileType;
+  in.projectHasHardData = gbKOVAFileHasHardData;
+  in.pictureContent = kDataPlot;
+  in.currentAnalyteIndex = frame.contaminant;
+  in.numberOfContaminants = glNumberOfContaminants;
+  in.analyteName = EntryOf(gasContaminantNames, frame.contaminant);
+  in.casNumber = EntryOf(gasCASNumbers, frame.contaminant);
+  in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
+  in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
+  in.siteBoundaries = gclsSiteBoundaries;
+  in.dataExtent = frame.dataExtent;
+  in.media = frame.mediaData;
+  in.numberOfSamples = s.Count();
+  in.pictureProperties = mPictureProperties;
+  in.gisOverlays = &gaclsGISDraw;
+  in.legends = gcolLegends;
+  in.legendKey = EntryOf(gasLegendKeys, kDataPlot);
+  in.sampleValues = &s.values;
+  in.sampleIncludeFlags = &s.included;
+  in.layers = frame.layers;
+  in.axisFormats = gcolAxisFormats;
+  in.titles = gcolTitles;
+  in.analysisTypes = analysisTypes;
+  // Labels off: the entry after "Plotted Value" is "(None)".
+  in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
+  in.labelChoice = in.numberOfLabelColumns + 2;
+  in.eastings = &s.eastings;
+  in.northings = &s.northings;
+  in.depths = &s.depths;
+  in.labels = &noLabels;
+  in.mainStatusBar = sbStatusBar;
+  in.rendererStatusBar = sbStatusBar;
+  in.plotWindow = frame.window.get();
+  in.target = frame.picture;
+
+  lib::MapDrawing drawing;
+  drawing.twoDimensionalOnly = true;
+  if (frame.layers)
+    if (const auto layer = frame.layers->CurrentLayer())
+      drawing.polygonLevel = layer->PolygonLevel().get();
+  frame.map = map;
+  // The map is the analyst's help in choosing; a part it cannot draw is left out.
+  vbrt::IgnoreErrors([&] { lib::SetupDataMap(*map, in, lib::CurrentRecords(), drawing); });
 }
 
 void frmChooseTwoContaminants::DetermineColocatedData(std::vector<double> &adFirstColocatedData,
@@ -251,26 +395,35 @@ void frmChooseTwoContaminants::DetermineColocatedData(std::vector<double> &adFir
                                          adSecondColocatedData, alNumberOfColocatedData);
 }
 
+void frmChooseTwoContaminants::AcceptWhenBothSetsHoldData() {
+  for (const DataSetFrame *frame : {&First, &Second})
+    if (modTwoDataSets::IncludedValues(frame->samples).size() <= 1) {
+      forms::MsgBox(QString("The %1 data set holds no included samples. Please choose another contaminant "
+                            "or layering scheme.")
+                        .arg(frame == &First ? "first" : "second"),
+                    forms::vbOKOnly | forms::vbExclamation);
+      return;
+    }
+  accept();
+}
+
 bool frmChooseTwoContaminants::ShowTheForm(bool &abUseColcatedDataOnly, std::vector<double> &adFirstDataSet,
                                            std::vector<double> &adSecondDataSet, long &alFirstContaminantId,
                                            long &alSecondContaminantID) {
   if (!gclsMediaData)
     vbrt::Raise(91);
   chkChooseColocatedDataOnly->setChecked(abUseColcatedDataOnly);
+  mPictureProperties = gclsPictureProperties ? gclsPictureProperties->Clone() : nullptr;
   const std::string currentDesign =
       gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesignName() : std::string();
   for (DataSetFrame *frame : {&First, &Second}) {
     frame->mediaData = gclsMediaData->Clone();
-    mFilling = true;
     RestrictedFillMediaComboBox(*frame->media, *frame->mediaData, nullptr);
-    mFilling = false;
     frame->mediaData->setMediaId(
         modDatabaseOperations::MediaIdFromComboIndexWithoutSpecialMedia(*frame->media, *frame->mediaData));
-    mFilling = true;
     if (gcolLayerDesigns)
       modDatabaseOperations::FillLayerDesignCombo(*gcolLayerDesigns, *frame->layeringScheme, true,
                                                   currentDesign);
-    mFilling = false;
     LayeringSchemeChosen(*frame);
     FillContaminants(*frame);
   }

@@ -8,15 +8,22 @@
 #include <vector>
 
 #include "main/model/TwoDataSets.h"
+#include "main/plot/IPlotWindowForFillers.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class clsDataSpatialExtent;
+class clsMapStructure;
 class clsMediaData;
+class clsPictureProperties;
 class clsSelectionState;
 class colLayer;
+namespace forms {
+class PictureBox;
+}
 
 class frmChooseTwoContaminants : public QDialog {
   Q_OBJECT
@@ -24,16 +31,25 @@ public:
   frmChooseTwoContaminants();
   ~frmChooseTwoContaminants() override;
 
-  // One frame of the dialog: its lists and the data set they chose.
+  // One frame of the dialog: its lists, its map and the data set they chose.
   struct DataSetFrame {
     QComboBox *media = nullptr, *contaminants = nullptr, *layeringScheme = nullptr, *layer = nullptr;
-    QLabel *picture = nullptr;
+    // The map, its colour legend box and the hidden reference circle that sizes the symbols.
+    forms::PictureBox *picture = nullptr, *colorLegend = nullptr;
+    QWidget *referenceCircle = nullptr;
+    // The frame's map box as the map renderer sees a plot window.
+    std::unique_ptr<IPlotWindowForFillers> window;
     std::shared_ptr<clsMediaData> mediaData;
+    // A copy of the layers of the chosen layering scheme: choosing a layer here leaves the
+    // program's layer designs as they are.
     std::shared_ptr<colLayer> layers;
     long contaminant = 0;
     // The contaminant number of every entry of the contaminant list (1-based).
     std::vector<long> contaminantNumbers{0};
     modTwoDataSets::SampleSet samples;
+    std::shared_ptr<clsDataSpatialExtent> dataExtent;
+    // The map description drawn last (none before the first drawing).
+    std::shared_ptr<clsMapStructure> map;
   };
 
   // Loads the samples of the frame's chosen contaminant, unless it is the one already
@@ -43,7 +59,7 @@ public:
   void DetermineColocatedData(std::vector<double> &adFirstColocatedData,
                               std::vector<double> &adSecondColocatedData,
                               long &alNumberOfColocatedData) const;
-  // Describes the frame's data set in its picture area.
+  // Draws the frame's samples of its current layer on the site map, always in 2D.
   void DrawTheDataPlot(DataSetFrame &frame);
   // Shows the dialog modally. True after OK, with the two data sets (1-based values) and
   // contaminant numbers; with colocated data only, true only when a pair was found.
@@ -67,6 +83,9 @@ private:
   void LayerChosen(DataSetFrame &frame);
   void FillContaminants(DataSetFrame &frame);
   void WorkOutInclusion(DataSetFrame &frame);
+  // OK: the dialog closes only when each frame holds included samples.
+  void AcceptWhenBothSetsHoldData();
 
-  bool mFilling = false;
+  // The program's picture properties as the two maps use them.
+  std::shared_ptr<clsPictureProperties> mPictureProperties;
 };

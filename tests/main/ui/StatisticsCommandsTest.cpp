@@ -274,6 +274,11 @@ TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
       if (!dialog)
         return;
       EXPECT_EQ(dialog->windowTitle(), "Choose Your Two Data Sets");
+      // OK takes two data sets that hold included samples; this project has no data.
+      for (auto *frame : {&dialog->First, &dialog->Second}) {
+        frame->samples.values.push_back(1);
+        frame->samples.included.push_back(true);
+      }
       (ok ? dialog->cmdOK : dialog->cmdCancel)->click();
     });
     frame.RunCommand("mnuWilcoxonRankSumTest");

@@ -1,5 +1,6 @@
-// "Choose Your Two Data Sets" on a project with data: the lists of each frame, the included
-// values or the colocated pairs that OK gives back with their message, and Cancel.
+// "Choose Your Two Data Sets" on a project with data: the lists of each frame, the map of
+// each frame's samples, the included values or the colocated pairs that OK gives back with
+// their message, and Cancel.
 #include "main/ui/frmChooseTwoContaminants.h"
 
 #include <QApplication>
@@ -7,12 +8,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsLegend.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
+#include "main/core/colPolygons.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/clsMapStructure.h"
+#include "platform/forms/PictureBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
 namespace {
@@ -54,10 +64,41 @@ protected:
     o.ok = dialog.ShowTheForm(o.colocated, o.first, o.second, o.firstId, o.secondId);
     return o;
   }
+  // The analyst's choice of an entry, as the list tells it.
   static void Pick(QComboBox &list, const QString &text) {
     const int at = list.findText(text);
     ASSERT_GE(at, 0) << text.toStdString();
     list.setCurrentIndex(at);
+    emit list.activated(at);
+  }
+  // A layering scheme of the given layers (top, bottom, interpolated) over the site, made
+  // the program's current one.
+  static void AddCurrentLayeringScheme(const std::string &name,
+                                       const std::vector<std::tuple<double, double, bool>> &layers,
+                                       const std::shared_ptr<clsPolygonLevel> &polygons = nullptr) {
+    using namespace modGlobalVariables;
+    auto design = std::make_shared<clsLayerDesign>();
+    design->setName(name);
+    std::vector<double> tops{0}, bottoms{0};
+    std::vector<bool> interpolate{false};
+    for (const auto &[top, bottom, on] : layers) {
+      tops.push_back(top);
+      bottoms.push_back(bottom);
+      interpolate.push_back(on);
+    }
+    design->CreateLayers(tops, bottoms, std::vector<std::shared_ptr<clsPolygonLevel>>(tops.size(), polygons),
+                         interpolate);
+    design->Layers()->setSiteBoundary(gclsSiteBoundaries);
+    gcolLayerDesigns->Add(design);
+    gcolLayerDesigns->setCurrentLayerDesignName(name);
+  }
+  // The colour of a value in the legend of the frame's map.
+  static long LegendColour(const frmChooseTwoContaminants::DataSetFrame &frame, double value) {
+    const clsMapStructure &map = *frame.map;
+    return map.Legend->InterpretColorLegendAsColor(value, map.DataPlotMinimum(), map.DataPlotMaximum());
+  }
+  static long PixelAt(const frmChooseTwoContaminants::DataSetFrame &frame, double easting, double northing) {
+    return frame.picture->Point(easting, northing);
   }
   long Number(const std::string &name) const {
     const auto &names = modGlobalVariables::gasContaminantNames;
@@ -134,6 +175,119 @@ TEST_F(ChooseTwoContaminants, CancelGivesNothingBack) {
   EXPECT_EQ(o.first, (std::vector<double>{-1}));
   EXPECT_EQ(o.firstId, -1);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+constexpr long kWhite = 0xFFFFFF;
+
+TEST_F(ChooseTwoContaminants, EachFrameMapsItsSamplesInTheirLegendColoursWithoutLabels) {
+  modGlobalVariables::glLabelFieldIndex = 1; // the program's maps label their samples
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        Pick(*d.Second.contaminants, "Lead");
+        for (auto *frame : {&d.First, &d.Second}) {
+          ASSERT_TRUE(frame->map);
+          const clsMapStructure &map = *frame->map;
+          EXPECT_EQ(map.PictureBox, frame->picture);
+          EXPECT_EQ(map.TheStatusBar.data(), static_cast<QObject *>(d.sbStatusBar));
+          EXPECT_FALSE(map.ShowLabels);
+          ASSERT_TRUE(map.Legend);
+          EXPECT_TRUE(frame->colorLegend->isVisible());
+        }
+        EXPECT_EQ(d.First.map->NumberOfData(), 3);
+        // Arsenic: 1 at (0, 0), 7 at (5, 5), 3 at (8, 8); Lead: 5 at (0, 0), 2 at (5, 5).
+        EXPECT_EQ(PixelAt(d.First, 5, 5), LegendColour(d.First, 7));
+        EXPECT_EQ(PixelAt(d.First, 8, 8), LegendColour(d.First, 3));
+        EXPECT_NE(LegendColour(d.First, 7), LegendColour(d.First, 3));
+        EXPECT_EQ(PixelAt(d.Second, 5, 5), LegendColour(d.Second, 2));
+        EXPECT_EQ(PixelAt(d.Second, 0, 0), LegendColour(d.Second, 5));
+        EXPECT_NE(PixelAt(d.Second, 8, 8), LegendColour(d.Second, 3)) << "no Lead sample there";
+        EXPECT_EQ(d.windowTitle(), "Choose Your Two Data Sets") << "the maps leave the caption";
+      },
+      false);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+}
+
+TEST_F(ChooseTwoContaminants, ChoosingALayerRedrawsTheMapWithThatLayersSamplesOnly) {
+  AddCurrentLayeringScheme("Two Layers", {{0, 0.5, true}, {0.5, 2, true}});
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        frmChooseTwoContaminants::DataSetFrame &f = d.First;
+        ASSERT_EQ(f.layeringScheme->currentText(), "Two Layers");
+        ASSERT_EQ(f.layer->count(), 2);
+        EXPECT_EQ(f.layer->itemText(0), "0 <= Z < 0.5");
+        EXPECT_EQ(f.layer->itemText(1), "0.5 <= Z < 2");
+        EXPECT_EQ(PixelAt(f, 8, 8), LegendColour(f, 3));
+        EXPECT_EQ(PixelAt(f, 5, 5), kWhite) << "the sample at depth 1 lies in the second layer";
+        const auto before = f.map;
+        Pick(*f.layer, "0.5 <= Z < 2");
+        EXPECT_NE(f.map, before);
+        EXPECT_EQ(f.map->NumberOfData(), 1);
+        EXPECT_EQ(PixelAt(f, 5, 5), LegendColour(f, 7));
+        EXPECT_NE(PixelAt(f, 8, 8), LegendColour(f, 3));
+        EXPECT_EQ(PixelAt(d.Second, 8, 8), LegendColour(d.Second, 3)) << "the other frame keeps its layer";
+        EXPECT_EQ(modGlobalVariables::gcolLayerDesigns->Item("Two Layers")->Layers()->CurrentLayerID(), 1)
+            << "the program's layering scheme keeps its current layer";
+      },
+      false);
+}
+
+TEST_F(ChooseTwoContaminants, TheLayersPolygonsAreDrawnAndIncludeOnlyTheSamplesInside) {
+  auto level = std::make_shared<clsPolygonLevel>();
+  level->setCollectionOfPolygonsAtThisLevel(std::make_shared<colPolygons>());
+  auto square = std::make_shared<clsPolygonStructure>();
+  square->setStyle(1);
+  const double c[5][2] = {{-1, -1}, {6, -1}, {6, 6}, {-1, 6}, {-1, -1}};
+  for (long i = 1; i <= 4; ++i)
+    square->AddLineSegmentWithSimpleCoordinates(i, c[i - 1][0], c[i - 1][1], c[i][0], c[i][1]);
+  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(square);
+  AddCurrentLayeringScheme("Square", {{0, 2, true}}, level);
+  const Outcome o = Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        frmChooseTwoContaminants::DataSetFrame &f = d.First;
+        EXPECT_EQ(PixelAt(f, 6, 3), 0) << "the square's right side, in black";
+        EXPECT_EQ(PixelAt(f, 7, 3), kWhite);
+        ASSERT_EQ(f.map->NumberOfData(), 3) << "excluded samples are shown too";
+        EXPECT_EQ(PixelAt(f, 5, 5), LegendColour(f, 7));
+      },
+      true);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(o.first, (std::vector<double>{0, 1, 7})) << "Arsenic at (8, 8) lies outside the square";
+}
+
+TEST_F(ChooseTwoContaminants, ChoosingTheSameContaminantAgainRedrawsWithoutReloading) {
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        frmChooseTwoContaminants::DataSetFrame &f = d.First;
+        for (long i = 1; i <= f.samples.Count(); ++i)
+          if (f.samples.eastings[size_t(i)] == 8)
+            f.samples.values[size_t(i)] = 100; // not in the project: a reload would lose it
+        const auto before = f.map;
+        Pick(*f.contaminants, "Arsenic");
+        EXPECT_NE(f.map, before);
+        EXPECT_EQ(f.map->DataPlotMaximum(), 100);
+        EXPECT_EQ(PixelAt(f, 8, 8), LegendColour(f, 100));
+      },
+      false);
+}
+
+TEST_F(ChooseTwoContaminants, OKWaitsWhileAFrameHoldsNoIncludedSample) {
+  AddCurrentLayeringScheme("Switched Off", {{0, 2, false}});
+  const Outcome o = Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        EXPECT_EQ(d.First.samples.Count(), 3);
+        d.cmdOK->click();
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays for another choice";
+      },
+      false);
+  EXPECT_FALSE(o.ok);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList({"The first data set holds no included samples. Please choose another contaminant or "
+                         "layering scheme."}));
 }
 
 TEST(ChooseTwoContaminantsMedia, GeobayesianDataAndTheResultsGalleryAreNeverListed) {

@@ -43,29 +43,56 @@ inline std::size_t Stride(std::size_t m) {
     StoreLanes(b + i, LoadLanes(b + i) - LoadLanes(a + i) * xs);
 }
 
-// Outer-product Cholesky of the m × m matrix whose lower triangle is in `f` (row-major,
-// `stride` = m + kLanes - 1 doubles a row): once column k is scaled, each later row i
-// subtracts L(i, k) times the column from its own entries; both run along contiguous
-// memory in whole vectors, whose lanes past the diagonal land in the row's upper part
-// (rewritten when its own column is scaled) or in its padding. Leaves L below and L' above
-// the diagonal. False at a pivot below the minimum. `column` holds m + kLanes - 1 doubles.
-GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
-                                         double *inverseDiagonal, double *column) {
-  for (std::size_t k = 0; k < m; ++k) {
-    double *lk = f + k * stride;
-    const double pivot = lk[k];
-    if (!(pivot >= kMinimumPivot))
-      return false;
-    lk[k] = std::sqrt(pivot);
-    const double inverse = 1.0 / lk[k];
-    inverseDiagonal[k] = inverse;
-    for (std::size_t i = k + 1; i < m; ++i)
-      lk[i] = column[i] = f[i * stride + k] *= inverse; // the column, also as row k of L'
+// b[i] = (b[i] - a[i] * x) - c[i] * y for i in [begin, end) and possibly up to kLanes - 1
+// entries beyond end: the two subtractions of SubtractScaledPadded in one pass.
+[[gnu::always_inline]] inline void SubtractTwoScaledPadded(double *b, const double *a, double x,
+                                                           const double *c, double y, std::size_t begin,
+                                                           std::size_t end) {
+  const Lanes xs = {x, x, x, x}, ys = {y, y, y, y};
+  for (std::size_t i = begin; i < end; i += kLanes)
+    StoreLanes(b + i, (LoadLanes(b + i) - LoadLanes(a + i) * xs) - LoadLanes(c + i) * ys);
+}
 
-    for (std::size_t i = k + 1; i < m; ++i)
-      SubtractScaledPadded(f + i * stride, column, column[i], k + 1, i + 1);
-  }
+// Takes the root of pivot k and scales column k below it by its inverse, keeping the
+// column also as row k of L' and in `column`. False at a pivot below the minimum.
+[[gnu::always_inline]] inline bool ScaleColumn(double *f, std::size_t m, std::size_t stride, std::size_t k,
+                                               double *inverseDiagonal, double *column) {
+  double *lk = f + k * stride;
+  const double pivot = lk[k];
+  if (!(pivot >= kMinimumPivot))
+    return false;
+  lk[k] = std::sqrt(pivot);
+  const double inverse = 1.0 / lk[k];
+  inverseDiagonal[k] = inverse;
+  for (std::size_t i = k + 1; i < m; ++i)
+    lk[i] = column[i] = f[i * stride + k] *= inverse;
   return true;
+}
+
+// Outer-product Cholesky of the m × m matrix whose lower triangle is in `f` (row-major,
+// `stride` doubles a row): once column k is scaled, each later row i subtracts L(i, k)
+// times the column from its own entries. Columns go in pairs: column k + 1 takes column
+// k's terms and is scaled, then every later row subtracts both columns' terms in one pass,
+// each entry still in the order k, k + 1. The rows run along contiguous memory in whole
+// vectors, whose lanes past the diagonal land in the row's upper part (rewritten when its
+// own column is scaled) or in its padding. Leaves L below and L' above the diagonal.
+// False at a pivot below the minimum. `columns` holds 2 × stride doubles, 0 past the
+// first m of each half.
+GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
+                                         double *inverseDiagonal, double *columns) {
+  double *c0 = columns, *c1 = columns + stride;
+  std::size_t k = 0;
+  for (; k + 1 < m; k += 2) {
+    if (!ScaleColumn(f, m, stride, k, inverseDiagonal, c0))
+      return false;
+    for (std::size_t i = k + 1; i < m; ++i)
+      f[i * stride + k + 1] -= c0[i] * c0[k + 1];
+    if (!ScaleColumn(f, m, stride, k + 1, inverseDiagonal, c1))
+      return false;
+    for (std::size_t i = k + 2; i < m; ++i)
+      SubtractTwoScaledPadded(f + i * stride, c0, c0[i], c1, c1[i], k + 2, i + 1);
+  }
+  return k == m || ScaleColumn(f, m, stride, k, inverseDiagonal, c0);
 }
 
 // Overwrites b (m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b through the factor.
@@ -191,7 +218,7 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
 
 bool OrdinaryKrigingSystem::Factorise() {
   inverseDiagonal_.resize(m_);
-  column_.assign(m_ + kLanes - 1, 0.0);
+  column_.assign(2 * Stride(m_), 0.0);
   return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data(), column_.data());
 }
 

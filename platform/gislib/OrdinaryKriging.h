@@ -61,7 +61,7 @@ private:
   bool factorised_ = false, singular_ = false;
   std::vector<double> factor_;            // Cholesky factor L below and L' above the diagonal, row-major
   std::vector<double> inverseDiagonal_;   // 1 / factor diagonal
-  std::vector<double> column_;            // the factor's current column while factorising
+  std::vector<double> column_;            // the factor's current two columns while factorising
   // Covariances (divided by the sill) of the selected samples by slot, both triangles of a
   // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.
   std::vector<double> slotCovariances_;

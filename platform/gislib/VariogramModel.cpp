@@ -3,6 +3,7 @@
 #include "platform/gislib/VectorClones.h"
 #include "platform/gislib/WorkFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,10 +45,10 @@ GISLIB_WIDE_VECTORS void AddStructure(const VariogramStructure &s, const double 
   switch (s.type) {
   case StructureType::Spherical:
     for (std::size_t i = 0; i < n; ++i) {
-      const double hr2 = RotatedDistance2(r, dx[i], dy[i], dz[i]);
+      // Beyond the range both become 1 and the covariance exactly 0.
+      const double hr2 = std::min(RotatedDistance2(r, dx[i], dy[i], dz[i]), 1.0);
       const double hr = std::sqrt(hr2);
-      const double c = cc * (1.0 - hr * (1.5 - 0.5 * hr2));
-      out[i] += hr2 < 1.0 ? c : 0.0;
+      out[i] += cc * (1.0 - hr * (1.5 - 0.5 * hr2));
     }
     break;
   case StructureType::Exponential:

@@ -54,7 +54,14 @@ std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
   return points;
 }
 
-using Candidate = std::pair<double, int>; // (squared search distance, sample id)
+// A sample offered to a search: nearer first, ties by file order.
+struct Candidate {
+  double d2; // squared search distance
+  int id;
+  friend bool operator<(const Candidate &a, const Candidate &b) {
+    return a.d2 < b.d2 || (a.d2 == b.d2 && a.id < b.id);
+  }
+};
 
 // The tree works on rotated coordinates, whose rounding differs slightly from rotating
 // each offset; the tree's bound is widened by `slack` and every offered sample is
@@ -108,7 +115,7 @@ struct NearestK {
     std::nth_element(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(k - 1), kept.end());
     kept.resize(k);
     last = kept.back();
-    treeBound2 = m.Widen(last.first);
+    treeBound2 = m.Widen(last.d2);
   }
 };
 
@@ -129,7 +136,7 @@ struct NearestPerOctant {
     for (auto &h : heaps) {
       if (h.size() < k)
         return;
-      worst = std::max(worst, h.front().first);
+      worst = std::max(worst, h.front().d2);
     }
     treeBound2 = m.Widen(worst);
   }
@@ -192,9 +199,9 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   }
   std::sort(found.begin(), found.end());
   if (parameters_.noct <= 0)
-    lastQuery = found.size() == ndmax ? LastQuery{serial_, q, std::sqrt(found.back().first)} : LastQuery{};
+    lastQuery = found.size() == ndmax ? LastQuery{serial_, q, std::sqrt(found.back().d2)} : LastQuery{};
   for (const auto &c : found)
-    ids.push_back(c.second);
+    ids.push_back(c.id);
 }
 
 std::shared_ptr<const NeighbourSearch> NeighbourSearch::For(std::shared_ptr<const SampleSet> samples,

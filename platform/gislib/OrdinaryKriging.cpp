@@ -186,6 +186,12 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
                                        const std::vector<int> &ids, double scale, bool reuse) {
   const std::size_t m = ids.size();
   AssignSlots(ids, s.size(), reuse);
+  // The selected samples' places side by side, read once a node.
+  selected_.resize(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    const auto a = static_cast<std::size_t>(ids[i]);
+    selected_[i] = {s.x[a], s.y[a], s.z[a]};
+  }
   // The pairs with a newly selected sample, each pair once as (later, earlier) position:
   // their offsets are gathered first and their covariances computed together.
   auto forEachFreshPair = [&](auto &&visit) {
@@ -203,8 +209,8 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
   };
   offsets_.Clear();
   forEachFreshPair([&](std::size_t i, std::size_t j) {
-    const auto a = static_cast<std::size_t>(ids[i]), b = static_cast<std::size_t>(ids[j]);
-    offsets_.Add(s.x[a] - s.x[b], s.y[a] - s.y[b], s.z[a] - s.z[b]);
+    const auto &a = selected_[i], &b = selected_[j];
+    offsets_.Add(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
   });
   const double *fresh = offsets_.Covariances(model);
   forEachFreshPair([&](std::size_t i, std::size_t j) {
@@ -261,10 +267,8 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
     return false;
   rhs_.resize(m);
   offsets_.Clear();
-  for (std::size_t i = 0; i < m; ++i) {
-    const auto a = static_cast<std::size_t>(ids[i]);
-    offsets_.Add(s.x[a] - x, s.y[a] - y, s.z[a] - z);
-  }
+  for (const auto &a : selected_)
+    offsets_.Add(a[0] - x, a[1] - y, a[2] - z);
   const double *c = offsets_.Covariances(model);
   for (std::size_t i = 0; i < m; ++i)
     rhs_[i] = c[i] * scale;

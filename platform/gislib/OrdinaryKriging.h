@@ -2,6 +2,7 @@
 #include "platform/gislib/SampleData.h"
 #include "platform/gislib/VariogramModel.h"
 
+#include <array>
 #include <vector>
 
 // The ordinary kriging system of one node: weights summing to one that minimise the
@@ -71,6 +72,7 @@ private:
   std::vector<char> slotKept_;            // scratch: slots whose sample stays selected
   std::vector<int> selectionSlots_;       // slot of each selected sample, in selection order
   std::vector<int> freshPositions_;       // positions of the newly selected samples, ascending
+  std::vector<std::array<double, 3>> selected_; // places of the selected samples
   std::vector<double> inverseOnes_;       // C⁻¹·1 (scratch after the first m_)
   double onesInverseOnes_ = 0.0;          // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;

@@ -26,9 +26,9 @@ if (args[1] == "make") {
   ours_cpu <- as.numeric(args[5])
   diff <- max(abs(k$var1.pred - ours), na.rm = TRUE)
   cat(sprintf(paste0("samples %d, nmax %d, maxdist %g: gstat %.3f s (processor %.3f s), library %.3f s",
-                     " (processor %.3f s), ratio %.1f (processor %.1f), max |difference| %.3g,",
-                     " missing gstat %d / library %d\n"),
+                     " (processor %.3f s), ratio %.1f (processor %.1f; library's processor time",
+                     " %.2f of gstat's), max |difference| %.3g, missing gstat %d / library %d\n"),
               nrow(d), nmax, maxdist, gstat_s, gstat_cpu, ours_s, ours_cpu, gstat_s / ours_s,
-              gstat_cpu / ours_cpu, diff,
+              gstat_cpu / ours_cpu, ours_cpu / gstat_cpu, diff,
               sum(is.na(k$var1.pred)), sum(is.na(ours))))
 }

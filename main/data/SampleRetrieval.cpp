@@ -10,6 +10,7 @@
 #include "main/data/modDuplicates.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -29,6 +30,40 @@ void Resize(SampleArrays &s, long count, bool withLabels) {
   s.Detects.assign(size, false);
   if (withLabels)
     s.Labels.assign(size, std::string());
+}
+
+// The singles (samples outside every duplicate group) in table order, reading only the
+// columns the retrieval uses: the roles' fields are those at the roles' positions in the
+// table (error 3265 for a position without a field).
+void ReadSingles(dao::Database &db, const SampleQueryClause &clause, const std::vector<long> &roles,
+                 const std::string &labelField, long nonDetectOption, SampleArrays &read) {
+  const dao::FieldCollection &fields = db.TableDefs("Selected Data").Fields();
+  auto field = [&](int role) {
+    return ", [Selected Data]." + BracketName(fields[static_cast<int>(roles.at(role)) - 1].Name());
+  };
+  const bool hasDetect = roles.at(kRoleDetect) >= 1, hasLabel = !labelField.empty();
+  std::string select = "Select [Selected Data].TableIndexer" + field(kRoleEasting) + field(kRoleNorthing) +
+                       field(kRoleDepth) + field(kRoleValue);
+  if (hasDetect)
+    select += field(kRoleDetect);
+  if (hasLabel)
+    select += ", [Selected Data]." + BracketName(labelField);
+  dao::QueryReader rows(db,
+                        select + " from [Selected Data] " + clause.Text +
+                            " AND [Selected Data].DuplicateID = 0 ORDER BY [Selected Data].TableIndexer",
+                        clause.Params);
+  const int labelColumn = hasDetect ? 6 : 5;
+  while (rows.Next()) {
+    read.RecordIds.push_back(static_cast<long>(rows.Get(0).AsLong()));
+    read.Eastings.push_back(NumberOf(rows.Get(1)));
+    read.Northings.push_back(NumberOf(rows.Get(2)));
+    read.Depths.push_back(NumberOf(rows.Get(3)));
+    const double value = NumberOf(rows.Get(4));
+    const bool detect = hasDetect ? modDuplicates::DetectFlag(rows.Get(5)) : true;
+    read.Values.push_back(modDuplicates::ApplyNonDetectOption(value, detect, nonDetectOption));
+    read.Detects.push_back(detect);
+    read.Labels.push_back(hasLabel ? modDuplicates::LabelText(rows.Get(labelColumn)) : std::string());
+  }
 }
 
 // The shared body of the retrievals; labels of a single contaminant without samples keep
@@ -93,31 +128,9 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
   modDuplicates::ReadDuplicateIDs(db, clause, groups);
   const long u = static_cast<long>(groups.size()) - 1;
 
-  std::vector<dao::Value> params = clause.Params;
-  auto singles =
-      db.OpenRecordset("Select * from [Selected Data] " + clause.Text +
-                           " AND [Selected Data].DuplicateID = 0 ORDER BY [Selected Data].TableIndexer",
-                       params, dao::dbOpenSnapshot);
-  const int eo = static_cast<int>(roles.at(kRoleEasting)) - 1,
-            no = static_cast<int>(roles.at(kRoleNorthing)) - 1,
-            zo = static_cast<int>(roles.at(kRoleDepth)) - 1, vo = static_cast<int>(roles.at(kRoleValue)) - 1,
-            to = static_cast<int>(roles.at(kRoleDetect)) - 1;
   SampleArrays read;
   Resize(read, 0, true);
-  while (!singles->Eof()) {
-    read.RecordIds.push_back(static_cast<long>(singles->Fields("TableIndexer").Value().AsLong()));
-    read.Eastings.push_back(NumberOf(singles->Fields(eo).Value()));
-    read.Northings.push_back(NumberOf(singles->Fields(no).Value()));
-    read.Depths.push_back(NumberOf(singles->Fields(zo).Value()));
-    double value = NumberOf(singles->Fields(vo).Value());
-    bool detect = to < 0 ? true : modDuplicates::DetectFlag(singles->Fields(to).Value());
-    read.Values.push_back(modDuplicates::ApplyNonDetectOption(value, detect, nonDetectOption));
-    read.Detects.push_back(detect);
-    read.Labels.push_back(labelField.empty() ? std::string()
-                                             : modDuplicates::LabelText(singles->Fields(labelField).Value()));
-    singles->MoveNext();
-  }
-  singles->Close();
+  ReadSingles(db, clause, roles, labelField, nonDetectOption, read);
   const long t = static_cast<long>(read.RecordIds.size()) - 1;
   long nonZeroGroups = 0;
   for (long k = 1; k <= u; ++k)

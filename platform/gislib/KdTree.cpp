@@ -17,6 +17,9 @@ KdTree::KdTree(std::vector<Point> points) : points_(std::move(points)) {
     nodes_.reserve(2 * points_.size() / kLeafSize + 2);
     Build(0, static_cast<int>(points_.size()));
   }
+  inOrder_.reserve(points_.size());
+  for (int id : order_)
+    inOrder_.push_back(points_[static_cast<std::size_t>(id)]);
 }
 
 int KdTree::Build(int begin, int end) {

@@ -16,7 +16,8 @@ public:
   const Point &point(int id) const { return points_[static_cast<std::size_t>(id)]; }
 
   // Visitor: `double Bound2() const` (squared pruning distance, points beyond it are not
-  // offered) and `void Offer(int id, double d2)`.
+  // offered) and `void Offer(int id, double d2)`, or `void OfferAt(int id, double d2,
+  // std::size_t at)` with the point's position in Order().
   template <class Visitor> void Search(const Point &q, Visitor &visitor) const {
     if (!nodes_.empty())
       Visit(0, q, visitor);
@@ -24,6 +25,9 @@ public:
 
   // The nearest point; ties go to the smaller id. -1 when the tree is empty.
   int Nearest(const Point &q) const;
+
+  // The ids in tree order: the points of one leaf lie next to each other.
+  const std::vector<int> &Order() const { return order_; }
 
 private:
   struct Node {
@@ -44,12 +48,16 @@ private:
     const Node &n = nodes_[static_cast<std::size_t>(index)];
     if (n.left < 0) {
       for (int i = n.begin; i < n.end; ++i) {
-        const int id = order_[static_cast<std::size_t>(i)];
-        const Point &p = points_[static_cast<std::size_t>(id)];
+        const auto at = static_cast<std::size_t>(i);
+        const Point &p = inOrder_[at];
         const double dx = p[0] - q[0], dy = p[1] - q[1], dz = p[2] - q[2];
         const double d2 = dx * dx + dy * dy + dz * dz;
-        if (d2 <= visitor.Bound2())
-          visitor.Offer(id, d2);
+        if (d2 <= visitor.Bound2()) {
+          if constexpr (requires { visitor.OfferAt(0, 0.0, at); })
+            visitor.OfferAt(order_[at], d2, at);
+          else
+            visitor.Offer(order_[at], d2);
+        }
       }
       return;
     }
@@ -65,6 +73,7 @@ private:
 
   std::vector<Point> points_;
   std::vector<int> order_;
+  std::vector<Point> inOrder_; // points_ in tree order, so that a leaf is read in one run
   std::vector<Node> nodes_;
 };
 

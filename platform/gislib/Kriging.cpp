@@ -62,13 +62,21 @@ void Krige(CallFiles &files) {
 
   std::vector<double> estimate(grid.Count(), kMissing), variance(grid.Count(), kMissing);
   MissingTally missing;
-  ParallelFor<KrigingWorker>(grid.Rows(), [&](KrigingWorker &w, std::size_t row) {
-    const double y = grid.Y(row), z = grid.Z(row);
-    for (int ix = 0; ix < grid.nx; ++ix) {
-      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
-      missing.Count(KrigeNode(*neighbours, model, grid.X(ix), y, z, w, estimate[node], variance[node]));
-    }
-  }, static_cast<std::size_t>(grid.nx));
+  // Rows go in pairs, the second from east to west, so that a worker moves on to a
+  // neighbouring node (and keeps most of its selection) where the first row ends.
+  const std::size_t rows = grid.Rows(), nx = static_cast<std::size_t>(grid.nx);
+  ParallelFor<KrigingWorker>((rows + 1) / 2,
+                             [&](KrigingWorker &w, std::size_t pair) {
+                               for (std::size_t row = 2 * pair; row < std::min(rows, 2 * pair + 2); ++row) {
+                                 const double y = grid.Y(row), z = grid.Z(row);
+                                 for (std::size_t k = 0; k < nx; ++k) {
+                                   const std::size_t ix = row % 2 == 0 ? k : nx - 1 - k, node = row * nx + ix;
+                                   missing.Count(KrigeNode(*neighbours, model, grid.X(static_cast<int>(ix)),
+                                                           y, z, w, estimate[node], variance[node]));
+                                 }
+                               }
+                             },
+                             2 * nx);
 
   WriteNodeRecords(files.outputFile, grid, {&estimate, &variance});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);

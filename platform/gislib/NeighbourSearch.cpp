@@ -54,19 +54,30 @@ std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
   return points;
 }
 
-using Candidate = std::pair<double, int>; // (squared search distance, sample id)
+// A sample offered to a search: nearer first, ties by file order.
+struct Candidate {
+  double d2; // squared search distance
+  int id;
+  friend bool operator<(const Candidate &a, const Candidate &b) {
+    return a.d2 < b.d2 || (a.d2 == b.d2 && a.id < b.id);
+  }
+};
 
 // The tree works on rotated coordinates, whose rounding differs slightly from rotating
 // each offset; the tree's bound is widened by `slack` and every offered sample is
 // measured again as |R·(sample − node)|, so that the order (and the ties, broken by
 // file order) follow the ellipsoid distance itself.
 struct Measure {
-  const SampleSet &s;
+  const std::vector<KdTree::Point> &places; // the samples' own coordinates in tree order
   const Mat3 &r;
   double x, y, z, slack, radius2;
-  double Distance2(int id) const {
-    const auto i = static_cast<std::size_t>(id);
-    return RotatedDistance2(r, s.x[i] - x, s.y[i] - y, s.z[i] - z);
+  double Distance2(std::size_t at) const {
+    const KdTree::Point &p = places[at];
+    return RotatedDistance2(r, p[0] - x, p[1] - y, p[2] - z);
+  }
+  int Octant(std::size_t at) const {
+    const KdTree::Point &p = places[at];
+    return gislib::Octant(p[0] - x, p[1] - y, p[2] - z);
   }
   double Widen(double bound2) const {
     const double b = std::sqrt(bound2) + slack;
@@ -95,8 +106,8 @@ struct NearestK {
   double treeBound2;
   Candidate last{std::numeric_limits<double>::infinity(), 0}; // the k-th after the latest compaction
   double Bound2() const { return treeBound2; }
-  void Offer(int id, double) {
-    const double d2 = m.Distance2(id);
+  void OfferAt(int id, double, std::size_t at) {
+    const double d2 = m.Distance2(at);
     if (d2 > m.radius2)
       return;
     const Candidate c{d2, id};
@@ -108,7 +119,7 @@ struct NearestK {
     std::nth_element(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(k - 1), kept.end());
     kept.resize(k);
     last = kept.back();
-    treeBound2 = m.Widen(last.first);
+    treeBound2 = m.Widen(last.d2);
   }
 };
 
@@ -119,17 +130,16 @@ struct NearestPerOctant {
   std::size_t k;
   double treeBound2;
   double Bound2() const { return treeBound2; }
-  void Offer(int id, double) {
-    const double d2 = m.Distance2(id);
+  void OfferAt(int id, double, std::size_t at) {
+    const double d2 = m.Distance2(at);
     if (d2 > m.radius2)
       return;
-    const auto i = static_cast<std::size_t>(id);
-    Push(heaps[Octant(m.s.x[i] - m.x, m.s.y[i] - m.y, m.s.z[i] - m.z)], k, {d2, id});
+    Push(heaps[m.Octant(at)], k, {d2, id});
     double worst = 0.0;
     for (auto &h : heaps) {
       if (h.size() < k)
         return;
-      worst = std::max(worst, h.front().first);
+      worst = std::max(worst, h.front().d2);
     }
     treeBound2 = m.Widen(worst);
   }
@@ -157,6 +167,11 @@ NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const
   for (std::size_t i = 0; i < tree_.size(); ++i)
     for (int k = 0; k < 3; ++k)
       extent_[k] = std::max(extent_[k], std::fabs(tree_.point(static_cast<int>(i))[k]));
+  places_.reserve(tree_.size());
+  for (int id : tree_.Order()) {
+    const auto i = static_cast<std::size_t>(id);
+    places_.push_back({samples_->x[i], samples_->y[i], samples_->z[i]});
+  }
 }
 
 void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) const {
@@ -165,7 +180,7 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   double magnitude = 0.0;
   for (int k = 0; k < 3; ++k)
     magnitude += extent_[k] + std::fabs(q[k]);
-  const Measure measure{*samples_, rotation_, x, y, z, 1.0e-12 * magnitude, radius2_};
+  const Measure measure{places_, rotation_, x, y, z, 1.0e-12 * magnitude, radius2_};
   double treeRadius2 = measure.Widen(radius2_);
   thread_local std::vector<Candidate> found;
   found.clear();
@@ -192,9 +207,9 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   }
   std::sort(found.begin(), found.end());
   if (parameters_.noct <= 0)
-    lastQuery = found.size() == ndmax ? LastQuery{serial_, q, std::sqrt(found.back().first)} : LastQuery{};
+    lastQuery = found.size() == ndmax ? LastQuery{serial_, q, std::sqrt(found.back().d2)} : LastQuery{};
   for (const auto &c : found)
-    ids.push_back(c.second);
+    ids.push_back(c.id);
 }
 
 std::shared_ptr<const NeighbourSearch> NeighbourSearch::For(std::shared_ptr<const SampleSet> samples,

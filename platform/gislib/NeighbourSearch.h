@@ -48,6 +48,7 @@ private:
   double radius2_;
   double extent_[3] = {0.0, 0.0, 0.0}; // largest rotated coordinate magnitudes
   KdTree tree_;
+  std::vector<KdTree::Point> places_; // the samples' own coordinates in the tree's order
 };
 
 } // namespace gislib

@@ -1,7 +1,10 @@
 #include "platform/gislib/OrdinaryKriging.h"
 
+#include "platform/gislib/VectorClones.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gislib {
 
@@ -10,57 +13,116 @@ namespace {
 // below this means a (nearly) dependent sample, such as two samples at one place.
 constexpr double kMinimumPivot = 1.0e-12;
 
-// The factorisation and the solves are built a second time for processors with 256-bit
-// vectors, chosen when the program starts. Only the width of the element-wise loops
-// changes (no multiply-add fusion, no reordered sums), so both give the same results.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define GISLIB_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define GISLIB_WIDE_VECTORS
+// The vector helpers below are always inlined: no vector is passed across a call, so the
+// calling convention of vector arguments does not matter.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
 #endif
+// Four doubles handled as one by the element-wise loops: each lane is rounded as the same
+// scalar operation would be.
+using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+constexpr std::size_t kLanes = 4;
+[[gnu::always_inline]] inline Lanes LoadLanes(const double *p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+[[gnu::always_inline]] inline void StoreLanes(double *p, Lanes v) {
+  std::memcpy(p, &v, sizeof v);
+}
+// Doubles a row of the factor of m samples: room for whole vectors running past the last
+// column.
+inline std::size_t Stride(std::size_t m) {
+  return m + kLanes - 1;
+}
+// b[i] -= a[i] * x for i in [begin, end) and possibly up to kLanes - 1 entries beyond end.
+[[gnu::always_inline]] inline void SubtractScaledPadded(double *b, const double *a, double x,
+                                                        std::size_t begin, std::size_t end) {
+  const Lanes xs = {x, x, x, x};
+  for (std::size_t i = begin; i < end; i += kLanes)
+    StoreLanes(b + i, LoadLanes(b + i) - LoadLanes(a + i) * xs);
+}
 
-// Outer-product Cholesky of the m × m matrix whose lower triangle is in `f` (row-major):
-// once column k is scaled, each later row i subtracts L(i, k) times the column from its own
-// entries; both run along contiguous memory and the subtractions do not wait for one
-// another. Leaves L below and L' above the diagonal. False at a pivot below the minimum.
-GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, double *inverseDiagonal, double *column) {
-  for (std::size_t k = 0; k < m; ++k) {
-    double *lk = f + k * m;
-    const double pivot = lk[k];
-    if (!(pivot >= kMinimumPivot))
-      return false;
-    lk[k] = std::sqrt(pivot);
-    const double inverse = 1.0 / lk[k];
-    inverseDiagonal[k] = inverse;
-    for (std::size_t i = k + 1; i < m; ++i)
-      lk[i] = column[i] = f[i * m + k] *= inverse; // the column, also as row k of L'
+// b[i] = (b[i] - a[i] * x) - c[i] * y for i in [begin, end) and possibly up to kLanes - 1
+// entries beyond end: the two subtractions of SubtractScaledPadded in one pass.
+[[gnu::always_inline]] inline void SubtractTwoScaledPadded(double *b, const double *a, double x,
+                                                           const double *c, double y, std::size_t begin,
+                                                           std::size_t end) {
+  const Lanes xs = {x, x, x, x}, ys = {y, y, y, y};
+  for (std::size_t i = begin; i < end; i += kLanes)
+    StoreLanes(b + i, (LoadLanes(b + i) - LoadLanes(a + i) * xs) - LoadLanes(c + i) * ys);
+}
 
-    for (std::size_t i = k + 1; i < m; ++i) {
-      const double lik = column[i];
-      double *li = f + i * m;
-      for (std::size_t j = k + 1; j <= i; ++j)
-        li[j] -= lik * column[j];
-    }
-  }
+// Takes the root of pivot k and scales column k below it by its inverse, keeping the
+// column also as row k of L' and in `column`. False at a pivot below the minimum.
+[[gnu::always_inline]] inline bool ScaleColumn(double *f, std::size_t m, std::size_t stride, std::size_t k,
+                                               double *inverseDiagonal, double *column) {
+  double *lk = f + k * stride;
+  const double pivot = lk[k];
+  if (!(pivot >= kMinimumPivot))
+    return false;
+  lk[k] = std::sqrt(pivot);
+  const double inverse = 1.0 / lk[k];
+  inverseDiagonal[k] = inverse;
+  for (std::size_t i = k + 1; i < m; ++i)
+    lk[i] = column[i] = f[i * stride + k] *= inverse;
   return true;
 }
 
-// Overwrites b with C⁻¹·b through the factor.
-GISLIB_WIDE_VECTORS void SolveWithFactor(const double *f, const double *inverseDiagonal, std::size_t m,
-                                         double *b) {
+// Outer-product Cholesky of the m × m matrix whose lower triangle is in `f` (row-major,
+// `stride` doubles a row): once column k is scaled, each later row i subtracts L(i, k)
+// times the column from its own entries. Columns go in pairs: column k + 1 takes column
+// k's terms and is scaled, then every later row subtracts both columns' terms in one pass,
+// each entry still in the order k, k + 1. The rows run along contiguous memory in whole
+// vectors, whose lanes past the diagonal land in the row's upper part (rewritten when its
+// own column is scaled) or in its padding. Leaves L below and L' above the diagonal.
+// False at a pivot below the minimum. `columns` holds 2 × stride doubles, 0 past the
+// first m of each half.
+GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
+                                         double *inverseDiagonal, double *columns) {
+  double *c0 = columns, *c1 = columns + stride;
+  std::size_t k = 0;
+  for (; k + 1 < m; k += 2) {
+    if (!ScaleColumn(f, m, stride, k, inverseDiagonal, c0))
+      return false;
+    for (std::size_t i = k + 1; i < m; ++i)
+      f[i * stride + k + 1] -= c0[i] * c0[k + 1];
+    if (!ScaleColumn(f, m, stride, k + 1, inverseDiagonal, c1))
+      return false;
+    for (std::size_t i = k + 2; i < m; ++i)
+      SubtractTwoScaledPadded(f + i * stride, c0, c0[i], c1, c1[i], k + 2, i + 1);
+  }
+  return k == m || ScaleColumn(f, m, stride, k, inverseDiagonal, c0);
+}
+
+// Overwrites b (m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b through the factor.
+GISLIB_WIDE_VECTORS void SolveWithFactor(const double *f, std::size_t stride, const double *inverseDiagonal,
+                                         std::size_t m, double *b) {
   for (std::size_t k = 0; k < m; ++k) { // L·y = b, by columns of L (rows of L' above the diagonal)
     b[k] *= inverseDiagonal[k];
-    const double yk = b[k];
-    const double *uk = f + k * m;
-    for (std::size_t i = k + 1; i < m; ++i)
-      b[i] -= uk[i] * yk;
+    SubtractScaledPadded(b, f + k * stride, b[k], k + 1, m);
   }
   for (std::size_t i = m; i-- > 0;) { // L'·x = y, by rows of L
     b[i] *= inverseDiagonal[i];
     const double xi = b[i];
-    const double *li = f + i * m;
-    for (std::size_t k = 0; k < i; ++k)
+    const double *li = f + i * stride;
+    const std::size_t whole = i - i % kLanes;
+    SubtractScaledPadded(b, li, xi, 0, whole);
+    for (std::size_t k = whole; k < i; ++k)
       b[k] -= li[k] * xi;
+  }
+}
+// Row i of the lower triangle (i = 0..m-1, `stride` doubles a row) takes the covariances
+// of the samples in slots slot[i] and slot[j], j < i, from the slots' full matrix; the
+// diagonal is 1.
+GISLIB_WIDE_VECTORS void GatherLowerTriangle(double *f, std::size_t stride, const double *covariances,
+                                             std::size_t slots, const int *slot, std::size_t m) {
+  for (std::size_t i = 0; i < m; ++i) {
+    const double *of = covariances + static_cast<std::size_t>(slot[i]) * slots;
+    double *row = f + i * stride;
+    for (std::size_t j = 0; j < i; ++j)
+      row[j] = of[slot[j]];
+    row[i] = 1.0;
   }
 }
 } // namespace
@@ -78,61 +140,97 @@ double CoincidenceTolerance2(const SampleSet &samples) {
   return tol * tol;
 }
 
+void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse) {
+  const std::size_t m = ids.size();
+  if (!reuse || slotOf_.size() < sampleCount) {
+    slotOf_.assign(sampleCount, -1);
+    sampleInSlot_.assign(slots_, -1);
+  }
+  if (m > slots_) { // more room, keeping the slots' covariances
+    std::vector<double> wider(m * m);
+    for (std::size_t a = 0; a < slots_; ++a)
+      std::copy_n(&slotCovariances_[a * slots_], slots_, &wider[a * m]);
+    slotCovariances_.swap(wider);
+    slots_ = m;
+    sampleInSlot_.resize(m, -1);
+  }
+  // Slots of samples that are no longer selected become free.
+  slotKept_.assign(slots_, 0);
+  for (int id : ids) {
+    const int slot = slotOf_[static_cast<std::size_t>(id)];
+    if (slot >= 0)
+      slotKept_[static_cast<std::size_t>(slot)] = 1;
+  }
+  for (std::size_t a = 0; a < slots_; ++a)
+    if (!slotKept_[a] && sampleInSlot_[a] >= 0) {
+      slotOf_[static_cast<std::size_t>(sampleInSlot_[a])] = -1;
+      sampleInSlot_[a] = -1;
+    }
+  selectionSlots_.resize(m);
+  freshPositions_.clear();
+  std::size_t free = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    int &slot = slotOf_[static_cast<std::size_t>(ids[i])];
+    if (slot < 0) {
+      while (sampleInSlot_[free] >= 0)
+        ++free;
+      slot = static_cast<int>(free);
+      sampleInSlot_[free] = ids[i];
+      freshPositions_.push_back(static_cast<int>(i));
+    }
+    selectionSlots_[i] = slot;
+  }
+}
+
 void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const SampleSet &s,
                                        const std::vector<int> &ids, double scale, bool reuse) {
-  const std::size_t m = ids.size(), old = previousIds_.size();
-  oldPosition_.assign(m, -1);
-  if (reuse) {
-    if (slotOf_.size() < s.size())
-      slotOf_.assign(s.size(), -1);
-    for (std::size_t j = 0; j < old; ++j)
-      slotOf_[static_cast<std::size_t>(previousIds_[j])] = static_cast<int>(j);
-    for (std::size_t i = 0; i < m; ++i)
-      oldPosition_[i] = slotOf_[static_cast<std::size_t>(ids[i])];
-    for (int id : previousIds_)
-      slotOf_[static_cast<std::size_t>(id)] = -1;
-  }
-  // Only the lower triangle is kept (row by row, so every store is contiguous); a pair
-  // (i, j) with j < i sits at i·m + j.
-  matrix_.resize(m * m);
-  factor_.resize(m * m);
-  // The pairs that the previous selection did not have, computed together.
-  offsets_.Clear();
+  const std::size_t m = ids.size();
+  AssignSlots(ids, s.size(), reuse);
+  // The selected samples' places side by side, read once a node.
+  selected_.resize(m);
   for (std::size_t i = 0; i < m; ++i) {
     const auto a = static_cast<std::size_t>(ids[i]);
-    const bool kept = oldPosition_[i] >= 0;
-    for (std::size_t j = 0; j < i; ++j)
-      if (!kept || oldPosition_[j] < 0) {
-        const auto b = static_cast<std::size_t>(ids[j]);
-        offsets_.Add(s.x[a] - s.x[b], s.y[a] - s.y[b], s.z[a] - s.z[b]);
+    selected_[i] = {s.x[a], s.y[a], s.z[a]};
+  }
+  // The pairs with a newly selected sample, each pair once as (later, earlier) position:
+  // their offsets are gathered first and their covariances computed together.
+  auto forEachFreshPair = [&](auto &&visit) {
+    for (std::size_t n = 0; n < freshPositions_.size(); ++n) {
+      const auto i = static_cast<std::size_t>(freshPositions_[n]);
+      for (std::size_t j = 0; j < i; ++j)
+        visit(i, j);
+      for (std::size_t k = n + 1, j = i + 1; j < m; ++j) {
+        if (k < freshPositions_.size() && static_cast<std::size_t>(freshPositions_[k]) == j)
+          ++k; // a later new sample takes this pair
+        else
+          visit(j, i);
       }
-  }
-  const double *fresh = offsets_.Covariances(model);
-  for (std::size_t i = 0; i < m; ++i) {
-    const int oi = oldPosition_[i];
-    double *row = &matrix_[i * m], *factorRow = &factor_[i * m];
-    for (std::size_t j = 0; j < i; ++j) {
-      const int oj = oldPosition_[j];
-      const double c =
-          oi >= 0 && oj >= 0
-              ? previous_[static_cast<std::size_t>(std::max(oi, oj)) * old + static_cast<std::size_t>(std::min(oi, oj))]
-              : *fresh++ * scale;
-      row[j] = c;
-      factorRow[j] = c; // the factorisation works on its own copy
     }
-    row[i] = 1.0;
-    factorRow[i] = 1.0;
-  }
+  };
+  offsets_.Clear();
+  forEachFreshPair([&](std::size_t i, std::size_t j) {
+    const auto &a = selected_[i], &b = selected_[j];
+    offsets_.Add(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+  });
+  const double *fresh = offsets_.Covariances(model);
+  forEachFreshPair([&](std::size_t i, std::size_t j) {
+    const auto a = static_cast<std::size_t>(selectionSlots_[i]),
+               b = static_cast<std::size_t>(selectionSlots_[j]);
+    slotCovariances_[a * slots_ + b] = slotCovariances_[b * slots_ + a] = *fresh++ * scale;
+  });
+  factor_.resize(m * Stride(m));
+  GatherLowerTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m);
 }
 
 bool OrdinaryKrigingSystem::Factorise() {
   inverseDiagonal_.resize(m_);
-  column_.resize(m_);
-  return CholeskyInPlace(factor_.data(), m_, inverseDiagonal_.data(), column_.data());
+  column_.assign(2 * Stride(m_), 0.0);
+  return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data(), column_.data());
 }
 
 void OrdinaryKrigingSystem::SolveInPlace(std::vector<double> &b) const {
-  SolveWithFactor(factor_.data(), inverseDiagonal_.data(), m_, b.data());
+  b.resize(m_ + kLanes - 1);
+  SolveWithFactor(factor_.data(), Stride(m_), inverseDiagonal_.data(), m_, b.data());
 }
 
 bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids,
@@ -144,16 +242,11 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
   // Covariances are divided by the sill, so that the singularity test does not depend
   // on the units of the values.
   const double scale = 1.0 / sill;
-  if (!factorised_ || model_ != &model || ids != ids_) {
-    const bool reuse = factorised_ && model_ == &model;
-    if (reuse) {
-      matrix_.swap(previous_);
-      previousIds_.swap(ids_);
-    } else {
-      previousIds_.clear();
-    }
+  if (!factorised_ || model_ != &model || samples_ != &s || ids != ids_) {
+    const bool reuse = factorised_ && model_ == &model && samples_ == &s;
     FillMatrix(model, s, ids, scale, reuse);
     model_ = &model;
+    samples_ = &s;
     ids_ = ids;
     m_ = m;
     singular_ = !Factorise();
@@ -162,9 +255,9 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
       SolveInPlace(inverseOnes_);
       onesInverseOnes_ = 0.0;
       bool finite = true;
-      for (double v : inverseOnes_) {
-        onesInverseOnes_ += v;
-        finite = finite && std::isfinite(v);
+      for (std::size_t i = 0; i < m; ++i) {
+        onesInverseOnes_ += inverseOnes_[i];
+        finite = finite && std::isfinite(inverseOnes_[i]);
       }
       singular_ = !(onesInverseOnes_ > 0.0) || !finite;
     }
@@ -174,10 +267,8 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
     return false;
   rhs_.resize(m);
   offsets_.Clear();
-  for (std::size_t i = 0; i < m; ++i) {
-    const auto a = static_cast<std::size_t>(ids[i]);
-    offsets_.Add(s.x[a] - x, s.y[a] - y, s.z[a] - z);
-  }
+  for (const auto &a : selected_)
+    offsets_.Add(a[0] - x, a[1] - y, a[2] - z);
   const double *c = offsets_.Covariances(model);
   for (std::size_t i = 0; i < m; ++i)
     rhs_[i] = c[i] * scale;
@@ -185,8 +276,8 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
   weights_ = rhs_;
   SolveInPlace(weights_);
   double sumW = 0.0;
-  for (double w : weights_)
-    sumW += w;
+  for (std::size_t i = 0; i < m; ++i)
+    sumW += weights_[i];
   const double mu = (sumW - 1.0) / onesInverseOnes_;
   double dot = 0.0;
   bool finite = true;

@@ -2,6 +2,7 @@
 #include "platform/gislib/SampleData.h"
 #include "platform/gislib/VariogramModel.h"
 
+#include <array>
 #include <vector>
 
 // The ordinary kriging system of one node: weights summing to one that minimise the
@@ -44,23 +45,35 @@ private:
     std::vector<double> dx_, dy_, dz_, out_;
   };
 
+  // Gives every selected sample a slot (kept while consecutive nodes select it), computes
+  // the covariances of the pairs with a newly selected sample and copies the selection's
+  // covariances into the factor's lower triangle.
   void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
                   bool reuse);
+  void AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse);
   bool Factorise();
   // Overwrites b with C⁻¹·b through the factor.
   void SolveInPlace(std::vector<double> &b) const;
 
   const VariogramModel *model_ = nullptr;
+  const SampleSet *samples_ = nullptr;
   std::size_t m_ = 0;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  std::vector<double> matrix_, previous_; // covariances, lower triangle of a row-major m × m
   std::vector<double> factor_;            // Cholesky factor L below and L' above the diagonal, row-major
   std::vector<double> inverseDiagonal_;   // 1 / factor diagonal
-  std::vector<double> column_;            // the factor's current column while factorising
-  std::vector<int> previousIds_, oldPosition_;
-  std::vector<int> slotOf_; // position of a sample in the previous selection, or -1
-  std::vector<double> inverseOnes_;       // C⁻¹·1
+  std::vector<double> column_;            // the factor's current two columns while factorising
+  // Covariances (divided by the sill) of the selected samples by slot, both triangles of a
+  // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.
+  std::vector<double> slotCovariances_;
+  std::size_t slots_ = 0;
+  std::vector<int> slotOf_;               // slot of a sample, -1 when not selected
+  std::vector<int> sampleInSlot_;         // sample of a slot, -1 when free
+  std::vector<char> slotKept_;            // scratch: slots whose sample stays selected
+  std::vector<int> selectionSlots_;       // slot of each selected sample, in selection order
+  std::vector<int> freshPositions_;       // positions of the newly selected samples, ascending
+  std::vector<std::array<double, 3>> selected_; // places of the selected samples
+  std::vector<double> inverseOnes_;       // C⁻¹·1 (scratch after the first m_)
   double onesInverseOnes_ = 0.0;          // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;
   Offsets offsets_;

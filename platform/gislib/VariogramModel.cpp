@@ -1,7 +1,9 @@
 #include "platform/gislib/VariogramModel.h"
 
+#include "platform/gislib/VectorClones.h"
 #include "platform/gislib/WorkFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,28 +36,37 @@ double VariogramModel::Covariance(double dx, double dy, double dz) const {
 }
 
 namespace {
-// Adds one structure's covariance at every offset to out (element-wise, so the loops
-// vectorise).
-void AddStructure(const VariogramStructure &s, const double *dx, const double *dy, const double *dz,
-                  std::size_t n, double *out) {
-  const Mat3 &r = s.perRange;
+// Adds one structure's covariance at every offset to out, one loop per structure type so
+// that each loop is free of branches and vectorises.
+GISLIB_WIDE_VECTORS void AddStructure(const VariogramStructure &s, const double *dx, const double *dy,
+                                      const double *dz, std::size_t n, double *out) {
+  const Mat3 r = s.perRange;
   const double cc = s.contribution;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double hr2 = RotatedDistance2(r, dx[i], dy[i], dz[i]);
-    switch (s.type) {
-    case StructureType::Spherical: {
+  switch (s.type) {
+  case StructureType::Spherical:
+    for (std::size_t i = 0; i < n; ++i) {
+      // Beyond the range both become 1 and the covariance exactly 0.
+      const double hr2 = std::min(RotatedDistance2(r, dx[i], dy[i], dz[i]), 1.0);
       const double hr = std::sqrt(hr2);
-      out[i] += hr2 < 1.0 ? cc * (1.0 - hr * (1.5 - 0.5 * hr2)) : 0.0;
-      break;
+      out[i] += cc * (1.0 - hr * (1.5 - 0.5 * hr2));
     }
-    case StructureType::Exponential:
-      out[i] += cc * std::exp(-std::sqrt(hr2));
-      break;
-    case StructureType::Gaussian:
-      out[i] += cc * std::exp(-hr2);
-      break;
-    }
+    break;
+  case StructureType::Exponential:
+    for (std::size_t i = 0; i < n; ++i)
+      out[i] += cc * std::exp(-std::sqrt(RotatedDistance2(r, dx[i], dy[i], dz[i])));
+    break;
+  case StructureType::Gaussian:
+    for (std::size_t i = 0; i < n; ++i)
+      out[i] += cc * std::exp(-RotatedDistance2(r, dx[i], dy[i], dz[i]));
+    break;
   }
+}
+
+// Offsets within the coincidence distance take the whole sill (the nugget included).
+GISLIB_WIDE_VECTORS void SillAtCoincidence(const double *dx, const double *dy, const double *dz,
+                                           std::size_t n, double coincident2, double sill, double *out) {
+  for (std::size_t i = 0; i < n; ++i)
+    out[i] = dx[i] * dx[i] + dy[i] * dy[i] + dz[i] * dz[i] <= coincident2 ? sill : out[i];
 }
 } // namespace
 
@@ -65,10 +76,7 @@ void VariogramModel::Covariances(const double *dx, const double *dy, const doubl
     out[i] = 0.0;
   for (const auto &s : structures)
     AddStructure(s, dx, dy, dz, n, out);
-  const double sill = Sill();
-  for (std::size_t i = 0; i < n; ++i)
-    if (dx[i] * dx[i] + dy[i] * dy[i] + dz[i] * dz[i] <= coincident2)
-      out[i] = sill;
+  SillAtCoincidence(dx, dy, dz, n, coincident2, Sill(), out);
 }
 
 VariogramStructure CheckedStructure(double type, double range, double contribution,

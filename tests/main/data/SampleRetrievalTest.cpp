@@ -110,6 +110,26 @@ TEST(RetrieveContaminantData, NonDetectOptionsZeroHalfFull) {
   EXPECT_EQ(r.s.Values[1], 10.0);
 }
 
+TEST(RetrieveContaminantData, EveryRoleIsReadFromItsOwnColumnWhateverTheColumnOrder) {
+  auto p = datatest::BuildProject(datatest::WriteFile("order.csv",
+                                                      "Lab,Value,Detect,Name,Depth,Northing,Extra,Easting\n"
+                                                      "A,7,1,Lead,3,20,99,10\nB,8,0,Lead,4,21,98,11\n"),
+                                  "order");
+  WriteNonDetectOption(*p.db, 2); // non-detects keep their full value
+  clsDuplicatesData dups;
+  clsQueryParameters q = datatest::UnboundedQuery();
+  q.setLabelField("Lab");
+  Retrieval r = Retrieve(p, 1, q, dups);
+  ASSERT_EQ(r.count, 2);
+  EXPECT_LT(r.s.RecordIds[1], r.s.RecordIds[2]);
+  EXPECT_EQ(r.s.Eastings, (std::vector<double>{0, 10, 11}));
+  EXPECT_EQ(r.s.Northings, (std::vector<double>{0, 20, 21}));
+  EXPECT_EQ(r.s.Depths, (std::vector<double>{0, 3, 4}));
+  EXPECT_EQ(r.s.Values, (std::vector<double>{0, 7, 8}));
+  EXPECT_EQ(r.s.Detects, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(r.s.Labels, (std::vector<std::string>{"", "A", "B"}));
+}
+
 TEST(RetrieveContaminantData, BoxAndDateRangeWithTheWholeLastDay) {
   auto p = datatest::BuildProject(datatest::WriteFile("dates.csv", "Easting,Northing,Name,Value,Time\n"
                                                                    "1,1,Lead,1,2020-01-01\n"

@@ -212,8 +212,11 @@ void frmStepSampleDesign::cmdDeleteJudgmentalDesign_Click() {
     return;
   }
   gasCustomDesignNames = names;
-  if (remove && gsCustomDesignName == chosen)
+  if (remove && gsCustomDesignName == chosen) {
+    // The design on the picture is gone: so are its markers.
     gsCustomDesignName = kNew;
+    vbrt::IgnoreErrors([] { design::CurrentSampleDesignWindows().RemoveAllJudgementalVertices(); });
+  }
   stepformsupport::FlagOn filling(gbFillingDesignList);
   FillInTheJudgementalComboBox(gasCustomDesignNames, kNew);
 }

@@ -229,6 +229,7 @@ TEST_F(JudgmentalDesignTest, AnsweringNoStillChoosesNewAndRewritesTheList) {
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
   EXPECT_EQ(Samples("Ditch"), Table{});
   EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"}));
+  EXPECT_TRUE(windows.calls.empty());
 }
 
 TEST_F(JudgmentalDesignTest, DeletingTheLastDesignLeavesNewAlone) {
@@ -241,6 +242,7 @@ TEST_F(JudgmentalDesignTest, DeletingTheLastDesignLeavesNewAlone) {
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
   EXPECT_FALSE(gdbKOVAFile->TableDefs().Find("PondkvdSampleDesign"));
   EXPECT_EQ(gsCustomDesignName, "(New)");
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"remove markers"}));
 
   Choose("Ditch");
   // A design whose table went missing is still taken off the list.

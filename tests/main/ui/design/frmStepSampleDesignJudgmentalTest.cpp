@@ -1,6 +1,7 @@
 // Judgmental designs in the sampling step: naming a new design, editing it on the canvas,
 // storing it when the editing ends, deleting it, and the writes that fail on the way.
 #include <QAbstractButton>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,34 @@ protected:
   Table Samples(const std::string &design) {
     return Rows(*gdbKOVAFile, "SELECT [Easting], [Northing], [Depth], [SampleID], [CoreID] FROM [" + design +
                                   "kvdSampleDesign]");
+  }
+
+  // Fails each write of `act` in turn, alone and then with every later write, on a project
+  // that `open` makes afresh for each fault mode. A failed try must leave the project file
+  // as it was and pass `failed`; the try that no longer reaches its failing write passes
+  // `succeeded`.
+  void ExpectEachFailedWriteKeepsTheProject(const std::function<void(const std::string &)> &open,
+                                            const std::function<void()> &act,
+                                            const std::function<void(const std::string &)> &failed,
+                                            const std::function<void()> &succeeded) {
+    for (const kova::test::FaultMode mode :
+         {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+      open(std::string(kova::test::NameOf(mode)) + ".kvd");
+      const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
+        responder.clear();
+        const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+        probe.Arm();
+        act();
+        probe.Disarm();
+        if (probe.reached) {
+          EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+          failed(probe.What());
+        } else {
+          succeeded();
+        }
+      });
+      EXPECT_GE(failures, 1) << kova::test::NameOf(mode);
+    }
   }
 
   SampleDesignWindowsFake windows;
@@ -280,98 +309,82 @@ TEST_F(JudgmentalDesignTest, AStoredDesignComesBackWithItsCoresForTheEditing) {
 // samples stay as they were, and the samples on the canvas stay in the editing to be
 // stored again.
 TEST_F(JudgmentalDesignTest, AFailedStoreAtTheEndOfTheEditingKeepsBothTheStoredAndTheNewSamples) {
-  for (const kova::test::FaultMode mode :
-       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
-    OpenProject(std::string("store-") + kova::test::NameOf(mode) + ".kvd", {std::string(), "(New)", "Ditch"});
-    Store("Ditch", {{1, 2, 3, 0}});
-    Choose("Ditch");
-    const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
-      responder.clear();
-      redraws = 0;
-      gcolUserSamples = std::make_shared<colUserSamples>();
-      Click({{1, 2, 3, 0}, {4, 5, 6, 2}});
-      gclsCanvasEvents->setAddingJudgmentalPoints(true);
-      form.ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->setText("Done");
-      const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
-      probe.Arm();
-      form.cmdEditJudgmentalDesign_Click();
-      probe.Disarm();
-      if (probe.reached) {
-        EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
-        ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
-        EXPECT_TRUE(responder.promptTexts()[0].contains("could not be stored")) << probe.What();
-        EXPECT_EQ(gcolUserSamples->Count(), 2) << probe.What();
-        EXPECT_TRUE(Adding()) << probe.What();
-        EXPECT_EQ(EditCaption(), "Done") << probe.What();
-        EXPECT_EQ(redraws, 0) << probe.What();
-      } else {
+  ExpectEachFailedWriteKeepsTheProject(
+      [&](const std::string &file) {
+        OpenProject(file, {std::string(), "(New)", "Ditch"});
+        Store("Ditch", {{1, 2, 3, 0}});
+        Choose("Ditch");
+      },
+      [&] {
+        redraws = 0;
+        gcolUserSamples = std::make_shared<colUserSamples>();
+        Click({{1, 2, 3, 0}, {4, 5, 6, 2}});
+        gclsCanvasEvents->setAddingJudgmentalPoints(true);
+        form.ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->setText("Done");
+        form.cmdEditJudgmentalDesign_Click();
+      },
+      [&](const std::string &what) {
+        ASSERT_EQ(responder.promptTexts().size(), 1) << what;
+        EXPECT_TRUE(responder.promptTexts()[0].contains("could not be stored")) << what;
+        EXPECT_EQ(gcolUserSamples->Count(), 2) << what;
+        EXPECT_TRUE(Adding()) << what;
+        EXPECT_EQ(EditCaption(), "Done") << what;
+        EXPECT_EQ(redraws, 0) << what;
+      },
+      [&] {
         EXPECT_EQ(Samples("Ditch"), (Table{{"1", "2", "3", "dummy", "0"}, {"4", "5", "6", "dummy", "2"}}));
         EXPECT_TRUE(responder.promptTexts().isEmpty());
         EXPECT_FALSE(Adding());
         EXPECT_EQ(redraws, 1);
-      }
-    });
-    EXPECT_GE(failures, 1) << kova::test::NameOf(mode);
-  }
+      });
 }
 
 TEST_F(JudgmentalDesignTest, AFailedWriteOfANewDesignAddsNothing) {
-  for (const kova::test::FaultMode mode :
-       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
-    OpenProject(std::string("new-") + kova::test::NameOf(mode) + ".kvd", {std::string(), "(New)"});
-    const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
-      responder.clear();
-      windows.names = {"Ditch"};
-      gclsCanvasEvents->setAddingJudgmentalPoints(false);
-      const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
-      probe.Arm();
-      form.cmdEditJudgmentalDesign_Click();
-      probe.Disarm();
-      if (probe.reached) {
-        EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
-        ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
-        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error has occured ")) << probe.What();
-        EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"})) << probe.What();
-        EXPECT_EQ(Entries(), QStringList{"(New)"}) << probe.What();
-        EXPECT_FALSE(Adding()) << probe.What();
-      } else {
+  ExpectEachFailedWriteKeepsTheProject(
+      [&](const std::string &file) {
+        OpenProject(file, {std::string(), "(New)"});
+      },
+      [&] {
+        windows.names = {"Ditch"};
+        gclsCanvasEvents->setAddingJudgmentalPoints(false);
+        form.cmdEditJudgmentalDesign_Click();
+      },
+      [&](const std::string &what) {
+        ASSERT_EQ(responder.promptTexts().size(), 1) << what;
+        EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error has occured ")) << what;
+        EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"})) << what;
+        EXPECT_EQ(Entries(), QStringList{"(New)"}) << what;
+        EXPECT_FALSE(Adding()) << what;
+      },
+      [&] {
         EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
         EXPECT_EQ(Entries(), (QStringList{"(New)", "Ditch"}));
         EXPECT_TRUE(Adding());
-      }
-    });
-    EXPECT_GE(failures, 1) << kova::test::NameOf(mode);
-  }
+      });
 }
 
 TEST_F(JudgmentalDesignTest, AFailedDeleteKeepsTheDesignAndItsName) {
-  for (const kova::test::FaultMode mode :
-       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
-    OpenProject(std::string("delete-") + kova::test::NameOf(mode) + ".kvd",
-                {std::string(), "(New)", "Ditch"});
-    Store("Ditch", {{1, 2, 3, 0}});
-    const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
-      responder.clear();
-      Choose("Ditch");
-      responder.queueMessage(forms::vbYes);
-      const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
-      probe.Arm();
-      form.cmdDeleteJudgmentalDesign_Click();
-      probe.Disarm();
-      if (probe.reached) {
-        EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
-        ASSERT_EQ(responder.promptTexts().size(), 2) << probe.What();
-        EXPECT_TRUE(responder.promptTexts()[1].contains("could not be deleted")) << probe.What();
-        EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"})) << probe.What();
-        EXPECT_EQ(Chosen(), "Ditch") << probe.What();
-      } else {
+  ExpectEachFailedWriteKeepsTheProject(
+      [&](const std::string &file) {
+        OpenProject(file, {std::string(), "(New)", "Ditch"});
+        Store("Ditch", {{1, 2, 3, 0}});
+      },
+      [&] {
+        Choose("Ditch");
+        responder.queueMessage(forms::vbYes);
+        form.cmdDeleteJudgmentalDesign_Click();
+      },
+      [&](const std::string &what) {
+        ASSERT_EQ(responder.promptTexts().size(), 2) << what;
+        EXPECT_TRUE(responder.promptTexts()[1].contains("could not be deleted")) << what;
+        EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"})) << what;
+        EXPECT_EQ(Chosen(), "Ditch") << what;
+      },
+      [&] {
         EXPECT_EQ(Names(), (Table{{"(New)"}}));
         EXPECT_FALSE(gdbKOVAFile->TableDefs().Find("DitchkvdSampleDesign"));
         EXPECT_EQ(Chosen(), "(New)");
-      }
-    });
-    EXPECT_GE(failures, 1) << kova::test::NameOf(mode);
-  }
+      });
 }
 
 } // namespace

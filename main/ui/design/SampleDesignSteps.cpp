@@ -1,5 +1,7 @@
 #include "main/ui/design/SampleDesignSteps.h"
 
+#include <QAbstractButton>
+
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -16,8 +18,14 @@ frmStepSampleDesign *SampleDesignSteps::SamplingStep() {
 }
 
 void SampleDesignSteps::SetUpSampleDesignForm() {
-  if (frmStepSampleDesign *step = SamplingStep())
-    step->SetUpForm();
+  frmStepSampleDesign *step = SamplingStep();
+  if (!step)
+    return;
+  step->SetUpForm();
+  // A project starts outside the editing of a judgmental design, even when the last one
+  // was closed during it.
+  if (auto *edit = step->ctlAs<QAbstractButton>("cmdEditJudgmentalDesign"))
+    edit->setText("Edit");
 }
 
 void SampleDesignSteps::PopulateSampleDesignComboBox() {

@@ -1,11 +1,13 @@
 #include "main/ui/design/DesignSteps.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
 
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
@@ -69,6 +71,15 @@ TEST_F(DefaultDesignStepsTest, TheJudgmentalEditingReachesTheSamplingStep) {
   // No project and no name given: the sampling step asked for one and left the adding mode.
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"name dialog without project"}));
   EXPECT_FALSE(gclsCanvasEvents->AddingJudgmentalPoints());
+}
+
+TEST_F(DefaultDesignStepsTest, AProjectSetsUpTheSamplingStepOutsideTheEditing) {
+  StepForm *step = gcolStepForms->Item(16);
+  step->ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->setText("Done");
+  gclsSampleDesignParameters->setSimpleGridStyle(2);
+  design::CurrentDesignSteps().SetUpSampleDesignForm();
+  EXPECT_EQ(step->ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->text(), "Edit");
+  EXPECT_EQ(step->ctlAs<QComboBox>("cmbSimpleGridStyle")->currentText(), "Triangular");
 }
 
 TEST(DesignSteps, InstalledStepsServeUntilTheDefaultIsRestored) {

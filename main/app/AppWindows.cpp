@@ -8,6 +8,7 @@
 #include "main/app/ResetWindows.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/frmPolygonPointEditor.h"
+#include "main/ui/design/MainFormSampleDesignWindows.h"
 #include "main/ui/plot/MainFormPictureWindows.h"
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/results/frmEditHTMLReport.h"
@@ -153,6 +154,8 @@ void InstallAppWindows() {
   InstallDrawWindows();
   static MainFormPictureWindows pictureWindows;
   plot::SetPictureDispatcherWindows(&pictureWindows);
+  static design::MainFormSampleDesignWindows sampleDesignWindows;
+  design::SetSampleDesignWindows(&sampleDesignWindows);
 }
 
 } // namespace app

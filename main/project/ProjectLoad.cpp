@@ -59,7 +59,6 @@ std::vector<double> gadEstimationValuesB;
 long glDataColumnCount = 0;
 std::vector<std::string> gasDataColumnNames;
 std::vector<long> galPrimaryDataColumns;
-std::vector<std::string> gasUserDefinedSampleNames;
 bool gbDataAre3D = false;
 bool gbProjectIsLoading = false;
 bool gbOperationSucceeded = false;
@@ -270,7 +269,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
 
     projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
     clsErrorReport report;
-    db::ReadUserDefinedSampleDesignNames(database, gasUserDefinedSampleNames, report);
+    db::ReadUserDefinedSampleDesignNames(database, gasCustomDesignNames, report);
     if (report.ErrorID() != 0) {
       gbOperationSucceeded = false;
       return false;

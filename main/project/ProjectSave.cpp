@@ -158,8 +158,8 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
-  if (gasUserDefinedSampleNames.size() > 1)
-    return gasUserDefinedSampleNames;
+  if (gasCustomDesignNames.size() > 1)
+    return gasCustomDesignNames;
   return {std::string(), "(New)"};
 }
 

@@ -124,6 +124,18 @@ void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string
   });
 }
 
+void DeleteUserDefinedSampleDesign(dao::Database &db, const std::string &designName,
+                                   const std::vector<std::string> &remainingNames, clsErrorReport &report) {
+  Reported(report, "DeleteUserDefinedSampleDesign", [&] {
+    const std::string table = CheckedTableName(designName);
+    Transaction tx;
+    DropTableIfExists(db, table);
+    bool ok = false;
+    SaveUserDefinedSampleNames(db, remainingNames, ok);
+    tx.Commit();
+  });
+}
+
 void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names, bool &ok) {
   ok = false;
   Transaction tx;

@@ -40,6 +40,10 @@ void ReadUserDefinedSampleDesign(dao::Database &db, const std::string &designNam
 // table gives "(New)" alone; a missing table is reported and `names` keeps what it held.
 void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string> &names,
                                       clsErrorReport &report);
+// Drops the design's table (a missing one is passed over) and replaces the list by
+// `remainingNames`, both or neither; a failure is reported and nothing changes.
+void DeleteUserDefinedSampleDesign(dao::Database &db, const std::string &designName,
+                                   const std::vector<std::string> &remainingNames, clsErrorReport &report);
 // Replaces the list by elements 1 to the last of `names` in one transaction; on a failure
 // the previous list stays, ok stays False and the error is raised.
 void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names, bool &ok);

@@ -31,7 +31,6 @@ extern std::vector<double> gadEstimationValuesB;          // the geospatial para
 extern long glDataColumnCount;
 extern std::vector<std::string> gasDataColumnNames; // 1..count
 extern std::vector<long> galPrimaryDataColumns;     // 0..8
-extern std::vector<std::string> gasUserDefinedSampleNames;
 extern bool gbDataAre3D;
 extern bool gbProjectIsLoading;
 extern bool gbOperationSucceeded;

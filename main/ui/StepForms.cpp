@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -193,7 +194,8 @@ frmStepSampleDesign::frmStepSampleDesign()
     : StepForm("frmStepSampleDesign", "Sample Design", kStepFormWidthTw, 8295) {
   QWidget *design = add(K::Frame, "SamplingDesignFrame", nullptr, {50, 0, 5235, 1110}, "Sample Design");
   add(K::Combo, "cmbSampleDesigns", design, {120, 240, 4900, 315});
-  add(K::Label, "lblSampleDesignDescription", design, {120, 600, 4900, 450});
+  static_cast<QLabel *>(add(K::Label, "lblSampleDesignDescription", design, {120, 600, 4900, 450}))
+      ->setWordWrap(true);
 
   QWidget *core =
       add(K::Frame, "frameCoreSampling", nullptr, {50, 1200, 5235, 960}, "Core vs Single Point Sampling");
@@ -239,8 +241,9 @@ frmStepSampleDesign::frmStepSampleDesign()
   QWidget *seed = add(K::Frame, "frameRandomSeed", nullptr, {50, 4600, 5235, 1155}, "Random Seed");
   add(K::Label, "lblRandomSeedForAllRandomDesigns", seed, {120, 300, 1200, 255}, "Random Seed");
   add(K::Text, "txtRandomSeedForAllDesigns", seed, {1400, 270, 1200, 285});
-  add(K::Label, "lblRandomSeedExplanation", seed, {120, 650, 4900, 450},
-      "If you leave the random seed blank, KOVA will choose new random design each time.");
+  static_cast<QLabel *>(add(K::Label, "lblRandomSeedExplanation", seed, {120, 650, 4900, 450},
+                            "If you leave the random seed blank, KOVA will choose new random design each time."))
+      ->setWordWrap(true);
 
   QWidget *grid = add(K::Frame, "frameSimpleGridStyle", nullptr, {50, 4600, 5235, 1095}, "Grid Style");
   add(K::Combo, "cmbSimpleGridStyle", grid, {120, 300, 3000, 315});
@@ -328,7 +331,17 @@ frmStepSampleDesign::frmStepSampleDesign()
   ShowResults = [] { CurrentStepPanelHost().ShowResultsNow(); };
   connect(ctlAs<forms::FormsComboBox>("cmbJudgementalDesign"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbJudgementalDesign_Click(); }); });
+  connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
+          [this] { vbrt::IgnoreErrors([this] { cmbSampleDesigns_Click(); }); });
+  for (int i = 0; i < 3; ++i)
+    connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click, this,
+            [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });
+  connect(ctlAs<QPushButton>("cmdEditJudgmentalDesign"), &QPushButton::clicked, this,
+          [this] { vbrt::IgnoreErrors([this] { cmdEditJudgmentalDesign_Click(); }); });
+  connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,
+          [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
   mclsElipGrid = std::make_shared<clsElipGrid>();
+  modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
 
 // The design checks of this form follow its own design parameters; until those are

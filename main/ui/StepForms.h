@@ -219,6 +219,42 @@ public:
   // by default the step panel's) unless the design lists are being filled.
   void cmbJudgementalDesign_Click();
   std::function<void()> ShowResults;
+
+  // The design list: the names of the designs the project offers (`initialSampleDesign` is
+  // not used), their codes by list position into `indexToDesignCode`, and entry 0 chosen.
+  void PopulateSampleDesignComboBox(bool initialSampleDesign, std::vector<long> &indexToDesignCode,
+                                    long projectKind, bool hardData, long medium, bool pooled,
+                                    long analysisType);
+  // A design chosen in the list: its code, the steps, the description, the panels and the
+  // help topic follow it (while a project loads only the tool tip and the help topic, and
+  // the first choice).
+  void cmbSampleDesigns_Click();
+  // The description of the design under the list; a code without one keeps the text.
+  void SetSampleDesignDescription(long sampleDesign);
+  // The help topic of the design for the form and all its controls.
+  void SetHelpContextIdBasedOnSampleDesign(long sampleDesign);
+  // How the number of new samples is chosen; the panels follow unless a project loads.
+  void optNumberOfNewSamples_Click(int index);
+  // The grid style list from the stored style, while a project loads.
+  void SetUpForm();
+
+  // Judgmental designs. "Edit"/"Done" (also the plot window's Done button) switches the
+  // canvas's adding mode over and starts or ends the editing.
+  void cmdEditJudgmentalDesign_Click();
+  // Starts the editing of the chosen design (a new one is named first) while the canvas
+  // adds samples, and stores and redraws the design when it no longer does.
+  void HandleNewAndExistingJudgmentalEditing();
+  // Deletes the chosen design after the analyst confirms.
+  void cmdDeleteJudgmentalDesign_Click();
+
+private:
+  void StartTheJudgmentalEditing();
+  void EndTheJudgmentalEditing();
+  bool MakeANewJudgmentalDesign();
+  void ShowTheEditingState(bool editing);
+  long DesignCodeOfTheList() const;
+  // True when the sample grid is given by cell size, false by number of cells.
+  bool mGridBySize = false;
 };
 
 class frmStepPriorProbabilityData : public StepForm {

@@ -46,6 +46,10 @@ public:
   void SetupAnalyzeForm();
   // The step click of the label at a step position.
   void lblStep_Click(long position);
+  // Shows the current step's form under the display rule, for the sample design code.
+  void ShowTheCurrentStepForm(long samplingChoice);
+  // The interpolation step's method list and options for the current contaminant and goal.
+  void FillInterpolationStep(const clsGeospatialParameters *parameters);
   // Whether the main window may close the panel (only when the main window closes).
   static bool QueryUnloadCancels(int unloadMode) { return unloadMode == 4; }
 
@@ -120,8 +124,6 @@ private:
   // The goal change's refresh of a site without data: layer design, steps and the site
   // set-up step with the site boundary.
   void RefreshStepsOfSiteWithoutData();
-  // The interpolation step's method list and options for the current contaminant and goal.
-  void FillInterpolationStep(const clsGeospatialParameters *parameters);
   // The search, LISA and decision settings of one contaminant into the step forms.
   void FillContaminantSettings(const clsGeospatialParameters &parameters);
 

@@ -162,22 +162,7 @@ void frmControlPanel::lblStep_Click(long position) {
     lblStep[i]->setStyleSheet(static_cast<long>(i) == position
                                   ? "color: rgb(255, 0, 0); background: transparent;"
                                   : "color: rgb(255, 255, 0); background: transparent;");
-  const long kind = glKOVAFileType;
-  if ((kind == 1 || kind == 2) && gcolStepForms) {
-    const bool pooled = kind == 1 && glChemicalId > glNumberOfContaminants;
-    long scheme = 0;
-    if (kind == 1)
-      if (auto *p = CurrentGeospatialParameters())
-        scheme = p->ChosenInterpolationScheme();
-    long method = 0;
-    if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16))
-      method = design->mlMethodForChoosingNumberOfSamples;
-    const clsLayerDesign *layerDesign =
-        gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr;
-    gclsInterview->SetVisiblePropertiesForStepID(
-        mCurrentStepId, *gcolStepForms, pooled, scheme, CurrentSamplingChoice(), method, SelectedAnalysis(),
-        mGoalId, CurrentMedium(), gclsMARSSIMSampleDesign.get(), kind, layerDesign);
-  }
+  ShowTheCurrentStepForm(CurrentSamplingChoice());
   switch (mCurrentStepId) {
   case 5:
     FormatStepHasBeenClicked(glPictureContent);
@@ -207,6 +192,24 @@ void frmControlPanel::lblStep_Click(long position) {
     gclsSelectionState->setStep(mCurrentStepId);
   if (mCurrentStepId == 32)
     design::CurrentDesignSteps().MakeSureFormIsUptoDateWhenUserClicksOnStep();
+}
+
+void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
+  const long kind = glKOVAFileType;
+  if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
+    return;
+  const bool pooled = kind == 1 && glChemicalId > glNumberOfContaminants;
+  long scheme = 0;
+  if (kind == 1)
+    if (auto *p = CurrentGeospatialParameters())
+      scheme = p->ChosenInterpolationScheme();
+  long method = 0;
+  if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16))
+    method = design->mlMethodForChoosingNumberOfSamples;
+  const clsLayerDesign *layerDesign = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr;
+  gclsInterview->SetVisiblePropertiesForStepID(mCurrentStepId, *gcolStepForms, pooled, scheme, samplingChoice,
+                                               method, SelectedAnalysis(), mGoalId, CurrentMedium(),
+                                               gclsMARSSIMSampleDesign.get(), kind, layerDesign);
 }
 
 long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analysisType) {

@@ -1,5 +1,6 @@
 #include "main/model/producers/ProgramPictureProducers.h"
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -355,14 +356,18 @@ void SetNewSamples(producers::PictureResults &results, std::vector<double> easti
 void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &errors) {
   if (gsCustomDesignName.empty() || gsCustomDesignName == "(New)") {
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
+    galNewSampleCoreIDs = {0};
     return;
   }
   if (!gdbKOVAFile)
     vbrt::Raise(91);
   modDatabaseOperations::UserDesignSamples samples;
   modDatabaseOperations::ReadUserDefinedSampleDesign(*gdbKOVAFile, gsCustomDesignName, samples, errors);
-  if (errors.ErrorID() == 0)
-    SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
+  if (errors.ErrorID() != 0)
+    return;
+  SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
+  // The markers of a stored core move and go together again when the design is edited.
+  galNewSampleCoreIDs = samples.coreIDs;
 }
 
 // The three-dimensional hot spot search and its hit message.

@@ -1,10 +1,6 @@
 #include "main/ui/design/DesignSteps.h"
 
-#include "main/ui/design/DesignStepsStandIn.h"
-
-#include "main/core/clsCanvasEvents.h"
-#include "main/core/modGlobalVariables.h"
-#include "platform/forms/MsgBox.h"
+#include "main/ui/design/SampleDesignSteps.h"
 
 namespace design {
 
@@ -12,16 +8,9 @@ namespace {
 DesignSteps *gInstalled = nullptr;
 }
 
-void DesignStepsStandIn::HandleNewAndExistingJudgmentalEditing() {
-  // Samples placed now could never be stored, so the canvas does not wait for them.
-  if (modGlobalVariables::gclsCanvasEvents)
-    modGlobalVariables::gclsCanvasEvents->setAddingJudgmentalPoints(false);
-  forms::MsgBox("Editing judgmental sample designs is not available yet.", forms::vbInformation);
-}
-
 DesignSteps &CurrentDesignSteps() {
-  static DesignStepsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static SampleDesignSteps steps;
+  return gInstalled ? *gInstalled : steps;
 }
 
 DesignSteps *SetDesignSteps(DesignSteps *steps) {

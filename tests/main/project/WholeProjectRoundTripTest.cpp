@@ -200,7 +200,7 @@ void SetJudgmentalDesignAndPrior() {
   }
   db::SaveUserDefinedSampleDesign(*gdbKOVAFile, "Area1", samples, report);
   ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription();
-  modGlobalizedRoutines::gasUserDefinedSampleNames = {std::string(), "(New)", "Area1"};
+  modGlobalVariables::gasCustomDesignNames = {std::string(), "(New)", "Area1"};
   const db::PriorBlockGrid grid{4, 3, 2};
   const size_t n = static_cast<size_t>(grid.Blocks()) + 1;
   clsAlphaBetaData classes;
@@ -254,7 +254,7 @@ void ExpectOneValueOfEachGroup() {
   EXPECT_EQ(gasLegendKeys[9], "Lead classes");
   ASSERT_TRUE(gcolLegends->Contains("Lead classes"));
   EXPECT_EQ(gcolLegends->Item("Lead classes")->CategoryThreshold(3), 4.5);
-  EXPECT_EQ(modGlobalizedRoutines::gasUserDefinedSampleNames, (std::vector<std::string>{"", "(New)", "Area1"}));
+  EXPECT_EQ(modGlobalVariables::gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Area1"}));
   clsErrorReport report;
   db::UserDesignSamples read;
   db::ReadUserDefinedSampleDesign(*gdbKOVAFile, "Area1", read, report);

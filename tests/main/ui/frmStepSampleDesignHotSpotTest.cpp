@@ -9,6 +9,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/ui/design/SampleDesignWindowsFake.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
   void Choose(int position) { form.ctlAs<QComboBox>("cmbSampleDesigns")->setCurrentIndex(position); }
   bool Enabled(const char *box) { return !form.ctl(box)->testAttribute(Qt::WA_ForceDisabled); }
 
+  // The form is on its own: its design choices reach no step panel.
+  SampleDesignWindowsFake windows;
   frmStepSampleDesign form;
 };
 

@@ -1,0 +1,48 @@
+#include "main/ui/design/SampleDesignSteps.h"
+
+#include <QAbstractButton>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+
+using namespace modGlobalVariables;
+
+namespace design {
+
+frmStepSampleDesign *SampleDesignSteps::SamplingStep() {
+  return gcolStepForms ? gcolStepForms->Get<frmStepSampleDesign>(16) : nullptr;
+}
+
+void SampleDesignSteps::SetUpSampleDesignForm() {
+  frmStepSampleDesign *step = SamplingStep();
+  if (!step)
+    return;
+  step->SetUpForm();
+  // A project starts outside the editing of a judgmental design, even when the last one
+  // was closed during it.
+  if (auto *edit = step->ctlAs<QAbstractButton>("cmdEditJudgmentalDesign"))
+    edit->setText("Edit");
+}
+
+void SampleDesignSteps::PopulateSampleDesignComboBox() {
+  frmStepSampleDesign *step = SamplingStep();
+  if (!step)
+    return;
+  const bool withData = glKOVAFileType == 1;
+  const long medium = withData && gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long analysisType = withData && gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const bool pooled = withData && glChemicalId > glNumberOfContaminants;
+  step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex, glKOVAFileType,
+                                     gbKOVAFileHasHardData, medium, pooled, analysisType);
+}
+
+void SampleDesignSteps::HandleNewAndExistingJudgmentalEditing() {
+  if (frmStepSampleDesign *step = SamplingStep())
+    step->HandleNewAndExistingJudgmentalEditing();
+}
+
+} // namespace design

@@ -1,6 +1,7 @@
 #include "main/ui/frmControlPanel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -260,6 +261,21 @@ void frmControlPanel::SetupInterviewSteps(long projectKind, long goalId, bool ha
     AttemptToReturnToStep();
 }
 
+namespace {
+
+// The step labels' font is the panel's, made smaller where a caption would not fit the
+// label's width in the fonts this system has.
+void FitCaptionToWidth(QLabel &label, const QFont &panelFont) {
+  constexpr double kSmallestPoints = 6.0;
+  QFont font = panelFont;
+  while (QFontMetricsF(font).horizontalAdvance(label.text()) > label.width() &&
+         font.pointSizeF() - 0.25 >= kSmallestPoints)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  label.setFont(font);
+}
+
+} // namespace
+
 void frmControlPanel::LoadInterviewSteps(const std::vector<std::string> &captions) {
   const size_t n = captions.empty() ? 0 : captions.size() - 1;
   HideInterviewStepLabels();
@@ -268,6 +284,7 @@ void frmControlPanel::LoadInterviewSteps(const std::vector<std::string> &caption
     vbrt::IgnoreErrors([&] {
       QLabel *label = lblStep[i];
       label->setText(QString::fromStdString(captions[i]));
+      FitCaptionToWidth(*label, templ->font());
       SetLeftTw(label, LeftTw(templ));
       SetTopTw(label, TopTw(templ) + HeightTw(templ) * static_cast<double>(i - 1) * 1.1);
       label->setVisible(true);

@@ -901,3 +901,31 @@ TEST_F(PanelLifeCycleTest, FormatStepOpensTheMapOrGraphPageOfThePicture) {
   gcolTitles.reset();
   gcolAxisFormats.reset();
 }
+
+namespace {
+
+TEST_F(PanelLifeCycleTest, EveryStepCaptionFitsItsLabelAndShortOnesKeepThePanelFont) {
+  // Every step text of the program, numbered as the twelfth step of a goal, loaded as many
+  // at a time as the panel has labels.
+  std::vector<std::string> texts;
+  clsInterview::SetupFullSetOfStepStrings(texts);
+  std::erase(texts, std::string());
+  ASSERT_GT(texts.size(), 20u);
+  const QFont panelFont = panel.lblStep[0]->font();
+  for (size_t first = 0; first < texts.size(); first += panel.lblStep.size() - 1) {
+    std::vector<std::string> captions = {""};
+    for (size_t k = first; k < texts.size() && captions.size() < panel.lblStep.size(); ++k)
+      captions.push_back("12.  " + texts[k]);
+    panel.LoadInterviewSteps(captions);
+    for (size_t i = 1; i < captions.size(); ++i) {
+      const QLabel &label = *panel.lblStep[i];
+      SCOPED_TRACE(captions[i]);
+      EXPECT_LE(QFontMetricsF(label.font()).horizontalAdvance(label.text()), label.width());
+      EXPECT_TRUE(label.font().bold());
+      if (QFontMetricsF(panelFont).horizontalAdvance(label.text()) <= label.width())
+        EXPECT_EQ(label.font().pointSizeF(), panelFont.pointSizeF());
+    }
+  }
+}
+
+} // namespace

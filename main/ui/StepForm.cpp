@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -18,6 +19,25 @@
 #include "platform/forms/Twips.h"
 
 using forms::Twips;
+
+namespace {
+
+// A shape control drawn as a white circle with a black outline filling its rectangle.
+class WhiteCircle : public QWidget {
+public:
+  using QWidget::QWidget;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+};
+
+} // namespace
 
 StepForm::StepForm(const QString &className, const QString &caption, double widthTw, double heightTw)
     : mClassName(className), mWidthTw(widthTw), mHeightTw(heightTw) {
@@ -74,9 +94,11 @@ QWidget *StepForm::add(Kind kind, const QString &name, int index, QWidget *conta
   case Kind::Scroll:
     w = new QScrollBar(Qt::Vertical, parent);
     break;
+  case Kind::Shape:
+    w = new WhiteCircle(parent);
+    break;
   case Kind::Picture:
-  case Kind::Line:
-  case Kind::Shape: {
+  case Kind::Line: {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(kind == Kind::Line ? QFrame::HLine : QFrame::Box);
     w = frame;

@@ -202,8 +202,9 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Check, "chkCoreSample", core, {120, 240, 3000, 255}, "Design core samples");
   add(K::Check, "chkShowSamplesOnOtherLayers", core, {120, 560, 4500, 255},
       "Show ghost image of new samples found on other layers");
-  add(K::Shape, "Shape1", 0, core, {4700, 240, 150, 150});
-  add(K::Shape, "Shape1", 1, core, {4900, 240, 150, 150});
+  // Two white circles, the second inside the first, beside the ghost-image box.
+  add(K::Shape, "Shape1", 0, core, {4700, 520, 300, 300});
+  add(K::Shape, "Shape1", 1, core, {4790, 610, 120, 120});
 
   QWidget *radial = add(K::Frame, "frameRadial", nullptr, {50, 2300, 5235, 5370}, "Radial Sampling");
   QWidget *type = add(K::Frame, "frameType", radial, {120, 240, 4900, 1400}, "Radial Type");

@@ -308,6 +308,10 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel 
   const long content = Content(map);
   if (content == 14 || content == 31)
     return blocks;
+  // The samples of a zoomed map stay inside its window, clear of the axes and titles.
+  PlotRangeClip clip(map);
+  if (map.ClipsToThePlotRange && map.PictureBox)
+    ClipToThePlotRange(map, *map.PictureBox);
   DrawTheSamplePoints(map);
   return blocks;
 }

@@ -337,6 +337,10 @@ frmStepSampleDesign::frmStepSampleDesign()
   for (int i = 0; i < 3; ++i)
     connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click, this,
             [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });
+  // The sample grid's choice of size or number, which a design choice selects again.
+  for (int i = 0; i < 2; ++i)
+    connect(ctlAs<forms::FormsOptionButton>("optGridSpec", i), &forms::FormsOptionButton::Click, this,
+            [this, i] { mGridBySize = i == 0; });
   connect(ctlAs<QPushButton>("cmdEditJudgmentalDesign"), &QPushButton::clicked, this,
           [this] { vbrt::IgnoreErrors([this] { cmdEditJudgmentalDesign_Click(); }); });
   connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,

@@ -268,8 +268,10 @@ void frmChooseTwoContaminants::WorkOutInclusion(DataSetFrame &frame) {
   clsErrorReport errors;
   modGeneralModeling::DetermineDataInclusion(s.eastings, s.northings, s.depths, s.included, *frame.layers,
                                              frame.mediaData->MediaId(), errors);
-  if (errors.ErrorID() != 0)
+  if (errors.ErrorID() != 0) {
     s.included.assign(s.values.size(), false);
+    forms::MsgBox(QString::fromStdString(errors.ErrorDescription()), forms::vbOKOnly);
+  }
 }
 
 void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {

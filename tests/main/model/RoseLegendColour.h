@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "main/core/clsLegend.h"
+#include "platform/forms/VbColor.h"
 
 namespace rosetest {
 
@@ -17,8 +18,7 @@ inline QRgb LegendColour(double value, double minimum, double maximum) {
   legend.setCategoryColor(2, 680);
   legend.VirtualCategoryTop = 1;
   legend.BuildTheColorPalette();
-  const long c = legend.InterpretColorLegendAsColor(value, minimum, maximum);
-  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return forms::ToQColor(legend.InterpretColorLegendAsColor(value, minimum, maximum)).rgb();
 }
 
 } // namespace rosetest

@@ -252,10 +252,22 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
       {"no method", 0, 80, "",
        "No interpolation method is chosen for this contaminant. Choose one in the interpolation step and "
        "try again."},
-      {"cancel", 2, 80, "Evaluating 80 of 80 data points.", "The cross validation was cancelled."},
+      {"cancel", 2, 300, "Evaluating 0 of 300 data points.", "The cross validation was cancelled."},
   };
   for (const Case &c : cases) {
     CrossValidationRun run(c.method, 12, 40);
+    if (c.included > run.samples.Count()) {
+      // More samples than one chunk of the run: copies of the reference samples, shifted.
+      std::vector<std::vector<double>> rows;
+      for (long k = 0; k < c.included; ++k) {
+        const long i = k % run.samples.Count() + 1;
+        rows.push_back({run.samples.eastings[size_t(i)] + 100.0 * double(k / run.samples.Count()),
+                        run.samples.northings[size_t(i)], 0, run.samples.values[size_t(i)]});
+      }
+      run.samples = estimationtest::MakeSamples(rows);
+      run.include.assign(rows.size() + 1, true);
+      run.include[0] = false;
+    }
     for (size_t i = 1; i < run.include.size(); ++i)
       run.include[i] = static_cast<int>(i) <= c.included;
     run.progress.cancelAt = c.cancelAt;
@@ -264,6 +276,8 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
     EXPECT_EQ(run.report.ErrorID(), -1) << c.what;
     EXPECT_EQ(run.report.ErrorDescription(), c.message) << c.what;
     EXPECT_EQ(run.report.ErrorLocation(), "Producer\\CalculateCrossValidationValues") << c.what;
+    if (*c.cancelAt)
+      EXPECT_EQ(run.errors.back(), -1e20) << "the samples after the cancel are not evaluated";
   }
 }
 

@@ -177,6 +177,11 @@ TEST_F(MapFrameOfAProjectTest, AZoomedMapShowsItsWindowFramedByAxesAndTitles) {
   // Samples beyond the window are not drawn over the labels.
   EXPECT_EQ(ColouredOutside(image, plot), 0);
   EXPECT_FALSE(canvas.HasClip()) << "the clip ends with the map";
+  // The samples a block map draws after its blocks stay inside the window too.
+  canvas.Cls();
+  clsSpatialMapper().DrawBlockMap(again, nullptr);
+  EXPECT_EQ(ColouredOutside(canvas.Image(), plot), 0) << "block map";
+  EXPECT_FALSE(canvas.HasClip()) << "the clip ends with the block map";
 }
 
 TEST_F(MapFrameOfAProjectTest, AWholeMapKeepsItsFrameAsTheWindowOfALaterShift) {

@@ -275,9 +275,11 @@ TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
         return;
       EXPECT_EQ(dialog->windowTitle(), "Choose Your Two Data Sets");
       // OK takes two data sets that hold included samples; this project has no data.
+      double value = 1.5;
       for (auto *frame : {&dialog->First, &dialog->Second}) {
-        frame->samples.values.push_back(1);
+        frame->samples.values.push_back(value);
         frame->samples.included.push_back(true);
+        value += 1;
       }
       (ok ? dialog->cmdOK : dialog->cmdCancel)->click();
     });
@@ -291,6 +293,8 @@ TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
     EXPECT_EQ(log, (Log{"release report", "rank sum test", "reload report"}));
     ASSERT_EQ(StatisticsFake::rankSumCalls().size(), 1u);
     const auto &call = StatisticsFake::rankSumCalls()[0];
+    EXPECT_EQ(call.firstValues, (std::vector<double>{0.0, 1.5}));
+    EXPECT_EQ(call.secondValues, (std::vector<double>{0.0, 2.5}));
     EXPECT_EQ(call.reportDirectory, "/reports/");
     EXPECT_EQ(call.reportName, "/reports/tempSite.htm");
   }

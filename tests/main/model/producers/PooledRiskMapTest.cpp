@@ -98,7 +98,7 @@ protected:
     return rows;
   }
 
-  ~PooledRisk() override { model::SetModellingCore(nullptr); }
+  ~PooledRisk() override { model::SetModellingCore(previousCore); }
 
   // Selects every member of the medium for the point risks.
   ModellingCoreFake core;

@@ -77,6 +77,14 @@ TEST_F(SampleDesignChoiceTest, ChoosingADesignFollowsItEverywhere) {
   EXPECT_TRUE(form.ctlAs<forms::FormsOptionButton>("optGridSpec", 1)->isChecked());
 }
 
+TEST_F(SampleDesignChoiceTest, AGridGivenBySizeStaysBySizeWhenAnotherDesignIsChosen) {
+  FillForASite();
+  form.ctlAs<forms::FormsOptionButton>("optGridSpec", 0)->SetValue(true);
+  List().SetListIndex(2);
+  EXPECT_TRUE(form.ctlAs<forms::FormsOptionButton>("optGridSpec", 0)->isChecked());
+  EXPECT_FALSE(form.ctlAs<forms::FormsOptionButton>("optGridSpec", 1)->isChecked());
+}
+
 TEST_F(SampleDesignChoiceTest, ADesignChosenDuringACanvasEventLeavesTheOptionsAlone) {
   FillForASite();
   windows.calls.clear();

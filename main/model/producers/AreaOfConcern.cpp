@@ -434,7 +434,7 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
     d.ny = g.NumberOfY();
     d.layers = inputs.settings.Layers()->Count();
     d.best = request.minimise ? kNoBest : -kNoBest;
-    d.winner.blockValues.emplace(std::size_t(producers::BlockCount(inputs.settings)) + 1, 0.0);
+    d.winner.blockValues.emplace(std::size_t(NumberOfBlocks(inputs.settings)) + 1, 0.0);
     const bool found = errors.ErrorID() == 0 && Baseline(d) && Feasible(d) && !Canceled(d) && Search(d);
     unloader.Unload();
     if (!found)

@@ -75,7 +75,7 @@ public:
 
   // Gives true when every contaminant was summed; the table is then written.
   bool Run(PooledRiskResults &out) {
-    blocks = BlockCount(r.pooledSettings);
+    blocks = modGeneralModeling::NumberOfBlocks(r.pooledSettings);
     const long n = static_cast<long>(r.contaminants.size());
     if (!CreateTable(n))
       return false;
@@ -219,7 +219,7 @@ private:
 
   // A contaminant whose grid has other blocks than the pooled grid cannot be summed.
   bool SameGrid(const PooledContaminant &c) {
-    if (c.settings && BlockCount(*c.settings) == blocks)
+    if (c.settings && modGeneralModeling::NumberOfBlocks(*c.settings) == blocks)
       return true;
     Refuse(errors, "The estimation grid of " + c.name +
                        " does not have the blocks of the pooled grid. Give every pooled contaminant the grid of "

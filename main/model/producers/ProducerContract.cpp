@@ -29,18 +29,6 @@ void RunProducer(clsErrorReport &errors, const std::string &name, const std::fun
   RunProducer(errors, name, success, body);
 }
 
-long BlockCount(const clsGeospatialParameters &settings) {
-  const auto &grid = settings.GridDefinition();
-  const auto &layers = settings.Layers();
-  if (!grid || !layers)
-    return 0;
-  const long long count =
-      static_cast<long long>(grid->NumberOfX()) * grid->NumberOfY() * static_cast<long long>(layers->Count());
-  if (count > std::numeric_limits<int>::max())
-    vbrt::Raise(6);
-  return count < 0 ? 0 : static_cast<long>(count);
-}
-
 void ShowCalculating(const PictureInputs &inputs) {
   if (inputs.status)
     inputs.status->SetText(kCalculatingText);
@@ -66,7 +54,7 @@ bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, P
   const auto &grid = inputs.settings.GridDefinition();
   if (!grid)
     vbrt::Raise(91);
-  BlockCount(inputs.settings);
+  modGeneralModeling::NumberOfBlocks(inputs.settings);
   const auto &s = inputs.samples;
   kova::Feedback &progress = inputs.status ? *inputs.status : kova::NoFeedback();
   modGeneralModeling::ConfigureSpatialInclusions(pictureContent, s.eastings, s.northings, s.depths, inputs.layers,

@@ -21,9 +21,6 @@ void RunProducer(clsErrorReport &errors, const std::string &name, bool &success,
 // The same for producers without a success flag.
 void RunProducer(clsErrorReport &errors, const std::string &name, const std::function<void()> &body);
 
-// nx * ny * layers of the parameters' grid; beyond the 32-bit range the runtime's overflow
-// (6) is raised. 0 without a grid or layers.
-long BlockCount(const clsGeospatialParameters &settings);
 // Shows "Calculating . . ." on the status bar, when there is one.
 void ShowCalculating(const PictureInputs &inputs);
 // Sample include flags (1..n) by site boundary, layers and polygons.

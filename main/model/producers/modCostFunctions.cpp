@@ -110,7 +110,7 @@ void CalculateSiteScaleCostCurve(const clsGridDefinition &grid, const colLayer &
                                  double costPerUnitVolume, CostCurve &curve,
                                  const std::vector<double> &backfill, long points, bool &success,
                                  kova::Feedback &progress) {
-  const long blocks = grid.NumberOfX() * grid.NumberOfY() * layers.Count();
+  const long blocks = modGeneralModeling::NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
   if (CountValidBlocks(values, included, blocks) == 0)
     return;
   std::vector<double> averages, volumes;
@@ -148,7 +148,7 @@ void CalculateCostBenefitCurve(const producers::PictureInputs &inputs, const est
                : !EstimatedBasis(inputs, data, blockIncluded, request, design, basis, errors))
       return;
     CostCurve built;
-    const long blocks = producers::BlockCount(*basis.settings);
+    const long blocks = modGeneralModeling::NumberOfBlocks(*basis.settings);
     if (CountValidBlocks(basis.values, basis.included, blocks) == 0) {
       producers::Refuse(errors, producers::kNoDataText);
       return;

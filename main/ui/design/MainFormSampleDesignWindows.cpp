@@ -48,10 +48,6 @@ void MainFormSampleDesignWindows::SetTheNumberOfSamplesOptions(long designCode,
         designCode, noCanvasEventInProgress);
 }
 
-void MainFormSampleDesignWindows::ShowResultsNow() {
-  CurrentStepPanelHost().ShowResultsNow();
-}
-
 void MainFormSampleDesignWindows::ApplyCommandState() {
   CurrentStepPanelHost().ApplyCommandState();
 }

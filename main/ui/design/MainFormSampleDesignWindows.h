@@ -12,7 +12,6 @@ public:
   void RelayTheSteps() override;
   void ShowTheCurrentStep(long designCode) override;
   void SetTheNumberOfSamplesOptions(long designCode, bool noCanvasEventInProgress) override;
-  void ShowResultsNow() override;
   void ApplyCommandState() override;
 
   std::string AskForANewDesignName(dao::Database *project) override;

@@ -28,7 +28,6 @@ public:
   virtual void ShowTheCurrentStep(long designCode) {}
   // Enables the computed number-of-samples options for the design (see the main form).
   virtual void SetTheNumberOfSamplesOptions(long designCode, bool noCanvasEventInProgress) {}
-  virtual void ShowResultsNow() {}
   virtual void ApplyCommandState() {}
 
   // --- the plot window ---

@@ -22,6 +22,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
+#include "tests/main/model/FeedbackRecorder.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
 using namespace producertest;
@@ -42,12 +43,6 @@ void RoseDirection(clsVariographyDirection &d) {
   d.HorizontalAngleTolerance = 22.5;
   d.HorizontalBandwidth = 1e20;
 }
-
-class StatusRecorder : public kova::Feedback {
-public:
-  void SetText(const std::string &text) override { texts.push_back(text); }
-  std::vector<std::string> texts;
-};
 
 const RoseTable kEarlierRose{{0, 7}, {0, 7}};
 const std::vector<bool> kEarlierFlags{false, true, false};
@@ -84,7 +79,7 @@ public:
   bool ok = false;
   double answer = kIncrements;
   std::vector<RoseInput> asked;
-  StatusRecorder status;
+  FeedbackRecorder status;
 };
 
 // The rounding of the rose table: six significant digits below 1, four decimals below

@@ -83,12 +83,13 @@ TEST_F(DefaultDesignStepsTest, AProjectSetsUpTheSamplingStepOutsideTheEditing) {
 }
 
 TEST(DesignSteps, InstalledStepsServeUntilTheDefaultIsRestored) {
+  design::DesignSteps *const standard = &design::CurrentDesignSteps();
   StepServicesFake fake;
   StepServicesFake::Install(&fake);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(fake.designListFills, 1);
   StepServicesFake::Install(nullptr);
-  EXPECT_NE(&design::CurrentDesignSteps(), static_cast<design::DesignSteps *>(&fake));
+  EXPECT_EQ(&design::CurrentDesignSteps(), standard);
 }
 
 } // namespace

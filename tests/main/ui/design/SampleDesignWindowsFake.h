@@ -22,7 +22,6 @@ public:
   void SetTheNumberOfSamplesOptions(long designCode, bool noCanvasEvent) override {
     calls.push_back("options " + std::to_string(designCode) + (noCanvasEvent ? " idle" : " busy"));
   }
-  void ShowResultsNow() override { calls.push_back("results"); }
   void ApplyCommandState() override { calls.push_back("command state"); }
   std::string AskForANewDesignName(dao::Database *project) override {
     calls.push_back(project ? "name dialog" : "name dialog without project");

@@ -12,6 +12,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/PlotWindowSeam.h"
+#include "main/plot/ProjectMapInputs.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
@@ -57,25 +58,13 @@ const clsPolygonLevel *ShownPolygonLevel() {
   return layer ? layer->PolygonLevel().get() : nullptr;
 }
 
-std::string LegendKeyOf(long content) {
-  return content >= 0 && static_cast<size_t>(content) < gasLegendKeys.size()
-             ? gasLegendKeys[static_cast<size_t>(content)]
-             : std::string();
-}
-
 void FillInputs(MapState &state, const DrawContext &draw) {
   const CurrentAnalyteData &a = gCurrentAnalyte;
   lib::MapFillerInputs &in = state.inputs;
-  in.projectKind = glKOVAFileType;
-  in.projectHasHardData = gbKOVAFileHasHardData;
-  in.pictureContent = draw.content;
+  in = ProjectMapInputs(draw.content);
   in.currentAnalyteIndex = glChemicalId;
-  in.numberOfContaminants = glNumberOfContaminants;
   in.analyteName = CurrentAnalyteName();
   in.casNumber = CurrentAnalyteCASNumber();
-  in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
-  in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
-  in.siteBoundaries = gclsSiteBoundaries;
   in.dataExtent = gclsDataExtent;
   in.media = gclsMediaData;
   in.numberOfSamples = UpperBound(a.sampleValues);
@@ -84,19 +73,13 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.screenFlags = &state.screenFlags;
   in.pictureProperties = gclsPictureProperties;
   in.estimation = gcolGeospatialParameters ? CurrentAnalyteEstimation() : nullptr;
-  in.gisOverlays = &gaclsGISDraw;
-  in.legends = gcolLegends;
-  in.legendKey = LegendKeyOf(draw.content);
   in.sampleValues = &state.values;
   in.sampleIncludeFlags = &a.dataIncluded;
   in.blockValues = &a.blockValues;
   in.blockIncludeFlags = &a.blockIncluded;
   in.layers = gcolLayer;
-  in.axisFormats = gcolAxisFormats;
-  in.titles = gcolTitles;
   in.analysisTypes = gclsAnalysisTypes;
   in.labelChoice = glLabelFieldIndex;
-  in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
   in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
   in.eastings = &a.sampleEastings;
   in.northings = &a.sampleNorthings;

@@ -27,6 +27,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/plot/ProjectMapInputs.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
@@ -344,32 +345,19 @@ void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
 
   const modTwoDataSets::SampleSet &s = frame.samples;
   const std::vector<std::string> noLabels(s.values.size());
-  lib::MapFillerInputs in;
-  in.projectKind = glKOVAFileType;
-  in.projectHasHardData = gbKOVAFileHasHardData;
-  in.pictureContent = kDataPlot;
+  lib::MapFillerInputs in = plot::ProjectMapInputs(kDataPlot);
   in.currentAnalyteIndex = frame.contaminant;
-  in.numberOfContaminants = glNumberOfContaminants;
   in.analyteName = EntryOf(gasContaminantNames, frame.contaminant);
   in.casNumber = EntryOf(gasCASNumbers, frame.contaminant);
-  in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
-  in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
-  in.siteBoundaries = gclsSiteBoundaries;
   in.dataExtent = frame.dataExtent;
   in.media = frame.mediaData;
   in.numberOfSamples = s.Count();
   in.pictureProperties = mPictureProperties;
-  in.gisOverlays = &gaclsGISDraw;
-  in.legends = gcolLegends;
-  in.legendKey = EntryOf(gasLegendKeys, kDataPlot);
   in.sampleValues = &s.values;
   in.sampleIncludeFlags = &s.included;
   in.layers = frame.layers;
-  in.axisFormats = gcolAxisFormats;
-  in.titles = gcolTitles;
   in.analysisTypes = analysisTypes;
   // Labels off: the entry after "Plotted Value" is "(None)".
-  in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
   in.labelChoice = in.numberOfLabelColumns + 2;
   in.eastings = &s.eastings;
   in.northings = &s.northings;

@@ -2,6 +2,7 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/model/RoseDiagram.h"
+#include "main/plot/DrawingSupport.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -22,7 +23,7 @@ void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
                   forms::vbOKOnly);
     return;
   }
-  if (auto *printer = dynamic_cast<forms::PrinterCanvas *>(&target))
+  if (auto *printer = plot::drawing::PrinterOf(&target))
     printer->EndDoc();
 }
 

@@ -193,7 +193,6 @@ void SetContinuousLegendPlacement(clsMapStructure &map) {
 }
 
 template void TitleRoomFractions(clsMapStructure &, double &, double &);
-template void TitleRoomFractions(clsGraphStructure &, double &, double &);
 template void CalculatePlotScaleForTitles(clsMapStructure &, bool, double &, double &, double &, double &);
 template void CalculatePlotScaleForTitles(clsGraphStructure &, bool, double &, double &, double &, double &);
 

@@ -4,10 +4,6 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
-# ccache: paths below the repository are hashed relative to it, so a fresh clone in
-# another folder reuses the cache.
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := 1
 
 .PHONY: deps configure build run test bench fuzz test-asan clean
 

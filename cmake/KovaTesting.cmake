@@ -12,21 +12,25 @@ function(kova_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  # Test sources only drive the optimised libraries: compiled without optimisation they
+  # build in about half the time, and the program's numbers are the libraries' own.
+  target_compile_options(${ARG_NAME} PRIVATE -O0)
   if(ARG_QT)
     target_link_libraries(${ARG_NAME} PRIVATE kova_test_main_qt ${ARG_LIBS} GTest::gtest GTest::gmock)
   else()
     target_link_libraries(${ARG_NAME} PRIVATE kova_test_main ${ARG_LIBS} GTest::gtest GTest::gmock)
   endif()
-  target_compile_definitions(${ARG_NAME} PRIVATE
-    KOVA_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    KOVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    KOVA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Tests that open Access files need the converter the database layer runs.
   if(TARGET mdb2sqlite)
     add_dependencies(${ARG_NAME} mdb2sqlite)
   endif()
   if(TARGET kova_data)
     add_dependencies(${ARG_NAME} kova_data)
+  endif()
+  # The main program's tests share one precompiled header of GoogleTest, Qt and the
+  # standard library (kova_test_pch, built with the same flags).
+  if(ARG_QT AND TARGET kova_test_pch AND "kova_main" IN_LIST ARG_LIBS)
+    target_precompile_headers(${ARG_NAME} REUSE_FROM kova_test_pch)
   endif()
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,7 +106,7 @@ TEST_F(StartUp, F1OpensTheHelpTopicOfTheContextItIsPressedIn) {
   modGeneralModeling::Main("");
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
   const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(QDir(QStringLiteral(KOVA_SOURCE_DIR)).filePath(QStringLiteral("data/help")));
+  viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.window()->hide();
   QWidget window;
   forms::HelpViewer::SetHelpContextID(&window, 1007);

@@ -1,4 +1,5 @@
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "main/data/modDuplicates.h"
 #include "main/project/modDatabaseOperations.h"
@@ -35,7 +36,7 @@ std::string WriteFile(const std::string &name, const std::string &text) {
 }
 
 std::string FixturePath(const std::string &relative) {
-  return std::string(KOVA_TEST_FIXTURES) + "/" + relative;
+  return kova::test::FixturesDir() + "/" + relative;
 }
 
 std::vector<long> RolesByHeader(const std::vector<std::string> &header) {

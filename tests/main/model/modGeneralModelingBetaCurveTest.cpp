@@ -1,4 +1,5 @@
 #include "main/model/modGeneralModeling.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ struct Reference {
 
 // R's dbeta at x = k/99 (tests/fixtures/model/r_dbeta_curves.csv).
 std::vector<Reference> RDensities() {
-  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/model/r_dbeta_curves.csv");
+  std::ifstream in(kova::test::SourceDir() + "/tests/fixtures/model/r_dbeta_curves.csv");
   std::vector<Reference> rows;
   std::string line;
   std::getline(in, line);

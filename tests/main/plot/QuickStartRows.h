@@ -4,11 +4,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/TestPaths.h"
 
 // The shipped sample rows (Easting, Northing, Depth, CAS, Name, ...) in the column order of
 // the project test set-up (Name, CAS, Easting, Northing, Depth, ...), and how many are lead.
 inline std::string QuickStartRows(long &leadRows) {
-  std::ifstream file(std::string(KOVA_SOURCE_DIR) + "/data/QuickStartSamples.csv");
+  std::ifstream file(kova::test::SourceDir() + "/data/QuickStartSamples.csv");
   std::string line, rows;
   std::getline(file, line);
   leadRows = 0;

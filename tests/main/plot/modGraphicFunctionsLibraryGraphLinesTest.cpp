@@ -1,4 +1,5 @@
 #include "main/plot/modGraphicFunctionsLibrary.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ struct VariogramRun {
 
 // gamma by case, from gstat's variogramLine (tests/fixtures/plot/gstat_variogram_lines.csv).
 std::map<std::string, std::vector<std::pair<double, double>>> GstatCurves() {
-  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/plot/gstat_variogram_lines.csv");
+  std::ifstream in(kova::test::SourceDir() + "/tests/fixtures/plot/gstat_variogram_lines.csv");
   std::map<std::string, std::vector<std::pair<double, double>>> curves;
   std::string line;
   std::getline(in, line);

@@ -13,6 +13,7 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -249,7 +250,7 @@ TEST_F(ProjectHostileInputTest, EveryCaseEndsInAMessageOrASoundProjectAndLeavesT
   // An Access file, whole and cut short, in place of a project.
   cases.push_back({"Access file cut in half",
                    [](const std::string &p) {
-                     const std::string bytes = ReadAll(KOVA_TEST_FIXTURES "/mdb/nwind.mdb");
+                     const std::string bytes = ReadAll(kova::test::FixturesDir() + "/mdb/nwind.mdb");
                      WriteAll(p, bytes.substr(0, bytes.size() / 2));
                    },
                    false,
@@ -257,7 +258,7 @@ TEST_F(ProjectHostileInputTest, EveryCaseEndsInAMessageOrASoundProjectAndLeavesT
                    {}});
   cases.push_back(
       {"Access file of another program",
-       [](const std::string &p) { WriteAll(p, ReadAll(KOVA_TEST_FIXTURES "/mdb/DateTestDatabase.mdb")); },
+       [](const std::string &p) { WriteAll(p, ReadAll(kova::test::FixturesDir() + "/mdb/DateTestDatabase.mdb")); },
        false, Outcome::Refused,
        [](const std::string &) { return std::string(modGlobalizedRoutines::kBackwardsMessage); }});
   // Each table the load reads, missing alone.

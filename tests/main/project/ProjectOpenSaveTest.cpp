@@ -20,6 +20,7 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 
@@ -353,7 +354,7 @@ TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete
   EXPECT_EQ(Bytes(path), std::hash<std::string>()("an older file"));
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   // With the database present the new project replaces the older file.
-  forms::AppPaths::setInstallFolderOverride(KOVA_BINARY_DIR "/bin");
+  forms::AppPaths::setInstallFolderOverride(QString::fromStdString(kova::test::BinaryDir() + "/bin"));
   CreateSiteWithoutData(path);
   EXPECT_NE(Bytes(path), std::hash<std::string>()("an older file"));
   EXPECT_TRUE(gdbKOVAFile);
@@ -367,7 +368,7 @@ namespace {
 // rules then apply to that copy, and the file itself is never written.
 TEST_F(ProjectOpenSaveTest, JetFormatFileIsReadThroughANewWorkingCopy) {
   const std::string path = dir + "/legacy.kvd";
-  fs::copy_file(KOVA_TEST_FIXTURES "/mdb/DateTestDatabase.mdb", path);
+  fs::copy_file(kova::test::FixturesDir() + "/mdb/DateTestDatabase.mdb", path);
   const size_t before = Bytes(path);
   Open(path);
   // This file has no Version table: it is refused as a version 1 file.

@@ -1,4 +1,5 @@
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
@@ -24,7 +25,7 @@
 namespace projecttest {
 
 void ProjectTest::SetUp() {
-  forms::AppPaths::setInstallFolderOverride(KOVA_BINARY_DIR "/bin");
+  forms::AppPaths::setInstallFolderOverride(QString::fromStdString(kova::test::BinaryDir() + "/bin"));
   scope = std::make_unique<forms::ScopedResponder>(responder);
   // The main window and its step panel are loaded at start-up; their first load creates
   // the program-wide state, so they are loaded before each test makes its own.

@@ -13,6 +13,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -184,7 +185,7 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
 // project is made with the proposed roles as they stand.
 TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
   bool back = true;
-  const std::string csv = std::string(KOVA_SOURCE_DIR) + "/data/QuickStartSamples.csv";
+  const std::string csv = kova::test::SourceDir() + "/data/QuickStartSamples.csv";
   std::vector<std::string> names = {"",     "Easting", "Northing", "Depth", "CAS",
                                     "Name", "Value",   "Detect",   "Media", "Date"};
   // Role r in column defaults[r] + 1, as the column window fills its lists.

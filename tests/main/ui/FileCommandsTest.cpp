@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTimer>
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -682,7 +683,7 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   ASSERT_NE(files, nullptr);
   files->txtKOVAFile->setText(QString::fromStdString(path));
   files->txtDataFile->setText(
-      QString::fromStdString(std::string(KOVA_SOURCE_DIR) + "/data/QuickStartSamples.csv"));
+      QString::fromStdString(kova::test::SourceDir() + "/data/QuickStartSamples.csv"));
   files->cmdNext->click();
   auto *columns = ShownWindow<frmColumnDefinitionsForm>();
   ASSERT_NE(columns, nullptr) << Told();

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <fstream>
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -57,7 +58,7 @@ TEST_F(MainWindowLayoutTest, ProjectOpenShowsBarsStepPanelAndPlotWindowInTheirPl
   ASSERT_TRUE(panel);
   ASSERT_TRUE(plot);
   const QImage picture = frame.grab().toImage();
-  EXPECT_TRUE(picture.save(KOVA_BINARY_DIR "/main-window-with-project.png"));
+  EXPECT_TRUE(picture.save(QString::fromStdString(kova::test::BinaryDir() + "/main-window-with-project.png")));
 
   const QRect menu = InFrame(frame.menuBar(), &frame);
   const QRect main = InFrame(frame.TheMainToolBar, &frame);

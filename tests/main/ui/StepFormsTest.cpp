@@ -1,4 +1,5 @@
 #include "main/ui/StepForms.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -130,7 +131,7 @@ QString ShownHelpPage() {
 TEST(StepFormHelpTest, EachStepsHelpButtonOpensTheTopicOfItsContext) {
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
   const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(QDir(QStringLiteral(KOVA_SOURCE_DIR)).filePath(QStringLiteral("data/help")));
+  viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.installF1Handler();
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);

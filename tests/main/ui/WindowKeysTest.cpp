@@ -1,4 +1,5 @@
 #include "main/ui/WindowKeys.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ TEST(CreationWindowKeysTest, EnterPressesOkOrNextAndEscapeCancel) {
 TEST(CreationWindowKeysTest, HelpButtonsOpenTheTopicOfTheWindowsContext) {
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
   const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(QDir(QStringLiteral(KOVA_SOURCE_DIR)).filePath(QStringLiteral("data/help")));
+  viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.installF1Handler();
   struct Case {
     const char *name;

@@ -2,6 +2,7 @@
 // and the contents page, read from the source folder, and the viewer finding topics by
 // the context ids that windows, steps and goals carry.
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include "platform/forms/HelpViewer.h"
 
@@ -18,7 +19,7 @@ using namespace forms;
 
 namespace {
 
-QString helpFolder() { return QDir(QStringLiteral(KOVA_SOURCE_DIR)).filePath(QStringLiteral("data/help")); }
+QString helpFolder() { return QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")); }
 
 QString readText(const QString &path) {
   QFile file(path);

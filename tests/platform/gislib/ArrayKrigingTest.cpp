@@ -5,6 +5,7 @@
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 namespace {
 
 std::vector<std::vector<double>> Csv(const std::string &name) {
-  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/estimation/" + name);
+  std::ifstream in(kova::test::SourceDir() + "/tests/fixtures/estimation/" + name);
   std::string line;
   std::getline(in, line);
   std::vector<std::vector<double>> rows;

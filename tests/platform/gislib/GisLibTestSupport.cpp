@@ -1,4 +1,5 @@
 #include "tests/platform/gislib/GisLibTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "tests/support/TestHome.h"
 
@@ -215,7 +216,7 @@ fs::path Scratch(const std::string &name) {
 }
 
 fs::path ReferenceFolder() {
-  return fs::path(KOVA_SOURCE_DIR) / "tests" / "reference" / "gislib";
+  return fs::path(kova::test::SourceDir()) / "tests" / "reference" / "gislib";
 }
 
 } // namespace gislib::test

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/TestPaths.h"
 
 // Reads the small CSV files of tests/reference/variography (written by R's write.csv:
 // a header line, quoted texts, numbers with 15 or more digits).
@@ -46,7 +47,7 @@ inline std::vector<std::string> SplitCsvLine(const std::string &line) {
 
 inline CsvTable ReadReference(const std::string &name) {
   CsvTable t;
-  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/reference/variography/" + name);
+  std::ifstream in(kova::test::SourceDir() + "/tests/reference/variography/" + name);
   std::string line;
   if (std::getline(in, line))
     t.columns = SplitCsvLine(line);

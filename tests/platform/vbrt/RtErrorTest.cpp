@@ -1,4 +1,5 @@
 #include "platform/vbrt/RtError.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(RtErrorTest, RaiseFillsTheStandardDescription) {
 }
 
 TEST(RtErrorTest, OperatingSystemFileErrors) {
-  const std::string existingFolder = KOVA_SOURCE_DIR;
+  const std::string existingFolder = kova::test::SourceDir();
   const struct {
     int osError;
     std::string path;

@@ -1,6 +1,7 @@
 // The converter as the database layer runs it: exit codes for each kind of input, and
 // the tables of an Access file in the SQLite file it writes.
 #include "tests/support/TestHome.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -44,7 +45,7 @@ TEST(Mdb2SqliteTest, ExitCodesTellTheCallerWhatWentWrong) {
 TEST(Mdb2SqliteTest, WritesEveryUserTableWithItsRows) {
   std::string folder = kova::test::MakeScratchFolder("mdb2sqlite");
   std::string out = folder + "/nwind.db";
-  ASSERT_EQ(RunConverter(Quoted(std::string(KOVA_TEST_FIXTURES) + "/mdb/nwind.mdb") + " " + Quoted(out)), 0);
+  ASSERT_EQ(RunConverter(Quoted(kova::test::FixturesDir() + "/mdb/nwind.mdb") + " " + Quoted(out)), 0);
   sqlite3 *db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(out.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   auto count = [&](const char *sql) {

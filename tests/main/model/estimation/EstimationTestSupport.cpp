@@ -1,4 +1,5 @@
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <cmath>
 #include <fstream>
@@ -57,7 +58,7 @@ estimation::SampleArrays MakeSamples(const std::vector<std::vector<double>> &xyz
 }
 
 std::string FixturePath(const std::string &name) {
-  return std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/estimation/" + name;
+  return kova::test::SourceDir() + "/tests/fixtures/estimation/" + name;
 }
 
 namespace {

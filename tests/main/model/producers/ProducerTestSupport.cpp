@@ -1,4 +1,5 @@
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ producers::PictureInputs PictureFixture::Inputs() {
 }
 
 std::vector<double> ReferenceColumn(const std::string &file, const std::string &column) {
-  std::ifstream in(std::string(KOVA_SOURCE_DIR) + "/tests/fixtures/producers/" + file);
+  std::ifstream in(kova::test::SourceDir() + "/tests/fixtures/producers/" + file);
   if (!in)
     throw std::runtime_error("missing fixture " + file);
   std::string line;

@@ -2,6 +2,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/platform/dao/DaoTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Fixture(const char *name) {
-  return std::string(KOVA_TEST_FIXTURES) + "/mdb/" + name;
+  return kova::test::FixturesDir() + "/mdb/" + name;
 }
 
 std::vector<std::string> UserTables(Database &db) {

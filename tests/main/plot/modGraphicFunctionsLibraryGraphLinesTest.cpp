@@ -37,7 +37,8 @@ void SetStructure(clsCorrelationStructure &s, double id, double contribution, do
 
 // Lag tables [lag][direction][cutoff] with room for 4 lags, 2 directions, cutoffs 0..1.
 struct Lags {
-  lib::VariogramTable distances = lib::VariogramTable(5, std::vector<std::vector<double>>(3, std::vector<double>(2)));
+  lib::VariogramTable distances =
+      lib::VariogramTable(5, std::vector<std::vector<double>>(3, std::vector<double>(2)));
   lib::VariogramTable values = distances;
   lib::VariogramPairTable pairs =
       lib::VariogramPairTable(5, std::vector<std::vector<long>>(3, std::vector<long>(2)));
@@ -57,8 +58,8 @@ struct VariogramRun {
   long curves = -1;
   std::vector<double> distances;
   std::vector<std::vector<double>> values;
-  void Load(const clsVariographyCutoff &cutoff, const Lags &lags, long cutoffIndex, bool pairs, bool experimental,
-            bool model) {
+  void Load(const clsVariographyCutoff &cutoff, const Lags &lags, long cutoffIndex, bool pairs,
+            bool experimental, bool model) {
     lib::LoadVariogramGraphLines(cutoff, lags.counts, cutoffIndex, lags.distances, lags.values, curves, graph,
                                  distances, values, pairs, lags.pairs, experimental, model);
   }

@@ -1,6 +1,7 @@
 // The File menu's commands over real project files: the questions and messages exactly as the
 // analyst sees them, what each answer does to the project, its file and the settings database,
 // and that no command throws away unsaved work when a save fails.
+#include "tests/support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTimer>
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

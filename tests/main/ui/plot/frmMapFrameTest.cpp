@@ -90,6 +90,13 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
   }
 }
 
+TEST_F(FrameTest, ErrorTextIsShownAsTypedNotAsMarkup) {
+  const QString text = "An error has occured (<b>Lead</b> & <i>zinc</i>) ErrorId = 5";
+  map.DrawTheErrorScreen(text.toStdString());
+  map.lblErrorText->setSelection(0, static_cast<int>(text.size()));
+  EXPECT_EQ(map.lblErrorText->selectedText(), text);
+}
+
 TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
   map.DrawTheErrorScreen("");
   map.ClearThePlotPicture();

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "platform/forms/PrinterCanvas.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
+#include "tests/main/plot/PdfPageTestSupport.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -114,15 +119,70 @@ TEST_F(LegendTest, FixedRangeAddsTheTooHighBoxAboveTheBar) {
   EXPECT_NE(legendBox.Point(0.75, -9.9), static_cast<long>(legend.NumbersTooLowColor)) << "no too-low box";
 }
 
-TEST_F(LegendTest, FewBandsLabelOnlyTheEnds) {
-  for (long r : {1L, 2L}) {
-    map.Legend->LegendResolution = r;
-    map.Legend->BuildTheColorPalette();
-    legendBox.Cls();
-    mapper.DrawLegend(map);
-    EXPECT_NE(legendBox.Point(0.75, -5), kWhite) << r;
-    EXPECT_TRUE(responder.records().empty()) << r;
+// The legend printed on its own page, its labels read back from the file top to bottom.
+class PrintedLegendTest : public ::testing::Test, protected MapRenderFixture {
+protected:
+  PrintedLegendTest() {
+    printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+    printer.SetOutputFileName(file);
+    printer.Scale(-1, 1, 4, -11);
+    map.PictureBox = &printer;
+    map.ColorLegendPictureBox = &printer;
+    map.LegendFontName = "Arial";
+    map.LegendFontSize = 10;
   }
+  // The labels in reading order.
+  QStringList PrintedLabels() {
+    clsSpatialMapper().DrawLegend(map);
+    printer.EndDoc();
+    return pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  }
+
+  std::string folder = kova::test::MakeScratchFolder("printedlegend");
+  QString file = QString::fromStdString(folder) + "/legend.pdf";
+  forms::PrinterCanvas printer;
+};
+
+// Labels at every fifth of the bands from the maximum down, then the minimum.
+TEST_F(PrintedLegendTest, ContinuousLabelsStepAFifthOfTheRangeFromTheTop) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  struct Case {
+    double minimum, maximum;
+    QStringList labels;
+  } cases[] = {{0, 100, {"100", "80", "60", "40", "20", "0"}},
+               {-40, 10, {"10", "0", "-10", "-20", "-30", "-40"}},
+               {2, 4.5, {"4.5", "4", "3.5", "3", "2.5", "2"}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.maximum);
+    map.setDataPlotMinimum(c.minimum);
+    map.setDataPlotMaximum(c.maximum);
+    EXPECT_EQ(PrintedLabels(), c.labels);
+  }
+}
+
+// Two bands have no fifth to step by: only the two ends are labelled. (A resolution of 1
+// is built as 300 bands.)
+TEST_F(PrintedLegendTest, FewBandsLabelOnlyTheEnds) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  map.Legend->LegendResolution = 2;
+  map.Legend->BuildTheColorPalette();
+  EXPECT_EQ(PrintedLabels(), (QStringList{"100", "0"}));
+  EXPECT_TRUE(responder.records().empty());
+}
+
+TEST_F(PrintedLegendTest, FixedRangeLabelsItsEndsAndThePictureMaximumAbove) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  clsLegend &legend = *map.Legend;
+  legend.FixedContinuousLegend = true;
+  legend.FixedContinuousLegendMinimum = 0;
+  legend.FixedContinuousLegendMaximum = 50;
+  map.setDataPlotMaximum(150);
+  map.FixedContinuousLegendTop = -1;
+  map.FixedContinuousLegendHeight = -9;
+  EXPECT_EQ(PrintedLabels(), (QStringList{"150", "50", "40", "30", "20", "10", "0"}));
 }
 
 TEST_F(LegendTest, NoValueRangeDrawsNothing) {

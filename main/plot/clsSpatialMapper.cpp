@@ -31,7 +31,8 @@ constexpr long kRingGrey = 200 + 200 * 256 + 200 * 65536;
 constexpr const char *kRiskScenarioNotPossible =
     "Selected risk scenario is not possible for this particular contaminant due differing properties  or "
     "lacking data in the toxicological profile.  To determine the cause, press the Scenario button.  If the "
-    "scenario has not changed then  there is not enough toxicological data to produce requested result.  If it "
+    "scenario has not changed then  there is not enough toxicological data to produce requested result.  If "
+    "it "
     "has changed then the toxicological profile of this contaminant is different and KOVA has made another "
     "choice for risk modeling.  Alter this choice if needed and apply again.";
 constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
@@ -305,8 +306,7 @@ bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPo
 
 bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel *level) {
   const bool blocks = DrawBlockMapWithoutData(map, level);
-  const long content = Content(map);
-  if (content == 14 || content == 31)
+  if (modGraphicFunctionsLibrary::BlockMapLeavesOutTheSamples(Content(map)))
     return blocks;
   // The samples of a zoomed map stay inside its window, clear of the axes and titles.
   PlotRangeClip clip(map);

@@ -38,6 +38,9 @@ bool PictureContentAllowsPointQuery(long pictureContent, bool hasHardData, long 
 // Maps whose sample points are coloured by value.
 bool PictureContentColorsDataByValue(long pictureContent, long designKind, long mediumId, bool hasHardData,
                                      bool priorSupport);
+// Block maps that draw no sample symbols over their blocks (the variance and the a-priori
+// sigma maps).
+bool BlockMapLeavesOutTheSamples(long pictureContent);
 // (value - start) / length; a length of 0 raises 11 (division by zero).
 double FractionOfRange(double start, double length, double value);
 // One minus that: the fraction counted from the other end (y grows upward to unit scale).

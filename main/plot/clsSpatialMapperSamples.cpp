@@ -51,24 +51,24 @@ void Cross(forms::Canvas &canvas, double x, double y, double dx, double dy) {
   canvas.Line(x - dx, y + dy, x + dx, y - dy, kBlack);
 }
 
-// Stops the symbols at the failing sample and tells the analyst.
-template <class Steps> void TrappedSymbols(Steps &&steps) {
+// Stops the symbols at the failing sample and tells the analyst; gives whether every
+// symbol was drawn.
+template <class Steps> bool TrappedSymbols(Steps &&steps) {
   try {
     steps();
+    return true;
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An unexpected error occured while drawing the map. Err=" +
                                          error.Description()),
                   forms::vbOKOnly);
+    return false;
   }
 }
 
 } // namespace
 
-void clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
-  if (map.DataArePlottedWithLocationOnly)
-    DrawTheSampleLocations(map);
-  else
-    DrawTheSamplesByValue(map);
+bool clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
+  return map.DataArePlottedWithLocationOnly ? DrawTheSampleLocations(map) : DrawTheSamplesByValue(map);
 }
 
 void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas &canvas, long i,
@@ -97,8 +97,8 @@ void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas
   }
 }
 
-void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
-  TrappedSymbols([&] {
+bool clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
+  return TrappedSymbols([&] {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
@@ -122,8 +122,8 @@ void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
   });
 }
 
-void clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
-  TrappedSymbols([&] {
+bool clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
+  return TrappedSymbols([&] {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;

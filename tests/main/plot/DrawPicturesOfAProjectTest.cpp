@@ -145,6 +145,18 @@ TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) 
   EXPECT_EQ(cdf.VerticalPlotMaximum, 1);
 }
 
+// Only a complete picture may go into a report: a histogram whose printout cannot be
+// written does not enable "Add to Report".
+TEST_F(DrawPicturesOfAProjectTest, AGraphThatCouldNotBeDrawnIsNotOfferedToTheReport) {
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(dir) + "/no such folder/histogram.pdf");
+  Draw(2, printer, &window.canvas);
+  EXPECT_FALSE(mainWindow.Called("add to report"));
+  Draw(2, window.canvas);
+  EXPECT_TRUE(mainWindow.Called("add to report"));
+}
+
 TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheModel) {
   clsVariographyCutoff &cutoff =
       gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);

@@ -251,6 +251,36 @@ TEST_F(SpatialMapperTest, FailingGridMapTellsTheErrorNumber) {
             QStringList{"An unexpected error occured while drawing the map. Err=91"});
 }
 
+// A map whose sample symbols could not be drawn is told to the analyst and is not a
+// complete picture (it is never offered to a report), whatever drew before them.
+TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
+  modGlobalVariables::gdRiskScenarioPossible = 1;
+  using Drawing = bool (*)(clsSpatialMapper &, clsMapStructure &);
+  const std::pair<const char *, Drawing> drawings[] = {
+      {"block map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawBlockMap(d, nullptr); }},
+      {"data map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawDataMap(d, nullptr); }},
+      {"grid map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawGridMap(d, nullptr); }},
+      {"point risk map",
+       [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawPointRiskMap(d, nullptr); }},
+      {"new sample map",
+       [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawNewSampleMap(d, nullptr, true); }},
+  };
+  FourByThree();
+  map.setNumberOfData(1);
+  SetSample(1, 50, 50, 90);
+  for (const auto &[name, draw] : drawings) {
+    SCOPED_TRACE(name);
+    map.ReferenceShape = &reference;
+    responder.clear();
+    EXPECT_TRUE(draw(mapper, map)) << "with its symbols";
+    EXPECT_TRUE(responder.records().empty());
+    map.ReferenceShape = nullptr; // the symbols' size cannot be found
+    EXPECT_FALSE(draw(mapper, map));
+    EXPECT_EQ(responder.promptTexts().size(), 1);
+  }
+  modGlobalVariables::gdRiskScenarioPossible = 0;
+}
+
 TEST_F(SpatialMapperTest, SiteMapNeedsNoStatusBar) {
   map.TheStatusBar = nullptr;
   EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));

@@ -6,6 +6,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -68,6 +69,10 @@ template <class Steps> bool TrappedSymbols(Steps &&steps) {
 } // namespace
 
 bool clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
+  // The fillers looked for overlaps before the map had its final scale (the legend box
+  // widens it), so two symbols that overlap now may not have been found then.
+  if (map.FindClusters && !TrappedSymbols([&] { modGraphicFunctionsLibrary::SetClusterIndexes(map); }))
+    return false;
   return map.DataArePlottedWithLocationOnly ? DrawTheSampleLocations(map) : DrawTheSamplesByValue(map);
 }
 

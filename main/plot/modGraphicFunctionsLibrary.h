@@ -74,6 +74,9 @@ void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool
 // otherwise 0. Points are found through a grid of radius-sized cells, not by comparing
 // every pair.
 std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector<double> &y, double radius);
+// The cluster indexes of the samples of a map description, found with its plot radius on
+// the scale its picture box has now.
+void SetClusterIndexes(clsMapStructure &map);
 
 // The plot limits of a graph: the extremes of every point of every line (no value is
 // skipped); a range of width 0 is widened by 0.01 on each side; histograms start at 0.

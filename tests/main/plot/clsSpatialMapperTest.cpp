@@ -8,6 +8,7 @@
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/site/GisOverlayDrawing.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -198,6 +199,36 @@ TEST_F(SpatialMapperTest, ClusterRingsOnceAtTheFirstSampleOfACluster) {
   EXPECT_TRUE(ColourNear(canvas, 80, 54, kBlack)) << "marker square edge";
   EXPECT_TRUE(ColourNear(canvas, 76, 50, kBlack)) << "marker square edge";
   EXPECT_FALSE(ColourNear(canvas, 80, 55, kBlack)) << "nothing beyond the square";
+}
+
+// The filler looks for overlapping symbols on the canvas's scale of the moment; the map is
+// then drawn on its final, wider scale, where the symbols of two samples 3 units apart
+// (radius 4 units instead of 2) overlap and are ringed.
+TEST_F(SpatialMapperTest, ClustersAreFoundWithTheRadiusOfTheFinalScale) {
+  canvas.Scale(0, 100, 100, 0);
+  const std::vector<double> x{0, 50, 53}, y{0, 50, 50}, z{0, 0, 0}, values{0, 30, 30};
+  const std::vector<long> include{0, 1, 1}, markers{0, 0, 0};
+  map.LayerMinimum = 0;
+  map.LayerMaximum = 1;
+  modGraphicFunctionsLibrary::LoadPointDataForPlot(map, 2, x, y, z, values, include, markers);
+  ASSERT_DOUBLE_EQ(map.PlotRadius(), 2);
+  ASSERT_EQ(map.DataClusterIndex(1), 0) << "3 units apart at a radius of 2";
+  map.PictureContent = 1;
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  map.setScaleLeft(0);
+  map.setScaletop(150);
+  map.setScaleWidth(200);
+  map.setScaleHeight(-200);
+  EXPECT_TRUE(mapper.DrawDataMap(map, nullptr));
+  EXPECT_DOUBLE_EQ(map.PlotRadius(), 4);
+  EXPECT_EQ(map.DataClusterIndex(1), 1);
+  EXPECT_EQ(map.DataClusterIndex(2), 1);
+  int dark = 0;
+  for (int a = 0; a < 360; a += 5) {
+    const double t = a * 3.14159265358979 / 180;
+    dark += canvas.Point(50 + 8 * std::cos(t), 50 + 8 * std::sin(t)) == kBlack;
+  }
+  EXPECT_GT(dark, 5) << "the ring of 2r around the first sample";
 }
 
 TEST_F(SpatialMapperTest, PolygonsByExclusionAndEllipsesSpanTheirWidthAndHeight) {

@@ -38,6 +38,7 @@
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
 #include "main/ui/modPictureBoxtoClipboard.h"
+#include "main/ui/plot/PicturePrinting.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Clipboard.h"
@@ -491,7 +492,7 @@ bool frmTheMainForm::PrintTool() {
   try {
     frmPageSetup dialog;
     if (dialog.ShowForm())
-      plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(false);
+      plotprinting::PrintTheCurrentPicture(false);
     RunClosingSteps();
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +

@@ -29,6 +29,11 @@ void frmMap::ResetThePlotWindow() {
   pbxOOPSProbSolution->hide();
 }
 
+void frmMap::ForgetThePicture() {
+  ResetThePlotWindow();
+  pbxColorLegend->hide();
+}
+
 void frmMap::DrawTheErrorScreen(const std::string &errorText) {
   PlotCanvas &canvas = *GraphicsPictureBox;
   canvas.Cls();
@@ -61,8 +66,9 @@ void frmMap::StackTheErrorScreen() {
   canvas.SetChildLeft(*Label1, canvas.ScaleLeft());
   canvas.SetChildTop(*Label1, canvas.ScaleTop());
   const double down = canvas.ScaleHeight() >= 0 ? 1.0 : -1.0;
-  QWidget *order[] = {Label1, lblGeneralMessage[0], pbxOOPSProbSolution, lblGeneralMessage[1],
-                      lblErrorScreenHyperlink, lblErrorText};
+  QWidget *order[] = {
+      Label1,      lblGeneralMessage[0], pbxOOPSProbSolution, lblGeneralMessage[1], lblErrorScreenHyperlink,
+      lblErrorText};
   for (size_t i = 1; i < std::size(order); ++i) {
     canvas.SetChildLeft(*order[i], canvas.ScaleLeft());
     canvas.SetChildTop(*order[i], canvas.ChildTop(*order[i - 1]) + down * canvas.ChildHeight(*order[i - 1]));

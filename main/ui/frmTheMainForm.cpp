@@ -39,6 +39,7 @@
 #include "main/ui/frmPageSetup.h"
 #include "main/ui/modPictureBoxtoClipboard.h"
 #include "main/ui/plot/PicturePrinting.h"
+#include "main/ui/plot/StandingWindowsFit.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Clipboard.h"
@@ -73,6 +74,7 @@ frmTheMainForm::frmTheMainForm() {
   mdiArea->setObjectName("mdiArea");
   mdiArea->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea);
+  StandingWindowsFit::Follow(*mdiArea);
   resize(forms::Twips::ToPixels(13755), forms::Twips::ToPixels(8265));
 
   BuildMenus();

@@ -244,11 +244,10 @@ void frmMap::Form_Resize() {
       if (canvas.ScaleHeight() < 0 ? bottom >= top : bottom <= top)
         canvas.SetChildTop(*pbxColorLegend, canvas.ScaleTop());
     });
-    if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent)) {
-      vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
-      return;
-    }
-    if (gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
+    // Every picture is drawn anew for the new size, so that a smaller window still shows the
+    // whole picture and its legend.
+    const bool map = !plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
+    if (map && gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
         PlotTimeHeight != 0) {
       // The resize becomes a zoom that keeps the map's unit size.
       clsPictureProperties &picture = *gclsPictureProperties;
@@ -261,8 +260,8 @@ void frmMap::Form_Resize() {
       picture.setZoomScaleHeight(canvas.ScaleHeight() / PlotTimeHeight * PictureScaleHeight);
       PlotTimeWidth = canvas.ScaleWidth();
       PlotTimeHeight = canvas.ScaleHeight();
-      vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
     }
+    vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
     return;
   }
   const QRect client = rect();

@@ -109,17 +109,21 @@ TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
   EXPECT_FALSE(map.pbxOOPSProbSolution->isVisibleTo(&map));
 }
 
-TEST_F(FrameTest, ResizeRedrawsGraphsAndTurnsGISMapsIntoAZoomOfTheSameUnitSize) {
+TEST_F(FrameTest, ResizeRedrawsEveryPictureAndTurnsGISMapsIntoAZoomOfTheSameUnitSize) {
   map.PictureScaleLeft = 0;
   map.PictureScaleTop = 100;
   map.PictureScaleWidth = 200;
   map.PictureScaleHeight = -100;
   map.PlotTimeWidth = 200;
   map.PlotTimeHeight = -100;
-  // A map without overlays keeps its drawing.
+  // A map without overlays is drawn anew to fit the window, with its legend.
+  dispatcher.redraws = 0;
   map.resize(600, 200);
-  EXPECT_EQ(dispatcher.redraws, 0);
+  EXPECT_EQ(dispatcher.redraws, 1);
+  EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());
   map.resize(400, 200);
+  EXPECT_EQ(dispatcher.redraws, 2);
+  dispatcher.redraws = 0;
   // A map with overlays whose canvas doubles in width.
   gclsPictureProperties->setShowingGIS(true);
   canvas().Scale(0, 100, 200, 0);

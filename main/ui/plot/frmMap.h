@@ -75,7 +75,8 @@ public:
   bool LegendBoxPlacedByAnalyst() const { return mLegendPlacedByAnalyst; }
 
   // ---- reset and error screen ----
-  // Before a new picture: clears the canvas and hides every part of the error screen.
+  // Before a new picture: hides every part of the error screen; the last picture stays
+  // until the new one is drawn.
   void ResetThePlotWindow();
   // Without a project nothing of the last picture stays: the canvas is blank and the colour
   // legend box hidden.

@@ -25,12 +25,18 @@ void frmMap::ClearThePlotPicture() {
 }
 
 void frmMap::ResetThePlotWindow() {
-  ClearThePlotPicture();
-  pbxOOPSProbSolution->hide();
+  // The last picture stays until the new one is drawn over it: a question or a refusal on
+  // the way (a message box) is asked over the picture, not over a blank window.
+  for (QWidget *part :
+       {static_cast<QWidget *>(Label1), static_cast<QWidget *>(lblGeneralMessage[0]),
+        static_cast<QWidget *>(lblGeneralMessage[1]), static_cast<QWidget *>(lblErrorScreenHyperlink),
+        static_cast<QWidget *>(lblErrorText), static_cast<QWidget *>(pbxOOPSProbSolution)})
+    part->hide();
 }
 
 void frmMap::ForgetThePicture() {
-  ResetThePlotWindow();
+  ClearThePlotPicture();
+  pbxOOPSProbSolution->hide();
   pbxColorLegend->hide();
 }
 

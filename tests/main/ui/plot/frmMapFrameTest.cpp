@@ -97,6 +97,16 @@ TEST_F(FrameTest, ErrorTextIsShownAsTypedNotAsMarkup) {
   EXPECT_EQ(map.lblErrorText->selectedText(), text);
 }
 
+// While a new picture is being made (and a message box may ask something on the way) the
+// last picture stays in the window.
+TEST_F(FrameTest, ResetKeepsTheLastPictureUntilTheNextIsDrawn) {
+  canvas().Line(20, 20, 180, 80, 0x0000FF, forms::Canvas::BoxStyle::BoxFilled);
+  map.ResetThePlotWindow();
+  EXPECT_EQ(canvas().Point(100, 50), 0x0000FF);
+  map.ClearThePlotPicture();
+  EXPECT_EQ(canvas().Point(100, 50), 0xFFFFFF);
+}
+
 TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
   map.DrawTheErrorScreen("");
   map.ClearThePlotPicture();

@@ -93,6 +93,7 @@ private:
   bool DrawTheSamplesByValue(clsMapStructure &map);
   bool DrawTheSampleLocations(clsMapStructure &map);
   void DrawSampleDecorations(clsMapStructure &map, forms::Canvas &canvas, long sample, long &lastRing);
-  void DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value, double x,
-                       double y, bool centred);
+  // A label right of the legend bar, its top (or its middle when centred) at y.
+  void DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value, double y,
+                       bool centred);
 };

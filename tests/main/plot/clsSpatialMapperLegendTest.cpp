@@ -185,6 +185,36 @@ TEST_F(PrintedLegendTest, FixedRangeLabelsItsEndsAndThePictureMaximumAbove) {
   EXPECT_EQ(PrintedLabels(), (QStringList{"150", "50", "40", "30", "20", "10", "0"}));
 }
 
+// Labels stand clear of the bar: between its right edge and the labels there is room, so
+// that a minus sign is not taken for part of the bar.
+TEST_F(LegendTest, LabelsStandClearOfTheBar) {
+  map.LegendFontName = "Arial";
+  map.LegendFontSize = 10;
+  for (const bool categorical : {false, true}) {
+    SCOPED_TRACE(categorical ? "categorical" : "continuous");
+    if (categorical)
+      Categorical(false);
+    map.setDataPlotMinimum(-40);
+    map.setDataPlotMaximum(-10);
+    legendBox.Cls();
+    mapper.DrawLegend(map);
+    const int right = static_cast<int>(std::lround(legendBox.ToDevice(1, 0).x()));
+    int ink = 0, labels = 0;
+    for (int row = 0; row < legendBox.DeviceSize().height(); ++row) {
+      for (int column = right + 2; column <= right + 3; ++column) {
+        const QPointF at = legendBox.FromDevice(QPointF(column + 0.5, row + 0.5));
+        ink += legendBox.Point(at.x(), at.y()) != kWhite;
+      }
+      for (int column = right + 2; column < right + 30; ++column) {
+        const QPointF at = legendBox.FromDevice(QPointF(column + 0.5, row + 0.5));
+        labels += legendBox.Point(at.x(), at.y()) != kWhite;
+      }
+    }
+    EXPECT_GT(labels, 0) << "the labels are drawn";
+    EXPECT_EQ(ink, 0) << "nothing touches the bar";
+  }
+}
+
 TEST_F(LegendTest, NoValueRangeDrawsNothing) {
   map.setDataPlotMaximum(-1e20);
   mapper.DrawLegend(map);

@@ -136,7 +136,9 @@ void DrawAxisTitles(Description &d, forms::Canvas &canvas, const Converter<Descr
   const double offset = d.ScaleToUnity ? d.SpacingPercentBetweenYTitleAndYAxis
                                        : d.SpacingPercentBetweenYTitleAndYAxis * ScaleWidthOf(d);
   for (char c : d.YAxisTitle) {
-    const std::string character(1, c);
+    // In a column of upright letters an underscore would stand as a bar over the next
+    // letter ("Y_UTM" read as an overlined U): it is shown as the word gap it stands for.
+    const std::string character(1, c == '_' ? ' ' : c);
     canvas.CurrentX = (leftmost - offset) - TextWidth(canvas, character) / 2;
     PrintLine(canvas, character);
   }

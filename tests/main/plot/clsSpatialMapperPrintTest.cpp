@@ -76,6 +76,24 @@ TEST_F(PrintedMapTest, PrintedBlockMapShowsItsBlocksTitlesAndTickLabels) {
   EXPECT_TRUE(responder.records().empty());
 }
 
+// The y title stands as a column of upright letters; an underscore in a column name shows
+// as a gap there, not as a bar over the next letter.
+TEST_F(PrintedMapTest, AnUnderscoreInTheYTitleIsAGapNotABar) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.YAxisTitle = "Y_UTM";
+  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
+  printer.EndDoc();
+  const QString text = pdfpage::Text(file);
+  EXPECT_FALSE(text.contains('_')) << text.toStdString();
+  QString column;
+  for (const QString &line : text.split('\n'))
+    if (line.trimmed().size() == 1)
+      column += line.trimmed();
+  EXPECT_TRUE(column.contains("YUTM")) << column.toStdString();
+}
+
 // A map whose vertical span is under one map unit (degrees, kilometres) keeps its blocks
 // on the printout: the printer clip is scaled before it is rounded.
 TEST_F(PrintedMapTest, SmallVerticalSpanStillPrintsTheBlocks) {

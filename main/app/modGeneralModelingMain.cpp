@@ -29,6 +29,7 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/LongTextBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/TitleRoom.h"
 #include "platform/forms/Twips.h"
 
 namespace modGeneralModeling {
@@ -102,6 +103,7 @@ void Main(const std::string &commandLine) {
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
   forms::HelpViewer::instance().installF1Handler();
   forms::ShowTheBeginningOfLongTexts();
+  forms::GiveDialogTitlesRoom();
 
   auto &frame = frmTheMainForm::DefaultInstance();
   // Designed maximised; without a window manager the frame takes the screen's work area.

@@ -82,13 +82,24 @@ double DrawHorizontalAxis(Description &d, forms::Canvas &canvas, const Converter
   const double step = vbrt::Div(d.HorizontalPlotMaximum - d.HorizontalPlotMinimum, static_cast<double>(n));
   const double h = d.HorizontalTickMarkPercentSize * std::abs(ScaleHeightOf(d));
   double lowest = 1e20;
+  // The right end (in device pixels) of the last label printed: on a narrow picture a label
+  // that would run into it is left out, its tick mark kept.
+  double lastRight = -1e20;
   for (long i = 0; i <= n; ++i) {
     const double x = d.HorizontalPlotMinimum + static_cast<double>(i) * step;
     canvas.Line(to.x(x), to.y(d.VerticalPlotMinimum + h), to.x(x), to.y(d.VerticalPlotMinimum - h), 0);
     std::string label = vbrt::GeneralNumber(x);
     ApplyStructureFontToCanvas(i, false, true, d, canvas, label);
-    canvas.CurrentX = to.x(x) - TextWidth(canvas, label) / 2;
-    canvas.CurrentY = to.y(d.VerticalPlotMinimum - h);
+    const double left = to.x(x) - TextWidth(canvas, label) / 2;
+    const double y = to.y(d.VerticalPlotMinimum - h);
+    const double leftPixel = canvas.ToDevice(left, y).x();
+    const double rightPixel = canvas.ToDevice(left + TextWidth(canvas, label), y).x();
+    const double gap = std::abs(canvas.ToDevice(TextWidth(canvas, " "), y).x() - canvas.ToDevice(0, y).x());
+    if (std::min(leftPixel, rightPixel) < lastRight + gap)
+      continue;
+    lastRight = std::max(leftPixel, rightPixel);
+    canvas.CurrentX = left;
+    canvas.CurrentY = y;
     PrintLine(canvas, label);
     lowest = std::min(lowest, canvas.CurrentY);
   }

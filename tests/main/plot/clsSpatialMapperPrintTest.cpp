@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -92,6 +94,34 @@ TEST_F(PrintedMapTest, AnUnderscoreInTheYTitleIsAGapNotABar) {
     if (line.trimmed().size() == 1)
       column += line.trimmed();
   EXPECT_TRUE(column.contains("YUTM")) << column.toStdString();
+}
+
+// On a picture too narrow for every tick label along the bottom, labels that would run into
+// one another are left out: every number read back is one of the ticks, none run together.
+TEST_F(PrintedMapTest, BottomTickLabelsThatWouldOverlapAreLeftOut) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.HorizontalPlotMinimum = 1000000;
+  map.HorizontalPlotMaximum = 1000040;
+  map.setScaleLeft(999990);
+  map.setScaleWidth(60);
+  map.NumberOfTickMarks = 40;
+  map.XAxisFontSize = 14;
+  EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
+  printer.EndDoc();
+  QStringList ticks;
+  for (long i = 0; i <= 40; ++i)
+    ticks << QString::number(1000000 + i);
+  int shown = 0;
+  for (const QString &word : pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (!word.startsWith("100") || word.size() < 7)
+      continue;
+    EXPECT_TRUE(ticks.contains(word)) << word.toStdString();
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
+  EXPECT_LT(shown, 41);
 }
 
 // A map whose vertical span is under one map unit (degrees, kilometres) keeps its blocks

@@ -124,6 +124,26 @@ TEST_F(PrintedMapTest, BottomTickLabelsThatWouldOverlapAreLeftOut) {
   EXPECT_LT(shown, 41);
 }
 
+// The same up the left axis: labels that would stand on one another are left out.
+TEST_F(PrintedMapTest, LeftTickLabelsThatWouldOverlapAreLeftOut) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.NumberOfTickMarks = 40;
+  map.YAxisFontSize = 40;
+  map.XAxisTitle = map.YAxisTitle = map.Maintitle = "";
+  EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
+  printer.EndDoc();
+  QStringList ticks;
+  for (long i = 0; i <= 40; ++i)
+    ticks << QString::number(2.5 * static_cast<double>(i));
+  int shown = 0;
+  for (const QString &word : pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    shown += ticks.contains(word);
+  EXPECT_GE(shown, 2);
+  EXPECT_LT(shown, 30) << "40 tick labels of 40 points cannot stand on one page height";
+}
+
 // A map whose vertical span is under one map unit (degrees, kilometres) keeps its blocks
 // on the printout: the printer clip is scaled before it is rounded.
 TEST_F(PrintedMapTest, SmallVerticalSpanStillPrintsTheBlocks) {

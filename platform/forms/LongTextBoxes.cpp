@@ -1,5 +1,7 @@
 #include "platform/forms/LongTextBoxes.h"
 
+#include "platform/forms/ApplicationFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -53,11 +55,7 @@ protected:
 } // namespace
 
 void ShowTheBeginningOfLongTexts() {
-  static LongTextFilter *filter = nullptr;
-  if (filter || !qApp)
-    return;
-  filter = new LongTextFilter(qApp);
-  qApp->installEventFilter(filter);
+  InstallOnTheApplicationOnce<LongTextFilter>();
 }
 
 void ShowTheBeginning(QLineEdit &box) {

@@ -1,5 +1,7 @@
 #include "platform/forms/TitleRoom.h"
 
+#include "platform/forms/ApplicationFilter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -43,11 +45,7 @@ int TitleWidth(const QWidget &window) {
 }
 
 void GiveDialogTitlesRoom() {
-  static TitleRoomFilter *filter = nullptr;
-  if (filter || !qApp)
-    return;
-  filter = new TitleRoomFilter(qApp);
-  qApp->installEventFilter(filter);
+  InstallOnTheApplicationOnce<TitleRoomFilter>();
 }
 
 } // namespace forms

@@ -35,6 +35,18 @@ protected:
   clsSpatialMapper mapper;
 };
 
+// A fixed range 0 to the maximum on the legend of a picture reaching 150: the bar takes the
+// lower nine tenths of the box, the too-high box the rest.
+void FixTheRange(clsMapStructure &map, double maximum) {
+  clsLegend &legend = *map.Legend;
+  legend.FixedContinuousLegend = true;
+  legend.FixedContinuousLegendMinimum = 0;
+  legend.FixedContinuousLegendMaximum = maximum;
+  map.setDataPlotMaximum(150);
+  map.FixedContinuousLegendTop = -1;
+  map.FixedContinuousLegendHeight = -9;
+}
+
 TEST_F(LegendTest, CategoryBoxesStandAtTheirThresholdsWithBlackBorders) {
   Categorical(false);
   mapper.DrawLegend(map);
@@ -105,13 +117,8 @@ TEST_F(LegendTest, GrayscaleBandsAreGreyLevels) {
 }
 
 TEST_F(LegendTest, FixedRangeAddsTheTooHighBoxAboveTheBar) {
+  FixTheRange(map, 100);
   clsLegend &legend = *map.Legend;
-  legend.FixedContinuousLegend = true;
-  legend.FixedContinuousLegendMinimum = 0;
-  legend.FixedContinuousLegendMaximum = 100;
-  map.setDataPlotMaximum(150);
-  map.FixedContinuousLegendTop = -1;
-  map.FixedContinuousLegendHeight = -9;
   mapper.DrawLegend(map);
   const double edge = -1 + 0.03 * 9; // -0.73
   EXPECT_EQ(legendBox.Point(0.75, (0 + edge) / 2), static_cast<long>(legend.NumbersTooHighColor));
@@ -175,13 +182,7 @@ TEST_F(PrintedLegendTest, FewBandsLabelOnlyTheEnds) {
 TEST_F(PrintedLegendTest, FixedRangeLabelsItsEndsAndThePictureMaximumAbove) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "PDF files cannot be read back in this build";
-  clsLegend &legend = *map.Legend;
-  legend.FixedContinuousLegend = true;
-  legend.FixedContinuousLegendMinimum = 0;
-  legend.FixedContinuousLegendMaximum = 50;
-  map.setDataPlotMaximum(150);
-  map.FixedContinuousLegendTop = -1;
-  map.FixedContinuousLegendHeight = -9;
+  FixTheRange(map, 50);
   EXPECT_EQ(PrintedLabels(), (QStringList{"150", "50", "40", "30", "20", "10", "0"}));
 }
 

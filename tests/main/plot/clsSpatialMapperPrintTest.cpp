@@ -55,6 +55,19 @@ protected:
     map.LegendHeight = map.FixedContinuousLegendHeight = -(top - bottom);
   }
   long LegendColor(double v) { return map.Legend->InterpretColorLegendAsColor(v, 0, 100); }
+  // The words of the printed page (the map drawn and the document ended).
+  QStringList PrintedWords() {
+    EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
+    printer.EndDoc();
+    return pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  }
+  // The tick label texts first, first + step, ... of 41 ticks.
+  static QStringList Ticks(double first, double step) {
+    QStringList ticks;
+    for (long i = 0; i <= 40; ++i)
+      ticks << QString::number(first + step * static_cast<double>(i), 'g', 10);
+    return ticks;
+  }
 
   std::string folder = kova::test::MakeScratchFolder("printedmap");
   QString file = QString::fromStdString(folder) + "/map.pdf";
@@ -108,13 +121,9 @@ TEST_F(PrintedMapTest, BottomTickLabelsThatWouldOverlapAreLeftOut) {
   map.setScaleWidth(60);
   map.NumberOfTickMarks = 40;
   map.XAxisFontSize = 14;
-  EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
-  printer.EndDoc();
-  QStringList ticks;
-  for (long i = 0; i <= 40; ++i)
-    ticks << QString::number(1000000 + i);
+  const QStringList ticks = Ticks(1000000, 1);
   int shown = 0;
-  for (const QString &word : pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+  for (const QString &word : PrintedWords()) {
     if (!word.startsWith("100") || word.size() < 7)
       continue;
     EXPECT_TRUE(ticks.contains(word)) << word.toStdString();
@@ -132,13 +141,9 @@ TEST_F(PrintedMapTest, LeftTickLabelsThatWouldOverlapAreLeftOut) {
   map.NumberOfTickMarks = 40;
   map.YAxisFontSize = 40;
   map.XAxisTitle = map.YAxisTitle = map.Maintitle = "";
-  EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
-  printer.EndDoc();
-  QStringList ticks;
-  for (long i = 0; i <= 40; ++i)
-    ticks << QString::number(2.5 * static_cast<double>(i));
+  const QStringList ticks = Ticks(0, 2.5);
   int shown = 0;
-  for (const QString &word : pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+  for (const QString &word : PrintedWords())
     shown += ticks.contains(word);
   EXPECT_GE(shown, 2);
   EXPECT_LT(shown, 30) << "40 tick labels of 40 points cannot stand on one page height";

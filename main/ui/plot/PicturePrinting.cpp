@@ -79,6 +79,12 @@ public:
   bool MoveTo(const QString &pdf) {
     if (mPath.isEmpty() || QFileInfo(mPath).size() == 0)
       return false;
+    // The printout is a file like any other the analyst writes, not a private temporary one:
+    // it keeps the permissions of the PDF it replaces.
+    const QFileInfo replaced(pdf);
+    QFile::setPermissions(mPath, replaced.exists() ? replaced.permissions()
+                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
     std::error_code error;
     std::filesystem::rename(mPath.toStdString(), pdf.toStdString(), error);
     if (error)

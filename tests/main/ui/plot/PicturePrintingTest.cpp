@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "main/core/modGlobalVariables.h"
@@ -65,6 +66,7 @@ TEST_F(PicturePrintingTest, WithoutAPrinterTheAnalystNamesThePdfAndIsToldWhereIt
   EXPECT_EQ(asked.fileName, folder + "/site.pdf") << "named after the project, beside it";
   EXPECT_EQ(dispatcher.printsIn2D, std::vector<bool>{true});
   EXPECT_TRUE(Contents(pdf).startsWith("%PDF"));
+  EXPECT_TRUE(QFileInfo(pdf).permissions() & QFileDevice::ReadOther) << "an ordinary file, not a private one";
   EXPECT_EQ(responder.promptTexts(), QStringList{"The picture was printed to " + pdf + "."});
   EXPECT_EQ(Files(), QStringList{"Lead map.pdf"}) << "nothing else is left beside it";
   EXPECT_FALSE(QFile::exists(forms::AppPaths::inProgramFolder("Printout.pdf")));

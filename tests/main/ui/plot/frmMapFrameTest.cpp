@@ -127,7 +127,6 @@ TEST_F(FrameTest, ResizeRedrawsEveryPictureAndTurnsGISMapsIntoAZoomOfTheSameUnit
   map.PlotTimeWidth = 200;
   map.PlotTimeHeight = -100;
   // A map without overlays is drawn anew to fit the window, with its legend.
-  dispatcher.redraws = 0;
   map.resize(600, 200);
   EXPECT_EQ(dispatcher.redraws, 1);
   EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());

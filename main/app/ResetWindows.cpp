@@ -109,6 +109,7 @@ void ResetWindows() {
     map.lblGeneralMessage[1]->hide();
     map.pbxOOPSProbSolution->hide();
     map.lblErrorScreenHyperlink->hide();
+    map.ForgetThePicture();
   });
   frame.setWindowTitle("KOVA");
   frame.CopyPolygonMenu->setEnabled(false);

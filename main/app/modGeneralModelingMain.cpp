@@ -21,13 +21,15 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/estimation/frmEstimationProgress.h"
-#include "main/ui/model/frmCrossValidationResults.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/model/frmCrossValidationResults.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/dao/AccessConversion.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
+#include "platform/forms/LongTextBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/TitleRoom.h"
 #include "platform/forms/Twips.h"
 
 namespace modGeneralModeling {
@@ -100,6 +102,8 @@ void Main(const std::string &commandLine) {
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
   forms::HelpViewer::instance().installF1Handler();
+  forms::ShowTheBeginningOfLongTexts();
+  forms::GiveDialogTitlesRoom();
 
   auto &frame = frmTheMainForm::DefaultInstance();
   // Designed maximised; without a window manager the frame takes the screen's work area.

@@ -38,6 +38,8 @@
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
 #include "main/ui/modPictureBoxtoClipboard.h"
+#include "main/ui/plot/PicturePrinting.h"
+#include "main/ui/plot/StandingWindowsFit.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Clipboard.h"
@@ -72,6 +74,7 @@ frmTheMainForm::frmTheMainForm() {
   mdiArea->setObjectName("mdiArea");
   mdiArea->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea);
+  StandingWindowsFit::Follow(*mdiArea);
   resize(forms::Twips::ToPixels(13755), forms::Twips::ToPixels(8265));
 
   BuildMenus();
@@ -491,7 +494,7 @@ bool frmTheMainForm::PrintTool() {
   try {
     frmPageSetup dialog;
     if (dialog.ShowForm())
-      plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(false);
+      plotprinting::PrintTheCurrentPicture(false);
     RunClosingSteps();
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +

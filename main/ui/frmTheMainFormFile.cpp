@@ -17,7 +17,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/plot/PictureDispatcher.h"
 #include "main/project/ProjectFilePaths.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -27,6 +26,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmPageSetup.h"
+#include "main/ui/plot/PicturePrinting.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Hourglass.h"
@@ -294,7 +294,7 @@ void frmTheMainForm::PageSetupMenu_Click() {
 
 void frmTheMainForm::PrintMenu_Click() {
   try {
-    plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(true);
+    plotprinting::PrintTheCurrentPicture(true);
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString(error.Description() + "."));
     vbrt::Err().Clear();
@@ -341,4 +341,3 @@ void frmTheMainForm::EndTheProgram() {
   // No further window event runs: the event loop ends once this command returns.
   QCoreApplication::exit(0);
 }
-

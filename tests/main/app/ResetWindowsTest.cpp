@@ -59,3 +59,21 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   modGlobalVariables::ResetWindows();
   EXPECT_EQ(frame.windowTitle(), "KOVA");
 }
+
+// After Close nothing of the last picture stays: the canvas is blank and the colour legend
+// box is hidden.
+TEST(ResetWindows, TheLastPictureDoesNotStay) {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  frmMap &map = frame.Map();
+  PlotCanvas &canvas = *map.GraphicsPictureBox;
+  canvas.resize(200, 100);
+  canvas.Scale(0, 100, 200, 0);
+  canvas.Line(20, 20, 180, 80, 0x0000FF, forms::Canvas::BoxStyle::BoxFilled);
+  map.pbxColorLegend->show();
+  ASSERT_EQ(canvas.Point(100, 50), 0x0000FF);
+
+  modGlobalVariables::ResetWindows();
+
+  EXPECT_EQ(canvas.Point(100, 50), 0xFFFFFF);
+  EXPECT_TRUE(map.pbxColorLegend->isHidden());
+}

@@ -1,11 +1,14 @@
 // The File menu's commands over real project files: the questions and messages exactly as the
 // analyst sees them, what each answer does to the project, its file and the settings database,
 // and that no command throws away unsaved work when a save fails.
+#include "main/ui/plot/PicturePrinting.h"
+#include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -791,13 +794,25 @@ TEST_F(FileCommandsTest, TheOpenDialoguePreferenceIsWrittenAtEachFlip) {
   }
 }
 
-TEST_F(FileCommandsTest, PrintDrawsTheTwoDimensionalPictureWithoutADialog) {
+TEST_F(FileCommandsTest, PrintAsksWhereThePdfGoesAndDrawsTheTwoDimensionalPicture) {
+  if (!plotprinting::InstalledPrinters().isEmpty())
+    GTEST_SKIP() << "this computer has a printer: the print dialog would be asked, not for a PDF";
+  const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print-menu")) + "/map.pdf";
+  forms::FileDialogAnswer file;
+  file.accepted = true;
+  file.fileName = pdf;
+  responder.queueDialog(file);
   PictureDispatcherFake dispatcher;
   plot::SetPictureDispatcher(&dispatcher);
+  modGlobalVariables::glPictureContent = 1;
   Frame().RunCommand("PrintMenu");
+  modGlobalVariables::glPictureContent = 0;
   plot::SetPictureDispatcher(nullptr);
   EXPECT_EQ(dispatcher.printsIn2D, std::vector<bool>{true});
-  EXPECT_TRUE(responder.records().empty());
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The picture was printed to " + pdf + "."});
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(FileCommandsTest, PrintWithoutAPictureTellsNothingAndSendsNothing) {

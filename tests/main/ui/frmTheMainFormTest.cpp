@@ -3,11 +3,14 @@
 // tools, the clipboard copy, the print failure and the close request.
 #include "main/ui/frmTheMainForm.h"
 #include "main/core/clsGraphStructure.h"
+#include "main/ui/plot/PicturePrinting.h"
 #include "main/ui/plot/frmMap.h"
+#include "tests/support/TestHome.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -627,6 +630,10 @@ void AnswerPrinterSetup(bool ok) {
 }
 
 TEST_F(MainFormTest, PrintDrawsOnThePrinterAfterOkAndReportsAFailureWithItsDescription) {
+  if (!plotprinting::InstalledPrinters().isEmpty())
+    GTEST_SKIP() << "this computer has a printer: the print dialog would be asked, not for a PDF";
+  const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print-tool")) + "/map.pdf";
+  modGlobalVariables::glPictureContent = 1;
   struct Case {
     bool ok;
     std::string error;
@@ -634,7 +641,7 @@ TEST_F(MainFormTest, PrintDrawsOnThePrinterAfterOkAndReportsAFailureWithItsDescr
     bool ready;
     QString message;
   } cases[] = {
-      {true, "", 1, true, ""},
+      {true, "", 1, true, "The picture was printed to " + pdf + "."},
       {false, "", 0, true, ""},
       {true, "Printer out of paper", 1, false,
        "An error (Printer out of paper) occurred while printing.  Terminating print job."},
@@ -647,12 +654,20 @@ TEST_F(MainFormTest, PrintDrawsOnThePrinterAfterOkAndReportsAFailureWithItsDescr
     responder.clear();
     ClearClosingMarks();
     AnswerPrinterSetup(c.ok);
+    // Without a printer the analyst is asked where the PDF goes.
+    QFile::remove(pdf);
+    forms::FileDialogAnswer file;
+    file.accepted = true;
+    file.fileName = pdf;
+    if (c.ok)
+      responder.queueDialog(file);
     frame->TheMainToolBar_ButtonClick("PrintTool");
     EXPECT_EQ(dispatcher.prints, c.prints);
     EXPECT_EQ(ClosingStepsRan(), c.ready);
     EXPECT_EQ(responder.promptTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     EXPECT_EQ(vbrt::Err().Number, 0) << "the error is cleared";
   }
+  modGlobalVariables::glPictureContent = 0;
 }
 
 TEST_F(MainFormTest, CloseRequestRunsExitAndIsRefusedWhenExitDoesNotComplete) {

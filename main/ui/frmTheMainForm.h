@@ -91,6 +91,9 @@ public:
   void ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   // Disables the commands whose subsystem is not in the program yet, with their tips.
   void ApplyCommandsNotAvailableYet();
+  // Gives the menu items their designed captions and visibility and the combo bars' lists
+  // their designed tips again, as the window has them before any project.
+  void RestoreTheDesignedMenusAndTips();
   // Chooses the current site boundaries for the project kind, goal, analysis and medium:
   // the analyst's own boundaries (the same object, so later edits show through), the
   // current result's data extent or the current MARSSIM design's boundaries; tells

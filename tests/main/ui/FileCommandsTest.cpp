@@ -1,6 +1,7 @@
 // The File menu's commands over real project files: the questions and messages exactly as the
 // analyst sees them, what each answer does to the project, its file and the settings database,
 // and that no command throws away unsaved work when a save fails.
+#include "tests/support/TestPaths.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTimer>
-#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,8 @@ class FileCommandsTest : public ProjectTest {
 protected:
   void SetUp() override {
     ProjectTest::SetUp();
+    // The windows as start-up leaves them (caption, lists, menus), whatever ran before.
+    modMiscellaneousCode::ResetSession();
     modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
     ASSERT_TRUE(gdbSettings);
     gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
@@ -548,10 +550,36 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
     EXPECT_EQ(RecentTable(), (std::vector<std::string>{"2", path, other, "<null>", "<null>"}));
     EXPECT_TRUE(responder.promptTexts().isEmpty());
   }
-  // A failed save is not a completed command.
-  dao::testing::FailEveryWriteFrom(1);
-  EXPECT_FALSE(Frame().RunCommand("SaveTool"));
-  dao::testing::FailNthWrite(0);
+}
+
+TEST_F(FileCommandsTest, TheSaveButtonEndsWithTheClosingStepsWhenTheSaveIsRefusedOrFails) {
+  MakeOpenProject("saved.kvd");
+  int commandStateRuns = 0;
+  QObject watch;
+  QObject::connect(&Frame(), &frmTheMainForm::CommandStateApplied, &watch, [&] { ++commandStateRuns; });
+  QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
+  const std::vector<std::pair<const char *, std::function<void(bool)>>> failures = {
+      {"refused by the check", [radius](bool on) { radius->setText(on ? "wide" : ""); }},
+      {"failed write",
+       [](bool on) {
+         if (on)
+           dao::testing::FailEveryWriteFrom(1);
+         else
+           dao::testing::FailNthWrite(0);
+       }},
+  };
+  for (const auto &[what, fail] : failures) {
+    SCOPED_TRACE(what);
+    responder.clear();
+    Frame().StatusBar1Panels[1]->setText("Saving");
+    commandStateRuns = 0;
+    fail(true);
+    Frame().TheMainToolBar_ButtonClick("SaveTool");
+    fail(false);
+    EXPECT_FALSE(responder.promptTexts().isEmpty()) << "the analyst is told";
+    EXPECT_EQ(Frame().StatusBar1Panels[1]->text(), "Ready.");
+    EXPECT_GT(commandStateRuns, 0);
+  }
 }
 
 TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) {

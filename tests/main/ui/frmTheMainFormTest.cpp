@@ -24,6 +24,7 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/ui/analysis/CostLineQuery.h"
 #include "main/ui/frmPageSetup.h"
 #include "platform/forms/Clipboard.h"
@@ -37,7 +38,8 @@ namespace {
 class MainFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    CreateGlobalObjects();
+    // The window as start-up leaves it, whatever the tests before left behind.
+    modMiscellaneousCode::ResetSession();
     frame = &frmTheMainForm::DefaultInstance();
     QObject::connect(frame, &frmTheMainForm::CommandStateApplied, &closingRunsWatch,
                      [this] { ++closingRuns; });
@@ -96,7 +98,8 @@ void CollectMenu(const QList<QAction *> &items, int depth, std::vector<MenuRow> 
   }
 }
 
-// The menu tree as the analyst finds it when the window opens.
+// The menu tree as the analyst finds it when the window opens: the menus of the analysis
+// types wait hidden for a project that has them.
 const std::vector<MenuRow> kExpectedMenuBar = {
     {0, "FileMenu", "File", "", false, false},
     {1, "NewMenu", "New", "Ctrl+N", false, false},
@@ -122,7 +125,7 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {1, "mnuEcologicalRiskSetup", "Ecological Zida", "", false, false},
     {1, "mnuMARSSIMDataAnalysis", "MARSSIM Data Analysis", "", false, false},
     {1, "mnuCustomAnalysis", "Custom . . .", "", false, false},
-    {0, "mnuHumanHealthRisk", "Human Health", "", false, false},
+    {0, "mnuHumanHealthRisk", "Human Health", "", true, false},
     {1, "CalculateRBGsMenu", "PRG Table", "", false, false},
     {1, "ScreenMenu", "PRG Screen Table", "", false, false},
     {1, "DataRiskMenu", "Zida Table", "", false, false},
@@ -135,7 +138,7 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {2, "ScenarioParametersMenu", "Scenario Parameters", "", false, false},
     {2, "mnuPhysicalParameters", "Physical Parameters", "", false, false},
     {2, "ToxicologicalParametersMenu", "Toxicological Parameters", "", false, false},
-    {0, "mnuEcological", "Ecological", "", false, false},
+    {0, "mnuEcological", "Ecological", "", true, false},
     {1, "mnuViewBenchmarks", "Benchmark Table", "", false, false},
     {1, "mnuBenchmarkScreen", "Benchmark Screens", "", false, false},
     {1, "mnuCalculateRatios", "Benchmark Ratios", "", false, false},
@@ -153,14 +156,14 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {1, "mnuEcoBrowse", "Browse", "", false, false},
     {2, "mnuViewAllBenchmarks", "Benchmark Table From ...", "", false, false},
     {2, "mnuBrowseBenchmarkHistogramFrom", "Benchmark Histogram From ...", "", false, false},
-    {0, "mnuCustom", "Custom", "", false, false},
+    {0, "mnuCustom", "Custom", "", true, false},
     {1, "mnuViewCustomValues", "Custom Values Table", "", false, false},
     {1, "mnuScreenAgainstCustomValues", "Custom Screen Table", "", false, false},
     {1, "mnuConfigureCustomAnalysis", "Configure Custom Analysis", "", false, false},
     {2, "mnuCustScreeningStatistics", "Set Screening Statistics", "", false, false},
     {2, "mnuRematchThisContaminant", "Rematch A Contaminant", "", false, false},
     {2, "mnuDeleteThisCustomAnalysis", "Delete This Analysis", "", false, false},
-    {0, "mnuGeobayesian", "Geobayesian", "", false, false},
+    {0, "mnuGeobayesian", "Geobayesian", "", true, false},
     {1, "mnuCreateANewPrior", "Create A New Prior", "", false, false},
     {0, "mnureports", "Reports", "", false, false},
     {1, "mnuChangeReport", "Report Manager", "", false, false},

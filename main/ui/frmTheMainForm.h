@@ -518,6 +518,19 @@ private:
   long mlLastAcceptedAnalysisPosition = 0;
   bool mbRestoringAnalysisType = false;
   bool mbRestoringDataName = false;
+  // Set while a change of the data category fills the data name list, whose choice the
+  // step parameters may refuse; the refusal is left for the change to undo.
+  bool mbChangingTheMedium = false;
+  bool mbDataNameRefused = false;
+  // The current medium of the program-wide state and of the selection.
+  void SetTheMedium(long medium);
+  // Undoes a change of the data category whose data name the step parameters refused.
+  void PutTheMediumBack(long medium, long refusedMedium);
+  // Fills the data name list with the contaminants of a medium; its choice of the first
+  // entry raises the list's Click.
+  void FillTheDataNameList(long medium);
+  // Puts the data name list at the current contaminant's entry without a new choice.
+  void ShowTheCurrentContaminantAsTheDataName();
   // Runs a list's Click: a run-time error is shown when the analyst made the choice, and
   // kept for the command that chose the entry otherwise.
   void RunListClick(void (frmTheMainForm::*click)());

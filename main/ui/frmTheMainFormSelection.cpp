@@ -69,6 +69,18 @@ public:
   ClicksSuppressed &operator=(const ClicksSuppressed &) = delete;
 };
 
+// Sets a flag of the window for the length of a scope.
+class Flag {
+public:
+  explicit Flag(bool &flag) : mFlag(flag) { mFlag = true; }
+  ~Flag() { mFlag = false; }
+  Flag(const Flag &) = delete;
+  Flag &operator=(const Flag &) = delete;
+
+private:
+  bool &mFlag;
+};
+
 // The hourglass while a choice is carried out; the default pointer again afterwards.
 class WaitPointer {
 public:
@@ -323,22 +335,20 @@ void frmTheMainForm::cmbMedia_Click() {
   if (gbStepParametersOK) {
     if (CurrentLayerHasAPolygonLevel())
       UnloadThePolygon();
-    mvarOldMediaId = oldMedium;
-    gclsMediaData->setMediaId(newMedium);
-    if (gclsSelectionState)
-      gclsSelectionState->setMediaType(newMedium);
+    const long previousOldMedium = std::exchange(mvarOldMediaId, oldMedium);
+    SetTheMedium(newMedium);
     RefillGoalList(newMedium, oldMedium, IsPooledEntry(glChemicalId));
-    const auto medium = static_cast<size_t>(newMedium);
-    const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
-    const std::vector<long> none(1, 0);
-    const std::vector<long> &ofMedium =
-        medium < galContaminantsOfMedium.size() ? galContaminantsOfMedium[medium] : none;
-    const bool offerPooledData =
-        newMedium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
-    // Its choice of a data name raises the data name Click, which switches the contaminant.
-    modDatabaseOperations::FillAnalyteCombo(
-        gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
-        galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+    // Its choice of a data name raises the data name Click, which switches the contaminant
+    // or, when the step parameters refuse it, leaves the refusal for this change to undo.
+    mbDataNameRefused = false;
+    {
+      Flag changing(mbChangingTheMedium);
+      FillTheDataNameList(newMedium);
+    }
+    if (mbDataNameRefused) {
+      mvarOldMediaId = previousOldMedium;
+      PutTheMediumBack(oldMedium, newMedium);
+    }
   } else {
     ClicksSuppressed suppressed;
     cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
@@ -378,18 +388,60 @@ void frmTheMainForm::AnalyteComboBox_Click() {
     SwitchToNewContaminantInformation();
     return;
   }
-  // The step parameters are not valid: the lists go back and nothing else changes.
-  struct Restoring {
-    bool &flag;
-    explicit Restoring(bool &f) : flag(f) { flag = true; }
-    ~Restoring() { flag = false; }
-  } restoring(mbRestoringDataName);
-  if (gclsMediaData && gclsMediaData->MediaId() != mvarOldMediaId) {
-    gclsMediaData->setMediaId(mvarOldMediaId);
-    cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+  // The step parameters are not valid: nothing changes. A choice raised by a change of the
+  // data category is undone with that change; any other goes back to the contaminant in force.
+  if (mbChangingTheMedium) {
+    mbDataNameRefused = true;
+    return;
   }
-  if (AnalyteComboBox->ListCount() > 0)
-    AnalyteComboBox->SetListIndex(0);
+  ShowTheCurrentContaminantAsTheDataName();
+}
+
+void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
+  // Nothing of the refused medium stays: the category, the lists and the selection all
+  // name the medium and contaminant in force.
+  SetTheMedium(medium);
+  RefillGoalList(medium, refusedMedium, IsPooledEntry(glChemicalId));
+  {
+    ClicksSuppressed suppressed;
+    FillTheDataNameList(medium);
+  }
+  ShowTheCurrentContaminantAsTheDataName();
+  ClicksSuppressed suppressed;
+  cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+}
+
+void frmTheMainForm::SetTheMedium(long medium) {
+  gclsMediaData->setMediaId(medium);
+  if (gclsSelectionState)
+    gclsSelectionState->setMediaType(medium);
+}
+
+void frmTheMainForm::FillTheDataNameList(long medium) {
+  const auto at = static_cast<size_t>(medium);
+  const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
+  const std::vector<long> none(1, 0);
+  const std::vector<long> &ofMedium =
+      at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
+  const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
+  modDatabaseOperations::FillAnalyteCombo(
+      gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
+      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+}
+
+void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
+  int position = -1;
+  if (IsPooledEntry(glChemicalId)) {
+    position = AnalyteComboBox->ListCount() - 1;
+  } else {
+    for (int p = 0; p < AnalyteComboBox->ListCount(); ++p)
+      if (ContaminantAtDataNamePosition(p) == glChemicalId)
+        position = p;
+  }
+  if (position < 0)
+    return;
+  Flag restoring(mbRestoringDataName);
+  AnalyteComboBox->SetListIndex(position);
 }
 
 void frmTheMainForm::LabelCombo_Click() {

@@ -29,11 +29,13 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/CostLineQuery.h"
+#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainFormTargets.h"
 #include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/commandstate/NamedConditions.h"
 #include "main/ui/commandstate/StepRules.h"
+#include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
@@ -260,12 +262,11 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 } // namespace
 
-const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk and statistics library, the 3D viewer and the reports are not in the program
-  // yet; nor are the exports of a picture's data. The rank sum test stays available: its
-  // choice of two data sets is the program's own, and the library's test then says it is
-  // not available yet.
-  static const std::vector<QString> names = {
+std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
+  // The risk and statistics library (its tests too, after the program's own choice of two
+  // data sets), the 3D viewer and the reports are not in the program yet; nor are the
+  // exports of a picture's data.
+  static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRisk",
       "mnuEcological",
       "mnuCustom",
@@ -274,6 +275,7 @@ const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
       "mnuCustomAnalysis",
       "mnuMARSSIMDataAnalysis",
       "mnuSignTest",
+      "mnuWilcoxonRankSumTest",
       "mnuNumberOfSamples",
       "mnuUnivariateStatistics",
       "StatisticsTool",
@@ -288,6 +290,13 @@ const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
       "mnuBringReportViewerToFront",
       "CopyToFileTool",
   };
+  std::vector<QString> names = notBuilt;
+  // The data editor, the information grid and the new contaminant dialog.
+  if (!datawindows::DataManagementWindowsAreInstalled())
+    names.insert(names.end(), {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "InformationTool"});
+  // The name dialog and the painting window of a new prior.
+  if (!analysis::PriorStepsAreInstalled())
+    names.insert(names.end(), {"mnuSetupGeoBayesianApproach", "mnuCreateANewPrior"});
   return names;
 }
 

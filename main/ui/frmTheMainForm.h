@@ -130,9 +130,9 @@ public:
   QAction *MenuItem(const QString &name) const;
   // A menu or submenu by its name; null when there is none.
   QMenu *Menu(const QString &name) const;
-  // The menu items and buttons whose subsystem is not in the program yet; they stay
-  // disabled with the tip "<caption> is not available yet.".
-  static const std::vector<QString> &CommandsNotAvailableYet();
+  // The menu items and buttons whose subsystem is not in the program yet, or whose windows
+  // are not installed; they stay disabled with the tip "<caption> is not available yet.".
+  static std::vector<QString> CommandsNotAvailableYet();
   // Wires a command: choosing the menu item or pressing the tool bar button of this name
   // runs it. A later wiring of the same name replaces the earlier one.
   void SetCommand(const QString &name, std::function<void()> command);

@@ -19,4 +19,8 @@ PriorSteps *SetPriorSteps(PriorSteps *steps) {
   return previous;
 }
 
+bool PriorStepsAreInstalled() {
+  return gInstalled != nullptr;
+}
+
 } // namespace analysis

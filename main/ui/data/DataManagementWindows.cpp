@@ -19,4 +19,8 @@ DataManagementWindows *SetDataManagementWindows(DataManagementWindows *windows) 
   return previous;
 }
 
+bool DataManagementWindowsAreInstalled() {
+  return gInstalled != nullptr;
+}
+
 } // namespace datawindows

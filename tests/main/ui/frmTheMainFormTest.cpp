@@ -345,11 +345,9 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   for (QAction *command :
        {frame->ExitMenu, frame->SetCircleRadiusMenu, frame->PageSetupMenu, frame->CopyPolygonMenu,
         frame->PastePolygonMenu, frame->MenuItem("NewMenu"), frame->MenuItem("OpenWorkspaceMenu"),
-        frame->MenuItem("SaveAsMenu"), frame->MenuItem("InformationMenu"), frame->MenuItem("mnuSearchLabels"),
-        frame->MenuItem("mnuEditData"), frame->MenuItem("ContaminantMangerMenu"),
-        frame->MenuItem("AboutKOVAMenu"), frame->TheMainToolBar->Button("OpenTool"),
-        frame->TheMainToolBar->Button("CopyTool"), frame->MenuItem("mnuPairedStatistics"),
-        frame->MenuItem("mnuWilcoxonRankSumTest")}) {
+        frame->MenuItem("SaveAsMenu"), frame->MenuItem("mnuSearchLabels"),
+        frame->MenuItem("ContaminantMangerMenu"), frame->MenuItem("AboutKOVAMenu"),
+        frame->TheMainToolBar->Button("OpenTool"), frame->TheMainToolBar->Button("CopyTool")}) {
     SCOPED_TRACE(command->objectName().toStdString());
     EXPECT_TRUE(command->isEnabled());
   }

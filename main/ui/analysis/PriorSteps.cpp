@@ -6,11 +6,15 @@ namespace analysis {
 
 namespace {
 PriorSteps *gInstalled = nullptr;
+
+PriorSteps &StandIn() {
+  static PriorStepsStandIn standIn;
+  return standIn;
 }
+} // namespace
 
 PriorSteps &CurrentPriorSteps() {
-  static PriorStepsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  return gInstalled ? *gInstalled : StandIn();
 }
 
 PriorSteps *SetPriorSteps(PriorSteps *steps) {
@@ -20,7 +24,7 @@ PriorSteps *SetPriorSteps(PriorSteps *steps) {
 }
 
 bool PriorStepsAreInstalled() {
-  return gInstalled != nullptr;
+  return &CurrentPriorSteps() != &StandIn();
 }
 
 } // namespace analysis

@@ -6,11 +6,15 @@ namespace datawindows {
 
 namespace {
 DataManagementWindows *gInstalled = nullptr;
+
+DataManagementWindows &StandIn() {
+  static DataManagementWindowsStandIn standIn;
+  return standIn;
 }
+} // namespace
 
 DataManagementWindows &CurrentDataManagementWindows() {
-  static DataManagementWindowsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  return gInstalled ? *gInstalled : StandIn();
 }
 
 DataManagementWindows *SetDataManagementWindows(DataManagementWindows *windows) {
@@ -20,7 +24,7 @@ DataManagementWindows *SetDataManagementWindows(DataManagementWindows *windows) 
 }
 
 bool DataManagementWindowsAreInstalled() {
-  return gInstalled != nullptr;
+  return &CurrentDataManagementWindows() != &StandIn();
 }
 
 } // namespace datawindows

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
@@ -298,14 +300,66 @@ TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(CanvasCommandsTest, CommandsAreWiredUnderTheirMenuNames) {
-  gclsCurrentPolygon.reset();
-  gclsCopiedPolygon = Square("Y");
-  EXPECT_TRUE(frame.RunCommand("PastePolygonMenu"));
-  ASSERT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
-  EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Item(2)->Name(), "Y");
-  for (const char *name : {"SetCircleRadiusMenu", "mnuSearchLabels", "CopyPolygonMenu", "mnuViewMorvel"})
-    EXPECT_TRUE(frame.HasCommand(name)) << name;
+// Each menu item, chosen as the analyst chooses it, runs its own command: what the command
+// leaves behind tells them apart, so an item wired to another item's command shows.
+TEST_F(CanvasCommandsTest, EachMenuItemRunsItsOwnCommand) {
+  struct Outcome {
+    long redraws = 0;
+    QStringList told;
+    QStringList windows;
+    bool copyIsANewClone = false;
+    int polygonsOnTheLevel = 0;
+    bool threeD = false;
+  };
+  struct Case {
+    const char *item;
+    Outcome expected;
+  };
+  const Case cases[] = {
+      {"SetCircleRadiusMenu", {1, {}, {"Set Plot Radius"}, false, 1, false}},
+      {"mnuSearchLabels", {0, {"You currently have no labels plotted."}, {}, false, 1, false}},
+      {"CopyPolygonMenu", {0, {}, {}, true, 1, false}},
+      {"PastePolygonMenu", {1, {}, {}, false, 2, false}},
+      {"mnuViewMorvel", {1, {}, {}, false, 1, true}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.item);
+    SetUp();
+    gclsQueryParameters->setLabelField("(None)");
+    const auto copied = Square("Y");
+    gclsCopiedPolygon = copied;
+    responder.clear();
+    QStringList windows;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&windows] {
+      if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        windows << modal->windowTitle();
+        modal->reject();
+      }
+    });
+    closer.start(10);
+    const long redraws = dispatcher.redraws;
+    QAction *item = frame.MenuItem(c.item);
+    ASSERT_TRUE(item);
+    item->setEnabled(true);
+    item->trigger();
+    closer.stop();
+    Outcome seen;
+    seen.redraws = dispatcher.redraws - redraws;
+    seen.told = responder.promptTexts();
+    seen.windows = windows;
+    seen.copyIsANewClone = gclsCopiedPolygon && gclsCopiedPolygon != copied &&
+                           gclsCopiedPolygon->Name() == gclsCurrentPolygon->Name();
+    seen.polygonsOnTheLevel = static_cast<int>(level->CollectionOfPolygonsAtThisLevel()->Count());
+    seen.threeD = gbShowPicturesIn3D;
+    EXPECT_EQ(seen.redraws, c.expected.redraws);
+    EXPECT_EQ(seen.told, c.expected.told);
+    EXPECT_EQ(seen.windows, c.expected.windows);
+    EXPECT_EQ(seen.copyIsANewClone, c.expected.copyIsANewClone);
+    EXPECT_EQ(seen.polygonsOnTheLevel, c.expected.polygonsOnTheLevel);
+    EXPECT_EQ(seen.threeD, c.expected.threeD);
+    TearDown();
+  }
 }
 
 } // namespace

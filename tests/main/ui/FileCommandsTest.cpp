@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -843,11 +844,100 @@ TEST_F(FileCommandsTest, TheOpenButtonOpensButNeverCompletes) {
   EXPECT_EQ(gsKOVAFileName, path);
 }
 
-TEST_F(FileCommandsTest, EveryFileCommandIsWiredByItsName) {
-  for (const char *name :
-       {"NewMenu", "OpenWorkspaceMenu", "CloseMenu", "SaveWorkspace", "SaveAsMenu", "PageSetupMenu",
-        "PrintMenu", "ExitMenu", "mnuShowOpenDialogueAtStartup", "OpenTool", "SaveTool"})
-    EXPECT_TRUE(Frame().HasCommand(name)) << name;
+// Each item of the File menu and each file button, chosen as the analyst chooses it, runs its
+// own command: what the command leaves behind tells them apart, so an item wired to another
+// item's command shows.
+TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
+  enum class Dialog { None, Open, Save };
+  struct Outcome {
+    bool askedToSave;
+    Dialog dialog;
+    bool projectStaysOpen;
+    bool creationWindow;
+    bool fileWritten;
+    long prints;
+    QStringList windows;
+    bool preferenceFlipped;
+    bool ended;
+    bool operator==(const Outcome &o) const {
+      return std::tie(askedToSave, dialog, projectStaysOpen, creationWindow, fileWritten, prints, windows,
+                      preferenceFlipped, ended) == std::tie(o.askedToSave, o.dialog, o.projectStaysOpen,
+                                                            o.creationWindow, o.fileWritten, o.prints,
+                                                            o.windows, o.preferenceFlipped, o.ended);
+    }
+  };
+  struct Case {
+    const char *command;
+    bool button;
+    Outcome expected;
+  };
+  const Case cases[] = {
+      {"NewMenu", false, {true, Dialog::None, false, true, false, 0, {}, false, false}},
+      {"OpenWorkspaceMenu", false, {true, Dialog::Open, false, false, false, 0, {}, false, false}},
+      {"CloseMenu", false, {true, Dialog::None, false, false, false, 0, {}, false, false}},
+      {"SaveWorkspace", false, {false, Dialog::None, true, false, true, 0, {}, false, false}},
+      {"SaveAsMenu", false, {false, Dialog::Save, true, false, false, 0, {}, false, false}},
+      {"PageSetupMenu", false, {false, Dialog::None, true, false, false, 0, {"Printer Setup"}, false, false}},
+      {"PrintMenu", false, {false, Dialog::None, true, false, false, 1, {}, false, false}},
+      {"mnuShowOpenDialogueAtStartup", false, {false, Dialog::None, true, false, false, 0, {}, true, false}},
+      {"ExitMenu", false, {true, Dialog::None, false, false, false, 0, {}, false, true}},
+      {"OpenTool", true, {true, Dialog::Open, false, false, false, 0, {}, false, false}},
+      {"SaveTool", true, {false, Dialog::None, true, false, true, 0, {}, false, false}},
+  };
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previous = plot::SetPictureDispatcher(&dispatcher);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
+    ASSERT_TRUE(gdbKOVAFile);
+    // Whether the command writes the project file shows as the file coming back.
+    fs::remove(path);
+    const bool hidden = gclsEnvironmentalPreferences->HideOpenWizardAtStartup();
+    const long prints = dispatcher.prints;
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    QStringList windows;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&windows] {
+      if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        windows << modal->windowTitle();
+        modal->reject();
+      }
+    });
+    closer.start(10);
+    QAction *command = c.button ? Frame().TheMainToolBar->Button(c.command) : Frame().MenuItem(c.command);
+    ASSERT_TRUE(command);
+    command->setEnabled(true);
+    int code = 99;
+    if (std::string(c.command) == "ExitMenu")
+      code = RunInEventLoop([command] { command->trigger(); });
+    else
+      command->trigger();
+    closer.stop();
+    const Outcome seen{responder.promptTexts().contains(SaveQuestion(path)),
+                       responder.dialogs().empty()                                           ? Dialog::None
+                       : responder.dialogs()[0].kind == forms::FileDialogRequest::Kind::Open ? Dialog::Open
+                                                                                             : Dialog::Save,
+                       gdbKOVAFile && gsKOVAFileName == path,
+                       CreationWindowShown(),
+                       fs::exists(path),
+                       dispatcher.prints - prints,
+                       windows,
+                       gclsEnvironmentalPreferences &&
+                           gclsEnvironmentalPreferences->HideOpenWizardAtStartup() != hidden,
+                       code == 0};
+    EXPECT_EQ(seen, c.expected) << Told();
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gclsEnvironmentalPreferences) {
+      gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+      modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    }
+    modMiscellaneousCode::ResetSession();
+  }
+  plot::SetPictureDispatcher(previous);
 }
 
 } // namespace

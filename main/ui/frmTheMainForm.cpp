@@ -50,7 +50,9 @@
 
 namespace {
 frmTheMainForm *gDefaultInstance = nullptr;
-}
+constexpr long kNewSamplesPicture = 13;
+constexpr long kJudgmentalDesign = 6;
+} // namespace
 
 frmTheMainForm &frmTheMainForm::DefaultInstance() {
   if (!gDefaultInstance)
@@ -470,7 +472,13 @@ bool frmTheMainForm::RestoreTool() {
   }
   map.MoveTheColorLegend(map.GraphicsPictureBox->ScaleLeft(), map.GraphicsPictureBox->ScaleTop());
   plot::CurrentPictureDispatcher().MasterGraphControl();
-  // The judgmental design's markers are placed anew by the redraw of the picture itself.
+  // The markers keep their size on the screen, so the restored scale moves their centres
+  // off the samples until they are placed again.
+  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign) {
+    const std::vector<double> &eastings = gCurrentAnalyte.newSampleEastings;
+    map.MoveJudgementalVertices(static_cast<long>(eastings.size()) - 1, eastings,
+                                gCurrentAnalyte.newSampleNorthings);
+  }
   const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,
                                                                                 glSampleDesignID, mediaId) &&

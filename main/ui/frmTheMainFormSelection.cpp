@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -58,6 +59,8 @@ constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
 constexpr long kMARSSIMDataAnalysis = 5;
 constexpr double kMissingPlottedValue = -1e20;
+constexpr long kNewSamplesPicture = 13;
+constexpr long kJudgmentalDesign = 6;
 
 // Sets the program-wide suppress-click flag for the length of a change made by code, so
 // that the data name and layer lists ignore the Click it raises.
@@ -488,6 +491,11 @@ void frmTheMainForm::cmbLayers_Click() {
   if (gcolLayer)
     gcolLayer->setCurrentLayerID(cmbLayers->ListIndex() + 1);
   UnloadThePolygon();
+  // A judgmental design's samples show on the layer they were placed in.
+  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign && gcolUserSamples &&
+      gcolLayer)
+    if (const auto layer = gcolLayer->CurrentLayer())
+      Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
   if (frmStepEmptyFileExtents *site = SiteStep()) {
     struct LayersOnly {
       LayersOnly() { SetFlag(true); }

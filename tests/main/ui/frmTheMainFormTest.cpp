@@ -18,11 +18,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsUserSample.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/analysis/CostLineQuery.h"
@@ -582,6 +586,80 @@ TEST_F(MainFormTest, RestoreRedrawsTheUnzoomedPictureWithTheLegendAtTheTopLeft) 
     EXPECT_EQ(dispatcher.redraws, redraws + 1);
     EXPECT_TRUE(ClosingStepsRan());
   }
+}
+
+// A dispatcher whose redraw shows the whole map: the zoomed user scale gives way to the
+// default view.
+class UnzoomingDispatcher : public PictureDispatcherFake {
+public:
+  explicit UnzoomingDispatcher(forms::PictureBox &canvas) : mCanvas(canvas) {}
+  void MasterGraphControl() override {
+    PictureDispatcherFake::MasterGraphControl();
+    mCanvas.Scale(0, 100, 400, 0);
+  }
+
+private:
+  forms::PictureBox &mCanvas;
+};
+
+TEST_F(MainFormTest, RestoreCentresTheJudgmentalMarkersOnTheirSamplesAgain) {
+  frmMap &map = frame->Map();
+  map.GraphicsPictureBox->resize(200, 100);
+  // Zoomed in on the samples.
+  map.GraphicsPictureBox->Scale(0, 60, 100, 30);
+  gCurrentAnalyte.newSampleEastings = {0, 20, 75};
+  gCurrentAnalyte.newSampleNorthings = {0, 40, 55};
+  gCurrentAnalyte.newSampleDepths = {0, 0, 0};
+  gcolUserSamples = std::make_shared<colUserSamples>();
+  map.AddJudgementalVertices(2, gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings,
+                             gCurrentAnalyte.newSampleDepths, {0, 0, 0}, *gcolUserSamples);
+  glPictureContent = 13;
+  glSampleDesignID = 6;
+  UnzoomingDispatcher unzooming(*map.GraphicsPictureBox);
+  plot::SetPictureDispatcher(&unzooming);
+  frame->TheMainToolBar_ButtonClick("RestoreTool");
+  ASSERT_EQ(unzooming.redraws, 1);
+  for (long key : {1, 2}) {
+    SCOPED_TRACE(key);
+    EXPECT_NEAR(map.JudgementalSamplePoint.CentreX(key), gCurrentAnalyte.newSampleEastings[key], 1e-9);
+    EXPECT_NEAR(map.JudgementalSamplePoint.CentreY(key), gCurrentAnalyte.newSampleNorthings[key], 1e-9);
+  }
+  map.RemoveAllJudgementalVertices();
+  plot::SetPictureDispatcher(&dispatcher);
+}
+
+TEST_F(MainFormTest, ChoosingALayerOnAJudgmentalDesignShowsTheSamplesOfThatLayer) {
+  frmMap &map = frame->Map();
+  gcolLayer = std::make_shared<colLayer>();
+  for (long z : {0, 1}) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setZOrder(z + 1);
+    layer->setZMinimum(z * 10);
+    layer->setZMaximum(z * 10 + 10);
+    gcolLayer->AddExistingLayer(layer);
+  }
+  gcolLayer->setCurrentLayerID(1);
+  frame->cmbLayers->Clear();
+  frame->cmbLayers->AddItem("0 - 10");
+  frame->cmbLayers->AddItem("10 - 20");
+  // One sample in each layer, the lower one hidden while the upper layer is shown.
+  const std::vector<double> eastings = {0, 20, 75}, northings = {0, 40, 55}, depths = {0, 5, 15};
+  gcolUserSamples = std::make_shared<colUserSamples>();
+  map.AddJudgementalVertices(2, eastings, northings, depths, {0, 0, 0}, *gcolUserSamples);
+  map.RevealJudgementalVertices(*gcolUserSamples, 0, 10);
+  glPictureContent = 13;
+  glSampleDesignID = 6;
+  struct Case {
+    int layerPosition;
+    bool upperShown, lowerShown;
+  } cases[] = {{1, false, true}, {0, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.layerPosition);
+    frame->cmbLayers->SetListIndex(c.layerPosition);
+    EXPECT_EQ(map.JudgementalSamplePoint.Item(1).visible, c.upperShown);
+    EXPECT_EQ(map.JudgementalSamplePoint.Item(2).visible, c.lowerShown);
+  }
+  map.RemoveAllJudgementalVertices();
 }
 
 TEST_F(MainFormTest, CopyPutsTheCanvasOnTheClipboardAndKeepsItsUserScale) {

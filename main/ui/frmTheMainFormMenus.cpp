@@ -139,6 +139,7 @@ const MenuRow kMenuTree[] = {
     {0, "PolygonMenu", "Polygon", kNone, Hidden},
     {1, "CopyPolygonMenu", "Copy Polygon", kNone, Shown},
     {1, "PastePolygonMenu", "Paste Polygon", kNone, Shown},
+    {1, "InsertAVertexMenu", "Insert A Vertex", kNone, Shown},
 };
 
 struct ButtonRow {

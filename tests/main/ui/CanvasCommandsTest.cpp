@@ -2,12 +2,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/CanvasEditingState.h"
+#include "main/core/clsCanvasEvents.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
+#include "main/core/clsPolygonStructure.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
@@ -298,6 +302,45 @@ TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
   EXPECT_EQ(map.VertexCircle.Count(), 1);
   EXPECT_FALSE(map.Line1.Item(0).visible);
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(CanvasCommandsTest, InsertAVertexSplitsTheRightClickedSideAtItsPointNearestTheClick) {
+  frmMap &map = frame.Map();
+  map.GraphicsPictureBox->resize(400, 400);
+  map.GraphicsPictureBox->Scale(-5, 15, 20, -5);
+  glPictureContent = 1;
+  gsKOVAFileName = "site.kvd";
+  gclsCanvasEvents->setPolygonEditingIsOn(true);
+  gbPolygonIsBeingEdited = true;
+  const std::shared_ptr<clsPolygonStructure> square = gclsCurrentPolygon;
+  map.SetTheVertices(*square);
+  map.SetPolygonLines(*square);
+  QAction *insert = frame.MenuItem("InsertAVertexMenu");
+  ASSERT_TRUE(insert);
+  // A right click just above the upper side, off its handles, opens the polygon menu there.
+  map.GraphicsPictureBox_MouseDown(2, 0, 4, 10.2);
+  frame.PolygonMenu->hide();
+  ASSERT_TRUE(insert->isEnabled());
+  insert->trigger();
+  ASSERT_EQ(square->NumberOfLines(), 5);
+  EXPECT_DOUBLE_EQ(square->FirstX(4), 4) << "the new vertex follows the upper side's first corner";
+  EXPECT_DOUBLE_EQ(square->FirstY(4), 10) << "on the side, not where the pointer was";
+  EXPECT_DOUBLE_EQ(square->FirstX(3), 10);
+  EXPECT_DOUBLE_EQ(square->FirstX(5), 0);
+  EXPECT_DOUBLE_EQ(square->SecondX(3), 4);
+  EXPECT_EQ(map.VertexCircle.Count(), 6) << "a handle for each vertex and the template";
+  EXPECT_DOUBLE_EQ(map.Line1.Item(3).x2, 4);
+  EXPECT_DOUBLE_EQ(map.Line1.Item(4).x1, 4);
+  EXPECT_EQ(glVertexInsertionLine, -1) << "the request is used up";
+
+  // A right click inside the shape, away from its sides, offers no vertex.
+  map.GraphicsPictureBox_MouseDown(2, 0, 5, 5);
+  frame.PolygonMenu->hide();
+  EXPECT_FALSE(insert->isEnabled());
+  map.RemoveVertexMarkers();
+  map.RemoveTemporaryShapeSegments();
+  gbPolygonIsBeingEdited = false;
+  gsKOVAFileName.clear();
 }
 
 // Each menu item, chosen as the analyst chooses it, runs its own command: what the command

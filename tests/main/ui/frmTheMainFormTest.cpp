@@ -229,7 +229,8 @@ TEST_F(MainFormTest, PolygonMenuIsAPopUpOutsideTheMenuBar) {
   std::vector<MenuRow> rows;
   CollectMenu(frame->PolygonMenu->actions(), 1, rows);
   EXPECT_EQ(rows, (std::vector<MenuRow>{{1, "CopyPolygonMenu", "Copy Polygon", "", false, false},
-                                        {1, "PastePolygonMenu", "Paste Polygon", "", false, false}}));
+                                        {1, "PastePolygonMenu", "Paste Polygon", "", false, false},
+                                        {1, "InsertAVertexMenu", "Insert A Vertex", "", false, false}}));
   EXPECT_EQ(frame->MenuItem("CopyPolygonMenu"), frame->CopyPolygonMenu);
 }
 

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -303,8 +304,9 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
 }
 
 QString frmTheMainForm::NotAvailableCaption(const QAction &command) const {
-  // A button without a caption of its own is named by the menu item that presses it.
-  const QString caption = command.text().remove('&');
+  // A button without a caption of its own is named by the menu item that presses it; the
+  // dots of an item that opens a window are no part of the name.
+  const QString caption = command.text().remove('&').remove(QRegularExpression("[ .]+$"));
   if (!caption.isEmpty())
     return caption;
   for (const auto &[menuItem, key] : kMenuItemsPressingAButton)

@@ -204,6 +204,8 @@ void frmTheMainForm::BuildMenus() {
     if (isMenu) {
       auto *menu = new QMenu(row.caption, this);
       menu->setObjectName(name);
+      // A command that is not available yet says why in its tip.
+      menu->setToolTipsVisible(true);
       if (parent)
         parent->addMenu(menu);
       else if (name != "PolygonMenu")

@@ -193,14 +193,21 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
     if (window->isVisible())
       startWindows.insert(window);
   // Commands whose windows start-up does not install stay disabled and say why.
-  for (const char *name :
-       {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "mnuSetupGeoBayesianApproach"}) {
+  const std::pair<const char *, const char *> notYet[] = {
+      {"mnuEditData", "Edit Sampled Data is not available yet."},
+      {"mnuAddANewContaminant", "Add New Data Directly is not available yet."},
+      {"InformationMenu", "Information is not available yet."},
+      {"mnuSetupGeoBayesianApproach", "Add Geobayesian Data is not available yet."},
+  };
+  for (const auto &[name, tip] : notYet) {
     QAction *item = frame.MenuItem(name);
     ASSERT_TRUE(item) << name;
     EXPECT_FALSE(item->isEnabled()) << name;
-    EXPECT_EQ(item->toolTip(), item->text() + " is not available yet.") << name;
+    EXPECT_EQ(item->toolTip(), tip) << name;
   }
-  EXPECT_FALSE(frame.TheMainToolBar->Button("InformationTool")->isEnabled());
+  QAction *information = frame.TheMainToolBar->Button("InformationTool");
+  EXPECT_FALSE(information->isEnabled());
+  EXPECT_EQ(information->toolTip(), "Information is not available yet.");
 
   std::vector<QAction *> commands;
   for (QAction *top : frame.menuBar()->actions())

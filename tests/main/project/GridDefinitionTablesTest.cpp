@@ -213,6 +213,8 @@ TEST_F(GridDefinitionTablesTest, ANullValueIsNotReadAsZero) {
 
 TEST_F(GridDefinitionTablesTest, EveryWriterLeavesTheTableAsBeforeWhenAWriteFails) {
   const clsGridDefinition grid = Grid(100, 50, 4, 2, 50, 50);
+  clsGridDefinition bySize = Grid(100, 50, 4, 2, 25, 25);
+  bySize.setGridSpecificationBySize(true);
   auto table = [](dao::Database &d) {
     bool ok = false;
     db::CreateGridDefinitionTable(d, db::kGridDefinitionTable, ok, kova::NoFeedback());
@@ -220,6 +222,21 @@ TEST_F(GridDefinitionTablesTest, EveryWriterLeavesTheTableAsBeforeWhenAWriteFail
   ExpectEveryWriterKeepsTheDatabase({
       {"create", [](dao::Database &) {}, table},
       {"write", table,
+       [&](dao::Database &d) {
+         bool ok = false;
+         db::WriteGridDefinition(d, db::kGridDefinitionTable, grid, ok);
+       }},
+      {"write a grid given by size", table,
+       [&](dao::Database &d) {
+         bool ok = false;
+         db::WriteGridDefinition(d, db::kGridDefinitionTable, bySize, ok);
+       }},
+      {"write a grid given by number over one given by size",
+       [&](dao::Database &d) {
+         table(d);
+         bool ok = false;
+         db::WriteGridDefinition(d, db::kGridDefinitionTable, bySize, ok);
+       },
        [&](dao::Database &d) {
          bool ok = false;
          db::WriteGridDefinition(d, db::kGridDefinitionTable, grid, ok);

@@ -36,6 +36,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryReader.h"
 #include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
@@ -72,17 +73,7 @@ public:
   ClicksSuppressed &operator=(const ClicksSuppressed &) = delete;
 };
 
-// Sets a flag of the window for the length of a scope.
-class Flag {
-public:
-  explicit Flag(bool &flag) : mFlag(flag) { mFlag = true; }
-  ~Flag() { mFlag = false; }
-  Flag(const Flag &) = delete;
-  Flag &operator=(const Flag &) = delete;
-
-private:
-  bool &mFlag;
-};
+using stepformsupport::FlagOn;
 
 // The hourglass while a choice is carried out; the default pointer again afterwards.
 class WaitPointer {
@@ -345,7 +336,7 @@ void frmTheMainForm::cmbMedia_Click() {
     // or, when the step parameters refuse it, leaves the refusal for this change to undo.
     mbDataNameRefused = false;
     {
-      Flag changing(mbChangingTheMedium);
+      FlagOn changing(mbChangingTheMedium);
       FillTheDataNameList(newMedium);
     }
     if (mbDataNameRefused) {
@@ -443,7 +434,7 @@ void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
   }
   if (position < 0)
     return;
-  Flag restoring(mbRestoringDataName);
+  FlagOn restoring(mbRestoringDataName);
   AnalyteComboBox->SetListIndex(position);
 }
 

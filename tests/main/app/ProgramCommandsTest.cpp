@@ -30,6 +30,7 @@
 #include "platform/forms/OpenUrl.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ModalWindowCloser.h"
 
 namespace {
 
@@ -58,28 +59,6 @@ public:
 
 private:
   plot::PictureDispatcher &mProgram;
-};
-
-// Closes each modal window as it opens (the analyst's Cancel) and keeps its title.
-class ModalWindowCloser {
-public:
-  ModalWindowCloser() {
-    QObject::connect(&mTimer, &QTimer::timeout, [this] {
-      QWidget *modal = QApplication::activeModalWidget();
-      if (!modal)
-        return;
-      titles << modal->windowTitle();
-      if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-      else
-        modal->close();
-    });
-    mTimer.start(10);
-  }
-  QStringList titles;
-
-private:
-  QTimer mTimer;
 };
 
 // What the analyst can see of the program besides its questions.
@@ -240,7 +219,7 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
     QApplication::clipboard()->clear();
     const Look before = LookOf(frame);
     const long requests = counting->requests;
-    ModalWindowCloser closer;
+    kova::test::ModalWindowCloser closer;
     try {
       command->trigger();
     } catch (const std::exception &error) {

@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "tests/support/ModalWindowCloser.h"
+
 #include "main/core/CanvasEditingState.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -372,21 +376,14 @@ TEST_F(CanvasCommandsTest, EachMenuItemRunsItsOwnCommand) {
     const auto copied = Square("Y");
     gclsCopiedPolygon = copied;
     responder.clear();
-    QStringList windows;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&windows] {
-      if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-        windows << modal->windowTitle();
-        modal->reject();
-      }
-    });
-    closer.start(10);
+    std::optional<kova::test::ModalWindowCloser> closer(std::in_place);
     const long redraws = dispatcher.redraws;
     QAction *item = frame.MenuItem(c.item);
     ASSERT_TRUE(item);
     item->setEnabled(true);
     item->trigger();
-    closer.stop();
+    const QStringList windows = closer->titles;
+    closer.reset();
     Outcome seen;
     seen.redraws = dispatcher.redraws - redraws;
     seen.told = responder.promptTexts();

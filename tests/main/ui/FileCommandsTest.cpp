@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "tests/support/ModalWindowCloser.h"
+
 #include "platform/forms/PrinterCanvas.h"
 
 #include <filesystem>
@@ -896,15 +900,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     const long prints = dispatcher.prints;
     responder.clear();
     responder.queueMessage(forms::vbNo);
-    QStringList windows;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&windows] {
-      if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-        windows << modal->windowTitle();
-        modal->reject();
-      }
-    });
-    closer.start(10);
+    std::optional<kova::test::ModalWindowCloser> closer(std::in_place);
     QAction *command = c.button ? Frame().TheMainToolBar->Button(c.command) : Frame().MenuItem(c.command);
     ASSERT_TRUE(command);
     command->setEnabled(true);
@@ -913,7 +909,8 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
       code = RunInEventLoop([command] { command->trigger(); });
     else
       command->trigger();
-    closer.stop();
+    const QStringList windows = closer->titles;
+    closer.reset();
     const Outcome seen{responder.promptTexts().contains(SaveQuestion(path)),
                        responder.dialogs().empty()                                           ? Dialog::None
                        : responder.dialogs()[0].kind == forms::FileDialogRequest::Kind::Open ? Dialog::Open

@@ -417,14 +417,8 @@ struct ShownSelection {
   std::vector<double> samples;
 };
 
-TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCategoryInForce) {
-  frame.cmbMedia->SetListIndex(1);
-  ASSERT_EQ(gclsMediaData->MediaId(), 3);
-  QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
-  radius->setText("wide");
-  ChooseDataName("Pooled Data");
-  EXPECT_FALSE(responder.promptTexts().isEmpty()) << "the check says why";
-  const ShownSelection expected{3, "Groundwater", {"Zinc", "Pooled Data"}, "Zinc", kZinc, {0, 1.5}};
+void ExpectShown(const ShownSelection &expected) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   EXPECT_EQ(gclsMediaData->MediaId(), expected.medium);
   EXPECT_EQ(gclsSelectionState->MediaType(), expected.medium);
   EXPECT_EQ(frame.cmbMedia->currentText(), expected.category);
@@ -432,6 +426,16 @@ TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCatego
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), expected.dataName);
   EXPECT_EQ(glChemicalId, expected.contaminant);
   EXPECT_EQ(gCurrentAnalyte.sampleValues, expected.samples);
+}
+
+TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCategoryInForce) {
+  frame.cmbMedia->SetListIndex(1);
+  ASSERT_EQ(gclsMediaData->MediaId(), 3);
+  QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
+  radius->setText("wide");
+  ChooseDataName("Pooled Data");
+  EXPECT_FALSE(responder.promptTexts().isEmpty()) << "the check says why";
+  ExpectShown({3, "Groundwater", {"Zinc", "Pooled Data"}, "Zinc", kZinc, {0, 1.5}});
 
   // The pool chosen afterwards is that of the medium shown.
   radius->setText("");
@@ -453,14 +457,7 @@ TEST_F(SelectionCombosTest, AChangeOfCategoryWhoseDataNameIsRefusedIsUndoneWhole
   frame.cmbMedia->SetListIndex(1);
   QObject::disconnect(frame.AnalyteComboBox->model(), nullptr, &watch, nullptr);
   EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
-  const ShownSelection expected{2, "Soil", {"Arsenic", "Lead", "Pooled Data"}, "Lead", kLead, {0, 5, 2}};
-  EXPECT_EQ(gclsMediaData->MediaId(), expected.medium);
-  EXPECT_EQ(gclsSelectionState->MediaType(), expected.medium);
-  EXPECT_EQ(frame.cmbMedia->currentText(), expected.category);
-  EXPECT_EQ(Items(*frame.AnalyteComboBox), expected.dataNames);
-  EXPECT_EQ(frame.AnalyteComboBox->currentText(), expected.dataName);
-  EXPECT_EQ(glChemicalId, expected.contaminant);
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, expected.samples);
+  ExpectShown({2, "Soil", {"Arsenic", "Lead", "Pooled Data"}, "Lead", kLead, {0, 5, 2}});
   EXPECT_EQ(frame.mvarOldMediaId, oldMediumBefore);
 
   radius->setText("");

@@ -2,6 +2,7 @@
 
 #include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/CoincidentSamples.h"
+#include "platform/gislib/KdTree.h"
 #include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
@@ -25,8 +26,8 @@ VariogramModel AnyModel(double nugget, const std::vector<ArrayStructure> &struct
   VariogramModel model;
   model.nugget = nugget;
   for (const ArrayStructure &s : structures)
-    model.structures.push_back(CheckedStructure(s.type, s.range, s.contribution,
-                                                {s.ang1, s.ang2, s.ang3, s.anis1, s.anis2}, ""));
+    model.structures.push_back(
+        CheckedStructure(s.type, s.range, s.contribution, {s.ang1, s.ang2, s.ang3, s.anis1, s.anis2}, ""));
   return model;
 }
 
@@ -37,7 +38,8 @@ VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structure
   return model;
 }
 
-void CheckPoints(const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz) {
+void CheckPoints(const std::vector<double> &px, const std::vector<double> &py,
+                 const std::vector<double> &pz) {
   if (py.size() != px.size() || pz.size() != px.size())
     throw InputError("the point arrays are of different lengths");
 }
@@ -75,11 +77,10 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
   });
 }
 
-std::vector<std::vector<double>>
-IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
-                       const std::vector<double> &v, const SearchParameters &search,
-                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
-                       const std::vector<double> &py, const std::vector<double> &pz) {
+std::vector<std::vector<double>> IndicatorKrigeAtPoints(
+    const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+    const std::vector<double> &v, const SearchParameters &search, const std::vector<ArrayCutoff> &cutoffs,
+    const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
   if (cutoffs.empty())
@@ -103,7 +104,8 @@ IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                                    const std::vector<double> &z, const std::vector<double> &v,
                                                    const SearchParameters &search, double power,
-                                                   const std::vector<double> &px, const std::vector<double> &py,
+                                                   const std::vector<double> &px,
+                                                   const std::vector<double> &py,
                                                    const std::vector<double> &pz) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
@@ -113,6 +115,22 @@ std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x,
   return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
     r.estimated = InverseDistanceNode(neighbours, power, coincident2, px[i], py[i], pz[i], ids, r.estimate) ==
                   NodeOutcome::Estimated;
+  });
+}
+
+std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                    const std::vector<double> &z, const std::vector<double> &v,
+                                    const std::vector<double> &px, const std::vector<double> &py,
+                                    const std::vector<double> &pz) {
+  CheckPoints(px, py, pz);
+  if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
+    throw InputError("no samples, or sample arrays of different lengths");
+  std::vector<KdTree::Point> points(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i)
+    points[i] = {x[i], y[i], z[i]};
+  const KdTree tree(std::move(points));
+  return AtPoints<int, double>(px.size(), [&](int &, std::size_t i, double &value) {
+    value = v[static_cast<std::size_t>(tree.Nearest({px[i], py[i], pz[i]}))];
   });
 }
 

@@ -13,25 +13,32 @@ namespace estimation {
 
 void RunSingleValueMethod(const EstimationContext &c, const std::string &locationName,
                           std::vector<double> &estimate,
-                          const std::function<void(const SuperBlock &)> &step) {
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &step) {
   {
     ErrorLocationScope scope(c.errors, locationName);
     if (!CheckSamplesPresent(c.samples.Count(), c.errors))
       return;
   }
+  LibrarySamples inMemory;
   MethodSteps steps;
   steps.locationName = locationName;
   steps.prepare = [&] {
-    if (c.writeDataFile)
+    if (c.inProcess)
+      TakeSamples(c, false, false, inMemory);
+    else if (c.writeDataFile)
       modGeneralModeling::SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings,
                                                     c.samples.depths, false, c.threeDimensional, c.settings,
                                                     c.errors, c.folder);
     estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
-  steps.estimate = step;
+  steps.estimate = [&](const SuperBlock &block) { step(block, inMemory); };
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   RunLayerFrame(c, steps);
+}
+
+double StoredLibraryValue(double value) {
+  return value == -999 ? -1e20 : value;
 }
 
 void TrapStepErrors(clsErrorReport &errors, const std::string &before, const std::string &after,

@@ -8,6 +8,7 @@
 #include "main/model/estimation/EstimationContext.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ std::string FixturePath(const std::string &name);
 
 // All blocks included (1-based).
 std::vector<bool> AllIncluded(const clsGeospatialParameters &settings);
+
+// Whether two arrays hold the same numbers bit for bit.
+bool BitIdentical(const std::vector<double> &a, const std::vector<double> &b);
+// The files of the estimation work folder with their contents, by name.
+std::map<std::string, std::string> WorkFolderFiles();
+// Removes every file of the estimation work folder.
+void ClearWorkFolder();
 
 struct ProgressUpdate {
   std::string parentCaption, mainCaption, subCaption, message;

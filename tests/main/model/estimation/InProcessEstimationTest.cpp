@@ -10,19 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 using namespace estimationtest;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // 60 x 55 blocks: one full super block of 50 x 50, a partial east column, a partial north
 // row and a corner; three layers of thickness 2, the middle one not interpolated.
@@ -119,27 +113,6 @@ Estimates Estimate(const PathCase &c, bool inProcess) {
   return out;
 }
 
-bool BitIdentical(const std::vector<double> &a, const std::vector<double> &b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i]))
-      return false;
-  return true;
-}
-
-// The work folder's files with their contents.
-std::map<std::string, std::string> WorkFiles() {
-  std::map<std::string, std::string> files;
-  for (const auto &entry : fs::directory_iterator(estimation::EstimationWorkFolder())) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    files[entry.path().filename().string()] = content.str();
-  }
-  return files;
-}
-
 TEST(InProcessEstimation, GivesTheNumbersOfTheRunThroughTheWorkFilesBitForBit) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
@@ -163,9 +136,9 @@ TEST(InProcessEstimation, GivesTheNumbersOfTheRunThroughTheWorkFilesBitForBit) {
   for (const PathCase &c : cases) {
     const Estimates throughFiles = Estimate(c, false);
     std::ofstream(estimation::EstimationWorkFolder() / "temp.dat", std::ios::binary) << " 1  2  0  3 \r\n";
-    const auto filesBefore = WorkFiles();
+    const auto filesBefore = WorkFolderFiles();
     const Estimates inProcess = Estimate(c, true);
-    EXPECT_EQ(WorkFiles(), filesBefore) << c.name;
+    EXPECT_EQ(WorkFolderFiles(), filesBefore) << c.name;
     EXPECT_TRUE(BitIdentical(inProcess.estimate, throughFiles.estimate)) << c.name;
     EXPECT_TRUE(BitIdentical(inProcess.variance, throughFiles.variance)) << c.name;
     // A real map of the three layers, with many values.

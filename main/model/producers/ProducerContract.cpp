@@ -134,8 +134,10 @@ std::vector<double> CopyOfSampleValues(const PictureInputs &inputs) {
   return copy;
 }
 
-PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
-  PictureInputs moved{inputs.samples, layers, inputs.media, inputs.settings};
+namespace {
+PictureInputs OnSamplesAndLayers(const PictureInputs &inputs, const estimation::SampleArrays &samples,
+                                 const colLayer &layers) {
+  PictureInputs moved{samples, layers, inputs.media, inputs.settings};
   moved.variography = inputs.variography;
   moved.dataSpreadInDepth = inputs.dataSpreadInDepth;
   moved.useOnlySelectedData = inputs.useOnlySelectedData;
@@ -145,6 +147,15 @@ PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
   moved.showMessages = inputs.showMessages;
   moved.inProcess = inputs.inProcess;
   return moved;
+}
+} // namespace
+
+PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
+  return OnSamplesAndLayers(inputs, inputs.samples, layers);
+}
+
+PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArrays &samples) {
+  return OnSamplesAndLayers(inputs, samples, inputs.layers);
 }
 
 void Refuse(clsErrorReport &errors, const std::string &description) {

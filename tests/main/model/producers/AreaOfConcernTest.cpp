@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/AreaOfConcern.h"
+#include "main/model/producers/ProducerContract.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
@@ -58,15 +63,23 @@ TEST(SimulationDomain, MarksTheBoxAroundEverySeedBlockAsADirectSearchDoes) {
   }
 }
 
-TEST(PercentFormat, TwoDecimalsAndAPercentSign) { EXPECT_EQ(vbrt::Format(0.25, "Percent"), "25.00%"); }
+TEST(PercentFormat, TwoDecimalsAndAPercentSign) {
+  EXPECT_EQ(vbrt::Format(0.25, "Percent"), "25.00%");
+}
 
 class AreaOfConcern : public ::testing::Test {
 protected:
   AreaOfConcern() : f(2, 12, 10) {
     // A hot spot in the south-west corner of an otherwise low field.
-    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 20}, {1.5, 0.5, 0, 18}, {0.5, 1.5, 0, 16},
-                                             {6.5, 5.5, 0, 1}, {11.5, 0.5, 0, 1}, {11.5, 9.5, 0, 1},
-                                             {0.5, 9.5, 0, 1}, {5.5, 0.5, 0, 2}, {0.5, 5.5, 0, 2}});
+    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 20},
+                                             {1.5, 0.5, 0, 18},
+                                             {0.5, 1.5, 0, 16},
+                                             {6.5, 5.5, 0, 1},
+                                             {11.5, 0.5, 0, 1},
+                                             {11.5, 9.5, 0, 1},
+                                             {0.5, 9.5, 0, 1},
+                                             {5.5, 0.5, 0, 2},
+                                             {0.5, 5.5, 0, 2}});
     f.layers->SiteBoundary()->setEastingMaximum(12);
     f.layers->SiteBoundary()->setNorthingMaximum(10);
     f.Search(4, 100);
@@ -84,7 +97,8 @@ protected:
   void Run(double goal) {
     core.goal = goal;
     design.setTheDecisionGoal(goal);
-    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(f.Inputs(), request, core, design, results, metric, f.errors);
+    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(f.Inputs(), request, core, design, results, metric,
+                                                          f.errors);
   }
 
   PictureFixture f;
@@ -101,9 +115,10 @@ protected:
 TEST_F(AreaOfConcern, NothingToCleanIsRefused) {
   Run(100);
   EXPECT_EQ(f.errors.ErrorID(), -1);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"No remedation is required at this moment. Therefore, sample optimization to contain the "
-                        "area of concern is not possible."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"No remedation is required at this moment. Therefore, sample optimization to contain the "
+                  "area of concern is not possible."});
   ExpectUnchanged(results);
 }
 
@@ -122,6 +137,92 @@ TEST_F(AreaOfConcern, NewSamplesAtCleanBlocksNextToTheHotSpotReduceTheBlocksToCl
   EXPECT_EQ(double(cleaned), metric);
   EXPECT_NE(message.find(" to " + std::to_string(cleaned) + ". A "), std::string::npos) << message;
   EXPECT_EQ(results.newSampleEastings.size(), 4u) << "three new samples";
+}
+
+// The design's progress window notes the sample work file at each simulation's caption.
+std::vector<std::string> gDataFileAtSimulation;
+class SimulationWatch : public estimationtest::ProgressRecorder {
+public:
+  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
+                     long mainValue, const std::string &subCaption, long subValue,
+                     const std::string &message) override {
+    ProgressRecorder::UpdateTheForm(parentCaption, parentValue, mainCaption, mainValue, subCaption, subValue,
+                                    message);
+    if (parentCaption.rfind("Simulation ", 0) == 0)
+      gDataFileAtSimulation.push_back(estimationtest::WorkFolderFiles()["temp.dat"]);
+  }
+};
+
+// The samples of a sample work file of inverse distance (easting, northing, depth, value).
+estimation::SampleArrays SamplesOfTheWorkFile(const std::string &text) {
+  std::istringstream lines(text);
+  std::vector<std::vector<double>> rows;
+  std::vector<double> row(4);
+  while (lines >> row[0] >> row[1] >> row[2] >> row[3])
+    rows.push_back(row);
+  return estimationtest::MakeSamples(rows);
+}
+
+std::vector<double> EstimateThroughTheWorkFiles(PictureFixture &f, const estimation::SampleArrays &data) {
+  std::vector<double> estimate, variance;
+  clsErrorReport failures;
+  estimationtest::ProgressRecorder quiet;
+  modGeneralModeling::RawContourMapRequest request{*f.settings, data,
+                                                   estimationtest::AllIncluded(*f.settings)};
+  request.showMessages = false;
+  request.progress = &quiet;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, failures);
+  EXPECT_EQ(failures.ErrorID(), 0) << failures.ErrorDescription();
+  return estimate;
+}
+
+// The simulations estimate in process: while they run the work files hold the baseline's,
+// and at the end they hold what the last simulation's run through them leaves.
+TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
+  gDataFileAtSimulation.clear();
+  const auto previous = estimation::SetEstimationProgressFactory(
+      []() -> std::unique_ptr<model::EstimationProgress> { return std::make_unique<SimulationWatch>(); });
+  vbrt::Rnd(-3.0f);
+  Run(6);
+  estimation::SetEstimationProgressFactory(previous);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(gDataFileAtSimulation.size(), std::size_t(request.simulations));
+  for (const std::string &file : gDataFileAtSimulation)
+    EXPECT_EQ(file, gDataFileAtSimulation[0]) << "a simulation wrote the work file";
+  EXPECT_EQ(SamplesOfTheWorkFile(gDataFileAtSimulation[0]).Count(), f.samples.Count()) << "the baseline's";
+
+  const auto leftByTheDesign = estimationtest::WorkFolderFiles();
+  const estimation::SampleArrays last = SamplesOfTheWorkFile(leftByTheDesign.at("temp.dat"));
+  EXPECT_EQ(last.Count(), f.samples.Count() + request.requiredSamples);
+  estimationtest::ClearWorkFolder();
+  EstimateThroughTheWorkFiles(f, last);
+  EXPECT_EQ(estimationtest::WorkFolderFiles(), leftByTheDesign);
+}
+
+// The winner's flags, bit for bit, are those of its new samples (at the baseline estimates of
+// their blocks) estimated through the work files and judged block by block.
+TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWorkFiles) {
+  vbrt::Rnd(-7.0f);
+  Run(6);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const std::vector<double> baseline = EstimateThroughTheWorkFiles(f, f.samples);
+  estimation::SampleArrays working = f.samples;
+  for (std::size_t k = 1; k < results.newSampleEastings.size(); ++k) {
+    const long column = long(results.newSampleEastings[k]) + 1, row = long(results.newSampleNorthings[k]) + 1;
+    working.eastings.push_back(results.newSampleEastings[k]);
+    working.northings.push_back(results.newSampleNorthings[k]);
+    working.depths.push_back(results.newSampleDepths[k]);
+    working.values.push_back(baseline.at(std::size_t(12 * (row - 1) + column)));
+  }
+  std::vector<bool> included;
+  producers::IncludeBlocksOfGrid(*f.settings->GridDefinition(), *f.layers, included, f.errors, nullptr);
+  clsRemedialDesign judged = design;
+  std::vector<double> flags;
+  bool warned = false;
+  modGeneralModeling::CalculateBlockScaleRemediation(
+      *f.settings, included, EstimateThroughTheWorkFiles(f, working), judged, flags, false, warned);
+  EXPECT_TRUE(estimationtest::BitIdentical(results.blockValues, flags));
+  EXPECT_EQ(double(judged.NumberOfBlocksToClean()), metric);
 }
 
 TEST_F(AreaOfConcern, TooFewBlocksToCleanForTheSamplesIsRefused) {

@@ -180,6 +180,7 @@ std::vector<double> EstimateThroughTheWorkFiles(PictureFixture &f, const estimat
 // and at the end they hold what the last simulation's run through them leaves.
 TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
   gDataFileAtSimulation.clear();
+  estimationtest::ClearWorkFolder();
   const auto previous = estimation::SetEstimationProgressFactory(
       []() -> std::unique_ptr<model::EstimationProgress> { return std::make_unique<SimulationWatch>(); });
   vbrt::Rnd(-3.0f);

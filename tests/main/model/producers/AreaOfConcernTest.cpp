@@ -18,6 +18,7 @@
 #include "platform/vbrt/Random.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/main/model/producers/RiskServicesFakes.h"
 
 using namespace producertest;
 
@@ -224,6 +225,49 @@ TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWork
       *f.settings, included, EstimateThroughTheWorkFiles(f, working), judged, flags, false, warned);
   EXPECT_TRUE(estimationtest::BitIdentical(results.blockValues, flags));
   EXPECT_EQ(double(judged.NumberOfBlocksToClean()), metric);
+}
+
+// At the sample points: the measured values, their corrected risks, or the benchmark ratios
+// or doses of the benchmark or receptor chosen with the decision goal.
+TEST_F(AreaOfConcern, TheValuesAtTheSamplePointsFollowTheAnalysis) {
+  MultiplyingRisk risk(3);
+  FixedEcologicalValues eco;
+  request.contaminantName = "Lead";
+  struct Case {
+    long analysis, basis;
+    double factor;
+  } const cases[] = {{1, 1, 1}, {2, 1, 3}, {3, 1, 0.25}, {3, 2, 0.5}, {5, 1, 1}};
+  for (const Case &c : cases) {
+    request.selectedAnalysis = c.analysis;
+    request.ecologicalDecisionBasis = c.basis;
+    f.errors.Reset();
+    vbrt::Rnd(-3.0f);
+    Run(6);
+    ASSERT_EQ(f.errors.ErrorID(), 0) << c.analysis << ": " << f.errors.ErrorDescription();
+    EXPECT_EQ(results.plottedValues, Scaled(f.samples.values, c.factor)) << c.analysis << "/" << c.basis;
+  }
+  EXPECT_TRUE(risk.correctedAsked);
+  EXPECT_EQ(risk.askedContaminant, 1);
+  EXPECT_EQ(eco.askedName, "Lead");
+  EXPECT_FALSE(eco.asked);
+}
+
+// A risk library that is not there ends the design with its reason: never measured values
+// where risks or ratios were asked for.
+TEST_F(AreaOfConcern, RiskServicesNotAvailableEndTheDesignWithTheirReason) {
+  const std::pair<long, std::string> cases[] = {{2, "Human-health risk calculation is not available yet."},
+                                                {3, "Unavailable ecological benchmark."}};
+  for (const auto &[analysis, description] : cases) {
+    request.selectedAnalysis = analysis;
+    f.errors.Reset();
+    responder.clear();
+    vbrt::Rnd(-3.0f);
+    Run(6);
+    EXPECT_EQ(f.errors.ErrorID(), -1) << analysis;
+    EXPECT_EQ(f.errors.ErrorDescription(), description);
+    ExpectUnchanged(results);
+  }
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Ecological benchmarks are not available yet."});
 }
 
 TEST_F(AreaOfConcern, TooFewBlocksToCleanForTheSamplesIsRefused) {

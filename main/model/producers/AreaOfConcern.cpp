@@ -183,7 +183,7 @@ bool PriorBaseline(Design &d) {
 // A prior with supporting samples: the decision on the prior updated with their indicators,
 // which are the working data of the simulations.
 bool PosteriorBaseline(Design &d) {
-  if (!UpdatePriorWithSupport(d.inputs, *d.request.bayesian, d.prior, d.errors))
+  if (!UpdatePriorWithSupport(WithWindow(d), *d.request.bayesian, d.prior, d.errors))
     return false;
   d.baseline = d.prior.probability;
   d.blockIncluded = d.prior.blockIncluded;

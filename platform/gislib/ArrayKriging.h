@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/NeighbourSearch.h"
 #include "platform/gislib/VariogramModel.h"
 
+#include <memory>
 #include <vector>
 
 // Ordinary kriging, indicator kriging and inverse distance over arrays, without work
@@ -58,6 +60,23 @@ std::vector<std::vector<double>> IndicatorKrigeAtPoints(
 // refuses (no samples, a search that takes no data).
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                                    const std::vector<double> &z, const std::vector<double> &v,
+                                                   const SearchParameters &search, double power,
+                                                   const std::vector<double> &px,
+                                                   const std::vector<double> &py,
+                                                   const std::vector<double> &pz);
+
+// The same from samples taken once for many calls (SamplesFromArrays): the searches over them
+// are built once, as over a sample file.
+std::vector<PointEstimate> KrigeAtPoints(const std::shared_ptr<const SampleSet> &samples,
+                                         const SearchParameters &search, double nugget,
+                                         const std::vector<ArrayStructure> &structures,
+                                         const std::vector<double> &px, const std::vector<double> &py,
+                                         const std::vector<double> &pz);
+std::vector<std::vector<double>>
+IndicatorKrigeAtPoints(const std::shared_ptr<const SampleSet> &samples, const SearchParameters &search,
+                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
+                       const std::vector<double> &py, const std::vector<double> &pz);
+std::vector<PointEstimate> InverseDistanceAtPoints(const std::shared_ptr<const SampleSet> &samples,
                                                    const SearchParameters &search, double power,
                                                    const std::vector<double> &px,
                                                    const std::vector<double> &py,

@@ -32,6 +32,12 @@ double Logarithm(double value) {
 
 } // namespace
 
+const std::shared_ptr<const gislib::SampleSet> &LibrarySamples::Set() const {
+  if (!mSet)
+    mSet = gislib::SamplesFromArrays(x, y, z, v);
+  return mSet;
+}
+
 LibrarySamples SamplesAsWritten(const SampleArrays &samples, bool threeDimensional, bool logarithms) {
   LibrarySamples s;
   for (long i = 1; i <= samples.Count(); ++i) {

@@ -5,6 +5,7 @@
 // estimate again and again (cross validation, area-of-concern simulations, pooled risk)
 // take this path and leave the work files to one run through them at the end.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ namespace estimation {
 // Samples as a library reads them from the sample work file, 0-based.
 struct LibrarySamples {
   std::vector<double> x, y, z, v;
+  // The set the array functions take, made at the first call of a run so that the searches
+  // over it serve every super block; a library's refusal of no samples comes with that call.
+  const std::shared_ptr<const gislib::SampleSet> &Set() const;
+
+private:
+  mutable std::shared_ptr<const gislib::SampleSet> mSet;
 };
 
 // Depth 0 for data in the plane; natural logarithms of the values for log-normal kriging,

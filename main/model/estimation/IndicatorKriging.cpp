@@ -50,7 +50,7 @@ void CalculateIndicatorKrigingValuesInProcess(
     IndicatorSuperBlock kriged{block, "", true, {}};
     estimation::RunAsLibraryCall("ik3d.out", [&] {
       kriged.distributions = gislib::IndicatorKrigeAtPoints(
-          samples.x, samples.y, samples.z, samples.v, estimation::LibrarySearch(settings),
+          samples.Set(), estimation::LibrarySearch(settings),
           estimation::LibraryIndicatorCutoffs(variography, threeDimensional, globalDistribution), nodes.x,
           nodes.y, nodes.z);
     });

@@ -63,8 +63,7 @@ void CalculateInverseDistanceValuesInProcess(const estimation::LibrarySamples &s
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
     std::vector<gislib::PointEstimate> values;
     estimation::RunAsLibraryCall("id.out", [&] {
-      values = gislib::InverseDistanceAtPoints(samples.x, samples.y, samples.z, samples.v,
-                                               estimation::LibrarySearch(settings),
+      values = gislib::InverseDistanceAtPoints(samples.Set(), estimation::LibrarySearch(settings),
                                                settings.InverseDistancePower(), nodes.x, nodes.y, nodes.z);
     });
     if (values.empty())

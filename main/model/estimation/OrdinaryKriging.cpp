@@ -151,9 +151,9 @@ void CalculateOrdinaryKrigingValuesInProcess(const estimation::LibrarySamples &s
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
     std::vector<gislib::PointEstimate> kriged;
     estimation::RunAsLibraryCall("kt3d.out", [&] {
-      kriged = gislib::KrigeAtPoints(
-          samples.x, samples.y, samples.z, samples.v, estimation::LibrarySearch(settings), cutoff.Nugget,
-          estimation::LibraryStructures(cutoff, threeDimensional), nodes.x, nodes.y, nodes.z);
+      kriged = gislib::KrigeAtPoints(samples.Set(), estimation::LibrarySearch(settings), cutoff.Nugget,
+                                     estimation::LibraryStructures(cutoff, threeDimensional), nodes.x,
+                                     nodes.y, nodes.z);
     });
     if (kriged.empty())
       return;

@@ -74,8 +74,7 @@ void RequireComputed(bool ok) {
 
 // The step of one super block: its nodes (with the run's prepared samples) and its part of
 // the result.
-using LISAStep =
-    std::function<void(const estimation::SuperBlock &, estimation::LISANodes &, std::vector<double> &)>;
+using LISAStep = std::function<void(const estimation::SuperBlock &, estimation::LISANodes &, std::vector<double> &)>;
 
 void RunLISA(const estimation::EstimationContext &c, const char *location, std::vector<double> &result,
              bool &success, const LISAStep &step) {

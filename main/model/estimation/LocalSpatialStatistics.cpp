@@ -88,8 +88,7 @@ private:
 // The samples within the radius of a node, found through the samples' k-d tree.
 class Neighbourhoods {
 public:
-  Neighbourhoods(const LISANodes &nodes, const SamplesOfCall &samples)
-      : nodes_(nodes), tree_(samples->tree) {}
+  Neighbourhoods(const LISANodes &nodes, const SamplesOfCall &samples) : nodes_(nodes), tree_(samples->tree) {}
 
   // The values of the neighbours of the node (0-based, in no particular order).
   const std::vector<double> &ValuesAt(double x, double y, double z) {
@@ -187,8 +186,7 @@ void LocalSpatialStatistics::ReturnLISAGearysC3D(const LISANodes &n, std::vector
   ok = true;
 }
 
-void LocalSpatialStatistics::ReturnRipleysK3D(const LISANodes &n, long depth,
-                                              const std::vector<bool> &allIncludes,
+void LocalSpatialStatistics::ReturnRipleysK3D(const LISANodes &n, long depth, const std::vector<bool> &allIncludes,
                                               std::vector<double> &result, bool &ok) {
   const SamplesOfCall samples(n);
   Neighbourhoods around(n, samples);
@@ -203,8 +201,7 @@ void LocalSpatialStatistics::ReturnRipleysK3D(const LISANodes &n, long depth,
   ok = true;
 }
 
-void LocalSpatialStatistics::ReturnLISAMoransIProduct3D(const LISANodes &n,
-                                                        const std::vector<double> &estimates,
+void LocalSpatialStatistics::ReturnLISAMoransIProduct3D(const LISANodes &n, const std::vector<double> &estimates,
                                                         std::vector<double> &result, bool &ok) {
   const SamplesOfCall samples(n);
   Neighbourhoods around(n, samples);
@@ -219,8 +216,7 @@ void LocalSpatialStatistics::ReturnLISAMoransIProduct3D(const LISANodes &n,
   ok = true;
 }
 
-void LocalSpatialStatistics::ReturnLISAGearysCProduct3D(const LISANodes &n,
-                                                        const std::vector<double> &estimates,
+void LocalSpatialStatistics::ReturnLISAGearysCProduct3D(const LISANodes &n, const std::vector<double> &estimates,
                                                         std::vector<double> &result, bool &ok) {
   const SamplesOfCall samples(n);
   const Moments &global = samples->geary;

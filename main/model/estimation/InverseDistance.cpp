@@ -61,18 +61,17 @@ void CalculateInverseDistanceValuesInProcess(const estimation::LibrarySamples &s
   estimation::TrapStepErrors(errors, "", "", [&] {
     const estimation::NodePoints nodes =
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
-    std::vector<gislib::PointEstimate> values;
+    std::vector<gislib::PointEstimate> estimated;
     estimation::RunAsLibraryCall("id.out", [&] {
-      values = gislib::InverseDistanceAtPoints(samples.Set(), estimation::LibrarySearch(settings),
-                                               settings.InverseDistancePower(), nodes.x, nodes.y, nodes.z);
+      estimated = gislib::InverseDistanceAtPoints(samples.Set(), estimation::LibrarySearch(settings),
+                                                  settings.InverseDistancePower(), nodes.x, nodes.y, nodes.z);
     });
-    if (values.empty())
+    if (estimated.empty())
       return;
-    std::size_t node = 0;
-    for (long r = 1; r <= block.height; ++r)
-      for (long q = 1; q <= block.width; ++q, ++node)
-        estimate[block.Index(r, q)] =
-            estimation::StoredLibraryValue(values[node].estimated ? values[node].estimate : gislib::kMissing);
+    std::vector<double> values;
+    for (const gislib::PointEstimate &e : estimated)
+      values.push_back(e.estimated ? e.estimate : gislib::kMissing);
+    estimation::StoreSuperBlockValues(block, values, estimate);
   });
 }
 

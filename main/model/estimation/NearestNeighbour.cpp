@@ -62,12 +62,8 @@ void CalculateNearestNeighborInProcess(const estimation::LibrarySamples &samples
     estimation::RunAsLibraryCall("nn.out", [&] {
       values = gislib::NearestAtPoints(samples.x, samples.y, samples.z, samples.v, nodes.x, nodes.y, nodes.z);
     });
-    if (values.empty())
-      return;
-    std::size_t node = 0;
-    for (long r = 1; r <= block.height; ++r)
-      for (long q = 1; q <= block.width; ++q, ++node)
-        estimate[std::size_t(block.Index(r, q))] = estimation::StoredLibraryValue(values[node]);
+    if (!values.empty())
+      estimation::StoreSuperBlockValues(block, values, estimate);
   });
 }
 

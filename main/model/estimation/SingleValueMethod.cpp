@@ -41,6 +41,14 @@ double StoredLibraryValue(double value) {
   return value == -999 ? -1e20 : value;
 }
 
+void StoreSuperBlockValues(const SuperBlock &block, const std::vector<double> &values,
+                           std::vector<double> &estimate) {
+  std::size_t node = 0;
+  for (long r = 1; r <= block.height; ++r)
+    for (long q = 1; q <= block.width; ++q, ++node)
+      estimate[std::size_t(block.Index(r, q))] = StoredLibraryValue(values.at(node));
+}
+
 void TrapStepErrors(clsErrorReport &errors, const std::string &before, const std::string &after,
                     const std::function<void()> &step) {
   try {

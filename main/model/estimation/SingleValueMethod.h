@@ -19,6 +19,10 @@ void RunSingleValueMethod(const EstimationContext &context, const std::string &l
 
 // The value the estimates keep of a library's value: -999 (none) as missing (-1e20).
 double StoredLibraryValue(double value);
+// A super block's values as a library lists them (rows from the south, -999 for none) into
+// the estimates.
+void StoreSuperBlockValues(const SuperBlock &block, const std::vector<double> &values,
+                           std::vector<double> &estimate);
 
 // Runs a super block step, turning a runtime error into the report's description and
 // number, with the given text around the description ("An error (" ... ") occured ...").

@@ -28,15 +28,16 @@ bool EcologicalValues(const std::vector<double> &values, const AnalysisOfValues 
 
 } // namespace
 
-bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, const AnalysisOfValues &analysis,
-                          std::vector<double> &shown, clsErrorReport &errors) {
+bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, long contaminantNumber,
+                          const AnalysisOfValues &analysis, std::vector<double> &shown,
+                          clsErrorReport &errors) {
   if (analysis.selectedAnalysis == kEcological)
     return EcologicalValues(sampleValues, analysis, shown, errors);
   if (analysis.selectedAnalysis != kHumanHealth) {
     shown = sampleValues;
     return true;
   }
-  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(analysis.contaminantNumber, true,
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(contaminantNumber, true,
                                                                           sampleValues, shown, errors);
   return errors.ErrorID() == 0;
 }

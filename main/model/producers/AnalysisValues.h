@@ -13,7 +13,6 @@ namespace producers {
 struct AnalysisOfValues {
   // 2 human health, 3 ecological; any other analysis shows the measured values.
   long selectedAnalysis = 1;
-  long contaminantNumber = 0;
   std::string contaminantName;
   // Under the ecological analysis: 1 benchmark ratios, 2 daily doses.
   long ecologicalDecisionBasis = 1;
@@ -21,8 +20,10 @@ struct AnalysisOfValues {
 
 inline constexpr const char *kUnavailableEcologicalBenchmarkText = "Unavailable ecological benchmark.";
 
-// The values (1-based) for the analysis; false after a failure (then in the record).
-bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, const AnalysisOfValues &analysis,
-                          std::vector<double> &shown, clsErrorReport &errors);
+// The values (1-based) of the contaminant's samples for the analysis; false after a failure
+// (then in the record).
+bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, long contaminantNumber,
+                          const AnalysisOfValues &analysis, std::vector<double> &shown,
+                          clsErrorReport &errors);
 
 } // namespace producers

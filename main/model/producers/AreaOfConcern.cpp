@@ -18,7 +18,6 @@
 #include "main/model/ModellingCore.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/modGeneralModeling.h"
-#include "main/model/producers/AnalysisValues.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/RemedialMaps.h"
@@ -460,10 +459,11 @@ bool Search(Design &d) {
 // The values at the sample points: the measured values under the analysis (those of a
 // prior's supporting samples as they are).
 bool ValuesForTheAnalysis(Design &d, std::vector<double> &shown) {
-  const AreaOfConcernRequest &r = d.request;
-  const producers::AnalysisOfValues analysis{d.geobayesian ? 1 : r.selectedAnalysis, r.contaminantNumber,
-                                             r.contaminantName, r.ecologicalDecisionBasis};
-  return producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(d.inputs), analysis, shown, d.errors);
+  producers::AnalysisOfValues analysis = d.request.analysis;
+  if (d.geobayesian)
+    analysis.selectedAnalysis = 1;
+  return producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(d.inputs), d.request.contaminantNumber,
+                                         analysis, shown, d.errors);
 }
 
 void ReportOutcome(Design &d, double &winningMetric) {

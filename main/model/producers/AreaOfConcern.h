@@ -6,9 +6,9 @@
 // prior updated with the indicators of its supporting samples and of the new ones. The
 // simulations estimate in process; the work files are left as the last one's run through
 // them would leave them.
-#include <string>
 #include <vector>
 
+#include "main/model/producers/AnalysisValues.h"
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
@@ -32,12 +32,8 @@ struct AreaOfConcernRequest {
   bool coreSamples = false;
   bool useSeparation = false;
   double separation = 0;
-  // The analysis the values at the sample points follow (1 general, 2 human health, 3
-  // ecological), the contaminant's name and, under the ecological analysis, the decision
-  // basis (1 benchmark ratios, 2 daily doses).
-  long selectedAnalysis = 1;
-  std::string contaminantName;
-  long ecologicalDecisionBasis = 1;
+  // The analysis the values at the sample points follow.
+  producers::AnalysisOfValues analysis;
   // The prior and its supporting samples (none: the prior alone), for Geobayesian data.
   const BayesianRequest *bayesian = nullptr;
 };

@@ -248,6 +248,11 @@ std::string NameOf(long contaminant) {
              : std::string();
 }
 
+// The selected analysis with what the values at a contaminant's sample points need of it.
+producers::AnalysisOfValues AnalysisOf(long contaminant) {
+  return {SelectedAnalysis(), NameOf(contaminant), EcologicalDecisionBasis()};
+}
+
 // The prior and its supporting samples for a picture of Geobayesian data, whose samples the
 // dispatcher has made the supporting contaminant's (none without one); no request for
 // measured data.
@@ -334,9 +339,7 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, long support
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = glChemicalId;
   request.numberOfContaminants = glNumberOfContaminants;
-  request.selectedAnalysis = SelectedAnalysis();
-  request.contaminantName = NameOf(glChemicalId);
-  request.ecologicalDecisionBasis = EcologicalDecisionBasis();
+  request.analysis = AnalysisOf(glChemicalId);
   const auto prior = PriorOf(glChemicalId, supportingContaminant, inputs.samples);
   request.bayesian = prior.get();
   request.requiredSamples = results.requiredNumberOfSamples;
@@ -535,9 +538,7 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supporti
                            request.pooled = pooled;
                            request.contaminantNumber = contaminant;
                            request.numberOfContaminants = glNumberOfContaminants;
-                           request.selectedAnalysis = SelectedAnalysis();
-                           request.contaminantName = NameOf(contaminant);
-                           request.ecologicalDecisionBasis = EcologicalDecisionBasis();
+                           request.analysis = AnalysisOf(contaminant);
                            const auto prior = PriorOf(contaminant, supportingContaminant, inputs.samples);
                            request.bayesian = prior.get();
                            modGeneralModeling::DevelopRemedialMap(inputs, request, CurrentModellingCore(),

@@ -12,7 +12,6 @@
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
-#include "main/model/producers/AnalysisValues.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
@@ -29,19 +28,14 @@ namespace {
 constexpr long kGeobayesianData = 8;
 constexpr long kSiteScale = 2;
 
-producers::AnalysisOfValues AnalysisOf(const RemedialRequest &request) {
-  return {request.selectedAnalysis, request.contaminantNumber, request.contaminantName,
-          request.ecologicalDecisionBasis};
-}
-
 // The measured data's estimates; the post-remediation concentration is the backfill.
 bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &request,
                           const clsRemedialDesign &design, PictureOutputs &out, std::vector<double> &backfill,
                           clsErrorReport &errors) {
   if (!producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded,
                                        out.blockEstimates.emplace(), out.blockVariances.emplace(), errors) ||
-      !producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(inputs), AnalysisOf(request),
-                                       out.plottedValues.emplace(), errors))
+      !producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(inputs), request.contaminantNumber,
+                                       request.analysis, out.plottedValues.emplace(), errors))
     return false;
   const double concentration = design.PostRemediationConcentration(request.contaminantNumber);
   if (design.DecisionFrameworkScale() == kSiteScale && concentration == -999) {

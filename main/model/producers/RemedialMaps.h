@@ -6,6 +6,7 @@
 // content 39 on the prior probability stored for each block of a prior data set.
 #include <string>
 
+#include "main/model/producers/AnalysisValues.h"
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
@@ -29,12 +30,9 @@ struct BayesianRequest;
 struct RemedialRequest {
   long contaminantNumber = 0;
   long numberOfContaminants = 0;
-  // The selected analysis: 1 general, 2 human health, 3 ecological, 4 and 5 the MARSSIM
-  // analyses, above 5 custom screens; the values at the sample points follow it.
-  long selectedAnalysis = 1;
-  std::string contaminantName;
-  // Under the ecological analysis: 1 benchmark ratios, 2 daily doses.
-  long ecologicalDecisionBasis = 1;
+  // The selected analysis (1 general, 2 human health, 3 ecological, 4 and 5 the MARSSIM
+  // analyses, above 5 custom screens), which the values at the sample points follow.
+  producers::AnalysisOfValues analysis;
   // The pooled run of a pooled entry; none for a single contaminant.
   const producers::PooledRiskRequest *pooled = nullptr;
   // The prior and its supporting samples, for Geobayesian data (medium 8).

@@ -7,6 +7,7 @@
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -100,12 +101,7 @@ TEST(EstimationEngineTest, AppendedSamplesFollowTheWrittenOnesInTheNumberForm) {
 TEST(EstimationEngineTest, ASimulatedSampleAppendedInTwoDimensionsCountsAtTheBlocksLevel) {
   Installed installed;
   clsVariographySet variography;
-  clsVariographyCutoff &model = variography.Cutoff(0);
-  model.Nugget = 0;
-  model.CorrelationFirst.StructureID = 1;
-  model.CorrelationFirst.Contribution = 1;
-  model.CorrelationFirst.MajorRange = 4;
-  model.CorrelationFirst.MinorRange = 4;
+  MakeOneSphericalStructure(variography.Cutoff(0));
   for (const long scheme : {2L, 3L}) {
     auto settings = MakeSettings(scheme, 3, 1);
     SetWideSearch(*settings);

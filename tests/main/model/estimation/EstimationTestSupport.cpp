@@ -1,6 +1,9 @@
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/support/TestPaths.h"
+
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
@@ -132,6 +135,21 @@ std::vector<bool> AllIncluded(const clsGeospatialParameters &settings) {
   const auto &grid = *settings.GridDefinition();
   return std::vector<bool>(std::size_t(grid.NumberOfX() * grid.NumberOfY() * settings.Layers()->Count()) + 1,
                            true);
+}
+
+std::vector<double> EstimateThroughTheWorkFiles(const clsGeospatialParameters &settings,
+                                                const estimation::SampleArrays &samples,
+                                                const clsVariographySet *variography) {
+  std::vector<double> estimate, variance;
+  clsErrorReport errors;
+  ProgressRecorder quiet;
+  modGeneralModeling::RawContourMapRequest request{settings, samples, AllIncluded(settings)};
+  request.variography = variography;
+  request.showMessages = false;
+  request.progress = &quiet;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+  EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  return estimate;
 }
 
 bool BitIdentical(const std::vector<double> &a, const std::vector<double> &b) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class clsVariographySet;
+
 namespace estimationtest {
 
 // Settings over nx × ny blocks of the given size whose south-west corner is (x0, y0), with
@@ -40,6 +42,11 @@ std::string FixturePath(const std::string &name);
 // All blocks included (1-based).
 std::vector<bool> AllIncluded(const clsGeospatialParameters &settings);
 
+// The block estimates of the settings' method through the work files over all blocks, without
+// messages or a window; a failure is a failure of the test.
+std::vector<double> EstimateThroughTheWorkFiles(const clsGeospatialParameters &settings,
+                                                const estimation::SampleArrays &samples,
+                                                const clsVariographySet *variography = nullptr);
 // Whether two arrays hold the same numbers bit for bit.
 bool BitIdentical(const std::vector<double> &a, const std::vector<double> &b);
 // The files of the estimation work folder with their contents, by name.

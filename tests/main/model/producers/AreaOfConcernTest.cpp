@@ -164,19 +164,6 @@ estimation::SampleArrays SamplesOfTheWorkFile(const std::string &text) {
   return estimationtest::MakeSamples(rows);
 }
 
-std::vector<double> EstimateThroughTheWorkFiles(PictureFixture &f, const estimation::SampleArrays &data) {
-  std::vector<double> estimate, variance;
-  clsErrorReport failures;
-  estimationtest::ProgressRecorder quiet;
-  modGeneralModeling::RawContourMapRequest request{*f.settings, data,
-                                                   estimationtest::AllIncluded(*f.settings)};
-  request.showMessages = false;
-  request.progress = &quiet;
-  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, failures);
-  EXPECT_EQ(failures.ErrorID(), 0) << failures.ErrorDescription();
-  return estimate;
-}
-
 // The simulations estimate in process: while they run the work files hold the baseline's,
 // and at the end they hold what the last simulation's run through them leaves.
 TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
@@ -197,7 +184,7 @@ TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
   const estimation::SampleArrays last = SamplesOfTheWorkFile(leftByTheDesign.at("temp.dat"));
   EXPECT_EQ(last.Count(), f.samples.Count() + request.requiredSamples);
   estimationtest::ClearWorkFolder();
-  EstimateThroughTheWorkFiles(f, last);
+  estimationtest::EstimateThroughTheWorkFiles(*f.settings, last);
   EXPECT_EQ(estimationtest::WorkFolderFiles(), leftByTheDesign);
 }
 
@@ -207,7 +194,7 @@ TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWork
   vbrt::Rnd(-7.0f);
   Run(6);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
-  const std::vector<double> baseline = EstimateThroughTheWorkFiles(f, f.samples);
+  const std::vector<double> baseline = estimationtest::EstimateThroughTheWorkFiles(*f.settings, f.samples);
   estimation::SampleArrays working = f.samples;
   for (std::size_t k = 1; k < results.newSampleEastings.size(); ++k) {
     const long column = long(results.newSampleEastings[k]) + 1, row = long(results.newSampleNorthings[k]) + 1;
@@ -222,7 +209,8 @@ TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWork
   std::vector<double> flags;
   bool warned = false;
   modGeneralModeling::CalculateBlockScaleRemediation(
-      *f.settings, included, EstimateThroughTheWorkFiles(f, working), judged, flags, false, warned);
+      *f.settings, included, estimationtest::EstimateThroughTheWorkFiles(*f.settings, working), judged, flags,
+      false, warned);
   EXPECT_TRUE(estimationtest::BitIdentical(results.blockValues, flags));
   EXPECT_EQ(double(judged.NumberOfBlocksToClean()), metric);
 }
@@ -232,14 +220,14 @@ TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWork
 TEST_F(AreaOfConcern, TheValuesAtTheSamplePointsFollowTheAnalysis) {
   MultiplyingRisk risk(3);
   FixedEcologicalValues eco;
-  request.contaminantName = "Lead";
+  request.analysis.contaminantName = "Lead";
   struct Case {
     long analysis, basis;
     double factor;
   } const cases[] = {{1, 1, 1}, {2, 1, 3}, {3, 1, 0.25}, {3, 2, 0.5}, {5, 1, 1}};
   for (const Case &c : cases) {
-    request.selectedAnalysis = c.analysis;
-    request.ecologicalDecisionBasis = c.basis;
+    request.analysis.selectedAnalysis = c.analysis;
+    request.analysis.ecologicalDecisionBasis = c.basis;
     f.errors.Reset();
     vbrt::Rnd(-3.0f);
     Run(6);
@@ -258,7 +246,7 @@ TEST_F(AreaOfConcern, RiskServicesNotAvailableEndTheDesignWithTheirReason) {
   const std::pair<long, std::string> cases[] = {{2, "Human-health risk calculation is not available yet."},
                                                 {3, "Unavailable ecological benchmark."}};
   for (const auto &[analysis, description] : cases) {
-    request.selectedAnalysis = analysis;
+    request.analysis.selectedAnalysis = analysis;
     f.errors.Reset();
     responder.clear();
     vbrt::Rnd(-3.0f);

@@ -131,7 +131,7 @@ TEST_F(GeobayesianRemediation, TheRemedialMapJudgesThePosteriorBlockByBlock) {
   modGeneralModeling::RemedialRequest request;
   request.contaminantNumber = 1;
   request.numberOfContaminants = 1;
-  request.selectedAnalysis = 2;
+  request.analysis.selectedAnalysis = 2;
   request.bayesian = bayesian.get();
   modGeneralModeling::DevelopRemedialMap(f.Inputs(), request, core, design(), results, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();

@@ -188,20 +188,10 @@ public:
 // work files alone, the last through them; the Results Table holds, bit for bit, what runs
 // of both through the work files give, and the files end as such runs leave them.
 TEST_F(PooledRisk, OnlyTheLastContaminantOfAMethodRunsThroughTheWorkFiles) {
-  auto throughFiles = [](const clsGeospatialParameters &settings, const estimation::SampleArrays &s) {
-    std::vector<double> estimate, variance;
-    clsErrorReport failures;
-    estimationtest::ProgressRecorder quiet;
-    modGeneralModeling::RawContourMapRequest request{settings, s, estimationtest::AllIncluded(settings)};
-    request.showMessages = false;
-    request.progress = &quiet;
-    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, failures);
-    EXPECT_EQ(failures.ErrorID(), 0) << failures.ErrorDescription();
-    return estimate;
-  };
+
   estimationtest::ClearWorkFolder();
-  const std::vector<double> lead = throughFiles(*first, samples.at(4));
-  const std::vector<double> zinc = throughFiles(*second, samples.at(9));
+  const std::vector<double> lead = estimationtest::EstimateThroughTheWorkFiles(*first, samples.at(4));
+  const std::vector<double> zinc = estimationtest::EstimateThroughTheWorkFiles(*second, samples.at(9));
   const auto filesOfRunsThroughThem = estimationtest::WorkFolderFiles();
 
   estimationtest::ClearWorkFolder();

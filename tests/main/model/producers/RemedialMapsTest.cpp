@@ -100,7 +100,7 @@ TEST_F(RemedialMaps, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
 
 TEST_F(RemedialMaps, HumanHealthAnalysisPlotsCorrectedSampleRisks) {
   MultiplyingRisk risk;
-  request.selectedAnalysis = 2;
+  request.analysis.selectedAnalysis = 2;
   core.goal = 4;
   Run();
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
@@ -111,13 +111,13 @@ TEST_F(RemedialMaps, HumanHealthAnalysisPlotsCorrectedSampleRisks) {
 // The benchmark or receptor was chosen with the decision goal and is not asked again.
 TEST_F(RemedialMaps, EcologicalAnalysisPlotsBenchmarkRatiosOrDailyDoses) {
   FixedEcologicalValues eco;
-  request.selectedAnalysis = 3;
-  request.contaminantName = "Lead";
+  request.analysis.selectedAnalysis = 3;
+  request.analysis.contaminantName = "Lead";
   core.goal = 4;
   const std::pair<long, std::vector<double>> cases[] = {{1, {0, 0.25, 2.25, 0.75, 1.75}},
                                                         {2, {0, 0.5, 4.5, 1.5, 3.5}}};
   for (const auto &[basis, expected] : cases) {
-    request.ecologicalDecisionBasis = basis;
+    request.analysis.ecologicalDecisionBasis = basis;
     f.errors.Reset();
     Run();
     ASSERT_EQ(f.errors.ErrorID(), 0) << basis << ": " << f.errors.ErrorDescription();
@@ -127,23 +127,27 @@ TEST_F(RemedialMaps, EcologicalAnalysisPlotsBenchmarkRatiosOrDailyDoses) {
   }
 }
 
-TEST_F(RemedialMaps, EcologicalServicesNotAvailableEndThePictureWithTheirReason) {
-  request.selectedAnalysis = 3;
-  core.goal = 4;
-  Run();
-  EXPECT_EQ(f.errors.ErrorID(), -1);
-  EXPECT_EQ(f.errors.ErrorDescription(), "Unavailable ecological benchmark.");
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Ecological benchmarks are not available yet."});
-  ExpectUnchanged(results);
-}
-
+// A risk library that is not there keeps the earlier picture and says why, the ecological one
+// after its own message.
 TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
-  request.selectedAnalysis = 2;
-  core.goal = 4;
-  Run();
-  EXPECT_EQ(f.errors.ErrorID(), -1);
-  EXPECT_EQ(f.errors.ErrorDescription(), "Human-health risk calculation is not available yet.");
-  ExpectUnchanged(results);
+  struct Case {
+    long analysis;
+    const char *description;
+    QStringList prompts;
+  } const cases[] = {
+      {2, "Human-health risk calculation is not available yet.", {}},
+      {3, "Unavailable ecological benchmark.", {"Ecological benchmarks are not available yet."}}};
+  for (const Case &c : cases) {
+    request.analysis.selectedAnalysis = c.analysis;
+    core.goal = 4;
+    f.errors.Reset();
+    responder.clear();
+    Run();
+    EXPECT_EQ(f.errors.ErrorID(), -1) << c.analysis;
+    EXPECT_EQ(f.errors.ErrorDescription(), c.description);
+    EXPECT_EQ(responder.promptTexts(), c.prompts);
+    ExpectUnchanged(results);
+  }
 }
 
 TEST_F(RemedialMaps, PriorProbabilitiesAboveTheCleanupValueAreCleaned) {

@@ -20,6 +20,7 @@
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/model/GeostatisticsSteps.h"
 #include "main/ui/model/frmChangeSoftModel.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/PictureProducersRecorder.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -64,13 +65,7 @@ protected:
     glChemicalId = kPrior;
     glCutoffIndex = 0;
     gclsMediaData->setMediaId(8);
-    clsVariographyCutoff &model = gcolVariographySets->Item(std::to_string(kPrior))->Cutoff(0);
-    model.Nugget = 0.01;
-    model.CorrelationFirst.StructureID = 1;
-    model.CorrelationFirst.Contribution = 0.2;
-    model.CorrelationFirst.MajorRange = 6;
-    model.CorrelationFirst.MinorRange = 6;
-    model.CorrelationFirst.HorizontalAngle = 0;
+    MakeOneSphericalStructure(gcolVariographySets->Item(std::to_string(kPrior))->Cutoff(0));
     model::CurrentGeostatisticsSteps().TheMainFormRequestsReloadOfCorrelationModelParameters();
     responder.clear();
   }

@@ -85,12 +85,12 @@ void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<d
   }
   estimation::RunSingleValueMethod(
       c, "InverseDistanceMethod", estimate,
+      [&](const estimation::SuperBlock &block) {
+        CalculateInverseDistanceValues(block, c.settings, c.threeDimensional, estimate, c.errors, c.folder);
+      },
       [&](const estimation::SuperBlock &block, const estimation::LibrarySamples &inMemory) {
-        if (c.inProcess)
-          CalculateInverseDistanceValuesInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
-                                                  c.errors);
-        else
-          CalculateInverseDistanceValues(block, c.settings, c.threeDimensional, estimate, c.errors, c.folder);
+        CalculateInverseDistanceValuesInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
+                                                c.errors);
       });
 }
 

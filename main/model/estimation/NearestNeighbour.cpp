@@ -105,13 +105,13 @@ void NearestNeighborMethod(const estimation::EstimationContext &c, std::vector<d
   const long sampleCount = c.samples.Count();
   estimation::RunSingleValueMethod(
       c, "NearestNeighborMethod", estimate,
+      [&](const estimation::SuperBlock &block) {
+        CalculateNearestNeighbor(block, c.settings, c.threeDimensional, sampleCount, estimate, c.errors,
+                                 c.folder);
+      },
       [&](const estimation::SuperBlock &block, const estimation::LibrarySamples &inMemory) {
-        if (c.inProcess)
-          CalculateNearestNeighborInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
-                                            c.errors);
-        else
-          CalculateNearestNeighbor(block, c.settings, c.threeDimensional, sampleCount, estimate, c.errors,
-                                   c.folder);
+        CalculateNearestNeighborInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
+                                          c.errors);
       });
 }
 

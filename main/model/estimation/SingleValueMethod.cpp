@@ -13,7 +13,8 @@ namespace estimation {
 
 void RunSingleValueMethod(const EstimationContext &c, const std::string &locationName,
                           std::vector<double> &estimate,
-                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &step) {
+                          const std::function<void(const SuperBlock &)> &throughFiles,
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess) {
   {
     ErrorLocationScope scope(c.errors, locationName);
     if (!CheckSamplesPresent(c.samples.Count(), c.errors))
@@ -31,7 +32,12 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
                                                     c.errors, c.folder);
     estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
-  steps.estimate = [&](const SuperBlock &block) { step(block, inMemory); };
+  steps.estimate = [&](const SuperBlock &block) {
+    if (c.inProcess)
+      inProcess(block, inMemory);
+    else
+      throughFiles(block);
+  };
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   RunLayerFrame(c, steps);

@@ -13,9 +13,12 @@
 
 namespace estimation {
 
+// `throughFiles` estimates a super block through the work files, `inProcess` from the samples
+// in memory; the context says which.
 void RunSingleValueMethod(const EstimationContext &context, const std::string &locationName,
                           std::vector<double> &estimate,
-                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &step);
+                          const std::function<void(const SuperBlock &)> &throughFiles,
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess);
 
 // The value the estimates keep of a library's value: -999 (none) as missing (-1e20).
 double StoredLibraryValue(double value);

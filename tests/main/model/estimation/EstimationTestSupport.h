@@ -96,4 +96,24 @@ private:
   long mParentValue;
 };
 
+// A progress window that notes the sample work file ("temp.dat", empty when there is none)
+// at every update whose parent or main caption begins with the given text.
+class WorkFileWatch : public ProgressRecorder {
+public:
+  WorkFileWatch(std::string caption, std::vector<std::string> &notes)
+      : mCaption(std::move(caption)), mNotes(notes) {}
+  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
+                     long mainValue, const std::string &subCaption, long subValue,
+                     const std::string &message) override {
+    ProgressRecorder::UpdateTheForm(parentCaption, parentValue, mainCaption, mainValue, subCaption, subValue,
+                                    message);
+    if (parentCaption.rfind(mCaption, 0) == 0 || mainCaption.rfind(mCaption, 0) == 0)
+      mNotes.push_back(WorkFolderFiles()["temp.dat"]);
+  }
+
+private:
+  std::string mCaption;
+  std::vector<std::string> &mNotes;
+};
+
 } // namespace estimationtest

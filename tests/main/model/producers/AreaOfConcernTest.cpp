@@ -140,19 +140,8 @@ TEST_F(AreaOfConcern, NewSamplesAtCleanBlocksNextToTheHotSpotReduceTheBlocksToCl
   EXPECT_EQ(results.newSampleEastings.size(), 4u) << "three new samples";
 }
 
-// The design's progress window notes the sample work file at each simulation's caption.
+// The sample work file at each simulation's caption of the design's progress window.
 std::vector<std::string> gDataFileAtSimulation;
-class SimulationWatch : public estimationtest::ProgressRecorder {
-public:
-  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
-                     long mainValue, const std::string &subCaption, long subValue,
-                     const std::string &message) override {
-    ProgressRecorder::UpdateTheForm(parentCaption, parentValue, mainCaption, mainValue, subCaption, subValue,
-                                    message);
-    if (parentCaption.rfind("Simulation ", 0) == 0)
-      gDataFileAtSimulation.push_back(estimationtest::WorkFolderFiles()["temp.dat"]);
-  }
-};
 
 // The samples of a sample work file of inverse distance (easting, northing, depth, value).
 estimation::SampleArrays SamplesOfTheWorkFile(const std::string &text) {
@@ -169,8 +158,10 @@ estimation::SampleArrays SamplesOfTheWorkFile(const std::string &text) {
 TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
   gDataFileAtSimulation.clear();
   estimationtest::ClearWorkFolder();
-  const auto previous = estimation::SetEstimationProgressFactory(
-      []() -> std::unique_ptr<model::EstimationProgress> { return std::make_unique<SimulationWatch>(); });
+  const auto previous =
+      estimation::SetEstimationProgressFactory([]() -> std::unique_ptr<model::EstimationProgress> {
+        return std::make_unique<estimationtest::WorkFileWatch>("Simulation ", gDataFileAtSimulation);
+      });
   vbrt::Rnd(-3.0f);
   Run(6);
   estimation::SetEstimationProgressFactory(previous);

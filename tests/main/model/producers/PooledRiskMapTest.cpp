@@ -169,21 +169,6 @@ TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
   EXPECT_EQ(table->Fields(2).Name(), "TableIndexer");
 }
 
-// A progress window that notes the sample work file each time the run turns a contaminant's
-// estimates into risks.
-class WorkFileWatch : public estimationtest::ProgressRecorder {
-public:
-  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
-                     long mainValue, const std::string &subCaption, long subValue,
-                     const std::string &message) override {
-    ProgressRecorder::UpdateTheForm(parentCaption, parentValue, mainCaption, mainValue, subCaption, subValue,
-                                    message);
-    if (mainCaption == "Converting contours to risk (Please wait)")
-      dataFiles.push_back(estimationtest::WorkFolderFiles()["temp.dat"]);
-  }
-  std::vector<std::string> dataFiles;
-};
-
 // Both contaminants by inverse distance: the first is estimated in process and leaves the
 // work files alone, the last through them; the Results Table holds, bit for bit, what runs
 // of both through the work files give, and the files end as such runs leave them.
@@ -196,13 +181,14 @@ TEST_F(PooledRisk, OnlyTheLastContaminantOfAMethodRunsThroughTheWorkFiles) {
 
   estimationtest::ClearWorkFolder();
   std::ofstream(estimation::EstimationWorkFolder() / "temp.dat", std::ios::binary) << " 9  9  0  9 \r\n";
-  WorkFileWatch watch;
+  std::vector<std::string> dataFiles;
+  estimationtest::WorkFileWatch watch("Converting contours to risk", dataFiles);
   auto request = Request();
   request.progress = &watch;
   producers::PooledRiskMap(request, results, finished, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
-  ASSERT_EQ(watch.dataFiles.size(), 2u);
-  EXPECT_EQ(watch.dataFiles[0], " 9  9  0  9 \r\n") << "the first contaminant wrote no work file";
+  ASSERT_EQ(dataFiles.size(), 2u);
+  EXPECT_EQ(dataFiles[0], " 9  9  0  9 \r\n") << "the first contaminant wrote no work file";
   EXPECT_EQ(estimationtest::WorkFolderFiles(), filesOfRunsThroughThem);
   std::vector<double> leadColumn{0}, zincColumn{0};
   for (const auto &row : TableRows()) {

@@ -358,8 +358,14 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, long support
   double metric = 0;
   modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(),
                                                         *gclsRemedialDesign, results, metric, errors);
-  if (errors.ErrorID() == 0 && gclsAOCSampleDesignParameters)
+  if (errors.ErrorID() != 0)
+    return;
+  if (gclsAOCSampleDesignParameters)
     gclsAOCSampleDesignParameters->setWinningMetric(metric);
+  // A prior without supporting data has no samples to show beside its design, whatever an
+  // earlier picture left.
+  if (prior && supportingContaminant <= 0)
+    SetCurrentSamples({{0.0}, {0.0}, {0.0}, {0.0}});
 }
 
 // The number of new sample locations the design returned: the requested number for the

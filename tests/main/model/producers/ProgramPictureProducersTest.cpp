@@ -297,7 +297,7 @@ TEST_F(ProgramPrior, TheRemedialMapOfAPriorUpdatesItWithTheCurrentSupportingSamp
 }
 
 // Without a supporting contaminant the samples left by an earlier picture take no part: the
-// design starts from the stored prior alone.
+// design starts from the stored prior alone and leaves none to show.
 TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabilities) {
   glNumberOfNewSamples = 1;
   vbrt::Rnd(-3.0f);
@@ -310,6 +310,8 @@ TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabili
   EXPECT_LT(x, 4);
   EXPECT_LT(gclsAOCSampleDesignParameters->WinningMetric(), 10)
       << "the ten blocks above 0.5 were the baseline";
+  EXPECT_EQ(gCurrentAnalyte.sampleValues, std::vector<double>{0.0}) << "no samples of the earlier picture";
+  EXPECT_EQ(gCurrentAnalyte.plottedValues, std::vector<double>{0.0});
 }
 
 TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {

@@ -158,6 +158,12 @@ void AppendUniqueNumberField(const std::vector<std::string> &fieldNames, dao::Ta
 // The base name followed by the smallest number from 1 that no entry of the list bears.
 std::string UniqueControlFieldName(const std::vector<std::string> &fieldNames, const std::string &baseName);
 
+// The samples of a contaminant (1..n), or of the current medium's included contaminants for
+// a pooled entry (above n), before the data query narrows them.
+SampleQueryClause SampleSetClause(const clsMediaData &media, long numberOfContaminants,
+                                  long contaminantNumber, const std::vector<long> &primaryDataColumns,
+                                  const std::vector<std::string> &fieldNames);
+// The sample set narrowed by the data query: its dates and its box.
 SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
                                          long contaminantNumber, const clsQueryParameters &query,
                                          const std::vector<long> &primaryDataColumns,

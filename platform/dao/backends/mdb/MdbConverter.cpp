@@ -158,7 +158,7 @@ std::deque<MdbCatalogEntry> ReadCatalogue(MdbHandle *mdb) {
   }
   if (rows != table->num_rows)
     Refuse("its catalogue declares " + std::to_string(table->num_rows) +
-           " objects (tables, queries and others), of " + "which " +
+           " objects (tables, queries and others), of which " +
            std::to_string(std::min<unsigned long>(rows, table->num_rows)) +
            " could be read, so tables it lists are missing");
   return entries;
@@ -200,7 +200,7 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
     auto &ws = DBEngine().Workspaces(0);
     ws.BeginTrans();
     for (MdbCatalogEntry &listed : catalogue) {
-      MdbCatalogEntry *entry = &listed;
+      MdbCatalogEntry *const entry = &listed; // the reader's functions take the entry by address
       if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry))
         continue;
       MdbTableDef *table = mdb_read_table(entry);

@@ -412,12 +412,10 @@ std::string BadCellMessage(const QStringList &said) {
   return "(no cell error among: " + said.join(" | ").toStdString() + ")";
 }
 
-TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
-  WindowsGuard guard;
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  const std::string path = datatest::WriteFile("first.csv", kBadAfterBlankLines);
-  auto db = datatest::NewDatabase("firstbad");
+// A first import of the file into a new project without data, the column roles taken from
+// the header names.
+std::shared_ptr<dao::Database> FirstImportOf(const std::string &path) {
+  auto db = datatest::NewDatabase("first");
   ChooseFile(path);
   CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
                                                      const std::vector<std::string> &names, bool &ok) {
@@ -430,6 +428,15 @@ TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
   colLayerDesigns designs;
   bool ok = false;
   ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
+  return db;
+}
+
+TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const std::string path = datatest::WriteFile("first.csv", kBadAfterBlankLines);
+  auto db = FirstImportOf(path);
   EXPECT_EQ(BadCellMessage(responder.promptTexts()),
             "Northing coordinates has a non numerical or empty value. This is on line 7 of the file " +
                 std::filesystem::path(path).filename().string() + ", column 2 (Northing).");
@@ -463,19 +470,7 @@ TEST(ImportFirstDataIntoProject, HugeCoordinatesAndValuesAreRefusedWithTheirLine
     const std::string path =
         datatest::WriteFile("huge.csv", "Easting,Northing,Depth,Name,Value\n300,301,1,Lead,2\n\n" + row[1] +
                                             "," + row[2] + "," + row[3] + "," + row[4] + "," + row[5] + "\n");
-    auto db = datatest::NewDatabase("huge");
-    ChooseFile(path);
-    CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
-                                                       const std::vector<std::string> &names, bool &ok) {
-      roles = datatest::RolesByHeader(names);
-      ok = true;
-    };
-    long registered = 0;
-    clsAnalysisTypes types;
-    clsMediaData media;
-    colLayerDesigns designs;
-    bool ok = false;
-    ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
+    auto db = FirstImportOf(path);
     EXPECT_TRUE(responder.promptTexts().contains(QString::fromStdString(
         c.said + " This is on line 4 of the file " + std::filesystem::path(path).filename().string() +
         ", column " + std::to_string(c.column) + " (" + header[c.column] + ").")))

@@ -44,17 +44,10 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
       {{"ContaminantIsIncluded"},
        "You may not include the field ContaminantIsIncluded as input. This is the name of a KOVA controlled "
        "field."},
-      // The database's own names of its row numbers cannot name a column either.
+      // The database's own name of its row numbers cannot name a column either.
       {{"E", "rowid"},
        "You may not include the field rowid as input. The database that holds KOVA's tables keeps this name "
        "for itself. Rename column number 2 and import the file again."},
-      {{"OID"},
-       "You may not include the field OID as input. The database that holds KOVA's tables keeps this name "
-       "for itself. Rename column number 1 and import the file again."},
-      {{"_RowId_"},
-       "You may not include the field _RowId_ as input. The database that holds KOVA's tables keeps this "
-       "name "
-       "for itself. Rename column number 1 and import the file again."},
       {{"E", n41},
        "Field names may not exceed 40 characters.  Error was in column number 2 named " + n41 + "."},
       {{"E", n64},
@@ -79,6 +72,17 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
     bool ok = true;
     EXPECT_EQ(HeaderMessage(c.names, ok), c.message);
     EXPECT_FALSE(ok);
+  }
+}
+
+// Every spelling of the database's names for its row numbers is refused, not only "rowid".
+TEST(CheckImportHeaderNames, TheDatabasesRowNumberNamesAreRefusedInAnyCase) {
+  for (const char *name : {"ROWID", "oid", "OID", "_rowid_", "_RowId_"}) {
+    bool ok = true;
+    EXPECT_NE(HeaderMessage({"E", name}, ok).find(std::string("You may not include the field ") + name),
+              std::string::npos)
+        << name;
+    EXPECT_FALSE(ok) << name;
   }
 }
 

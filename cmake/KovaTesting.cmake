@@ -1,25 +1,23 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# By default each test executable runs as a few CTest tests, each one shard of its cases in
-# one process (GoogleTest's sharding): starting a process per case cost about half of the
-# suite's processor time. KOVA_TEST_EACH_CASE makes every case a CTest test of its own, so
-# that `ctest -R <case>` picks single cases.
+# By default each test executable runs as one CTest test per GoogleTest suite, each suite
+# in a process of its own: starting a process per case cost about half of the suite's
+# processor time, while suites share no state with one another (the cases of one suite run
+# in the order they are written, as in a whole run). The suites are listed from the
+# executable each time it is linked, so a new suite needs no change here.
+# KOVA_TEST_EACH_CASE makes every case a CTest test of its own.
 option(KOVA_TEST_EACH_CASE "One CTest test per GoogleTest case" OFF)
 
-# kova_add_shards(<executable> <sources...>): one shard per six test sources, at most 16.
-function(kova_add_shards name)
-  list(LENGTH ARGN sourceCount)
-  math(EXPR shards "(${sourceCount} + 5) / 6")
-  if(shards GREATER 16)
-    set(shards 16)
-  endif()
-  math(EXPR last "${shards} - 1")
-  foreach(i RANGE ${last})
-    add_test(NAME ${name}/${i} COMMAND ${name})
-    set_tests_properties(${name}/${i} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
-  endforeach()
+# kova_add_suites(<executable>): one CTest test per suite, listed after each link.
+function(kova_add_suites name)
+  set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${listing}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D "EXECUTABLE=$<TARGET_FILE:${name}>" -D "NAME=${name}"
+            -D "OUTPUT=${listing}" -P "${CMAKE_SOURCE_DIR}/cmake/KovaListSuites.cmake"
+    BYPRODUCTS "${listing}"
+    VERBATIM)
 endfunction()
 
 # kova_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QT])
@@ -58,7 +56,7 @@ function(kova_add_test)
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
-    kova_add_shards(${ARG_NAME} ${ARG_SOURCES})
+    kova_add_suites(${ARG_NAME})
   endif()
 endfunction()
 

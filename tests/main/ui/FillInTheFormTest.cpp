@@ -39,6 +39,8 @@ constexpr long kContaminants = 2;
 class FillInTheFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // Step forms an earlier test left behind would check their own boxes during the fill.
+    gcolStepForms.reset();
     CreateGlobalObjects();
     glKOVAFileType = 1;
     gbKOVAFileHasHardData = true;
@@ -388,7 +390,7 @@ TEST_F(FillInTheFormTest, InterpolationListFollowsGoalDataAndDesign) {
     // Ordinary kriging is offered everywhere and stays selected.
     EXPECT_EQ(choices[static_cast<size_t>(methods->ListIndex() + 1)], 3) << c.goal;
   }
-  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join(" | ").toStdString();
 }
 
 TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNotStoredDuringTheFill) {

@@ -303,7 +303,10 @@ std::vector<long> SaveFailurePoints(long writes) {
 // the project file is unchanged, and the working copy holds exactly what it held before, so
 // none of the data settings (time intervals, primary columns, soft data, date queries) is
 // half written.
-TEST_F(ProjectWithDataTest, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy) {
+// A suite of its own, so that this long loop runs beside the other tests of a project with data.
+class ProjectWithDataSaveProbe : public ProjectWithDataTest {};
+
+TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(gdbKOVAFile);
@@ -362,11 +365,16 @@ protected:
   void Probe(kova::test::FaultMode mode);
 };
 
-TEST_F(ProjectImportProbe, OneFailedWriteGivesACompleteProjectOrNone) {
+// The two modes are suites of their own, so that they run side by side: each runs the
+// creation once per write.
+class ProjectImportProbeOneShot : public ProjectImportProbe {};
+class ProjectImportProbePersistent : public ProjectImportProbe {};
+
+TEST_F(ProjectImportProbeOneShot, OneFailedWriteGivesACompleteProjectOrNone) {
   Probe(kova::test::FaultMode::OneShot);
 }
 
-TEST_F(ProjectImportProbe, WritesFailingFromOneOnGiveACompleteProjectOrNone) {
+TEST_F(ProjectImportProbePersistent, WritesFailingFromOneOnGiveACompleteProjectOrNone) {
   Probe(kova::test::FaultMode::Persistent);
 }
 

@@ -230,7 +230,9 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
     dao::testing::FailNthWrite(failAt);
     EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << failAt;
     dao::testing::FailNthWrite(0);
-    EXPECT_EQ(responder.promptTexts(), QStringList{"An error occured while updating.  Terminating . . ."})
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                  path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))})
         << failAt;
     EXPECT_NE(projectstatus::StatusText(), "Ready") << failAt;
     EXPECT_EQ(Bytes(path), before) << failAt;

@@ -31,6 +31,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/plot/PictureDispatcher.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
@@ -282,7 +283,9 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
     dao::testing::FailNthWrite(0);
     ASSERT_GE(responder.promptTexts().size(), 2) << Told();
     EXPECT_EQ(responder.promptTexts().first(), SaveQuestion(path));
-    EXPECT_EQ(responder.promptTexts().last(), "An error occured while updating.  Terminating . . .");
+    EXPECT_EQ(responder.promptTexts().last(),
+              QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                  path, working, dao::errDiskIO, "Disk or network error.")));
     EXPECT_TRUE(responder.dialogs().empty());
     ASSERT_TRUE(gdbKOVAFile);
     EXPECT_EQ(gsKOVAFileName, path);
@@ -485,7 +488,9 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
         copy->Close();
       } else {
         ASSERT_FALSE(responder.promptTexts().isEmpty());
-        EXPECT_EQ(responder.promptTexts().last(), "An error occured while updating.  Terminating . . .");
+        EXPECT_EQ(responder.promptTexts().last(),
+                  QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                      path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error.")));
         EXPECT_EQ(gsKOVAFileName, path);
         EXPECT_EQ(Caption(), "KOVA (" + path + ")");
         EXPECT_FALSE(fs::exists(target));

@@ -27,16 +27,36 @@ const char *const kCompanions[] = {"-journal", "-wal", "-shm", ".project"};
 
 std::mutex gMutex;
 
-// This program's marks by folder, each with the descriptor that holds its lock.
-std::map<std::string, std::pair<std::string, int>> &OwnMarks() {
-  static std::map<std::string, std::pair<std::string, int>> marks;
-  return marks;
+// This program's marks by folder, each with the descriptor that holds its lock. A program
+// that ends normally takes its mark files with it.
+struct OwnMarkFiles {
+  struct Held {
+    std::string mark;
+    int fd;
+    std::string path;
+  };
+  std::map<std::string, Held> byFolder;
+  ~OwnMarkFiles() {
+    for (const auto &[folder, held] : byFolder) {
+      ::unlink(held.path.c_str());
+      ::close(held.fd);
+    }
+  }
+};
+
+std::map<std::string, OwnMarkFiles::Held> &OwnMarks() {
+  static OwnMarkFiles marks;
+  return marks.byFolder;
 }
 
-// Full paths of the names this program gave out.
+// Full paths of the names this program gave out, and of the files it created.
 std::set<std::string> &Issued() {
   static std::set<std::string> issued;
   return issued;
+}
+std::set<std::string> &Created() {
+  static std::set<std::string> created;
+  return created;
 }
 
 std::string FolderKey(const std::string &folder) {
@@ -88,14 +108,14 @@ std::string ProgramFolderKey() {
 std::string OwnMarkLocked(const std::string &key) {
   auto &marks = OwnMarks();
   if (const auto it = marks.find(key); it != marks.end())
-    return it->second.first;
+    return it->second.mark;
   const std::string pid = std::to_string(::getpid());
   for (int k = 0; k < 1000; ++k) {
     const std::string mark = k == 0 ? pid : pid + "_" + std::to_string(k);
     bool held = false;
     const int fd = LockMarkFile(MarkFile(key, mark), true, held);
     if (fd >= 0) {
-      marks[key] = {mark, fd};
+      marks[key] = {mark, fd, MarkFile(key, mark)};
       return mark;
     }
     // Without a mark file (a folder that cannot be written) nothing can be made there
@@ -136,6 +156,7 @@ std::string CreateTemporaryFile(const std::string &folder, const std::string &st
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) {
       ::close(fd);
+      NoteMadeHere(path);
       return path;
     }
     if (errno != EEXIST)
@@ -145,11 +166,16 @@ std::string CreateTemporaryFile(const std::string &folder, const std::string &st
   vbrt::Raise(75, "Path/File access error (no free temporary name in " + folder + ")");
 }
 
+void NoteMadeHere(const std::string &path) {
+  std::lock_guard lock(gMutex);
+  Created().insert(PathKey(path));
+}
+
 bool MadeHere(const std::string &path) {
   if (path.empty())
     return false;
   std::lock_guard lock(gMutex);
-  return Issued().count(PathKey(path)) > 0;
+  return Created().count(PathKey(path)) > 0;
 }
 
 void RemoveWithCompanions(const std::string &path) {
@@ -210,6 +236,17 @@ MarkClaim ClaimEndedMark(const std::string &mark) {
   bool held = false;
   claim.mFd = LockMarkFile(claim.mPath, true, held);
   return claim;
+}
+
+void RemoveEndedMarkFiles() {
+  static const std::regex pattern(R"(kova-([0-9]+(?:_[0-9]+)?)\.lock)");
+  std::error_code ec;
+  for (fs::directory_iterator it(ProgramFolderKey(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::smatch match;
+    const std::string name = it->path().filename().string();
+    if (std::regex_match(name, match, pattern))
+      ClaimEndedMark(match[1].str()).Release();
+  }
 }
 
 bool MarkIsHeld(const std::string &mark) {

@@ -19,13 +19,17 @@ std::string OwnMark();
 // program creates files under its names, so a file found at one of them is its own.
 std::string NewTemporaryName(const std::string &folder, const std::string &stem);
 // Creates a new empty file under a fresh name of `stem` in `folder`, exclusively (never over
-// a file that is there), and gives its path. Raises run-time error 75 when it cannot.
+// a file that is there), notes it as made here and gives its path. Raises run-time error 75
+// when it cannot.
 std::string CreateTemporaryFile(const std::string &folder, const std::string &stem);
 
-// Whether this program gave out the name of `path`.
+// Notes that this program has just created the file at `path` (under a name it gave out,
+// without taking over a file that was there).
+void NoteMadeHere(const std::string &path);
+// Whether this program created the file at `path`.
 bool MadeHere(const std::string &path);
 // Deletes the file at `path` and the files that belong to it (its database journals and
-// its record ".project") when this program made it; true when it did.
+// its record ".project") when this program created it; true when it did.
 bool RemoveIfMadeHere(const std::string &path);
 // Deletes the file at `path` and the files that belong to it, whoever made it.
 void RemoveWithCompanions(const std::string &path);
@@ -61,5 +65,8 @@ private:
 MarkClaim ClaimEndedMark(const std::string &mark);
 // Whether a running program (this one included) holds `mark`.
 bool MarkIsHeld(const std::string &mark);
+// Removes the mark files of programs that have ended (a program that ends normally removes
+// its own; one that was killed leaves it).
+void RemoveEndedMarkFiles();
 
 } // namespace tempfiles

@@ -255,6 +255,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
 
   try {
     work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
+    tempfiles::NoteMadeHere(work.path);
   } catch (const vbrt::RtError &e) {
     Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
     cleanUp();

@@ -147,6 +147,7 @@ void CreateWorkingCopyFile(std::string &working) {
   const int fd = ::open(working.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd >= 0) {
     ::close(fd);
+    tempfiles::NoteMadeHere(working);
     return;
   }
   if (errno != EEXIST)
@@ -173,6 +174,7 @@ projectfile::Fingerprint MakeWorkingCopy(const std::string &source, std::string 
   const projectfile::Fingerprint fingerprint = projectfile::FingerprintOf(source);
   auto from = dao::DBEngine().Workspaces(0).OpenDatabase(source, false, true);
   auto copy = dao::DBEngine().Workspaces(0).CreateDatabase(working);
+  tempfiles::NoteMadeHere(working);
   from->TableDefs().Refresh();
   std::vector<std::string> tables;
   for (const auto &def : from->TableDefs())

@@ -63,14 +63,15 @@ std::int64_t ChangedNs(const std::string &path) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-void RemoveEndedProgramsFilesIn(const std::string &folder) {
+// `claimed`: the marks of ended programs this program holds while it clears their files.
+void RemoveEndedProgramsFilesIn(const std::string &folder, const std::set<std::string> &claimed = {}) {
   const auto beside = TemporaryFilesIn(folder, [](const std::string &name) {
     return name.front() == '.' &&
            (name.find(".saving-kvd") != std::string::npos || name.find(".creating-kvd") != std::string::npos);
   });
   for (const auto &[path, mark] : beside)
     // A program with another program folder keeps its marks there: its process is asked too.
-    if (!tempfiles::MarkIsHeld(mark) && !ProcessIsAlive(mark))
+    if (claimed.count(mark) || (!tempfiles::MarkIsHeld(mark) && !ProcessIsAlive(mark)))
       tempfiles::RemoveWithCompanions(path);
 }
 
@@ -98,17 +99,23 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     else
       tempfiles::RemoveWithCompanions(path);
   }
+  folders.insert(programFolder);
+  std::set<std::string> claimed;
+  for (const tempfiles::MarkClaim &claim : mClaims)
+    claimed.insert(claim.Mark());
   for (const std::string &folder : folders)
     if (!folder.empty())
-      RemoveEndedProgramsFilesIn(folder);
+      RemoveEndedProgramsFilesIn(folder, claimed);
   std::sort(mRecoverable.begin(), mRecoverable.end(),
             [](const LeftoverWorkingCopy &a, const LeftoverWorkingCopy &b) { return a.changed > b.changed; });
-  // Marks left with nothing to offer are given up at once.
+  // Marks left with nothing to offer are given up at once, with those of ended programs that
+  // left no file but their mark file.
   std::erase_if(mClaims, [&](const tempfiles::MarkClaim &claim) {
     return std::none_of(mRecoverable.begin(), mRecoverable.end(), [&](const LeftoverWorkingCopy &leftover) {
       return tempfiles::MarkOfName(fs::path(leftover.workingCopy).filename().string()) == claim.Mark();
     });
   });
+  tempfiles::RemoveEndedMarkFiles();
 }
 
 void LeftoverScan::Discard(const LeftoverWorkingCopy &leftover) {

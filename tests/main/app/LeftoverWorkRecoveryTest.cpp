@@ -77,7 +77,8 @@ protected:
     projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
     if (radius != 0) {
       auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
-      db->Execute("UPDATE [Miscellaneous] SET [Value] = '" + std::to_string(radius) + "' WHERE [TableIndexer] = 1");
+      db->Execute("UPDATE [Miscellaneous] SET [Value] = '" + std::to_string(radius) +
+                  "' WHERE [TableIndexer] = 1");
       db->Close();
     }
     return copy;
@@ -172,8 +173,10 @@ TEST_F(LeftoverWorkRecoveryTest, LeftoversWithoutWorkAreRemovedWithoutAQuestionA
   for (const std::string &gone :
        {unchanged, unchanged + ".project", folder + "/kvd77-" + ended + ".tmp",
         folder + "/kvd78-" + ended + ".tmp-journal", folder + "/kvd79-" + ended + "-2.tmp",
-        dir + "/.site.kvd.saving-kvd80-" + ended + ".tmp", dir + "/.site.kvd.creating-kvd81-" + ended + ".tmp",
-        folder + "/.kvd82-" + ended + ".tmp.saving-kvd83-" + ended + ".tmp", folder + "/kova-" + ended + ".lock"})
+        dir + "/.site.kvd.saving-kvd80-" + ended + ".tmp",
+        dir + "/.site.kvd.creating-kvd81-" + ended + ".tmp",
+        folder + "/.kvd82-" + ended + ".tmp.saving-kvd83-" + ended + ".tmp",
+        folder + "/kova-" + ended + ".lock"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
   for (const std::string &kept :
        {theirs, theirs + ".project", dir + "/.site.kvd.saving-kvd84-" + running + ".tmp",
@@ -205,7 +208,8 @@ TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {
 TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfARecoveryOpensWholeOrKeepsTheLeftover) {
   const std::string path = MakeClosedProject("faults.kvd");
   const size_t file = Bytes(path);
-  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     kova::test::ProbeEveryWrite(mode, 200, [&](kova::test::FaultProbe &probe) {
       const std::string copy = Leftover(path, EndedMark(), 4);
       responder.clear();

@@ -60,8 +60,8 @@ TEST(ProjectFileRecordTest, TheRecordBesideAWorkingCopyReadsBackForAnyPath) {
   const std::string folder = Folder();
   const std::string working = folder + "/kvd1-1.tmp";
   std::ofstream(working) << "copy";
-  for (const std::string project :
-       {std::string("/home/analyst/site.kvd"), std::string("/a b/%41%/x\ny\r=.kvd"), std::string("/\x01\x7f\xc3\xa9")}) {
+  for (const std::string project : {std::string("/home/analyst/site.kvd"),
+                                    std::string("/a b/%41%/x\ny\r=.kvd"), std::string("/\x01\x7f\xc3\xa9")}) {
     projectfile::Fingerprint print{true, 12345, 1700000000123456789, std::string(64, 'a')};
     projectfile::RememberProjectFile(working, project, print);
     const auto record = projectfile::ReadWorkingCopyRecord(working);
@@ -87,8 +87,10 @@ TEST(ProjectFileRecordTest, AnythingButARecordReadsAsNone) {
       "KOVA working copy\n",
       "another head\nproject=/p.kvd\n",
       "KOVA working copy\nproject=\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash + "\n",
-      "KOVA working copy\nproject=/p%4.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash + "\n",
-      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=-5\nmodified=7\nhash=" + hash + "\ncopy=" + hash + "\n",
+      "KOVA working copy\nproject=/p%4.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash +
+          "\n",
+      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=-5\nmodified=7\nhash=" + hash + "\ncopy=" + hash +
+          "\n",
       "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=99999999999999999999\nhash=" + hash +
           "\ncopy=" + hash + "\n",
       "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=7\nhash=abc\ncopy=" + hash + "\n",

@@ -176,11 +176,13 @@ TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
     std::function<void()> leave;
   };
   const Case cases[] = {
-      {"a spent journal", [&] { std::ofstream(path + "-journal", std::ios::binary) << std::string(512, '\0'); }},
+      {"a spent journal",
+       [&] { std::ofstream(path + "-journal", std::ios::binary) << std::string(512, '\0'); }},
       {"a hot journal of a program that died writing the file",
        [&] {
-         AnotherProgramDiesAfter(path, "PRAGMA cache_size = 1",
-                                 "BEGIN; CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
+         AnotherProgramDiesAfter(
+             path, "PRAGMA cache_size = 1",
+             "BEGIN; CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
        }},
   };
   double radius = 2;
@@ -190,9 +192,11 @@ TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
     gdPlotRadius = ++radius;
     responder.clear();
     EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << c.name;
-    EXPECT_TRUE(responder.promptTexts().isEmpty()) << c.name << ": " << responder.promptTexts().join("|").toStdString();
+    EXPECT_TRUE(responder.promptTexts().isEmpty())
+        << c.name << ": " << responder.promptTexts().join("|").toStdString();
     EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(RowsOfTheFileAlone(path, kRadius), (Table{{std::to_string(static_cast<int>(radius))}})) << c.name;
+    EXPECT_EQ(RowsOfTheFileAlone(path, kRadius), (Table{{std::to_string(static_cast<int>(radius))}}))
+        << c.name;
   }
 }
 
@@ -240,8 +244,9 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
       {"rewritten, replaced", replaceByOther, true, forms::vbYes},
       {"deleted, kept away", [&] { fs::remove(path); }, true, forms::vbNo},
       {"deleted, saved again", [&] { fs::remove(path); }, true, forms::vbYes},
-      {"touched only", [&] { fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(1)); },
-       false, 0},
+      {"touched only",
+       [&] { fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(1)); }, false,
+       0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -430,7 +435,8 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   EXPECT_EQ(RadiusIn(path), (Table{{"7"}}));
   const QStringList asked = responder.promptTexts();
   ASSERT_EQ(asked.size(), 2);
-  EXPECT_TRUE(asked[0].startsWith(QString::fromStdString("The KOVA file " + path + " has been changed by another program")));
+  EXPECT_TRUE(asked[0].startsWith(
+      QString::fromStdString("The KOVA file " + path + " has been changed by another program")));
   // The other way round: the second program opened before this save and saves after it.
   const std::string go = dir + "/go-second";
   SecondProgram late({"answer", "no", "open", path, "radius", "43", "wait", go, "save"});
@@ -439,7 +445,8 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   std::ofstream(go) << "";
   EXPECT_EQ(late.Wait(), 0);
-  EXPECT_FALSE(late.LineStarting("asked The KOVA file " + path + " has been changed by another program").empty());
+  EXPECT_FALSE(
+      late.LineStarting("asked The KOVA file " + path + " has been changed by another program").empty());
   EXPECT_EQ(late.LineStarting("not saved"), "not saved ");
   EXPECT_EQ(RadiusIn(path), (Table{{"8"}}));
 }
@@ -457,7 +464,8 @@ TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLef
     SecondProgram other({"open", path, "saveloop"});
     ASSERT_TRUE(other.Started());
     ASSERT_FALSE(other.LineStarting("saving 2").empty()) << "the second program did not save";
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
     const int pid = other.Pid();
     other.Kill();
     for (const std::string &line : other.Lines())

@@ -32,8 +32,8 @@ std::string MakeDatabase(const std::string &name, int rows) {
   sqlite3 *db = nullptr;
   sqlite3_open(path.c_str(), &db);
   Exec(db, "CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)");
-  Exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) +
-              ") INSERT INTO t SELECT i, printf('%1000d', i) FROM n");
+  Exec(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(rows) + ") INSERT INTO t SELECT i, printf('%1000d', i) FROM n");
   sqlite3_close(db);
   return path;
 }
@@ -46,7 +46,8 @@ long RowsReadAlone(const std::string &path) {
   sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt *s = nullptr;
   long rows = -1;
-  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM t", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM t", -1, &s, nullptr) == SQLITE_OK &&
+      sqlite3_step(s) == SQLITE_ROW)
     rows = sqlite3_column_int(s, 0);
   sqlite3_finalize(s);
   sqlite3_close(db);
@@ -168,8 +169,9 @@ TEST(DatabaseFilesTest, AFileOrFolderThatMayNotBeWrittenIsReportedAndLeftAsItIs)
     perms file;
     perms folder;
   };
-  for (const Case &c : {Case{"read-only file", readable, enterable | perms::others_write | perms::owner_write},
-                        Case{"read-only folder", writable, enterable}}) {
+  for (const Case &c :
+       {Case{"read-only file", readable, enterable | perms::others_write | perms::owner_write},
+        Case{"read-only folder", writable, enterable}}) {
     const std::string path = SharedFileWithHotJournal(c.file, c.folder);
     const std::string before = Bytes(path);
     EXPECT_EQ(SettledAsOrdinaryUser(path), dao::SettleOutcome::ReadOnly) << c.name;

@@ -17,16 +17,17 @@ std::optional<dao::UnreadableValue> AfterStoring(const std::string &field, const
   auto db = dao::test::NewDatabase("stored", &path);
   auto def = db->CreateTableDef("Kept");
   for (const auto &[name, type] : std::vector<std::pair<std::string, int>>{{"TableIndexer", dao::dbLong},
-                                                                          {"Count", dao::dbLong},
-                                                                          {"Small", dao::dbInteger},
-                                                                          {"Tiny", dao::dbByte},
-                                                                          {"Amount", dao::dbDouble},
-                                                                          {"Single", dao::dbSingle},
-                                                                          {"Label", dao::dbText}})
+                                                                           {"Count", dao::dbLong},
+                                                                           {"Small", dao::dbInteger},
+                                                                           {"Tiny", dao::dbByte},
+                                                                           {"Amount", dao::dbDouble},
+                                                                           {"Single", dao::dbSingle},
+                                                                           {"Label", dao::dbText}})
     def->Fields().Append(def->CreateField(name, type));
   db->TableDefs().Append(def);
-  db->Execute("INSERT INTO [Kept] ([TableIndexer], [Count], [Small], [Tiny], [Amount], [Single], [Label]) VALUES "
-              "(1, 5, 5, 5, 5.5, 5.5, 'a'), (2, 5, 5, 5, 5.5, 5.5, 'b')");
+  db->Execute(
+      "INSERT INTO [Kept] ([TableIndexer], [Count], [Small], [Tiny], [Amount], [Single], [Label]) VALUES "
+      "(1, 5, 5, 5, 5.5, 5.5, 'a'), (2, 5, 5, 5, 5.5, 5.5, 'b')");
   db->Close();
   sqlite3 *raw = nullptr;
   sqlite3_open(path.c_str(), &raw);
@@ -55,8 +56,8 @@ TEST(StoredValuesTest, EachTypeHoldsItsOwnRangeAndNothingElse) {
       {"Count", "9e18", false},
       {"Count", "1e999", false},
       {"Count", "-1e999", false},
-      {"Count", "2.5", true},             // read as its nearest whole number
-      {"Count", "2147483647.6", false},   // whose nearest whole number is beyond the range
+      {"Count", "2.5", true},           // read as its nearest whole number
+      {"Count", "2147483647.6", false}, // whose nearest whole number is beyond the range
       {"Count", "'12'", true},
       {"Count", "'x'", false},
       {"Count", "''", false},

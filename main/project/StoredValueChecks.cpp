@@ -43,11 +43,20 @@ struct RequiredRows {
   bool onlyWithSamples;
 };
 const RequiredRows kRequiredRows[] = {
-    {"Miscellaneous", 6, false},
-    {"Grid Definition", 6, false},
-    {"Sample Grid Definition", 6, false},
-    {"Nondetect Option", 1, true},
+    {"Miscellaneous", 6, false},     {"Grid Definition", 6, false}, {"Sample Grid Definition", 6, false},
+    {"AnalysisTypeTable", 5, false}, {"Nondetect Option", 1, true}, {"Primary Columns", 9, true},
 };
+
+// Text fields that name something and may not be empty.
+struct Names {
+  const char *table;
+  const char *field;
+};
+const Names kNames[] = {{"AnalysisTypeTable", "AnalysisTypes"}};
+
+// The roles (0 Name, 2 Easting, 3 Northing, 4 Depth, 5 Value, 7 Media) the retrieval always
+// reads; CAS, Detect and Time may be missing (-1).
+const long kNeededRoles[] = {0, 2, 3, 4, 5, 7};
 
 // The codes a field may hold, by row.
 struct Codes {
@@ -122,20 +131,34 @@ std::string CodesOutOfRange(dao::Database &db) {
   return {};
 }
 
-// Each primary column is -1 (the data have no such column) or the position of a column of
-// "Selected Data".
+// Each primary column is the position of a column of "Selected Data", or -1 (the data have no
+// such column) for a role the retrieval can do without.
 std::string ColumnsOutOfRange(dao::Database &db) {
   if (!HasTable(db, "Primary Columns") || !HasTable(db, "Selected Data"))
     return {};
   const long columns = db.TableDefs("Selected Data").Fields().Count() - 4;
   for (const auto &[row, value] : KeyedValues(db, "Primary Columns", "Primary Column ID")) {
     const double id = value.IsNull() ? 0 : value.AsDouble();
-    if (value.IsNull() || id != static_cast<double>(static_cast<long>(id)) ||
-        (id != -1 && (id < 1 || id > static_cast<double>(columns))))
+    const bool needed =
+        std::find(std::begin(kNeededRoles), std::end(kNeededRoles), row - 1) != std::end(kNeededRoles);
+    const bool position = !value.IsNull() && id == static_cast<double>(static_cast<long>(id)) && id >= 1 &&
+                          id <= static_cast<double>(columns);
+    if (!position && (needed || value.IsNull() || id != -1))
       return FieldOf("Primary Column ID", "Primary Columns") + " holds " +
              (value.IsNull() ? "nothing" : value.AsString()) + " in row " + std::to_string(row) +
-             ", which is neither -1 nor the position of one of the " + std::to_string(columns) +
-             " columns of the table \"Selected Data\"";
+             ", which is not the position of one of the " + std::to_string(columns) +
+             " columns of the table \"Selected Data\"" + (needed ? "" : " (or -1)");
+  }
+  return {};
+}
+
+std::string EmptyNames(dao::Database &db) {
+  for (const Names &names : kNames) {
+    if (!HasTable(db, names.table))
+      continue;
+    for (const auto &[row, value] : KeyedValues(db, names.table, names.field))
+      if (value.IsNull() || value.AsString().empty())
+        return FieldOf(names.field, names.table) + " holds no name in row " + std::to_string(row);
   }
   return {};
 }
@@ -188,7 +211,7 @@ std::string UnreadableValues(dao::Database &db) {
 std::string DamagedStoredValue(dao::Database &db) {
   db.TableDefs().Refresh();
   for (auto check :
-       {UnreadableValues, MissingRows, CodesOutOfRange, ColumnsOutOfRange, LayerOrdersOutOfRange})
+       {UnreadableValues, MissingRows, CodesOutOfRange, ColumnsOutOfRange, EmptyNames, LayerOrdersOutOfRange})
     if (std::string damage = check(db); !damage.empty())
       return damage;
   return {};

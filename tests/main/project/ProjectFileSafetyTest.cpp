@@ -13,6 +13,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/DatabaseFiles.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -23,6 +24,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -356,6 +358,56 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
     EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << responder.promptTexts().join("|").toStdString();
     EXPECT_EQ(RadiusIn(path), (Table{{std::to_string(static_cast<int>(radius))}}));
   }
+}
+
+// --- a full disk under the working copy ---------------------------------------------------------
+
+TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
+  const std::string path = MakeClosedProject("full.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  const std::string folder = fs::path(gsWorkingCopyName).parent_path().string();
+  const std::vector<std::string> working = projecttest::Content(*gdbKOVAFile);
+  const std::string file = Content(path);
+  gdPlotRadius = 12;
+  dao::testing::FailEveryWriteFrom(1, 3026);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  dao::testing::FailNthWrite(0);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string told = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(told, modGlobalizedRoutines::SettingsWriteFailureMessage(path, gsWorkingCopyName, 3026,
+                                                                     "Not enough space on disk."));
+  const std::vector<std::string> parts = {
+      "the disk that holds KOVA's working copy of the project (in " + folder + ") is full",
+      "has not been changed and your work is still open", "Free some space on that disk and try again"};
+  for (const std::string &part : parts)
+    EXPECT_NE(told.find(part), std::string::npos) << part;
+  EXPECT_EQ(Content(path), file);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(projecttest::Content(*gdbKOVAFile), working);
+  responder.clear();
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(RadiusIn(path), (Table{{"12"}}));
+  Close();
+  // Opening needs room for the working copy: a disk that has none is named as well.
+  struct rlimit before {};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 64 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  responder.clear();
+  Open(path);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, ignored);
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString(
+                "The KOVA file " + path +
+                " could not be opened: the disk that holds KOVA's working copies (in " + folder +
+                ") is full.  Free some space on that disk and open the file "
+                "again.")});
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
 }
 
 // --- the working copy belongs to the program that made it -----------------------------------------

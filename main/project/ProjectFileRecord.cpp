@@ -192,6 +192,8 @@ void RememberProjectFile(const std::string &workingCopy, const std::string &proj
       return; // the record only serves a later recovery; the open project goes on without it
   }
   std::error_code ec;
+  // As private as the working copy it describes.
+  fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
   fs::rename(part, record, ec);
   if (ec)
     fs::remove(part, ec);

@@ -358,7 +358,8 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
     return true;
   const projectfile::Fingerprint now = lock->Current();
   return !projectfile::ContentDiffers(*remembered, now) ||
-         forms::MsgBox(QString::fromStdString(ChangedFileQuestion(gsKOVAFileName, now)), forms::vbYesNo) ==
+         forms::MsgBox(QString::fromStdString(ChangedFileQuestion(gsKOVAFileName, now)),
+                       forms::vbYesNo | forms::vbQuestion) ==
              forms::vbYes;
 }
 

@@ -7,6 +7,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -105,6 +106,8 @@ TEST(ReleaseGlobalObjects, DeletesTheWorkingCopyOnlyWhenAsked) {
     QFile file(QString::fromStdString(copy));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    // Made as an open makes it: only a working copy this program created is ever deleted.
+    tempfiles::NoteMadeHere(copy);
     gbDeleteWorkingCopyOnRelease = deleteIt;
     ReleaseGlobalObjects();
     EXPECT_EQ(gsWorkingCopyName, "");

@@ -168,20 +168,26 @@ Environment &ManyContaminants() {
   return env;
 }
 
+// Opens the environment's project and adds the time to `total`; false (the benchmark
+// stopped with the reason) when it did not open.
+bool TimedOpen(Environment &env, benchmark::State &state, double &total) {
+  modGlobalVariables::gsKOVAFileName = env.project;
+  const auto t0 = Clock::now();
+  modGlobalizedRoutines::OpenTheWorkspace();
+  total += Seconds(t0, Clock::now());
+  if (modGlobalVariables::gdbKOVAFile)
+    return true;
+  state.SkipWithError(
+      ("the project did not open: " + env.responder.promptTexts().join("|").toStdString()).c_str());
+  return false;
+}
+
 void BM_OpenProject(benchmark::State &state) {
   auto &env = Env();
   double copy = 0, load = 0, total = 0;
   for (auto _ : state) {
-    modGlobalVariables::gsKOVAFileName = env.project;
-    const auto t0 = Clock::now();
-    modGlobalizedRoutines::OpenTheWorkspace();
-    const auto t1 = Clock::now();
-    total += Seconds(t0, t1);
-    if (!modGlobalVariables::gdbKOVAFile) {
-      state.SkipWithError(
-          ("the project did not open: " + env.responder.promptTexts().join("|").toStdString()).c_str());
+    if (!TimedOpen(env, state, total))
       break;
-    }
     // The load alone, again on the open working copy.
     state.PauseTiming();
     const auto l0 = Clock::now();
@@ -253,16 +259,8 @@ void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
   auto &env = ManyContaminants();
   double total = 0, models = 0;
   for (auto _ : state) {
-    modGlobalVariables::gsKOVAFileName = env.project;
-    const auto t0 = Clock::now();
-    modGlobalizedRoutines::OpenTheWorkspace();
-    const auto t1 = Clock::now();
-    total += Seconds(t0, t1);
-    if (!modGlobalVariables::gdbKOVAFile) {
-      state.SkipWithError(
-          ("the project did not open: " + env.responder.promptTexts().join("|").toStdString()).c_str());
+    if (!TimedOpen(env, state, total))
       break;
-    }
     state.PauseTiming();
     colVariographySets sets;
     for (long i = 1; i <= env.contaminants; ++i)

@@ -31,15 +31,6 @@ namespace {
 
 const char *const kSamples = "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n";
-const char *const kRadius = "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1";
-
-Table RadiusIn(const std::string &path) {
-  auto db = OpenFile(path);
-  Table rows = Rows(*db, kRadius);
-  db->Close();
-  return rows;
-}
-
 // The mark of a program that has ended: the id of a process that has been waited for.
 std::string EndedMark() {
   const pid_t child = ::fork();
@@ -61,12 +52,7 @@ std::vector<std::string> FilesIn(const std::string &folder) {
 
 class LeftoverWorkRecoveryTest : public ProjectTest {
 protected:
-  std::string MakeClosedProject(const std::string &name) {
-    const std::string path = dir + "/" + name;
-    CreateProjectWithData(path, kSamples);
-    modMiscellaneousCode::ResetSession();
-    return path;
-  }
+  std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
   // A working copy of `project` as an ended program with `mark` left it, with its record;
   // `radius` changes it after the record was written (0: unchanged since).
   std::string Leftover(const std::string &project, const std::string &mark, int radius) {
@@ -90,7 +76,7 @@ protected:
 
 TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
   const std::string path = MakeClosedProject("killed.kvd");
-  const Table before = RadiusIn(path);
+  const Table before = PlotRadiusIn(path);
   SecondProgram other({"open", path, "radius", "9", "update", "wait", dir + "/never"});
   ASSERT_FALSE(other.LineStarting("updated").empty());
   const std::string mark = std::to_string(other.Pid());
@@ -103,14 +89,14 @@ TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_EQ(gsKOVAFileName, path);
   EXPECT_DOUBLE_EQ(gdPlotRadius, 9);
-  EXPECT_EQ(RadiusIn(path), before) << "the project file changes only when the analyst saves";
+  EXPECT_EQ(PlotRadiusIn(path), before) << "the project file changes only when the analyst saves";
   for (const std::string &name : FilesIn(forms::AppPaths::programFolderU8()))
     EXPECT_EQ(name.find("-" + mark), std::string::npos) << name;
   // The project file is the one the killed program opened: the save asks nothing.
   responder.clear();
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(RadiusIn(path), (Table{{"9"}}));
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
 }
 
 TEST_F(LeftoverWorkRecoveryTest, NoDeletesTheWorkAndCancelKeepsItForTheNextStart) {

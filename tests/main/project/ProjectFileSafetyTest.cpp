@@ -17,6 +17,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
 
@@ -51,21 +52,6 @@ void Exec(sqlite3 *db, const std::string &sql) {
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
 }
 
-// In a child process that then dies without closing anything: `sql` is run on the file with
-// the SQLite library alone, as another program would that is killed in the middle of it.
-void AnotherProgramDiesAfter(const std::string &path, const std::string &setup, const std::string &sql) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-}
-
 // What the file alone holds (as a plain copy of it would), read past any journal or log;
 // a file that cannot be read alone gives the one row "unreadable".
 Table RowsOfTheFileAlone(const std::string &path, const std::string &sql) {
@@ -82,15 +68,6 @@ Table RowsOfTheFileAlone(const std::string &path, const std::string &sql) {
   return rows;
 }
 
-const char *const kRadius = "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1";
-
-Table RadiusIn(const std::string &path) {
-  auto db = OpenFile(path);
-  Table rows = Rows(*db, kRadius);
-  db->Close();
-  return rows;
-}
-
 std::string Text(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -103,35 +80,27 @@ std::string Content(const std::string &path) {
 
 class ProjectFileSafetyTest : public ProjectTest {
 protected:
-  // A closed project with data at `name`; returns its path.
-  std::string MakeClosedProject(const std::string &name) {
-    const std::string path = dir + "/" + name;
-    CreateProjectWithData(path, kSamples);
-    Close();
-    return path;
-  }
-  void Close() { modMiscellaneousCode::ResetSession(); }
-  void Open(const std::string &path) {
-    gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
-  }
+  std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
+  void Close() { CloseProject(); }
+  void Open(const std::string &path) { OpenProject(path); }
 };
 
 // --- what a crash leaves beside the project file --------------------------------------------
 
 TEST_F(ProjectFileSafetyTest, AnUnfinishedChangeLeftInAJournalIsUndoneAtOpen) {
   const std::string path = MakeClosedProject("journal.kvd");
-  const Table radius = RadiusIn(path);
+  const Table radius = PlotRadiusIn(path);
   // Another program changed the plot radius and wrote a large table, its pages spilling into
   // the file, and died before committing.
-  AnotherProgramDiesAfter(path, "PRAGMA cache_size = 1",
-                          "BEGIN; UPDATE [Miscellaneous] SET [Value] = '99' WHERE [TableIndexer] = 1; "
-                          "CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
+  kova::test::AnotherProgramDiesAfter(
+      path, "PRAGMA cache_size = 1",
+      "BEGIN; UPDATE [Miscellaneous] SET [Value] = '99' WHERE [TableIndexer] = 1; "
+      "CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
   ASSERT_TRUE(fs::exists(path + "-journal"));
-  ASSERT_NE(RowsOfTheFileAlone(path, kRadius), radius) << "a plain copy would open half a change";
+  ASSERT_NE(RowsOfTheFileAlone(path, kPlotRadiusQuery), radius) << "a plain copy would open half a change";
   Open(path);
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(Rows(*gdbKOVAFile, kRadius), radius);
+  EXPECT_EQ(Rows(*gdbKOVAFile, kPlotRadiusQuery), radius);
   EXPECT_FALSE(HasTable(*gdbKOVAFile, "junk"));
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
   EXPECT_TRUE(responder.promptTexts().isEmpty());
@@ -139,17 +108,18 @@ TEST_F(ProjectFileSafetyTest, AnUnfinishedChangeLeftInAJournalIsUndoneAtOpen) {
 
 TEST_F(ProjectFileSafetyTest, CommittedChangesLeftInAWriteAheadLogAreOpened) {
   const std::string path = MakeClosedProject("log.kvd");
-  AnotherProgramDiesAfter(path, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
-                          "UPDATE [Miscellaneous] SET [Value] = '7.5' WHERE [TableIndexer] = 1");
+  kova::test::AnotherProgramDiesAfter(path, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
+                                      "UPDATE [Miscellaneous] SET [Value] = '7.5' WHERE [TableIndexer] = 1");
   ASSERT_TRUE(fs::exists(path + "-wal"));
-  ASSERT_NE(RowsOfTheFileAlone(path, kRadius), (Table{{"7.5"}})) << "a plain copy would drop the change";
+  ASSERT_NE(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{"7.5"}}))
+      << "a plain copy would drop the change";
   Open(path);
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   EXPECT_DOUBLE_EQ(gdPlotRadius, 7.5);
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
   // Saved, the file holds the change and is one file again.
   ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
-  EXPECT_EQ(RowsOfTheFileAlone(path, kRadius), (Table{{"7.5"}}));
+  EXPECT_EQ(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{"7.5"}}));
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
 }
 
@@ -182,7 +152,7 @@ TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
        [&] { std::ofstream(path + "-journal", std::ios::binary) << std::string(512, '\0'); }},
       {"a hot journal of a program that died writing the file",
        [&] {
-         AnotherProgramDiesAfter(
+         kova::test::AnotherProgramDiesAfter(
              path, "PRAGMA cache_size = 1",
              "BEGIN; CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
        }},
@@ -197,7 +167,7 @@ TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
     EXPECT_TRUE(responder.promptTexts().isEmpty())
         << c.name << ": " << responder.promptTexts().join("|").toStdString();
     EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{}) << c.name;
-    EXPECT_EQ(RowsOfTheFileAlone(path, kRadius), (Table{{std::to_string(static_cast<int>(radius))}}))
+    EXPECT_EQ(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{std::to_string(static_cast<int>(radius))}}))
         << c.name;
   }
 }
@@ -218,7 +188,7 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
     gdPlotRadius = ++radius;
     EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << link;
     EXPECT_TRUE(fs::is_symlink(link)) << link;
-    EXPECT_EQ(RadiusIn(real), (Table{{std::to_string(static_cast<int>(radius))}})) << link;
+    EXPECT_EQ(PlotRadiusIn(real), (Table{{std::to_string(static_cast<int>(radius))}})) << link;
     Close();
   }
   EXPECT_EQ(fs::read_symlink(relative), fs::path("../real.kvd"));
@@ -271,7 +241,7 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
     const bool replace = !c.asked || c.answer == forms::vbYes;
     EXPECT_EQ(saved, replace);
     if (replace)
-      EXPECT_EQ(RadiusIn(path), (Table{{"5"}}));
+      EXPECT_EQ(PlotRadiusIn(path), (Table{{"5"}}));
     else
       EXPECT_EQ(Content(path), before);
     // The work stays open either way; once saved, the next save asks nothing.
@@ -356,7 +326,7 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
     release();
     responder.clear();
     EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << responder.promptTexts().join("|").toStdString();
-    EXPECT_EQ(RadiusIn(path), (Table{{std::to_string(static_cast<int>(radius))}}));
+    EXPECT_EQ(PlotRadiusIn(path), (Table{{std::to_string(static_cast<int>(radius))}}));
   }
 }
 
@@ -387,7 +357,7 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   EXPECT_EQ(projecttest::Content(*gdbKOVAFile), working);
   responder.clear();
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
-  EXPECT_EQ(RadiusIn(path), (Table{{"12"}}));
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"12"}}));
   Close();
   // Opening needs room for the working copy: a disk that has none is named as well.
   struct rlimit before {};
@@ -477,14 +447,14 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   ASSERT_TRUE(other.Started());
   EXPECT_EQ(other.Wait(), 0);
   ASSERT_EQ(other.LineStarting("saved"), "saved ");
-  ASSERT_EQ(RadiusIn(path), (Table{{"42"}}));
+  ASSERT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
   gdPlotRadius = 7;
   responder.queueMessage(forms::vbNo);
   EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
-  EXPECT_EQ(RadiusIn(path), (Table{{"42"}}));
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
-  EXPECT_EQ(RadiusIn(path), (Table{{"7"}}));
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"7"}}));
   const QStringList asked = responder.promptTexts();
   ASSERT_EQ(asked.size(), 2);
   EXPECT_TRUE(asked[0].startsWith(
@@ -500,7 +470,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   EXPECT_FALSE(
       late.LineStarting("asked The KOVA file " + path + " has been changed by another program").empty());
   EXPECT_EQ(late.LineStarting("not saved"), "not saved ");
-  EXPECT_EQ(RadiusIn(path), (Table{{"8"}}));
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"8"}}));
 }
 
 // A program killed at any moment of its saves leaves the project file whole (the file before
@@ -510,7 +480,7 @@ TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLef
   const std::string path = MakeClosedProject("killed.kvd");
   std::mt19937 random(31);
   std::set<std::string> saving; // the radii a save was started with
-  saving.insert(RadiusIn(path)[0][0]);
+  saving.insert(PlotRadiusIn(path)[0][0]);
   for (int kill = 0; kill < 16; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     SecondProgram other({"open", path, "saveloop"});
@@ -525,7 +495,7 @@ TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLef
         saving.insert(line.substr(7));
     // The file is one of the saves, whole, with nothing beside it.
     EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
-    const Table radius = RadiusIn(path);
+    const Table radius = PlotRadiusIn(path);
     ASSERT_EQ(radius.size(), 1u);
     EXPECT_TRUE(saving.count(radius[0][0])) << radius[0][0];
     // The next start: the killed program's work is offered or cleared, nothing of it stays.

@@ -44,11 +44,8 @@ protected:
     Close();
     return path;
   }
-  void Close() { modMiscellaneousCode::ResetSession(); }
-  void Open(const std::string &path) {
-    gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
-  }
+  void Close() { CloseProject(); }
+  void Open(const std::string &path) { OpenProject(path); }
   // Rewrites a closed project file's Version table (an empty text drops the table).
   void SetVersion(const std::string &path, const std::string &version) {
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);

@@ -82,6 +82,22 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
   ASSERT_EQ(glKOVAFileType, 1);
 }
 
+std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows) {
+  const std::string path = dir + "/" + name;
+  CreateProjectWithData(path, sampleRows);
+  CloseProject();
+  return path;
+}
+
+void ProjectTest::OpenProject(const std::string &path) {
+  modGlobalVariables::gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+}
+
+void ProjectTest::CloseProject() {
+  modMiscellaneousCode::ResetSession();
+}
+
 void ProjectTest::SaveCloseAndReopen(const std::string &path) {
   using namespace modGlobalVariables;
   ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
@@ -267,6 +283,13 @@ void SecondProgram::Kill() {
   if (mPid > 0)
     ::kill(mPid, SIGKILL);
   Reap(true);
+}
+
+std::vector<std::vector<std::string>> PlotRadiusIn(const std::string &path) {
+  auto db = OpenFile(path);
+  auto rows = Rows(*db, kPlotRadiusQuery);
+  db->Close();
+  return rows;
 }
 
 std::shared_ptr<dao::Database> OpenFile(const std::string &path) {

@@ -33,6 +33,11 @@ protected:
   // Northing, Depth, Value, Detect, Media and Date (one role per column, in that order) and
   // leaves it open.
   void CreateProjectWithData(const std::string &path, const std::string &sampleRows);
+  // A closed project with data (CreateProjectWithData) at `name` in the scratch folder; its path.
+  std::string MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows);
+  // Opens `path` as the File menu does (no project open after a refusal); closes the project.
+  void OpenProject(const std::string &path);
+  void CloseProject();
   // Saves the open project, closes it and opens `path` again.
   void SaveCloseAndReopen(const std::string &path);
   // A new empty SQLite database in the scratch folder, opened through the database layer.
@@ -93,6 +98,10 @@ private:
   int mStatus = 0;
   std::string mOutput;
 };
+
+// The plot radius (row 1 of "Miscellaneous") a project file holds, read past the program.
+inline constexpr const char *kPlotRadiusQuery = "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1";
+std::vector<std::vector<std::string>> PlotRadiusIn(const std::string &path);
 
 // A file's content, as a hash (failure output stays short).
 size_t Bytes(const std::string &path);

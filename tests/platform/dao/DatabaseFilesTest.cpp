@@ -5,6 +5,7 @@
 // reported and left as they are.
 #include "platform/dao/DatabaseFiles.h"
 
+#include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -55,34 +56,20 @@ long RowsReadAlone(const std::string &path) {
   return rows;
 }
 
-// In a child process that then dies without closing anything: `sql` is run on the file
-// after `setup`, as a program would that is killed in the middle of its work.
-void DieAfter(const std::string &path, const std::string &setup, const std::string &sql) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-}
-
 // A transaction broken off after it wrote pages into the file: a small page cache makes
 // SQLite spill changed pages into the file before the commit.
 std::string FileWithHotJournal() {
   const std::string path = MakeDatabase("hot.db", 400);
-  DieAfter(path, "PRAGMA cache_size = 2", "BEGIN; DELETE FROM t WHERE id > 10; UPDATE t SET v = 'x';");
+  kova::test::AnotherProgramDiesAfter(path, "PRAGMA cache_size = 2",
+                                      "BEGIN; DELETE FROM t WHERE id > 10; UPDATE t SET v = 'x';");
   return path;
 }
 
 // Committed changes kept in the log, never written back into the file.
 std::string FileWithLog() {
   const std::string path = MakeDatabase("wal.db", 50);
-  DieAfter(path, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
-           "INSERT INTO t SELECT id + 1000, v FROM t");
+  kova::test::AnotherProgramDiesAfter(path, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
+                                      "INSERT INTO t SELECT id + 1000, v FROM t");
   return path;
 }
 

@@ -359,8 +359,7 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   const projectfile::Fingerprint now = lock->Current();
   return !projectfile::ContentDiffers(*remembered, now) ||
          forms::MsgBox(QString::fromStdString(ChangedFileQuestion(gsKOVAFileName, now)),
-                       forms::vbYesNo | forms::vbQuestion) ==
-             forms::vbYes;
+                       forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
 }
 
 } // namespace

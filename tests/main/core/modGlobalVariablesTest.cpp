@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QWidget>
 
+#include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
-#include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"

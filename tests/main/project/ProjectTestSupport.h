@@ -100,7 +100,8 @@ private:
 };
 
 // The plot radius (row 1 of "Miscellaneous") a project file holds, read past the program.
-inline constexpr const char *kPlotRadiusQuery = "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1";
+inline constexpr const char *kPlotRadiusQuery =
+    "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1";
 std::vector<std::vector<std::string>> PlotRadiusIn(const std::string &path);
 
 // A file's content, as a hash (failure output stays short).

@@ -58,6 +58,8 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace modGlobalVariables;
@@ -65,6 +67,12 @@ using namespace projecttest;
 namespace fs = std::filesystem;
 
 const char *const kOverwrite = "File already exists.  Overwrite?";
+
+// The file system's number of the file at `path` (0: none there).
+ino_t FileId(const std::string &path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 // The answer of the print step's file dialog on a computer without a printer: a PDF in a
 // scratch folder of its own.
@@ -922,8 +930,9 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     SCOPED_TRACE(c.command);
     const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
     ASSERT_TRUE(gdbKOVAFile);
-    // Whether the command writes the project file shows as the file coming back.
-    fs::remove(path);
+    // Whether the command writes the project file shows as a new file in its place (a save
+    // replaces the file whole; removing it instead would make the save ask about a file gone).
+    const ino_t before = FileId(path);
     const bool hidden = gclsEnvironmentalPreferences->HideOpenWizardAtStartup();
     const long prints = dispatcher.prints;
     responder.clear();
@@ -947,7 +956,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
                                                                                              : Dialog::Save,
                        gdbKOVAFile && gsKOVAFileName == path,
                        CreationWindowShown(),
-                       fs::exists(path),
+                       FileId(path) != before,
                        dispatcher.prints - prints,
                        windows,
                        gclsEnvironmentalPreferences &&

@@ -39,8 +39,6 @@ constexpr long kContaminants = 2;
 class FillInTheFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    // Step forms an earlier test left behind would check their own boxes during the fill.
-    gcolStepForms.reset();
     CreateGlobalObjects();
     glKOVAFileType = 1;
     gbKOVAFileHasHardData = true;

@@ -1,17 +1,20 @@
-// Open, load and save of a project holding 100,000 samples of 50 contaminants. The sample
-// tables are written directly; every other table comes from a real project creation.
-// Besides the time of each operation, the counters give the time of each step and its
-// share of the operation.
+// Open, load and save of a project holding 100,000 samples of 50 contaminants, and the open of a
+// project of 10,000 contaminants. The sample tables are written directly; every other table
+// comes from a real project creation. Besides the time of each operation, the counters give
+// the time of each step and its share of the operation.
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/project/ProjectTableSupport.h"
-#include "main/ui/project/frmCreationProgress.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/GeospatialParametersTable.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -28,9 +31,6 @@
 
 namespace {
 
-constexpr long kSamples = 100000;
-constexpr long kContaminants = 50;
-
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
@@ -42,7 +42,11 @@ struct Environment {
   forms::ScriptedResponder responder;
   std::unique_ptr<forms::ScopedResponder> scope;
 
-  Environment() {
+  const long contaminants;
+  const long samples;
+
+  Environment(long contaminantCount, long sampleCount)
+      : contaminants(contaminantCount), samples(sampleCount) {
     qputenv("KOVA4_HOME", home.path().toUtf8());
     scope = std::make_unique<forms::ScopedResponder>(responder);
     frmTheMainForm::DefaultInstance().ControlPanel();
@@ -59,8 +63,10 @@ struct Environment {
     AddSampleData();
   }
 
-  // Turns the site without data into a project with 100,000 samples of 50 contaminants.
+  // Turns the site without data into a project with the samples of the contaminants.
   void AddSampleData() {
+    const long kContaminants = contaminants;
+    const long kSamples = samples;
     using projecttables::CreateKeyedTable;
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(project);
     dao::DBEngine().Workspaces(0).BeginTrans();
@@ -145,29 +151,43 @@ struct Environment {
       }
       rs->Close();
     }
+    modDatabaseOperations::BuildDefaultGeospatialParameters(kContaminants + 11, *db, 0, 0, 1000, 1000, 0, 0);
+    modDatabaseOperations::BuildDefaultCorrelationModels(kContaminants, *db);
     dao::DBEngine().Workspaces(0).CommitTrans();
     db->Close();
   }
 };
 
 Environment &Env() {
-  static Environment env;
+  static Environment env(50, 100000);
   return env;
+}
+
+Environment &ManyContaminants() {
+  static Environment env(10000, 10000);
+  return env;
+}
+
+// Opens the environment's project and adds the time to `total`; false (the benchmark
+// stopped with the reason) when it did not open.
+bool TimedOpen(Environment &env, benchmark::State &state, double &total) {
+  modGlobalVariables::gsKOVAFileName = env.project;
+  const auto t0 = Clock::now();
+  modGlobalizedRoutines::OpenTheWorkspace();
+  total += Seconds(t0, Clock::now());
+  if (modGlobalVariables::gdbKOVAFile)
+    return true;
+  state.SkipWithError(
+      ("the project did not open: " + env.responder.promptTexts().join("|").toStdString()).c_str());
+  return false;
 }
 
 void BM_OpenProject(benchmark::State &state) {
   auto &env = Env();
   double copy = 0, load = 0, total = 0;
   for (auto _ : state) {
-    modGlobalVariables::gsKOVAFileName = env.project;
-    const auto t0 = Clock::now();
-    modGlobalizedRoutines::OpenTheWorkspace();
-    const auto t1 = Clock::now();
-    total += Seconds(t0, t1);
-    if (!modGlobalVariables::gdbKOVAFile) {
-      state.SkipWithError("the project did not open");
+    if (!TimedOpen(env, state, total))
       break;
-    }
     // The load alone, again on the open working copy.
     state.PauseTiming();
     const auto l0 = Clock::now();
@@ -232,6 +252,32 @@ void BM_SaveProject(benchmark::State &state) {
   modMiscellaneousCode::ResetSession();
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The open of a project of 10,000 contaminants, and the read of their correlation models
+// alone (one set per contaminant from two tables).
+void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
+  auto &env = ManyContaminants();
+  double total = 0, models = 0;
+  for (auto _ : state) {
+    if (!TimedOpen(env, state, total))
+      break;
+    state.PauseTiming();
+    colVariographySets sets;
+    for (long i = 1; i <= env.contaminants; ++i)
+      sets.Add(std::to_string(i));
+    const auto m0 = Clock::now();
+    modDatabaseOperations::ReadAllCorrelationModels(*modGlobalVariables::gdbKOVAFile, env.contaminants, sets);
+    const auto m1 = Clock::now();
+    models += Seconds(m0, m1);
+    modMiscellaneousCode::ResetSession();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["open_s"] = total / n;
+  state.counters["correlation_models_s"] = models / n;
+  state.counters["correlation_models_share"] = models / total;
+}
+BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

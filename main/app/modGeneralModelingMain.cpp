@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "main/app/AppWindows.h"
+#include "main/app/LeftoverWorkRecovery.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/frmOpeningWizard.h"
 #include "main/app/frmSplash.h"
@@ -135,6 +136,9 @@ void Main(const std::string &commandLine) {
   LayOutStandingWindows();
   splash.reset();
 
+  // The work a crash or a kill left unsaved comes first: the analyst continues it instead.
+  if (app::OfferToRecoverLeftoverWork())
+    return;
   if (!commandLine.empty()) {
     gsKOVAFileName = CommandLineProjectPath(commandLine);
   } else {

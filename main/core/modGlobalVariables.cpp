@@ -7,6 +7,7 @@
 
 #include "main/core/DefaultLegends.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDuplicatesData.h"
@@ -423,11 +424,10 @@ void ReleaseGlobalObjects() {
   });
   gdbKOVAFile.reset();
 
+  // Only a working copy this program made goes: another program's work is never deleted.
   vbrt::IgnoreErrors([] {
-    if (gbDeleteWorkingCopyOnRelease && !gsWorkingCopyName.empty()) {
-      std::error_code ec;
-      std::filesystem::remove(gsWorkingCopyName, ec);
-    }
+    if (gbDeleteWorkingCopyOnRelease)
+      tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
   });
   gsWorkingCopyName.clear();
 

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "main/core/ProgramWindows.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
@@ -61,14 +61,7 @@ std::string DateTimeStamp() {
 }
 
 std::string TemporaryProjectFileName() {
-  static std::set<std::string> issued;
-  const std::string base = "kvd" + DateTimeStamp();
-  const QDir folder(forms::AppPaths::programFolder());
-  std::string name = base + ".tmp";
-  for (long n = 1; issued.count(name) || folder.exists(QString::fromStdString(name)); ++n)
-    name = base + "-" + std::to_string(n) + ".tmp";
-  issued.insert(name);
-  return name;
+  return tempfiles::NewTemporaryName(forms::AppPaths::programFolderU8(), "kvd" + DateTimeStamp());
 }
 
 void ReturnToProgramFolder() {

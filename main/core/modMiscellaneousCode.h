@@ -35,9 +35,10 @@ void AddSessionResetAction(std::function<void()> action);
 std::string DateTimeStamp();
 // The same transform applied to a given date-time text.
 std::string DateTimeStampOf(const std::string &dateTimeText);
-// "kvd", the stamp and ".tmp". A name already issued in this process, or naming a file
-// that exists in the program folder, gets "-" and a counter before ".tmp", so two names
-// are never equal.
+// "kvd", the stamp, "-" and this program's mark (its process id, see TemporaryFiles.h),
+// and ".tmp". A name already issued in this process, or naming a file that exists in the
+// program folder, gets "-" and a counter before ".tmp", so two names are never equal, and
+// two programs started in the same second never share one.
 std::string TemporaryProjectFileName();
 // Makes the program folder current; a failure raises run-time error 76.
 void ReturnToProgramFolder();

@@ -1,5 +1,6 @@
 // Creation of a new project file with every settings table and its defaults.
 #include "main/core/Feedback.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
@@ -81,9 +82,7 @@ struct WorkingDatabase {
   ~WorkingDatabase() {
     if (db)
       vbrt::IgnoreErrors([&] { db->Close(); });
-    std::error_code ec;
-    if (!path.empty())
-      std::filesystem::remove(path, ec);
+    tempfiles::RemoveIfMadeHere(path);
   }
 };
 
@@ -258,6 +257,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
 
   try {
     work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
+    tempfiles::NoteMadeHere(work.path);
   } catch (const vbrt::RtError &e) {
     Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
     cleanUp();

@@ -1,11 +1,12 @@
 #include "main/project/CorrelationModelingTable.h"
 
 #include "main/core/clsVariographySet.h"
-#include "main/project/ProjectTableSupport.h"
+#include "main/core/colVariographySets.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/VariographyTable.h"
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
 
 namespace correlationmodelingtable {
 
@@ -48,7 +50,7 @@ std::string Name(const char *which, const StructureField &field, long position) 
   return std::string(which) + field.prefix + std::to_string(position);
 }
 
-double ReadNumber(const dao::Recordset &row, const std::string &field) {
+double ReadNumber(const variographytable::StoredRow &row, const std::string &field) {
   const dao::Value value = row(field);
   if (value.IsNull())
     vbrt::Raise(94, "Invalid use of Null");
@@ -109,7 +111,7 @@ void WriteModels(dao::Recordset &row, const clsVariographySet &set) {
   }
 }
 
-void ReadModel(const dao::Recordset &row, long position, clsVariographyCutoff &cutoff) {
+void ReadModel(const variographytable::StoredRow &row, long position, clsVariographyCutoff &cutoff) {
   cutoff.Cutoff = position == 0 ? 0 : ReadNumber(row, Name("Cutoff Key ", position));
   cutoff.Nugget = ReadNumber(row, Name("Nugget ", position));
   for (const StructureField &field : kStructureFields) {
@@ -159,21 +161,22 @@ void WriteCorrelationModels(dao::Database &db, long contaminant, const clsVariog
   transaction.Commit();
 }
 
-void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySet &set) {
+namespace {
+
+// Fills the set from the stored rows of one contaminant. Every stored group is read whole
+// (its model with its own directions) before any of it reaches the set, so a failed read
+// leaves the set reset.
+void ReadSet(const variographytable::StoredRow &models, const variographytable::StoredRow &directions,
+             clsVariographySet &set) {
   set.ReSetClass(-999);
-  auto models = OpenRow(db, kTableName, contaminant, false);
-  auto directions = OpenRow(db, variographytable::kTableName, contaminant, false);
-  // Every stored group is read whole (its model with its own directions) before any of it
-  // reaches the set, so a failed read leaves the set reset.
   std::vector<clsVariographyCutoff> groups(11);
   for (long i = 0; i <= 10; ++i) {
     clsVariographyCutoff &group = groups[static_cast<size_t>(i)];
     group.ReSetClass(-999, i > 0);
-    ReadModel(*models, i, group);
-    variographytable::ReadDirections(*directions, i, group);
+    projecttables::ReadingTable(kTableName, [&] { ReadModel(models, i, group); });
+    projecttables::ReadingTable(variographytable::kTableName,
+                                [&] { variographytable::ReadDirections(directions, i, group); });
   }
-  models->Close();
-  directions->Close();
   clsVariographySet read;
   read.Cutoff(0).SetClass(groups[0]);
   // An indicator cutoff travels with its directions to its place in the order; a stored
@@ -187,6 +190,75 @@ void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySe
     read.Cutoff(i).Minor.SetClass(groups[static_cast<size_t>(i)].Minor);
   }
   set.SetClass(read);
+}
+
+variographytable::StoredRow RowOf(const dao::Recordset &rs) {
+  return [&rs](const std::string &field) { return rs(field); };
+}
+
+// The rows of one of the two tables for contaminants 1 to `count`, read once in key order.
+class RowsInKeyOrder {
+public:
+  RowsInKeyOrder(dao::Database &db, const char *table, const std::vector<std::string> &fields, long count)
+      : mTable(table), mReader(db, SelectAll(table, fields), {dao::Value(static_cast<std::int32_t>(count))}) {
+    for (size_t i = 0; i < fields.size(); ++i)
+      mColumns[fields[i]] = static_cast<int>(i);
+    mValues.resize(fields.size());
+  }
+  // Moves to the row of `contaminant` (rows come in ascending order); a missing row raises.
+  variographytable::StoredRow RowOf(long contaminant) {
+    while (mKey < contaminant && mReader.Next()) {
+      for (size_t i = 0; i < mValues.size(); ++i)
+        mValues[i] = mReader.Get(static_cast<int>(i));
+      mKey = static_cast<long>(mValues[0].AsLong());
+    }
+    if (mKey != contaminant)
+      vbrt::Raise(dao::errNoCurrentRecord, "No current record: the table \"" + std::string(mTable) +
+                                               "\" has no row for contaminant " +
+                                               std::to_string(contaminant));
+    return [this](const std::string &field) {
+      const auto it = mColumns.find(field);
+      if (it == mColumns.end())
+        vbrt::Raise(dao::errItemNotFound, "Item not found in this collection.");
+      return mValues[static_cast<size_t>(it->second)];
+    };
+  }
+
+private:
+  static std::string SelectAll(const char *table, const std::vector<std::string> &fields) {
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < fields.size(); ++i)
+      sql += (i ? ", [" : "[") + fields[i] + "]";
+    return sql + " FROM [" + table + "] WHERE [TableIndexer] BETWEEN 1 AND ? ORDER BY [TableIndexer]";
+  }
+
+  const char *mTable;
+  dao::QueryReader mReader;
+  std::unordered_map<std::string, int> mColumns;
+  std::vector<dao::Value> mValues;
+  long mKey = 0;
+};
+
+} // namespace
+
+void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySet &set) {
+  set.ReSetClass(-999);
+  auto models = OpenRow(db, kTableName, contaminant, false);
+  auto directions = OpenRow(db, variographytable::kTableName, contaminant, false);
+  ReadSet(RowOf(*models), RowOf(*directions), set);
+  models->Close();
+  directions->Close();
+}
+
+void ReadAllCorrelationModels(dao::Database &db, long count, colVariographySets &sets) {
+  if (count <= 0)
+    return;
+  // One ordered pass over each table: the sets of ten thousand contaminants are read in
+  // the time of one table scan, not ten thousand look-ups.
+  RowsInKeyOrder models(db, kTableName, FieldNames(), count);
+  RowsInKeyOrder directions(db, variographytable::kTableName, variographytable::FieldNames(), count);
+  for (long c = 1; c <= count; ++c)
+    ReadSet(models.RowOf(c), directions.RowOf(c), *sets.Item(std::to_string(c)));
 }
 
 void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets) {

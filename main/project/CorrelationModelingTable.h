@@ -29,6 +29,9 @@ void WriteCorrelationModels(dao::Database &db, long contaminant, const clsVariog
 // stored indicator cutoff that is set placed in ascending order with its own model and
 // directions, the free positions with their stored directions.
 void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySet &set);
+// The same for contaminants 1 to `count`, into the sets under the keys "1" to `count`, in
+// one ordered pass over each table; a missing row raises 3021, naming its table and row.
+void ReadAllCorrelationModels(dao::Database &db, long count, colVariographySets &sets);
 // Writes the sets under the keys "1" to the number given.
 void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets);
 // Writes default rows (default models and lags) for contaminants 1 to the number given.

@@ -6,6 +6,9 @@
 namespace dao {
 class Database;
 }
+namespace projectfile {
+struct Fingerprint;
+}
 
 namespace modGlobalizedRoutines {
 
@@ -23,6 +26,16 @@ inline constexpr long kDatabaseDiskFull = 3026; // the database layer's "Not eno
 // the general advice, which names the working copy.
 std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
                                const std::string &description);
+
+// The message of a failed write of the settings into the working copy: what happened (a full
+// disk under the working copy says so and names its folder), that nothing was written and
+// the project file is unchanged, and what to do.
+std::string SettingsWriteFailureMessage(const std::string &projectFile, const std::string &workingCopy,
+                                        long number, const std::string &description);
+
+// The question before a save replaces a project file that is no longer the file that was
+// opened or last saved (`now` is the file as it is).
+std::string ChangedFileQuestion(const std::string &projectFile, const projectfile::Fingerprint &now);
 
 // The load of LoadTheWorkspace, with what went wrong in `reason` when it fails.
 bool LoadTheWorkspace(dao::Database &db, std::string &reason);

@@ -12,18 +12,18 @@
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
+#include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/PolygonLevelTables.h"
 #include "main/project/PriorLayerDesignTables.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/BackgroundMatchesTable.h"
-#include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
 #include "main/project/TestParameterTables.h"
@@ -120,8 +120,10 @@ void NewGeospatialParameters(long lastKey) {
 // Rows 1..entries of the stored estimation settings into the fresh collection, the remedial
 // design and the per-entry dose criteria and costs; a missing row fails the load.
 void ReadGeospatialParameters(dao::Database &database, long entries) {
-  db::ReadAllGeospatialParameters(database, entries, *gcolGeospatialParameters, *gclsRemedialDesign,
-                                  gadDoseCriteria, gadCostPerBlock, gbOperationSucceeded);
+  projecttables::ReadingTable("Geospatial Parameters", [&] {
+    db::ReadAllGeospatialParameters(database, entries, *gcolGeospatialParameters, *gclsRemedialDesign,
+                                    gadDoseCriteria, gadCostPerBlock, gbOperationSucceeded);
+  });
 }
 
 // Copies every listed report to its working copy; the first failure is reported and the
@@ -149,13 +151,16 @@ void OpenWorkingCopiesOfReports() {
 
 void ReadTestParameterTables(dao::Database &database) {
   bool ok = false;
-  db::ReadTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
-  db::ReadTestParameters(database, *gclsSignTestParameters, ok);
-  db::ReadTestParameters(database, *gclsQuantileTestParameters, ok);
+  auto read = [&](clsTestParameters &parameters) {
+    projecttables::ReadingTable(parameters.TableName(),
+                                [&] { db::ReadTestParameters(database, parameters, ok); });
+  };
+  read(*gclsWilcoxonRankSumParameters);
+  read(*gclsSignTestParameters);
+  read(*gclsQuantileTestParameters);
   // Files made before the MARSSIM rank-sum table existed keep its defaults.
-  vbrt::IgnoreErrors(
-      [&] { db::ReadTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok); });
-  db::ReadTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
+  vbrt::IgnoreErrors([&] { read(*gclsMARSSIMTestParameters->WilcoxonRankSumParameters()); });
+  read(*gclsMARSSIMTestParameters->SignTestParameters());
 }
 
 // The MARSSIM designs, linked to the polygon levels and layer designs just read; each keeps
@@ -165,8 +170,10 @@ void ReadMARSSIMDesignTable(dao::Database &database) {
   const colPolygonLevels noLevels;
   if (!gcolMARSSIMSampleDesigns)
     gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
-  db::ReadMARSSIMDesigns(database, gcolPolygonLevels ? *gcolPolygonLevels : noLevels, *gcolLayerDesigns,
-                         *gcolMARSSIMSampleDesigns, ok);
+  projecttables::ReadingTable("MARSSIM Design Names", [&] {
+    db::ReadMARSSIMDesigns(database, gcolPolygonLevels ? *gcolPolygonLevels : noLevels, *gcolLayerDesigns,
+                           *gcolMARSSIMSampleDesigns, ok);
+  });
   for (const auto &design : *gcolMARSSIMSampleDesigns)
     design->setKOVAFile(gdbKOVAFile);
 }
@@ -175,7 +182,10 @@ void ReadSampleDesignTable(dao::Database &database) {
   bool ok = false;
   db::SampleDesignSettings settings{glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,
                                     gdSeparationDistance};
-  db::ReadSampleDesigns(database, settings, *gclsAOCSampleDesignParameters, *gclsSampleDesignParameters, ok);
+  projecttables::ReadingTable("Sample Designs", [&] {
+    db::ReadSampleDesigns(database, settings, *gclsAOCSampleDesignParameters, *gclsSampleDesignParameters,
+                          ok);
+  });
   glSampleDesignID = settings.sampleDesignID;
   glNumberOfNewSamples = settings.numberOfNewSamples;
   gbUseSeparationDistance = settings.useSeparationDistance;
@@ -240,30 +250,47 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     gclsUserDefinedSite = gclsSiteBoundaries;
     ReadTestParameterTables(database);
     // Layers name their polygon level, so the levels come first.
-    db::ReadPolygonLevels(database, gcolPolygonLevels);
+    projecttables::ReadingTable("Polygon Levels",
+                                [&] { db::ReadPolygonLevels(database, gcolPolygonLevels); });
     bool designsRead = false;
     std::string storedCurrentDesign;
-    db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
-                         storedCurrentDesign);
+    projecttables::ReadingTable("Layer Names", [&] {
+      db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
+                           storedCurrentDesign);
+    });
     ReadMARSSIMDesignTable(database);
-    db::ReadResultGalleryTable(database, gcolResults);
+    projecttables::ReadingTable("Result Gallery Table",
+                                [&] { db::ReadResultGalleryTable(database, gcolResults); });
     ReadSampleDesignTable(database);
     bool ok = false;
-    db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
-    db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
+    projecttables::ReadingTable(db::kGridDefinitionTable, [&] {
+      db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
+    });
+    projecttables::ReadingTable(db::kSampleGridDefinitionTable, [&] {
+      db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
+    });
     db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
-    db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+    projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
+      db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+    });
     if (gclsElipGrid)
-      db::ReadTwoDEllipGridParameters(database, *gclsElipGrid, ok);
+      projecttables::ReadingTable("Two Dimensional Elipgrid Parameters",
+                                  [&] { db::ReadTwoDEllipGridParameters(database, *gclsElipGrid, ok); });
     db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
-    if (!gbOperationSucceeded)
+    if (!gbOperationSucceeded) {
+      reason = "the table \"AnalysisTypeTable\" cannot be read";
       return false;
+    }
     const long customAnalyses = gclsAnalysisTypes->Number() - 5;
-    db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
-    db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults);
+    projecttables::ReadingTable("Title Formats", [&] {
+      db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
+    });
+    projecttables::ReadingTable("Axis Formats", [&] {
+      db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults);
+    });
 
     projectstatus::SetStatusText("Loading . . . HTML Reports.");
-    db::ReadHTMLReportsList(database, *gcolHTMLReports);
+    projecttables::ReadingTable("HTMLReports", [&] { db::ReadHTMLReportsList(database, *gcolHTMLReports); });
     if (gcolHTMLReports->Count() > 0)
       OpenWorkingCopiesOfReports();
 
@@ -272,6 +299,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     db::ReadUserDefinedSampleDesignNames(database, gasCustomDesignNames, report);
     if (report.ErrorID() != 0) {
       gbOperationSucceeded = false;
+      reason = "the table \"User Defined Samples\" cannot be read (" + report.ErrorDescription() + ")";
       return false;
     }
     projectstatus::SetStatusText("Loading . . . Miscellaneous Information.");
@@ -281,7 +309,8 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     if (glKOVAFileType == 2) {
       gclsMediaData->setMediaId(0);
     } else {
-      db::ReadAvailableMedia(database, *gclsMediaData);
+      projecttables::ReadingTable("Available Media",
+                                  [&] { db::ReadAvailableMedia(database, *gclsMediaData); });
       for (long m = 1; m <= 11; ++m)
         if (gclsMediaData->MediaIsAvailable(m)) {
           gclsMediaData->setMediaId(m);
@@ -290,9 +319,11 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     }
     long paperStyle = 0;
     bool overburden = false;
-    db::ReadMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants, paperStyle,
-                                  glNumberOfNewSamples, gbSimulatedSampling, gbInitialSampleDesigns,
-                                  gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
+    projecttables::ReadingTable("Miscellaneous", [&] {
+      db::ReadMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants, paperStyle,
+                                    glNumberOfNewSamples, gbSimulatedSampling, gbInitialSampleDesigns,
+                                    gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
+    });
     gclsRemedialDesign->setCalculateOverBurden(overburden);
     gclsPictureProperties->setPaperStyle(paperStyle);
     CheckContaminantCount(database, glNumberOfContaminants);
@@ -303,8 +334,10 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
                                   gGISExtent.MinimumNorthing, gGISExtent.MaximumNorthing};
     long loaded = 0;
     std::vector<std::string> unreadable;
-    db::ReadGISTable(database, glNumberOfGISLayers, *gclsPictureProperties, loaded, gaclsGISDraw, ok, extent,
-                     &unreadable);
+    projecttables::ReadingTable("GIS Table", [&] {
+      db::ReadGISTable(database, glNumberOfGISLayers, *gclsPictureProperties, loaded, gaclsGISDraw, ok,
+                       extent, &unreadable);
+    });
     gGISExtent = {extent[0], extent[1], extent[2], extent[3]};
     gclsPictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
     if (!unreadable.empty()) {
@@ -318,11 +351,14 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     }
 
     projectstatus::SetStatusText("Loading . . . Legend Definitions.");
-    db::ReadLegendKeys(database, gasLegendKeys);
-    db::ReadExpandedLegendCollection(database, gcolLegends);
+    projecttables::ReadingTable("Legend Keys", [&] { db::ReadLegendKeys(database, gasLegendKeys); });
+    projecttables::ReadingTable("Expanded Legend Collection",
+                                [&] { db::ReadExpandedLegendCollection(database, gcolLegends); });
     projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
-    db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
-                                *gclsRiskParameters);
+    projecttables::ReadingTable("Environment Settings", [&] {
+      db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
+                                  *gclsRiskParameters);
+    });
     // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
     // the current analyte's own samples.
     gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
@@ -339,7 +375,8 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     } else if (glKOVAFileType == 1) {
       if (gbKOVAFileHasHardData) {
         long count = 0;
-        db::ReadPrimaryColumns(database, galPrimaryDataColumns, count);
+        projecttables::ReadingTable("Primary Columns",
+                                    [&] { db::ReadPrimaryColumns(database, galPrimaryDataColumns, count); });
         gclsQueryParameters->setOldMaximumEndingX(1e20);
         gclsQueryParameters->setOldMaximumEndingY(1e20);
         gclsQueryParameters->setOldMaximumEndingZ(1e20);
@@ -354,37 +391,44 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
         for (long i = 1; i <= glDataColumnCount; ++i)
           gasDataColumnNames[static_cast<size_t>(i)] = selected->Fields(static_cast<int>(i - 1)).Name();
         selected->Close();
-        db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok);
+        projecttables::ReadingTable("Duplicate Options",
+                                    [&] { db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok); });
         const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
         const bool hasDetect = galPrimaryDataColumns.size() > 6 && galPrimaryDataColumns[6] != -1;
         gclsDuplicatesData->setDateOptionIsAvailable(hasTime);
         gclsDuplicatesData->setDetectOptionIsAvailable(hasDetect);
         if (hasTime) {
           std::string start, end;
-          db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
+          projecttables::ReadingTable("Time Intervals", [&] {
+            db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
+          });
           gclsQueryParameters->setStartingDate(start);
           gclsQueryParameters->setEndingDate(end);
-          db::ReadRecentDateQueries(database, gasRecentDateQueries);
+          projecttables::ReadingTable("Recent Date Queries",
+                                      [&] { db::ReadRecentDateQueries(database, gasRecentDateQueries); });
         }
       }
       gasCASNumbers.assign(Entries(), std::string());
       galContaminantAnalysisIndex.assign(Entries(), 0);
-      db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok);
-      db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok);
+      projecttables::ReadingTable("Background Matches",
+                                  [&] { db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok); });
+      projecttables::ReadingTable("Soft Data Support",
+                                  [&] { db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok); });
 
       projectstatus::SetStatusText("Loading . . . Data Summaries.");
       NewGeospatialParameters(n + 11);
       ReadGeospatialParameters(database, n + 11);
-      db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
-                          gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
+      projecttables::ReadingTable("Data Summary", [&] {
+        db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
+                            gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
+      });
       NamePooledEntries();
       IndexContaminantsByMedia();
 
       projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
       for (long i = 1; i <= n + 11; ++i)
         gcolVariographySets->Add(std::to_string(i));
-      for (long i = 1; i <= n; ++i)
-        db::ReadCorrelationModels(database, i, *gcolVariographySets->Item(std::to_string(i)));
+      db::ReadAllCorrelationModels(database, n, *gcolVariographySets);
       projectstatus::ShowLoadProgress(100);
       projectstatus::SetStatusText("Loading first item . . .");
       long numberIncluded = 0;

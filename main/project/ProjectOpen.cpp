@@ -1,18 +1,24 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
 #include "main/core/ProgramWindows.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileLock.h"
+#include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectLoadTables.h"
+#include "main/project/ProjectRecovery.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/StoredStyleTables.h"
+#include "main/project/StoredValueChecks.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/DatabaseFiles.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
@@ -20,13 +26,16 @@
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 
 using namespace modGlobalVariables;
 
@@ -131,37 +140,51 @@ std::string IncompleteSQLiteFile(const std::string &path) {
   return {};
 }
 
-// Makes the working copy of the project file: a plain copy of an SQLite project, a new
-// SQLite database converted from a project of the older Jet format.
-void MakeWorkingCopy(const std::string &project, const std::string &working) {
-  std::error_code ec;
-  std::filesystem::remove(working, ec);
-  if (!std::filesystem::exists(project, ec))
-    vbrt::Raise(53, "File not found");
-  if (IsSQLiteFile(project)) {
-    if (const std::string reason = IncompleteSQLiteFile(project); !reason.empty())
-      vbrt::Raise(dao::errUnrecognizedFormat, "The KOVA file " + project + " is incomplete: " + reason);
-    std::filesystem::copy_file(project, working, ec);
-    if (ec)
-      vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
-    std::filesystem::permissions(working,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
-  } else {
-    // A project of the older Jet format: its tables are read through the Access backend
-    // into a new SQLite working copy; the project file itself is not written.
-    auto source = dao::DBEngine().Workspaces(0).OpenDatabase(project, false, true);
-    auto copy = dao::DBEngine().Workspaces(0).CreateDatabase(working);
-    source->TableDefs().Refresh();
-    std::vector<std::string> tables;
-    for (const auto &def : source->TableDefs())
-      if (def->Name().rfind("MSys", 0) != 0)
-        tables.push_back(def->Name());
-    for (const auto &table : tables)
-      projecttables::CopyTable(*source, *copy, table);
-    copy->Close();
-    source->Close();
+// Creates the working copy exclusively under the name the program-wide state was given, or
+// under a new one when a file is there: a file this program did not make is never written
+// over or deleted.
+void CreateWorkingCopyFile(std::string &working) {
+  const int fd = ::open(working.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    tempfiles::NoteMadeHere(working);
+    return;
   }
+  if (errno != EEXIST)
+    vbrt::RaiseFileError(errno, working);
+  working = tempfiles::CreateTemporaryFile(std::filesystem::path(working).parent_path().string(),
+                                           "kvd" + modMiscellaneousCode::DateTimeStamp());
+}
+
+// Makes the working copy of `source` (the project file, or a working copy an ended program
+// left): a plain copy of an SQLite file, a new SQLite database converted from a project of
+// the older Jet format. Gives the fingerprint of the source as it was copied.
+projectfile::Fingerprint MakeWorkingCopy(const std::string &source, std::string &working) {
+  std::error_code ec;
+  if (!std::filesystem::exists(source, ec))
+    vbrt::Raise(53, "File not found");
+  if (IsSQLiteFile(source)) {
+    if (const std::string reason = IncompleteSQLiteFile(source); !reason.empty())
+      vbrt::Raise(dao::errUnrecognizedFormat, "The KOVA file " + source + " is incomplete: " + reason);
+    CreateWorkingCopyFile(working);
+    return projectfile::CopyFileWithFingerprint(source, working);
+  }
+  // A project of the older Jet format: its tables are read through the Access backend
+  // into a new SQLite working copy; the project file itself is not written.
+  const projectfile::Fingerprint fingerprint = projectfile::FingerprintOf(source);
+  auto from = dao::DBEngine().Workspaces(0).OpenDatabase(source, false, true);
+  auto copy = dao::DBEngine().Workspaces(0).CreateDatabase(working);
+  tempfiles::NoteMadeHere(working);
+  from->TableDefs().Refresh();
+  std::vector<std::string> tables;
+  for (const auto &def : from->TableDefs())
+    if (def->Name().rfind("MSys", 0) != 0)
+      tables.push_back(def->Name());
+  for (const auto &table : tables)
+    projecttables::CopyTable(*from, *copy, table);
+  copy->Close();
+  from->Close();
+  return fingerprint;
 }
 
 void ShowMessage(const std::string &text, int buttons = forms::vbOKOnly) {
@@ -262,6 +285,7 @@ bool LooksLikeVersionText(const std::string &text) {
 VersionRead ReadVersion(dao::Database &database, std::string &text, long &major, long &minor,
                         long &revision) {
   database.TableDefs().Refresh();
+  text.clear();
   if (!database.TableDefs().Find("Version"))
     return VersionRead::Absent;
   bool holdsText = false;
@@ -279,8 +303,29 @@ VersionRead ReadVersion(dao::Database &database, std::string &text, long &major,
   return VersionRead::Readable;
 }
 
+// Where an open takes the project from: the project file itself (no file named), or a
+// working copy that an ended program left (with the project file as that program opened it).
+struct OpenSource {
+  std::string file;
+  std::optional<projectfile::Fingerprint> opened;
+};
+
+// The message of a working copy that could not be made: a full disk under the program
+// folder says where; any other failure keeps the error's own words.
+std::string WorkingCopyFailureMessage(const vbrt::RtError &e) {
+  if (e.Number() == kErrorDiskFull || e.Number() == kDatabaseDiskFull)
+    return "The KOVA file " + gsKOVAFileName +
+           " could not be opened: the disk that holds KOVA's working copies (in " +
+           std::filesystem::path(gsWorkingCopyName).parent_path().string() +
+           ") is full.  Free some space on that disk and open the file again.";
+  std::string description = NameTheProjectFile(e.Description());
+  if (!description.empty() && description.back() == '.')
+    description.pop_back();
+  return description + ".  Error opening file " + gsKOVAFileName + ".";
+}
+
 // The open itself; a refusal or failure ends it through RefuseOpen and returns.
-void OpenSteps() {
+void OpenSteps(const OpenSource &source) {
   kova::ProgramWindows &windows = kova::Windows();
   if (windows.CreationProgressIsShown()) {
     modMiscellaneousCode::ResetSession();
@@ -293,17 +338,23 @@ void OpenSteps() {
   projectstatus::SetStatusText("Loading . . . ");
   projectstatus::ShowLoadProgress(0);
 
-  // Steps that may fail before the project database is open.
+  // Steps that may fail before the project database is open. SQLite itself first completes
+  // or undoes what a crash left unfinished beside the file, which a plain copy would miss.
   const bool readOnly = FileIsReadOnly(gsKOVAFileName);
+  const std::string sourceFile = source.file.empty() ? gsKOVAFileName : source.file;
+  if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
+      settled.outcome != dao::SettleOutcome::Settled) {
+    RefuseOpen(projectfile::UnfinishedChangeMessage(gsKOVAFileName, settled, false));
+    return;
+  }
+  projectfile::RemoveEndedProgramsFilesBeside(gsKOVAFileName);
+  projectfile::Fingerprint fingerprint;
   try {
-    MakeWorkingCopy(gsKOVAFileName, gsWorkingCopyName);
+    fingerprint = MakeWorkingCopy(sourceFile, gsWorkingCopyName);
     gwsDefault = &dao::DBEngine().Workspaces(0);
     gdbKOVAFile = gwsDefault->OpenDatabase(gsWorkingCopyName);
   } catch (const vbrt::RtError &e) {
-    std::string description = NameTheProjectFile(e.Description());
-    if (!description.empty() && description.back() == '.')
-      description.pop_back();
-    RefuseOpen(description + ".  Error opening file " + gsKOVAFileName + ".");
+    RefuseOpen(WorkingCopyFailureMessage(e));
     return;
   }
   if (const auto problems = dao::QuickCheckFile(gsWorkingCopyName); !problems.empty()) {
@@ -314,9 +365,11 @@ void OpenSteps() {
   long major = 1, minor = 0, revision = 0;
   const VersionRead version = ReadVersion(*gdbKOVAFile, gsKOVAFileVersionText, major, minor, revision);
   if (version == VersionRead::Unreadable) {
+    const std::string held =
+        gsKOVAFileVersionText.empty() ? "no version" : "\"" + Excerpt(gsKOVAFileVersionText) + "\"";
     RefuseOpen("The version of the KOVA file " + gsKOVAFileName +
-               " cannot be read (its Version table holds \"" + Excerpt(gsKOVAFileVersionText) +
-               "\").  The file may be damaged; it was not opened and has not been changed.");
+               " cannot be read (its Version table holds " + held +
+               ").  The file may be damaged; it was not opened and has not been changed.");
     return;
   }
 
@@ -343,6 +396,10 @@ void OpenSteps() {
   }
   if (const auto missing = MissingTablesForLoad(*gdbKOVAFile); !missing.empty()) {
     RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
+    return;
+  }
+  if (const std::string damaged = DamagedStoredValue(*gdbKOVAFile); !damaged.empty()) {
+    RefuseOpen(DamagedValueMessage(gsKOVAFileName, damaged));
     return;
   }
 
@@ -374,6 +431,7 @@ void OpenSteps() {
         key = "Default Color";
 
   ShowFirstItemAfterLoad();
+  projectfile::RememberProjectFile(gsWorkingCopyName, gsKOVAFileName, source.opened.value_or(fingerprint));
   kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")" + (readOnly ? " [read-only]" : ""));
   vbrt::IgnoreErrors([] { kova::Windows().SaveRecentFilesMenu(); });
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
@@ -393,12 +451,14 @@ std::string ReadOnlyOpenedMessage(const std::string &projectFile) {
          "save them under another name with Save As.";
 }
 
-void OpenTheWorkspace() {
+namespace {
+
+void OpenGuarded(const OpenSource &source) {
   forms::Hourglass hourglass;
   // Whatever a damaged or hostile file makes the open run into ends here, in its message
   // and a clean state: no half-loaded project and no working copy behind.
   try {
-    OpenSteps();
+    OpenSteps(source);
   } catch (const std::bad_alloc &) {
     RefuseOpen(LoadFailureMessage("there is not enough memory for what the file holds"));
   } catch (const vbrt::RtError &e) {
@@ -408,6 +468,18 @@ void OpenTheWorkspace() {
   } catch (...) {
     RefuseOpen(LoadFailureMessage({}));
   }
+}
+
+} // namespace
+
+void OpenTheWorkspace() {
+  OpenGuarded({});
+}
+
+void OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
+                                  const projectfile::Fingerprint &opened) {
+  gsKOVAFileName = projectFile;
+  OpenGuarded({leftover, opened});
 }
 
 } // namespace modGlobalizedRoutines

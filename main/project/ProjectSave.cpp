@@ -1,5 +1,6 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
 #include "main/core/ProgramWindows.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
@@ -10,16 +11,18 @@
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
+#include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/PolygonLevelTables.h"
 #include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileLock.h"
+#include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
-#include "main/project/BackgroundMatchesTable.h"
-#include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
 #include "main/project/TestParameterTables.h"
@@ -32,10 +35,8 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QDateTime>
 #include <QString>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +45,7 @@
 #include <cerrno>
 
 #include <filesystem>
+#include <memory>
 
 using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
@@ -92,14 +94,17 @@ void KeepPermissions(const std::string &target, const std::string &temporary) {
     RaiseFileError(ec, temporary);
 }
 
-// A name for a new file beside `target` that no other file has.
+// A name for a new file beside `target` that no other file has; it carries this program's
+// mark, so that a copy left by a save broken off is known as a leftover.
 std::string SiblingTemporaryName(const std::string &target) {
-  const QFileInfo info(QString::fromStdString(target));
-  QTemporaryFile reserve(info.absolutePath() + "/." + info.fileName() + ".saving-XXXXXX");
-  reserve.setAutoRemove(true);
-  if (!reserve.open())
-    vbrt::Raise(kErrorCannotWrite, "the folder " + info.absolutePath().toStdString() + " cannot be written");
-  return reserve.fileName().toStdString(); // removed again when `reserve` goes
+  const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(target));
+  const std::string folder = file.parent_path().string();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    vbrt::Raise(kErrorCannotWrite, "the folder " + folder + " cannot be written");
+  return (file.parent_path() /
+          tempfiles::NewTemporaryName(folder, "." + file.filename().string() + ".saving-kvd" +
+                                                  modMiscellaneousCode::DateTimeStamp()))
+      .string();
 }
 
 void SyncFile(const std::string &path) {
@@ -172,19 +177,23 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::SaveTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
   db::SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
   db::SaveTestParameters(database, *gclsQuantileTestParameters, ok);
-  db::WriteSampleDesigns(database,
-                         {glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance, gdSeparationDistance},
-                         *gclsSampleDesignParameters, *gclsAOCSampleDesignParameters, ok);
+  db::WriteSampleDesigns(
+      database, {glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance, gdSeparationDistance},
+      *gclsSampleDesignParameters, *gclsAOCSampleDesignParameters, ok);
   db::SaveTwoDEllipGridParameters(database, gclsElipGrid ? *gclsElipGrid : clsElipGrid(), ok);
   db::SaveResultGalleryTable(database, *gcolResults);
   db::Write3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
+  vbrt::Err().Clear();
   db::SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
   if (ok)
     db::SaveLayerNames(database, *gcolLayerDesigns, ok);
+  // The writers keep the error they met; the analyst is told that one (a full disk above all).
   if (!ok)
-    vbrt::Raise(dao::errDiskIO, "The layer designs could not be written");
+    vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
+                vbrt::Err().Description.empty() ? "The layer designs could not be written"
+                                                : vbrt::Err().Description);
   db::CreateHTMLReportsTable(database);
   if (gcolHTMLReports->Count() > 0)
     db::SaveHTMLReportsList(database, *gcolHTMLReports);
@@ -254,8 +263,8 @@ bool UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
     WriteAllSettings(database, statusBar, panel);
     transaction.Commit();
     return true;
-  } catch (const vbrt::RtError &) {
-    Message("An error occured while updating.  Terminating . . .");
+  } catch (const vbrt::RtError &e) {
+    Message(SettingsWriteFailureMessage(gsKOVAFileName, gsWorkingCopyName, e.Number(), e.Description()));
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
     return false;
   }
@@ -290,6 +299,18 @@ std::string ReadOnlySaveQuestion(const std::string &projectFile) {
          " is read-only and cannot be saved over.  Do you want to save the project under another name?";
 }
 
+std::string SettingsWriteFailureMessage(const std::string &projectFile, const std::string &workingCopy,
+                                        long number, const std::string &description) {
+  const std::string folder = std::filesystem::path(workingCopy).parent_path().string();
+  const std::string unchanged = "Nothing of it was written: the KOVA file " + projectFile +
+                                " has not been changed and your work is still open.";
+  if (number == kErrorDiskFull || number == kDatabaseDiskFull)
+    return "An error occured while updating: the disk that holds KOVA's working copy of the project (in " +
+           folder + ") is full.  " + unchanged + "  Free some space on that disk and try again.";
+  return "An error occured while updating (" + description + ").  " + unchanged +
+         "  Check the disk that holds KOVA's working copy of the project (in " + folder + ") and try again.";
+}
+
 std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
                                const std::string &description) {
   if (number == kErrorDiskFull || number == kDatabaseDiskFull)
@@ -307,12 +328,53 @@ std::string SaveFailureMessage(const std::string &projectFile, const std::string
          description + ").";
 }
 
+std::string ChangedFileQuestion(const std::string &projectFile, const projectfile::Fingerprint &now) {
+  if (!now.exists)
+    return "The KOVA file " + projectFile +
+           " is no longer there: another program has moved or deleted it since it was opened.  Do you want "
+           "to "
+           "save your work under this name again?";
+  const QString when = QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString("yyyy-MM-dd HH:mm:ss");
+  return "The KOVA file " + projectFile + " has been changed by another program since it was opened (at " +
+         when.toStdString() +
+         ").  Saving replaces those changes with your work.  Do you want to replace it?  Choose No to keep "
+         "the "
+         "file as it is; you can then save your work under another name with Save As.";
+}
+
+namespace {
+
+// Takes the project file's target for the save: no other program may hold it, and when it
+// is no longer the file that was opened (or last saved) the analyst decides. False, with the
+// analyst told, when the save must not go on; the lock is held while `lock` lives.
+bool MayReplace(const std::string &target, std::unique_ptr<projectfile::ReplacementLock> &lock) {
+  lock = std::make_unique<projectfile::ReplacementLock>(target);
+  if (!lock->Problem().empty()) {
+    Message(lock->Problem());
+    return false;
+  }
+  const auto remembered = projectfile::RememberedFingerprint(gsKOVAFileName);
+  if (!remembered)
+    return true;
+  const projectfile::Fingerprint now = lock->Current();
+  return !projectfile::ContentDiffers(*remembered, now) ||
+         forms::MsgBox(QString::fromStdString(ChangedFileQuestion(gsKOVAFileName, now)),
+                       forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
+}
+
+} // namespace
+
 bool SaveTheWorkspace() {
   forms::Hourglass hourglass;
   if (!gdbKOVAFile)
     return false;
-  if (FileIsReadOnlyForSave(gsKOVAFileName))
+  // A link keeps linking: its target is the file that is saved.
+  const std::string target = projectfile::FinalTarget(gsKOVAFileName);
+  if (FileIsReadOnlyForSave(target))
     return OfferSaveAs();
+  std::unique_ptr<projectfile::ReplacementLock> lock;
+  if (!MayReplace(target, lock))
+    return false;
   const std::string workingCopy = gsWorkingCopyName;
   projectstatus::SetStatusText("Saving " + gsKOVAFileName);
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
@@ -326,16 +388,18 @@ bool SaveTheWorkspace() {
   try {
     gdbKOVAFile->Close();
     gdbKOVAFile.reset();
-    ReplaceByCompactedCopy(workingCopy, gsKOVAFileName);
+    ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     Message(SaveErrorText(gsKOVAFileName, workingCopy, e));
     ReopenWorkingCopy(workingCopy);
     projectstatus::HideLoadProgress();
     return false;
   }
+  lock.reset();
   // The working copy takes the compacted content too; if that fails it keeps its own,
   // which is the same project.
-  vbrt::IgnoreErrors([&] { ReplaceByCopy(gsKOVAFileName, workingCopy); });
+  vbrt::IgnoreErrors([&] { ReplaceByCopy(target, workingCopy); });
+  projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
   if (!gdbKOVAFile) {
     Message(SaveErrorText(gsKOVAFileName, workingCopy,
@@ -350,19 +414,28 @@ bool SaveTheWorkspace() {
 
 bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
-  if (!gdbKOVAFile || !UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
+  if (!gdbKOVAFile)
+    return false;
+  const std::string target = projectfile::FinalTarget(newPath);
+  projectfile::ReplacementLock lock(target);
+  if (!lock.Problem().empty()) {
+    Message(lock.Problem());
+    return false;
+  }
+  if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
     return false;
   const std::string workingCopy = gsWorkingCopyName;
   try {
     gdbKOVAFile->Close();
     gdbKOVAFile.reset();
-    ReplaceByCompactedCopy(workingCopy, newPath);
+    ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     Message(SaveErrorText(newPath, workingCopy, e));
     ReopenWorkingCopy(workingCopy);
     return false;
   }
   gsKOVAFileName = newPath;
+  projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
   kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")");
   return static_cast<bool>(gdbKOVAFile);
@@ -398,9 +471,8 @@ void AddGalleryItemAsDataItem(long mediaId) {
     for (long i = 1; i <= n + 11; ++i)
       gcolVariographySets->Add(std::to_string(i));
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
-    for (long i = 1; i <= n && gdbKOVAFile; ++i)
-      modDatabaseOperations::ReadCorrelationModels(*gdbKOVAFile, i,
-                                                   *gcolVariographySets->Item(std::to_string(i)));
+    if (gdbKOVAFile)
+      modDatabaseOperations::ReadAllCorrelationModels(*gdbKOVAFile, n, *gcolVariographySets);
   });
 }
 

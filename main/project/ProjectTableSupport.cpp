@@ -196,4 +196,16 @@ void Transaction::Commit() {
   mOpen = false;
 }
 
+void ReadingTable(const std::string &table, const std::function<void()> &read) {
+  try {
+    read();
+  } catch (const vbrt::RtError &e) {
+    if (e.Description().find("the table \"") != std::string::npos)
+      throw;
+    const std::string what = e.Number() == dao::errNoCurrentRecord ? " lacks a row the program reads ("
+                                                                   : " holds a value that cannot be read (";
+    vbrt::Raise(e.Number(), "the table \"" + table + "\"" + what + e.Description() + ")", e.Source());
+  }
+}
+
 } // namespace projecttables

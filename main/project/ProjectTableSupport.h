@@ -68,6 +68,11 @@ long TextToLong(const dao::Value &v);
 // Neither Null nor the empty text.
 bool HoldsText(const dao::Value &v);
 
+// Runs a read of `table`: its failure is raised again with the same number and words that
+// name the table (a missing row, a value that cannot be read), unless they name one already,
+// so that a refused project says where the file is damaged.
+void ReadingTable(const std::string &table, const std::function<void()> &read);
+
 // The one transaction of a multi-step rewrite: committed by Commit(), rolled back when
 // destroyed without it.
 class Transaction {

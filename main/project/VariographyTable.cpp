@@ -44,7 +44,7 @@ std::string FieldName(const Block &block, long position, int direction) {
          std::to_string(direction);
 }
 
-dao::Value NotNull(const dao::Recordset &row, const std::string &field) {
+dao::Value NotNull(const StoredRow &row, const std::string &field) {
   dao::Value value = row(field);
   if (value.IsNull())
     vbrt::Raise(94, "Invalid use of Null");
@@ -64,7 +64,7 @@ void WriteDirection(dao::Recordset &row, long position, int number, const clsVar
   }
 }
 
-void ReadDirection(const dao::Recordset &row, long position, int number, clsVariographyDirection &d) {
+void ReadDirection(const StoredRow &row, long position, int number, clsVariographyDirection &d) {
   for (size_t b = 0; b < std::size(kBlocks); ++b) {
     const Block &block = kBlocks[b];
     const dao::Value value = NotNull(row, FieldName(block, position, number));
@@ -100,7 +100,7 @@ void WriteDirections(dao::Recordset &row, const clsVariographySet &set) {
   }
 }
 
-void ReadDirections(const dao::Recordset &row, long position, clsVariographyCutoff &cutoff) {
+void ReadDirections(const StoredRow &row, long position, clsVariographyCutoff &cutoff) {
   ReadDirection(row, position, 1, cutoff.Major);
   ReadDirection(row, position, 2, cutoff.Minor);
 }

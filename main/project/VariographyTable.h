@@ -4,6 +4,9 @@
 // variography set, stored by position. The correlation models of the same set live in
 // "Correlation Modeling Table"; both rows are written and read together by the whole-set
 // routines of CorrelationModelingTable.h.
+#include "platform/dao/Value.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +38,11 @@ const std::vector<std::string> &FieldNames();
 // Stores both directions of every position of the set into the recordset's current row,
 // which is being edited.
 void WriteDirections(dao::Recordset &row, const clsVariographySet &set);
+// A stored row's values by field name: a recordset's current row, or a row of a pass that
+// reads a whole table once.
+using StoredRow = std::function<dao::Value(const std::string &field)>;
 // The stored directions of position `position` (0..10) into the cutoff's Major and Minor;
 // a Null in a read field raises 94.
-void ReadDirections(const dao::Recordset &row, long position, clsVariographyCutoff &cutoff);
+void ReadDirections(const StoredRow &row, long position, clsVariographyCutoff &cutoff);
 
 } // namespace variographytable

@@ -13,6 +13,9 @@ class Database;
 namespace kova {
 class Feedback;
 }
+namespace projectfile {
+struct Fingerprint;
+}
 
 namespace modGlobalizedRoutines {
 
@@ -46,6 +49,11 @@ extern const char *const kBetaMessage;
 // Opens the project named by gsKOVAFileName. Refused or failed opens leave no project
 // open and no working copy behind.
 void OpenTheWorkspace();
+// Opens the project `projectFile` with the work that an ended program left in its working
+// copy `leftover`: the leftover is taken over into a working copy of this program, and the
+// save compares the project file with `opened`, the file as that program had opened it.
+void OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
+                                  const projectfile::Fingerprint &opened);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
 bool LoadTheWorkspace(dao::Database &db);

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "main/core/ProgramWindows.h"
+#include "main/core/TemporaryFiles.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -329,10 +330,7 @@ void frmTheMainForm::EndTheProgram() {
       gdbKOVAFile->Close();
   });
   gdbKOVAFile.reset();
-  if (!gsWorkingCopyName.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(gsWorkingCopyName, ignored);
-  }
+  tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
   gsWorkingCopyName.clear();
   gsKOVAFileName.clear();
   vbrt::IgnoreErrors([] {

@@ -53,6 +53,7 @@ private:
   friend class TableDefCollection;
   friend class TableAppender;
   friend class QueryReader;
+  friend struct StoredValueAccess;
   explicit Database(std::shared_ptr<detail::Connection> conn);
   detail::Connection &Conn() const;
 

@@ -8,9 +8,9 @@ namespace dao::testing {
 // change of a table's structure.
 void FailNthWrite(long n);
 // The n-th write from now and every write after it fail with error 3043 (a disk that
-// stays full or unwritable), until FailNthWrite or FailEveryWriteFrom is called again;
-// 0 switches it off.
-void FailEveryWriteFrom(long n);
+// stays unwritable), or with `error` (3026 for a disk that is full), until FailNthWrite or
+// FailEveryWriteFrom is called again; 0 switches it off.
+void FailEveryWriteFrom(long n, long error = 3043);
 // Number of writes counted since the last FailNthWrite or FailEveryWriteFrom call.
 long WritesSinceArmed();
 

@@ -23,6 +23,8 @@ std::atomic<long> gFailAt{0};
 std::atomic<long> gWrites{0};
 // True when every write from the armed one on fails, not only that one.
 std::atomic<bool> gFailFromThereOn{false};
+// The error the failing writes raise.
+std::atomic<long> gFailWith{errDiskIO};
 
 std::string Quoted(const std::string &s) {
   return "'" + s + "'";
@@ -127,7 +129,7 @@ void CountWrite() {
   if (n == at || gFailFromThereOn.load()) {
     if (!gFailFromThereOn.load())
       gFailAt = 0;
-    Fail(errDiskIO);
+    Fail(gFailWith.load());
   }
 }
 
@@ -137,11 +139,13 @@ namespace dao::testing {
 void FailNthWrite(long n) {
   detail::gWrites = 0;
   detail::gFailFromThereOn = false;
+  detail::gFailWith = errDiskIO;
   detail::gFailAt = n;
 }
-void FailEveryWriteFrom(long n) {
+void FailEveryWriteFrom(long n, long error) {
   detail::gWrites = 0;
   detail::gFailFromThereOn = n > 0;
+  detail::gFailWith = error;
   detail::gFailAt = n;
 }
 long WritesSinceArmed() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
@@ -105,6 +106,8 @@ TEST(ReleaseGlobalObjects, DeletesTheWorkingCopyOnlyWhenAsked) {
     QFile file(QString::fromStdString(copy));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    // Made as an open makes it: only a working copy this program created is ever deleted.
+    tempfiles::NoteMadeHere(copy);
     gbDeleteWorkingCopyOnRelease = deleteIt;
     ReleaseGlobalObjects();
     EXPECT_EQ(gsWorkingCopyName, "");

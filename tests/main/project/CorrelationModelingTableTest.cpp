@@ -5,6 +5,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
@@ -265,6 +266,61 @@ TEST_F(CorrelationModelingTableTest, CutoffsStoredOutOfOrderKeepTheirOwnDirectio
   EXPECT_EQ(read.Cutoff(1).Minor.LagNumber, written.Cutoff(2).Minor.LagNumber);
   EXPECT_EQ(read.Cutoff(2).Nugget, written.Cutoff(1).Nugget);
   EXPECT_EQ(read.Cutoff(2).Minor.Caption, written.Cutoff(1).Minor.Caption);
+}
+
+// The one pass over both tables gives every contaminant the set its own read gives, with rows
+// stored in any order, rows of contaminants beyond those read, and cutoffs out of order.
+TEST_F(CorrelationModelingTableTest, ReadingAllInOnePassGivesEachContaminantItsOwnSet) {
+  auto database = Tables("pass.kvd");
+  const std::vector<std::vector<double>> cutoffs = {{}, {5, 20}, {1}, {2, 3, 4}, {7}};
+  // Written last to first, so that the rows are not stored in key order.
+  for (long n = static_cast<long>(cutoffs.size()); n >= 1; --n)
+    db::WriteCorrelationModels(*database, n, FilledSet(n, cutoffs[static_cast<size_t>(n - 1)]));
+  database->Execute("UPDATE [Correlation Modeling Table] SET [Cutoff Key 1] = '20', [Cutoff Key 2] = '5' "
+                    "WHERE [TableIndexer] = 2");
+  const long count = 4;
+  colVariographySets sets;
+  for (long n = 1; n <= count; ++n)
+    sets.Add(std::to_string(n), std::make_shared<clsVariographySet>(FilledSet(9, {8})));
+  db::ReadAllCorrelationModels(*database, count, sets);
+  for (long n = 1; n <= count; ++n) {
+    clsVariographySet alone;
+    db::ReadCorrelationModels(*database, n, alone);
+    ExpectSameSet(*sets.Item(std::to_string(n)), alone, "contaminant " + std::to_string(n));
+  }
+  EXPECT_EQ(sets.Item("2")->Cutoff(1).Cutoff, 5);
+}
+
+TEST_F(CorrelationModelingTableTest, ReadingAllStopsAtAMissingRowNamingItsTable) {
+  struct Case {
+    const char *damage;
+    const char *names;
+  } cases[] = {
+      {"DELETE FROM [Correlation Modeling Table] WHERE [TableIndexer] = 2",
+       "the table \"Correlation Modeling Table\" has no row for contaminant 2"},
+      {"DELETE FROM [Variography Table] WHERE [TableIndexer] = 3",
+       "the table \"Variography Table\" has no row for contaminant 3"},
+      {"UPDATE [Variography Table] SET [Legend_Cutoff4_Direction_2] = NULL WHERE [TableIndexer] = 2",
+       "the table \"Variography Table\" holds a value that cannot be read (Invalid use of Null)"},
+  };
+  for (const Case &c : cases) {
+    auto database = Tables(std::string("pass-damaged-") + std::to_string(&c - cases) + ".kvd");
+    for (long n = 1; n <= 3; ++n)
+      db::WriteCorrelationModels(*database, n, FilledSet(n, {static_cast<double>(n)}));
+    database->Execute(c.damage);
+    colVariographySets sets;
+    for (long n = 1; n <= 3; ++n)
+      sets.Add(std::to_string(n));
+    try {
+      db::ReadAllCorrelationModels(*database, 3, sets);
+      ADD_FAILURE() << c.damage << " was read";
+    } catch (const vbrt::RtError &e) {
+      EXPECT_NE(e.Description().find(c.names), std::string::npos) << e.Description();
+    }
+    clsVariographySet first;
+    db::ReadCorrelationModels(*database, 1, first);
+    ExpectSameSet(*sets.Item("1"), first, "the contaminant read before the damage");
+  }
 }
 
 TEST_F(CorrelationModelingTableTest, SavingAllWritesTheSetsOfTheContaminantsGiven) {

@@ -9,6 +9,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectLoadTables.h"
+#include "main/project/StoredValueChecks.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
@@ -35,6 +36,8 @@ struct HostileCase {
   Outcome outcome;
   // The refusal's message: the text it starts with (empty: any text naming the file).
   std::function<std::string(const std::string &path)> message;
+  // A text the refusal's message holds besides (the table it names).
+  std::string mentions = {};
 };
 
 std::string ReadAll(const std::string &path) {
@@ -131,6 +134,7 @@ protected:
       EXPECT_LT(text.size(), 1500u) << c.name;
       if (c.message)
         EXPECT_EQ(text.rfind(c.message(path), 0), 0u) << c.name << ": " << text;
+      EXPECT_NE(text.find(c.mentions), std::string::npos) << c.name << ": " << text;
       break;
     }
     }
@@ -270,6 +274,129 @@ TEST_F(ProjectHostileInputTest, EveryCaseEndsInAMessageOrASoundProjectAndLeavesT
                        [table](const std::string &p) { Execute(p, "DROP TABLE [" + table + "]"); }, data,
                        Outcome::Refused, MissingTables({table})});
   int number = 0;
+  for (const auto &c : cases)
+    Run(c, ++number);
+}
+
+std::function<std::string(const std::string &)> Damaged(const std::string &damage) {
+  return
+      [damage](const std::string &path) { return modGlobalizedRoutines::DamagedValueMessage(path, damage); };
+}
+
+std::string FieldHolds(const std::string &field, const std::string &table, const std::string &stored,
+                       long row, const std::string &what) {
+  return "the field \"" + field + "\" of the table \"" + table + "\" holds " + stored + " in row " +
+         std::to_string(row) + ", which is not " + what;
+}
+
+const char *const kWhole = "a whole number from -2147483648 to 2147483647";
+
+// Values a damaged file may hold that the program's lists cannot take, or that no save could
+// write back: each is refused at open, naming the table and the field.
+TEST_F(ProjectHostileInputTest, DamagedValuesAreRefusedAtOpenNamingTheirTableAndField) {
+  const auto update = [](const std::string &sql) { return [sql](const std::string &p) { Execute(p, sql); }; };
+  const std::string layers = "Surface Only Layer Design";
+  const std::string columns = "of the 9 columns of the table \"Selected Data\"";
+  const std::vector<HostileCase> cases = {
+      {"layer order 0", update("UPDATE [" + layers + "] SET [ZOrder] = 0"), true, Outcome::Refused,
+       Damaged(FieldHolds("ZOrder", layers, "0", 1, "a layer number from 1 to 1"))},
+      {"layer order -1", update("UPDATE [" + layers + "] SET [ZOrder] = -1"), true, Outcome::Refused,
+       Damaged(FieldHolds("ZOrder", layers, "-1", 1, "a layer number from 1 to 1"))},
+      {"layer order Null", update("UPDATE [" + layers + "] SET [ZOrder] = NULL"), true, Outcome::Refused,
+       Damaged(FieldHolds("ZOrder", layers, "nothing", 1, "a layer number from 1 to 1"))},
+      {"layer order twice",
+       update("INSERT INTO [" + layers +
+              "] ([TableIndexer], [ZMin], [ZMax], [Interpolate], [ZOrder]) VALUES (2, 1, 2, -1, 1)"),
+       true, Outcome::Refused, Damaged(FieldHolds("ZOrder", layers, "1", 2, "a layer number of its own"))},
+      {"empty Miscellaneous", update("DELETE FROM [Miscellaneous]"), true, Outcome::Refused,
+       Damaged("the table \"Miscellaneous\" lacks its row 1 (it needs rows 1 to 6)")},
+      {"empty Grid Definition", update("DELETE FROM [Grid Definition]"), false, Outcome::Refused,
+       Damaged("the table \"Grid Definition\" lacks its row 1 (it needs rows 1 to 6)")},
+      {"a row of Sample Grid Definition missing",
+       update("DELETE FROM [Sample Grid Definition] WHERE [TableIndexer] = 4"), false, Outcome::Refused,
+       Damaged("the table \"Sample Grid Definition\" lacks its row 4 (it needs rows 1 to 6)")},
+      {"no built-in analyses", update("DELETE FROM [AnalysisTypeTable]"), false, Outcome::Refused,
+       Damaged("the table \"AnalysisTypeTable\" lacks its row 1 (it needs rows 1 to 5)")},
+      {"an analysis without a name",
+       update("UPDATE [AnalysisTypeTable] SET [AnalysisTypes] = '' WHERE [TableIndexer] = 2"), false,
+       Outcome::Refused,
+       Damaged("the field \"AnalysisTypes\" of the table \"AnalysisTypeTable\" holds no name in row 2")},
+      {"a column id of 2^31",
+       update("UPDATE [Primary Columns] SET [Primary Column ID] = 2147483648 WHERE [TableIndexer] = 3"), true,
+       Outcome::Refused,
+       Damaged(FieldHolds("Primary Column ID", "Primary Columns", "2147483648", 3, kWhole))},
+      {"a column id beyond the columns",
+       update("UPDATE [Primary Columns] SET [Primary Column ID] = 12 WHERE [TableIndexer] = 3"), true,
+       Outcome::Refused,
+       Damaged(
+           FieldHolds("Primary Column ID", "Primary Columns", "12", 3, "the position of one " + columns))},
+      {"no easting column",
+       update("UPDATE [Primary Columns] SET [Primary Column ID] = -1 WHERE [TableIndexer] = 3"), true,
+       Outcome::Refused,
+       Damaged(
+           FieldHolds("Primary Column ID", "Primary Columns", "-1", 3, "the position of one " + columns))},
+      {"a duplicate option of +Inf",
+       update("UPDATE [Duplicate Options] SET [Value] = 1e999 WHERE [TableIndexer] = 1"), true,
+       Outcome::Refused, Damaged(FieldHolds("Value", "Duplicate Options", "Inf", 1, kWhole))},
+      {"a duplicate option of -Inf",
+       update("UPDATE [Duplicate Options] SET [Value] = -1e999 WHERE [TableIndexer] = 2"), true,
+       Outcome::Refused, Damaged(FieldHolds("Value", "Duplicate Options", "-Inf", 2, kWhole))},
+      {"a duplicate option that names none",
+       update("UPDATE [Duplicate Options] SET [Value] = 7 WHERE [TableIndexer] = 2"), true, Outcome::Refused,
+       Damaged(FieldHolds("Value", "Duplicate Options", "7", 2, "a duplicate value option (0 to 2)"))},
+      {"a statistic of 2^31",
+       update("UPDATE [AnalysisTypeTable] SET [Exposure Statistic] = 2147483648 WHERE [TableIndexer] = 2"),
+       false, Outcome::Refused,
+       Damaged(FieldHolds("Exposure Statistic", "AnalysisTypeTable", "2147483648", 2, kWhole))},
+      {"a file type of +Inf",
+       update("UPDATE [KOVA File Type] SET [File Type] = 1e999 WHERE [TableIndexer] = 1"), false,
+       Outcome::Refused, Damaged(FieldHolds("File Type", "KOVA File Type", "Inf", 1, kWhole))},
+      {"a non-detect option of text", update("UPDATE [Nondetect Option] SET [Value] = 'x'"), true,
+       Outcome::Refused, Damaged(FieldHolds("Value", "Nondetect Option", "x", 1, kWhole))},
+      {"a search angle of -Inf",
+       update("UPDATE [Geospatial Parameters] SET [VerticalNeighborhoodSearchAngle] = -1e999 WHERE "
+              "[TableIndexer] = 1"),
+       true, Outcome::Refused,
+       Damaged(FieldHolds("VerticalNeighborhoodSearchAngle", "Geospatial Parameters", "-Inf", 1,
+                          "a finite number"))},
+  };
+  int number = 100;
+  for (const auto &c : cases)
+    Run(c, ++number);
+}
+
+// A row the load reads, missing from a damaged file: the refusal names the table it lacks.
+TEST_F(ProjectHostileInputTest, AMissingRowIsRefusedNamingItsTable) {
+  const char *const tables[] = {"Available Media",
+                                "Background Matches",
+                                "Correlation Modeling Table",
+                                "Data Summary",
+                                "Duplicate Options",
+                                "Environment Settings",
+                                "GIS Table",
+                                "Geospatial Parameters",
+                                "Layer Names",
+                                "MARSSIM Sign Test Parameters",
+                                "Quantile Test Parameters",
+                                "Sample Designs",
+                                "Sign Test Parameters",
+                                "Time Intervals",
+                                "Variography Table",
+                                "Wilcoxon Rank Sum Parameters"};
+  std::vector<HostileCase> cases;
+  for (const std::string table : tables)
+    cases.push_back({"first row of " + table + " missing",
+                     [table](const std::string &p) {
+                       Execute(p, "DELETE FROM [" + table +
+                                      "] WHERE [TableIndexer] = (SELECT MIN([TableIndexer]) "
+                                      "FROM [" +
+                                      table + "])");
+                     },
+                     true,
+                     Outcome::Refused,
+                     {},
+                     "the table \"" + table + "\""});
+  int number = 200;
   for (const auto &c : cases)
     Run(c, ++number);
 }

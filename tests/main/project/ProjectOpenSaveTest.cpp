@@ -44,11 +44,8 @@ protected:
     Close();
     return path;
   }
-  void Close() { modMiscellaneousCode::ResetSession(); }
-  void Open(const std::string &path) {
-    gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
-  }
+  void Close() { CloseProject(); }
+  void Open(const std::string &path) { OpenProject(path); }
   // Rewrites a closed project file's Version table (an empty text drops the table).
   void SetVersion(const std::string &path, const std::string &version) {
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
@@ -230,7 +227,9 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
     dao::testing::FailNthWrite(failAt);
     EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << failAt;
     dao::testing::FailNthWrite(0);
-    EXPECT_EQ(responder.promptTexts(), QStringList{"An error occured while updating.  Terminating . . ."})
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                  path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))})
         << failAt;
     EXPECT_NE(projectstatus::StatusText(), "Ready") << failAt;
     EXPECT_EQ(Bytes(path), before) << failAt;

@@ -17,10 +17,20 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+extern char **environ;
 
 namespace projecttest {
 
@@ -70,6 +80,22 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
                                            frmCreationProgress::DefaultInstance(), back);
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(glKOVAFileType, 1);
+}
+
+std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows) {
+  const std::string path = dir + "/" + name;
+  CreateProjectWithData(path, sampleRows);
+  CloseProject();
+  return path;
+}
+
+void ProjectTest::OpenProject(const std::string &path) {
+  modGlobalVariables::gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+}
+
+void ProjectTest::CloseProject() {
+  modMiscellaneousCode::ResetSession();
 }
 
 void ProjectTest::SaveCloseAndReopen(const std::string &path) {
@@ -189,6 +215,81 @@ long ProjectTest::ExpectEachFailedWriteKeepsTheDatabase(const std::function<void
     }
   }
   return writes;
+}
+
+SecondProgram::SecondProgram(const std::vector<std::string> &steps) {
+  static int started = 0;
+  mOutput = kova::test::MakeScratchFolder("second") + "/output-" + std::to_string(++started) + ".txt";
+  const std::string program = kova::test::BinaryDir() + "/bin/kova_second_program";
+  std::vector<std::string> arguments{program};
+  arguments.insert(arguments.end(), steps.begin(), steps.end());
+  std::vector<char *> argv;
+  for (auto &argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, mOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+    mPid = mStartedPid = pid;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+SecondProgram::~SecondProgram() {
+  Kill();
+}
+
+bool SecondProgram::Reap(bool block) {
+  if (mPid <= 0)
+    return true;
+  int status = 0;
+  if (::waitpid(mPid, &status, block ? 0 : WNOHANG) != mPid)
+    return false;
+  mPid = -1;
+  mEnded = true;
+  mStatus = status;
+  return true;
+}
+
+std::vector<std::string> SecondProgram::Lines() const {
+  std::vector<std::string> lines;
+  std::ifstream in(mOutput);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+std::string SecondProgram::LineStarting(const std::string &start) {
+  for (int i = 0; i < 6000; ++i) {
+    const bool ended = Reap(false);
+    for (const std::string &line : Lines())
+      if (line.rfind(start, 0) == 0)
+        return line;
+    if (ended)
+      return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return {};
+}
+
+int SecondProgram::Wait() {
+  Reap(true);
+  return mStatus;
+}
+
+void SecondProgram::Kill() {
+  if (mPid > 0)
+    ::kill(mPid, SIGKILL);
+  Reap(true);
+}
+
+std::vector<std::vector<std::string>> PlotRadiusIn(const std::string &path) {
+  auto db = OpenFile(path);
+  auto rows = Rows(*db, kPlotRadiusQuery);
+  db->Close();
+  return rows;
 }
 
 std::shared_ptr<dao::Database> OpenFile(const std::string &path) {

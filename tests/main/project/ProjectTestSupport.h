@@ -33,6 +33,11 @@ protected:
   // Northing, Depth, Value, Detect, Media and Date (one role per column, in that order) and
   // leaves it open.
   void CreateProjectWithData(const std::string &path, const std::string &sampleRows);
+  // A closed project with data (CreateProjectWithData) at `name` in the scratch folder; its path.
+  std::string MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows);
+  // Opens `path` as the File menu does (no project open after a refusal); closes the project.
+  void OpenProject(const std::string &path);
+  void CloseProject();
   // Saves the open project, closes it and opens `path` again.
   void SaveCloseAndReopen(const std::string &path);
   // A new empty SQLite database in the scratch folder, opened through the database layer.
@@ -65,6 +70,40 @@ bool HasTable(dao::Database &db, const std::string &table);
 std::vector<std::string> Content(dao::Database &db);
 // Opens a project file read-only through the layer, outside the program's state.
 std::shared_ptr<dao::Database> OpenFile(const std::string &path);
+// The program's second copy (tests/main/project/SecondProgram.cpp), started as a separate
+// process on the same program folder with the steps given; killed when it goes.
+class SecondProgram {
+public:
+  explicit SecondProgram(const std::vector<std::string> &steps);
+  ~SecondProgram();
+  SecondProgram(const SecondProgram &) = delete;
+  SecondProgram &operator=(const SecondProgram &) = delete;
+  bool Started() const { return mPid > 0 || mEnded; }
+  // The process id it ran under.
+  int Pid() const { return mStartedPid; }
+  // The lines it has printed so far.
+  std::vector<std::string> Lines() const;
+  // The first line that begins with `start`, waiting for it while the program runs (at most a
+  // minute); empty when it never came.
+  std::string LineStarting(const std::string &start);
+  // Waits for the program's end; its exit status (as waitpid gives it).
+  int Wait();
+  void Kill();
+
+private:
+  bool Reap(bool block);
+  int mPid = -1;
+  int mStartedPid = -1;
+  bool mEnded = false;
+  int mStatus = 0;
+  std::string mOutput;
+};
+
+// The plot radius (row 1 of "Miscellaneous") a project file holds, read past the program.
+inline constexpr const char *kPlotRadiusQuery =
+    "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1";
+std::vector<std::vector<std::string>> PlotRadiusIn(const std::string &path);
+
 // A file's content, as a hash (failure output stays short).
 size_t Bytes(const std::string &path);
 // The working copies left in the program folder.

@@ -265,6 +265,7 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 } // namespace
 
+#include "main/project/ProjectFileErrors.h"
 #include "platform/dao/Testing.h"
 
 #include "main/data/DataWindowSeams.h"
@@ -341,8 +342,10 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
       EXPECT_EQ(FileText(path), file) << probe.What();
     }
   }
-  EXPECT_EQ(responder.promptTexts().count("An error occured while updating.  Terminating . . ."),
-            static_cast<long>(failures.size() * modes.size()));
+  EXPECT_EQ(
+      responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+          path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))),
+      static_cast<long>(failures.size() * modes.size()));
   // Without a failure the same save goes through.
   EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
   EXPECT_NE(Content(*gdbKOVAFile), saved);

@@ -39,6 +39,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/plot/PictureDispatcher.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
@@ -57,6 +58,8 @@
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace modGlobalVariables;
@@ -64,6 +67,12 @@ using namespace projecttest;
 namespace fs = std::filesystem;
 
 const char *const kOverwrite = "File already exists.  Overwrite?";
+
+// The file system's number of the file at `path` (0: none there).
+ino_t FileId(const std::string &path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 // The answer of the print step's file dialog on a computer without a printer: a PDF in a
 // scratch folder of its own.
@@ -301,7 +310,9 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
     dao::testing::FailNthWrite(0);
     ASSERT_GE(responder.promptTexts().size(), 2) << Told();
     EXPECT_EQ(responder.promptTexts().first(), SaveQuestion(path));
-    EXPECT_EQ(responder.promptTexts().last(), "An error occured while updating.  Terminating . . .");
+    EXPECT_EQ(responder.promptTexts().last(),
+              QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                  path, working, dao::errDiskIO, "Disk or network error.")));
     EXPECT_TRUE(responder.dialogs().empty());
     ASSERT_TRUE(gdbKOVAFile);
     EXPECT_EQ(gsKOVAFileName, path);
@@ -504,7 +515,9 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
         copy->Close();
       } else {
         ASSERT_FALSE(responder.promptTexts().isEmpty());
-        EXPECT_EQ(responder.promptTexts().last(), "An error occured while updating.  Terminating . . .");
+        EXPECT_EQ(responder.promptTexts().last(),
+                  QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                      path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error.")));
         EXPECT_EQ(gsKOVAFileName, path);
         EXPECT_EQ(Caption(), "KOVA (" + path + ")");
         EXPECT_FALSE(fs::exists(target));
@@ -917,8 +930,9 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     SCOPED_TRACE(c.command);
     const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
     ASSERT_TRUE(gdbKOVAFile);
-    // Whether the command writes the project file shows as the file coming back.
-    fs::remove(path);
+    // Whether the command writes the project file shows as a new file in its place (a save
+    // replaces the file whole; removing it instead would make the save ask about a file gone).
+    const ino_t before = FileId(path);
     const bool hidden = gclsEnvironmentalPreferences->HideOpenWizardAtStartup();
     const long prints = dispatcher.prints;
     responder.clear();
@@ -942,7 +956,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
                                                                                              : Dialog::Save,
                        gdbKOVAFile && gsKOVAFileName == path,
                        CreationWindowShown(),
-                       fs::exists(path),
+                       FileId(path) != before,
                        dispatcher.prints - prints,
                        windows,
                        gclsEnvironmentalPreferences &&

@@ -1,0 +1,52 @@
+#include "main/app/LeftoverWorkRecovery.h"
+
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
+#include "main/project/ProjectRecovery.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+// The folders of the recent projects: a broken-off save leaves its copy beside its project.
+std::vector<std::string> RecentProjectFolders() {
+  std::vector<std::string> folders;
+  vbrt::IgnoreErrors([&] {
+    for (const std::string &project :
+         modKOVAINIFileOperations::ReadPreviousWorkspaceNames(modGlobalVariables::gdbSettings))
+      folders.push_back(std::filesystem::path(project).parent_path().string());
+  });
+  return folders;
+}
+
+} // namespace
+
+bool OfferToRecoverLeftoverWork() {
+  projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
+  for (const projectfile::LeftoverWorkingCopy &leftover : scan.Recoverable()) {
+    const int answer = forms::MsgBox(QString::fromStdString(projectfile::RecoveryQuestion(leftover)),
+                                     forms::vbYesNoCancel | forms::vbQuestion);
+    if (answer == forms::vbNo) {
+      scan.Discard(leftover);
+      continue;
+    }
+    if (answer != forms::vbYes)
+      continue;
+    modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(leftover.workingCopy, leftover.projectFile,
+                                                        leftover.opened);
+    // A leftover that could not be opened (the open has said why) stays for another start.
+    if (!modGlobalVariables::gdbKOVAFile)
+      continue;
+    scan.Discard(leftover);
+    return true;
+  }
+  return false;
+}
+
+} // namespace app

@@ -1,0 +1,270 @@
+#include "main/project/ProjectFileRecord.h"
+
+#include "main/project/ProjectFileErrors.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QCryptographicHash>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace projectfile {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kChunk = 1 << 20;
+// A record is a few lines; anything longer is not one.
+constexpr std::streamsize kLongestRecord = 1 << 16;
+
+std::int64_t ModifiedNs(const struct stat &st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+std::string Hex(const QByteArray &bytes) {
+  return bytes.toHex().toStdString();
+}
+
+// Reads the whole descriptor from its start into the hash, and into `out` when it is not
+// -1; the number of bytes read, or -1 (errno set) on a failed read or write.
+long long HashAndCopy(int in, int out, QCryptographicHash &hash) {
+  std::vector<char> buffer(kChunk);
+  long long total = 0;
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(in, buffer.data(), buffer.size(), at);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      return -1;
+    if (got == 0)
+      return total;
+    hash.addData(QByteArrayView(buffer.data(), got));
+    for (ssize_t written = 0; out >= 0 && written < got;) {
+      const ssize_t n = ::write(out, buffer.data() + written, static_cast<size_t>(got - written));
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        return -1;
+      written += n;
+    }
+    at += got;
+    total += got;
+  }
+}
+
+// '%', line ends and other control characters are written as "%hh", so that a path of any
+// characters takes one line.
+std::string Encoded(const std::string &text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text)
+    if (c == '%' || c < 0x20 || c == 0x7f)
+      out += {'%', digits[c >> 4], digits[c & 15]};
+    else
+      out += static_cast<char>(c);
+  return out;
+}
+
+std::optional<std::string> Decoded(const std::string &text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+      return std::nullopt;
+    out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+std::optional<long long> WholeNumber(const std::string &text) {
+  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoll(text);
+}
+
+struct ProjectFileNoted {
+  std::string projectFile;
+  Fingerprint fingerprint;
+};
+
+std::optional<ProjectFileNoted> &Noted() {
+  static std::optional<ProjectFileNoted> noted;
+  return noted;
+}
+
+const char *const kRecordHead = "KOVA working copy";
+
+} // namespace
+
+Fingerprint FingerprintOfDescriptor(int fd) {
+  Fingerprint print;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return print;
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (HashAndCopy(fd, -1, hash) < 0)
+    vbrt::RaiseFileError(errno, "the KOVA file");
+  print.exists = true;
+  print.size = static_cast<std::uintmax_t>(st.st_size);
+  print.modified = ModifiedNs(st);
+  print.hash = Hex(hash.result());
+  return print;
+}
+
+Fingerprint FingerprintOf(const std::string &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return {};
+  struct stat st {};
+  Fingerprint print;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    print = FingerprintOfDescriptor(fd);
+  ::close(fd);
+  return print;
+}
+
+bool ContentDiffers(const Fingerprint &a, const Fingerprint &b) {
+  return a.exists != b.exists || a.size != b.size || a.hash != b.hash;
+}
+
+Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &to) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (in < 0)
+      vbrt::RaiseFileError(errno, from);
+    struct stat before {};
+    struct stat after {};
+    if (::fstat(in, &before) != 0 || !S_ISREG(before.st_mode)) {
+      ::close(in);
+      vbrt::Raise(75, "Path/File access error (" + from + " is not a plain file)");
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (out < 0) {
+      const int error = errno;
+      ::close(in);
+      vbrt::RaiseFileError(error, to);
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const long long copied = HashAndCopy(in, out, hash);
+    const int error = errno;
+    const bool closed = ::close(out) == 0;
+    const bool still = ::fstat(in, &after) == 0 && after.st_size == before.st_size &&
+                       ModifiedNs(after) == ModifiedNs(before) && copied == before.st_size;
+    ::close(in);
+    if (copied < 0 && error == ENOSPC)
+      vbrt::Raise(modGlobalizedRoutines::kErrorDiskFull, "Not enough space on disk");
+    if (copied < 0 || !closed)
+      vbrt::RaiseFileError(copied < 0 ? error : EIO, copied < 0 ? from : to);
+    if (still)
+      return {true, static_cast<std::uintmax_t>(before.st_size), ModifiedNs(before), Hex(hash.result())};
+  }
+  vbrt::Raise(
+      75, "Path/File access error (" + from +
+              " changed while it was read: another program is writing it; try again when it has finished)");
+}
+
+void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
+                         const Fingerprint &fingerprint) {
+  Noted() = ProjectFileNoted{projectFile, fingerprint};
+  if (workingCopy.empty())
+    return;
+  const std::string record = workingCopy + ".project";
+  const std::string part = record + "~";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << kRecordHead << "\nproject=" << Encoded(projectFile) << "\nexists=" << (fingerprint.exists ? 1 : 0)
+        << "\nsize=" << fingerprint.size << "\nmodified=" << fingerprint.modified
+        << "\nhash=" << fingerprint.hash << "\ncopy=" << FingerprintOf(workingCopy).hash << "\n";
+    if (!out)
+      return; // the record only serves a later recovery; the open project goes on without it
+  }
+  std::error_code ec;
+  // As private as the working copy it describes.
+  fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  fs::rename(part, record, ec);
+  if (ec)
+    fs::remove(part, ec);
+}
+
+std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile) {
+  if (!Noted() || Noted()->projectFile != projectFile)
+    return std::nullopt;
+  return Noted()->fingerprint;
+}
+
+std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workingCopy) {
+  std::ifstream in(workingCopy + ".project", std::ios::binary);
+  std::string text(static_cast<size_t>(kLongestRecord), '\0');
+  in.read(text.data(), kLongestRecord);
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() >= static_cast<size_t>(kLongestRecord))
+    return std::nullopt;
+  std::istringstream lines(text);
+  std::string line;
+  if (!std::getline(lines, line) || line != kRecordHead)
+    return std::nullopt;
+  WorkingCopyRecord record;
+  int fields = 0;
+  while (std::getline(lines, line)) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos)
+      return std::nullopt;
+    const std::string key = line.substr(0, eq);
+    const std::string value = line.substr(eq + 1);
+    if (key == "project") {
+      const auto path = Decoded(value);
+      if (!path || path->empty())
+        return std::nullopt;
+      record.projectFile = *path;
+    } else if (key == "hash" || key == "copy") {
+      if (value.size() != 64 && !value.empty())
+        return std::nullopt;
+      (key == "hash" ? record.opened.hash : record.copy) = value;
+    } else {
+      const auto number = WholeNumber(value);
+      if (!number)
+        return std::nullopt;
+      if (key == "exists")
+        record.opened.exists = *number != 0;
+      else if (key == "size")
+        record.opened.size = static_cast<std::uintmax_t>(*number);
+      else if (key == "modified")
+        record.opened.modified = *number;
+      else
+        return std::nullopt;
+    }
+    ++fields;
+  }
+  if (fields != 6 || record.projectFile.empty())
+    return std::nullopt;
+  return record;
+}
+
+std::string FinalTarget(const std::string &path) {
+  fs::path target(path);
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec)))
+      break;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec)
+      break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.lexically_normal().string();
+}
+
+} // namespace projectfile

@@ -1,0 +1,56 @@
+#pragma once
+// What the program knows of the project file behind the open project: the file as it was
+// when it was opened or last saved (its size, the time of its last change and a hash of its
+// content). The save compares the file with it before replacing it, so that another
+// program's changes are never overwritten without a question. The same is kept in a small
+// record beside the working copy ("<working copy>.project"), so that the work of a program
+// that ended without saving can be offered for recovery together with the file it belongs to.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace projectfile {
+
+struct Fingerprint {
+  bool exists = false;
+  std::uintmax_t size = 0;
+  std::int64_t modified = 0; // nanoseconds since the epoch
+  std::string hash;          // SHA-256 of the content, in hexadecimal
+  bool operator==(const Fingerprint &) const = default;
+};
+
+// The file at `path` as it is now (links followed); a missing file does not exist.
+Fingerprint FingerprintOf(const std::string &path);
+// The file open at the descriptor `fd`, read from its start.
+Fingerprint FingerprintOfDescriptor(int fd);
+// Whether the content differs: a file gone or come, another size, or another hash (the
+// time alone does not count: a file written again with the same content is the same).
+bool ContentDiffers(const Fingerprint &a, const Fingerprint &b);
+
+// Copies the plain file `from` into the empty file `to` and gives the fingerprint of what
+// was copied. A file that changes while it is copied (another program writing it) is
+// copied again; raises run-time error 75 when it does not hold still or cannot be copied.
+Fingerprint CopyFileWithFingerprint(const std::string &from, const std::string &to);
+
+// Notes the project file of the open project and its fingerprint, in memory and in the
+// record beside `workingCopy` (with the working copy's own content hash, so that a copy left
+// unchanged since is known to hold no work).
+void RememberProjectFile(const std::string &workingCopy, const std::string &projectFile,
+                         const Fingerprint &fingerprint);
+// The fingerprint noted for `projectFile`, or none when the open project was not noted
+// under that file.
+std::optional<Fingerprint> RememberedFingerprint(const std::string &projectFile);
+
+// The record beside a working copy, or none when it is missing or not a record.
+struct WorkingCopyRecord {
+  std::string projectFile;
+  Fingerprint opened;
+  std::string copy; // the working copy's content hash when the project was opened or saved
+};
+std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workingCopy);
+
+// The file that `path` finally names: symbolic links are followed, also to a target that
+// does not exist yet, so that a save writes the target and keeps the link.
+std::string FinalTarget(const std::string &path);
+
+} // namespace projectfile

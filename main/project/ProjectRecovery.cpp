@@ -1,0 +1,140 @@
+#include "main/project/ProjectRecovery.h"
+
+#include <QDateTime>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace projectfile {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files that belong to a temporary file, as the names they add to its own.
+const char *const kCompanionSuffixes[] = {"-journal", "-wal", "-shm", ".project~", ".project"};
+
+// The temporary file a name belongs to: the name itself, or a companion's name without its
+// suffix.
+std::string MainName(const std::string &name) {
+  for (const char *suffix : kCompanionSuffixes) {
+    const std::string s(suffix);
+    if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
+      return name.substr(0, name.size() - s.size());
+  }
+  return name;
+}
+
+// The plain files of `folder` (links and folders are never ours to touch) that belong to a
+// temporary file, by the path of that file; `accept` decides on a temporary file's name.
+template <typename Accept>
+std::map<std::string, std::string> TemporaryFilesIn(const std::string &folder, Accept accept) {
+  std::map<std::string, std::string> found; // main path -> mark
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->symlink_status(kind).type() != fs::file_type::regular)
+      continue;
+    const std::string main = MainName(it->path().filename().string());
+    const std::string mark = tempfiles::MarkOfName(main);
+    if (!mark.empty() && accept(main))
+      found[(fs::path(folder) / main).string()] = mark;
+  }
+  return found;
+}
+
+bool ProcessIsAlive(const std::string &mark) {
+  const std::string pid = mark.substr(0, mark.find('_'));
+  if (pid.empty() || pid.size() > 9)
+    return false;
+  return ::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0 || errno == EPERM;
+}
+
+std::int64_t ChangedNs(const std::string &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return 0;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// `claimed`: the marks of ended programs this program holds while it clears their files.
+void RemoveEndedProgramsFilesIn(const std::string &folder, const std::set<std::string> &claimed = {}) {
+  const auto beside = TemporaryFilesIn(folder, [](const std::string &name) {
+    return name.front() == '.' &&
+           (name.find(".saving-kvd") != std::string::npos || name.find(".creating-kvd") != std::string::npos);
+  });
+  for (const auto &[path, mark] : beside)
+    // A program with another program folder keeps its marks there: its process is asked too.
+    if (claimed.count(mark) || (!tempfiles::MarkIsHeld(mark) && !ProcessIsAlive(mark)))
+      tempfiles::RemoveWithCompanions(path);
+}
+
+} // namespace
+
+LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<std::string> &projectFolders) {
+  const auto files =
+      TemporaryFilesIn(programFolder, [](const std::string &name) { return name.rfind("kvd", 0) == 0; });
+  std::map<std::string, bool> ended; // mark -> claimed here
+  std::set<std::string> folders(projectFolders.begin(), projectFolders.end());
+  for (const auto &[path, mark] : files) {
+    if (!ended.count(mark)) {
+      tempfiles::MarkClaim claim = tempfiles::ClaimEndedMark(mark);
+      ended[mark] = claim.Held();
+      if (claim.Held())
+        mClaims.push_back(std::move(claim));
+    }
+    if (!ended[mark])
+      continue;
+    const auto record = ReadWorkingCopyRecord(path);
+    if (record)
+      folders.insert(fs::path(record->projectFile).parent_path().string());
+    if (record && fs::exists(path) && FingerprintOf(path).hash != record->copy)
+      mRecoverable.push_back({path, record->projectFile, record->opened, ChangedNs(path)});
+    else
+      tempfiles::RemoveWithCompanions(path);
+  }
+  folders.insert(programFolder);
+  std::set<std::string> claimed;
+  for (const tempfiles::MarkClaim &claim : mClaims)
+    claimed.insert(claim.Mark());
+  for (const std::string &folder : folders)
+    if (!folder.empty())
+      RemoveEndedProgramsFilesIn(folder, claimed);
+  std::sort(mRecoverable.begin(), mRecoverable.end(),
+            [](const LeftoverWorkingCopy &a, const LeftoverWorkingCopy &b) { return a.changed > b.changed; });
+  // Marks left with nothing to offer are given up at once, with those of ended programs that
+  // left no file but their mark file.
+  std::erase_if(mClaims, [&](const tempfiles::MarkClaim &claim) {
+    return std::none_of(mRecoverable.begin(), mRecoverable.end(), [&](const LeftoverWorkingCopy &leftover) {
+      return tempfiles::MarkOfName(fs::path(leftover.workingCopy).filename().string()) == claim.Mark();
+    });
+  });
+  tempfiles::RemoveEndedMarkFiles();
+}
+
+void LeftoverScan::Discard(const LeftoverWorkingCopy &leftover) {
+  tempfiles::RemoveWithCompanions(leftover.workingCopy);
+}
+
+void RemoveEndedProgramsFilesBeside(const std::string &projectFile) {
+  const std::string folder = fs::path(projectFile).parent_path().string();
+  if (!folder.empty())
+    RemoveEndedProgramsFilesIn(folder);
+}
+
+std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover) {
+  const QString when =
+      QDateTime::fromMSecsSinceEpoch(leftover.changed / 1000000).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  return "KOVA ended without saving the project " + leftover.projectFile +
+         ".  Its last changes, made up to " + when.toStdString() +
+         ", are kept in a working copy.  Do you want to recover them?\n\nYes opens the project with these "
+         "changes (save it to keep them), No deletes them, Cancel keeps them until KOVA starts again.";
+}
+
+} // namespace projectfile

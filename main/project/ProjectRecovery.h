@@ -1,0 +1,49 @@
+#pragma once
+// The files that programs leave behind when they end without cleaning up (a crash, a kill,
+// a power cut): working copies, which may hold work that was never saved, new projects half
+// made, and the compacted copy of a save that was broken off beside its project file. At
+// start the program removes those that no running program owns and offers the working
+// copies that hold changes for recovery; an open removes those beside its project file.
+#include "main/core/TemporaryFiles.h"
+#include "main/project/ProjectFileRecord.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace projectfile {
+
+struct LeftoverWorkingCopy {
+  std::string workingCopy;  // the ended program's working copy
+  std::string projectFile;  // the project file it was made from
+  Fingerprint opened;       // the project file as that program opened or last saved it
+  std::int64_t changed = 0; // when the working copy was last changed, ns since the epoch
+};
+
+// One look at the leftovers of ended programs in the program folder and beside the project
+// files of `projectFolders` and of the working copies found. Everything no running program
+// owns is removed, except the working copies that hold changes since their last open or
+// save: those are kept, newest first, and stay claimed (no other program starting now offers
+// or removes them) until they are recovered, discarded, or the scan ends.
+class LeftoverScan {
+public:
+  LeftoverScan(const std::string &programFolder, const std::vector<std::string> &projectFolders);
+  const std::vector<LeftoverWorkingCopy> &Recoverable() const { return mRecoverable; }
+  // Deletes a recoverable working copy with its companions (the analyst does not want it, or
+  // its work has been taken over).
+  void Discard(const LeftoverWorkingCopy &leftover);
+
+private:
+  std::vector<tempfiles::MarkClaim> mClaims;
+  std::vector<LeftoverWorkingCopy> mRecoverable;
+};
+
+// Removes the temporary files of ended programs from the folder of `projectFile` (compacted
+// copies of a broken-off save, a new project half made).
+void RemoveEndedProgramsFilesBeside(const std::string &projectFile);
+
+// The question that offers a recoverable working copy: Yes recovers it, No deletes it,
+// Cancel keeps it for the next start.
+std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover);
+
+} // namespace projectfile

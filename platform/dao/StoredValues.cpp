@@ -1,0 +1,136 @@
+#include "platform/dao/StoredValues.h"
+
+#include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/detail/Connection.h"
+#include "platform/dao/detail/Convert.h"
+#include "platform/dao/detail/Names.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace dao {
+
+struct StoredValueAccess {
+  static detail::Connection &Conn(Database &db) { return db.Conn(); }
+};
+
+namespace {
+
+struct Range {
+  double lowest;
+  double highest;
+  bool whole;
+};
+
+std::optional<Range> RangeOf(int type) {
+  switch (type) {
+  case dbByte:
+    return Range{0, 255, true};
+  case dbInteger:
+    return Range{-32768, 32767, true};
+  case dbLong:
+    return Range{-2147483648.0, 2147483647.0, true};
+  case dbSingle:
+    return Range{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), false};
+  case dbDouble:
+  case dbCurrency:
+    return Range{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), false};
+  default:
+    return std::nullopt;
+  }
+}
+
+std::string Words(const Range &range) {
+  if (!range.whole)
+    return "a finite number";
+  return "a whole number from " + std::to_string(static_cast<long long>(range.lowest)) + " to " +
+         std::to_string(static_cast<long long>(range.highest));
+}
+
+bool Holds(const Range &range, double value) {
+  if (!std::isfinite(value))
+    return false;
+  if (range.whole)
+    value = std::nearbyint(value);
+  return value >= range.lowest && value <= range.highest;
+}
+
+// Whether the column's value in the current row is one the field's type holds.
+bool Held(sqlite3_stmt *s, int column, const Range &range) {
+  switch (sqlite3_column_type(s, column)) {
+  case SQLITE_NULL:
+    return true;
+  case SQLITE_INTEGER:
+  case SQLITE_FLOAT:
+    return Holds(range, sqlite3_column_double(s, column));
+  case SQLITE_TEXT: {
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    const auto number = detail::ParseNumber(text ? text : "");
+    return number && Holds(range, *number);
+  }
+  default:
+    return false;
+  }
+}
+
+// The shortest text of the number, with '.' whatever the locale.
+std::string Literal(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+std::string Shortened(const char *text) {
+  const std::string value = text ? text : "";
+  return value.size() > 40 ? value.substr(0, 40) + " ..." : value;
+}
+
+} // namespace
+
+std::optional<UnreadableValue> FirstUnreadableValue(Database &db, const std::vector<std::string> &tables) {
+  detail::Connection &conn = StoredValueAccess::Conn(db);
+  for (const std::string &name : tables) {
+    const detail::TableMeta *table = conn.FindTable(name);
+    if (!table)
+      continue;
+    std::vector<std::pair<const detail::FieldMeta *, Range>> checked;
+    for (const detail::FieldMeta &field : table->fields)
+      if (const auto range = RangeOf(field.type))
+        checked.push_back({&field, *range});
+    if (checked.empty())
+      continue;
+    const bool keyed = table->FieldIndex("TableIndexer") >= 0;
+    // Whole numbers stored as such within their range, the common case, are passed over by
+    // SQLite itself; the rest is looked at here.
+    std::string sql = "SELECT " + std::string(keyed ? detail::Quote("TableIndexer") : "rowid");
+    std::string where;
+    for (const auto &[field, range] : checked) {
+      const std::string column = detail::Quote(field->name);
+      sql += ", " + column;
+      where += std::string(where.empty() ? "" : " OR ") + "(" + column + " IS NOT NULL AND NOT (typeof(" +
+               column + ") IN (" + (range.whole ? "'integer'" : "'integer', 'real'") + ") AND " + column +
+               " BETWEEN " + Literal(range.lowest) + " AND " + Literal(range.highest) + "))";
+    }
+    sql += " FROM " + detail::Quote(table->name) + " WHERE " + where;
+    sqlite3_stmt *s = conn.PrepareRaw(sql);
+    std::optional<UnreadableValue> found;
+    while (!found && sqlite3_step(s) == SQLITE_ROW)
+      for (size_t i = 0; i < checked.size() && !found; ++i)
+        if (!Held(s, static_cast<int>(i) + 1, checked[i].second))
+          found = UnreadableValue{
+              table->name, checked[i].first->name,
+              Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))),
+              Shortened(reinterpret_cast<const char *>(sqlite3_column_text(s, static_cast<int>(i) + 1))),
+              Words(checked[i].second)};
+    sqlite3_finalize(s);
+    if (found)
+      return found;
+  }
+  return std::nullopt;
+}
+
+} // namespace dao

@@ -1,0 +1,221 @@
+// At start, the work a killed program left unsaved is offered back, and everything else that
+// ended programs left is removed; what running programs own is never touched.
+#include "main/app/LeftoverWorkRecovery.h"
+
+#include "main/core/TemporaryFiles.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectFileRecord.h"
+#include "main/project/ProjectRecovery.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/MsgBox.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace projecttest;
+using namespace modGlobalVariables;
+namespace fs = std::filesystem;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+const char *const kSamples = "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                             "Zinc,,10,0,0,3,0,GW,3/1/2020\n";
+// The mark of a program that has ended: the id of a process that has been waited for.
+std::string EndedMark() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return std::to_string(child);
+}
+
+std::vector<std::string> FilesIn(const std::string &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : fs::directory_iterator(folder))
+    if (!entry.is_directory())
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class LeftoverWorkRecoveryTest : public ProjectTest {
+protected:
+  std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
+  // A working copy of `project` as an ended program with `mark` left it, with its record;
+  // `radius` changes it after the record was written (0: unchanged since).
+  std::string Leftover(const std::string &project, const std::string &mark, int radius) {
+    static int made = 0;
+    const std::string copy =
+        forms::AppPaths::programFolderU8() + "/kvd" + std::to_string(++made) + "-" + mark + ".tmp";
+    fs::copy_file(project, copy);
+    projectfile::RememberProjectFile(copy, project, projectfile::FingerprintOf(project));
+    if (radius != 0) {
+      auto db = dao::DBEngine().Workspaces(0).OpenDatabase(copy);
+      db->Execute("UPDATE [Miscellaneous] SET [Value] = '" + std::to_string(radius) +
+                  "' WHERE [TableIndexer] = 1");
+      db->Close();
+    }
+    return copy;
+  }
+  std::string Question(const std::string &project) {
+    return "KOVA ended without saving the project " + project + ".";
+  }
+};
+
+TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
+  const std::string path = MakeClosedProject("killed.kvd");
+  const Table before = PlotRadiusIn(path);
+  SecondProgram other({"open", path, "radius", "9", "update", "wait", dir + "/never"});
+  ASSERT_FALSE(other.LineStarting("updated").empty());
+  const std::string mark = std::to_string(other.Pid());
+  other.Kill();
+  responder.queueMessage(forms::vbYes);
+  ASSERT_TRUE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+  EXPECT_EQ(responder.prompts()[0].buttons & 0xf, forms::vbYesNoCancel);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 9);
+  EXPECT_EQ(PlotRadiusIn(path), before) << "the project file changes only when the analyst saves";
+  for (const std::string &name : FilesIn(forms::AppPaths::programFolderU8()))
+    EXPECT_EQ(name.find("-" + mark), std::string::npos) << name;
+  // The project file is the one the killed program opened: the save asks nothing.
+  responder.clear();
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
+}
+
+TEST_F(LeftoverWorkRecoveryTest, NoDeletesTheWorkAndCancelKeepsItForTheNextStart) {
+  const std::string first = MakeClosedProject("first.kvd");
+  const std::string second = MakeClosedProject("second.kvd");
+  const std::string older = Leftover(first, EndedMark(), 5);
+  const std::string newer = Leftover(second, EndedMark(), 6);
+  fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::hours(1));
+  // Newest first: the second project's work is kept, the first project's deleted.
+  responder.queueMessage(forms::vbCancel);
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(second))));
+  EXPECT_TRUE(responder.promptTexts()[1].startsWith(QString::fromStdString(Question(first))));
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_TRUE(fs::exists(newer));
+  EXPECT_TRUE(fs::exists(newer + ".project"));
+  EXPECT_FALSE(fs::exists(older));
+  EXPECT_FALSE(fs::exists(older + ".project"));
+  // The next start asks about the kept work alone.
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(app::OfferToRecoverLeftoverWork());
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 6);
+  EXPECT_FALSE(fs::exists(newer));
+}
+
+TEST_F(LeftoverWorkRecoveryTest, LeftoversWithoutWorkAreRemovedWithoutAQuestionAndOthersFilesStay) {
+  const std::string path = MakeClosedProject("site.kvd");
+  const std::string folder = forms::AppPaths::programFolderU8();
+  const std::string ended = EndedMark();
+  // An ended program's files: a working copy unchanged since its last save, one without its
+  // record, a journal of a working copy that is gone, a new project half made, the copies of
+  // a save broken off beside the project and in the program folder, and its mark file.
+  const std::string unchanged = Leftover(path, ended, 0);
+  std::ofstream(folder + "/kvd77-" + ended + ".tmp") << "no record";
+  std::ofstream(folder + "/kvd78-" + ended + ".tmp-journal") << "journal";
+  std::ofstream(folder + "/kvd79-" + ended + "-2.tmp") << "half made";
+  std::ofstream(dir + "/.site.kvd.saving-kvd80-" + ended + ".tmp") << "half saved";
+  std::ofstream(dir + "/.site.kvd.creating-kvd81-" + ended + ".tmp") << "half created";
+  std::ofstream(folder + "/.kvd82-" + ended + ".tmp.saving-kvd83-" + ended + ".tmp") << "half copied";
+  std::ofstream(folder + "/kova-" + ended + ".lock") << "";
+  // A running program's files (its mark file is locked), and files that are no one's leftovers.
+  const std::string running = "424242_9";
+  const int lock = ::open((folder + "/kova-" + running + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  const std::string theirs = Leftover(path, running, 7);
+  std::ofstream(dir + "/.site.kvd.saving-kvd84-" + running + ".tmp") << "being saved";
+  std::ofstream(folder + "/kvd12345.tmp") << "older program";
+  std::ofstream(folder + "/notes.txt") << "the analyst's";
+  const std::string outside = dir + "/outside.txt";
+  std::ofstream(outside) << "outside";
+  fs::create_symlink(outside, folder + "/kvd85-" + ended + ".tmp");
+  modMiscellaneousCode::ResetSession();
+  responder.clear();
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  for (const std::string &gone :
+       {unchanged, unchanged + ".project", folder + "/kvd77-" + ended + ".tmp",
+        folder + "/kvd78-" + ended + ".tmp-journal", folder + "/kvd79-" + ended + "-2.tmp",
+        dir + "/.site.kvd.saving-kvd80-" + ended + ".tmp",
+        dir + "/.site.kvd.creating-kvd81-" + ended + ".tmp",
+        folder + "/.kvd82-" + ended + ".tmp.saving-kvd83-" + ended + ".tmp",
+        folder + "/kova-" + ended + ".lock"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
+  for (const std::string &kept :
+       {theirs, theirs + ".project", dir + "/.site.kvd.saving-kvd84-" + running + ".tmp",
+        folder + "/kvd12345.tmp", folder + "/notes.txt", outside, folder + "/kova-" + running + ".lock"})
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(folder + "/kvd85-" + ended + ".tmp")) << "a link is no leftover of ours";
+  ::close(lock);
+  for (const std::string &file : {theirs, folder + "/kova-" + running + ".lock", folder + "/kvd12345.tmp",
+                                  folder + "/notes.txt", folder + "/kvd85-" + ended + ".tmp"})
+    tempfiles::RemoveWithCompanions(file);
+}
+
+TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {
+  const std::string path = MakeClosedProject("damaged.kvd");
+  const std::string copy = Leftover(path, EndedMark(), 8);
+  fs::resize_file(copy, fs::file_size(copy) / 2);
+  responder.queueMessage(forms::vbYes);
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts()[1].contains(QString::fromStdString(path)));
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_EQ(WorkingCopies().size(), 1u) << "only the leftover itself";
+  tempfiles::RemoveWithCompanions(copy);
+}
+
+// Each write of a recovery failing in turn: the project opens whole (and the leftover goes)
+// or the open is refused, the leftover stays and the project file is untouched.
+TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfARecoveryOpensWholeOrKeepsTheLeftover) {
+  const std::string path = MakeClosedProject("faults.kvd");
+  const size_t file = Bytes(path);
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    kova::test::ProbeEveryWrite(mode, 200, [&](kova::test::FaultProbe &probe) {
+      const std::string copy = Leftover(path, EndedMark(), 4);
+      responder.clear();
+      responder.queueMessage(forms::vbYes);
+      probe.Arm();
+      const bool opened = app::OfferToRecoverLeftoverWork();
+      probe.Disarm();
+      EXPECT_EQ(opened, static_cast<bool>(gdbKOVAFile)) << probe.What();
+      if (opened) {
+        EXPECT_DOUBLE_EQ(gdPlotRadius, 4) << probe.What();
+        EXPECT_FALSE(fs::exists(copy)) << probe.What();
+      } else {
+        EXPECT_TRUE(fs::exists(copy)) << probe.What();
+        tempfiles::RemoveWithCompanions(copy);
+      }
+      EXPECT_EQ(Bytes(path), file) << probe.What();
+      modMiscellaneousCode::ResetSession();
+      EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << probe.What();
+    });
+  }
+}
+
+} // namespace

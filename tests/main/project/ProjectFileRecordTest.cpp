@@ -1,0 +1,134 @@
+// What the program keeps of the project file it opened: the fingerprint that tells a file
+// changed by another program from one only touched, the record beside the working copy that
+// a later start reads back (whatever the project's path holds), and the target of a link.
+#include "main/project/ProjectFileRecord.h"
+
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Folder() {
+  return kova::test::MakeScratchFolder("record");
+}
+
+TEST(ProjectFileRecordTest, AFingerprintTellsContentFromTimeAndSize) {
+  const std::string path = Folder() + "/site.kvd";
+  std::ofstream(path) << "abc";
+  const projectfile::Fingerprint first = projectfile::FingerprintOf(path);
+  EXPECT_TRUE(first.exists);
+  EXPECT_EQ(first.size, 3u);
+  // SHA-256 of "abc", as published with the standard.
+  EXPECT_EQ(first.hash, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(2));
+  const projectfile::Fingerprint touched = projectfile::FingerprintOf(path);
+  EXPECT_NE(touched.modified, first.modified);
+  EXPECT_FALSE(projectfile::ContentDiffers(first, touched));
+  std::ofstream(path) << "abd";
+  EXPECT_TRUE(projectfile::ContentDiffers(first, projectfile::FingerprintOf(path)));
+  std::ofstream(path) << "abcd";
+  EXPECT_TRUE(projectfile::ContentDiffers(first, projectfile::FingerprintOf(path)));
+  fs::remove(path);
+  const projectfile::Fingerprint gone = projectfile::FingerprintOf(path);
+  EXPECT_FALSE(gone.exists);
+  EXPECT_TRUE(projectfile::ContentDiffers(first, gone));
+  EXPECT_FALSE(projectfile::ContentDiffers(gone, projectfile::FingerprintOf(path)));
+}
+
+TEST(ProjectFileRecordTest, ACopyGivesTheFingerprintOfWhatItCopied) {
+  const std::string folder = Folder();
+  std::string content(3 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i)
+    content[i] = static_cast<char>(i * 7919 % 251);
+  std::ofstream(folder + "/from.kvd", std::ios::binary) << content;
+  std::ofstream(folder + "/to.tmp") << "";
+  const projectfile::Fingerprint copied =
+      projectfile::CopyFileWithFingerprint(folder + "/from.kvd", folder + "/to.tmp");
+  EXPECT_EQ(projecttest::Bytes(folder + "/to.tmp"), projecttest::Bytes(folder + "/from.kvd"));
+  EXPECT_EQ(copied, projectfile::FingerprintOf(folder + "/from.kvd"));
+}
+
+TEST(ProjectFileRecordTest, TheRecordBesideAWorkingCopyReadsBackForAnyPath) {
+  const std::string folder = Folder();
+  const std::string working = folder + "/kvd1-1.tmp";
+  std::ofstream(working) << "copy";
+  for (const std::string project : {std::string("/home/analyst/site.kvd"),
+                                    std::string("/a b/%41%/x\ny\r=.kvd"), std::string("/\x01\x7f\xc3\xa9")}) {
+    projectfile::Fingerprint print{true, 12345, 1700000000123456789, std::string(64, 'a')};
+    projectfile::RememberProjectFile(working, project, print);
+    const auto record = projectfile::ReadWorkingCopyRecord(working);
+    ASSERT_TRUE(record) << project;
+    EXPECT_EQ(record->projectFile, project);
+    EXPECT_EQ(record->opened, print);
+    EXPECT_EQ(record->copy, projectfile::FingerprintOf(working).hash);
+    EXPECT_EQ(projectfile::RememberedFingerprint(project), print);
+    EXPECT_EQ(projectfile::RememberedFingerprint("/elsewhere.kvd"), std::nullopt);
+  }
+  EXPECT_FALSE(fs::exists(working + ".project~"));
+}
+
+TEST(ProjectFileRecordTest, AnythingButARecordReadsAsNone) {
+  const std::string working = Folder() + "/kvd1-1.tmp";
+  const std::string hash(64, 'b');
+  const std::string sound = "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash +
+                            "\ncopy=" + hash + "\n";
+  std::ofstream(working + ".project") << sound;
+  ASSERT_TRUE(projectfile::ReadWorkingCopyRecord(working));
+  const std::string damaged[] = {
+      "",
+      "KOVA working copy\n",
+      "another head\nproject=/p.kvd\n",
+      "KOVA working copy\nproject=\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash + "\n",
+      "KOVA working copy\nproject=/p%4.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash +
+          "\n",
+      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=-5\nmodified=7\nhash=" + hash + "\ncopy=" + hash +
+          "\n",
+      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=99999999999999999999\nhash=" + hash +
+          "\ncopy=" + hash + "\n",
+      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=7\nhash=abc\ncopy=" + hash + "\n",
+      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\n",
+      "KOVA working copy\nproject=/p.kvd\nexists=1\nsize=5\nmodified=7\nhash=" + hash + "\ncopy=" + hash +
+          "\nextra=1\n",
+      "KOVA working copy\nproject=/p.kvd\nno equals sign\n",
+      sound + std::string(1 << 16, 'x'),
+  };
+  for (const std::string &text : damaged) {
+    std::ofstream(working + ".project", std::ios::binary | std::ios::trunc) << text;
+    EXPECT_FALSE(projectfile::ReadWorkingCopyRecord(working)) << text.substr(0, 120);
+  }
+  fs::remove(working + ".project");
+  EXPECT_FALSE(projectfile::ReadWorkingCopyRecord(working));
+}
+
+TEST(ProjectFileRecordTest, ALinkLeadsToTheFileItFinallyNames) {
+  const std::string folder = Folder();
+  fs::create_directories(folder + "/sub");
+  std::ofstream(folder + "/real.kvd") << "x";
+  fs::create_symlink("../real.kvd", folder + "/sub/relative.kvd");
+  fs::create_symlink(folder + "/sub/relative.kvd", folder + "/absolute.kvd");
+  fs::create_symlink("not-yet.kvd", folder + "/dangling.kvd");
+  fs::create_symlink("loop-b.kvd", folder + "/loop-a.kvd");
+  fs::create_symlink("loop-a.kvd", folder + "/loop-b.kvd");
+  const std::pair<std::string, std::string> cases[] = {
+      {folder + "/real.kvd", folder + "/real.kvd"},
+      {folder + "/sub/relative.kvd", folder + "/real.kvd"},
+      {folder + "/absolute.kvd", folder + "/real.kvd"},
+      {folder + "/dangling.kvd", folder + "/not-yet.kvd"},
+      {folder + "/missing.kvd", folder + "/missing.kvd"},
+  };
+  for (const auto &[path, target] : cases)
+    EXPECT_EQ(projectfile::FinalTarget(path), target) << path;
+  // A loop of links ends somewhere in the loop instead of running on.
+  const std::string looped = projectfile::FinalTarget(folder + "/loop-a.kvd");
+  EXPECT_TRUE(looped == folder + "/loop-a.kvd" || looped == folder + "/loop-b.kvd") << looped;
+}
+
+} // namespace

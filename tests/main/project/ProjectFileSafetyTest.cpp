@@ -1,0 +1,523 @@
+// The project file as other programs and crashes leave it: a journal or a write-ahead log
+// beside it, a link in its place, another program's changes since it was opened, a lock
+// another program holds, a file of another program at the working copy's name. Then whole
+// programs side by side: two on one program folder, two on one project, and one killed again
+// and again in the middle of its saves.
+#include "main/core/TemporaryFiles.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/ProjectFileErrors.h"
+#include "main/project/ProjectFileLock.h"
+#include "main/project/ProjectFileRecord.h"
+#include "main/project/ProjectRecovery.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/DatabaseFiles.h"
+#include "platform/dao/Testing.h"
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/MsgBox.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/SqliteDiesMidway.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/TestPaths.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <thread>
+
+using namespace projecttest;
+using namespace modGlobalVariables;
+namespace fs = std::filesystem;
+using Table = std::vector<std::vector<std::string>>;
+
+namespace {
+
+const char *const kSamples = "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                             "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                             "Arsenic,,2,8,0,1,1,SO,6/6/2020\n";
+
+void Exec(sqlite3 *db, const std::string &sql) {
+  char *error = nullptr;
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+}
+
+// What the file alone holds (as a plain copy of it would), read past any journal or log;
+// a file that cannot be read alone gives the one row "unreadable".
+Table RowsOfTheFileAlone(const std::string &path, const std::string &sql) {
+  const std::string copy = path + ".alone";
+  fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+  Table rows{{"unreadable"}};
+  try {
+    auto db = OpenFile(copy);
+    rows = Rows(*db, sql);
+    db->Close();
+  } catch (const vbrt::RtError &) {
+  }
+  fs::remove(copy);
+  return rows;
+}
+
+std::string Text(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The file's content as a short text for comparisons ("missing" when there is none).
+std::string Content(const std::string &path) {
+  return fs::exists(path) ? std::to_string(Bytes(path)) : std::string("missing");
+}
+
+class ProjectFileSafetyTest : public ProjectTest {
+protected:
+  std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
+  void Close() { CloseProject(); }
+  void Open(const std::string &path) { OpenProject(path); }
+};
+
+// --- what a crash leaves beside the project file --------------------------------------------
+
+TEST_F(ProjectFileSafetyTest, AnUnfinishedChangeLeftInAJournalIsUndoneAtOpen) {
+  const std::string path = MakeClosedProject("journal.kvd");
+  const Table radius = PlotRadiusIn(path);
+  // Another program changed the plot radius and wrote a large table, its pages spilling into
+  // the file, and died before committing.
+  kova::test::AnotherProgramDiesAfter(
+      path, "PRAGMA cache_size = 1",
+      "BEGIN; UPDATE [Miscellaneous] SET [Value] = '99' WHERE [TableIndexer] = 1; "
+      "CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
+  ASSERT_TRUE(fs::exists(path + "-journal"));
+  ASSERT_NE(RowsOfTheFileAlone(path, kPlotRadiusQuery), radius) << "a plain copy would open half a change";
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*gdbKOVAFile, kPlotRadiusQuery), radius);
+  EXPECT_FALSE(HasTable(*gdbKOVAFile, "junk"));
+  EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(ProjectFileSafetyTest, CommittedChangesLeftInAWriteAheadLogAreOpened) {
+  const std::string path = MakeClosedProject("log.kvd");
+  kova::test::AnotherProgramDiesAfter(path, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
+                                      "UPDATE [Miscellaneous] SET [Value] = '7.5' WHERE [TableIndexer] = 1");
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+  ASSERT_NE(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{"7.5"}}))
+      << "a plain copy would drop the change";
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(gdPlotRadius, 7.5);
+  EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
+  // Saved, the file holds the change and is one file again.
+  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{"7.5"}}));
+  EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
+}
+
+TEST_F(ProjectFileSafetyTest, AFileAnotherProgramIsChangingIsNotOpened) {
+  const std::string path = MakeClosedProject("busy.kvd");
+  sqlite3 *other = nullptr;
+  sqlite3_open(path.c_str(), &other);
+  Exec(other, "BEGIN IMMEDIATE; UPDATE [Miscellaneous] SET [Value] = '3' WHERE [TableIndexer] = 1");
+  const std::string before = Content(path);
+  Open(path);
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(projectfile::UnfinishedChangeMessage(
+                                         path, {dao::SettleOutcome::InUse, {}}, false))});
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  Exec(other, "ROLLBACK");
+  sqlite3_close(other);
+  EXPECT_EQ(Content(path), before);
+}
+
+TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
+  const std::string path = MakeClosedProject("stale.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  struct Case {
+    const char *name;
+    std::function<void()> leave;
+  };
+  const Case cases[] = {
+      {"a spent journal",
+       [&] { std::ofstream(path + "-journal", std::ios::binary) << std::string(512, '\0'); }},
+      {"a hot journal of a program that died writing the file",
+       [&] {
+         kova::test::AnotherProgramDiesAfter(
+             path, "PRAGMA cache_size = 1",
+             "BEGIN; CREATE TABLE junk (x); INSERT INTO junk VALUES (zeroblob(2000000));");
+       }},
+  };
+  double radius = 2;
+  for (const Case &c : cases) {
+    c.leave();
+    ASSERT_TRUE(fs::exists(path + "-journal")) << c.name;
+    gdPlotRadius = ++radius;
+    responder.clear();
+    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << c.name;
+    EXPECT_TRUE(responder.promptTexts().isEmpty())
+        << c.name << ": " << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{std::to_string(static_cast<int>(radius))}}))
+        << c.name;
+  }
+}
+
+// --- what other programs do to the project file ------------------------------------------------
+
+TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  const std::string real = MakeClosedProject("real.kvd");
+  fs::create_directories(dir + "/links");
+  const std::string relative = dir + "/links/relative.kvd";
+  const std::string chained = dir + "/chained.kvd";
+  fs::create_symlink("../real.kvd", relative);
+  fs::create_symlink(relative, chained);
+  double radius = 4;
+  for (const std::string &link : {relative, chained}) {
+    Open(link);
+    ASSERT_TRUE(gdbKOVAFile) << link;
+    gdPlotRadius = ++radius;
+    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << link;
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_EQ(PlotRadiusIn(real), (Table{{std::to_string(static_cast<int>(radius))}})) << link;
+    Close();
+  }
+  EXPECT_EQ(fs::read_symlink(relative), fs::path("../real.kvd"));
+  EXPECT_EQ(fs::read_symlink(chained), fs::path(relative));
+}
+
+TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheAnalystSaysSo) {
+  const std::string original = MakeClosedProject("original.kvd");
+  const std::string path = dir + "/changed.kvd";
+  const std::string other = MakeClosedProject("other.kvd");
+  {
+    auto db = dao::DBEngine().Workspaces(0).OpenDatabase(other);
+    db->Execute("UPDATE [Miscellaneous] SET [Value] = '42' WHERE [TableIndexer] = 1");
+    db->Close();
+  }
+  struct Case {
+    const char *name;
+    std::function<void()> change; // what another program does to the file after the open
+    bool asked;
+    int answer;
+  };
+  const auto replaceByOther = [&] { fs::copy_file(other, path, fs::copy_options::overwrite_existing); };
+  const Case cases[] = {
+      {"rewritten, kept", replaceByOther, true, forms::vbNo},
+      {"rewritten, replaced", replaceByOther, true, forms::vbYes},
+      {"deleted, kept away", [&] { fs::remove(path); }, true, forms::vbNo},
+      {"deleted, saved again", [&] { fs::remove(path); }, true, forms::vbYes},
+      {"touched only",
+       [&] { fs::last_write_time(path, fs::file_time_type::clock::now() + std::chrono::hours(1)); }, false,
+       0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::copy_file(original, path, fs::copy_options::overwrite_existing);
+    Open(path);
+    ASSERT_TRUE(gdbKOVAFile);
+    gdPlotRadius = 5;
+    c.change();
+    const std::string before = Content(path);
+    const projectfile::Fingerprint now = projectfile::FingerprintOf(path);
+    responder.clear();
+    if (c.asked)
+      responder.queueMessage(c.answer);
+    const bool saved = modGlobalizedRoutines::SaveTheWorkspace();
+    if (c.asked)
+      EXPECT_EQ(responder.promptTexts(),
+                QStringList{QString::fromStdString(modGlobalizedRoutines::ChangedFileQuestion(path, now))});
+    else
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    const bool replace = !c.asked || c.answer == forms::vbYes;
+    EXPECT_EQ(saved, replace);
+    if (replace)
+      EXPECT_EQ(PlotRadiusIn(path), (Table{{"5"}}));
+    else
+      EXPECT_EQ(Content(path), before);
+    // The work stays open either way; once saved, the next save asks nothing.
+    ASSERT_TRUE(gdbKOVAFile);
+    if (saved) {
+      responder.clear();
+      EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+      EXPECT_TRUE(responder.promptTexts().isEmpty());
+    }
+    Close();
+  }
+}
+
+// A lock of the kind another program takes on the project file, taken here; the lock holds
+// until the returned function releases it.
+using Release = std::function<void()>;
+
+Release LockedByDescriptor(const std::string &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  EXPECT_EQ(::flock(fd, LOCK_SH), 0);
+  return [fd] { ::close(fd); };
+}
+
+Release LockedByAnotherProcess(const std::string &path) {
+  int ready[2];
+  EXPECT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    struct flock part {};
+    part.l_type = F_RDLCK;
+    part.l_whence = SEEK_SET;
+    part.l_start = 1073741824; // where a database program locks the file it reads
+    part.l_len = 1;
+    ::fcntl(fd, F_SETLK, &part);
+    (void)::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char x = 0;
+  EXPECT_EQ(::read(ready[0], &x, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  return [child] {
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  };
+}
+
+Release ChangedByADatabaseProgram(const std::string &path) {
+  sqlite3 *other = nullptr;
+  sqlite3_open(path.c_str(), &other);
+  Exec(other, "BEGIN IMMEDIATE; UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 2");
+  return [other] {
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  };
+}
+
+TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
+  const std::string path = MakeClosedProject("held.kvd");
+  const std::pair<const char *, std::function<Release(const std::string &)>> holders[] = {
+      {"a lock on the whole file", LockedByDescriptor},
+      {"a record lock of another process", LockedByAnotherProcess},
+      {"a database program in the middle of a change", ChangedByADatabaseProgram},
+  };
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  double radius = 10;
+  for (const auto &[name, hold] : holders) {
+    SCOPED_TRACE(name);
+    gdPlotRadius = ++radius;
+    const std::string before = Content(path);
+    const Release release = hold(path);
+    responder.clear();
+    EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{QString::fromStdString(projectfile::FileInUseMessage(path))});
+    EXPECT_EQ(Content(path), before);
+    ASSERT_TRUE(gdbKOVAFile) << "the work stays open";
+    release();
+    responder.clear();
+    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(PlotRadiusIn(path), (Table{{std::to_string(static_cast<int>(radius))}}));
+  }
+}
+
+// --- a full disk under the working copy ---------------------------------------------------------
+
+TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
+  const std::string path = MakeClosedProject("full.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  const std::string folder = fs::path(gsWorkingCopyName).parent_path().string();
+  const std::vector<std::string> working = projecttest::Content(*gdbKOVAFile);
+  const std::string file = Content(path);
+  gdPlotRadius = 12;
+  dao::testing::FailEveryWriteFrom(1, 3026);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  dao::testing::FailNthWrite(0);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string told = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(told, modGlobalizedRoutines::SettingsWriteFailureMessage(path, gsWorkingCopyName, 3026,
+                                                                     "Not enough space on disk."));
+  const std::vector<std::string> parts = {
+      "the disk that holds KOVA's working copy of the project (in " + folder + ") is full",
+      "has not been changed and your work is still open", "Free some space on that disk and try again"};
+  for (const std::string &part : parts)
+    EXPECT_NE(told.find(part), std::string::npos) << part;
+  EXPECT_EQ(Content(path), file);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_EQ(projecttest::Content(*gdbKOVAFile), working);
+  responder.clear();
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"12"}}));
+  Close();
+  // Opening needs room for the working copy: a disk that has none is named as well.
+  struct rlimit before {};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 64 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  responder.clear();
+  Open(path);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, ignored);
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString(
+                "The KOVA file " + path +
+                " could not be opened: the disk that holds KOVA's working copies (in " + folder +
+                ") is full.  Free some space on that disk and open the file "
+                "again.")});
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+}
+
+// --- the working copy belongs to the program that made it -----------------------------------------
+
+TEST_F(ProjectFileSafetyTest, AFileAtTheWorkingCopysNameIsNeitherTakenNorDeleted) {
+  const std::string path = MakeClosedProject("own.kvd");
+  // Another program's file under the name this program's state was given.
+  const std::string foreign = gsWorkingCopyName;
+  std::ofstream(foreign) << "another program's work";
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  EXPECT_NE(gsWorkingCopyName, foreign);
+  EXPECT_EQ(Text(foreign), "another program's work");
+  const std::string own = gsWorkingCopyName;
+  Close();
+  EXPECT_FALSE(fs::exists(own));
+  EXPECT_EQ(Text(foreign), "another program's work");
+  // Nor does a release delete a file this program did not make, whatever the state names.
+  gsWorkingCopyName = foreign;
+  ReleaseGlobalObjects();
+  CreateGlobalObjects();
+  EXPECT_EQ(Text(foreign), "another program's work");
+  fs::remove(foreign);
+}
+
+// --- programs side by side ---------------------------------------------------------------------------------
+
+TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProgramFolderKeepTheirOwnWorkingCopies) {
+  const std::string first = MakeClosedProject("first.kvd");
+  const std::string second = MakeClosedProject("second.kvd");
+  for (const std::string &theirs : {second, first}) {
+    SCOPED_TRACE(theirs == first ? "the same project" : "another project");
+    const std::string go = dir + "/go", closed = dir + "/closed";
+    fs::remove(go);
+    fs::remove(closed);
+    SecondProgram other({"open", theirs, "wait", go, "close", "signal", closed, "wait", go + "-end"});
+    ASSERT_TRUE(other.Started());
+    Open(first);
+    ASSERT_TRUE(gdbKOVAFile);
+    const std::string opened = other.LineStarting("opened ");
+    ASSERT_FALSE(opened.empty()) << "the second program did not open its project";
+    const std::string theirCopy = opened.substr(7);
+    const std::string ownCopy = gsWorkingCopyName;
+    EXPECT_NE(theirCopy, ownCopy);
+    EXPECT_NE(tempfiles::MarkOfName(fs::path(theirCopy).filename().string()),
+              tempfiles::MarkOfName(fs::path(ownCopy).filename().string()));
+    // The other program closes its project: its working copy goes, this one's stays.
+    std::ofstream(go) << "";
+    ASSERT_FALSE(other.LineStarting("closed").empty());
+    EXPECT_FALSE(fs::exists(theirCopy));
+    EXPECT_TRUE(fs::exists(ownCopy));
+    gdPlotRadius = 6;
+    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << responder.promptTexts().join("|").toStdString();
+    std::ofstream(go + "-end") << "";
+    EXPECT_EQ(other.Wait(), 0);
+    EXPECT_TRUE(fs::exists(ownCopy));
+    Close();
+    fs::remove(go + "-end");
+  }
+}
+
+TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSaveUnasked) {
+  const std::string path = MakeClosedProject("shared.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  SecondProgram other({"open", path, "radius", "42", "save"});
+  ASSERT_TRUE(other.Started());
+  EXPECT_EQ(other.Wait(), 0);
+  ASSERT_EQ(other.LineStarting("saved"), "saved ");
+  ASSERT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
+  gdPlotRadius = 7;
+  responder.queueMessage(forms::vbNo);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
+  responder.queueMessage(forms::vbYes);
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"7"}}));
+  const QStringList asked = responder.promptTexts();
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].startsWith(
+      QString::fromStdString("The KOVA file " + path + " has been changed by another program")));
+  // The other way round: the second program opened before this save and saves after it.
+  const std::string go = dir + "/go-second";
+  SecondProgram late({"answer", "no", "open", path, "radius", "43", "wait", go, "save"});
+  ASSERT_FALSE(late.LineStarting("opened").empty());
+  gdPlotRadius = 8;
+  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  std::ofstream(go) << "";
+  EXPECT_EQ(late.Wait(), 0);
+  EXPECT_FALSE(
+      late.LineStarting("asked The KOVA file " + path + " has been changed by another program").empty());
+  EXPECT_EQ(late.LineStarting("not saved"), "not saved ");
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"8"}}));
+}
+
+// A program killed at any moment of its saves leaves the project file whole (the file before
+// the save or after it, nothing beside it), and what it leaves in the program folder is
+// recovered or removed at the next start.
+TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLeftoversTheNextStartClears) {
+  const std::string path = MakeClosedProject("killed.kvd");
+  std::mt19937 random(31);
+  std::set<std::string> saving; // the radii a save was started with
+  saving.insert(PlotRadiusIn(path)[0][0]);
+  for (int kill = 0; kill < 16; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    SecondProgram other({"open", path, "saveloop"});
+    ASSERT_TRUE(other.Started());
+    ASSERT_FALSE(other.LineStarting("saving 2").empty()) << "the second program did not save";
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
+    const int pid = other.Pid();
+    other.Kill();
+    for (const std::string &line : other.Lines())
+      if (line.rfind("saving ", 0) == 0)
+        saving.insert(line.substr(7));
+    // The file is one of the saves, whole, with nothing beside it.
+    EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
+    const Table radius = PlotRadiusIn(path);
+    ASSERT_EQ(radius.size(), 1u);
+    EXPECT_TRUE(saving.count(radius[0][0])) << radius[0][0];
+    // The next start: the killed program's work is offered or cleared, nothing of it stays.
+    {
+      projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), {});
+      for (const auto &leftover : scan.Recoverable()) {
+        EXPECT_EQ(leftover.projectFile, path);
+        scan.Discard(leftover);
+      }
+    }
+    const std::string mark = std::to_string(pid);
+    for (const std::string &folder : {forms::AppPaths::programFolderU8(), dir})
+      for (const auto &entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find("-" + mark + ".tmp"), std::string::npos) << name;
+        EXPECT_EQ(name.find("-" + mark + "-"), std::string::npos) << name;
+        EXPECT_NE(name, "kova-" + mark + ".lock");
+      }
+    Open(path);
+    EXPECT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    Close();
+  }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// A second program for the project tests that need two programs at once on one program
+// folder or one project file (and one that is killed in the middle of a save). It runs the
+// program's own open, save and close over the program folder KOVA4_HOME names, taking its
+// steps from the command line:
+//   open <project>     opens the project; prints "opened <working copy>" or "refused"
+//   radius <value>     sets the plot radius (a setting every save writes)
+//   update             writes the settings into the working copy without saving the project
+//                      (as an import does); prints "updated"
+//   save               saves; prints "saved" or "not saved"
+//   saveloop           sets the radius to 1, 2, 3 ... and saves after each, printing
+//                      "saving <radius>" before and "saved <radius>" after, until killed
+//   answer yes|no      the answer to every following question (default: no)
+//   signal <file>      creates the file
+//   wait <file>        waits (at most a minute) until the file exists
+//   close              closes the project as File > Close does (its working copy goes)
+// Every question asked is printed as "asked <text>". Output lines are flushed at once.
+#include "main/app/AppWindows.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Responder.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PrintingResponder : public forms::Responder {
+public:
+  int answer = forms::vbNo;
+  int message(const forms::PromptRequest &request) override {
+    std::cout << "asked " << request.text.toStdString() << std::endl;
+    return (request.buttons & 0xf) == forms::vbOKOnly ? forms::vbOK : answer;
+  }
+  std::optional<QString> input(const forms::PromptRequest &request) override {
+    std::cout << "asked " << request.text.toStdString() << std::endl;
+    return std::nullopt;
+  }
+  forms::FileDialogAnswer dialog(const forms::FileDialogRequest &) override { return {}; }
+};
+
+void WaitFor(const std::string &file) {
+  for (int i = 0; i < 6000 && !std::filesystem::exists(file); ++i)
+    QThread::msleep(10);
+}
+
+void Save(const std::string &what) {
+  std::cout << "saving " << what << std::endl;
+  std::cout << (modGlobalizedRoutines::SaveTheWorkspace() ? "saved " : "not saved ") << what << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  PrintingResponder responder;
+  forms::ScopedResponder scope(responder);
+  app::InstallAppWindows();
+  frmTheMainForm::DefaultInstance().ControlPanel();
+  modGlobalVariables::CreateGlobalObjects();
+  modGlobalVariables::gsVersionText = "Version 4.1.50";
+  const std::vector<std::string> steps(argv + 1, argv + argc);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const std::string &step = steps[i];
+    const std::string argument = i + 1 < steps.size() ? steps[i + 1] : std::string();
+    if (step == "open") {
+      modGlobalVariables::gsKOVAFileName = argument;
+      modGlobalizedRoutines::OpenTheWorkspace();
+      std::cout << (modGlobalVariables::gdbKOVAFile ? "opened " + modGlobalVariables::gsWorkingCopyName
+                                                    : std::string("refused"))
+                << std::endl;
+      ++i;
+    } else if (step == "radius") {
+      modGlobalVariables::gdPlotRadius = std::stod(argument);
+      ++i;
+    } else if (step == "update") {
+      modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+      std::cout << "updated" << std::endl;
+    } else if (step == "save") {
+      Save("");
+    } else if (step == "saveloop") {
+      for (long radius = 1;; ++radius) {
+        modGlobalVariables::gdPlotRadius = static_cast<double>(radius);
+        Save(std::to_string(radius));
+      }
+    } else if (step == "answer") {
+      responder.answer = argument == "yes" ? forms::vbYes : forms::vbNo;
+      ++i;
+    } else if (step == "signal") {
+      std::ofstream(argument) << "";
+      ++i;
+    } else if (step == "wait") {
+      WaitFor(argument);
+      ++i;
+    } else if (step == "close") {
+      modMiscellaneousCode::ResetSession();
+      std::cout << "closed" << std::endl;
+    }
+  }
+  return 0;
+}

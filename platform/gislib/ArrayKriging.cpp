@@ -2,6 +2,7 @@
 
 #include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/CoincidentSamples.h"
+#include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
@@ -69,10 +70,14 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
   const auto samples = WithoutCoincidentSamples(SamplesFromArrays(x, y, z, v));
   model.coincident2 = CoincidenceTolerance2(*samples);
   const NeighbourSearch neighbours(samples, search);
-  return AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
-    r.estimated = KrigeNode(neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance) ==
-                  NodeOutcome::Estimated;
+  MissingTally missing;
+  auto result = AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
+    const NodeOutcome outcome = KrigeNode(neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance);
+    missing.Count(outcome);
+    r.estimated = outcome == NodeOutcome::Estimated;
   });
+  missing.RefuseOverflow();
+  return result;
 }
 
 std::vector<std::vector<double>>
@@ -110,10 +115,16 @@ std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x,
   const auto samples = SamplesFromArrays(x, y, z, v);
   const double coincident2 = CoincidenceTolerance2(*samples);
   const NeighbourSearch neighbours(samples, search);
-  return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
-    r.estimated = InverseDistanceNode(neighbours, power, coincident2, px[i], py[i], pz[i], ids, r.estimate) ==
-                  NodeOutcome::Estimated;
-  });
+  MissingTally missing;
+  auto result =
+      AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
+        const NodeOutcome outcome =
+            InverseDistanceNode(neighbours, power, coincident2, px[i], py[i], pz[i], ids, r.estimate);
+        missing.Count(outcome);
+        r.estimated = outcome == NodeOutcome::Estimated;
+      });
+  missing.RefuseOverflow();
+  return result;
 }
 
 } // namespace gislib

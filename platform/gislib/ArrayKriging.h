@@ -33,8 +33,8 @@ struct PointEstimate {
 // Samples at one place with one value count once, as in DoKrig.
 // Throws InputError for settings DoKrig refuses (no samples, a search that takes no data,
 // a structure type outside 1 to 3, a range or anisotropy not above 0, a model without
-// sill, samples at one place with different values), and Interrupted when the calling
-// thread's interrupt check (Parallel.h) says stop.
+// sill, samples at one place with different values, an estimate or variance that overflows),
+// and Interrupted when the calling thread's interrupt check (Parallel.h) says stop.
 std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                          const std::vector<double> &z, const std::vector<double> &v,
                                          const SearchParameters &search, double nugget,
@@ -56,7 +56,7 @@ IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &
 
 // Inverse distance with the given power at each point, as DoInvDist estimates a block
 // centre (the variance of every estimate is 0). Throws InputError for settings DoInvDist
-// refuses (no samples, a search that takes no data).
+// refuses (no samples, a search that takes no data, an estimate that overflows).
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                                    const std::vector<double> &z, const std::vector<double> &v,
                                                    const SearchParameters &search, double power,

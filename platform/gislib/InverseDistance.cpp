@@ -5,6 +5,7 @@
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ void InverseDistance(CallFiles &files) {
     }
   }, static_cast<std::size_t>(grid.nx));
 
+  missing.RefuseOverflow();
   WriteNodeRecords(files.outputFile, grid, {&estimate});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
 }
@@ -78,13 +80,20 @@ void NearestNeighbour(CallFiles &files) {
   const KdTree tree(std::move(points));
 
   std::vector<double> value(grid.Count());
-  ParallelFor<int>(grid.Rows(), [&](int &, std::size_t row) {
-    for (int ix = 0; ix < grid.nx; ++ix) {
-      const int id = tree.Nearest({grid.X(ix), grid.Y(row), grid.Z(row)});
-      value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
-          s.v[static_cast<std::size_t>(id)];
-    }
-   }, static_cast<std::size_t>(grid.nx));
+  ParallelFor<int>(
+      grid.Rows(),
+      [&](int &, std::size_t row) {
+        for (int ix = 0; ix < grid.nx; ++ix) {
+          // No sample at a finite distance (coordinates whose squares overflow): no nearest one.
+          const int id = tree.Nearest({grid.X(ix), grid.Y(row), grid.Z(row)});
+          value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
+              id < 0 ? kMissing : s.v[static_cast<std::size_t>(id)];
+        }
+      },
+      static_cast<std::size_t>(grid.nx));
+  if (std::all_of(value.begin(), value.end(), [](double v) { return v == kMissing; }))
+    files.note = "no sample lies at a finite distance from any block (the coordinates are too large to "
+                 "compute distances with)";
 
   std::string out;
   out.reserve(value.size() * 20);

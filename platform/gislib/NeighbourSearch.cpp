@@ -46,6 +46,19 @@ int Octant(double dx, double dy, double dz) {
   return dz >= 0.0 ? quadrant : quadrant + 4;
 }
 
+double VerticalReach(const SearchParameters &p) {
+  // R = D·Q with Q the rotation and D = diag(1, 1/anis1, 1/anis2): the vertical row of
+  // R^-1 = Q^T·D^-1 is Q's vertical column scaled by (1, anis1, anis2).
+  const Mat3 q = SetRot(p.ang1, p.ang2, p.ang3, 1.0, 1.0);
+  const double a = q[0][2], b = q[1][2] * p.anis1, c = q[2][2] * p.anis2;
+  return p.radius * std::sqrt(a * a + b * b + c * c);
+}
+
+bool WithinVerticalReach(double dz, const SearchParameters &p) {
+  const double reach = VerticalReach(p);
+  return WithinSearchRadius2(dz * dz, reach * reach);
+}
+
 namespace {
 std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
   std::vector<KdTree::Point> points(s.size());
@@ -108,7 +121,7 @@ struct NearestK {
   double Bound2() const { return treeBound2; }
   void OfferAt(int id, double, std::size_t at) {
     const double d2 = m.Distance2(at);
-    if (d2 > m.radius2)
+    if (!WithinSearchRadius2(d2, m.radius2))
       return;
     const Candidate c{d2, id};
     if (!(c < last))
@@ -132,7 +145,7 @@ struct NearestPerOctant {
   double Bound2() const { return treeBound2; }
   void OfferAt(int id, double, std::size_t at) {
     const double d2 = m.Distance2(at);
-    if (d2 > m.radius2)
+    if (!WithinSearchRadius2(d2, m.radius2))
       return;
     Push(heaps[m.Octant(at)], k, {d2, id});
     double worst = 0.0;
@@ -181,7 +194,7 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   for (int k = 0; k < 3; ++k)
     magnitude += extent_[k] + std::fabs(q[k]);
   const Measure measure{places_, rotation_, x, y, z, 1.0e-12 * magnitude, radius2_};
-  double treeRadius2 = measure.Widen(radius2_);
+  double treeRadius2 = measure.Widen(radius2_ * (1.0 + kRadiusRoundingTolerance));
   thread_local std::vector<Candidate> found;
   found.clear();
   const auto ndmax = static_cast<std::size_t>(parameters_.ndmax);

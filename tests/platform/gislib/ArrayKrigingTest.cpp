@@ -208,6 +208,22 @@ TEST(InverseDistanceAtPointsTest, PointOnASampleTakesItsValueAndPowerZeroIsTheMe
   EXPECT_THROW(InverseDistanceAtPoints({}, {}, {}, {}, search, 2, {1}, {0}, {0}), InputError);
 }
 
+// An estimate that overflows is refused, not handed back as infinite or as a point that
+// could not be estimated: kriging extrapolating values near the largest double, and
+// inverse distance averaging two of them at the point.
+TEST(ArrayEstimatesTest, AnEstimateThatOverflowsIsRefused) {
+  SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 4;
+  search.radius = 100;
+  const std::vector<double> x{1, 2}, zero{0, 0}, huge{1.7e308, 1.7e308}, p{0}, q{0};
+  EXPECT_THROW(KrigeAtPoints(x, zero, zero, huge, search, 0, {{3, 10, 1}}, p, q, q), InputError);
+  EXPECT_THROW(InverseDistanceAtPoints(zero, zero, zero, huge, search, 2, p, q, q), InputError);
+  const auto small = KrigeAtPoints(x, zero, zero, {1.7, 1.7}, search, 0, {{3, 10, 1}}, p, q, q);
+  ASSERT_TRUE(small[0].estimated);
+  EXPECT_NEAR(small[0].estimate, 1.7, 1e-9);
+}
+
 // Indicator kriging: the local distributions over arrays are those DoIK writes, with
 // cutoffs sharing a model, a cutoff without sill (global fraction) and blocks left out by a
 // sparse octant search.

@@ -11,15 +11,15 @@
 namespace gislib {
 namespace {
 
-// Nearest first by the ellipsoid distance (ties by file order), within the radius, at
-// most ndmax, and with an octant limit: a sample of a full octant is skipped and does
-// not count.
+// Nearest first by the ellipsoid distance (ties by file order), within the radius (a
+// sample on it counts, rounding forgiven), at most ndmax, and with an octant limit: a
+// sample of a full octant is skipped and does not count.
 std::vector<int> BruteForce(const SampleSet &s, const SearchParameters &p, double x, double y, double z) {
   const Mat3 r = SetRot(p.ang1, p.ang2, p.ang3, p.anis1, p.anis2);
   std::vector<std::pair<double, int>> all;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double d2 = RotatedDistance2(r, s.x[i] - x, s.y[i] - y, s.z[i] - z);
-    if (d2 <= p.radius * p.radius)
+    if (WithinSearchRadius2(d2, p.radius * p.radius))
       all.push_back({d2, int(i)});
   }
   std::sort(all.begin(), all.end());
@@ -90,6 +90,46 @@ TEST(NeighbourSearch, ConsecutiveNodesOfTwoSearchesMatchBruteForce) {
       b.Find(x, y, 0, found);
       EXPECT_EQ(found, BruteForce(*samples, anisotropic, x, y, 0)) << x << "," << y;
     }
+}
+
+// A sample exactly one vertical radius below the node is found whatever horizontal radius
+// the vertical one is divided by, although the anisotropy scaling rounds its distance to a
+// unit in the last place above the radius for some of them; one a millionth farther is not.
+TEST(NeighbourSearch, ASampleOnTheVerticalRadiusIsFound) {
+  std::vector<int> found;
+  for (int k = 1; k <= 300; ++k) {
+    const double vertical = 0.05 + 0.0137 * k, major = 1 + 1.31 * k;
+    SearchParameters p{1, 10, 0, major, 0, 0, 0, 1, vertical / major};
+    for (double factor : {1.0, 1.000001}) {
+      auto samples = std::make_shared<SampleSet>();
+      samples->x = {0};
+      samples->y = {0};
+      samples->z = {-vertical * factor};
+      samples->v = {1};
+      NeighbourSearch(samples, p).Find(0, 0, 0, found);
+      EXPECT_EQ(found.size(), factor == 1.0 ? 1u : 0u) << vertical << " / " << major << " x " << factor;
+      EXPECT_EQ(WithinVerticalReach(vertical * factor, p), factor == 1.0) << vertical << " / " << major;
+    }
+  }
+}
+
+// The vertical reach of the ellipsoid against the extent of an ellipse of semi-axes A
+// (major) and B (vertical) turned by the dip b in the vertical plane of the azimuth:
+// sqrt(A² sin² b + B² cos² b); a rotation about the major axis brings the minor axis in.
+TEST(NeighbourSearch, VerticalReachIsTheHighestPointOfTheEllipsoid) {
+  struct Case {
+    SearchParameters p;
+    double reach;
+  } cases[] = {
+      {{1, 10, 0, 50, 0, 0, 0, 0.5, 0.02}, 1.0},
+      {{1, 10, 0, 50, 90, 30, 0, 0.5, 0.1}, std::sqrt(2500 * 0.25 + 25 * 0.75)},
+      {{1, 10, 0, 50, 140, -45, 0, 0.3, 0.1}, std::sqrt(2500 * 0.5 + 25 * 0.5)},
+      {{1, 10, 0, 50, 0, 0, 90, 0.5, 0.1}, 25.0},
+      {{1, 10, 0, 50, 0, 0, 0, 1, 0}, 0.0},
+  };
+  for (const auto &c : cases)
+    EXPECT_NEAR(VerticalReach(c.p), c.reach, 1e-12 * (1 + c.reach))
+        << c.p.ang1 << " " << c.p.ang2 << " " << c.p.ang3;
 }
 
 } // namespace

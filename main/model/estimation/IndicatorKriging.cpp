@@ -126,7 +126,8 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   {
     ErrorLocationScope scope(errors, "IndicatorKrigingMethod");
     if (!CheckIndicatorPercentile(gslibOption, gslibParameter, errors) ||
-        !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
+        !estimation::CheckSamplesPresent(c.samples, errors) ||
+        !estimation::CheckKrigingValues(c.samples, false, errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
         !CheckIndicatorCutoffs(variography, c.threeDimensional, errors))
       return;
@@ -162,7 +163,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
         WriteIndicatorKrigingParametersToFile(c.threeDimensional, c.settings, variography, globalDistribution,
                                               block, name, c.folder);
       }
-      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out");
+      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out", "Indicator kriging");
       std::filesystem::rename(c.folder / "ik3d.out", c.folder / name);
       superBlocks.push_back({block, name});
     } catch (const vbrt::RtError &error) {

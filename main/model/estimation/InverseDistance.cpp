@@ -38,7 +38,7 @@ void CalculateInverseDistanceValues(const estimation::SuperBlock &block,
       ErrorLocationScope writer(errors, "WriteInverseDistanceParametersToFile");
       WriteInverseDistanceParametersToFile(settings, block, threeDimensional, folder);
     }
-    estimation::CallEstimationLibrary(&gislib::DoInvDist, folder, "id.out");
+    estimation::CallEstimationLibrary(&gislib::DoInvDist, folder, "id.out", "Inverse distance");
     estimation::LibraryOutput out(folder / "id.out");
     for (long r = 1; r <= block.height; ++r)
       for (long q = 1; q <= block.width; ++q) {

@@ -22,9 +22,17 @@ struct MethodSteps {
   std::function<void()> finish;
   // The estimates the closing check looks at.
   std::function<const std::vector<double> &()> finalEstimate;
+  // The variances of a method that gives them; none for the others.
+  std::function<const std::vector<double> &()> finalVariance;
 };
 
 // Runs the method; failures, refusals and a cancel (-1) are left in the context's report.
+// A final estimate or variance that is not a finite number fails the run (6, overflow).
 void RunLayerFrame(const EstimationContext &context, const MethodSteps &method);
+
+// The refusal of results that are not all finite numbers: empty when every entry of each
+// array is finite, otherwise the description naming how many blocks and where the first
+// lies (nx columns, ny rows per layer).
+std::string NonFiniteResults(const std::vector<const std::vector<double> *> &results, long nx, long ny);
 
 } // namespace estimation

@@ -43,7 +43,7 @@ void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeos
   ErrorLocationScope scope(errors, "CalculateNearestNeighbor");
   estimation::TrapStepErrors(errors, "An error (", ") occured while modeling.", [&] {
     WriteNearestNeighborParametersToFile(block, threeDimensional, settings, sampleCount, folder);
-    estimation::CallEstimationLibrary(&gislib::DoNearNeighbor, folder, "nn.out");
+    estimation::CallEstimationLibrary(&gislib::DoNearNeighbor, folder, "nn.out", "Nearest neighbor");
     ReadNearestNeighborGrid(folder / "nn.out", block, estimate);
   });
   if (errors.ErrorID() != 0)

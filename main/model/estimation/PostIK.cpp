@@ -60,7 +60,8 @@ void PostProcessSuperBlock(const PostIKRequest &request, const IndicatorSuperBlo
   {
     ErrorLocationScope scope(errors, "CalculatePostIKValues");
     WritePostIKParametersToFile(request, superBlock, folder);
-    estimation::CallEstimationLibrary(&gislib::DoPostIK, folder, "postik.out");
+    estimation::CallEstimationLibrary(&gislib::DoPostIK, folder, "postik.out",
+                                      "The post-processing of indicator kriging");
   }
   ErrorLocationScope scope(errors, "ReadPostIKResults");
   ReadPostIKResults(superBlock.block, request.option, estimate, folder);

@@ -16,7 +16,7 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
                           const std::function<void(const SuperBlock &)> &step) {
   {
     ErrorLocationScope scope(c.errors, locationName);
-    if (!CheckSamplesPresent(c.samples.Count(), c.errors))
+    if (!CheckSamplesPresent(c.samples, c.errors))
       return;
   }
   MethodSteps steps;

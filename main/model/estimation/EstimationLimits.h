@@ -15,10 +15,10 @@ inline constexpr long long kMaximumBlocks = 20'000'000;
 inline constexpr long long kMaximumLags = 10'000;
 
 // Bytes an estimation picture holds per block at its peak: the estimate and variance of the
-// run, the method's working arrays (kriged values and variances, and their logarithms for
-// log-normal kriging), the previous picture's arrays still held while the new one is made,
-// and the drawing's copies; measured by bench_estimation_memory (about 80 for log-normal
-// kriging through the engine) and doubled for the pictures that keep more than one map.
+// run and the method's working arrays (kriged values and variances, and their logarithms for
+// log-normal kriging: 48 bytes measured by bench_estimation_memory, 16 for inverse
+// distance), on top of the previous picture's arrays (about 32) still held while the new one
+// is made; rounded up to leave room for the drawing and the pictures that keep a second map.
 inline constexpr double kBytesPerBlock = 128;
 
 // The refusal of a grid of nx x ny blocks in `layers` layers above kMaximumBlocks; empty

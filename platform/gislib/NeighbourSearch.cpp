@@ -46,19 +46,6 @@ int Octant(double dx, double dy, double dz) {
   return dz >= 0.0 ? quadrant : quadrant + 4;
 }
 
-double VerticalReach(const SearchParameters &p) {
-  // R = D·Q with Q the rotation and D = diag(1, 1/anis1, 1/anis2): the vertical row of
-  // R^-1 = Q^T·D^-1 is Q's vertical column scaled by (1, anis1, anis2).
-  const Mat3 q = SetRot(p.ang1, p.ang2, p.ang3, 1.0, 1.0);
-  const double a = q[0][2], b = q[1][2] * p.anis1, c = q[2][2] * p.anis2;
-  return p.radius * std::sqrt(a * a + b * b + c * c);
-}
-
-bool WithinVerticalReach(double dz, const SearchParameters &p) {
-  const double reach = VerticalReach(p);
-  return WithinSearchRadius2(dz * dz, reach * reach);
-}
-
 namespace {
 std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
   std::vector<KdTree::Point> points(s.size());

@@ -34,16 +34,6 @@ inline bool WithinSearchRadius2(double d2, double radius2) {
   return d2 <= radius2 * (1.0 + kRadiusRoundingTolerance);
 }
 
-// The largest vertical offset between a node and a sample that the ellipsoid admits, at the
-// best horizontal offset: the radius times the length of the vertical row of the inverse
-// of the rotation and anisotropy scaling (the vertical radius when the ellipsoid is not
-// tilted). A sample farther above or below a node's level than this is never found for it.
-double VerticalReach(const SearchParameters &p);
-
-// Whether the ellipsoid can admit a sample at vertical offset dz from a node at the best
-// horizontal offset, with the tolerance of WithinSearchRadius2.
-bool WithinVerticalReach(double dz, const SearchParameters &p);
-
 class NeighbourSearch {
 public:
   NeighbourSearch(std::shared_ptr<const SampleSet> samples, const SearchParameters &parameters);

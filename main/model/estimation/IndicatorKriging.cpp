@@ -193,6 +193,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
       ownWindow->UnloadTheForm();
   };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  steps.usesSearchRadius = true;
   estimation::RunLayerFrame(c, steps);
 }
 

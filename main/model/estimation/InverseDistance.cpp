@@ -57,9 +57,11 @@ void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<d
       return;
   }
   estimation::RunSingleValueMethod(
-      c, "InverseDistanceMethod", estimate, [&](const estimation::SuperBlock &block) {
+      c, "InverseDistanceMethod", estimate,
+      [&](const estimation::SuperBlock &block) {
         CalculateInverseDistanceValues(block, c.settings, c.threeDimensional, estimate, c.errors, c.folder);
-      });
+      },
+      true);
 }
 
 } // namespace modGeneralModeling

@@ -4,7 +4,9 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/SamplesBeyondReach.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/vbrt/RtError.h"
 
@@ -100,6 +102,7 @@ public:
     if (Failed() || !ResultsAreFinite())
       return;
     modGeneralModeling::ReportUnestimatedValues(m.finalEstimate(), c.blockIncluded, c.showMessages);
+    ReportSamplesBeyondReach();
     progress.CloseOwn();
   }
 
@@ -124,6 +127,18 @@ private:
                                "layers and try again.");
     errors.setErrorID(-1);
     return false;
+  }
+
+  // Two-dimensional samples and blocks all lie at depth 0: only three-dimensional data can
+  // leave samples out of every block's reach.
+  void ReportSamplesBeyondReach() {
+    std::vector<LayerBeyondReach> beyond;
+    if (m.usesSearchRadius && c.threeDimensional)
+      beyond = SamplesBeyondVerticalReach(c.samples, c.settings);
+    if (c.note)
+      *c.note = SamplesBeyondReachNote(beyond);
+    if (c.showMessages && !beyond.empty())
+      forms::MsgBox(QString::fromStdString(SamplesBeyondReachMessage(beyond, c.settings)), forms::vbOKOnly);
   }
 
   // An infinite or undefined estimate is no estimate: the run fails instead of handing it on.

@@ -52,11 +52,13 @@ void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeos
 
 void NearestNeighborMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
   const long sampleCount = c.samples.Count();
-  estimation::RunSingleValueMethod(c, "NearestNeighborMethod", estimate,
-                                   [&](const estimation::SuperBlock &block) {
-                                     CalculateNearestNeighbor(block, c.settings, c.threeDimensional,
-                                                              sampleCount, estimate, c.errors, c.folder);
-                                   });
+  estimation::RunSingleValueMethod(
+      c, "NearestNeighborMethod", estimate,
+      [&](const estimation::SuperBlock &block) {
+        CalculateNearestNeighbor(block, c.settings, c.threeDimensional, sampleCount, estimate, c.errors,
+                                 c.folder);
+      },
+      false);
 }
 
 } // namespace modGeneralModeling

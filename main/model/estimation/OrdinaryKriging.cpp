@@ -194,6 +194,7 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
   steps.finish = [&] { FinishOrdinaryKrigingValues(results, logNormal, gslibOption, gslibParameter, estimate, variance); };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   steps.finalVariance = [&]() -> const std::vector<double> & { return variance; };
+  steps.usesSearchRadius = true;
   estimation::RunLayerFrame(c, steps);
   if (errors.ErrorID() != 0 && estimate.size() == results.kriged.size()) {
     // A cancelled or failed run hands back what was estimated so far.

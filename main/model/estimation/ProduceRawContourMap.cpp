@@ -67,6 +67,7 @@ void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<doubl
     context.threeDimensional = request.threeDimensional;
     context.showMessages = request.showMessages;
     context.progress = request.progress;
+    context.note = request.note;
     context.folder = estimation::EstimationWorkFolder();
     RunScheme(request.settings.ChosenInterpolationScheme(), request, context, estimate, variance, errors);
   } catch (const vbrt::RtError &error) {

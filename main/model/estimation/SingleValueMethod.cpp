@@ -12,8 +12,8 @@
 namespace estimation {
 
 void RunSingleValueMethod(const EstimationContext &c, const std::string &locationName,
-                          std::vector<double> &estimate,
-                          const std::function<void(const SuperBlock &)> &step) {
+                          std::vector<double> &estimate, const std::function<void(const SuperBlock &)> &step,
+                          bool usesSearchRadius) {
   {
     ErrorLocationScope scope(c.errors, locationName);
     if (!CheckSamplesPresent(c.samples, c.errors))
@@ -29,6 +29,7 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
     estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = step;
+  steps.usesSearchRadius = usesSearchRadius;
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   RunLayerFrame(c, steps);

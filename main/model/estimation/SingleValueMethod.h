@@ -11,8 +11,10 @@
 
 namespace estimation {
 
+// `usesSearchRadius`: the method selects samples by the search ellipsoid (inverse distance).
 void RunSingleValueMethod(const EstimationContext &context, const std::string &locationName,
-                          std::vector<double> &estimate, const std::function<void(const SuperBlock &)> &step);
+                          std::vector<double> &estimate, const std::function<void(const SuperBlock &)> &step,
+                          bool usesSearchRadius);
 
 // Runs a super block step, turning a runtime error into the report's description and
 // number, with the given text around the description ("An error (" ... ") occured ...").

@@ -108,28 +108,8 @@ TEST(NeighbourSearch, ASampleOnTheVerticalRadiusIsFound) {
       samples->v = {1};
       NeighbourSearch(samples, p).Find(0, 0, 0, found);
       EXPECT_EQ(found.size(), factor == 1.0 ? 1u : 0u) << vertical << " / " << major << " x " << factor;
-      EXPECT_EQ(WithinVerticalReach(vertical * factor, p), factor == 1.0) << vertical << " / " << major;
     }
   }
-}
-
-// The vertical reach of the ellipsoid against the extent of an ellipse of semi-axes A
-// (major) and B (vertical) turned by the dip b in the vertical plane of the azimuth:
-// sqrt(A² sin² b + B² cos² b); a rotation about the major axis brings the minor axis in.
-TEST(NeighbourSearch, VerticalReachIsTheHighestPointOfTheEllipsoid) {
-  struct Case {
-    SearchParameters p;
-    double reach;
-  } cases[] = {
-      {{1, 10, 0, 50, 0, 0, 0, 0.5, 0.02}, 1.0},
-      {{1, 10, 0, 50, 90, 30, 0, 0.5, 0.1}, std::sqrt(2500 * 0.25 + 25 * 0.75)},
-      {{1, 10, 0, 50, 140, -45, 0, 0.3, 0.1}, std::sqrt(2500 * 0.5 + 25 * 0.5)},
-      {{1, 10, 0, 50, 0, 0, 90, 0.5, 0.1}, 25.0},
-      {{1, 10, 0, 50, 0, 0, 0, 1, 0}, 0.0},
-  };
-  for (const auto &c : cases)
-    EXPECT_NEAR(VerticalReach(c.p), c.reach, 1e-12 * (1 + c.reach))
-        << c.p.ang1 << " " << c.p.ang2 << " " << c.p.ang3;
 }
 
 } // namespace

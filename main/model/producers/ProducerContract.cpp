@@ -99,6 +99,7 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
   request.writeDataFile = true;
   request.showMessages = inputs.showMessages;
   request.progress = inputs.progress;
+  request.note = inputs.estimationNote;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
 }
 
@@ -140,6 +141,7 @@ PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
   moved.status = inputs.status;
   moved.progress = inputs.progress;
   moved.showMessages = inputs.showMessages;
+  moved.estimationNote = inputs.estimationNote;
   return moved;
 }
 

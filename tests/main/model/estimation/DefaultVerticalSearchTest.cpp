@@ -97,25 +97,12 @@ struct NewProjectRun {
     settings->setSearchRadiusAlongMajorAxis(1000);
     settings->setSearchRadiusAlongMinorAxis(1000);
     settings->setMaximumData(100);
-    clsVariographyCutoff &c = variography.Cutoff(0);
-    c.Nugget = kNugget;
-    c.CorrelationFirst.StructureID = 1;
-    c.CorrelationFirst.Contribution = kSill;
-    c.CorrelationFirst.MajorRange = kRange;
-    c.CorrelationFirst.MinorRange = kRange;
-    c.CorrelationFirst.ZRange = kRange;
+    SetSphericalModel(variography.Cutoff(0), kNugget, kSill, kRange);
   }
   void Krige(bool showMessages) {
     forms::ScopedResponder scope(responder);
-    const auto included = AllIncluded(*settings);
-    ProgressRecorder progress;
-    modGeneralModeling::RawContourMapRequest request{*settings, samples, included};
-    request.variography = &variography;
-    request.threeDimensional = true;
-    request.showMessages = showMessages;
-    request.progress = &progress;
-    request.note = &note;
-    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+    ProduceMap(*settings, samples, {&variography, true, false, showMessages, &note}, estimate, variance,
+               errors);
   }
   // The largest difference of a block from kriging with all samples at the layer's middle.
   double LargestDifferenceFromAllSamples() const {

@@ -1,4 +1,5 @@
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/support/TestPaths.h"
 
 #include <cmath>
@@ -128,6 +129,30 @@ std::vector<bool> AllIncluded(const clsGeospatialParameters &settings) {
   const auto &grid = *settings.GridDefinition();
   return std::vector<bool>(std::size_t(grid.NumberOfX() * grid.NumberOfY() * settings.Layers()->Count()) + 1,
                            true);
+}
+
+void SetSphericalModel(clsVariographyCutoff &cutoff, double nugget, double contribution, double range) {
+  cutoff.Nugget = nugget;
+  cutoff.CorrelationFirst.StructureID = 1;
+  cutoff.CorrelationFirst.Contribution = contribution;
+  cutoff.CorrelationFirst.MajorRange = range;
+  cutoff.CorrelationFirst.MinorRange = range;
+  cutoff.CorrelationFirst.ZRange = range;
+}
+
+void ProduceMap(const clsGeospatialParameters &settings, const estimation::SampleArrays &samples,
+                const MapChoices &choices, std::vector<double> &estimate, std::vector<double> &variance,
+                clsErrorReport &errors) {
+  const auto included = AllIncluded(settings);
+  ProgressRecorder progress;
+  modGeneralModeling::RawContourMapRequest request{settings, samples, included};
+  request.variography = choices.variography;
+  request.threeDimensional = choices.threeDimensional;
+  request.logNormal = choices.logNormal;
+  request.showMessages = choices.showMessages;
+  request.progress = &progress;
+  request.note = choices.note;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
 }
 
 } // namespace estimationtest

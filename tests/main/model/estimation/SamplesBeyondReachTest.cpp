@@ -91,26 +91,13 @@ TEST(SamplesBeyondReachTest, OnlyThreeDimensionalRunsThatSearchByRadiusTellOfThe
     settings->setInverseDistancePower(2);
     const auto samples = MakeSamples({{15, 15, 0, 1}, {35, 65, 1.2, 3}, {65, 35, 1.1, 5}});
     clsVariographySet variography;
-    clsVariographyCutoff &cutoff = variography.Cutoff(0);
-    cutoff.Nugget = 0.1;
-    cutoff.CorrelationFirst.StructureID = 1;
-    cutoff.CorrelationFirst.Contribution = 1;
-    cutoff.CorrelationFirst.MajorRange = 40;
-    cutoff.CorrelationFirst.MinorRange = 40;
-    cutoff.CorrelationFirst.ZRange = 40;
+    SetSphericalModel(variography.Cutoff(0), 0.1, 1, 40);
     forms::ScriptedResponder responder;
     forms::ScopedResponder scope(responder);
-    const auto included = AllIncluded(*settings);
-    ProgressRecorder progress;
-    modGeneralModeling::RawContourMapRequest request{*settings, samples, included};
-    request.variography = &variography;
-    request.threeDimensional = c.threeD;
-    request.progress = &progress;
     std::string note = "earlier";
-    request.note = &note;
     std::vector<double> estimate, variance;
     clsErrorReport errors;
-    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+    ProduceMap(*settings, samples, {&variography, c.threeD, false, true, &note}, estimate, variance, errors);
     ASSERT_EQ(errors.ErrorID(), 0) << c.scheme << ": " << errors.ErrorDescription();
     EXPECT_EQ(note, c.told ? "Not used: 1 of 3 samples of layer 1 (beyond the vertical search radius)" : "")
         << c.scheme << " " << c.threeD;

@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: deps configure build run test bench fuzz test-asan clean
+.PHONY: deps configure build build-program run test bench fuzz test-asan clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,7 +16,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and what it needs beside it; `make test` builds everything.
+build-program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target program
+
+run: build-program
 	bash scripts/run.sh $(BUILD)
 
 test: build

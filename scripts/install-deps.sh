@@ -13,6 +13,7 @@ PACKAGES=(
   libgdal-dev libshp-dev libxlsxwriter-dev libturbojpeg0-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpoppler-private-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
+  locales
 )
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.
 if [ "${1:-}" = "fuzz" ]; then
@@ -26,13 +27,19 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests check that numbers are stored with a point under a locale whose decimal
+# separator is a comma, so one such locale must exist.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the de_DE.UTF-8 locale"
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include <clocale>
 #include <exception>
 #include <new>
 #include <string>
@@ -28,6 +29,10 @@ KovaApplication::KovaApplication(int &argc, char **argv) : QApplication(argc, ar
   QFont face("Liberation Sans", 8);
   face.setStyleHint(QFont::SansSerif);
   setFont(face);
+  // Qt takes the whole locale of the environment; numbers in project files, work files and
+  // the estimation library's parameter files are always written and read with a point, so
+  // the C library's number conversions stay in the "C" locale under a comma locale too.
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 bool KovaApplication::notify(QObject *receiver, QEvent *event) {

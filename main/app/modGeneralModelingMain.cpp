@@ -21,13 +21,15 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/estimation/frmEstimationProgress.h"
-#include "main/ui/model/frmCrossValidationResults.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/model/frmCrossValidationResults.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/dao/AccessConversion.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
+#include "platform/forms/LongTextBoxes.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/TitleRoom.h"
 #include "platform/forms/Twips.h"
 
 namespace modGeneralModeling {
@@ -89,7 +91,7 @@ void WaitForSecondBoundary(qint64 startSecond) {
 
 } // namespace
 
-void Main(const std::string &commandLine) {
+void InstallTheProgramsWindowsAndEngines() {
   using namespace modGlobalVariables;
   app::InstallAppWindows();
   estimation::InstallEstimationEngine();
@@ -97,9 +99,16 @@ void Main(const std::string &commandLine) {
   InstallCrossValidationSummaryWindow();
   gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
   gfrmFindLabel = std::make_shared<frmFindLabel>();
+}
+
+void Main(const std::string &commandLine) {
+  using namespace modGlobalVariables;
+  InstallTheProgramsWindowsAndEngines();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
   forms::HelpViewer::instance().installF1Handler();
+  forms::ShowTheBeginningOfLongTexts();
+  forms::GiveDialogTitlesRoom();
 
   auto &frame = frmTheMainForm::DefaultInstance();
   // Designed maximised; without a window manager the frame takes the screen's work area.

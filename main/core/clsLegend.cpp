@@ -111,8 +111,11 @@ long clsLegend::PaletteIndex(double value, double lo, double hi) const {
   if (std::fabs(hi - lo) < 1e-13)
     return 1;
   const double r = static_cast<double>(LegendResolution > 0 ? LegendResolution : 300);
-  const long index = RoundEven(Linear(value, lo, hi, 1, r));
-  return std::clamp(index, 1L, std::max(last, 1L));
+  // Limited before it becomes a whole number: the position of a value far outside the range
+  // does not fit one.
+  const double position =
+      std::clamp(Linear(value, lo, hi, 1, r), 1.0, static_cast<double>(std::max(last, 1L)));
+  return RoundEven(position);
 }
 
 double clsLegend::PaletteEntryOf(double value, double legendMinimum, double legendMaximum,

@@ -166,9 +166,11 @@ std::string PercentText(double percent) {
 }
 
 std::string GeneralNumberText(double value) {
+  // std::to_chars ignores the process locale: a comma locale must not turn 0.25 into "0,25".
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string text = buf;
+  std::string text(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr);
+  for (char &c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   // Keep the exponent form short: 1E+20 rather than 1E+020 on any C library.
   std::size_t e = text.find('E');
   if (e != std::string::npos) {

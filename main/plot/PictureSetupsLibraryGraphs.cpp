@@ -36,30 +36,30 @@ bool OfTheSamples(long content) {
 bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
   const bool samples = OfTheSamples(draw.content);
   const CurrentAnalyteData &a = gCurrentAnalyte;
-  lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
-                           samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw),
-                           gadHistogramBinValues, galHistogramBinFrequencies, glNumberOfHistogramBins);
-  return true;
+  return lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
+                                  samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(),
+                                  GraphInputsOf(draw), gadHistogramBinValues, galHistogramBinFrequencies,
+                                  glNumberOfHistogramBins);
 }
 
 bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
   const bool samples = OfTheSamples(draw.content);
   const CurrentAnalyteData &a = gCurrentAnalyte;
-  lib::SetupCDFGraph(draw.content, samples ? a.sampleValues : a.blockValues,
-                     samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw), gadCDFValues,
-                     gadCDFFrequencies);
-  return true;
+  return lib::SetupCDFGraph(draw.content, samples ? a.sampleValues : a.blockValues,
+                            samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw),
+                            gadCDFValues, gadCDFFrequencies);
 }
 
 bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
   if (!gcolVariographySets)
     vbrt::Raise(91);
   const auto &set = gcolVariographySets->Item(std::to_string(glChemicalId));
-  const lib::VariogramInputs variogram{set->Cutoff(glCutoffIndex), glCutoffIndex, gbShowNumberOfPairs, true, true};
+  const lib::VariogramInputs variogram{set->Cutoff(glCutoffIndex), glCutoffIndex, gbShowNumberOfPairs, true,
+                                       true};
   long curves = 0;
-  lib::SetupCorrelationModelGraph(draw.content, variogram, ProgramGraph(), GraphInputsOf(draw),
-                                  draw.plotWindow ? draw.plotWindow->ReferenceCircle() : nullptr, curves);
-  return true;
+  return lib::SetupCorrelationModelGraph(draw.content, variogram, ProgramGraph(), GraphInputsOf(draw),
+                                         draw.plotWindow ? draw.plotWindow->ReferenceCircle() : nullptr,
+                                         curves);
 }
 
 bool PictureSetupsLibrary::SetupCostCurveGraph(DrawContext &draw) {
@@ -73,8 +73,7 @@ bool PictureSetupsLibrary::SetupCostCurveGraph(DrawContext &draw) {
   cost.criterionValue = gclsRemedialDesign->SelectedCriteriaValue();
   cost.estimation = CurrentAnalyteEstimation();
   cost.statusBar = draw.statusBar;
-  lib::SetupCostCurveGraph(draw.content, ProgramGraph(), GraphInputsOf(draw), cost);
-  return true;
+  return lib::SetupCostCurveGraph(draw.content, ProgramGraph(), GraphInputsOf(draw), cost);
 }
 
 bool PictureSetupsLibrary::SetupRoseDiagram(DrawContext &draw) {

@@ -31,10 +31,11 @@ long UpperBound(const std::vector<double> &values) {
   return values.empty() ? 0 : static_cast<long>(values.size()) - 1;
 }
 
-// The values a data map shows at its samples: those the picture's producer left, one per
-// sample (the errors of a cross validation, the risks of a point-risk map), or the measured
-// values when it left none for these samples.
-const std::vector<double> &DataMapValues() {
+// The values a map shows at its samples: those the picture's producer left, one per sample
+// (the errors of a cross validation, the risks of a point-risk map, the 1 or 0 of a
+// probability map for a sample above or not above the goal), or the measured values when it
+// left none for these samples.
+const std::vector<double> &PlottedSampleValues() {
   const CurrentAnalyteData &a = gCurrentAnalyte;
   return a.plottedValues.size() == a.sampleValues.size() ? a.plottedValues : a.sampleValues;
 }
@@ -132,7 +133,7 @@ clsMapStructure &MapOf(const DrawContext &draw) {
 }
 
 bool DataMap(const DrawContext &draw) {
-  const auto state = StateOf(draw, DataMapValues());
+  const auto state = StateOf(draw, PlottedSampleValues());
   return lib::SetupDataMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 
@@ -173,7 +174,7 @@ bool PictureSetupsLibrary::SetupGridMap(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
-  const auto state = StateOf(draw);
+  const auto state = StateOf(draw, PlottedSampleValues());
   // The Bayesian pictures count the samples their producers used.
   if (draw.content == 23 || draw.content == 24 || draw.content == 31)
     state->inputs.numberOfSamples = glNumberOfBayesianSamples;
@@ -192,8 +193,9 @@ bool PictureSetupsLibrary::SetupResultsGalleryPicture(DrawContext &draw) {
   if (!gclsResult || !gclsGraphStructure)
     vbrt::Raise(91);
   const auto state = StateOf(draw);
-  return lib::SetupResultsGalleryPicture(MapOf(draw), state->inputs, *gclsResult, state->current, state->drawing,
-                                         GraphInputsOf(draw), *gclsGraphStructure, gCurrentAnalyte.roseValues);
+  return lib::SetupResultsGalleryPicture(MapOf(draw), state->inputs, *gclsResult, state->current,
+                                         state->drawing, GraphInputsOf(draw), *gclsGraphStructure,
+                                         gCurrentAnalyte.roseValues);
 }
 
 } // namespace plot

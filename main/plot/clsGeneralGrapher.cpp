@@ -57,7 +57,7 @@ void Abandon(forms::Canvas *surface, const std::string &message) {
 
 } // namespace
 
-void clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
+bool clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
   forms::Canvas *surface = graph.PictureBox;
   try {
     forms::Canvas &canvas = Required(graph.PictureBox);
@@ -88,8 +88,10 @@ void clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
     canvas.Line(xmin, ymin, xmax, ymin, 0);
     services.DrawTitlesAndAxes(graph);
     DrawLines(graph, canvas, xmin, xmax, ymin, ymax);
+    return true;
   } catch (const vbrt::RtError &error) {
     Abandon(surface, kPlotError + std::string(error.Description()));
+    return false;
   }
 }
 
@@ -197,7 +199,7 @@ void clsGeneralGrapher::DrawLines(clsGraphStructure &graph, forms::Canvas &canva
   step([&] { canvas.DrawWidth = 1; });
 }
 
-void clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
+bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
   forms::Canvas *surface = graph.PictureBox;
   try {
     forms::Canvas &canvas = Required(graph.PictureBox);
@@ -237,8 +239,10 @@ void clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
     }
     if (forms::PrinterCanvas *printer = PrinterOf(&canvas))
       printer->EndDoc();
+    return true;
   } catch (const vbrt::RtError &error) {
     Abandon(surface, kPlotError + std::to_string(error.Number()));
+    return false;
   }
 }
 

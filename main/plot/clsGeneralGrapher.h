@@ -4,7 +4,8 @@
 // legend of line names (DrawTheGraph), or the first line as bars standing on zero
 // (DrawTheHistogram). Titles, tick marks and tick labels come from the shared renderer. A
 // failure is shown to the analyst and ends the drawing; on the printer the document is
-// then thrown away rather than left open for the next print to run into.
+// then thrown away rather than left open for the next print to run into. Both answer
+// whether the graph was drawn complete.
 #include <string>
 
 class clsGraphStructure;
@@ -14,8 +15,8 @@ class Canvas;
 
 class clsGeneralGrapher {
 public:
-  void DrawTheGraph(clsGraphStructure &graph);
-  void DrawTheHistogram(clsGraphStructure &graph);
+  bool DrawTheGraph(clsGraphStructure &graph);
+  bool DrawTheHistogram(clsGraphStructure &graph);
   // Formats a label with the number format of the legend, the x axis or the y axis, and,
   // for label 0, puts that font on the surface. Fails silently.
   void ApplyLabelFormatAndFont(long labelNumber, bool legend, bool xAxis, clsGraphStructure &graph,

@@ -96,6 +96,9 @@ public:
   double VerticalMaximum = 0, VerticalMinimum = 0, NorthingMaximum = 0, NorthingMinimum = 0,
          EastingMaximum = 0, EastingMinimum = 0;
   bool ShowLabels = false;
+  // The samples' overlaps are to be ringed: set by the fillers that look for clusters; the
+  // renderer finds the clusters again with the radius of the map's final scale.
+  bool FindClusters = false;
   double PictureContent = 0;
   double Bottom = 0, Top = 0, Right = 0, Left = 0;
   double XAxisVerticalPosition = 0, LegendHorizontalPosition = 0, YAxisHorizontalPosition = 0;

@@ -34,7 +34,8 @@ constexpr long kRingGrey = 200 + 200 * 256 + 200 * 65536;
 constexpr const char *kRiskScenarioNotPossible =
     "Selected risk scenario is not possible for this particular contaminant due differing properties  or "
     "lacking data in the toxicological profile.  To determine the cause, press the Scenario button.  If the "
-    "scenario has not changed then  there is not enough toxicological data to produce requested result.  If it "
+    "scenario has not changed then  there is not enough toxicological data to produce requested result.  If "
+    "it "
     "has changed then the toxicological profile of this contaminant is different and KOVA has made another "
     "choice for risk modeling.  Alter this choice if needed and apply again.";
 constexpr const char *kMapError = "An unexpected error occured while drawing the map. Err=";
@@ -351,19 +352,19 @@ bool clsSpatialMapper::DrawBlockMapWithoutData(clsMapStructure &map, const clsPo
 
 bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel *level) {
   const bool blocks = DrawBlockMapWithoutData(map, level);
-  const long content = Content(map);
-  if (content == 14 || content == 31)
+  if (modGraphicFunctionsLibrary::BlockMapLeavesOutTheSamples(Content(map)))
     return blocks;
   // The samples of a zoomed map stay inside its window, clear of the axes and titles.
   PlotRangeClip clip(map);
   if (map.ClipsToThePlotRange && map.PictureBox)
     ClipToThePlotRange(map, *map.PictureBox);
-  DrawTheSamplePoints(map);
-  return blocks;
+  const bool symbols = DrawTheSamplePoints(map);
+  return blocks && symbols;
 }
 
 bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level) {
-  return Trapped(true, [&] {
+  bool symbols = false;
+  const bool completed = Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
@@ -390,13 +391,14 @@ bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *
           canvas.Line(x, y + h, x + w, y, includedPass ? kBlack : kLightGrey, forms::Canvas::BoxStyle::Box);
         }
     DrawTheGISLayers(map);
-    DrawTheSamplePoints(map);
+    symbols = DrawTheSamplePoints(map);
     DrawThePolygons(map, level);
     if (ShowsAContaminant())
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption +
                                          (visible.tooSmall ? TooSmallNote(map) : std::string()));
   });
+  return completed && symbols;
 }
 
 void clsSpatialMapper::DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer) {
@@ -428,7 +430,8 @@ void clsSpatialMapper::DrawNewSampleRings(clsMapStructure &map, forms::Canvas &c
 
 bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level,
                                         bool drawBlocksUnderneath) {
-  return Trapped(true, [&] {
+  bool blocks = true, symbols = false;
+  const bool completed = Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     if (!IsPrinter(&canvas)) {
@@ -444,11 +447,11 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
     DrawTheGISLayers(map);
     canvas.FillStyle = forms::vbFSSolid;
     if (drawBlocksUnderneath)
-      DrawBlockMapWithoutData(map, level);
+      blocks = DrawBlockMapWithoutData(map, level);
     DrawNewSampleRings(map, canvas, false);
     DrawNewSampleRings(map, canvas, true);
     canvas.DrawStyle = forms::vbSolid;
-    DrawTheSamplePoints(map);
+    symbols = DrawTheSamplePoints(map);
     DrawThePolygons(map, level);
     if (map.NewSamplingChoice == 28)
       modMapTargets::SetLegendBoxVisible(map, false);
@@ -456,6 +459,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
+  return completed && blocks && symbols;
 }
 
 bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level) {
@@ -468,10 +472,10 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
       SetTheMapScale(map);
       DrawFrameAndTitles(map, !map.ShowingGIS);
       DrawTheGISLayers(map);
-      DrawTheSamplePoints(map);
+      const bool symbols = DrawTheSamplePoints(map);
       DrawThePolygons(map, level);
       DrawLegend(map);
-      drawn = true;
+      drawn = symbols;
     } else {
       ClearUnlessPrinter(canvas);
       forms::MsgBox(kRiskScenarioNotPossible, forms::vbOKOnly);
@@ -482,7 +486,8 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
 }
 
 bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {
-  return Trapped(false, [&] {
+  bool symbols = false;
+  const bool completed = Trapped(false, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
@@ -502,11 +507,12 @@ bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *
     DrawThePolygons(map, level);
     canvas.DrawStyle = forms::vbSolid;
     DrawTheGISLayers(map);
-    DrawTheSamplePoints(map);
+    symbols = DrawTheSamplePoints(map);
     if (ShowsAContaminant())
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
+  return completed && symbols;
 }
 
 bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level) {
@@ -529,7 +535,8 @@ bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *
 bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
                                                    const std::vector<std::vector<long>> &layerSlice,
                                                    const clsPolygonLevel *level) {
-  return Trapped(true, [&] {
+  bool symbols = true;
+  const bool completed = Trapped(true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     {
@@ -559,9 +566,10 @@ bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
       DrawFrameAndTitles(map, !map.ShowingGIS);
       DrawTheGISLayers(map);
       if (map.NumberOfData() > 0)
-        DrawTheSamplePoints(map);
+        symbols = DrawTheSamplePoints(map);
       DrawThePolygons(map, level);
     }
     modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
+  return completed && symbols;
 }

@@ -73,7 +73,9 @@ public:
                                     double clipTop);
 
   // --- samples
-  void DrawTheSamplePoints(clsMapStructure &map);
+  // Tells the analyst of a failure and stops at the failing sample; gives whether every
+  // symbol was drawn.
+  bool DrawTheSamplePoints(clsMapStructure &map);
 
 private:
   // Restores the printer's drawing state on every way out of a block drawing.
@@ -88,9 +90,10 @@ private:
   void DrawNewSampleRings(clsMapStructure &map, forms::Canvas &canvas, bool shownLayer);
   void DrawLegendOutline(forms::Canvas &box, clsMapStructure &map);
   void DrawShape(forms::Canvas &canvas, const clsPolygonStructure &shape, long color);
-  void DrawTheSamplesByValue(clsMapStructure &map);
-  void DrawTheSampleLocations(clsMapStructure &map);
+  bool DrawTheSamplesByValue(clsMapStructure &map);
+  bool DrawTheSampleLocations(clsMapStructure &map);
   void DrawSampleDecorations(clsMapStructure &map, forms::Canvas &canvas, long sample, long &lastRing);
-  void DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value, double x,
-                       double y, bool centred);
+  // A label right of the legend bar, its top (or its middle when centred) at y.
+  void DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value, double y,
+                       bool centred);
 };

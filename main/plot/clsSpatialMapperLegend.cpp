@@ -1,5 +1,6 @@
 #include "main/plot/clsSpatialMapper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "main/core/clsLegend.h"
@@ -60,11 +61,14 @@ void clsSpatialMapper::DrawLegend(clsMapStructure &map) {
 }
 
 void clsSpatialMapper::DrawLegendLabel(clsMapStructure &map, forms::Canvas &box, long counter, double value,
-                                       double x, double y, bool centred) {
+                                       double y, bool centred) {
   std::string label = vbrt::GeneralNumber(value);
   modGraphicFunctionsLibrary::ApplyStructureFontToCanvas(counter, true, false, map, box, label);
   const QString text = QString::fromStdString(label);
-  box.CurrentX = x;
+  // At least a blank's width of room between the bar and its labels, so that a minus sign
+  // does not run into the bar.
+  const double w = map.LegendWidth;
+  box.CurrentX = map.LegendLeft + w + std::max(0.1 * std::abs(w), std::abs(box.TextWidth(" ")));
   box.CurrentY = centred ? y - box.TextHeight(text) / 2 : y;
   box.Print(text);
 }
@@ -99,7 +103,7 @@ void clsSpatialMapper::CategoricalLegendEngine(clsMapStructure &map, bool drawTi
         box.Line(l, y(legend.CategoryThreshold(i - 1)), l + w, y(legend.CategoryThreshold(i)), kBlack,
                  Box::Box);
       if (drawTicks)
-        DrawLegendLabel(map, box, counter, legend.CategoryThreshold(i), l + w, y(legend.CategoryThreshold(i)),
+        DrawLegendLabel(map, box, counter, legend.CategoryThreshold(i), y(legend.CategoryThreshold(i)),
                         false);
       ++counter;
     }
@@ -120,7 +124,7 @@ void clsSpatialMapper::CategoricalLegendEngine(clsMapStructure &map, bool drawTi
       const double at =
           k > 0 ? yt - d * static_cast<double>(n - 1 - i) / static_cast<double>(k) : (i == n - 1 ? yt : yb);
       if (drawTicks)
-        DrawLegendLabel(map, box, counter, legend.CategoryThreshold(i), l + w, at, false);
+        DrawLegendLabel(map, box, counter, legend.CategoryThreshold(i), at, false);
       ++counter;
     }
   }
@@ -154,7 +158,7 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
              Box::BoxFilled);
     if (drawTicks && ((step != 0 && i % step == 0) || i == r || i == 1)) {
       const double value = i == r ? max : i == 1 ? min : max - (max - min) * static_cast<double>(r - i) / r;
-      DrawLegendLabel(map, box, counter, value, l + 1.1 * w, ft + static_cast<double>(r - i) * band, true);
+      DrawLegendLabel(map, box, counter, value, ft + static_cast<double>(r - i) * band, true);
       ++counter;
     }
   }
@@ -166,13 +170,13 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure &map, bool drawTic
       box.Line(l, t, l + w, edge, static_cast<long>(legend.NumbersTooHighColor), Box::BoxFilled);
       box.Line(l, edge, l + w, edge, kBlack);
       box.Line(l, edge, l + w, ft, kBlack);
-      DrawLegendLabel(map, box, counter, map.DataPlotMaximum(), l + 1.1 * w, t, true);
+      DrawLegendLabel(map, box, counter, map.DataPlotMaximum(), t, true);
     }
     if (legend.FixedContinuousLegendMinimum > map.DataPlotMinimum()) {
       const double edge = ft + 1.03 * fh;
       box.Line(l, t + h, l + w, edge, static_cast<long>(legend.NumbersTooLowColor), Box::BoxFilled);
       box.Line(l, edge, l + w, ft + fh, kBlack);
-      DrawLegendLabel(map, box, counter, map.DataPlotMinimum(), l + 1.1 * w, t + h, true);
+      DrawLegendLabel(map, box, counter, map.DataPlotMinimum(), t + h, true);
     }
   }
   DrawLegendOutline(box, map);

@@ -6,6 +6,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawingSupport.h"
 #include "main/plot/clsMapStructure.h"
+#include "main/plot/modGraphicFunctionsLibrary.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -51,24 +52,28 @@ void Cross(forms::Canvas &canvas, double x, double y, double dx, double dy) {
   canvas.Line(x - dx, y + dy, x + dx, y - dy, kBlack);
 }
 
-// Stops the symbols at the failing sample and tells the analyst.
-template <class Steps> void TrappedSymbols(Steps &&steps) {
+// Stops the symbols at the failing sample and tells the analyst; gives whether every
+// symbol was drawn.
+template <class Steps> bool TrappedSymbols(Steps &&steps) {
   try {
     steps();
+    return true;
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An unexpected error occured while drawing the map. Err=" +
                                          error.Description()),
                   forms::vbOKOnly);
+    return false;
   }
 }
 
 } // namespace
 
-void clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
-  if (map.DataArePlottedWithLocationOnly)
-    DrawTheSampleLocations(map);
-  else
-    DrawTheSamplesByValue(map);
+bool clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
+  // The fillers looked for overlaps before the map had its final scale (the legend box
+  // widens it), so two symbols that overlap now may not have been found then.
+  if (map.FindClusters && !TrappedSymbols([&] { modGraphicFunctionsLibrary::SetClusterIndexes(map); }))
+    return false;
+  return map.DataArePlottedWithLocationOnly ? DrawTheSampleLocations(map) : DrawTheSamplesByValue(map);
 }
 
 void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas &canvas, long i,
@@ -97,8 +102,8 @@ void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas
   }
 }
 
-void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
-  TrappedSymbols([&] {
+bool clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
+  return TrappedSymbols([&] {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
@@ -122,8 +127,8 @@ void clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
   });
 }
 
-void clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
-  TrappedSymbols([&] {
+bool clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
+  return TrappedSymbols([&] {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;

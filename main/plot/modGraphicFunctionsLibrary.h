@@ -38,6 +38,9 @@ bool PictureContentAllowsPointQuery(long pictureContent, bool hasHardData, long 
 // Maps whose sample points are coloured by value.
 bool PictureContentColorsDataByValue(long pictureContent, long designKind, long mediumId, bool hasHardData,
                                      bool priorSupport);
+// Block maps that draw no sample symbols over their blocks (the variance and the a-priori
+// sigma maps).
+bool BlockMapLeavesOutTheSamples(long pictureContent);
 // (value - start) / length; a length of 0 raises 11 (division by zero).
 double FractionOfRange(double start, double length, double value);
 // One minus that: the fraction counted from the other end (y grows upward to unit scale).
@@ -71,6 +74,9 @@ void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool
 // otherwise 0. Points are found through a grid of radius-sized cells, not by comparing
 // every pair.
 std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector<double> &y, double radius);
+// The cluster indexes of the samples of a map description, found with its plot radius on
+// the scale its picture box has now.
+void SetClusterIndexes(clsMapStructure &map);
 
 // The plot limits of a graph: the extremes of every point of every line (no value is
 // skipped); a range of width 0 is widened by 0.01 on each side; histograms start at 0.

@@ -1,5 +1,7 @@
 #include "main/plot/modGraphicFunctionsLibrary.h"
 
+#include "main/plot/clsMapStructure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +63,18 @@ std::vector<long> ClusterIndexes(const std::vector<double> &x, const std::vector
     index[static_cast<size_t>(i)] = closeLater ? i : closestEarlier;
   }
   return index;
+}
+
+void SetClusterIndexes(clsMapStructure &map) {
+  const long n = map.NumberOfData();
+  std::vector<double> xs{0}, ys{0};
+  for (long k = 1; k <= n; ++k) {
+    xs.push_back(map.DataStructure(k, 1));
+    ys.push_back(map.DataStructure(k, 2));
+  }
+  const std::vector<long> clusters = ClusterIndexes(xs, ys, map.PlotRadius());
+  for (long k = 1; k <= n; ++k)
+    map.setDataClusterIndex(k, clusters[static_cast<size_t>(k)]);
 }
 
 } // namespace modGraphicFunctionsLibrary

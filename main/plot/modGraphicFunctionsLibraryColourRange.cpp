@@ -84,9 +84,10 @@ void DetermineDataPlotRange(clsMapStructure &map, long pictureContent,
   map.setDataPlotMinimum(1e20);
   map.setDataPlotMaximum(-1e20);
   RunningRange range;
+  // Samples that are not drawn would stretch the legend beyond what the picture shows.
   if (PictureContentColorsDataByValue(pictureContent, sampleDesignKind, mediumId, hasHardData,
                                       priorSupport) &&
-      !map.DataArePlottedWithLocationOnly) {
+      !map.DataArePlottedWithLocationOnly && !BlockMapLeavesOutTheSamples(pictureContent)) {
     RequireFilled(sampleValues);
     range.Scan(sampleValues);
   }

@@ -78,4 +78,8 @@ bool PictureContentColorsDataByValue(long content, long designKind, long mediumI
   return InRanges(content, {{1, 1}, {7, 10}, {14, 14}, {17, 20}, {23, 26}, {32, 33}, {36, 37}, {42, 42}});
 }
 
+bool BlockMapLeavesOutTheSamples(long content) {
+  return content == 14 || content == 31;
+}
+
 } // namespace modGraphicFunctionsLibrary

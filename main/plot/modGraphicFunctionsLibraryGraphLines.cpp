@@ -27,7 +27,8 @@ template <class T> const T &Element(const std::vector<T> &values, long i) {
 
 // The lag table entry [lag][direction][cutoff].
 template <class T>
-const T &LagEntry(const std::vector<std::vector<std::vector<T>>> &table, long lag, long direction, long cutoff) {
+const T &LagEntry(const std::vector<std::vector<std::vector<T>>> &table, long lag, long direction,
+                  long cutoff) {
   return Element(Element(Element(table, lag), direction), cutoff);
 }
 
@@ -54,7 +55,8 @@ long ModelCurveCount(const clsVariographyCutoff &cutoff) {
   if (Used(cutoff.CorrelationFirst))
     count = cutoff.CorrelationFirst.MajorRange != cutoff.CorrelationFirst.MinorRange ? 2 : 1;
   if (Used(cutoff.CorrelationSecond))
-    count = cutoff.CorrelationSecond.MajorRange != cutoff.CorrelationSecond.MinorRange ? 2 : std::max(count, 1L);
+    count =
+        cutoff.CorrelationSecond.MajorRange != cutoff.CorrelationSecond.MinorRange ? 2 : std::max(count, 1L);
   return count;
 }
 
@@ -66,12 +68,28 @@ double LargestPracticalRange(const clsVariographyCutoff &cutoff) {
   return largest;
 }
 
-void SetLine(clsGraphStructure &graph, long line, long type, long style, long colour, const std::string &name) {
+void SetLine(clsGraphStructure &graph, long line, long type, long style, long colour,
+             const std::string &name) {
   graph.setLineType(line, type);
   graph.setLineStyle(line, style);
   graph.setLineWidth(line, 1);
   graph.setcolor(line, colour);
   graph.setLegendName(line, name);
+}
+
+// The legend name of a direction's points: its caption, or which direction it is when the
+// caption is empty (an unnamed legend entry would look like one more point).
+std::string DirectionName(const clsVariographyCutoff &cutoff, long direction) {
+  const std::string &caption = direction == 1 ? cutoff.Major.Caption : cutoff.Minor.Caption;
+  if (!caption.empty())
+    return caption;
+  return direction == 1 ? "Major direction" : "Minor direction";
+}
+
+// A single model curve holds in every direction; two curves are named by the direction
+// whose range each follows.
+std::string ModelCurveName(const clsVariographyCutoff &cutoff, long curve, long curves) {
+  return curves == 1 ? "Model" : "Model, " + DirectionName(cutoff, curve);
 }
 
 } // namespace
@@ -114,7 +132,7 @@ void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const Variogram
       graph.setXValues(i, j, Element(modelDistances, j));
       graph.setYValues(i, j, Element(Element(modelValues, i), j));
     }
-    SetLine(graph, i, 1, i - 1, i == 1 ? kBlue : kGreen, i == 1 ? "Major" : "Minor");
+    SetLine(graph, i, 1, i - 1, i == 1 ? kBlue : kGreen, ModelCurveName(cutoff, i, curves));
   }
   for (long x = 1; x <= experimental; ++x) {
     const long d = directions[x - 1], line = curves + x;
@@ -124,7 +142,7 @@ void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const Variogram
       if (showPairCounts)
         graph.setPointText(line, j, std::to_string(LagEntry(pairCounts, j, d, cutoffIndex)));
     }
-    SetLine(graph, line, 0, 0, d == 1 ? kBlue : kGreen, d == 1 ? cutoff.Major.Caption : cutoff.Minor.Caption);
+    SetLine(graph, line, 0, 0, d == 1 ? kBlue : kGreen, DirectionName(cutoff, d));
   }
   graph.CreateLegend = true;
 }

@@ -68,8 +68,8 @@ void FillTitles(clsGraphStructure &graph, const GraphInputs &in, const Completio
   if (!in.titles)
     vbrt::Raise(91);
   const TitleValues &t = c.titles;
-  SetGraphTitlesAndFormats(c.key, c.titleContent ? c.titleContent : c.content, c.analyteName, c.casNumber, in.media,
-                           t.withLayers ? in.layers : nullptr, graph, *in.titles,
+  SetGraphTitlesAndFormats(c.key, c.titleContent ? c.titleContent : c.content, c.analyteName, c.casNumber,
+                           in.media, t.withLayers ? in.layers : nullptr, graph, *in.titles,
                            t.withAnalysisTypes ? in.analysisTypes : nullptr, t.ecologicalBasis, t.estimation,
                            t.risk, t.ecological, t.decisionScale, t.criterionName, t.criterionValue,
                            t.cutoffValue);
@@ -149,16 +149,17 @@ void ClearLastStatusPanel(QObject *statusBar) {
 
 } // namespace
 
-void SetupHistogramGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
-                         clsGraphStructure &graph, const GraphInputs &inputs, std::vector<double> &binValues,
+bool SetupHistogramGraph(long pictureContent, const std::vector<double> &values,
+                         const std::vector<bool> &include, clsGraphStructure &graph,
+                         const GraphInputs &inputs, std::vector<double> &binValues,
                          std::vector<long> &binFrequencies, long bins) {
   LoadHistogramGraphBars(values, include, binValues, binFrequencies, bins, graph);
   CompleteGraph(graph, inputs, Basic(pictureContent, inputs));
   ShowTheCanvas(inputs.plotWindow);
-  clsGeneralGrapher().DrawTheHistogram(graph);
+  return clsGeneralGrapher().DrawTheHistogram(graph);
 }
 
-void SetupCDFGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
+bool SetupCDFGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
                    clsGraphStructure &graph, const GraphInputs &inputs, std::vector<double> &curveValues,
                    std::vector<double> &curveFrequencies) {
   LoadCDFGraphLines(values, include, curveValues, curveFrequencies, graph);
@@ -170,11 +171,12 @@ void SetupCDFGraph(long pictureContent, const std::vector<double> &values, const
   };
   CompleteGraph(graph, inputs, c);
   ShowTheCanvas(inputs.plotWindow);
-  clsGeneralGrapher().DrawTheGraph(graph);
+  return clsGeneralGrapher().DrawTheGraph(graph);
 }
 
-void SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram, clsGraphStructure &graph,
-                                const GraphInputs &inputs, QObject *referenceShape, long &modelCurveCount) {
+bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram,
+                                clsGraphStructure &graph, const GraphInputs &inputs, QObject *referenceShape,
+                                long &modelCurveCount) {
   using namespace modGlobalVariables;
   // The canvas is shown before anything is filled, as for the cost curve; a window that
   // draws the graph on a picture box of its own gives no plot window.
@@ -193,10 +195,10 @@ void SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &vari
   c.contentBeforeLimits = true;
   c.beforeScale = UseUnitScale;
   CompleteGraph(graph, inputs, c);
-  clsGeneralGrapher().DrawTheGraph(graph);
+  return clsGeneralGrapher().DrawTheGraph(graph);
 }
 
-void SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const GraphInputs &inputs,
+bool SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const GraphInputs &inputs,
                          const CostCurveInputs &cost) {
   ShowTheCanvas(inputs.plotWindow);
   ClearLastStatusPanel(cost.statusBar);
@@ -214,7 +216,7 @@ void SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const Gr
   c.titles.criterionValue = cost.criterionValue;
   c.beforeScale = UseUnitScale;
   CompleteGraph(graph, inputs, c);
-  clsGeneralGrapher().DrawTheGraph(graph);
+  return clsGeneralGrapher().DrawTheGraph(graph);
 }
 
 void SetupStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs) {
@@ -229,19 +231,20 @@ void SetupStoredResultGraph(const clsResult &result, clsGraphStructure &graph, c
   CompleteGraph(graph, inputs, c);
 }
 
-void DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs) {
+bool DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs) {
   if (inputs.plotWindow)
     inputs.plotWindow->SetColorLegendBoxVisible(false);
   SetupStoredResultGraph(result, graph, inputs);
   ShowTheCanvas(inputs.plotWindow);
   const long type = result.ResultType();
   if (PictureContentIsAHistogram(type))
-    clsGeneralGrapher().DrawTheHistogram(graph);
+    return clsGeneralGrapher().DrawTheHistogram(graph);
   if (type == 43 || type == 44 || type == 5 || type == 12 || type == 40)
-    clsGeneralGrapher().DrawTheGraph(graph);
+    return clsGeneralGrapher().DrawTheGraph(graph);
+  return false;
 }
 
-void SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGraphStructure> &graph,
+bool SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGraphStructure> &graph,
                                 const GraphInputs &inputs, QObject *referenceShape) {
   graph = std::make_shared<clsGraphStructure>();
   std::vector<double> x, density;
@@ -265,7 +268,7 @@ void SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGr
   c.contentBeforeLimits = true;
   c.beforeScale = UseUnitScale;
   CompleteGraph(*graph, inputs, c);
-  clsGeneralGrapher().DrawTheGraph(*graph);
+  return clsGeneralGrapher().DrawTheGraph(*graph);
 }
 
 } // namespace modGraphicFunctionsLibrary

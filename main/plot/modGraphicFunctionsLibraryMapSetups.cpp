@@ -62,7 +62,8 @@ void GiveRecords(MapFillerInputs &in, const CurrentRecords &current, const Recor
       choice.ecological ? current.ecological : std::make_shared<clsEcologicalRiskParameters>();
   in.remedialDesign = choice.remedial ? current.remedial : std::make_shared<clsRemedialDesign>();
   in.ecologicalDecisionBasis = choice.basis ? current.decisionBasis : 0;
-  in.priorSupport = choice.prior == RecordChoice::Yes || (choice.prior == RecordChoice::Index && current.priorSupport);
+  in.priorSupport =
+      choice.prior == RecordChoice::Yes || (choice.prior == RecordChoice::Index && current.priorSupport);
 }
 
 // Step 6 of every map: a picture drawn on the printer ends its document.
@@ -269,13 +270,12 @@ bool SetupNewSampleMap(clsMapStructure &map, MapFillerInputs inputs, const Curre
 }
 
 bool SetupResultsGalleryPicture(clsMapStructure &map, MapFillerInputs inputs, const clsResult &result,
-                                const CurrentRecords &current, const MapDrawing &drawing, const GraphInputs &graphInputs,
-                                clsGraphStructure &graph, const std::vector<std::vector<double>> &roseValues) {
+                                const CurrentRecords &current, const MapDrawing &drawing,
+                                const GraphInputs &graphInputs, clsGraphStructure &graph,
+                                const std::vector<std::vector<double>> &roseValues) {
   clsErrorReport roseReport;
-  if (result.IsALineGraph) {
-    DrawStoredResultGraph(result, graph, graphInputs);
-    return true;
-  }
+  if (result.IsALineGraph)
+    return DrawStoredResultGraph(result, graph, graphInputs);
   if (result.ResultType() == 34) {
     if (!graphInputs.target)
       vbrt::Raise(91);

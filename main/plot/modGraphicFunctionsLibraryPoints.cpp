@@ -52,14 +52,9 @@ std::vector<std::string> ValueLabels(long count, const std::vector<double> &valu
 
 void SetClusters(clsMapStructure &map, QObject *statusBar) {
   const long n = map.NumberOfData();
-  std::vector<double> xs{0}, ys{0};
+  map.FindClusters = true;
+  SetClusterIndexes(map);
   for (long k = 1; k <= n; ++k) {
-    xs.push_back(map.DataStructure(k, 1));
-    ys.push_back(map.DataStructure(k, 2));
-  }
-  const std::vector<long> clusters = ClusterIndexes(xs, ys, map.PlotRadius());
-  for (long k = 1; k <= n; ++k) {
-    map.setDataClusterIndex(k, clusters[static_cast<size_t>(k)]);
     if (statusBar && k % kProgressStep == 0)
       modMapTargets::SetStatusPanelText(statusBar, kProgressPanel,
                                         "Processing data for plot... " +
@@ -86,7 +81,6 @@ void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<do
       inLayer.push_back(i);
   const long n = static_cast<long>(inLayer.size());
   map.setNumberOfData(n);
-  std::vector<double> xs{0}, ys{0};
   for (long row = 1; row <= n; ++row) {
     const long i = inLayer[static_cast<size_t>(row - 1)];
     map.setDataStructure(row, 1, At(x, i));
@@ -94,12 +88,9 @@ void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<do
     map.setDataStructure(row, 4, At(values, i));
     map.setDataStructure(row, 5, static_cast<double>(At(include, i)));
     map.setDataStructure(row, 6, static_cast<double>(At(markers, i)));
-    xs.push_back(At(x, i));
-    ys.push_back(At(y, i));
   }
-  const std::vector<long> clusters = ClusterIndexes(xs, ys, map.PlotRadius());
-  for (long row = 1; row <= n; ++row)
-    map.setDataClusterIndex(row, clusters[static_cast<size_t>(row)]);
+  map.FindClusters = true;
+  SetClusterIndexes(map);
 }
 
 void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long numberOfLabelColumns,
@@ -109,6 +100,7 @@ void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long number
                              const std::vector<bool> &include, const std::vector<std::string> &labels,
                              bool screenFlag, const std::vector<long> &screenFlags, QObject *mainStatusBar) {
   map.ShowLabels = labelChoice <= numberOfLabelColumns + 1;
+  map.FindClusters = false;
   const bool plottedValue = labelChoice == numberOfLabelColumns + 1;
   const std::vector<std::string> valueLabels =
       plottedValue ? ValueLabels(numberOfSamples, values) : std::vector<std::string>();

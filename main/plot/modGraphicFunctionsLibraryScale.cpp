@@ -22,6 +22,7 @@ using support::SetFont;
 
 namespace {
 
+constexpr long kCorrelationModelGraph = 5;
 constexpr double kSideMargin = 0.03;
 constexpr double kTopAndBottomMargin = 0.03;
 // The room of titles, labels and legend takes at most this share of an axis, so the plot
@@ -151,6 +152,12 @@ void SetGraphPlotLimits(clsGraphStructure &graph, long pictureContent) {
   }
   if (PictureContentIsAHistogram(pictureContent))
     yMin = 0;
+  // A variogram starts at distance 0 and semivariance 0: its first lag stands clear of the
+  // origin and the axes' labels.
+  if (pictureContent == kCorrelationModelGraph) {
+    xMin = std::min(xMin, 0.0);
+    yMin = std::min(yMin, 0.0);
+  }
   if (yMin == yMax) {
     yMax += 0.01;
     yMin -= 0.01;

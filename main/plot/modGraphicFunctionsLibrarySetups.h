@@ -55,9 +55,11 @@ struct SampleArrays {
 // layer levels, remediation or estimate blocks, the legend, the titles and a repaint. The
 // caption and the control must be there; from then on a failing step is skipped.
 void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, clsMapStructure &map,
-                         bool drawBlocks, const clsGeospatialParameters &estimation, const SampleArrays &samples);
+                         bool drawBlocks, const clsGeospatialParameters &estimation,
+                         const SampleArrays &samples);
 
 // --- graph set-ups
+// Each graph set-up answers whether it drew its graph complete.
 // What every graph set-up is given besides its own values.
 struct GraphInputs {
   std::string analyteName, casNumber;
@@ -78,11 +80,12 @@ struct GraphInputs {
 };
 
 // Histogram of the included values (contents 2 and 6) in ten bins, drawn as bars.
-void SetupHistogramGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
-                         clsGraphStructure &graph, const GraphInputs &inputs, std::vector<double> &binValues,
+bool SetupHistogramGraph(long pictureContent, const std::vector<double> &values,
+                         const std::vector<bool> &include, clsGraphStructure &graph,
+                         const GraphInputs &inputs, std::vector<double> &binValues,
                          std::vector<long> &binFrequencies, long bins);
 // Cumulative frequency of the included values (contents 43 and 44), 0 to 1 high, 2 wide.
-void SetupCDFGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
+bool SetupCDFGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
                    clsGraphStructure &graph, const GraphInputs &inputs, std::vector<double> &curveValues,
                    std::vector<double> &curveFrequencies);
 // The experimental variogram and model of a cutoff (content 5), on the reference shape given
@@ -92,8 +95,9 @@ struct VariogramInputs {
   long cutoffIndex;
   bool showPairCounts, showExperimental, showModel;
 };
-void SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram, clsGraphStructure &graph,
-                                const GraphInputs &inputs, QObject *referenceShape, long &modelCurveCount);
+bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram,
+                                clsGraphStructure &graph, const GraphInputs &inputs, QObject *referenceShape,
+                                long &modelCurveCount);
 // The cost curve of the current remedial design (contents 12 and 40); the main window's last
 // status panel is emptied first.
 struct CostCurveInputs {
@@ -105,14 +109,14 @@ struct CostCurveInputs {
   std::shared_ptr<clsGeospatialParameters> estimation;
   QObject *statusBar = nullptr;
 };
-void SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const GraphInputs &inputs,
+bool SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const GraphInputs &inputs,
                          const CostCurveInputs &cost);
 // A stored line graph's description completed with its own titles (nothing drawn), and
 // the same drawn (bars for a stored histogram, lines for 43, 44, 5, 12, 40).
 void SetupStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs);
-void DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs);
+bool DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs);
 // The Beta density of alpha and beta (content 38) in a new description put in `graph`.
-void SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGraphStructure> &graph,
+bool SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGraphStructure> &graph,
                                 const GraphInputs &inputs, QObject *referenceShape);
 // The rose diagram of the rose values on the unit circle; a failure is told and left in the
 // error record, and the print document is ended only after a success.
@@ -159,8 +163,9 @@ bool SetupNewSampleMap(clsMapStructure &map, MapFillerInputs inputs, const Curre
                        const MapDrawing &drawing);
 // A stored result (41): a line graph, a rose diagram or a map.
 bool SetupResultsGalleryPicture(clsMapStructure &map, MapFillerInputs inputs, const clsResult &result,
-                                const CurrentRecords &current, const MapDrawing &drawing, const GraphInputs &graphInputs,
-                                clsGraphStructure &graph, const std::vector<std::vector<double>> &roseValues);
+                                const CurrentRecords &current, const MapDrawing &drawing,
+                                const GraphInputs &graphInputs, clsGraphStructure &graph,
+                                const std::vector<std::vector<double>> &roseValues);
 // The one-block grid of a data map in 3D: one block over the data extent (a range of 0
 // takes the site boundaries' range, or 1 when that is 0 too).
 std::shared_ptr<clsGeospatialParameters> OneBlockGrid(const clsDataSpatialExtent &dataExtent,

@@ -75,6 +75,23 @@ template <class Description> struct Converter {
   }
 };
 
+// The labels printed so far along an axis, as the device pixels they reach: on a small
+// picture a label that would run into the last one is left out (its tick mark stays).
+class AxisLabelRoom {
+public:
+  // Whether a label from a to b (pixels, growing along the axis) keeps the gap to the last
+  // label; if so it is taken.
+  bool Take(double a, double b, double gap) {
+    if (std::min(a, b) < mLast + gap)
+      return false;
+    mLast = std::max(a, b);
+    return true;
+  }
+
+private:
+  double mLast = -1e20;
+};
+
 // Tick marks and labels of the bottom axis; gives the bottom of the lowest label.
 template <class Description>
 double DrawHorizontalAxis(Description &d, forms::Canvas &canvas, const Converter<Description> &to) {
@@ -82,13 +99,20 @@ double DrawHorizontalAxis(Description &d, forms::Canvas &canvas, const Converter
   const double step = vbrt::Div(d.HorizontalPlotMaximum - d.HorizontalPlotMinimum, static_cast<double>(n));
   const double h = d.HorizontalTickMarkPercentSize * std::abs(ScaleHeightOf(d));
   double lowest = 1e20;
+  AxisLabelRoom room;
   for (long i = 0; i <= n; ++i) {
     const double x = d.HorizontalPlotMinimum + static_cast<double>(i) * step;
     canvas.Line(to.x(x), to.y(d.VerticalPlotMinimum + h), to.x(x), to.y(d.VerticalPlotMinimum - h), 0);
     std::string label = vbrt::GeneralNumber(x);
     ApplyStructureFontToCanvas(i, false, true, d, canvas, label);
-    canvas.CurrentX = to.x(x) - TextWidth(canvas, label) / 2;
-    canvas.CurrentY = to.y(d.VerticalPlotMinimum - h);
+    const double left = to.x(x) - TextWidth(canvas, label) / 2;
+    const double y = to.y(d.VerticalPlotMinimum - h);
+    const double gap = std::abs(canvas.ToDevice(TextWidth(canvas, " "), y).x() - canvas.ToDevice(0, y).x());
+    if (!room.Take(canvas.ToDevice(left, y).x(), canvas.ToDevice(left + TextWidth(canvas, label), y).x(),
+                   gap))
+      continue;
+    canvas.CurrentX = left;
+    canvas.CurrentY = y;
     PrintLine(canvas, label);
     lowest = std::min(lowest, canvas.CurrentY);
   }
@@ -102,14 +126,22 @@ double DrawVerticalAxis(Description &d, forms::Canvas &canvas, const Converter<D
   const double step = vbrt::Div(d.VerticalPlotMaximum - d.VerticalPlotMinimum, static_cast<double>(n));
   const double w = d.VerticalTickMarkPercentSize * ScaleWidthOf(d);
   double leftmost = 1e20;
+  AxisLabelRoom room;
   for (long i = 0; i <= n; ++i) {
     const double y = d.VerticalPlotMinimum + static_cast<double>(i) * step;
     canvas.Line(to.x(d.HorizontalPlotMinimum - w), to.y(y), to.x(d.HorizontalPlotMinimum + w), to.y(y), 0);
     std::string label = vbrt::GeneralNumber(y);
     ApplyStructureFontToCanvas(i, false, false, d, canvas, label);
-    canvas.CurrentX = to.x(d.HorizontalPlotMinimum - w) - TextWidth(canvas, label);
+    const double x = to.x(d.HorizontalPlotMinimum - w) - TextWidth(canvas, label);
+    const double top = to.y(y) - TextHeight(canvas, label) / 2;
+    // Upward on the screen is toward smaller device rows.
+    const double topRow = canvas.ToDevice(x, top).y(),
+                 bottomRow = canvas.ToDevice(x, top + TextHeight(canvas, label)).y();
+    if (!room.Take(-topRow, -bottomRow, 0))
+      continue;
+    canvas.CurrentX = x;
     leftmost = std::min(leftmost, canvas.CurrentX);
-    canvas.CurrentY = to.y(y) - TextHeight(canvas, label) / 2;
+    canvas.CurrentY = top;
     PrintLine(canvas, label);
   }
   return leftmost;
@@ -136,7 +168,9 @@ void DrawAxisTitles(Description &d, forms::Canvas &canvas, const Converter<Descr
   const double offset = d.ScaleToUnity ? d.SpacingPercentBetweenYTitleAndYAxis
                                        : d.SpacingPercentBetweenYTitleAndYAxis * ScaleWidthOf(d);
   for (char c : d.YAxisTitle) {
-    const std::string character(1, c);
+    // In a column of upright letters an underscore would stand as a bar over the next
+    // letter ("Y_UTM" read as an overlined U): it is shown as the word gap it stands for.
+    const std::string character(1, c == '_' ? ' ' : c);
     canvas.CurrentX = (leftmost - offset) - TextWidth(canvas, character) / 2;
     PrintLine(canvas, character);
   }

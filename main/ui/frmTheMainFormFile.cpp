@@ -17,7 +17,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/plot/PictureDispatcher.h"
 #include "main/project/ProjectFilePaths.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -27,6 +26,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmPageSetup.h"
+#include "main/ui/plot/PicturePrinting.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Hourglass.h"
@@ -94,9 +94,11 @@ void frmTheMainForm::WireFileCommands() {
     OpenWorkspaceMenu_Click();
     return false;
   });
-  SetCompletingCommand("SaveTool", [this] {
+  // A refused or failed save ends with the closing steps too: the message said what went
+  // wrong, and the commands and the status bar must not stay as they were during the save.
+  SetCommand("SaveTool", [this] {
     ShowThePlotWindow();
-    return SaveWorkspace_Click();
+    SaveWorkspace_Click();
   });
 }
 
@@ -294,7 +296,7 @@ void frmTheMainForm::PageSetupMenu_Click() {
 
 void frmTheMainForm::PrintMenu_Click() {
   try {
-    plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(true);
+    plotprinting::PrintTheCurrentPicture(true);
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString(error.Description() + "."));
     vbrt::Err().Clear();
@@ -341,4 +343,3 @@ void frmTheMainForm::EndTheProgram() {
   // No further window event runs: the event loop ends once this command returns.
   QCoreApplication::exit(0);
 }
-

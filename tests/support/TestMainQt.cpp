@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +13,8 @@ int main(int argc, char **argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const std::string home = kova::test::MakeFreshProgramFolder();
   QApplication app(argc, argv);
+  // As the program does after creating its application object (see KovaApplication).
+  std::setlocale(LC_NUMERIC, "C");
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
   std::filesystem::remove_all(home, ec);

@@ -56,6 +56,8 @@ QLabel *ErrorLabel(QWidget *parent, const QString &name, const QString &caption,
   label->setFont(font);
   label->setStyleSheet("color: rgb(0, 128, 0);");
   label->setWordWrap(true);
+  // The error text carries names and values from the project: shown as typed.
+  label->setTextFormat(Qt::PlainText);
   label->hide();
   return label;
 }
@@ -95,7 +97,8 @@ frmMap::frmMap()
   pbxColorLegend->hide();
   shpReferenceCircle = new QWidget(GraphicsPictureBox);
   shpReferenceCircle->setObjectName("shpReferenceCircle");
-  shpReferenceCircle->resize(static_cast<int>(kReferenceCirclePixels), static_cast<int>(kReferenceCirclePixels));
+  shpReferenceCircle->resize(static_cast<int>(kReferenceCirclePixels),
+                             static_cast<int>(kReferenceCirclePixels));
   shpReferenceCircle->hide();
   pbxColorLegend->installEventFilter(this);
 
@@ -109,6 +112,8 @@ frmMap::frmMap()
   lblInfoLabel->setObjectName("lblInfoLabel");
   lblInfoLabel->setStyleSheet("background: rgb(255, 255, 0); border: 1px solid black;");
   lblInfoLabel->setWordWrap(true);
+  // Values and polygon names are shown as typed, never read as markup.
+  lblInfoLabel->setTextFormat(Qt::PlainText);
   lblInfoLabel->resize(71, 22);
   lblInfoLabel->hide();
   shpFindLabelCircle = new QWidget(GraphicsPictureBox);
@@ -120,12 +125,10 @@ frmMap::frmMap()
   cmdDoneWithJudgmental->hide();
   connect(cmdDoneWithJudgmental, &QPushButton::clicked, this, [this] { cmdDoneWithJudgmental_Click(); });
 
-  connect(GraphicsPictureBox, &forms::PictureBox::MouseDown, this, [this](int b, int s, double x, double y) {
-    GraphicsPictureBox_MouseDown(b, s, x, y);
-  });
-  connect(GraphicsPictureBox, &forms::PictureBox::MouseMove, this, [this](int b, int s, double x, double y) {
-    GraphicsPictureBox_MouseMove(b, s, x, y);
-  });
+  connect(GraphicsPictureBox, &forms::PictureBox::MouseDown, this,
+          [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseDown(b, s, x, y); });
+  connect(GraphicsPictureBox, &forms::PictureBox::MouseMove, this,
+          [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseMove(b, s, x, y); });
   connect(GraphicsPictureBox, &forms::PictureBox::MouseUp, this,
           [this](int b, int s, double x, double y) { GraphicsPictureBox_MouseUp(b, s, x, y); });
   connect(GraphicsPictureBox, &forms::PictureBox::Click, this, [this] { GraphicsPictureBox_Click(); });
@@ -241,11 +244,10 @@ void frmMap::Form_Resize() {
       if (canvas.ScaleHeight() < 0 ? bottom >= top : bottom <= top)
         canvas.SetChildTop(*pbxColorLegend, canvas.ScaleTop());
     });
-    if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent)) {
-      vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
-      return;
-    }
-    if (gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
+    // Every picture is drawn anew for the new size, so that a smaller window still shows the
+    // whole picture and its legend.
+    const bool map = !plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
+    if (map && gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
         PlotTimeHeight != 0) {
       // The resize becomes a zoom that keeps the map's unit size.
       clsPictureProperties &picture = *gclsPictureProperties;
@@ -258,8 +260,8 @@ void frmMap::Form_Resize() {
       picture.setZoomScaleHeight(canvas.ScaleHeight() / PlotTimeHeight * PictureScaleHeight);
       PlotTimeWidth = canvas.ScaleWidth();
       PlotTimeHeight = canvas.ScaleHeight();
-      vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
     }
+    vbrt::IgnoreErrors([] { plot::CurrentPictureDispatcher().MasterGraphControl(); });
     return;
   }
   const QRect client = rect();

@@ -75,8 +75,12 @@ public:
   bool LegendBoxPlacedByAnalyst() const { return mLegendPlacedByAnalyst; }
 
   // ---- reset and error screen ----
-  // Before a new picture: clears the canvas and hides every part of the error screen.
+  // Before a new picture: hides every part of the error screen; the last picture stays
+  // until the new one is drawn.
   void ResetThePlotWindow();
+  // Without a project nothing of the last picture stays: the canvas is blank and the colour
+  // legend box hidden.
+  void ForgetThePicture();
   // The same, but the error screen's picture keeps its visibility.
   void ClearThePlotPicture();
   // Shows the error screen's fixed texts in place of the picture; the message is not shown.
@@ -222,6 +226,9 @@ private:
   void ShowShapeForEditing(const std::shared_ptr<clsPolygonStructure> &shape);
   void EndTheEditing();
   void PopUpPolygonMenu();
+  // Remembers the side of the polygon under edit next to a right press, for the polygon
+  // menu's "Insert A Vertex"; none when the press is off its sides.
+  void RememberTheSideForANewVertex(double x, double y);
   bool PolygonMove(int button, double x, double y);
   bool HoverHighlight(double x, double y);
   void RubberBandOfANewShape(int button, double x, double y);

@@ -25,8 +25,19 @@ void frmMap::ClearThePlotPicture() {
 }
 
 void frmMap::ResetThePlotWindow() {
+  // The last picture stays until the new one is drawn over it: a question or a refusal on
+  // the way (a message box) is asked over the picture, not over a blank window.
+  for (QWidget *part :
+       {static_cast<QWidget *>(Label1), static_cast<QWidget *>(lblGeneralMessage[0]),
+        static_cast<QWidget *>(lblGeneralMessage[1]), static_cast<QWidget *>(lblErrorScreenHyperlink),
+        static_cast<QWidget *>(lblErrorText), static_cast<QWidget *>(pbxOOPSProbSolution)})
+    part->hide();
+}
+
+void frmMap::ForgetThePicture() {
   ClearThePlotPicture();
   pbxOOPSProbSolution->hide();
+  pbxColorLegend->hide();
 }
 
 void frmMap::DrawTheErrorScreen(const std::string &errorText) {
@@ -61,8 +72,9 @@ void frmMap::StackTheErrorScreen() {
   canvas.SetChildLeft(*Label1, canvas.ScaleLeft());
   canvas.SetChildTop(*Label1, canvas.ScaleTop());
   const double down = canvas.ScaleHeight() >= 0 ? 1.0 : -1.0;
-  QWidget *order[] = {Label1, lblGeneralMessage[0], pbxOOPSProbSolution, lblGeneralMessage[1],
-                      lblErrorScreenHyperlink, lblErrorText};
+  QWidget *order[] = {
+      Label1,      lblGeneralMessage[0], pbxOOPSProbSolution, lblGeneralMessage[1], lblErrorScreenHyperlink,
+      lblErrorText};
   for (size_t i = 1; i < std::size(order); ++i) {
     canvas.SetChildLeft(*order[i], canvas.ScaleLeft());
     canvas.SetChildTop(*order[i], canvas.ChildTop(*order[i - 1]) + down * canvas.ChildHeight(*order[i - 1]));

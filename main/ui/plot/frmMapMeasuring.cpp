@@ -92,8 +92,10 @@ void frmMap::MeasuringMove(double x, double y) {
 void frmMap::PointQuery(double x, double y, bool onClick) {
   bool found = false;
   CanvasInformationLabel label(*GraphicsPictureBox, *lblInfoLabel);
-  const bool queryPoints = !onClick || plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
-                                           glPictureContent, gbKOVAFileHasHardData, glSampleDesignID);
+  // A hover shows no more than a click may query: pictures without queryable samples
+  // (sigma, probability) show no sample value beside the pointer.
+  const bool queryPoints = plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
+      glPictureContent, gbKOVAFileHasHardData, glSampleDesignID);
   if (queryPoints && gclsMediaData) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;

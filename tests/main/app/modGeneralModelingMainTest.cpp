@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "tests/support/TestPaths.h"
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
@@ -106,7 +106,8 @@ TEST_F(StartUp, F1OpensTheHelpTopicOfTheContextItIsPressedIn) {
   modGeneralModeling::Main("");
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
   const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
+  viewer.setTopicFolder(
+      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.window()->hide();
   QWidget window;
   forms::HelpViewer::SetHelpContextID(&window, 1007);

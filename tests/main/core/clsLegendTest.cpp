@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/vbrt/RtError.h"
@@ -116,6 +117,31 @@ TEST(clsLegend, ContinuousValuesFindTheirPaletteIndexRoundingHalfToEven) {
     EXPECT_EQ(colour.Type(), vbrt::VarType::Double) << c.value;
     EXPECT_EQ(colour.ToDouble(), legend.ColorPalette(c.entry)) << c.value;
   }
+}
+
+// A value whose palette position lies beyond what a whole number can hold still takes the
+// end of the palette on its side, in the single, batch and viewer forms alike.
+TEST(clsLegend, ValuesFarOutsideTheRangeTakeTheEndColourOfTheirSide) {
+  clsLegend legend;
+  legend.MakeADefaultContinuous();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value, minimum, maximum;
+    long entry;
+  } cases[] = {
+      {1e17, 0, 1, 300}, {1e300, 0, 1, 300}, {inf, 0, 1, 300}, {1, 0, 1e-12, 300},
+      {-1e17, 0, 1, 1},  {-1e300, 0, 1, 1},  {-inf, 0, 1, 1},
+  };
+  for (const Case &c : cases) {
+    const long expected = static_cast<long>(legend.ColorPalette(c.entry));
+    EXPECT_EQ(legend.InterpretColorLegend(c.value, c.minimum, c.maximum).ToDouble(), expected) << c.value;
+    EXPECT_EQ(legend.InterpretColorLegendAsColor(c.value, c.minimum, c.maximum), expected) << c.value;
+    const double values[] = {c.value};
+    long colours[] = {0};
+    legend.InterpretColorLegend(values, c.minimum, c.maximum, colours);
+    EXPECT_EQ(colours[0], expected) << c.value;
+  }
+  EXPECT_EQ(static_cast<long>(legend.ColorPalette(300)), Rgb(255, 0, 0)) << "the highest colour is red";
 }
 
 TEST(clsLegend, GrayscaleValuesGiveGreyColoursAsWholeNumbers) {

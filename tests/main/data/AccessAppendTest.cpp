@@ -18,6 +18,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include "tests/support/NumberText.h"
 #include <map>
 #include <set>
 
@@ -165,7 +166,7 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
     EXPECT_TRUE(seen.insert(id).second);
     EXPECT_EQ(Number(rs->Fields("Northing").Value(), "Northing"), order.employee);
     EXPECT_EQ(Number(rs->Fields("Depth").Value(), "Depth"), order.shipVia);
-    EXPECT_NEAR(std::stod(rs->Fields("Value").Value().AsString()), order.freight, 1e-9);
+    EXPECT_NEAR(kova::test::ParsePointNumber(rs->Fields("Value").Value().AsString()), order.freight, 1e-9);
     EXPECT_EQ(rs->Fields("Name").Value().AsString(), order.country);
     // The project's Date column holds text (its file had no Time column): the day as text.
     EXPECT_EQ(

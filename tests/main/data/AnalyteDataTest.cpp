@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CommaLocale.h"
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -64,6 +66,17 @@ TEST(SampleText, DatesAsDayNumbers) {
   EXPECT_EQ(DateTextOfDayNumber(2), "1900-01-01");
   EXPECT_EQ(GeneralNumberText(1e20), "1E+20");
   EXPECT_EQ(GeneralNumberText(-0.25), "-0.25");
+}
+
+// The point-information grid and the extent messages show sample numbers through this text;
+// under a comma locale it once wrote "-0,25".
+TEST(SampleText, GeneralNumberTextKeepsThePointUnderACommaLocale) {
+  kova::test::CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "no comma locale on this machine (scripts/install-deps.sh makes one)";
+  EXPECT_EQ(GeneralNumberText(-0.25), "-0.25");
+  EXPECT_EQ(GeneralNumberText(1234.5678), "1234.5678");
+  EXPECT_EQ(GeneralNumberText(1e-7), "1E-7");
+  EXPECT_EQ(GeneralNumberText(0.1 + 0.2), "0.3");
 }
 
 TEST(ComputeDataExtent, TwoDimensionalDataGetAVerticalRangeOfZeroToOneTenth) {

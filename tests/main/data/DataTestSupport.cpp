@@ -62,8 +62,8 @@ Project BuildProject(const std::string &csvPath, const std::string &hint) {
   p.roles = RolesByHeader(p.fieldNames);
   long rows = 0;
   ScanTextDataFile(csvPath, p.numberOfColumns, rows, kova::NoFeedback(), ok);
-  ConvertImportFile(*p.db, csvPath, "", p.numberOfColumns, p.fieldNames, ok,
-                    "Original Data", kova::NoFeedback());
+  ConvertImportFile(*p.db, csvPath, "", p.numberOfColumns, p.fieldNames, ok, "Original Data",
+                    kova::NoFeedback());
   if (!ok)
     throw std::runtime_error("conversion");
   std::vector<long> counts;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/NumberText.h"
 #include <cstdio>
 
 using namespace modDatabaseOperations;
@@ -18,16 +19,13 @@ using namespace modDatabaseOperations;
 namespace {
 
 std::string Cell(const dao::Value &v) {
-  char buffer[64];
   switch (v.kind()) {
   case dao::Value::Kind::Null:
     return "Null";
   case dao::Value::Kind::Double:
-    std::snprintf(buffer, sizeof buffer, "D:%.17g", v.AsDouble());
-    return buffer;
+    return "D:" + kova::test::GeneralDigits(v.AsDouble());
   case dao::Value::Kind::Date:
-    std::snprintf(buffer, sizeof buffer, "T:%.10g", v.AsDouble());
-    return buffer;
+    return "T:" + kova::test::GeneralDigits(v.AsDouble(), 10);
   case dao::Value::Kind::Long:
     return "L:" + v.AsString();
   case dao::Value::Kind::Boolean:

@@ -10,15 +10,26 @@
 
 #include "DrawWindowsFake.h"
 #include "main/core/Feedback.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/model/DecisionGoalSources.h"
+#include "main/model/GeneralModellingCore.h"
+#include "main/model/producers/ProgramPictureProducers.h"
 #include "main/plot/MasterGraphControl.h"
+#include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "tests/main/plot/CorrelationModelTestSupport.h"
@@ -30,6 +41,30 @@
 namespace {
 
 using namespace modGlobalVariables;
+
+// The analyst types the decision goal; nothing else is asked of these sources.
+class TypedGoal : public model::DecisionGoalSources {
+public:
+  explicit TypedGoal(double goal) : mGoal(goal) {}
+  void GetMARSSIMParameters(const std::string &, double &, double &, bool &proceed) override {
+    proceed = false;
+  }
+  void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &ok) override {
+    ok = false;
+  }
+  void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &value, bool &ok) override {
+    value = mGoal;
+    ok = true;
+  }
+  void ChooseRiskScenario(long, clsErrorReport &errors) override { errors.setErrorID(-1); }
+  double ProducePRGValue(long) override { return 0; }
+  void RetrieveCustomScreeningCriterion(long, long &, double &, std::string &, bool &ok) override {
+    ok = false;
+  }
+
+private:
+  double mGoal;
+};
 
 class DrawPicturesOfAProjectTest : public projecttest::ProjectTest {
 protected:
@@ -62,8 +97,8 @@ protected:
     for (long k = 1; k <= map->NumberOfData(); ++k) {
       if (map->DataClusterIndex(k) != 0)
         continue;
-      const long expected = map->Legend->InterpretColorLegendAsColor(map->DataStructure(k, 4),
-                                                                      map->DataPlotMinimum(), map->DataPlotMaximum());
+      const long expected = map->Legend->InterpretColorLegendAsColor(
+          map->DataStructure(k, 4), map->DataPlotMinimum(), map->DataPlotMaximum());
       found += canvas.Point(map->DataStructure(k, 1), map->DataStructure(k, 2)) == expected;
     }
     return found;
@@ -110,6 +145,18 @@ TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) 
   EXPECT_EQ(cdf.VerticalPlotMaximum, 1);
 }
 
+// Only a complete picture may go into a report: a histogram whose printout cannot be
+// written does not enable "Add to Report".
+TEST_F(DrawPicturesOfAProjectTest, AGraphThatCouldNotBeDrawnIsNotOfferedToTheReport) {
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(dir) + "/no such folder/histogram.pdf");
+  Draw(2, printer, &window.canvas);
+  EXPECT_FALSE(mainWindow.Called("add to report"));
+  Draw(2, window.canvas);
+  EXPECT_TRUE(mainWindow.Called("add to report"));
+}
+
 TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheModel) {
   clsVariographyCutoff &cutoff =
       gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
@@ -122,6 +169,78 @@ TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheMode
   EXPECT_EQ(gclsGraphStructure->PictureContent, 5);
   EXPECT_EQ(gclsGraphStructure->NumberOfLines(), 1) << "the model curve";
   EXPECT_TRUE(mainWindow.Called("add to report"));
+}
+
+// The probability map shows at each sample whether it exceeds the decision goal (1) or not
+// (0), on the legend of the probabilities: read back from the drawn picture, every
+// exceeding sample is in the colour of 1 and every other in the colour of 0, whatever its
+// concentration.
+TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExceedsTheGoal) {
+  const double goal = 50;
+  TypedGoal sources(goal);
+  model::GeneralModellingCore core;
+  model::DecisionGoalSources *keptSources = model::SetDecisionGoalSources(&sources);
+  model::ModellingCore *keptCore = model::SetModellingCore(&core);
+  gclsAnalysisTypes->setSelectedAnalysis(1);
+  const auto settings = plot::CurrentAnalyteEstimation();
+  settings->setChosenInterpolationScheme(3);
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setXbegin(100);
+  grid->setYbegin(200);
+  grid->setXSize(10);
+  grid->setYSize(10);
+  grid->setNumberOfX(21);
+  grid->setNumberOfY(13);
+  settings->setGridDefinition(grid);
+  auto layers = std::make_shared<colLayer>();
+  auto layer = std::make_shared<clslayer>();
+  layer->setZOrder(1);
+  layer->setZMinimum(0);
+  layer->setZMaximum(1);
+  layer->setInterpolate(true);
+  layers->AddExistingLayer(layer);
+  layers->setCurrentLayerID(1);
+  layers->setSiteBoundary(gclsSiteBoundaries);
+  gcolLayer = layers;
+  settings->setLayers(layers);
+  settings->setSearchRadiusAlongMajorAxis(1000);
+  settings->setSearchRadiusAlongMinorAxis(1000);
+  settings->setVerticalSearchRadius(1000);
+  clsVariographySet &variography = *gcolVariographySets->Item(std::to_string(glChemicalId));
+  MakeOneSphericalStructure(variography.Cutoff(glCutoffIndex));
+  clsErrorReport errors;
+  model::ProgramPictureProducers().DevelopProbabilityMap(glChemicalId, *settings, variography, false, errors);
+  model::SetModellingCore(keptCore);
+  model::SetDecisionGoalSources(keptSources);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  ASSERT_EQ(gclsRemedialDesign->TheDecisionGoal(), goal);
+
+  Draw(9, window.canvas);
+  ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
+  const auto map = plot::CurrentMapDescription();
+  clsLegend &legend = *map->Legend;
+  const long exceeds = legend.InterpretColorLegendAsColor(1, 0, 1),
+             below = legend.InterpretColorLegendAsColor(0, 0, 1);
+  ASSERT_NE(exceeds, below);
+  const CurrentAnalyteData &a = gCurrentAnalyte;
+  long above = 0, under = 0;
+  for (size_t i = 1; i < a.sampleValues.size(); ++i) {
+    const auto shownAt = [&](long k) {
+      return map->DataStructure(k, 1) == a.sampleEastings[i] &&
+             map->DataStructure(k, 2) == a.sampleNorthings[i];
+    };
+    long k = 1;
+    while (k <= map->NumberOfData() && !shownAt(k))
+      ++k;
+    if (k > map->NumberOfData() || map->DataClusterIndex(k) != 0 || !a.dataIncluded[i])
+      continue;
+    const bool exceeding = a.sampleValues[i] > goal;
+    (exceeding ? above : under) += 1;
+    EXPECT_EQ(window.canvas.Point(a.sampleEastings[i], a.sampleNorthings[i]), exceeding ? exceeds : below)
+        << "sample " << i << " of " << a.sampleValues[i];
+  }
+  EXPECT_GT(above, 0);
+  EXPECT_GT(under, 0);
 }
 
 TEST_F(DrawPicturesOfAProjectTest, PlotMyDataOnThePdfPrinter) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "DrawWindowsFake.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -31,6 +32,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/main/plot/CorrelationModelTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -72,8 +74,9 @@ protected:
 
 // The colour of a point given in picture units of the graph's scale.
 long ColourAt(forms::Canvas &canvas, const clsGraphStructure &graph, double x, double y) {
-  return graph.ScaleToUnity ? canvas.Point(graph.TransformXUnderScaleToUnity(x), graph.TransformYUnderScaleToUnity(y))
-                            : canvas.Point(x, y);
+  return graph.ScaleToUnity
+             ? canvas.Point(graph.TransformXUnderScaleToUnity(x), graph.TransformYUnderScaleToUnity(y))
+             : canvas.Point(x, y);
 }
 
 TEST_F(GraphSetupsTest, HistogramOfSamplesDrawsBarsAsHighAsTheirCounts) {
@@ -108,6 +111,34 @@ TEST_F(GraphSetupsTest, HistogramOfSamplesDrawsBarsAsHighAsTheirCounts) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
 }
 
+// A graph that cannot be drawn (here: its PDF cannot be written) is told to the analyst
+// and answers that it is not complete, so it is never offered to a report.
+TEST_F(GraphSetupsTest, GraphsThatCannotBeDrawnAnswerNotComplete) {
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(kova::test::MakeScratchFolder("graph-fails")) +
+                            "/no such folder/graph.pdf");
+  const std::vector<double> values{0, 1, 2, 3, 4};
+  const std::vector<bool> include(values.size(), true);
+  std::vector<double> edges, x, f;
+  std::vector<long> bars;
+  using Setup = std::function<bool()>;
+  const std::pair<const char *, Setup> setups[] = {
+      {"histogram", [&] { return lib::SetupHistogramGraph(2, values, include, graph, in, edges, bars, 10); }},
+      {"cumulative frequency", [&] { return lib::SetupCDFGraph(43, values, include, graph, in, x, f); }},
+  };
+  for (const auto &[name, setup] : setups) {
+    SCOPED_TRACE(name);
+    responder.clear();
+    in.target = &image;
+    EXPECT_TRUE(setup());
+    EXPECT_TRUE(responder.prompts().empty());
+    in.target = &printer;
+    EXPECT_FALSE(setup());
+    EXPECT_EQ(responder.prompts().size(), 1u);
+  }
+}
+
 TEST_F(GraphSetupsTest, CumulativeFrequencyRunsFromZeroToOneThroughTheData) {
   std::vector<double> values{0, 4, 1, -1e20, 3, 2, 5, 9};
   std::vector<bool> include{false, true, true, true, true, true, true, false}; // 9 left out
@@ -122,10 +153,9 @@ TEST_F(GraphSetupsTest, CumulativeFrequencyRunsFromZeroToOneThroughTheData) {
   // Shares of the five included values not above x, counted directly.
   for (long k : {1L, 125L, 250L, 375L, 500L}) {
     const double at = graph.XValues(1, k);
-    const double share =
-        static_cast<double>(std::count_if(values.begin() + 1, values.end() - 1,
-                                          [&](double v) { return v != -1e20 && v <= at; })) /
-        5.0;
+    const double share = static_cast<double>(std::count_if(values.begin() + 1, values.end() - 1,
+                                                           [&](double v) { return v != -1e20 && v <= at; })) /
+                         5.0;
     EXPECT_DOUBLE_EQ(graph.YValues(1, k), share) << "k " << k;
   }
   // The curve passes the middle of the picture in black.
@@ -142,9 +172,10 @@ TEST_F(GraphSetupsTest, CumulativeFrequencyWithoutSelectedDataTellsTheAnalyst) {
   std::vector<double> x, f;
   lib::SetupCDFGraph(43, values, include, graph, in, x, f);
   ASSERT_EQ(responder.prompts().size(), 1u);
-  EXPECT_EQ(responder.prompts()[0].text.toStdString(),
-            "You currently have the option Use only selected data checked and there are no selected data points "
-            "to check the CDF.");
+  EXPECT_EQ(
+      responder.prompts()[0].text.toStdString(),
+      "You currently have the option Use only selected data checked and there are no selected data points "
+      "to check the CDF.");
 }
 
 TEST_F(GraphSetupsTest, CorrelationModelDrawsOnItsReferenceShapeUnderUnitScale) {

@@ -1,10 +1,12 @@
 #pragma once
-// A picture dispatcher for tests: records the picture contents requested and the redraws.
+// A picture dispatcher for tests: records the picture contents requested and the redraws;
+// a print draws one line on the program's printer and ends the job.
 
 #include <string>
 #include <vector>
 
 #include "main/plot/PictureDispatcher.h"
+#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 
 class PictureDispatcherFake : public plot::PictureDispatcher {
@@ -19,6 +21,9 @@ public:
     printsIn2D.push_back(drawIn2D);
     if (!printError.empty())
       vbrt::Raise(482, printError);
+    forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+    printer.Line(0, 0, 1000, 1000, 0);
+    printer.EndDoc();
   }
 
   std::vector<long> requestedContents;

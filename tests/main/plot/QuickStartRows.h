@@ -1,10 +1,10 @@
 #pragma once
 // The shipped QuickStart sample file as rows for the project test set-up.
+#include "tests/support/TestPaths.h"
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-#include "tests/support/TestPaths.h"
 
 // The shipped sample rows (Easting, Northing, Depth, CAS, Name, ...) in the column order of
 // the project test set-up (Name, CAS, Easting, Northing, Depth, ...), and how many are lead.
@@ -28,4 +28,3 @@ inline std::string QuickStartRows(long &leadRows) {
   }
   return rows;
 }
-

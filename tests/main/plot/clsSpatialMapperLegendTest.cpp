@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include "platform/forms/PrinterCanvas.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
+#include "tests/main/plot/PdfPageTestSupport.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -29,6 +34,18 @@ protected:
   static double Height(double v) { return (31 - v) / 22 * -10; }
   clsSpatialMapper mapper;
 };
+
+// A fixed range 0 to the maximum on the legend of a picture reaching 150: the bar takes the
+// lower nine tenths of the box, the too-high box the rest.
+void FixTheRange(clsMapStructure &map, double maximum) {
+  clsLegend &legend = *map.Legend;
+  legend.FixedContinuousLegend = true;
+  legend.FixedContinuousLegendMinimum = 0;
+  legend.FixedContinuousLegendMaximum = maximum;
+  map.setDataPlotMaximum(150);
+  map.FixedContinuousLegendTop = -1;
+  map.FixedContinuousLegendHeight = -9;
+}
 
 TEST_F(LegendTest, CategoryBoxesStandAtTheirThresholdsWithBlackBorders) {
   Categorical(false);
@@ -100,13 +117,8 @@ TEST_F(LegendTest, GrayscaleBandsAreGreyLevels) {
 }
 
 TEST_F(LegendTest, FixedRangeAddsTheTooHighBoxAboveTheBar) {
+  FixTheRange(map, 100);
   clsLegend &legend = *map.Legend;
-  legend.FixedContinuousLegend = true;
-  legend.FixedContinuousLegendMinimum = 0;
-  legend.FixedContinuousLegendMaximum = 100;
-  map.setDataPlotMaximum(150);
-  map.FixedContinuousLegendTop = -1;
-  map.FixedContinuousLegendHeight = -9;
   mapper.DrawLegend(map);
   const double edge = -1 + 0.03 * 9; // -0.73
   EXPECT_EQ(legendBox.Point(0.75, (0 + edge) / 2), static_cast<long>(legend.NumbersTooHighColor));
@@ -114,14 +126,93 @@ TEST_F(LegendTest, FixedRangeAddsTheTooHighBoxAboveTheBar) {
   EXPECT_NE(legendBox.Point(0.75, -9.9), static_cast<long>(legend.NumbersTooLowColor)) << "no too-low box";
 }
 
-TEST_F(LegendTest, FewBandsLabelOnlyTheEnds) {
-  for (long r : {1L, 2L}) {
-    map.Legend->LegendResolution = r;
-    map.Legend->BuildTheColorPalette();
+// The legend printed on its own page, its labels read back from the file top to bottom.
+class PrintedLegendTest : public ::testing::Test, protected MapRenderFixture {
+protected:
+  PrintedLegendTest() {
+    printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+    printer.SetOutputFileName(file);
+    printer.Scale(-1, 1, 4, -11);
+    map.PictureBox = &printer;
+    map.ColorLegendPictureBox = &printer;
+    map.LegendFontName = "Arial";
+    map.LegendFontSize = 10;
+  }
+  // The labels in reading order.
+  QStringList PrintedLabels() {
+    clsSpatialMapper().DrawLegend(map);
+    printer.EndDoc();
+    return pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  }
+
+  std::string folder = kova::test::MakeScratchFolder("printedlegend");
+  QString file = QString::fromStdString(folder) + "/legend.pdf";
+  forms::PrinterCanvas printer;
+};
+
+// Labels at every fifth of the bands from the maximum down, then the minimum.
+TEST_F(PrintedLegendTest, ContinuousLabelsStepAFifthOfTheRangeFromTheTop) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  struct Case {
+    double minimum, maximum;
+    QStringList labels;
+  } cases[] = {{0, 100, {"100", "80", "60", "40", "20", "0"}},
+               {-40, 10, {"10", "0", "-10", "-20", "-30", "-40"}},
+               {2, 4.5, {"4.5", "4", "3.5", "3", "2.5", "2"}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.maximum);
+    map.setDataPlotMinimum(c.minimum);
+    map.setDataPlotMaximum(c.maximum);
+    EXPECT_EQ(PrintedLabels(), c.labels);
+  }
+}
+
+// Two bands have no fifth to step by: only the two ends are labelled. (A resolution of 1
+// is built as 300 bands.)
+TEST_F(PrintedLegendTest, FewBandsLabelOnlyTheEnds) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  map.Legend->LegendResolution = 2;
+  map.Legend->BuildTheColorPalette();
+  EXPECT_EQ(PrintedLabels(), (QStringList{"100", "0"}));
+  EXPECT_TRUE(responder.records().empty());
+}
+
+TEST_F(PrintedLegendTest, FixedRangeLabelsItsEndsAndThePictureMaximumAbove) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  FixTheRange(map, 50);
+  EXPECT_EQ(PrintedLabels(), (QStringList{"150", "50", "40", "30", "20", "10", "0"}));
+}
+
+// Labels stand clear of the bar: between its right edge and the labels there is room, so
+// that a minus sign is not taken for part of the bar.
+TEST_F(LegendTest, LabelsStandClearOfTheBar) {
+  map.LegendFontName = "Arial";
+  map.LegendFontSize = 10;
+  for (const bool categorical : {false, true}) {
+    SCOPED_TRACE(categorical ? "categorical" : "continuous");
+    if (categorical)
+      Categorical(false);
+    map.setDataPlotMinimum(-40);
+    map.setDataPlotMaximum(-10);
     legendBox.Cls();
     mapper.DrawLegend(map);
-    EXPECT_NE(legendBox.Point(0.75, -5), kWhite) << r;
-    EXPECT_TRUE(responder.records().empty()) << r;
+    const int right = static_cast<int>(std::lround(legendBox.ToDevice(1, 0).x()));
+    int ink = 0, labels = 0;
+    for (int row = 0; row < legendBox.DeviceSize().height(); ++row) {
+      for (int column = right + 2; column <= right + 3; ++column) {
+        const QPointF at = legendBox.FromDevice(QPointF(column + 0.5, row + 0.5));
+        ink += legendBox.Point(at.x(), at.y()) != kWhite;
+      }
+      for (int column = right + 2; column < right + 30; ++column) {
+        const QPointF at = legendBox.FromDevice(QPointF(column + 0.5, row + 0.5));
+        labels += legendBox.Point(at.x(), at.y()) != kWhite;
+      }
+    }
+    EXPECT_GT(labels, 0) << "the labels are drawn";
+    EXPECT_EQ(ink, 0) << "nothing touches the bar";
   }
 }
 

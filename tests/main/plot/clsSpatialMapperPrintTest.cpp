@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -53,6 +55,19 @@ protected:
     map.LegendHeight = map.FixedContinuousLegendHeight = -(top - bottom);
   }
   long LegendColor(double v) { return map.Legend->InterpretColorLegendAsColor(v, 0, 100); }
+  // The words of the printed page (the map drawn and the document ended).
+  QStringList PrintedWords() {
+    EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
+    printer.EndDoc();
+    return pdfpage::Text(file).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  }
+  // The tick label texts first, first + step, ... of 41 ticks.
+  static QStringList Ticks(double first, double step) {
+    QStringList ticks;
+    for (long i = 0; i <= 40; ++i)
+      ticks << QString::number(first + step * static_cast<double>(i), 'g', 10);
+    return ticks;
+  }
 
   std::string folder = kova::test::MakeScratchFolder("printedmap");
   QString file = QString::fromStdString(folder) + "/map.pdf";
@@ -74,6 +89,64 @@ TEST_F(PrintedMapTest, PrintedBlockMapShowsItsBlocksTitlesAndTickLabels) {
   for (const char *expected : {"Lead", "Easting", "10", "26", "90"})
     EXPECT_TRUE(text.contains(expected)) << expected << " in " << text.toStdString();
   EXPECT_TRUE(responder.records().empty());
+}
+
+// The y title stands as a column of upright letters; an underscore in a column name shows
+// as a gap there, not as a bar over the next letter.
+TEST_F(PrintedMapTest, AnUnderscoreInTheYTitleIsAGapNotABar) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.YAxisTitle = "Y_UTM";
+  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
+  printer.EndDoc();
+  const QString text = pdfpage::Text(file);
+  EXPECT_FALSE(text.contains('_')) << text.toStdString();
+  QString column;
+  for (const QString &line : text.split('\n'))
+    if (line.trimmed().size() == 1)
+      column += line.trimmed();
+  EXPECT_TRUE(column.contains("YUTM")) << column.toStdString();
+}
+
+// On a picture too narrow for every tick label along the bottom, labels that would run into
+// one another are left out: every number read back is one of the ticks, none run together.
+TEST_F(PrintedMapTest, BottomTickLabelsThatWouldOverlapAreLeftOut) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.HorizontalPlotMinimum = 1000000;
+  map.HorizontalPlotMaximum = 1000040;
+  map.setScaleLeft(999990);
+  map.setScaleWidth(60);
+  map.NumberOfTickMarks = 40;
+  map.XAxisFontSize = 14;
+  const QStringList ticks = Ticks(1000000, 1);
+  int shown = 0;
+  for (const QString &word : PrintedWords()) {
+    if (!word.startsWith("100") || word.size() < 7)
+      continue;
+    EXPECT_TRUE(ticks.contains(word)) << word.toStdString();
+    ++shown;
+  }
+  EXPECT_GE(shown, 2);
+  EXPECT_LT(shown, 41);
+}
+
+// The same up the left axis: labels that would stand on one another are left out.
+TEST_F(PrintedMapTest, LeftTickLabelsThatWouldOverlapAreLeftOut) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(0, 100);
+  map.NumberOfTickMarks = 40;
+  map.YAxisFontSize = 40;
+  map.XAxisTitle = map.YAxisTitle = map.Maintitle = "";
+  const QStringList ticks = Ticks(0, 2.5);
+  int shown = 0;
+  for (const QString &word : PrintedWords())
+    shown += ticks.contains(word);
+  EXPECT_GE(shown, 2);
+  EXPECT_LT(shown, 30) << "40 tick labels of 40 points cannot stand on one page height";
 }
 
 // A map whose vertical span is under one map unit (degrees, kilometres) keeps its blocks

@@ -8,6 +8,7 @@
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/site/GisOverlayDrawing.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -233,6 +234,36 @@ TEST_F(SpatialMapperTest, ClusterRingsOnceAtTheFirstSampleOfACluster) {
   EXPECT_FALSE(ColourNear(canvas, 80, 55, kBlack)) << "nothing beyond the square";
 }
 
+// The filler looks for overlapping symbols on the canvas's scale of the moment; the map is
+// then drawn on its final, wider scale, where the symbols of two samples 3 units apart
+// (radius 4 units instead of 2) overlap and are ringed.
+TEST_F(SpatialMapperTest, ClustersAreFoundWithTheRadiusOfTheFinalScale) {
+  canvas.Scale(0, 100, 100, 0);
+  const std::vector<double> x{0, 50, 53}, y{0, 50, 50}, z{0, 0, 0}, values{0, 30, 30};
+  const std::vector<long> include{0, 1, 1}, markers{0, 0, 0};
+  map.LayerMinimum = 0;
+  map.LayerMaximum = 1;
+  modGraphicFunctionsLibrary::LoadPointDataForPlot(map, 2, x, y, z, values, include, markers);
+  ASSERT_DOUBLE_EQ(map.PlotRadius(), 2);
+  ASSERT_EQ(map.DataClusterIndex(1), 0) << "3 units apart at a radius of 2";
+  map.PictureContent = 1;
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  map.setScaleLeft(0);
+  map.setScaletop(150);
+  map.setScaleWidth(200);
+  map.setScaleHeight(-200);
+  EXPECT_TRUE(mapper.DrawDataMap(map, nullptr));
+  EXPECT_DOUBLE_EQ(map.PlotRadius(), 4);
+  EXPECT_EQ(map.DataClusterIndex(1), 1);
+  EXPECT_EQ(map.DataClusterIndex(2), 1);
+  int dark = 0;
+  for (int a = 0; a < 360; a += 5) {
+    const double t = a * 3.14159265358979 / 180;
+    dark += canvas.Point(50 + 8 * std::cos(t), 50 + 8 * std::sin(t)) == kBlack;
+  }
+  EXPECT_GT(dark, 5) << "the ring of 2r around the first sample";
+}
+
 TEST_F(SpatialMapperTest, PolygonsByExclusionAndEllipsesSpanTheirWidthAndHeight) {
   clsPolygonLevel level;
   auto add = [&](long style, bool exclude, bool showAlways, std::vector<std::array<double, 4>> lines) {
@@ -282,6 +313,36 @@ TEST_F(SpatialMapperTest, FailingGridMapTellsTheErrorNumber) {
   EXPECT_FALSE(mapper.DrawGridMap(map, nullptr));
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"An unexpected error occured while drawing the map. Err=91"});
+}
+
+// A map whose sample symbols could not be drawn is told to the analyst and is not a
+// complete picture (it is never offered to a report), whatever drew before them.
+TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
+  modGlobalVariables::gdRiskScenarioPossible = 1;
+  using Drawing = bool (*)(clsSpatialMapper &, clsMapStructure &);
+  const std::pair<const char *, Drawing> drawings[] = {
+      {"block map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawBlockMap(d, nullptr); }},
+      {"data map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawDataMap(d, nullptr); }},
+      {"grid map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawGridMap(d, nullptr); }},
+      {"point risk map",
+       [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawPointRiskMap(d, nullptr); }},
+      {"new sample map",
+       [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawNewSampleMap(d, nullptr, true); }},
+  };
+  FourByThree();
+  map.setNumberOfData(1);
+  SetSample(1, 50, 50, 90);
+  for (const auto &[name, draw] : drawings) {
+    SCOPED_TRACE(name);
+    map.ReferenceShape = &reference;
+    responder.clear();
+    EXPECT_TRUE(draw(mapper, map)) << "with its symbols";
+    EXPECT_TRUE(responder.records().empty());
+    map.ReferenceShape = nullptr; // the symbols' size cannot be found
+    EXPECT_FALSE(draw(mapper, map));
+    EXPECT_EQ(responder.promptTexts().size(), 1);
+  }
+  modGlobalVariables::gdRiskScenarioPossible = 0;
 }
 
 TEST_F(SpatialMapperTest, SiteMapNeedsNoStatusBar) {

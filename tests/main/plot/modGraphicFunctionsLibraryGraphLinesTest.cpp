@@ -37,7 +37,8 @@ void SetStructure(clsCorrelationStructure &s, double id, double contribution, do
 
 // Lag tables [lag][direction][cutoff] with room for 4 lags, 2 directions, cutoffs 0..1.
 struct Lags {
-  lib::VariogramTable distances = lib::VariogramTable(5, std::vector<std::vector<double>>(3, std::vector<double>(2)));
+  lib::VariogramTable distances =
+      lib::VariogramTable(5, std::vector<std::vector<double>>(3, std::vector<double>(2)));
   lib::VariogramTable values = distances;
   lib::VariogramPairTable pairs =
       lib::VariogramPairTable(5, std::vector<std::vector<long>>(3, std::vector<long>(2)));
@@ -57,8 +58,8 @@ struct VariogramRun {
   long curves = -1;
   std::vector<double> distances;
   std::vector<std::vector<double>> values;
-  void Load(const clsVariographyCutoff &cutoff, const Lags &lags, long cutoffIndex, bool pairs, bool experimental,
-            bool model) {
+  void Load(const clsVariographyCutoff &cutoff, const Lags &lags, long cutoffIndex, bool pairs,
+            bool experimental, bool model) {
     lib::LoadVariogramGraphLines(cutoff, lags.counts, cutoffIndex, lags.distances, lags.values, curves, graph,
                                  distances, values, pairs, lags.pairs, experimental, model);
   }
@@ -102,7 +103,7 @@ TEST(VariogramGraphLines, IsotropicSphericalModelMatchesGstat) {
   run.Load(cutoff, Lags(), 0, false, false, true);
   EXPECT_EQ(run.curves, 1);
   ASSERT_EQ(run.graph.NumberOfLines(), 1);
-  EXPECT_EQ(run.graph.LegendName(1), "Major");
+  EXPECT_EQ(run.graph.LegendName(1), "Model") << "one curve for every direction";
   EXPECT_EQ(run.graph.color(1), kBlue);
   EXPECT_EQ(run.graph.LineType(1), 1);
   EXPECT_EQ(run.graph.LineStyle(1), 0);
@@ -129,7 +130,8 @@ TEST(VariogramGraphLines, AnisotropicGaussianGivesDashedGreenMinorCurve) {
   run.Load(cutoff, Lags(), 0, false, false, true);
   EXPECT_EQ(run.curves, 2);
   ASSERT_EQ(run.graph.NumberOfLines(), 2);
-  EXPECT_EQ(run.graph.LegendName(2), "Minor");
+  EXPECT_EQ(run.graph.LegendName(1), "Model, Major direction");
+  EXPECT_EQ(run.graph.LegendName(2), "Model, Minor direction");
   EXPECT_EQ(run.graph.color(2), kGreen);
   EXPECT_EQ(run.graph.LineStyle(2), 1);
   const auto gstat = GstatCurves();
@@ -189,6 +191,34 @@ TEST(VariogramGraphLines, ExperimentalLinesOnlyWithoutModelOrIncompleteCutoff) {
     EXPECT_EQ(run.graph.LegendName(2), "Azimuth 90") << c.name;
     EXPECT_DOUBLE_EQ(run.graph.YValues(2, 3), 0.35) << c.name;
     EXPECT_EQ(run.graph.PointText(2, 3), "") << c.name << ": pair counts not asked for";
+  }
+}
+
+// Every legend entry says what it shows: the points of a direction by its caption, or by
+// which direction they are when it has none, and each model curve by its direction.
+TEST(VariogramGraphLines, EveryLineIsNamedByItsDirection) {
+  struct Case {
+    std::string major, minor;
+    std::vector<std::string> names; // model major, model minor, points major, points minor
+  } cases[] = {
+      {"", "", {"Model, Major direction", "Model, Minor direction", "Major direction", "Minor direction"}},
+      {"Azimuth 30", "Azimuth 120", {"Model, Azimuth 30", "Model, Azimuth 120", "Azimuth 30", "Azimuth 120"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.major);
+    clsVariographyCutoff cutoff = NewCutoff(0.1);
+    SetStructure(cutoff.CorrelationFirst, 1, 1, 10, 5);
+    cutoff.Major.Parameterized = cutoff.Minor.Parameterized = true;
+    cutoff.Major.Caption = c.major;
+    cutoff.Minor.Caption = c.minor;
+    Lags lags;
+    lags.Set(1, 0, {1, 2}, {0.1, 0.2}, {3, 4});
+    lags.Set(2, 0, {1, 2}, {0.15, 0.25}, {5, 6});
+    VariogramRun run;
+    run.Load(cutoff, lags, 0, false, true, true);
+    ASSERT_EQ(run.graph.NumberOfLines(), 4);
+    for (long i = 1; i <= 4; ++i)
+      EXPECT_EQ(run.graph.LegendName(i), c.names[static_cast<size_t>(i - 1)]) << "line " << i;
   }
 }
 

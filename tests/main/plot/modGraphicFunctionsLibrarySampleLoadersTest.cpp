@@ -216,6 +216,21 @@ TEST(DetermineDataPlotRange, SamplesAndBlocksByContent) {
   }
 }
 
+// Each picture's legend spans what it shows: the variance and sigma maps draw no samples,
+// so the measured values stay out of their range.
+TEST(DetermineDataPlotRange, MapsWithoutSampleSymbolsSpanTheirBlocksOnly) {
+  const std::vector<double> samples{0, 0.40, 38.49}, blocks{0, 5.37, 35.07};
+  const RangeCase cases[] = {{14, 0, false, false, 5.37, 35.07},
+                             {31, 0, false, false, 5.37, 35.07},
+                             {8, 0, false, false, 0.40, 38.49}};
+  for (const RangeCase &c : cases) {
+    clsMapStructure map;
+    lib::DetermineDataPlotRange(map, c.content, samples, blocks, true, 1, 0, false, false);
+    EXPECT_EQ(map.DataPlotMinimum(), c.minimum) << c.content;
+    EXPECT_EQ(map.DataPlotMaximum(), c.maximum) << c.content;
+  }
+}
+
 TEST(DetermineDataPlotRange, BlocksNeededButNeverFilledRaiseAndKeepTheStartRange) {
   clsMapStructure map;
   EXPECT_THROW(lib::DetermineDataPlotRange(map, 8, {0, 1.0}, {}, true, 1, 0, false, false), vbrt::RtError);

@@ -39,6 +39,20 @@ clsGraphStructure Points(std::initializer_list<std::pair<double, double>> points
   return graph;
 }
 
+// The variogram's axes start at the origin, whatever its first lag and value.
+TEST(SetGraphPlotLimits, TheVariogramStartsAtTheOrigin) {
+  clsGraphStructure lags = Points({{2.5, 0.3}, {5, 0.6}, {7.5, 0.9}});
+  lib::SetGraphPlotLimits(lags, 5);
+  EXPECT_EQ(lags.HorizontalPlotMinimum, 0);
+  EXPECT_EQ(lags.VerticalPlotMinimum, 0);
+  EXPECT_EQ(lags.HorizontalPlotMaximum, 7.5);
+  EXPECT_EQ(lags.VerticalPlotMaximum, 0.9);
+  clsGraphStructure same = Points({{2.5, 0.3}, {5, 0.6}, {7.5, 0.9}});
+  lib::SetGraphPlotLimits(same, 43);
+  EXPECT_EQ(same.HorizontalPlotMinimum, 2.5) << "other graphs keep their extremes";
+  EXPECT_EQ(same.VerticalPlotMinimum, 0.3);
+}
+
 TEST(SetGraphPlotLimits, ExtremesWithoutMarginsAndHistogramsFromZero) {
   clsGraphStructure one = Points({{3, 7}});
   lib::SetGraphPlotLimits(one, 1);

@@ -258,7 +258,9 @@ TEST_F(ProjectHostileInputTest, EveryCaseEndsInAMessageOrASoundProjectAndLeavesT
                    {}});
   cases.push_back(
       {"Access file of another program",
-       [](const std::string &p) { WriteAll(p, ReadAll(kova::test::FixturesDir() + "/mdb/DateTestDatabase.mdb")); },
+       [](const std::string &p) {
+         WriteAll(p, ReadAll(kova::test::FixturesDir() + "/mdb/DateTestDatabase.mdb"));
+       },
        false, Outcome::Refused,
        [](const std::string &) { return std::string(modGlobalizedRoutines::kBackwardsMessage); }});
   // Each table the load reads, missing alone.

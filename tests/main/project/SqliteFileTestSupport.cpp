@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "tests/support/NumberText.h"
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -25,8 +26,7 @@ std::string NumberText(sqlite3_stmt *statement, int c, sqlitefile::Numbers numbe
     const double value = sqlite3_column_double(statement, c);
     if (numbers == sqlitefile::Numbers::Shortest)
       return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
+    return kova::test::GeneralDigits(value);
   }
   default:
     return SqliteText(statement, c);
@@ -104,11 +104,13 @@ std::vector<std::vector<std::string>> Rows(const std::string &path, const std::s
 
 std::vector<Column> Columns(const std::string &path, const std::string &table) {
   std::vector<Column> columns;
-  for (const auto &row : Rows(path, "SELECT name FROM pragma_table_info(" + Literal(table) + ") ORDER BY cid"))
+  for (const auto &row :
+       Rows(path, "SELECT name FROM pragma_table_info(" + Literal(table) + ") ORDER BY cid"))
     columns.push_back({row[0]});
   for (Column &column : columns) {
-    const auto meta = Rows(path, "SELECT Type, AllowZeroLength FROM MSysDaoFields WHERE TableName = " +
-                                     Literal(table) + " AND FieldName = " + Literal(column.name));
+    const auto meta =
+        Rows(path, "SELECT Type, AllowZeroLength FROM MSysDaoFields WHERE TableName = " + Literal(table) +
+                       " AND FieldName = " + Literal(column.name));
     if (meta.size() == 1) {
       column.type = std::stoi(meta[0][0]);
       column.allowZeroLength = meta[0][1] != "0";

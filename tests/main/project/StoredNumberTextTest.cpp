@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CommaLocale.h"
+
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -58,12 +60,9 @@ TEST(StoredNumberText, RandomDoublesReadBackBitForBit) {
 }
 
 TEST(StoredNumberText, RandomDoublesReadBackBitForBitUnderACommaLocale) {
-  const char *kept = std::setlocale(LC_ALL, nullptr);
-  const std::string previous = kept ? kept : "C";
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-    GTEST_SKIP() << "no German locale on this machine";
+  kova::test::CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "no comma locale on this machine (scripts/install-deps.sh makes one)";
   ExpectRandomValuesRoundTrip();
-  std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(StoredNumberText, NoTextForValuesThatAreNoNumber) {

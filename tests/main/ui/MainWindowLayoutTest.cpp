@@ -2,6 +2,7 @@
 // three tool bar rows below it, the step panel at the left edge of the area below the bars
 // and the plot window to its right, the status bar at the bottom. The test saves a picture
 // of the window into the build folder (main-window-with-project.png) for a person to look at.
+#include "tests/support/TestPaths.h"
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,7 +10,6 @@
 #include <QStatusBar>
 #include <fstream>
 #include <gtest/gtest.h>
-#include "tests/support/TestPaths.h"
 
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -58,7 +58,8 @@ TEST_F(MainWindowLayoutTest, ProjectOpenShowsBarsStepPanelAndPlotWindowInTheirPl
   ASSERT_TRUE(panel);
   ASSERT_TRUE(plot);
   const QImage picture = frame.grab().toImage();
-  EXPECT_TRUE(picture.save(QString::fromStdString(kova::test::BinaryDir() + "/main-window-with-project.png")));
+  EXPECT_TRUE(
+      picture.save(QString::fromStdString(kova::test::BinaryDir() + "/main-window-with-project.png")));
 
   const QRect menu = InFrame(frame.menuBar(), &frame);
   const QRect main = InFrame(frame.TheMainToolBar, &frame);

@@ -131,7 +131,8 @@ QString ShownHelpPage() {
 TEST(StepFormHelpTest, EachStepsHelpButtonOpensTheTopicOfItsContext) {
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
   const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
+  viewer.setTopicFolder(
+      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.installF1Handler();
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);

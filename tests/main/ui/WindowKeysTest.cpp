@@ -83,7 +83,8 @@ TEST(CreationWindowKeysTest, EnterPressesOkOrNextAndEscapeCancel) {
 TEST(CreationWindowKeysTest, HelpButtonsOpenTheTopicOfTheWindowsContext) {
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
   const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
+  viewer.setTopicFolder(
+      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.installF1Handler();
   struct Case {
     const char *name;

@@ -3,6 +3,7 @@
 #include "platform/dao/Testing.h"
 #include "tests/platform/dao/DaoTestSupport.h"
 
+#include "tests/support/NumberText.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -82,9 +83,7 @@ std::vector<std::string> StoredCells(const std::string &path, const std::string 
       const int type = sqlite3_column_type(s, c);
       std::string text;
       if (type == SQLITE_FLOAT) {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", sqlite3_column_double(s, c));
-        text = buffer;
+        text = kova::test::GeneralDigits(sqlite3_column_double(s, c));
       } else if (type != SQLITE_NULL) {
         text = reinterpret_cast<const char *>(sqlite3_column_text(s, c));
       }

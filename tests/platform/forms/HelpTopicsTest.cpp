@@ -1,8 +1,8 @@
 // The shipped help topics: the topic list data/help/index.txt, the HTML pages it names
 // and the contents page, read from the source folder, and the viewer finding topics by
 // the context ids that windows, steps and goals carry.
-#include <gtest/gtest.h>
 #include "tests/support/TestPaths.h"
+#include <gtest/gtest.h>
 
 #include "platform/forms/HelpViewer.h"
 
@@ -19,7 +19,9 @@ using namespace forms;
 
 namespace {
 
-QString helpFolder() { return QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")); }
+QString helpFolder() {
+  return QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help"));
+}
 
 QString readText(const QString &path) {
   QFile file(path);
@@ -38,7 +40,8 @@ struct IndexLine {
 // The topic lines of index.txt (blank lines and # comments skipped), as written.
 QList<IndexLine> readIndex() {
   QList<IndexLine> out;
-  const QStringList lines = readText(QDir(helpFolder()).filePath(QStringLiteral("index.txt"))).split(QLatin1Char('\n'));
+  const QStringList lines =
+      readText(QDir(helpFolder()).filePath(QStringLiteral("index.txt"))).split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -57,7 +60,8 @@ QSet<QString> linkTargets(const QString &html) {
                                        QRegularExpression::CaseInsensitiveOption);
   for (auto it = href.globalMatch(html); it.hasNext();) {
     QString target = it.next().captured(1);
-    target = target.left(target.indexOf(QLatin1Char('#')) < 0 ? target.size() : target.indexOf(QLatin1Char('#')));
+    target =
+        target.left(target.indexOf(QLatin1Char('#')) < 0 ? target.size() : target.indexOf(QLatin1Char('#')));
     out.insert(target);
   }
   return out;
@@ -87,9 +91,8 @@ TEST(HelpTopics, EveryIndexLineIsWellFormedAndNamesAnExistingPage) {
 TEST(HelpTopics, ContextIdsAreUnique) {
   QMap<QString, int> seen;
   for (const IndexLine &line : readIndex()) {
-    EXPECT_FALSE(seen.contains(line.idText))
-        << "context id " << line.idText.toStdString() << " on lines " << seen.value(line.idText) << " and "
-        << line.lineNumber;
+    EXPECT_FALSE(seen.contains(line.idText)) << "context id " << line.idText.toStdString() << " on lines "
+                                             << seen.value(line.idText) << " and " << line.lineNumber;
     seen.insert(line.idText, line.lineNumber);
   }
   EXPECT_TRUE(seen.contains(QStringLiteral("0"))) << "the contents page keeps context id 0";
@@ -146,9 +149,10 @@ TEST(HelpTopics, ViewerFindsTheTopicsOfKnownContextIds) {
   };
   // The step panel, the welcome window, the data query step, the sample design step with
   // one design, a risk window and the contents page.
-  const Known known[] = {{4020, "Steps"},          {6004, "Welcome to KOVA"}, {1007, "Data Query"},
-                         {6501, "Set Design Parameters"}, {6514, "Simple Random"},   {1006, "Column Matching"},
-                         {4513, "land use"},       {0, "KOVA Help"}};
+  const Known known[] = {{4020, "Steps"},         {6004, "Welcome to KOVA"},
+                         {1007, "Data Query"},    {6501, "Set Design Parameters"},
+                         {6514, "Simple Random"}, {1006, "Column Matching"},
+                         {4513, "land use"},      {0, "KOVA Help"}};
   for (const Known &k : known) {
     SCOPED_TRACE(k.id);
     const QString file = viewer.topicFile(k.id);

@@ -154,9 +154,10 @@ TEST_P(ArrayAndFilePaths, AgreeAtEveryBlockCentre) {
     pz.push_back(out[r + 2]);
   }
   const Arrays a = Columns(samples);
-  const auto points = c.kriging ? KrigeAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 0.25,
-                                                {ToArray(major), ToArray(minor)}, px, py, pz)
-                                : InverseDistanceAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 2.5, px, py, pz);
+  const auto points = c.kriging
+                          ? KrigeAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 0.25,
+                                          {ToArray(major), ToArray(minor)}, px, py, pz)
+                          : InverseDistanceAtPoints(a.x, a.y, a.z, a.v, ToSearch(c.search), 2.5, px, py, pz);
   ASSERT_EQ(points.size(), px.size());
   int missing = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -182,12 +183,13 @@ TEST_P(ArrayAndFilePaths, AgreeAtEveryBlockCentre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Methods, ArrayAndFilePaths,
-    testing::Values(PathCase{"ok_global", "samples3d.csv", {1, 1000, 0, 1e6, 0, 0, 0, 1, 1}, 7.5, true},
-                    PathCase{"ok_aniso_octant", "samples3d.csv", {2, 24, 3, 45, 40, 10, 0, 0.6, 0.4}, 7.5, true},
-                    PathCase{"ok_sparse", "samples2d.csv", {6, 12, 0, 12, 0, 0, 0, 1, 1}, 0, true},
-                    PathCase{"idw_global", "samples3d.csv", {1, 1000, 0, 1e6, 0, 0, 0, 1, 1}, 7.5, false},
-                    PathCase{"idw_aniso_octant", "samples3d.csv", {2, 24, 3, 45, 40, 10, 0, 0.6, 0.4}, 7.5, false},
-                    PathCase{"idw_sparse", "samples2d.csv", {6, 12, 0, 12, 0, 0, 0, 1, 1}, 0, false}),
+    testing::Values(
+        PathCase{"ok_global", "samples3d.csv", {1, 1000, 0, 1e6, 0, 0, 0, 1, 1}, 7.5, true},
+        PathCase{"ok_aniso_octant", "samples3d.csv", {2, 24, 3, 45, 40, 10, 0, 0.6, 0.4}, 7.5, true},
+        PathCase{"ok_sparse", "samples2d.csv", {6, 12, 0, 12, 0, 0, 0, 1, 1}, 0, true},
+        PathCase{"idw_global", "samples3d.csv", {1, 1000, 0, 1e6, 0, 0, 0, 1, 1}, 7.5, false},
+        PathCase{"idw_aniso_octant", "samples3d.csv", {2, 24, 3, 45, 40, 10, 0, 0.6, 0.4}, 7.5, false},
+        PathCase{"idw_sparse", "samples2d.csv", {6, 12, 0, 12, 0, 0, 0, 1, 1}, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(InverseDistanceAtPointsTest, PointOnASampleTakesItsValueAndPowerZeroIsTheMean) {

@@ -1,10 +1,10 @@
 #pragma once
+#include "tests/support/TestPaths.h"
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-#include "tests/support/TestPaths.h"
 
 // Reads the small CSV files of tests/reference/variography (written by R's write.csv:
 // a header line, quoted texts, numbers with 15 or more digits).

@@ -34,6 +34,8 @@ protected:
     map.MatchThePictureToTheForm();
     canvas().resize(400, 200);
     canvas().Scale(0, 100, 200, 0);
+    // The window draws its picture anew when it is sized; the tests count what they do.
+    dispatcher.redraws = 0;
   }
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);

@@ -90,6 +90,23 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
   }
 }
 
+TEST_F(FrameTest, ErrorTextIsShownAsTypedNotAsMarkup) {
+  const QString text = "An error has occured (<b>Lead</b> & <i>zinc</i>) ErrorId = 5";
+  map.DrawTheErrorScreen(text.toStdString());
+  map.lblErrorText->setSelection(0, static_cast<int>(text.size()));
+  EXPECT_EQ(map.lblErrorText->selectedText(), text);
+}
+
+// While a new picture is being made (and a message box may ask something on the way) the
+// last picture stays in the window.
+TEST_F(FrameTest, ResetKeepsTheLastPictureUntilTheNextIsDrawn) {
+  canvas().Line(20, 20, 180, 80, 0x0000FF, forms::Canvas::BoxStyle::BoxFilled);
+  map.ResetThePlotWindow();
+  EXPECT_EQ(canvas().Point(100, 50), 0x0000FF);
+  map.ClearThePlotPicture();
+  EXPECT_EQ(canvas().Point(100, 50), 0xFFFFFF);
+}
+
 TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
   map.DrawTheErrorScreen("");
   map.ClearThePlotPicture();
@@ -102,17 +119,20 @@ TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
   EXPECT_FALSE(map.pbxOOPSProbSolution->isVisibleTo(&map));
 }
 
-TEST_F(FrameTest, ResizeRedrawsGraphsAndTurnsGISMapsIntoAZoomOfTheSameUnitSize) {
+TEST_F(FrameTest, ResizeRedrawsEveryPictureAndTurnsGISMapsIntoAZoomOfTheSameUnitSize) {
   map.PictureScaleLeft = 0;
   map.PictureScaleTop = 100;
   map.PictureScaleWidth = 200;
   map.PictureScaleHeight = -100;
   map.PlotTimeWidth = 200;
   map.PlotTimeHeight = -100;
-  // A map without overlays keeps its drawing.
+  // A map without overlays is drawn anew to fit the window, with its legend.
   map.resize(600, 200);
-  EXPECT_EQ(dispatcher.redraws, 0);
+  EXPECT_EQ(dispatcher.redraws, 1);
+  EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());
   map.resize(400, 200);
+  EXPECT_EQ(dispatcher.redraws, 2);
+  dispatcher.redraws = 0;
   // A map with overlays whose canvas doubles in width.
   gclsPictureProperties->setShowingGIS(true);
   canvas().Scale(0, 100, 200, 0);

@@ -190,6 +190,48 @@ TEST_F(MeasuringTest, ADataPointWithinSixtyTwipsOfTheClickIsLabelledWithItsValue
   }
 }
 
+// A hover shows a sample's value only over pictures whose samples a click may query: maps
+// of a sigma or a probability carry no sample values.
+TEST_F(MeasuringTest, HoverShowsASampleValueOnlyWhereAClickMayQueryIt) {
+  glNumberOfData = 1;
+  gCurrentAnalyte.sampleEastings = {0, 50};
+  gCurrentAnalyte.sampleNorthings = {0, 40};
+  gCurrentAnalyte.sampleDepths = {0, 15};
+  gCurrentAnalyte.plottedValues = {0, 7.5};
+  gCurrentAnalyte.sampleValues = {0, 7.5};
+  gCurrentAnalyte.dataIncluded = {false, true};
+  struct Case {
+    long content;
+    bool shown;
+  } cases[] = {{1, true}, {8, true}, {31, false}, {24, false}, {30, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.content);
+    glPictureContent = c.content;
+    map.lblInfoLabel->hide();
+    MoveTo(50, 40);
+    EXPECT_EQ(map.lblInfoLabel->isVisibleTo(&map), c.shown) << "hover";
+    map.lblInfoLabel->hide();
+    Press(50, 40);
+    Release(50, 40);
+    EXPECT_EQ(map.lblInfoLabel->isVisibleTo(&map), c.shown) << "click";
+  }
+}
+
+TEST_F(MeasuringTest, APolygonNameIsShownAsTypedNotAsMarkup) {
+  const QString name = "<b>Pond</b>&amp;<i>East</i>";
+  auto level = std::make_shared<clsPolygonLevel>();
+  level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(
+      Square(name.toStdString(), 40, 40, 20));
+  gcolLayer->CurrentLayer()->setPolygonLevel(level);
+  Press(50, 37);
+  Release(50, 37);
+  ASSERT_TRUE(map.lblInfoLabel->isVisibleTo(&map));
+  // What the label shows, read back as a person selecting it would copy it.
+  map.lblInfoLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  map.lblInfoLabel->setSelection(0, static_cast<int>(name.size()));
+  EXPECT_EQ(map.lblInfoLabel->selectedText(), name);
+}
+
 TEST_F(MeasuringTest, TheLegendBoxShowsABorderWhileThePointerIsOverIt) {
   map.pbxColorLegend->show();
   QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), map.pbxColorLegend->mapToGlobal(QPointF(5, 5)),

@@ -1,0 +1,183 @@
+#include "main/ui/plot/PicturePrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
+
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcher.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PrinterCanvas.h"
+
+namespace plotprinting {
+
+namespace {
+
+// A PDF named after the open project, beside it; else in the analyst's documents.
+QString ProposedPdf() {
+  const QFileInfo project(QString::fromStdString(modGlobalVariables::gsKOVAFileName));
+  if (!modGlobalVariables::gsKOVAFileName.empty() && project.dir().exists())
+    return project.dir().filePath(project.completeBaseName() + ".pdf");
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Picture.pdf");
+}
+
+// Asks where the PDF goes; empty on Cancel.
+QString AskForThePdf() {
+  forms::CommonDialog dialog;
+  const QFileInfo proposed(ProposedPdf());
+  dialog.DialogTitle = "Print the Picture to a PDF File";
+  dialog.Filter = "PDF Files (*.pdf)|*.pdf";
+  dialog.DefaultExt = "pdf";
+  dialog.InitDir = proposed.absolutePath();
+  dialog.FileName = proposed.absoluteFilePath();
+  return dialog.ShowSave() ? QFileInfo(dialog.FileName).absoluteFilePath() : QString();
+}
+
+// Whether the PDF may be written there: into an existing folder, as a regular file, and
+// over an existing one only when the analyst says so.
+bool MayWriteThePdf(const QString &pdf) {
+  const QFileInfo target(pdf);
+  if (!target.absoluteDir().exists()) {
+    forms::MsgBox("The folder " + target.absolutePath() + " does not exist. Nothing was printed.");
+    return false;
+  }
+  if (!target.exists() && !target.isSymLink())
+    return true;
+  if (!target.isFile()) {
+    forms::MsgBox(pdf + " is not a file that a picture can be printed to. Nothing was printed.");
+    return false;
+  }
+  return forms::MsgBox(pdf + " already exists.\nDo you want to replace it?",
+                       forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
+}
+
+// A file beside the PDF that the printout is written to first; removed unless it took the
+// PDF's place.
+class PendingPdf {
+public:
+  explicit PendingPdf(const QString &pdf) {
+    QTemporaryFile file(QFileInfo(pdf).absoluteDir().filePath(".printing-XXXXXX.pdf"));
+    file.setAutoRemove(false);
+    if (file.open())
+      mPath = file.fileName();
+  }
+  ~PendingPdf() {
+    if (!mPath.isEmpty())
+      QFile::remove(mPath);
+  }
+  PendingPdf(const PendingPdf &) = delete;
+  PendingPdf &operator=(const PendingPdf &) = delete;
+  const QString &Path() const { return mPath; }
+  // Puts the finished printout in the PDF's place; false when nothing was printed or the
+  // move failed.
+  bool MoveTo(const QString &pdf) {
+    if (mPath.isEmpty() || QFileInfo(mPath).size() == 0)
+      return false;
+    // The printout is a file like any other the analyst writes, not a private temporary one:
+    // it keeps the permissions of the PDF it replaces.
+    const QFileInfo replaced(pdf);
+    QFile::setPermissions(mPath, replaced.exists() ? replaced.permissions()
+                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    std::error_code error;
+    std::filesystem::rename(mPath.toStdString(), pdf.toStdString(), error);
+    if (error)
+      return false;
+    mPath.clear();
+    return true;
+  }
+
+private:
+  QString mPath;
+};
+
+// The printer as it was before a PDF job borrowed it.
+class KeptPrinter {
+public:
+  explicit KeptPrinter(forms::PrinterCanvas &printer)
+      : mPrinter(printer), mDevice(printer.DeviceName()), mFile(printer.OutputFileName()) {}
+  ~KeptPrinter() {
+    mPrinter.KillDoc();
+    mPrinter.SetDeviceName(mDevice);
+    // An installed printer prints on paper again, whatever file the print dialog named.
+    mPrinter.SetOutputFileName(mDevice == forms::PrinterCanvas::PdfPrinterName ? mFile : QString());
+  }
+  KeptPrinter(const KeptPrinter &) = delete;
+  KeptPrinter &operator=(const KeptPrinter &) = delete;
+
+private:
+  forms::PrinterCanvas &mPrinter;
+  QString mDevice, mFile;
+};
+
+bool PrintToThePdf(const QString &pdf, bool drawIn2D) {
+  if (!MayWriteThePdf(pdf))
+    return false;
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  PendingPdf pending(pdf);
+  if (pending.Path().isEmpty()) {
+    forms::MsgBox("Nothing can be written in " + QFileInfo(pdf).absolutePath() + ". Nothing was printed.");
+    return false;
+  }
+  {
+    KeptPrinter kept(printer);
+    printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+    printer.SetOutputFileName(pending.Path());
+    plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D);
+  }
+  if (!pending.MoveTo(pdf)) {
+    forms::MsgBox("The picture could not be printed to " + pdf + ".");
+    return false;
+  }
+  forms::MsgBox("The picture was printed to " + pdf + ".");
+  return true;
+}
+
+// The print dialog on the program's printer; false on Cancel. A job the dialog sends to a
+// file gives that file's name in pdf.
+bool ChooseAPrinter(QString &pdf) {
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  forms::CommonDialog dialog;
+  dialog.DialogTitle = "Print the Picture";
+  dialog.Printer = &printer.Device();
+  if (!dialog.ShowPrinter())
+    return false;
+  QPrinter &device = printer.Device();
+  if (!device.outputFileName().isEmpty())
+    pdf = QFileInfo(device.outputFileName()).absoluteFilePath();
+  else
+    printer.SetDeviceName(device.printerName());
+  return true;
+}
+
+} // namespace
+
+QStringList InstalledPrinters() {
+  return QPrinterInfo::availablePrinterNames();
+}
+
+bool PrintTheCurrentPicture(bool drawIn2D, const QStringList &installedPrinters) {
+  // Without a picture there is nothing to print and nothing to ask.
+  if (modGlobalVariables::glPictureContent == 0)
+    return false;
+  QString pdf;
+  if (installedPrinters.isEmpty()) {
+    pdf = AskForThePdf();
+    if (pdf.isEmpty())
+      return false;
+  } else if (!ChooseAPrinter(pdf)) {
+    return false;
+  }
+  if (!pdf.isEmpty())
+    return PrintToThePdf(pdf, drawIn2D);
+  plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D);
+  return true;
+}
+
+} // namespace plotprinting

@@ -1,4 +1,5 @@
 // Inverse distance (DoInvDist) and nearest neighbour (DoNearNeighbor) of one super block.
+#include "platform/gislib/ArrayKriging.h"
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/NodeEstimates.h"
@@ -35,13 +36,17 @@ void InverseDistance(CallFiles &files) {
 
   std::vector<double> estimate(grid.Count(), kMissing);
   MissingTally missing;
-  ParallelFor<std::vector<int>>(grid.Rows(), [&](std::vector<int> &ids, std::size_t row) {
-    const double y = grid.Y(row), z = grid.Z(row);
-    for (int ix = 0; ix < grid.nx; ++ix) {
-      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
-      missing.Count(InverseDistanceNode(*neighbours, power, coincident2, grid.X(ix), y, z, ids, estimate[node]));
-    }
-  }, static_cast<std::size_t>(grid.nx));
+  ParallelFor<std::vector<int>>(
+      grid.Rows(),
+      [&](std::vector<int> &ids, std::size_t row) {
+        const double y = grid.Y(row), z = grid.Z(row);
+        for (int ix = 0; ix < grid.nx; ++ix) {
+          const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
+          missing.Count(
+              InverseDistanceNode(*neighbours, power, coincident2, grid.X(ix), y, z, ids, estimate[node]));
+        }
+      },
+      static_cast<std::size_t>(grid.nx));
 
   missing.RefuseOverflow();
   WriteNodeRecords(files.outputFile, grid, {&estimate});
@@ -73,24 +78,15 @@ void NearestNeighbour(CallFiles &files) {
   // Samples appended after the caller counted them are used too; fewer is a short file.
   if (expected > 0 && samples->linesRead < static_cast<std::size_t>(expected))
     throw InputError("temp.dat holds fewer samples than nn.dat line 4 gives");
-  const SampleSet &s = *samples;
-  std::vector<KdTree::Point> points(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i)
-    points[i] = {s.x[i], s.y[i], s.z[i]};
-  const KdTree tree(std::move(points));
-
-  std::vector<double> value(grid.Count());
-  ParallelFor<int>(
-      grid.Rows(),
-      [&](int &, std::size_t row) {
-        for (int ix = 0; ix < grid.nx; ++ix) {
-          // No sample at a finite distance (coordinates whose squares overflow): no nearest one.
-          const int id = tree.Nearest({grid.X(ix), grid.Y(row), grid.Z(row)});
-          value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
-              id < 0 ? kMissing : s.v[static_cast<std::size_t>(id)];
-        }
-      },
-      static_cast<std::size_t>(grid.nx));
+  std::vector<double> px, py, pz;
+  for (std::size_t row = 0; row < grid.Rows(); ++row)
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      px.push_back(grid.X(ix));
+      py.push_back(grid.Y(row));
+      pz.push_back(grid.Z(row));
+    }
+  const std::vector<double> value =
+      NearestAtPoints(samples->x, samples->y, samples->z, samples->v, px, py, pz);
   if (std::all_of(value.begin(), value.end(), [](double v) { return v == kMissing; }))
     files.note = "no sample lies at a finite distance from any block (the coordinates are too large to "
                  "compute distances with)";

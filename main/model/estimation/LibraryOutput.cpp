@@ -75,9 +75,11 @@ void CallEstimationLibrary(bool (*function)(const std::filesystem::path &),
   const std::filesystem::path output = folder / outputName;
   DeleteOutputFile(output);
   function(folder);
-  if (std::filesystem::exists(output))
-    return;
-  const std::string reason = gislib::LastEstimationNote();
+  if (!std::filesystem::exists(output))
+    RaiseMissingOutput(method, gislib::LastEstimationNote());
+}
+
+void RaiseMissingOutput(const std::string &method, const std::string &reason) {
   throw vbrt::RtError(53, method + " stopped without estimating the blocks: " +
                               (reason.empty() ? "the estimation library wrote no results" : reason) +
                               ". Check the sample values and the estimation settings (search neighborhood, "

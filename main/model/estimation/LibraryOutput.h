@@ -34,9 +34,13 @@ private:
 
 namespace estimation {
 
+// The failure of an estimation that gave no results: 53 with a description that names the
+// method (as the analyst knows it, "Ordinary kriging"), gives the library's reason and says
+// what to do.
+[[noreturn]] void RaiseMissingOutput(const std::string &method, const std::string &reason);
+
 // Deletes the output, runs one function of the estimation library on the folder and,
-// when it wrote no output, raises 53 with a description that names the method (as the
-// analyst knows it, "Ordinary kriging") and gives the library's reason.
+// when it wrote no output, raises RaiseMissingOutput with the library's reason.
 void CallEstimationLibrary(bool (*function)(const std::filesystem::path &),
                            const std::filesystem::path &folder, const std::string &outputName,
                            const std::string &method);

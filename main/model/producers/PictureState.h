@@ -57,6 +57,8 @@ struct PictureInputs {
   bool showMessages = true;
   // Receives the estimation's note of samples its search could not take; none: not wanted.
   std::string *estimationNote = nullptr;
+  // The estimation runs in process from the samples given and leaves the work files alone.
+  bool inProcess = false;
 };
 
 // The program-wide result arrays (1-based, entry 0 unused).

@@ -29,6 +29,9 @@ struct CheckRun {
   long gslibOption = 1;
   double gslibParameter = 0;
   bool threeD = false;
+  bool logNormal = false;
+  bool inProcess = false;
+  int progressUnloads = 0; // of the last run
 
   explicit CheckRun(long scheme) : settings(MakeSettings(scheme, 10, 10, 1, 1, 0, 0, 2)) {
     SetWideSearch(*settings);
@@ -52,16 +55,17 @@ struct CheckRun {
     request.gslibOption = gslibOption;
     request.gslibParameter = gslibParameter;
     request.threeDimensional = threeD;
+    request.logNormal = logNormal;
+    request.inProcess = inProcess;
     request.showMessages = false;
     request.progress = &progress;
     modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+    progressUnloads = progress.unloads;
   }
 };
 
-void ClearWorkFolder() {
-  for (const auto &entry : fs::directory_iterator(estimation::EstimationWorkFolder()))
-    fs::remove_all(entry.path());
-}
+// The run through the work files and the one in process, which must fail and succeed alike.
+constexpr bool kBothPaths[] = {false, true};
 
 struct RefusalCase {
   const char *what;
@@ -187,71 +191,73 @@ TEST(EstimationChecksTest, AStaleOutputIsNeverReadAsACallsResult) {
 }
 
 // A library call that writes nothing is told in the analyst's words: the method, the
-// library's reason and what to do, never the work file's name or the runtime's text.
+// library's reason and what to do, never the work file's name or the runtime's text; in
+// process as through the work files.
 TEST(EstimationChecksTest, AFailedLibraryCallSaysWhatHappenedAndWhatToDo) {
   const std::pair<long, const char *> methods[] = {{3, "Ordinary kriging stopped without estimating the "
                                                        "blocks: two samples lie at one place (1, 1, 0) with "
                                                        "different values (1 and 2)"},
                                                    {2, "Inverse distance stopped without estimating the "
                                                        "blocks: "}};
-  for (const auto &[scheme, start] : methods) {
-    CheckRun run(scheme);
-    run.samples = MakeSamples({{1, 1, 0, 1}, {1, 1, 0, 2}});
-    if (scheme == 2)
-      run.settings->setMaximumData(1001); // more than the library takes in one search
-    run.Go();
-    const std::string d = run.errors.ErrorDescription();
-    EXPECT_EQ(run.errors.ErrorID(), 53) << d;
-    EXPECT_EQ(d.rfind(start, 0), 0u) << d;
-    EXPECT_NE(d.find("Check the sample values and the estimation settings"), std::string::npos) << d;
-    for (const char *internal : {"File not found", ".out", "No output written"})
-      EXPECT_EQ(d.find(internal), std::string::npos) << internal << ": " << d;
-  }
+  for (const bool inProcess : kBothPaths)
+    for (const auto &[scheme, start] : methods) {
+      CheckRun run(scheme);
+      run.inProcess = inProcess;
+      run.samples = MakeSamples({{1, 1, 0, 1}, {1, 1, 0, 2}});
+      if (scheme == 2)
+        run.settings->setMaximumData(1001); // more than the library takes in one search
+      run.Go();
+      const std::string d = run.errors.ErrorDescription();
+      EXPECT_EQ(run.errors.ErrorID(), 53) << inProcess << ": " << d;
+      EXPECT_EQ(d.rfind(start, 0), 0u) << inProcess << ": " << d;
+      EXPECT_NE(d.find("Check the sample values and the estimation settings"), std::string::npos) << d;
+      for (const char *internal : {"File not found", ".out", "No output written"})
+        EXPECT_EQ(d.find(internal), std::string::npos) << internal << ": " << d;
+    }
 }
 
 // Log-normal kriging with a sill of 1e308: the back-transform exp(m + v/2) of every block
 // overflows. The run fails with the overflow and says where, instead of handing on
 // infinite estimates as a map.
 TEST(EstimationChecksTest, EstimatesThatAreNotFiniteFailTheRun) {
-  CheckRun run(3);
-  clsVariographyCutoff &c = run.variography.Cutoff(0);
-  c.Nugget = 0;
-  c.CorrelationFirst.Contribution = 1e308;
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  const auto included = AllIncluded(*run.settings);
-  ProgressRecorder progress;
-  modGeneralModeling::RawContourMapRequest request{*run.settings, run.samples, included};
-  request.variography = &run.variography;
-  request.logNormal = true;
-  request.showMessages = false;
-  request.progress = &progress;
-  modGeneralModeling::ProduceRawContourMap(request, run.estimate, run.variance, run.errors);
-  EXPECT_EQ(run.errors.ErrorID(), 6);
-  EXPECT_EQ(
-      run.errors.ErrorDescription().rfind("The estimates of 100 block(s) are not finite numbers (the first "
-                                          "in layer 1, row 1, column 1)",
-                                          0),
-      0u)
-      << run.errors.ErrorDescription();
-  EXPECT_EQ(progress.unloads, 1);
-  // The same samples under a sill of 1 are estimated.
-  c.CorrelationFirst.Contribution = 1;
-  clsErrorReport errors;
-  modGeneralModeling::ProduceRawContourMap(request, run.estimate, run.variance, errors);
-  EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  for (const bool inProcess : kBothPaths) {
+    CheckRun run(3);
+    run.logNormal = true;
+    run.inProcess = inProcess;
+    clsVariographyCutoff &c = run.variography.Cutoff(0);
+    c.Nugget = 0;
+    c.CorrelationFirst.Contribution = 1e308;
+    run.Go();
+    EXPECT_EQ(run.errors.ErrorID(), 6) << inProcess;
+    EXPECT_EQ(
+        run.errors.ErrorDescription().rfind("The estimates of 100 block(s) are not finite numbers (the first "
+                                            "in layer 1, row 1, column 1)",
+                                            0),
+        0u)
+        << inProcess << ": " << run.errors.ErrorDescription();
+    EXPECT_EQ(run.progressUnloads, 1) << inProcess;
+    // The same samples under a sill of 1 are estimated.
+    c.CorrelationFirst.Contribution = 1;
+    run.errors = clsErrorReport();
+    run.Go();
+    EXPECT_EQ(run.errors.ErrorID(), 0) << inProcess << ": " << run.errors.ErrorDescription();
+  }
 }
 
 // Nearest neighbour with samples so far away that every distance overflows: each block is
-// left unestimated (-1e20) instead of taking a value from before the sample arrays.
+// left unestimated (-1e20) instead of taking a value from before the sample arrays, in
+// process as through the work files.
 TEST(EstimationChecksTest, SamplesBeyondAnyFiniteDistanceLeaveTheNearestNeighbourBlocksUnestimated) {
-  CheckRun run(1);
-  run.samples = MakeSamples({{1e300, 1, 0, 2}, {-1e300, 3, 0, 4}});
-  run.Go();
-  EXPECT_EQ(run.errors.ErrorID(), 0) << run.errors.ErrorDescription();
-  ASSERT_EQ(run.estimate.size(), 101u);
-  for (std::size_t t = 1; t < run.estimate.size(); ++t)
-    ASSERT_EQ(run.estimate[t], -1e20) << t;
+  for (const bool inProcess : kBothPaths) {
+    CheckRun run(1);
+    run.inProcess = inProcess;
+    run.samples = MakeSamples({{1e300, 1, 0, 2}, {-1e300, 3, 0, 4}});
+    run.Go();
+    EXPECT_EQ(run.errors.ErrorID(), 0) << inProcess << ": " << run.errors.ErrorDescription();
+    ASSERT_EQ(run.estimate.size(), 101u);
+    for (std::size_t t = 1; t < run.estimate.size(); ++t)
+      ASSERT_EQ(run.estimate[t], -1e20) << inProcess << ": " << t;
+  }
 }
 
 TEST(EstimationChecksTest, InverseDistanceAtASampleGivesItsValue) {

@@ -48,7 +48,7 @@ void CalculateIndicatorKrigingValuesInProcess(
     const estimation::NodePoints nodes =
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
     IndicatorSuperBlock kriged{block, "", true, {}};
-    estimation::RunAsLibraryCall("ik3d.out", [&] {
+    estimation::RunAsLibraryCall("Indicator kriging", [&] {
       kriged.distributions = gislib::IndicatorKrigeAtPoints(
           samples.Set(), estimation::LibrarySearch(settings),
           estimation::LibraryIndicatorCutoffs(variography, threeDimensional, globalDistribution), nodes.x,
@@ -153,7 +153,8 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   {
     ErrorLocationScope scope(errors, "IndicatorKrigingMethod");
     if (!CheckIndicatorPercentile(gslibOption, gslibParameter, errors) ||
-        !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
+        !estimation::CheckSamplesPresent(c.samples, errors) ||
+        !estimation::CheckKrigingValues(c.samples, false, errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
         !CheckIndicatorCutoffs(variography, c.threeDimensional, errors))
       return;
@@ -197,7 +198,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
         WriteIndicatorKrigingParametersToFile(c.threeDimensional, c.settings, variography, globalDistribution,
                                               block, name, c.folder);
       }
-      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out");
+      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out", "Indicator kriging");
       std::filesystem::rename(c.folder / "ik3d.out", c.folder / name);
       superBlocks.push_back({block, name});
     } catch (const vbrt::RtError &error) {
@@ -227,6 +228,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
       ownWindow->UnloadTheForm();
   };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  steps.usesSearchRadius = true;
   estimation::RunLayerFrame(c, steps);
 }
 

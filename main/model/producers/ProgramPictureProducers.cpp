@@ -88,6 +88,7 @@ producers::PictureResults TakeResults() {
   r.blockEstimates = std::move(p.blockEstimates);
   r.dataScreenFlags = std::move(p.dataScreenFlags);
   r.requiredNumberOfSamples = glNumberOfNewSamples;
+  r.estimationNote = std::move(a.estimationNote);
   return r;
 }
 
@@ -105,6 +106,7 @@ void GiveBack(producers::PictureResults &&r) {
   p.blockEstimates = std::move(r.blockEstimates);
   p.dataScreenFlags = std::move(r.dataScreenFlags);
   glNumberOfNewSamples = r.requiredNumberOfSamples;
+  a.estimationNote = std::move(r.estimationNote);
 }
 
 // The records every picture needs; without them the runtime's "object not set".
@@ -136,8 +138,13 @@ template <class Body> void WithPicture(const PictureCall &call, clsErrorReport &
   inputs.dataSpreadInDepth = gr::gbDataAre3D;
   inputs.useOnlySelectedData = gbUseOnlySelectedData;
   inputs.status = &status;
+  std::string note;
+  inputs.estimationNote = &note;
   producers::PictureResults results = TakeResults();
   body(inputs, results);
+  // A failed picture keeps the earlier one's results, its note among them.
+  if (errors.ErrorID() == 0)
+    results.estimationNote = note;
   GiveBack(std::move(results));
 }
 

@@ -17,6 +17,7 @@
 #include "main/model/producers/ProgramResults.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
@@ -80,6 +81,31 @@ TEST_F(ProgramProducers, FailedPictureKeepsTheProgramState) {
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "No data are available for completing the map.");
   EXPECT_EQ(gCurrentAnalyte.blockValues, (std::vector<double>{0, 42}));
+}
+
+// Samples at depth 0 under blocks estimated at 0.5 with a vertical radius of 0.1: the map
+// keeps the estimation's note of the samples no block took, for its status line. A failed
+// picture keeps it; a picture that estimates nothing clears it.
+TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePicture) {
+  const bool kept3D = modGlobalizedRoutines::gbDataAre3D;
+  modGlobalizedRoutines::gbDataAre3D = true;
+  f.settings->setVerticalSearchRadius(0.1);
+  const long n = f.samples.Count();
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const std::string note = "Not used: " + std::to_string(n) + " of " + std::to_string(n) +
+                           " samples of layer 1 (beyond the vertical search radius)";
+  EXPECT_EQ(gCurrentAnalyte.estimationNote, note);
+  clsErrorReport refused;
+  f.settings->setSearchRadiusAlongMajorAxis(0);
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, refused);
+  EXPECT_NE(refused.ErrorID(), 0);
+  EXPECT_EQ(gCurrentAnalyte.estimationNote, note);
+  clsErrorReport plotted;
+  model::CurrentPictureProducers().DevelopDataPlotMap(plotted);
+  EXPECT_EQ(plotted.ErrorID(), 0) << plotted.ErrorDescription();
+  EXPECT_EQ(gCurrentAnalyte.estimationNote, "");
+  modGlobalizedRoutines::gbDataAre3D = kept3D;
 }
 
 TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {

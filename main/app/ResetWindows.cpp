@@ -23,6 +23,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/plot/frmLegendManager.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/vbrt/RtError.h"
@@ -112,6 +113,13 @@ void ResetWindows() {
     map.ForgetThePicture();
   });
   frame.setWindowTitle("KOVA");
+  frame.RestoreTheDesignedMenusAndTips();
+  vbrt::IgnoreErrors([&] {
+    // Its own unload takes the tick off its menu item.
+    if (auto *manager = frame.mdiArea->findChild<frmLegendManager *>("frmLegendManager"))
+      if (QMdiSubWindow *sub = frame.MdiFrameOf(manager))
+        sub->close();
+  });
   frame.CopyPolygonMenu->setEnabled(false);
   frame.PastePolygonMenu->setEnabled(false);
   frame.mnuHumanHealthRisk->setVisible(false);

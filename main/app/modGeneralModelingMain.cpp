@@ -91,7 +91,7 @@ void WaitForSecondBoundary(qint64 startSecond) {
 
 } // namespace
 
-void Main(const std::string &commandLine) {
+void InstallTheProgramsWindowsAndEngines() {
   using namespace modGlobalVariables;
   app::InstallAppWindows();
   estimation::InstallEstimationEngine();
@@ -99,6 +99,11 @@ void Main(const std::string &commandLine) {
   InstallCrossValidationSummaryWindow();
   gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
   gfrmFindLabel = std::make_shared<frmFindLabel>();
+}
+
+void Main(const std::string &commandLine) {
+  using namespace modGlobalVariables;
+  InstallTheProgramsWindowsAndEngines();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
   forms::HelpViewer::instance().installF1Handler();

@@ -11,6 +11,10 @@ namespace modGeneralModeling {
 // Runs start-up with the program's command line (the arguments joined by blanks).
 void Main(const std::string &commandLine);
 
+// The windows and engines that start-up installs for the program-wide state, the project
+// code and the modelling chain, with the environment preferences and the label search.
+void InstallTheProgramsWindowsAndEngines();
+
 // The project path of a command line: a leading double quote and, independently, a
 // trailing one are removed; nothing else is trimmed.
 std::string CommandLineProjectPath(const std::string &commandLine);

@@ -15,13 +15,19 @@ namespace modGlobalVariables {
 extern bool gbNewPolygonInProgress;
 // The vertex (or ellipse handle) of the shape under edit picked by the last press; 0 none.
 extern long glSelectedVertexID;
+// The side of the shape under edit at which the analyst asked for a new vertex (the right
+// press that opened the polygon menu), and where that press was; -1 none.
+extern long glVertexInsertionLine;
+extern double gdVertexInsertionX;
+extern double gdVertexInsertionY;
 // The judgmental design's hand-placed samples being shown or edited (never null after a
 // reset).
 extern std::shared_ptr<colUserSamples> gcolUserSamples;
 // The core id of each new sample location (1-based, like the new-sample arrays).
 extern std::vector<long> galNewSampleCoreIDs;
 
-// Back to no shape in progress, no vertex picked and an empty sample collection.
+// Back to no shape in progress, no vertex picked or asked for and an empty sample
+// collection.
 void ResetCanvasEditingState();
 
 } // namespace modGlobalVariables

@@ -19,8 +19,10 @@ public:
   // The ecological benchmark or dose-based value of the contaminant in the medium.
   virtual void RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
                                      std::string &description, double &value, bool &ok) = 0;
-  // Asks the analyst for a number under the caption, starting from value; ok false on Cancel.
-  virtual void AskUserDefinedDecisionGoal(const std::string &caption, double &value, bool &ok) = 0;
+  // Asks the analyst for a number under the caption, saying in what unit it is meant,
+  // starting from value; ok false on Cancel.
+  virtual void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
+                                          bool &ok) = 0;
   // Lets the analyst choose the exposure scenario of the contaminant; a failure goes to the
   // record.
   virtual void ChooseRiskScenario(long contaminant, clsErrorReport &errors) = 0;

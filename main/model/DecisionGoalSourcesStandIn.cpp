@@ -16,7 +16,8 @@ void DecisionGoalSourcesStandIn::RetrieveEcologicalPRG(long, const std::string &
   forms::MsgBox("Ecological benchmarks and dose-based values are not available yet.");
 }
 
-void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &, double &, bool &ok) {
+void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &, const std::string &,
+                                                            double &, bool &ok) {
   ok = false;
   forms::MsgBox("Typing a decision goal is not available yet.");
 }

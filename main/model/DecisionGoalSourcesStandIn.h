@@ -10,7 +10,7 @@ class DecisionGoalSourcesStandIn : public DecisionGoalSources {
 public:
   void GetMARSSIMParameters(const std::string &, double &, double &, bool &proceed) override;
   void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &ok) override;
-  void AskUserDefinedDecisionGoal(const std::string &, double &, bool &ok) override;
+  void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &, bool &ok) override;
   void ChooseRiskScenario(long, clsErrorReport &errors) override;
   double ProducePRGValue(long) override;
   void RetrieveCustomScreeningCriterion(long, long &, double &value, std::string &, bool &ok) override;

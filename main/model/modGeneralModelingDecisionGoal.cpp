@@ -73,12 +73,28 @@ bool EcologicalGoal(long medium, const std::string &name, clsRemedialDesign &des
   return true;
 }
 
-bool UserDefinedGoal(bool geobayesian, clsRemedialDesign &design, clsErrorReport &errors, double working,
-                     model::DecisionGoalSources &sources) {
-  const std::string prefix = geobayesian ? "Prob = " : "User Defined = ";
+std::string TypedGoalPrefix(bool geobayesian) {
+  return geobayesian ? "Prob = " : "User Defined = ";
+}
+
+// The goal the analyst last typed in the dialog of the same kind, offered again instead of
+// 0; 0 when the goal in force came from elsewhere.
+double LastTypedGoal(const clsRemedialDesign &design, bool geobayesian) {
+  const std::string prefix = TypedGoalPrefix(geobayesian);
+  const std::string &description = design.DecisionGoalDescription();
+  const bool typed = description.size() > prefix.size() && description.compare(0, prefix.size(), prefix) == 0;
+  return typed ? design.TheDecisionGoal() : 0;
+}
+
+bool UserDefinedGoal(bool geobayesian, const std::string &name, clsRemedialDesign &design,
+                     clsErrorReport &errors, double working, model::DecisionGoalSources &sources) {
+  const std::string prefix = TypedGoalPrefix(geobayesian);
+  // The project holds no concentration unit: the goal is meant in the unit of the values.
+  const std::string unit =
+      geobayesian ? "A probability from 0 to 1." : "In the unit of the " + name + " values.";
   bool ok = false;
   sources.AskUserDefinedDecisionGoal(geobayesian ? "Probability Cleanup Value" : "User defined decision goal",
-                                     working, ok);
+                                     unit, working, ok);
   design.setDecisionGoalDescription(prefix);
   if (!ok) {
     Refuse(errors, "User canceled.", false);
@@ -140,13 +156,13 @@ void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numbe
   const long analysis = analysisTypes.SelectedAnalysis();
   const std::string name = NameOf(names, contaminant);
   const bool geobayesian = media.MediaId() == kGeobayesianData;
-  double working = 0;
+  double working = LastTypedGoal(design, geobayesian);
   if (analysis == 4 && !DcglGoal(name, marssimClass, design, errors, showGoal, sources))
     return;
   if (analysis == 3 && !EcologicalGoal(media.MediaId(), name, design, errors, showGoal, working, sources))
     return;
   if ((analysis == 1 || analysis == 5 || geobayesian) &&
-      !UserDefinedGoal(geobayesian, design, errors, working, sources))
+      !UserDefinedGoal(geobayesian, name, design, errors, working, sources))
     return;
   if (analysis == 2 &&
       !HumanHealthGoal(risk, contaminant, numberOfContaminants, design, errors, showGoal, sources))

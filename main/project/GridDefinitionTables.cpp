@@ -21,6 +21,10 @@ namespace {
 
 constexpr long kRows = 6;
 const char *const kRowNames[kRows] = {"XBegin", "YBegin", "XSize", "YSize", "Number Of X", "Number Of Y"};
+// Whether the analyst gave the grid by block size (1) or by number of blocks (0), after the
+// six rows of the grid; a table without it was given by number.
+constexpr long kBySizeRow = kRows + 1;
+const char *const kBySizeName = "Specified By Size";
 constexpr long kDefaultBlocks = 50;
 
 std::array<double, kRows> NumbersOf(const clsGridDefinition &grid) {
@@ -95,6 +99,20 @@ void WriteGridDefinition(dao::Database &db, const std::string &table, const clsG
     rs->Set("Value", numbers[static_cast<size_t>(row - 1)]);
     rs->Update();
   }
+  // A grid given by number needs no row of its own, so files that never had one keep
+  // their six rows.
+  const bool bySize = grid.GridSpecificationBySize();
+  if (SeekRow(*rs, kBySizeRow)) {
+    rs->Edit();
+    rs->Set("Value", bySize ? 1.0 : 0.0);
+    rs->Update();
+  } else if (bySize) {
+    rs->AddNew();
+    rs->Set("TableIndexer", kBySizeRow);
+    rs->Set("Name", kBySizeName);
+    rs->Set("Value", 1.0);
+    rs->Update();
+  }
   rs->Close();
   transaction.Commit();
   ok = true;
@@ -121,6 +139,9 @@ void ReadGridDefinition(dao::Database &db, const std::string &table, clsGridDefi
   for (long row = 1; row <= kRows; ++row)
     if (vbrt::IgnoreErrors([&] { SetNumber(grid, row, StoredRowValue(*rs, row)); }))
       ++read;
+  bool bySize = false;
+  vbrt::IgnoreErrors([&] { bySize = SeekRow(*rs, kBySizeRow) && StoredRowValue(*rs, kBySizeRow) != 0; });
+  grid.setGridSpecificationBySize(bySize);
   rs->Close();
   ok = read == kRows;
 }

@@ -82,7 +82,17 @@ QComboBox *MainFormStepPanelHost::LayerList() {
   return frmTheMainForm::DefaultInstance().cmbLayers;
 }
 
-bool MainFormStepPanelHost::GISViewWasZoomed() { return frmTheMainForm::DefaultInstance().Map().GISViewWasZoomed; }
+bool MainFormStepPanelHost::GISViewWasZoomed() {
+  return frmTheMainForm::DefaultInstance().Map().GISViewWasZoomed;
+}
+
+void MainFormStepPanelHost::ShowTheShapeUnderEdit() {
+  if (!modGlobalVariables::gclsCurrentPolygon)
+    return;
+  frmMap &map = frmTheMainForm::DefaultInstance().Map();
+  map.SetTheVertices(*modGlobalVariables::gclsCurrentPolygon);
+  map.SetPolygonLines(*modGlobalVariables::gclsCurrentPolygon);
+}
 
 void MainFormStepPanelHost::RemoveTemporaryShapeSegments() {
   frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();

@@ -20,6 +20,7 @@ public:
   void ApplyCommandState() override;
   QComboBox *LayerList() override;
   void RemoveTemporaryShapeSegments() override;
+  void ShowTheShapeUnderEdit() override;
   bool GISViewWasZoomed() override;
   bool PlaceBesidePanel(StepForm &form) override;
   double ToolBarTopTw() override;

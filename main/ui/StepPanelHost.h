@@ -49,6 +49,8 @@ public:
   virtual bool GISViewWasZoomed() { return false; }
   // Drops the plot window's temporary shape segments (call only when MainFormIsLoaded).
   virtual void RemoveTemporaryShapeSegments() {}
+  // Shows the handles and sides of the polygon under edit as it is now.
+  virtual void ShowTheShapeUnderEdit() {}
   // Shows the step form as a child of the main form beside the step panel, over the full
   // client height; false (nothing done) when the panel is not loaded.
   virtual bool PlaceBesidePanel(StepForm &form) { return false; }

@@ -81,6 +81,9 @@ public:
   // Shows a shape's name, kind and ten comment lines in the point information grid;
   // `metaData` holds comment lines 1..10 at indexes 1..10.
   void ShowPolygonMetaData(const std::string &name, long style, const std::vector<std::string> &metaData);
+  // Inserts a vertex into the polygon under edit on the side the analyst right-clicked, at
+  // the point of that side nearest the click, and shows its handle and both new sides.
+  void InsertAVertex();
 
   // --- checks, store and fill of the step forms ---
   void HalfwayCheck();

@@ -68,6 +68,8 @@ void ShowGrid(StepForm *form, const clsGridDefinition *grid) {
   if (sizeEasting && sizeNorthing && numberEasting && numberNorthing)
     modDatabaseOperations::ShowGridSpecification(*grid, *sizeEasting, *sizeNorthing, *numberEasting,
                                                  *numberNorthing);
+  // "Size" (0) or "Number" (1), as the analyst gave the grid.
+  SetOption(form, "optGridSpec", grid->GridSpecificationBySize() ? 0 : 1, true);
 }
 
 } // namespace

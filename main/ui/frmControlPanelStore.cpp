@@ -78,7 +78,8 @@ std::optional<double> NumberIfGiven(const QString &text, double held) {
   return vbrt::NumberUnlessRetyped(text.toStdString(), held);
 }
 
-// The four grid boxes of a form read into a copy of `grid`; nullopt when the form lacks them.
+// The four grid boxes of a form and its choice of giving the grid by size ("Size", option
+// 0) or by number read into a copy of `grid`; nullopt when the form lacks the boxes.
 std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGridDefinition &grid) {
   if (!form)
     return std::nullopt;
@@ -91,6 +92,8 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
   clsGridDefinition read = grid;
   modDatabaseOperations::ReadGridSpecificationEntries(*sizeEasting, *sizeNorthing, *numberEasting,
                                                       *numberNorthing, read);
+  if (const auto *bySize = form->ctlAs<QAbstractButton>("optGridSpec", 0))
+    read.setGridSpecificationBySize(bySize->isChecked());
   return read;
 }
 
@@ -99,6 +102,7 @@ void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
   grid.setYSize(read.YSize());
   grid.setNumberOfX(read.NumberOfX());
   grid.setNumberOfY(read.NumberOfY());
+  grid.setGridSpecificationBySize(read.GridSpecificationBySize());
 }
 
 template <class T> void SetPerContaminant(std::vector<T> &values, long contaminant, T value, T fill) {
@@ -270,7 +274,8 @@ void frmControlPanel::HalfwayLoad() {
     s.standard = *gclsSampleDesignParameters->StandardSampleDesignParameters();
     sampling->HalfwayLoadStandardSampleGridParameters(*s.standard, s.samplingChoice);
   }
-  s.density = NumberOr(TextOf(decision, "txtDensity"), -999, gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
+  s.density = NumberOr(TextOf(decision, "txtDensity"), -999,
+                       gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
   s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
   if (glKOVAFileType == 1 && interpolation && s.geospatial)
     interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
@@ -285,7 +290,8 @@ void frmControlPanel::HalfwayLoad() {
       s.decisionBasis = 1;
     else if (Selected(ecological, "optEcoDecisionDoseBased"))
       s.decisionBasis = 2;
-    s.doseCriteria = NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
+    s.doseCriteria =
+        NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
     s.logNormal = Checked(query, "chkAssumeLogNormal");
 
     s.ownSettings = !pooled;
@@ -305,8 +311,9 @@ void frmControlPanel::HalfwayLoad() {
           correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
         }
       }
-      s.backfill = NumberIfGiven(TextOf(decision, "txtPostRemedial"),
-                                 gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical) : kUnset);
+      s.backfill = NumberIfGiven(
+          TextOf(decision, "txtPostRemedial"),
+          gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical) : kUnset);
       if (s.geospatial) {
         clsGeospatialParameters &p = *s.geospatial;
         auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
@@ -334,7 +341,8 @@ void frmControlPanel::HalfwayLoad() {
       s.decisionScale = 1;
     else if (Selected(decision, "DecisionFrameworkOption", 1))
       s.decisionScale = 2;
-    s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
+    s.costPerBlock =
+        NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
     s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
     s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0, gdSeparationDistance);
     if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -29,11 +30,13 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/CostLineQuery.h"
+#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainFormTargets.h"
 #include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/commandstate/NamedConditions.h"
 #include "main/ui/commandstate/StepRules.h"
+#include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/frmPageSetup.h"
@@ -50,7 +53,9 @@
 
 namespace {
 frmTheMainForm *gDefaultInstance = nullptr;
-}
+constexpr long kNewSamplesPicture = 13;
+constexpr long kJudgmentalDesign = 6;
+} // namespace
 
 frmTheMainForm &frmTheMainForm::DefaultInstance() {
   if (!gDefaultInstance)
@@ -263,12 +268,11 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 } // namespace
 
-const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk and statistics library, the 3D viewer and the reports are not in the program
-  // yet; nor are the exports of a picture's data. The rank sum test stays available: its
-  // choice of two data sets is the program's own, and the library's test then says it is
-  // not available yet.
-  static const std::vector<QString> names = {
+std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
+  // The risk and statistics library (its tests too, after the program's own choice of two
+  // data sets), the 3D viewer and the reports are not in the program yet; nor are the
+  // exports of a picture's data.
+  static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRisk",
       "mnuEcological",
       "mnuCustom",
@@ -277,6 +281,7 @@ const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
       "mnuCustomAnalysis",
       "mnuMARSSIMDataAnalysis",
       "mnuSignTest",
+      "mnuWilcoxonRankSumTest",
       "mnuNumberOfSamples",
       "mnuUnivariateStatistics",
       "StatisticsTool",
@@ -291,12 +296,20 @@ const std::vector<QString> &frmTheMainForm::CommandsNotAvailableYet() {
       "mnuBringReportViewerToFront",
       "CopyToFileTool",
   };
+  std::vector<QString> names = notBuilt;
+  // The data editor, the information grid and the new contaminant dialog.
+  if (!datawindows::DataManagementWindowsAreInstalled())
+    names.insert(names.end(), {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "InformationTool"});
+  // The name dialog and the painting window of a new prior.
+  if (!analysis::PriorStepsAreInstalled())
+    names.insert(names.end(), {"mnuSetupGeoBayesianApproach", "mnuCreateANewPrior"});
   return names;
 }
 
 QString frmTheMainForm::NotAvailableCaption(const QAction &command) const {
-  // A button without a caption of its own is named by the menu item that presses it.
-  const QString caption = command.text().remove('&');
+  // A button without a caption of its own is named by the menu item that presses it; the
+  // dots of an item that opens a window are no part of the name.
+  const QString caption = command.text().remove('&').remove(QRegularExpression("[ .]+$"));
   if (!caption.isEmpty())
     return caption;
   for (const auto &[menuItem, key] : kMenuItemsPressingAButton)
@@ -464,7 +477,13 @@ bool frmTheMainForm::RestoreTool() {
   }
   map.MoveTheColorLegend(map.GraphicsPictureBox->ScaleLeft(), map.GraphicsPictureBox->ScaleTop());
   plot::CurrentPictureDispatcher().MasterGraphControl();
-  // The judgmental design's markers are placed anew by the redraw of the picture itself.
+  // The markers keep their size on the screen, so the restored scale moves their centres
+  // off the samples until they are placed again.
+  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign) {
+    const std::vector<double> &eastings = gCurrentAnalyte.newSampleEastings;
+    map.MoveJudgementalVertices(static_cast<long>(eastings.size()) - 1, eastings,
+                                gCurrentAnalyte.newSampleNorthings);
+  }
   const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,
                                                                                 glSampleDesignID, mediaId) &&

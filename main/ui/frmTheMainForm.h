@@ -91,6 +91,9 @@ public:
   void ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   // Disables the commands whose subsystem is not in the program yet, with their tips.
   void ApplyCommandsNotAvailableYet();
+  // Gives the menu items their designed captions and visibility and the combo bars' lists
+  // their designed tips again, as the window has them before any project.
+  void RestoreTheDesignedMenusAndTips();
   // Chooses the current site boundaries for the project kind, goal, analysis and medium:
   // the analyst's own boundaries (the same object, so later edits show through), the
   // current result's data extent or the current MARSSIM design's boundaries; tells
@@ -127,9 +130,9 @@ public:
   QAction *MenuItem(const QString &name) const;
   // A menu or submenu by its name; null when there is none.
   QMenu *Menu(const QString &name) const;
-  // The menu items and buttons whose subsystem is not in the program yet; they stay
-  // disabled with the tip "<caption> is not available yet.".
-  static const std::vector<QString> &CommandsNotAvailableYet();
+  // The menu items and buttons whose subsystem is not in the program yet, or whose windows
+  // are not installed; they stay disabled with the tip "<caption> is not available yet.".
+  static std::vector<QString> CommandsNotAvailableYet();
   // Wires a command: choosing the menu item or pressing the tool bar button of this name
   // runs it. A later wiring of the same name replaces the earlier one.
   void SetCommand(const QString &name, std::function<void()> command);
@@ -515,6 +518,19 @@ private:
   long mlLastAcceptedAnalysisPosition = 0;
   bool mbRestoringAnalysisType = false;
   bool mbRestoringDataName = false;
+  // Set while a change of the data category fills the data name list, whose choice the
+  // step parameters may refuse; the refusal is left for the change to undo.
+  bool mbChangingTheMedium = false;
+  bool mbDataNameRefused = false;
+  // The current medium of the program-wide state and of the selection.
+  void SetTheMedium(long medium);
+  // Undoes a change of the data category whose data name the step parameters refused.
+  void PutTheMediumBack(long medium, long refusedMedium);
+  // Fills the data name list with the contaminants of a medium; its choice of the first
+  // entry raises the list's Click.
+  void FillTheDataNameList(long medium);
+  // Puts the data name list at the current contaminant's entry without a new choice.
+  void ShowTheCurrentContaminantAsTheDataName();
   // Runs a list's Click: a run-time error is shown when the analyst made the choice, and
   // kept for the command that chose the entry otherwise.
   void RunListClick(void (frmTheMainForm::*click)());

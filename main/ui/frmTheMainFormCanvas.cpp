@@ -69,6 +69,7 @@ void frmTheMainForm::WireCanvasCommands() {
   SetCommand("mnuSearchLabels", [this] { mnuSearchLabels_Click(); });
   SetCommand("CopyPolygonMenu", [this] { CopyPolygonMenu_Click(); });
   SetCommand("PastePolygonMenu", [this] { PastePolygonMenu_Click(); });
+  SetCommand("InsertAVertexMenu", [this] { InsertAVertexMenu_Click(); });
 }
 
 void frmTheMainForm::SetCircleRadiusMenu_Click() {
@@ -169,7 +170,7 @@ void frmTheMainForm::PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDraw
 }
 
 void frmTheMainForm::InsertAVertexMenu_Click() {
-  forms::MsgBox("Inserting a vertex into a polygon is not available yet.");
+  ControlPanel().InsertAVertex();
 }
 
 void frmTheMainForm::LoadDXFMenu_Click() {

@@ -94,9 +94,11 @@ void frmTheMainForm::WireFileCommands() {
     OpenWorkspaceMenu_Click();
     return false;
   });
-  SetCompletingCommand("SaveTool", [this] {
+  // A refused or failed save ends with the closing steps too: the message said what went
+  // wrong, and the commands and the status bar must not stay as they were during the save.
+  SetCommand("SaveTool", [this] {
     ShowThePlotWindow();
-    return SaveWorkspace_Click();
+    SaveWorkspace_Click();
   });
 }
 

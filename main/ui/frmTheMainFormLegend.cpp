@@ -10,8 +10,21 @@ void frmTheMainForm::WireLegendCommands() {
   SetCommand("mnuLegendManager", [this] { mnuLegendManager_Click(); });
 }
 
+namespace {
+
+// The legend manager of an MDI window of the frame; one that was unloaded is gone from
+// them at once, although Qt deletes it only later.
+frmLegendManager *LoadedLegendManager(const QMdiArea &area) {
+  for (QMdiSubWindow *frame : area.subWindowList())
+    if (auto *manager = qobject_cast<frmLegendManager *>(frame->widget()))
+      return manager;
+  return nullptr;
+}
+
+} // namespace
+
 void frmTheMainForm::mnuLegendManager_Click() {
-  auto *manager = mdiArea->findChild<frmLegendManager *>("frmLegendManager");
+  frmLegendManager *manager = LoadedLegendManager(*mdiArea);
   QAction *item = findChild<QAction *>("mnuLegendManager");
   // The menu item has already turned its own tick when the analyst chose it, so the tick
   // says what is wanted; without a tickable item the window's own state decides.

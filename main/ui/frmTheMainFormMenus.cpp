@@ -139,6 +139,7 @@ const MenuRow kMenuTree[] = {
     {0, "PolygonMenu", "Polygon", kNone, Hidden},
     {1, "CopyPolygonMenu", "Copy Polygon", kNone, Shown},
     {1, "PastePolygonMenu", "Paste Polygon", kNone, Shown},
+    {1, "InsertAVertexMenu", "Insert A Vertex", kNone, Shown},
 };
 
 struct ButtonRow {
@@ -169,6 +170,25 @@ const ButtonRow kMainToolBarButtons[] = {
     {"CostLineQueryTool", "Line Query Tool", "CostLineQuery"},
 };
 
+struct ComboRow {
+  const char *name;
+  const char *tip;
+  int widthTw;
+};
+
+// The selection bar's lists, left to right, with their designed tips; choosing an entry
+// copies the entry into the tip.
+const ComboRow kSelectionBar[] = {
+    {"cmbAnalysisType", "Analysis Type", 3285}, {"cmbMedia", "Data Category", 2340},
+    {"AnalyteComboBox", "Data Name", 4035},     {"LabelCombo", "Data Labels", 1980},
+    {"cmbLayers", "Vertical Layers", 2685},
+};
+const ComboRow kGoalList = {"cmbInterviewComboBox", "", 5595};
+
+bool IsSeparatorRow(const MenuRow &row) {
+  return QString(row.caption) == "-";
+}
+
 } // namespace
 
 void frmTheMainForm::BuildMenus() {
@@ -184,6 +204,8 @@ void frmTheMainForm::BuildMenus() {
     if (isMenu) {
       auto *menu = new QMenu(row.caption, this);
       menu->setObjectName(name);
+      // A command that is not available yet says why in its tip.
+      menu->setToolTipsVisible(true);
       if (parent)
         parent->addMenu(menu);
       else if (name != "PolygonMenu")
@@ -191,7 +213,7 @@ void frmTheMainForm::BuildMenus() {
       item = menu->menuAction();
       mMenus[name] = menu;
       open.push_back(menu);
-    } else if (QString(row.caption) == "-") {
+    } else if (IsSeparatorRow(row)) {
       item = parent->addSeparator();
     } else {
       item = parent->addAction(row.caption);
@@ -265,11 +287,14 @@ void frmTheMainForm::BuildComboBars() {
     return bar;
   };
   Toolbar1 = addBar("Toolbar1", "Selection");
-  cmbAnalysisType = addCombo(Toolbar1, "cmbAnalysisType", "Analysis Type", 3285);
-  cmbMedia = addCombo(Toolbar1, "cmbMedia", "Data Category", 2340);
-  AnalyteComboBox = addCombo(Toolbar1, "AnalyteComboBox", "Data Name", 4035);
-  LabelCombo = addCombo(Toolbar1, "LabelCombo", "Data Labels", 1980);
-  cmbLayers = addCombo(Toolbar1, "cmbLayers", "Vertical Layers", 2685);
+  std::vector<forms::FormsComboBox *> lists;
+  for (const ComboRow &row : kSelectionBar)
+    lists.push_back(addCombo(Toolbar1, row.name, row.tip, row.widthTw));
+  cmbAnalysisType = lists[0];
+  cmbMedia = lists[1];
+  AnalyteComboBox = lists[2];
+  LabelCombo = lists[3];
+  cmbLayers = lists[4];
   // White boxes; through the palette, so that the open list keeps its own highlight.
   for (forms::FormsComboBox *combo : {cmbAnalysisType, cmbMedia, AnalyteComboBox, LabelCombo, cmbLayers}) {
     QPalette palette = combo->palette();
@@ -278,7 +303,25 @@ void frmTheMainForm::BuildComboBars() {
     combo->setPalette(palette);
   }
   Toolbar2 = addBar("Toolbar2", "Goal");
-  cmbInterviewComboBox = addCombo(Toolbar2, "cmbInterviewComboBox", "", 5595);
+  cmbInterviewComboBox = addCombo(Toolbar2, kGoalList.name, kGoalList.tip, kGoalList.widthTw);
+}
+
+void frmTheMainForm::RestoreTheDesignedMenusAndTips() {
+  // Commands rename their items, the rules of a project's kind hide some, and lists copy
+  // their choice into their tips; without a project none of that applies any more. Items
+  // that start hidden are shown by their owners (the recent projects, the report names).
+  for (const MenuRow &row : kMenuTree) {
+    QAction *item = MenuItem(row.name);
+    if (!item)
+      continue;
+    if (!IsSeparatorRow(row))
+      item->setText(row.caption);
+    if (!(row.start & Hidden))
+      item->setVisible(true);
+  }
+  for (const ComboRow &row : kSelectionBar)
+    findChild<forms::FormsComboBox *>(row.name)->setToolTip(row.tip);
+  cmbInterviewComboBox->setToolTip(kGoalList.tip);
 }
 
 void frmTheMainForm::BuildStatusBar() {

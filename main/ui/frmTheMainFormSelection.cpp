@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -35,6 +36,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryReader.h"
 #include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
@@ -58,6 +60,8 @@ constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
 constexpr long kMARSSIMDataAnalysis = 5;
 constexpr double kMissingPlottedValue = -1e20;
+constexpr long kNewSamplesPicture = 13;
+constexpr long kJudgmentalDesign = 6;
 
 // Sets the program-wide suppress-click flag for the length of a change made by code, so
 // that the data name and layer lists ignore the Click it raises.
@@ -68,6 +72,8 @@ public:
   ClicksSuppressed(const ClicksSuppressed &) = delete;
   ClicksSuppressed &operator=(const ClicksSuppressed &) = delete;
 };
+
+using stepformsupport::FlagOn;
 
 // The hourglass while a choice is carried out; the default pointer again afterwards.
 class WaitPointer {
@@ -323,22 +329,20 @@ void frmTheMainForm::cmbMedia_Click() {
   if (gbStepParametersOK) {
     if (CurrentLayerHasAPolygonLevel())
       UnloadThePolygon();
-    mvarOldMediaId = oldMedium;
-    gclsMediaData->setMediaId(newMedium);
-    if (gclsSelectionState)
-      gclsSelectionState->setMediaType(newMedium);
+    const long previousOldMedium = std::exchange(mvarOldMediaId, oldMedium);
+    SetTheMedium(newMedium);
     RefillGoalList(newMedium, oldMedium, IsPooledEntry(glChemicalId));
-    const auto medium = static_cast<size_t>(newMedium);
-    const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
-    const std::vector<long> none(1, 0);
-    const std::vector<long> &ofMedium =
-        medium < galContaminantsOfMedium.size() ? galContaminantsOfMedium[medium] : none;
-    const bool offerPooledData =
-        newMedium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
-    // Its choice of a data name raises the data name Click, which switches the contaminant.
-    modDatabaseOperations::FillAnalyteCombo(
-        gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
-        galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+    // Its choice of a data name raises the data name Click, which switches the contaminant
+    // or, when the step parameters refuse it, leaves the refusal for this change to undo.
+    mbDataNameRefused = false;
+    {
+      FlagOn changing(mbChangingTheMedium);
+      FillTheDataNameList(newMedium);
+    }
+    if (mbDataNameRefused) {
+      mvarOldMediaId = previousOldMedium;
+      PutTheMediumBack(oldMedium, newMedium);
+    }
   } else {
     ClicksSuppressed suppressed;
     cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
@@ -378,18 +382,60 @@ void frmTheMainForm::AnalyteComboBox_Click() {
     SwitchToNewContaminantInformation();
     return;
   }
-  // The step parameters are not valid: the lists go back and nothing else changes.
-  struct Restoring {
-    bool &flag;
-    explicit Restoring(bool &f) : flag(f) { flag = true; }
-    ~Restoring() { flag = false; }
-  } restoring(mbRestoringDataName);
-  if (gclsMediaData && gclsMediaData->MediaId() != mvarOldMediaId) {
-    gclsMediaData->setMediaId(mvarOldMediaId);
-    cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+  // The step parameters are not valid: nothing changes. A choice raised by a change of the
+  // data category is undone with that change; any other goes back to the contaminant in force.
+  if (mbChangingTheMedium) {
+    mbDataNameRefused = true;
+    return;
   }
-  if (AnalyteComboBox->ListCount() > 0)
-    AnalyteComboBox->SetListIndex(0);
+  ShowTheCurrentContaminantAsTheDataName();
+}
+
+void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
+  // Nothing of the refused medium stays: the category, the lists and the selection all
+  // name the medium and contaminant in force.
+  SetTheMedium(medium);
+  RefillGoalList(medium, refusedMedium, IsPooledEntry(glChemicalId));
+  {
+    ClicksSuppressed suppressed;
+    FillTheDataNameList(medium);
+  }
+  ShowTheCurrentContaminantAsTheDataName();
+  ClicksSuppressed suppressed;
+  cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+}
+
+void frmTheMainForm::SetTheMedium(long medium) {
+  gclsMediaData->setMediaId(medium);
+  if (gclsSelectionState)
+    gclsSelectionState->setMediaType(medium);
+}
+
+void frmTheMainForm::FillTheDataNameList(long medium) {
+  const auto at = static_cast<size_t>(medium);
+  const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
+  const std::vector<long> none(1, 0);
+  const std::vector<long> &ofMedium =
+      at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
+  const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
+  modDatabaseOperations::FillAnalyteCombo(
+      gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
+      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+}
+
+void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
+  int position = -1;
+  if (IsPooledEntry(glChemicalId)) {
+    position = AnalyteComboBox->ListCount() - 1;
+  } else {
+    for (int p = 0; p < AnalyteComboBox->ListCount(); ++p)
+      if (ContaminantAtDataNamePosition(p) == glChemicalId)
+        position = p;
+  }
+  if (position < 0)
+    return;
+  FlagOn restoring(mbRestoringDataName);
+  AnalyteComboBox->SetListIndex(position);
 }
 
 void frmTheMainForm::LabelCombo_Click() {
@@ -436,6 +482,11 @@ void frmTheMainForm::cmbLayers_Click() {
   if (gcolLayer)
     gcolLayer->setCurrentLayerID(cmbLayers->ListIndex() + 1);
   UnloadThePolygon();
+  // A judgmental design's samples show on the layer they were placed in.
+  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign && gcolUserSamples &&
+      gcolLayer)
+    if (const auto layer = gcolLayer->CurrentLayer())
+      Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
   if (frmStepEmptyFileExtents *site = SiteStep()) {
     struct LayersOnly {
       LayersOnly() { SetFlag(true); }

@@ -19,14 +19,18 @@ frmUserDefinedDecisionCriteria::frmUserDefinedDecisionCriteria() {
   auto *layout = new QGridLayout(this);
   lblUserDefinedCriteria = new QLabel("User Defined Decision Criteria", this);
   lblUserDefinedCriteria->setObjectName("lblUserDefinedCriteria");
+  lblUnit = new QLabel(this);
+  lblUnit->setObjectName("lblUnit");
+  lblUnit->setTextFormat(Qt::PlainText);
   txtUserDefinedDecisionCriteria = new QLineEdit(this);
   txtUserDefinedDecisionCriteria->setObjectName("txtUserDefinedDecisionCriteria");
   cmdOK = NamedButton(this, "cmdOK", "OK");
   cmdCancel = NamedButton(this, "cmdCancel", "Cancel");
   layout->addWidget(lblUserDefinedCriteria, 0, 0);
   layout->addWidget(txtUserDefinedDecisionCriteria, 0, 1);
-  layout->addWidget(cmdOK, 1, 0);
-  layout->addWidget(cmdCancel, 1, 1);
+  layout->addWidget(lblUnit, 1, 0, 1, 2);
+  layout->addWidget(cmdOK, 2, 0);
+  layout->addWidget(cmdCancel, 2, 1);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   setClosePolicy(ClosePolicy::Cancel);
@@ -34,8 +38,10 @@ frmUserDefinedDecisionCriteria::frmUserDefinedDecisionCriteria() {
   modDatabaseOperations::SetFormHelpContext(*this, 0);
 }
 
-void frmUserDefinedDecisionCriteria::ShowTheForm(const QString &caption, double &criterion, bool &ok) {
+void frmUserDefinedDecisionCriteria::ShowTheForm(const QString &caption, const QString &unit,
+                                                 double &criterion, bool &ok) {
   lblUserDefinedCriteria->setText(caption);
+  lblUnit->setText(unit);
   txtUserDefinedDecisionCriteria->setText(QString::fromStdString(vbrt::CStr(criterion)));
   ok = ShowModal();
   if (ok)

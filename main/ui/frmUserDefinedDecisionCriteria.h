@@ -12,8 +12,9 @@ class frmUserDefinedDecisionCriteria : public forms::DialogBase {
   Q_OBJECT
 public:
   frmUserDefinedDecisionCriteria();
-  // Shows `criterion` under `caption`; on OK `criterion` takes the typed number.
-  void ShowTheForm(const QString &caption, double &criterion, bool &ok);
+  // Shows `criterion` under `caption`, with the unit the number is meant in below it; on OK
+  // `criterion` takes the typed number.
+  void ShowTheForm(const QString &caption, const QString &unit, double &criterion, bool &ok);
   // Lets the next close request unload the dialog.
   void UnloadTheForm();
 
@@ -21,6 +22,7 @@ public:
   void cmdCancel_Click();
 
   QLabel *lblUserDefinedCriteria;
+  QLabel *lblUnit;
   QLineEdit *txtUserDefinedDecisionCriteria;
   QPushButton *cmdOK;
   QPushButton *cmdCancel;

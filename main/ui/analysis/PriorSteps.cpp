@@ -6,17 +6,25 @@ namespace analysis {
 
 namespace {
 PriorSteps *gInstalled = nullptr;
+
+PriorSteps &StandIn() {
+  static PriorStepsStandIn standIn;
+  return standIn;
 }
+} // namespace
 
 PriorSteps &CurrentPriorSteps() {
-  static PriorStepsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  return gInstalled ? *gInstalled : StandIn();
 }
 
 PriorSteps *SetPriorSteps(PriorSteps *steps) {
   PriorSteps *previous = &CurrentPriorSteps();
   gInstalled = steps;
   return previous;
+}
+
+bool PriorStepsAreInstalled() {
+  return &CurrentPriorSteps() != &StandIn();
 }
 
 } // namespace analysis

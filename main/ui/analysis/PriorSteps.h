@@ -59,5 +59,8 @@ public:
 PriorSteps &CurrentPriorSteps();
 // Installs the steps (nullptr restores the default); gives the previous ones.
 PriorSteps *SetPriorSteps(PriorSteps *steps);
+// Whether steps other than the default are installed: the commands that make a prior are
+// available only then.
+bool PriorStepsAreInstalled();
 
 } // namespace analysis

@@ -6,17 +6,25 @@ namespace datawindows {
 
 namespace {
 DataManagementWindows *gInstalled = nullptr;
+
+DataManagementWindows &StandIn() {
+  static DataManagementWindowsStandIn standIn;
+  return standIn;
 }
+} // namespace
 
 DataManagementWindows &CurrentDataManagementWindows() {
-  static DataManagementWindowsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  return gInstalled ? *gInstalled : StandIn();
 }
 
 DataManagementWindows *SetDataManagementWindows(DataManagementWindows *windows) {
   DataManagementWindows *previous = &CurrentDataManagementWindows();
   gInstalled = windows;
   return previous;
+}
+
+bool DataManagementWindowsAreInstalled() {
+  return &CurrentDataManagementWindows() != &StandIn();
 }
 
 } // namespace datawindows

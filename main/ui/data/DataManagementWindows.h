@@ -52,5 +52,8 @@ public:
 DataManagementWindows &CurrentDataManagementWindows();
 // Installs the windows (nullptr restores the default); gives the previous ones.
 DataManagementWindows *SetDataManagementWindows(DataManagementWindows *windows);
+// Whether windows other than the default are installed: the commands that open them are
+// available only then.
+bool DataManagementWindowsAreInstalled();
 
 } // namespace datawindows

@@ -4,9 +4,9 @@
 
 #include "main/ui/frmUserDefinedDecisionCriteria.h"
 
-void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &caption, double &value,
-                                                           bool &ok) {
+void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &caption,
+                                                           const std::string &unit, double &value, bool &ok) {
   frmUserDefinedDecisionCriteria dialog;
-  dialog.ShowTheForm(QString::fromStdString(caption), value, ok);
+  dialog.ShowTheForm(QString::fromStdString(caption), QString::fromStdString(unit), value, ok);
   dialog.UnloadTheForm();
 }

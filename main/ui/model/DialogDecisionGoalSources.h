@@ -6,5 +6,6 @@
 
 class DialogDecisionGoalSources : public model::DecisionGoalSourcesStandIn {
 public:
-  void AskUserDefinedDecisionGoal(const std::string &caption, double &value, bool &ok) override;
+  void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
+                                  bool &ok) override;
 };

@@ -226,6 +226,9 @@ private:
   void ShowShapeForEditing(const std::shared_ptr<clsPolygonStructure> &shape);
   void EndTheEditing();
   void PopUpPolygonMenu();
+  // Remembers the side of the polygon under edit next to a right press, for the polygon
+  // menu's "Insert A Vertex"; none when the press is off its sides.
+  void RememberTheSideForANewVertex(double x, double y);
   bool PolygonMove(int button, double x, double y);
   bool HoverHighlight(double x, double y);
   void RubberBandOfANewShape(int button, double x, double y);

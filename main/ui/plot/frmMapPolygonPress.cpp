@@ -240,6 +240,7 @@ void frmMap::PressOnAShapeUnderEdit(int button, double x, double y) {
     return;
   }
   if (button == 2) {
+    RememberTheSideForANewVertex(x, y);
     PopUpPolygonMenu();
     return;
   }
@@ -267,12 +268,23 @@ void frmMap::PressOnAShapeUnderEdit(int button, double x, double y) {
   GraphicsPictureBox->unsetCursor();
 }
 
+void frmMap::RememberTheSideForANewVertex(double x, double y) {
+  glVertexInsertionLine = -1;
+  const auto &[nearest, distance, segment] = NearestShape();
+  if (nearest != gclsCurrentPolygon || nearest->Style() != 1 || float(distance) > ReferenceCircleWidth())
+    return;
+  glVertexInsertionLine = segment;
+  gdVertexInsertionX = x;
+  gdVertexInsertionY = y;
+}
+
 void frmMap::EndTheEditing() {
   vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
   vbrt::IgnoreErrors([this] { Line1.UnloadAll(); });
   vbrt::IgnoreErrors([this] { shpCircle->SetVisible(false); });
   gbPolygonIsBeingEdited = false;
   gclsCurrentPolygon.reset();
+  glVertexInsertionLine = -1;
   ApplyCommandState();
   RedrawThePicture();
 }
@@ -281,6 +293,7 @@ void frmMap::PopUpPolygonMenu() {
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   frame.CopyPolygonMenu->setEnabled(static_cast<bool>(gclsCurrentPolygon));
   frame.PastePolygonMenu->setEnabled(static_cast<bool>(gclsCopiedPolygon));
+  frame.MenuItem("InsertAVertexMenu")->setEnabled(gbPolygonIsBeingEdited && glVertexInsertionLine >= 1);
   frame.PolygonMenu->setEnabled(true);
   frame.PolygonMenu->popup(QCursor::pos());
 }

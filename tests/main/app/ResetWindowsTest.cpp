@@ -3,15 +3,20 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include "main/core/DefaultLegends.h"
+#include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/frmLegendManager.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/forms/FormsComboBox.h"
 
 TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   auto &frame = frmTheMainForm::DefaultInstance();
@@ -76,4 +81,64 @@ TEST(ResetWindows, TheLastPictureDoesNotStay) {
 
   EXPECT_EQ(canvas.Point(100, 50), 0xFFFFFF);
   EXPECT_TRUE(map.pbxColorLegend->isHidden());
+}
+
+namespace {
+
+bool LegendManagerIsShown(frmTheMainForm &frame) {
+  for (QMdiSubWindow *sub : frame.mdiArea->subWindowList())
+    if (qobject_cast<frmLegendManager *>(sub->widget()) && sub->isVisible())
+      return true;
+  return false;
+}
+
+} // namespace
+
+TEST(ResetWindows, ClosingUnloadsTheLegendManagerSoOneChoiceOfItsItemShowsItAgain) {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  modMiscellaneousCode::ResetSession();
+  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys, modGlobalVariables::gcolLegends);
+  QAction *item = frame.MenuItem("mnuLegendManager");
+  ASSERT_TRUE(item);
+  frame.show();
+  item->setEnabled(true);
+  item->trigger();
+  ASSERT_TRUE(item->isChecked());
+  ASSERT_TRUE(LegendManagerIsShown(frame));
+
+  frame.CloseMenu_Click();
+  EXPECT_FALSE(item->isChecked()) << "the tick says whether the window is shown";
+  EXPECT_FALSE(LegendManagerIsShown(frame));
+
+  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys, modGlobalVariables::gcolLegends);
+  item->setEnabled(true);
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(LegendManagerIsShown(frame));
+  item->trigger();
+  frame.hide();
+}
+
+TEST(ResetWindows, WhatTheLastProjectDidToMenusAndListTipsGoesBackToTheDesign) {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  modMiscellaneousCode::ResetSession();
+  frame.mnuCustom->setText("Metals");
+  frame.MenuItem("mnuSaveReport")->setText("Save Soil.htm");
+  frame.cmbMedia->setToolTip("Soil");
+  frame.AnalyteComboBox->setToolTip("Arsenic");
+  frame.cmbInterviewComboBox->setToolTip("Plot my data");
+  // The rules of a site without data hide these.
+  frame.MenuItem("InformationMenu")->setVisible(false);
+  frame.MenuItem("mnuTargetRisk")->setVisible(false);
+
+  frame.CloseMenu_Click();
+
+  EXPECT_EQ(frame.mnuCustom->text(), "Custom");
+  EXPECT_EQ(frame.MenuItem("mnuSaveReport")->text(), "Save Report");
+  EXPECT_EQ(frame.cmbMedia->toolTip(), "Data Category");
+  EXPECT_EQ(frame.AnalyteComboBox->toolTip(), "Data Name");
+  EXPECT_EQ(frame.cmbInterviewComboBox->toolTip(), "");
+  EXPECT_TRUE(frame.MenuItem("InformationMenu")->isVisible());
+  EXPECT_TRUE(frame.MenuItem("mnuTargetRisk")->isVisible());
+  EXPECT_FALSE(frame.mnuCustom->isVisible()) << "the menus of the analysis types wait for a project";
 }

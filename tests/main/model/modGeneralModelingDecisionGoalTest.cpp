@@ -30,8 +30,10 @@ public:
     value = ecoValue;
     ok = ecoOk;
   }
-  void AskUserDefinedDecisionGoal(const std::string &caption, double &value, bool &ok) override {
+  void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
+                                  bool &ok) override {
     captions.push_back(caption);
+    units.push_back(unit);
     startValues.push_back(value);
     ok = typed.has_value();
     if (ok)
@@ -52,6 +54,7 @@ public:
   long scenarioError = 0, askedRow = 0;
   std::optional<double> typed;
   std::vector<std::string> captions;
+  std::vector<std::string> units;
   std::vector<double> startValues;
 };
 
@@ -85,6 +88,35 @@ TEST_F(DecisionGoal, GeneralAnalysisTakesTheTypedGoalWithoutShowingIt) {
   Run(5, 2, 1);
   EXPECT_EQ(sources.captions.back(), "User defined decision goal");
   EXPECT_EQ(design.DecisionGoalDescription(), "User Defined = 40");
+}
+
+TEST_F(DecisionGoal, TheDialogOffersTheGoalLastTypedInItAndSaysItsUnit) {
+  struct Step {
+    long medium, contaminant;
+    std::optional<double> typed;
+    double offered;
+    const char *unit;
+  } steps[] = {
+      {2, 1, 40, 0, "In the unit of the A values."}, // nothing typed yet
+      {2, 2, 35, 40, "In the unit of the B values."},
+      {2, 2, std::nullopt, 35, "In the unit of the B values."}, // cancelled: the goal stays 35
+      {8, 1, 0.2, 0, "A probability from 0 to 1."},             // the last goal was no probability
+      {8, 1, 0.3, 0.2, "A probability from 0 to 1."},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.offered);
+    sources.typed = s.typed;
+    Run(1, s.medium, s.contaminant);
+    EXPECT_EQ(sources.startValues.back(), s.offered);
+    EXPECT_EQ(sources.units.back(), s.unit);
+    errors.Reset();
+  }
+  // A goal that came from elsewhere is not offered as a typed one.
+  design.setTheDecisionGoal(12.5);
+  design.setDecisionGoalDescription("HH PRG = 12.5");
+  sources.typed = 1;
+  Run(1, 2, 1);
+  EXPECT_EQ(sources.startValues.back(), 0);
 }
 
 TEST_F(DecisionGoal, CancelLeavesTheBarePrefixAndTheOldGoal) {

@@ -52,7 +52,7 @@ public:
   void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &ok) override {
     ok = false;
   }
-  void AskUserDefinedDecisionGoal(const std::string &, double &value, bool &ok) override {
+  void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &value, bool &ok) override {
     value = mGoal;
     ok = true;
   }

@@ -340,7 +340,7 @@ protected:
   }
 };
 
-TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveSaveCloseAndReopen) {
+TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantAndOpenReadsEverySet) {
   using namespace modGlobalVariables;
   const std::string path = dir + "/models.kvd";
   CreateWithData(path);
@@ -372,20 +372,6 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveSaveCloseAndReopen) {
     ExpectSameSet(*gcolVariographySets->Item(key), defaults, std::string("new contaminant ") + key);
   ExpectSameSet(*gcolVariographySets->Item("3"), shown, "new contaminant 3");
   EXPECT_EQ(gcolVariographySets->Item("2")->Cutoff(0).CorrelationFirst.StructureID, -999);
-
-  // The step panel writes the current contaminant's set as it takes the step's values.
-  const clsVariographySet edited = FilledSet(2, {5, 10, 20});
-  gcolVariographySets->Item("2")->SetClass(edited);
-  db::WriteCorrelationModels(*gdbKOVAFile, 2, *gcolVariographySets->Item("2"));
-  const clsVariographySet first = FilledSet(1, {0.25});
-  gcolVariographySets->Item("1")->SetClass(first);
-  db::WriteCorrelationModels(*gdbKOVAFile, 1, *gcolVariographySets->Item("1"));
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
-
-  Reopen(path);
-  ExpectSameSet(*gcolVariographySets->Item("1"), first, "contaminant 1");
-  ExpectSameSet(*gcolVariographySets->Item("2"), edited, "contaminant 2");
-  ExpectSameSet(*gcolVariographySets->Item("3"), shown, "contaminant 3");
 }
 
 TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveSets) {

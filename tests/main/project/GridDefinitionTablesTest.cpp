@@ -114,6 +114,30 @@ TEST_F(GridDefinitionTablesTest, AWrittenGridReadsBackExactly) {
   }
 }
 
+TEST_F(GridDefinitionTablesTest, TheChoiceOfSizeOrNumberIsStoredWithTheGrid) {
+  auto database = NewTable("choice.kvd", db::kGridDefinitionTable);
+  clsGridDefinition back;
+  back.setGridSpecificationBySize(true);
+  bool ok = false;
+  db::ReadGridDefinition(*database, db::kGridDefinitionTable, back, ok);
+  EXPECT_FALSE(back.GridSpecificationBySize()) << "a grid stored without the choice was given by number";
+  for (bool bySize : {true, false, true}) {
+    SCOPED_TRACE(bySize);
+    clsGridDefinition g = Grid(0, 0, 2, 2, 10, 10);
+    g.setGridSpecificationBySize(bySize);
+    db::WriteGridDefinition(*database, db::kGridDefinitionTable, g, ok);
+    ASSERT_TRUE(ok);
+    back.setGridSpecificationBySize(!bySize);
+    db::ReadGridDefinition(*database, db::kGridDefinitionTable, back, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(back.GridSpecificationBySize(), bySize);
+  }
+  const auto row = Rows(*database, "SELECT Name, Value FROM [Grid Definition] WHERE TableIndexer = 7");
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row[0][0], "Specified By Size");
+  EXPECT_EQ(std::stod(row[0][1]), 1.0);
+}
+
 TEST_F(GridDefinitionTablesTest, StoredCountsAreRoundedHalfToEven) {
   auto database = NewTable("rounding.kvd", db::kGridDefinitionTable);
   for (const auto &[stored, count] : {std::pair{2.5, 2L}, std::pair{3.5, 4L}, std::pair{0.5, 0L},
@@ -189,6 +213,8 @@ TEST_F(GridDefinitionTablesTest, ANullValueIsNotReadAsZero) {
 
 TEST_F(GridDefinitionTablesTest, EveryWriterLeavesTheTableAsBeforeWhenAWriteFails) {
   const clsGridDefinition grid = Grid(100, 50, 4, 2, 50, 50);
+  clsGridDefinition bySize = Grid(100, 50, 4, 2, 25, 25);
+  bySize.setGridSpecificationBySize(true);
   auto table = [](dao::Database &d) {
     bool ok = false;
     db::CreateGridDefinitionTable(d, db::kGridDefinitionTable, ok, kova::NoFeedback());
@@ -196,6 +222,21 @@ TEST_F(GridDefinitionTablesTest, EveryWriterLeavesTheTableAsBeforeWhenAWriteFail
   ExpectEveryWriterKeepsTheDatabase({
       {"create", [](dao::Database &) {}, table},
       {"write", table,
+       [&](dao::Database &d) {
+         bool ok = false;
+         db::WriteGridDefinition(d, db::kGridDefinitionTable, grid, ok);
+       }},
+      {"write a grid given by size", table,
+       [&](dao::Database &d) {
+         bool ok = false;
+         db::WriteGridDefinition(d, db::kGridDefinitionTable, bySize, ok);
+       }},
+      {"write a grid given by number over one given by size",
+       [&](dao::Database &d) {
+         table(d);
+         bool ok = false;
+         db::WriteGridDefinition(d, db::kGridDefinitionTable, bySize, ok);
+       },
        [&](dao::Database &d) {
          bool ok = false;
          db::WriteGridDefinition(d, db::kGridDefinitionTable, grid, ok);

@@ -1,12 +1,22 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "tests/support/ModalWindowCloser.h"
+
+#include "main/core/CanvasEditingState.h"
+#include "main/core/clsCanvasEvents.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
+#include "main/core/clsPolygonStructure.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
@@ -298,14 +308,98 @@ TEST_F(CanvasCommandsTest, PolygonEditToolPreparesOrLeavesTheCanvas) {
   EXPECT_EQ(map.GraphicsPictureBox->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(CanvasCommandsTest, CommandsAreWiredUnderTheirMenuNames) {
-  gclsCurrentPolygon.reset();
-  gclsCopiedPolygon = Square("Y");
-  EXPECT_TRUE(frame.RunCommand("PastePolygonMenu"));
-  ASSERT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
-  EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Item(2)->Name(), "Y");
-  for (const char *name : {"SetCircleRadiusMenu", "mnuSearchLabels", "CopyPolygonMenu", "mnuViewMorvel"})
-    EXPECT_TRUE(frame.HasCommand(name)) << name;
+TEST_F(CanvasCommandsTest, InsertAVertexSplitsTheRightClickedSideAtItsPointNearestTheClick) {
+  frmMap &map = frame.Map();
+  map.GraphicsPictureBox->resize(400, 400);
+  map.GraphicsPictureBox->Scale(-5, 15, 20, -5);
+  glPictureContent = 1;
+  gsKOVAFileName = "site.kvd";
+  gclsCanvasEvents->setPolygonEditingIsOn(true);
+  gbPolygonIsBeingEdited = true;
+  const std::shared_ptr<clsPolygonStructure> square = gclsCurrentPolygon;
+  map.SetTheVertices(*square);
+  map.SetPolygonLines(*square);
+  QAction *insert = frame.MenuItem("InsertAVertexMenu");
+  ASSERT_TRUE(insert);
+  // A right click just above the upper side, off its handles, opens the polygon menu there.
+  map.GraphicsPictureBox_MouseDown(2, 0, 4, 10.2);
+  frame.PolygonMenu->hide();
+  ASSERT_TRUE(insert->isEnabled());
+  insert->trigger();
+  ASSERT_EQ(square->NumberOfLines(), 5);
+  EXPECT_DOUBLE_EQ(square->FirstX(4), 4) << "the new vertex follows the upper side's first corner";
+  EXPECT_DOUBLE_EQ(square->FirstY(4), 10) << "on the side, not where the pointer was";
+  EXPECT_DOUBLE_EQ(square->FirstX(3), 10);
+  EXPECT_DOUBLE_EQ(square->FirstX(5), 0);
+  EXPECT_DOUBLE_EQ(square->SecondX(3), 4);
+  EXPECT_EQ(map.VertexCircle.Count(), 6) << "a handle for each vertex and the template";
+  EXPECT_DOUBLE_EQ(map.Line1.Item(3).x2, 4);
+  EXPECT_DOUBLE_EQ(map.Line1.Item(4).x1, 4);
+  EXPECT_EQ(glVertexInsertionLine, -1) << "the request is used up";
+
+  // A right click inside the shape, away from its sides, offers no vertex.
+  map.GraphicsPictureBox_MouseDown(2, 0, 5, 5);
+  frame.PolygonMenu->hide();
+  EXPECT_FALSE(insert->isEnabled());
+  map.RemoveVertexMarkers();
+  map.RemoveTemporaryShapeSegments();
+  gbPolygonIsBeingEdited = false;
+  gsKOVAFileName.clear();
+}
+
+// Each menu item, chosen as the analyst chooses it, runs its own command: what the command
+// leaves behind tells them apart, so an item wired to another item's command shows.
+TEST_F(CanvasCommandsTest, EachMenuItemRunsItsOwnCommand) {
+  struct Outcome {
+    long redraws = 0;
+    QStringList told;
+    QStringList windows;
+    bool copyIsANewClone = false;
+    int polygonsOnTheLevel = 0;
+    bool threeD = false;
+  };
+  struct Case {
+    const char *item;
+    Outcome expected;
+  };
+  const Case cases[] = {
+      {"SetCircleRadiusMenu", {1, {}, {"Set Plot Radius"}, false, 1, false}},
+      {"mnuSearchLabels", {0, {"You currently have no labels plotted."}, {}, false, 1, false}},
+      {"CopyPolygonMenu", {0, {}, {}, true, 1, false}},
+      {"PastePolygonMenu", {1, {}, {}, false, 2, false}},
+      {"mnuViewMorvel", {1, {}, {}, false, 1, true}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.item);
+    SetUp();
+    gclsQueryParameters->setLabelField("(None)");
+    const auto copied = Square("Y");
+    gclsCopiedPolygon = copied;
+    responder.clear();
+    std::optional<kova::test::ModalWindowCloser> closer(std::in_place);
+    const long redraws = dispatcher.redraws;
+    QAction *item = frame.MenuItem(c.item);
+    ASSERT_TRUE(item);
+    item->setEnabled(true);
+    item->trigger();
+    const QStringList windows = closer->titles;
+    closer.reset();
+    Outcome seen;
+    seen.redraws = dispatcher.redraws - redraws;
+    seen.told = responder.promptTexts();
+    seen.windows = windows;
+    seen.copyIsANewClone = gclsCopiedPolygon && gclsCopiedPolygon != copied &&
+                           gclsCopiedPolygon->Name() == gclsCurrentPolygon->Name();
+    seen.polygonsOnTheLevel = static_cast<int>(level->CollectionOfPolygonsAtThisLevel()->Count());
+    seen.threeD = gbShowPicturesIn3D;
+    EXPECT_EQ(seen.redraws, c.expected.redraws);
+    EXPECT_EQ(seen.told, c.expected.told);
+    EXPECT_EQ(seen.windows, c.expected.windows);
+    EXPECT_EQ(seen.copyIsANewClone, c.expected.copyIsANewClone);
+    EXPECT_EQ(seen.polygonsOnTheLevel, c.expected.polygonsOnTheLevel);
+    EXPECT_EQ(seen.threeD, c.expected.threeD);
+    TearDown();
+  }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +16,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/support/ModalWindowCloser.h"
 
 #include "platform/forms/PrinterCanvas.h"
 
@@ -68,6 +73,8 @@ class FileCommandsTest : public ProjectTest {
 protected:
   void SetUp() override {
     ProjectTest::SetUp();
+    // The windows as start-up leaves them (caption, lists, menus), whatever ran before.
+    modMiscellaneousCode::ResetSession();
     modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
     ASSERT_TRUE(gdbSettings);
     gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
@@ -551,10 +558,36 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
     EXPECT_EQ(RecentTable(), (std::vector<std::string>{"2", path, other, "<null>", "<null>"}));
     EXPECT_TRUE(responder.promptTexts().isEmpty());
   }
-  // A failed save is not a completed command.
-  dao::testing::FailEveryWriteFrom(1);
-  EXPECT_FALSE(Frame().RunCommand("SaveTool"));
-  dao::testing::FailNthWrite(0);
+}
+
+TEST_F(FileCommandsTest, TheSaveButtonEndsWithTheClosingStepsWhenTheSaveIsRefusedOrFails) {
+  MakeOpenProject("saved.kvd");
+  int commandStateRuns = 0;
+  QObject watch;
+  QObject::connect(&Frame(), &frmTheMainForm::CommandStateApplied, &watch, [&] { ++commandStateRuns; });
+  QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
+  const std::vector<std::pair<const char *, std::function<void(bool)>>> failures = {
+      {"refused by the check", [radius](bool on) { radius->setText(on ? "wide" : ""); }},
+      {"failed write",
+       [](bool on) {
+         if (on)
+           dao::testing::FailEveryWriteFrom(1);
+         else
+           dao::testing::FailNthWrite(0);
+       }},
+  };
+  for (const auto &[what, fail] : failures) {
+    SCOPED_TRACE(what);
+    responder.clear();
+    Frame().StatusBar1Panels[1]->setText("Saving");
+    commandStateRuns = 0;
+    fail(true);
+    Frame().TheMainToolBar_ButtonClick("SaveTool");
+    fail(false);
+    EXPECT_FALSE(responder.promptTexts().isEmpty()) << "the analyst is told";
+    EXPECT_EQ(Frame().StatusBar1Panels[1]->text(), "Ready.");
+    EXPECT_GT(commandStateRuns, 0);
+  }
 }
 
 TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) {
@@ -830,11 +863,93 @@ TEST_F(FileCommandsTest, TheOpenButtonOpensButNeverCompletes) {
   EXPECT_EQ(gsKOVAFileName, path);
 }
 
-TEST_F(FileCommandsTest, EveryFileCommandIsWiredByItsName) {
-  for (const char *name :
-       {"NewMenu", "OpenWorkspaceMenu", "CloseMenu", "SaveWorkspace", "SaveAsMenu", "PageSetupMenu",
-        "PrintMenu", "ExitMenu", "mnuShowOpenDialogueAtStartup", "OpenTool", "SaveTool"})
-    EXPECT_TRUE(Frame().HasCommand(name)) << name;
+// Each item of the File menu and each file button, chosen as the analyst chooses it, runs its
+// own command: what the command leaves behind tells them apart, so an item wired to another
+// item's command shows.
+TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
+  enum class Dialog { None, Open, Save };
+  struct Outcome {
+    bool askedToSave;
+    Dialog dialog;
+    bool projectStaysOpen;
+    bool creationWindow;
+    bool fileWritten;
+    long prints;
+    QStringList windows;
+    bool preferenceFlipped;
+    bool ended;
+    bool operator==(const Outcome &o) const {
+      return std::tie(askedToSave, dialog, projectStaysOpen, creationWindow, fileWritten, prints, windows,
+                      preferenceFlipped, ended) == std::tie(o.askedToSave, o.dialog, o.projectStaysOpen,
+                                                            o.creationWindow, o.fileWritten, o.prints,
+                                                            o.windows, o.preferenceFlipped, o.ended);
+    }
+  };
+  struct Case {
+    const char *command;
+    bool button;
+    Outcome expected;
+  };
+  const Case cases[] = {
+      {"NewMenu", false, {true, Dialog::None, false, true, false, 0, {}, false, false}},
+      {"OpenWorkspaceMenu", false, {true, Dialog::Open, false, false, false, 0, {}, false, false}},
+      {"CloseMenu", false, {true, Dialog::None, false, false, false, 0, {}, false, false}},
+      {"SaveWorkspace", false, {false, Dialog::None, true, false, true, 0, {}, false, false}},
+      {"SaveAsMenu", false, {false, Dialog::Save, true, false, false, 0, {}, false, false}},
+      {"PageSetupMenu", false, {false, Dialog::None, true, false, false, 0, {"Printer Setup"}, false, false}},
+      {"PrintMenu", false, {false, Dialog::None, true, false, false, 1, {}, false, false}},
+      {"mnuShowOpenDialogueAtStartup", false, {false, Dialog::None, true, false, false, 0, {}, true, false}},
+      {"ExitMenu", false, {true, Dialog::None, false, false, false, 0, {}, false, true}},
+      {"OpenTool", true, {true, Dialog::Open, false, false, false, 0, {}, false, false}},
+      {"SaveTool", true, {false, Dialog::None, true, false, true, 0, {}, false, false}},
+  };
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previous = plot::SetPictureDispatcher(&dispatcher);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
+    ASSERT_TRUE(gdbKOVAFile);
+    // Whether the command writes the project file shows as the file coming back.
+    fs::remove(path);
+    const bool hidden = gclsEnvironmentalPreferences->HideOpenWizardAtStartup();
+    const long prints = dispatcher.prints;
+    responder.clear();
+    responder.queueMessage(forms::vbNo);
+    std::optional<kova::test::ModalWindowCloser> closer(std::in_place);
+    QAction *command = c.button ? Frame().TheMainToolBar->Button(c.command) : Frame().MenuItem(c.command);
+    ASSERT_TRUE(command);
+    command->setEnabled(true);
+    int code = 99;
+    if (std::string(c.command) == "ExitMenu")
+      code = RunInEventLoop([command] { command->trigger(); });
+    else
+      command->trigger();
+    const QStringList windows = closer->titles;
+    closer.reset();
+    const Outcome seen{responder.promptTexts().contains(SaveQuestion(path)),
+                       responder.dialogs().empty()                                           ? Dialog::None
+                       : responder.dialogs()[0].kind == forms::FileDialogRequest::Kind::Open ? Dialog::Open
+                                                                                             : Dialog::Save,
+                       gdbKOVAFile && gsKOVAFileName == path,
+                       CreationWindowShown(),
+                       fs::exists(path),
+                       dispatcher.prints - prints,
+                       windows,
+                       gclsEnvironmentalPreferences &&
+                           gclsEnvironmentalPreferences->HideOpenWizardAtStartup() != hidden,
+                       code == 0};
+    EXPECT_EQ(seen, c.expected) << Told();
+    for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
+      delete start;
+    if (!gdbSettings)
+      modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
+    if (!gclsEnvironmentalPreferences) {
+      gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+      modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    }
+    modMiscellaneousCode::ResetSession();
+  }
+  plot::SetPictureDispatcher(previous);
 }
 
 } // namespace

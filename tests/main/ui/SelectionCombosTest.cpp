@@ -1,6 +1,7 @@
 // The combo bars of the main window over a project made from sample data: what each list
 // offers, and how choosing an analysis type, data category, data name, data label, layer
 // or goal moves the program-wide selection.
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QToolBar>
@@ -403,6 +404,66 @@ TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContami
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
   EXPECT_EQ(frame.mvarOldMediaId, 3);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Arsenic", "Lead", "Pooled Data"}));
+}
+
+// What the lists, the selection and the samples say after a refused choice: one medium and
+// one contaminant throughout.
+struct ShownSelection {
+  long medium;
+  QString category;
+  QStringList dataNames;
+  QString dataName;
+  long contaminant;
+  std::vector<double> samples;
+};
+
+void ExpectShown(const ShownSelection &expected) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  EXPECT_EQ(gclsMediaData->MediaId(), expected.medium);
+  EXPECT_EQ(gclsSelectionState->MediaType(), expected.medium);
+  EXPECT_EQ(frame.cmbMedia->currentText(), expected.category);
+  EXPECT_EQ(Items(*frame.AnalyteComboBox), expected.dataNames);
+  EXPECT_EQ(frame.AnalyteComboBox->currentText(), expected.dataName);
+  EXPECT_EQ(glChemicalId, expected.contaminant);
+  EXPECT_EQ(gCurrentAnalyte.sampleValues, expected.samples);
+}
+
+TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCategoryInForce) {
+  frame.cmbMedia->SetListIndex(1);
+  ASSERT_EQ(gclsMediaData->MediaId(), 3);
+  QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
+  radius->setText("wide");
+  ChooseDataName("Pooled Data");
+  EXPECT_FALSE(responder.promptTexts().isEmpty()) << "the check says why";
+  ExpectShown({3, "Groundwater", {"Zinc", "Pooled Data"}, "Zinc", kZinc, {0, 1.5}});
+
+  // The pool chosen afterwards is that of the medium shown.
+  radius->setText("");
+  ChooseDataName("Pooled Data");
+  EXPECT_EQ(glChemicalId, glNumberOfContaminants + 1);
+  EXPECT_EQ(gclsMediaData->MediaId(), 3);
+  EXPECT_EQ(gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 10})) << "only Zinc is measured there";
+}
+
+TEST_F(SelectionCombosTest, AChangeOfCategoryWhoseDataNameIsRefusedIsUndoneWhole) {
+  ChooseDataName("Lead");
+  const long oldMediumBefore = frame.mvarOldMediaId;
+  // The step parameters turn invalid after the category's own check, while its data names
+  // are filled in: the data name's check refuses the change.
+  QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
+  QObject watch;
+  QObject::connect(frame.AnalyteComboBox->model(), &QAbstractItemModel::rowsInserted, &watch,
+                   [radius] { radius->setText("wide"); });
+  frame.cmbMedia->SetListIndex(1);
+  QObject::disconnect(frame.AnalyteComboBox->model(), nullptr, &watch, nullptr);
+  EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+  ExpectShown({2, "Soil", {"Arsenic", "Lead", "Pooled Data"}, "Lead", kLead, {0, 5, 2}});
+  EXPECT_EQ(frame.mvarOldMediaId, oldMediumBefore);
+
+  radius->setText("");
+  frame.cmbMedia->SetListIndex(1);
+  EXPECT_EQ(gclsMediaData->MediaId(), 3) << "the same choice with valid parameters goes through";
+  EXPECT_EQ(glChemicalId, kZinc);
 }
 
 TEST_F(SelectionCombosTest, ChoosingTheCurrentDataCategoryAgainChangesNothing) {

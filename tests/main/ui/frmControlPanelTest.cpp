@@ -673,11 +673,12 @@ const PictureCheckCase kPictureChecks[] = {
      false,
      {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, ""}},
      "You must enter a valid number of simulations."},
+    // Choosing the design may tick "You pick" (it places new samples), so their number is given.
     {"simulations 100",
      13,
      20,
      false,
-     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "100"}},
+     {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "100"}, {16, "txtNumberOfNewSamples", -1, "5"}},
      nullptr},
     {"Moran radius empty",
      13,

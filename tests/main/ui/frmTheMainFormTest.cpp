@@ -21,12 +21,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
+#include "main/core/clsUserSample.h"
+#include "main/core/clslayer.h"
+#include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/ui/analysis/CostLineQuery.h"
 #include "main/ui/frmPageSetup.h"
 #include "platform/forms/Clipboard.h"
@@ -40,7 +45,8 @@ namespace {
 class MainFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    CreateGlobalObjects();
+    // The window as start-up leaves it, whatever the tests before left behind.
+    modMiscellaneousCode::ResetSession();
     frame = &frmTheMainForm::DefaultInstance();
     QObject::connect(frame, &frmTheMainForm::CommandStateApplied, &closingRunsWatch,
                      [this] { ++closingRuns; });
@@ -99,7 +105,8 @@ void CollectMenu(const QList<QAction *> &items, int depth, std::vector<MenuRow> 
   }
 }
 
-// The menu tree as the analyst finds it when the window opens.
+// The menu tree as the analyst finds it when the window opens: the menus of the analysis
+// types wait hidden for a project that has them.
 const std::vector<MenuRow> kExpectedMenuBar = {
     {0, "FileMenu", "File", "", false, false},
     {1, "NewMenu", "New", "Ctrl+N", false, false},
@@ -125,7 +132,7 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {1, "mnuEcologicalRiskSetup", "Ecological Zida", "", false, false},
     {1, "mnuMARSSIMDataAnalysis", "MARSSIM Data Analysis", "", false, false},
     {1, "mnuCustomAnalysis", "Custom . . .", "", false, false},
-    {0, "mnuHumanHealthRisk", "Human Health", "", false, false},
+    {0, "mnuHumanHealthRisk", "Human Health", "", true, false},
     {1, "CalculateRBGsMenu", "PRG Table", "", false, false},
     {1, "ScreenMenu", "PRG Screen Table", "", false, false},
     {1, "DataRiskMenu", "Zida Table", "", false, false},
@@ -138,7 +145,7 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {2, "ScenarioParametersMenu", "Scenario Parameters", "", false, false},
     {2, "mnuPhysicalParameters", "Physical Parameters", "", false, false},
     {2, "ToxicologicalParametersMenu", "Toxicological Parameters", "", false, false},
-    {0, "mnuEcological", "Ecological", "", false, false},
+    {0, "mnuEcological", "Ecological", "", true, false},
     {1, "mnuViewBenchmarks", "Benchmark Table", "", false, false},
     {1, "mnuBenchmarkScreen", "Benchmark Screens", "", false, false},
     {1, "mnuCalculateRatios", "Benchmark Ratios", "", false, false},
@@ -156,14 +163,14 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {1, "mnuEcoBrowse", "Browse", "", false, false},
     {2, "mnuViewAllBenchmarks", "Benchmark Table From ...", "", false, false},
     {2, "mnuBrowseBenchmarkHistogramFrom", "Benchmark Histogram From ...", "", false, false},
-    {0, "mnuCustom", "Custom", "", false, false},
+    {0, "mnuCustom", "Custom", "", true, false},
     {1, "mnuViewCustomValues", "Custom Values Table", "", false, false},
     {1, "mnuScreenAgainstCustomValues", "Custom Screen Table", "", false, false},
     {1, "mnuConfigureCustomAnalysis", "Configure Custom Analysis", "", false, false},
     {2, "mnuCustScreeningStatistics", "Set Screening Statistics", "", false, false},
     {2, "mnuRematchThisContaminant", "Rematch A Contaminant", "", false, false},
     {2, "mnuDeleteThisCustomAnalysis", "Delete This Analysis", "", false, false},
-    {0, "mnuGeobayesian", "Geobayesian", "", false, false},
+    {0, "mnuGeobayesian", "Geobayesian", "", true, false},
     {1, "mnuCreateANewPrior", "Create A New Prior", "", false, false},
     {0, "mnureports", "Reports", "", false, false},
     {1, "mnuChangeReport", "Report Manager", "", false, false},
@@ -225,7 +232,8 @@ TEST_F(MainFormTest, PolygonMenuIsAPopUpOutsideTheMenuBar) {
   std::vector<MenuRow> rows;
   CollectMenu(frame->PolygonMenu->actions(), 1, rows);
   EXPECT_EQ(rows, (std::vector<MenuRow>{{1, "CopyPolygonMenu", "Copy Polygon", "", false, false},
-                                        {1, "PastePolygonMenu", "Paste Polygon", "", false, false}}));
+                                        {1, "PastePolygonMenu", "Paste Polygon", "", false, false},
+                                        {1, "InsertAVertexMenu", "Insert A Vertex", "", false, false}}));
   EXPECT_EQ(frame->MenuItem("CopyPolygonMenu"), frame->CopyPolygonMenu);
 }
 
@@ -345,11 +353,9 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   for (QAction *command :
        {frame->ExitMenu, frame->SetCircleRadiusMenu, frame->PageSetupMenu, frame->CopyPolygonMenu,
         frame->PastePolygonMenu, frame->MenuItem("NewMenu"), frame->MenuItem("OpenWorkspaceMenu"),
-        frame->MenuItem("SaveAsMenu"), frame->MenuItem("InformationMenu"), frame->MenuItem("mnuSearchLabels"),
-        frame->MenuItem("mnuEditData"), frame->MenuItem("ContaminantMangerMenu"),
-        frame->MenuItem("AboutKOVAMenu"), frame->TheMainToolBar->Button("OpenTool"),
-        frame->TheMainToolBar->Button("CopyTool"), frame->MenuItem("mnuPairedStatistics"),
-        frame->MenuItem("mnuWilcoxonRankSumTest")}) {
+        frame->MenuItem("SaveAsMenu"), frame->MenuItem("mnuSearchLabels"),
+        frame->MenuItem("ContaminantMangerMenu"), frame->MenuItem("AboutKOVAMenu"),
+        frame->TheMainToolBar->Button("OpenTool"), frame->TheMainToolBar->Button("CopyTool")}) {
     SCOPED_TRACE(command->objectName().toStdString());
     EXPECT_TRUE(command->isEnabled());
   }
@@ -584,6 +590,80 @@ TEST_F(MainFormTest, RestoreRedrawsTheUnzoomedPictureWithTheLegendAtTheTopLeft) 
     EXPECT_EQ(dispatcher.redraws, redraws + 1);
     EXPECT_TRUE(ClosingStepsRan());
   }
+}
+
+// A dispatcher whose redraw shows the whole map: the zoomed user scale gives way to the
+// default view.
+class UnzoomingDispatcher : public PictureDispatcherFake {
+public:
+  explicit UnzoomingDispatcher(forms::PictureBox &canvas) : mCanvas(canvas) {}
+  void MasterGraphControl() override {
+    PictureDispatcherFake::MasterGraphControl();
+    mCanvas.Scale(0, 100, 400, 0);
+  }
+
+private:
+  forms::PictureBox &mCanvas;
+};
+
+TEST_F(MainFormTest, RestoreCentresTheJudgmentalMarkersOnTheirSamplesAgain) {
+  frmMap &map = frame->Map();
+  map.GraphicsPictureBox->resize(200, 100);
+  // Zoomed in on the samples.
+  map.GraphicsPictureBox->Scale(0, 60, 100, 30);
+  gCurrentAnalyte.newSampleEastings = {0, 20, 75};
+  gCurrentAnalyte.newSampleNorthings = {0, 40, 55};
+  gCurrentAnalyte.newSampleDepths = {0, 0, 0};
+  gcolUserSamples = std::make_shared<colUserSamples>();
+  map.AddJudgementalVertices(2, gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings,
+                             gCurrentAnalyte.newSampleDepths, {0, 0, 0}, *gcolUserSamples);
+  glPictureContent = 13;
+  glSampleDesignID = 6;
+  UnzoomingDispatcher unzooming(*map.GraphicsPictureBox);
+  plot::SetPictureDispatcher(&unzooming);
+  frame->TheMainToolBar_ButtonClick("RestoreTool");
+  ASSERT_EQ(unzooming.redraws, 1);
+  for (long key : {1, 2}) {
+    SCOPED_TRACE(key);
+    EXPECT_NEAR(map.JudgementalSamplePoint.CentreX(key), gCurrentAnalyte.newSampleEastings[key], 1e-9);
+    EXPECT_NEAR(map.JudgementalSamplePoint.CentreY(key), gCurrentAnalyte.newSampleNorthings[key], 1e-9);
+  }
+  map.RemoveAllJudgementalVertices();
+  plot::SetPictureDispatcher(&dispatcher);
+}
+
+TEST_F(MainFormTest, ChoosingALayerOnAJudgmentalDesignShowsTheSamplesOfThatLayer) {
+  frmMap &map = frame->Map();
+  gcolLayer = std::make_shared<colLayer>();
+  for (long z : {0, 1}) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setZOrder(z + 1);
+    layer->setZMinimum(z * 10);
+    layer->setZMaximum(z * 10 + 10);
+    gcolLayer->AddExistingLayer(layer);
+  }
+  gcolLayer->setCurrentLayerID(1);
+  frame->cmbLayers->Clear();
+  frame->cmbLayers->AddItem("0 - 10");
+  frame->cmbLayers->AddItem("10 - 20");
+  // One sample in each layer, the lower one hidden while the upper layer is shown.
+  const std::vector<double> eastings = {0, 20, 75}, northings = {0, 40, 55}, depths = {0, 5, 15};
+  gcolUserSamples = std::make_shared<colUserSamples>();
+  map.AddJudgementalVertices(2, eastings, northings, depths, {0, 0, 0}, *gcolUserSamples);
+  map.RevealJudgementalVertices(*gcolUserSamples, 0, 10);
+  glPictureContent = 13;
+  glSampleDesignID = 6;
+  struct Case {
+    int layerPosition;
+    bool upperShown, lowerShown;
+  } cases[] = {{1, false, true}, {0, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.layerPosition);
+    frame->cmbLayers->SetListIndex(c.layerPosition);
+    EXPECT_EQ(map.JudgementalSamplePoint.Item(1).visible, c.upperShown);
+    EXPECT_EQ(map.JudgementalSamplePoint.Item(2).visible, c.lowerShown);
+  }
+  map.RemoveAllJudgementalVertices();
 }
 
 TEST_F(MainFormTest, CopyPutsTheCanvasOnTheClipboardAndKeepsItsUserScale) {

@@ -19,6 +19,8 @@ TEST(UserDefinedDecisionCriteriaTest, RefusesEmptyAndNonNumericTextsAndReturnsTy
   QTimer::singleShot(0, &dialog, [&] {
     EXPECT_EQ(dialog.lblUserDefinedCriteria->text(), "Probability Cleanup Value");
     EXPECT_EQ(dialog.txtUserDefinedDecisionCriteria->text(), "2.5");
+    EXPECT_EQ(dialog.lblUnit->text(), "A probability from 0 to 1.");
+    EXPECT_TRUE(dialog.lblUnit->isVisible());
     dialog.txtUserDefinedDecisionCriteria->setText("");
     dialog.cmdOK_Click();
     EXPECT_TRUE(dialog.isVisible());
@@ -28,7 +30,7 @@ TEST(UserDefinedDecisionCriteriaTest, RefusesEmptyAndNonNumericTextsAndReturnsTy
     dialog.txtUserDefinedDecisionCriteria->setText("0.75");
     dialog.cmdOK_Click();
   });
-  dialog.ShowTheForm("Probability Cleanup Value", criterion, ok);
+  dialog.ShowTheForm("Probability Cleanup Value", "A probability from 0 to 1.", criterion, ok);
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(criterion, 0.75);
   EXPECT_EQ(responder.promptTexts(),
@@ -45,7 +47,7 @@ TEST(UserDefinedDecisionCriteriaTest, CancelAndCloseBoxKeepTheCriterion) {
     dialog.txtUserDefinedDecisionCriteria->setText("12");
     dialog.cmdCancel_Click();
   });
-  dialog.ShowTheForm("User defined decision goal", criterion, ok);
+  dialog.ShowTheForm("User defined decision goal", "In the unit of the Lead values.", criterion, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(criterion, 40);
 
@@ -54,7 +56,7 @@ TEST(UserDefinedDecisionCriteriaTest, CancelAndCloseBoxKeepTheCriterion) {
     dialog.txtUserDefinedDecisionCriteria->setText("12");
     dialog.close();
   });
-  dialog.ShowTheForm("User defined decision goal", criterion, ok);
+  dialog.ShowTheForm("User defined decision goal", "In the unit of the Lead values.", criterion, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(criterion, 40);
   EXPECT_TRUE(responder.promptTexts().isEmpty());

@@ -12,8 +12,8 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
-#include "tests/main/model/ModellingCoreFake.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
 using namespace producertest;
@@ -23,9 +23,10 @@ namespace {
 // Risk = 3 × concentration; -1e20 stays.
 class TriplingRisk : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c, std::vector<double> &risks,
-                                    clsErrorReport &) override {
-    EXPECT_EQ(corrected, expectCorrected) << "single-contaminant maps show corrected risks; sums add uncorrected ones";
+  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c,
+                                    std::vector<double> &risks, clsErrorReport &) override {
+    EXPECT_EQ(corrected, expectCorrected)
+        << "single-contaminant maps show corrected risks; sums add uncorrected ones";
     risks = c;
     for (std::size_t i = 1; i < risks.size(); ++i)
       if (risks[i] != -1e20)
@@ -40,7 +41,7 @@ class Scenario : public model::DecisionGoalSources {
 public:
   void GetMARSSIMParameters(const std::string &, double &, double &, bool &) override {}
   void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &) override {}
-  void AskUserDefinedDecisionGoal(const std::string &, double &, bool &) override {}
+  void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &, bool &) override {}
   void ChooseRiskScenario(long, clsErrorReport &) override { ++scenarios; }
   double ProducePRGValue(long) override { return prg; }
   void RetrieveCustomScreeningCriterion(long, long &, double &, std::string &, bool &) override {}
@@ -102,12 +103,25 @@ struct FailureCase {
 
 TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
   const FailureCase cases[] = {
-      {"risk-based concentration 0", 2, 0, "(NA)", "Zida component could not be calculated or was equal to zero",
-       {"Zida component could not be calculated or was equal to zero. Check toxicological and scenario parameters."}},
-      {"benchmark not available", 3, 5, "DevelopContourMap", "Unavailable ecological benchmark.",
+      {"risk-based concentration 0",
+       2,
+       0,
+       "(NA)",
+       "Zida component could not be calculated or was equal to zero",
+       {"Zida component could not be calculated or was equal to zero. Check toxicological and scenario "
+        "parameters."}},
+      {"benchmark not available",
+       3,
+       5,
+       "DevelopContourMap",
+       "Unavailable ecological benchmark.",
        {"Ecological benchmarks are not available yet."}},
-      {"general analysis", 1, 5, "\\TheMainToolBar_ButtonClick\\DevelopContouredRiskMap",
-       "The risk map needs a human-health or an ecological analysis. Choose one as the analysis type.", {}},
+      {"general analysis",
+       1,
+       5,
+       "\\TheMainToolBar_ButtonClick\\DevelopContouredRiskMap",
+       "The risk map needs a human-health or an ecological analysis. Choose one as the analysis type.",
+       {}},
   };
   for (const auto &c : cases) {
     request.selectedAnalysis = c.analysis;

@@ -1,0 +1,118 @@
+// The correlation models the analyst types into the correlation modelling step survive the
+// program's own Save (the File menu's item and the tool bar's button), a close and the
+// reopening, each with its contaminant; a contaminant nobody edited keeps its default.
+#include <QAction>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmStepCorrelationModeling.h"
+#include "main/ui/frmTheMainForm.h"
+#include "platform/forms/FormsComboBox.h"
+#include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/project/ProjectTestSupport.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+// A model as the analyst types it: the nugget, the first structure's list entry and its
+// major range, minor range, angle and contribution.
+struct TypedModel {
+  const char *nugget;
+  const char *model;
+  const char *majorRange, *minorRange, *angle, *contribution;
+};
+
+class CorrelationModelsInAProjectTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    previous = plot::SetPictureDispatcher(&dispatcher);
+    path = dir + "/models.kvd";
+    CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                "Zinc,,10,0,0,3,1,SO,3/1/2020\n"
+                                "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
+                                "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
+    ASSERT_EQ(glNumberOfContaminants, 3);
+    ASSERT_EQ(gasContaminantNames[kArsenic], "Arsenic");
+  }
+  void TearDown() override {
+    plot::SetPictureDispatcher(previous);
+    ProjectTest::TearDown();
+  }
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  frmStepCorrelationModeling &Step() { return *gcolStepForms->Get<frmStepCorrelationModeling>(11); }
+  void Type(const TypedModel &typed) {
+    frmStepCorrelationModeling &step = Step();
+    step.ctlAs<QLineEdit>("txtNugget")->setText(typed.nugget);
+    auto *models = step.ctlAs<forms::FormsComboBox>("cmbFirstCorrelationModel");
+    models->SetListIndex(models->findText(typed.model));
+    const char *cells[] = {typed.majorRange, typed.minorRange, typed.angle, typed.contribution};
+    for (int row = 0; row < 4; ++row)
+      step.ModelGrid()->setItem(row, 1, new QTableWidgetItem(cells[row]));
+  }
+  void ChooseDataName(const QString &name) {
+    const int position = Frame().AnalyteComboBox->findText(name);
+    ASSERT_GE(position, 0);
+    Frame().AnalyteComboBox->SetListIndex(position);
+    ASSERT_EQ(gasContaminantNames[static_cast<size_t>(glChemicalId)], name.toStdString());
+  }
+  static void ExpectModel(long contaminant, double nugget, long structure, double major, double minor,
+                          double angle, double contribution) {
+    SCOPED_TRACE(gasContaminantNames[static_cast<size_t>(contaminant)]);
+    const clsVariographyCutoff &cutoff = gcolVariographySets->Item(std::to_string(contaminant))->Cutoff(0);
+    EXPECT_EQ(cutoff.Nugget, nugget);
+    EXPECT_EQ(cutoff.CorrelationFirst.StructureID, structure);
+    EXPECT_EQ(cutoff.CorrelationFirst.MajorRange, major);
+    EXPECT_EQ(cutoff.CorrelationFirst.MinorRange, minor);
+    EXPECT_EQ(cutoff.CorrelationFirst.HorizontalAngle, angle);
+    EXPECT_EQ(cutoff.CorrelationFirst.Contribution, contribution);
+  }
+
+  static constexpr long kLead = 1, kZinc = 2, kArsenic = 3;
+  std::string path;
+  PictureDispatcherFake dispatcher;
+  plot::PictureDispatcher *previous = nullptr;
+};
+
+TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAndReopen) {
+  ASSERT_EQ(glChemicalId, kArsenic) << "the first data name is shown when the project opens";
+  const long zincStructure =
+      gcolVariographySets->Item(std::to_string(kZinc))->Cutoff(0).CorrelationFirst.StructureID;
+  Type({"0.25", "Gaussian", "60", "40", "30", "1"});
+  QAction *save = Frame().MenuItem("SaveWorkspace");
+  save->setEnabled(true);
+  save->trigger();
+  ChooseDataName("Lead");
+  Type({"1.5", "Spherical", "120", "80", "45", "2.5"});
+  Frame().TheMainToolBar_ButtonClick("SaveTool");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  const long gaussian =
+      gcolVariographySets->Item(std::to_string(kArsenic))->Cutoff(0).CorrelationFirst.StructureID;
+  const long spherical =
+      gcolVariographySets->Item(std::to_string(kLead))->Cutoff(0).CorrelationFirst.StructureID;
+  EXPECT_NE(gaussian, spherical);
+
+  // Closed without saving again: only what the two saves wrote comes back.
+  modMiscellaneousCode::ResetSession();
+  ASSERT_FALSE(gdbKOVAFile);
+  gsKOVAFileName = path;
+  modGlobalizedRoutines::OpenTheWorkspace();
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ExpectModel(kArsenic, 0.25, gaussian, 60, 40, 30, 1);
+  ExpectModel(kLead, 1.5, spherical, 120, 80, 45, 2.5);
+  EXPECT_EQ(gcolVariographySets->Item(std::to_string(kZinc))->Cutoff(0).CorrelationFirst.StructureID,
+            zincStructure)
+      << "nobody edited Zinc";
+}
+
+} // namespace

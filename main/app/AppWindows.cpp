@@ -17,6 +17,7 @@
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
 #include "main/ui/model/frmRoseDegreeResolution.h"
+#include "main/ui/data/DataWindowEntryPoints.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/MainFormStepPanelHost.h"
@@ -156,6 +157,7 @@ void InstallAppWindows() {
   plot::SetPictureDispatcherWindows(&pictureWindows);
   static design::MainFormSampleDesignWindows sampleDesignWindows;
   design::SetSampleDesignWindows(&sampleDesignWindows);
+  modDatabaseOperations::InstallProgramImportWindows();
 }
 
 } // namespace app

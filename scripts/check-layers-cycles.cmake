@@ -14,11 +14,6 @@
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/check-layers-includes.cmake")
 
-if(NOT ROOT)
-  set(ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
-endif()
-get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-
 set(known_folder_cycles
     # The modelling core, its estimation engines and its producers call each other.
     "main/model main/model/estimation main/model/producers"
@@ -77,6 +72,16 @@ function(ui_unit_of path out)
   set(${out} "${unit}" PARENT_SCOPE)
 endfunction()
 
+# The number of NAME among the nodes of GRAPH in OUT, adding it when it is new.
+macro(graph_node graph name out)
+  list(FIND ${graph}_nodes "${name}" ${out})
+  if(${out} EQUAL -1)
+    list(LENGTH ${graph}_nodes ${out})
+    list(APPEND ${graph}_nodes "${name}")
+    set(${graph}_adj_${${out}} "")
+  endif()
+endmacro()
+
 # Builds the graph GRAPH (nodes GRAPH_nodes, edges GRAPH_adj_<i>, an include that makes
 # each edge GRAPH_why_<i>_<j>) with the node function NODE_OF.
 macro(build_graph graph node_of)
@@ -86,12 +91,7 @@ macro(build_graph graph node_of)
     if(from STREQUAL "")
       continue()
     endif()
-    list(FIND ${graph}_nodes "${from}" a)
-    if(a EQUAL -1)
-      list(LENGTH ${graph}_nodes a)
-      list(APPEND ${graph}_nodes "${from}")
-      set(${graph}_adj_${a} "")
-    endif()
+    graph_node(${graph} "${from}" a)
     foreach(shown path IN ZIP_LISTS includes_of_${file}_written includes_of_${file}_paths)
       if(NOT EXISTS "${ROOT}/${path}")
         continue()
@@ -100,12 +100,7 @@ macro(build_graph graph node_of)
       if(to STREQUAL "" OR to STREQUAL from)
         continue()
       endif()
-      list(FIND ${graph}_nodes "${to}" b)
-      if(b EQUAL -1)
-        list(LENGTH ${graph}_nodes b)
-        list(APPEND ${graph}_nodes "${to}")
-        set(${graph}_adj_${b} "")
-      endif()
+      graph_node(${graph} "${to}" b)
       if(NOT b IN_LIST ${graph}_adj_${a})
         list(APPEND ${graph}_adj_${a} ${b})
         set(${graph}_why_${a}_${b} "${file} -> ${shown}")

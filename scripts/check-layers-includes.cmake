@@ -6,6 +6,12 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/KovaLayers.cmake")
 
+# The tree the checks read: ROOT, by default the one this script belongs to.
+if(NOT ROOT)
+  set(ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
 # The .h and .cpp files of the program and its libraries below ROOT, relative to ROOT.
 function(kova_layer_sources root out)
   file(GLOB_RECURSE sources RELATIVE "${root}" "${root}/main/*.h" "${root}/main/*.cpp" "${root}/platform/*.h"

@@ -30,11 +30,6 @@
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/check-layers-includes.cmake")
 
-if(NOT ROOT)
-  set(ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
-endif()
-get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-
 # Known violations, as "<file> -> <include as written>". Each names work still to do.
 set(known_violations
     # The plot layer sets the texts of the plot window's labels itself.

@@ -3,7 +3,9 @@
 // through the program's estimation driver onto 200 x 200 blocks of 10 (16 super blocks)
 // with 32 neighbours, through the work files and the library into the block array.
 // Reports elapsed and processor time (all threads of the process) of the retrieval and
-// the estimation together.
+// the estimation together. Argument 0 runs the estimation through the work files, 1 in
+// process from the samples in memory (the path of the area-of-concern simulations and the
+// pooled risk map), with the same numbers.
 //   bench_estimation [--samples=file.csv] [--grid=nx,ny,xbegin,ybegin,size]
 //                    [--write=estimates.csv] [benchmark flags]
 // --write stores the block estimates ("x,y,est", rows south to north) so that
@@ -16,8 +18,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/estimation/SilentEstimationProgress.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
@@ -120,7 +122,6 @@ estimation::SampleArrays Retrieve(dao::Database &db) {
   return s;
 }
 
-
 void WriteEstimates(const std::vector<double> &estimate) {
   std::ofstream out(gOptions.writeFile);
   out << "x,y,est\n";
@@ -176,18 +177,26 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
     request.variography = &variography;
     request.showMessages = false;
     request.progress = &progress;
+    request.inProcess = state.range(0) != 0;
     clsErrorReport errors;
     modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
     if (errors.ErrorID() != 0)
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
-  state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["process_cpu_s_per_map"] =
+      (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
   state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / double(state.iterations());
   state.counters["samples"] = double(samples.Count());
   if (!gOptions.writeFile.empty())
     WriteEstimates(estimate);
 }
-BENCHMARK(BM_OrdinaryKrigingMap)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OrdinaryKrigingMap)
+    ->ArgName("in_process")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Takes this benchmark's own flags out of the arguments before the library sees them.
 void ReadOptions(int &argc, char **argv) {
@@ -209,4 +218,6 @@ void ReadOptions(int &argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) { return benchsupport::RunBenchmarks(argc, argv, ReadOptions); }
+int main(int argc, char **argv) {
+  return benchsupport::RunBenchmarks(argc, argv, ReadOptions);
+}

@@ -51,7 +51,6 @@ std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
 std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
 std::shared_ptr<clsResult> gclsResult;
-std::vector<long> galHardDataChemical;
 std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
 std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
 std::shared_ptr<clsCrossValidationInformation> gclsCrossValidationInformation;
@@ -226,7 +225,6 @@ void CreateGlobalObjects() {
   gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
   gclsResult = std::make_shared<clsResult>();
   kova::Windows().CreateStepPanelObjects();
-  galHardDataChemical.assign(1, 0);
 
   // From here on every statement runs with errors ignored.
   vbrt::IgnoreErrors([] { kova::Windows().SizeStepForms(); });
@@ -393,7 +391,6 @@ void ReleaseGlobalObjects() {
   gclsDataExtent.reset();
   gcolTitles.reset();
   gcolAxisFormats.reset();
-  galHardDataChemical.clear();
   gadVariogramValues.clear();
   gadVariogramLags.clear();
   galVariogramPairs.clear();

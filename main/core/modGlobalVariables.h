@@ -102,7 +102,6 @@ extern std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 extern std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
 extern std::shared_ptr<clsGridDefinition> gclsSampleGridDefinition;
 extern std::shared_ptr<clsResult> gclsResult;
-extern std::vector<long> galHardDataChemical;
 extern std::shared_ptr<clsAOCSampleDesignParameters> gclsAOCSampleDesignParameters;
 extern std::shared_ptr<clsRemedialDesign> gclsRemedialDesign;
 extern std::shared_ptr<clsCrossValidationInformation> gclsCrossValidationInformation;

@@ -96,7 +96,8 @@ long OpenForReadingOutcome(const std::string &path) {
       return 76;
     return 53;
   }
-  if (info.isDir())
+  // Opening a pipe for reading waits for a writer: only regular files are opened.
+  if (info.isDir() || !info.isFile())
     return 75;
   QFile file(qpath);
   if (!file.open(QIODevice::ReadOnly))
@@ -121,6 +122,12 @@ void CheckChosenFile(const std::string &kind, const std::string &path, bool quie
   if (kind != "csv" && kind != "kvd")
     return;
   ok = false;
+  const QFileInfo info(QString::fromStdString(path));
+  if (!path.empty() && info.exists() && !info.isDir() && !info.isFile()) {
+    Say(quiet, "The file you selected is not a regular file (it may be a pipe or a device) and cannot be "
+               "used. Choose another file.");
+    return;
+  }
   const long outcome = OpenForReadingOutcome(path);
   if (kind == "csv") {
     switch (outcome) {

@@ -6,6 +6,9 @@
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
+#include <cmath>
+#include <optional>
+
 namespace modDatabaseOperations {
 
 void StartPercentStep(kova::Feedback &feedback, const std::string &caption) {
@@ -41,6 +44,24 @@ double NumberOf(const dao::Value &value) {
   if (value.IsNull())
     vbrt::Raise(94, "Invalid use of Null");
   return value.AsDouble();
+}
+
+void CheckSampleNumber(const dao::Value &value, const dao::Value &key, const std::string &field) {
+  std::optional<double> number;
+  if (value.IsNumeric())
+    number = value.AsDouble();
+  else if (const std::string *text = value.TextIf())
+    number = ParseNumberText(*text);
+  if (number && std::isfinite(*number))
+    return;
+  const std::string sample = "The sample with TableIndexer " + key.AsString() + " in Selected Data";
+  const std::string where = " in its field " + field + ", where a number belongs: the project is damaged";
+  if (value.IsNull())
+    vbrt::Raise(94, sample + " holds nothing" + where);
+  if (number) // stored as a number that no estimate can use
+    vbrt::Raise(13, sample + " holds " +
+                        (std::isnan(*number) ? "a value that is no number" : "an infinite number") + where);
+  vbrt::Raise(13, sample + " holds \"" + Excerpt(value.AsString()) + "\"" + where);
 }
 
 } // namespace modDatabaseOperations

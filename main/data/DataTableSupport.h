@@ -28,6 +28,10 @@ void DropTableIfExists(dao::Database &db, const std::string &name);
 void AppendTableIndexer(dao::TableDef &def, bool autoIncrement);
 // The number a field holds; Null raises "Invalid use of Null" (94).
 double NumberOf(const dao::Value &value);
+// Raises unless a field of the sample of Selected Data whose TableIndexer is `key` holds a
+// finite number: Null raises "Invalid use of Null" (94), anything else "Type mismatch" (13),
+// each naming the sample, the field and what it holds, so that a damaged project says where.
+void CheckSampleNumber(const dao::Value &value, const dao::Value &key, const std::string &field);
 
 // Contaminant numbers by name and medium text, both compared exactly; the first number
 // added for a pair is the one found.

@@ -3,43 +3,47 @@
 #include "platform/vbrt/RtError.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace modDatabaseOperations {
 
 namespace {
-// Line ends inside a quoted field: CR LF, a lone CR and a lone LF count once each.
-long CountLineEnds(const std::string &text) {
-  long n = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-      ++n;
-  return n;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
 }
 } // namespace
 
+void RequireRegularFile(const std::string &path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status))
+    vbrt::Raise(53, "File not found");
+  if (!std::filesystem::is_regular_file(status))
+    vbrt::Raise(75, std::filesystem::path(path).filename().string() +
+                        " is not a regular file (it is a folder, a pipe or a device) and cannot be read");
+}
+
 DelimitedTextReader::DelimitedTextReader(const std::string &path, std::size_t maxBytes) {
+  RequireRegularFile(path);
   std::ifstream in(path, std::ios::binary);
   if (!in)
     vbrt::Raise(53, "File not found");
-  // The whole file (or its first bytes) is read in one piece.
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
-  if (size < 0 || !in) { // not seekable: read it as a stream
-    in.clear();
-    mText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (maxBytes < mText.size())
-      mText.resize(maxBytes);
-    return;
-  }
   std::size_t wanted = size > 0 ? static_cast<std::size_t>(size) : 0;
   if (maxBytes != std::string::npos)
     wanted = std::min(wanted, maxBytes);
   mText.resize(wanted);
   in.read(mText.data(), static_cast<std::streamsize>(wanted));
   mText.resize(static_cast<std::size_t>(in.gcount()));
+  // A spreadsheet's "CSV UTF-8" starts with a byte-order mark, which would otherwise stay
+  // in the first column's name.
+  if (mText.compare(0, sizeof kByteOrderMark - 1, kByteOrderMark) == 0)
+    mPos = sizeof kByteOrderMark - 1;
 }
 
 bool DelimitedTextReader::AtLineEnd() const {
@@ -58,46 +62,70 @@ void DelimitedTextReader::SkipLineEnd() {
   }
 }
 
-std::string DelimitedTextReader::ReadLine() {
-  if (mPos >= mText.size())
-    vbrt::Raise(62, "Input past end of file");
-  std::size_t start = mPos;
-  while (mPos < mText.size() && !AtLineEnd())
+void DelimitedTextReader::SkipBlanks() {
+  while (mPos < mText.size() && IsBlank(mText[mPos]))
     ++mPos;
-  std::string line = mText.substr(start, mPos - start);
-  SkipLineEnd();
-  return line;
 }
 
-std::string DelimitedTextReader::ReadField() {
+std::string DelimitedTextReader::ReadQuotedField(long recordLine) {
+  const long openedOn = mLine;
+  ++mPos; // the opening quote
+  std::string field;
+  for (;;) {
+    const std::size_t quote = mText.find('"', mPos);
+    if (quote == std::string::npos)
+      vbrt::Raise(kUnclosedQuoteError,
+                  "the double quote that opens a field on line " + std::to_string(openedOn) +
+                      " is never closed (the record starts on line " + std::to_string(recordLine) + ")");
+    for (std::size_t i = mPos; i < quote; ++i) {
+      // Line breaks inside the field count as lines of the file: CR LF once.
+      if (mText[i] == '\n' || (mText[i] == '\r' && (i + 1 >= mText.size() || mText[i + 1] != '\n')))
+        ++mLine;
+    }
+    field.append(mText, mPos, quote - mPos);
+    mPos = quote + 1;
+    if (mPos < mText.size() && mText[mPos] == '"') { // a doubled quote is one quote of the text
+      field += '"';
+      ++mPos;
+      continue;
+    }
+    break;
+  }
+  SkipBlanks();
+  if (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
+    vbrt::Raise(kTextAfterQuoteError,
+                "on line " + std::to_string(mLine) +
+                    " text follows the closing double quote of a field (a double quote inside a quoted "
+                    "field is written twice)");
+  return field;
+}
+
+std::string DelimitedTextReader::ReadPlainField() {
+  const std::size_t start = mPos;
+  while (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
+    ++mPos;
+  std::string field = mText.substr(start, mPos - start);
+  while (!field.empty() && IsBlank(field.back()))
+    field.pop_back();
+  return field;
+}
+
+void DelimitedTextReader::ReadRecord(std::vector<std::string> &fields) {
   if (mPos >= mText.size())
     vbrt::Raise(62, "Input past end of file");
-  while (mPos < mText.size() && (mText[mPos] == ' ' || mText[mPos] == '\t'))
-    ++mPos;
-  std::string field;
-  if (mPos < mText.size() && mText[mPos] == '"') {
-    ++mPos;
-    std::size_t close = mText.find('"', mPos);
-    if (close == std::string::npos)
-      close = mText.size();
-    field = mText.substr(mPos, close - mPos);
-    mLine += CountLineEnds(field);
-    mPos = close < mText.size() ? close + 1 : close;
-    while (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
+  const long recordLine = mLine;
+  fields.clear();
+  for (;;) {
+    SkipBlanks();
+    fields.push_back(mPos < mText.size() && mText[mPos] == '"' ? ReadQuotedField(recordLine)
+                                                               : ReadPlainField());
+    if (mPos < mText.size() && mText[mPos] == ',') {
       ++mPos;
-  } else {
-    std::size_t start = mPos;
-    while (mPos < mText.size() && mText[mPos] != ',' && !AtLineEnd())
-      ++mPos;
-    field = mText.substr(start, mPos - start);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
-      field.pop_back();
-  }
-  if (mPos < mText.size() && mText[mPos] == ',')
-    ++mPos;
-  else
+      continue;
+    }
     SkipLineEnd();
-  return field;
+    return;
+  }
 }
 
 void DelimitedTextReader::SkipBlankLines() {
@@ -119,18 +147,6 @@ bool DelimitedTextReader::AtEndOfData() const {
     if (mText[i] != '\r' && mText[i] != '\n')
       return false;
   return true;
-}
-
-long CountDelimitedColumns(const std::string &line) {
-  bool inQuotes = false;
-  long commas = 0;
-  for (char c : line) {
-    if (c == '"')
-      inQuotes = !inQuotes;
-    else if (c == ',' && !inQuotes)
-      ++commas;
-  }
-  return commas + 1;
 }
 
 } // namespace modDatabaseOperations

@@ -4,6 +4,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/DelimitedTextReader.h"
 #include "main/data/ImportSource.h"
 #include "main/data/ImportTransaction.h"
 #include "main/data/ImportedRowPlaces.h"
@@ -38,8 +39,33 @@ namespace {
 
 // The error of a source that holds no rows.
 constexpr long kNoRowsError = 62000;
-// The error of a contaminant name that is no readable text.
-constexpr long kUnreadableNameError = 62001;
+// The error of a contaminant name the program cannot take over.
+constexpr long kUnacceptableNameError = 62001;
+// The longest contaminant name: the length the program's name rule allows any name. Every
+// list and every per-contaminant table holds the names, so a longer one is a mistake in the
+// file (or a hostile one) that would slow every open of the project.
+constexpr std::size_t kLongestContaminantName = 64;
+
+// The characters of readable (UTF-8) text.
+std::size_t CharacterCount(const std::string &text) {
+  std::size_t count = 0;
+  for (unsigned char c : text)
+    count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+// What is wrong with a contaminant name, as it ends "a contaminant name ..."; empty when
+// the name can be taken over (an empty name is the data check's to refuse).
+std::string ContaminantNameFault(const std::string &name) {
+  if (!IsReadableText(name))
+    return "that is not readable text (a NUL byte, a control character or an invalid character encoding)";
+  if (const std::size_t length = CharacterCount(name); length > kLongestContaminantName)
+    return "of " + std::to_string(length) + " characters (at most " +
+           std::to_string(kLongestContaminantName) + " are allowed)";
+  if (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+    return "that begins with a blank";
+  return {};
+}
 
 std::string FileNameOf(const std::string &path) {
   return std::filesystem::path(path).filename().string();
@@ -47,7 +73,8 @@ std::string FileNameOf(const std::string &path) {
 
 // What the analyst is told when a conversion fails; `place` is where the failed row starts
 // ("line 4" of a file, "record 7" of a table; empty when no row was being read).
-std::string ConversionMessage(long number, const std::string &description, const std::string &place) {
+std::string ConversionMessage(long number, const std::string &description, const std::string &place,
+                              const std::string &sourceName) {
   const std::string where =
       place.rfind("line ", 0) == 0 ? " The row that could not be read starts on " + place + " of the file."
       : !place.empty()             ? " The row that could not be read is " + place + " of the table."
@@ -62,7 +89,10 @@ std::string ConversionMessage(long number, const std::string &description, const
            "columns at the start but in one of the rows you had only six columns instead of 7.  This problem "
            "needs to be fixed outside of KOVA." +
            where;
-  if (number == kUnreadableNameError)
+  if (number == kFieldCountError || number == kUnclosedQuoteError || number == kTextAfterQuoteError)
+    return sourceName + " cannot be imported: " + description +
+           ". Correct the file outside of KOVA and import it again.";
+  if (number == kUnacceptableNameError)
     return description + where + " Correct the name outside of KOVA and import the file again.";
   if (number == kNoRowsError)
     return description + ". The samples must follow a header line of column names; choose the file that "
@@ -112,16 +142,13 @@ void ConvertSource(dao::Database &db, ImportSource &source, const std::string &s
     ++counter;
     if (nameColumn >= 1 && static_cast<std::size_t>(nameColumn) <= cells.size()) {
       const std::string *name = cells[static_cast<std::size_t>(nameColumn - 1)].TextIf();
-      if (name && !IsReadableText(*name))
-        vbrt::Raise(kUnreadableNameError,
-                    sourceName +
-                        " has a contaminant name that is not readable text (a NUL byte, a control "
-                        "character or an invalid character encoding) in column " +
-                        std::to_string(nameColumn) + " (" +
-                        Excerpt(static_cast<std::size_t>(nameColumn) < names.size()
-                                    ? names[static_cast<std::size_t>(nameColumn)]
-                                    : std::string()) +
-                        "): \"" + Excerpt(*name) + "\".");
+      if (const std::string fault = name ? ContaminantNameFault(*name) : std::string(); !fault.empty())
+        vbrt::Raise(kUnacceptableNameError, sourceName + " has a contaminant name " + fault + " in column " +
+                                                std::to_string(nameColumn) + " (" +
+                                                Excerpt(static_cast<std::size_t>(nameColumn) < names.size()
+                                                            ? names[static_cast<std::size_t>(nameColumn)]
+                                                            : std::string()) +
+                                                "): \"" + Excerpt(*name) + "\".");
     }
     for (std::size_t i = 0; i < width; ++i)
       row[i] = i < cells.size() ? std::move(cells[i]) : dao::Value();
@@ -150,7 +177,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
   // The target table is replaced as one transaction: all the rows of the source, or the
   // project as it was.
   long number = 0;
-  std::string place, failure;
+  std::string place, failure, sourceName;
   ok = StoreAllOrNothing(
       [&] {
         try {
@@ -159,10 +186,11 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
           auto source = OpenImportSource(path, tableName);
           const std::string sourceText = tableName.empty() ? "file " + FileNameOf(path)
                                                            : "table " + tableName + " of " + FileNameOf(path);
+          sourceName = "The " + sourceText;
           rowPlaces.Start("the " + sourceText, source->CountsLines());
           DropTableIfExists(db, targetTable);
-          ConvertSource(db, *source, "The " + sourceText, numberOfColumns, columnNames, targetTable,
-                        nameColumn, feedback, place, rowPlaces);
+          ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, nameColumn,
+                        feedback, place, rowPlaces);
         } catch (const vbrt::RtError &error) {
           number = error.Number();
           throw;
@@ -171,7 +199,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
       },
       failure);
   if (!ok) {
-    CurrentImportWindows().ShowMessage(ConversionMessage(number, failure, place));
+    CurrentImportWindows().ShowMessage(ConversionMessage(number, failure, place, sourceName));
     return;
   }
   ShowPercent(feedback, kConversionCaption, 100);

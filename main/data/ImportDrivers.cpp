@@ -13,7 +13,6 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
-#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/modDatabaseOperations.h"
 
@@ -133,54 +132,11 @@ clsQueryParameters DuplicateSearchQuery(double depthMinimum, double depthMaximum
 
 namespace {
 
-// The values of a keyed table's field by TableIndexer 1..count; 0 where the table has no
-// row (or is missing).
-std::vector<long> KeyedValues(dao::Database &db, const std::string &table, const std::string &field,
-                              long count) {
-  std::vector<long> values(static_cast<std::size_t>(count) + 1, 0L);
-  db.TableDefs().Refresh();
-  if (!db.TableDefs().Find(table))
-    return values;
-  auto rs = db.OpenRecordset("Select TableIndexer, " + BracketName(field) + " from " + BracketName(table),
-                             dao::dbOpenSnapshot);
-  for (; !rs->Eof(); rs->MoveNext()) {
-    const long key = static_cast<long>(rs->Fields(0).Value().AsLong());
-    const dao::Value value = rs->Fields(1).Value();
-    if (key >= 1 && key <= count && !value.IsNull())
-      values[static_cast<std::size_t>(key)] = static_cast<long>(value.AsLong());
-  }
-  rs->Close();
-  return values;
-}
-
-// The names of contaminants 1..count as Data Summary lists them.
-std::vector<std::string> SummaryNames(dao::Database &db, long count) {
-  std::vector<std::string> names(static_cast<std::size_t>(count) + 1);
-  auto rs = db.OpenRecordset("Select TableIndexer, [Name] from [Data Summary] where TableIndexer <= ?",
-                             {dao::Value(count)}, dao::dbOpenSnapshot);
-  for (; !rs->Eof(); rs->MoveNext()) {
-    const long key = static_cast<long>(rs->Fields(0).Value().AsLong());
-    if (key >= 1)
-      names[static_cast<std::size_t>(key)] = rs->Fields(1).Value().AsString();
-  }
-  rs->Close();
-  return names;
-}
-
-// A project made without data has its per-contaminant tables for no contaminant yet and no
-// medium available; the load of a project with data reads them for every contaminant. Each
-// keeps what it held for the contaminants registered before (the prior data sets).
-void WriteTablesOfAProjectWithData(dao::Database &db, long total, const std::vector<long> &newMedia,
-                                   clsMediaData &media) {
+// The media of a project made without data hold none of its samples; the load of a
+// project with data reads which media hold samples.
+void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMedia, clsMediaData &media) {
   MarkAvailableMedia(newMedia, media);
   WriteAvailableMedia(db, media);
-  bool ok = false;
-  SaveBackgroundMatches(db, total, SummaryNames(db, total),
-                        KeyedValues(db, "Background Matches", "Background Match", total), ok);
-  if (ok)
-    CreateSoftDataSupportTable(db, total, KeyedValues(db, "Soft Data Support", "Soft Data Index", total), ok);
-  if (!ok)
-    vbrt::Raise(dao::errDiskIO, "the contaminant tables could not be written");
 }
 
 // The storing steps of the first import, run inside its transaction. False when a step
@@ -236,7 +192,7 @@ bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registe
                                                               registeredContaminants, media, columns, roles,
                                                               false, updated);
   CheckContaminantTablesUpdated(db, analysisTypes, registeredContaminants, count);
-  WriteTablesOfAProjectWithData(db, registeredContaminants + count, contaminantMedia, ownMedia);
+  WriteMediaOfTheFirstData(db, contaminantMedia, ownMedia);
   bool created = false;
   CreateDuplicateOptionsTable(db, roles[kRoleDetect] != -1 ? 1 : 0, 0, created);
   WriteFileType(db, 1, true);
@@ -535,6 +491,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
           for (long id = 1; id <= 11; ++id)
             incomingMedia.setMediaIsAvailable(id, incomingMedia.MediaIsAvailable(id) ||
                                                       media.MediaIsAvailable(id));
+          // The load takes the media that hold samples from the project, not from the samples.
+          WriteAvailableMedia(db, incomingMedia);
           ScanSelectedDataExtent(db, projectRoles, extent);
           const clsQueryParameters query =
               DuplicateSearchQuery(extent.VerticalMinimum(), extent.VerticalMaximum());

@@ -4,6 +4,8 @@
 #include "main/data/modDatabaseOperations.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace modDatabaseOperations {
 
@@ -23,6 +25,20 @@ std::string TrimBlanks(const std::string &text) {
 // regard to case, so the reserved names and the uniqueness test ignore case too.
 const std::array<const char *, 4> kReservedNames = {"TableIndexer", "ChemicalID", "DuplicateID",
                                                     "ContaminantIsIncluded"};
+// Names the database engine under the project's tables keeps for its own row numbers.
+const std::array<const char *, 3> kDatabaseNames = {"rowid", "oid", "_rowid_"};
+// Whether a number's magnitude lies within a limit.
+bool WithinLimit(const std::string &text, double limit) {
+  return std::fabs(*ParseNumberText(text)) <= limit;
+}
+
+// "-1E+10 and 1E+10": the limits are powers of ten.
+std::string LimitText(double limit) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0E", limit);
+  return std::string("-") + text + " and " + text;
+}
+
 const std::array<const char *, 8> kMediaCodes = {"Basic", "Background", "AIR", "SO", "SW", "SD", "GW", "BIO"};
 } // namespace
 
@@ -41,6 +57,15 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
       if (TextsEqualNoCase(name, reserved)) {
         Show(std::string("You may not include the field ") + reserved +
              " as input. This is the name of a KOVA controlled field.");
+        return;
+      }
+    }
+    for (const char *reserved : kDatabaseNames) {
+      if (TextsEqualNoCase(name, reserved)) {
+        Show("You may not include the field " + name +
+             " as input. The database that holds KOVA's tables keeps "
+             "this name for itself. Rename column number " +
+             column + " and import the file again.");
         return;
       }
     }
@@ -103,18 +128,33 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
   }
   if (roleIs(kRoleName) && empty)
     return fail("Contaminant name is empty.", 1);
-  if (roleIs(kRoleEasting) && !IsNumericText(cellText))
-    return fail("Easting coordinates has a non numerical or empty value.", 2);
-  if (roleIs(kRoleNorthing) && !IsNumericText(cellText))
-    return fail("Northing coordinates has a non numerical or empty value.", 3);
-  if (roleIs(kRoleDepth) && !IsNumericText(cellText))
-    return fail("Depth coordinates has a non numerical or empty value.", 4);
-  if (roleIs(kRoleValue) && !IsNumericText(cellText))
-    return fail(
-        "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter "
-        "the detection limit (or 1/2) and use the non detect qualifier column to denote this as  "
-        "nondetect.",
-        5);
+  const int coordinateRoles[3] = {kRoleEasting, kRoleNorthing, kRoleDepth};
+  const char *coordinateNames[3] = {"Easting", "Northing", "Depth"};
+  for (int k = 0; k < 3; ++k) {
+    if (!roleIs(coordinateRoles[k]))
+      continue;
+    const long code = coordinateRoles[k];
+    if (IsNumberBeyondRange(cellText) ||
+        (IsNumericText(cellText) && !WithinLimit(cellText, kLargestCoordinate)))
+      return fail(std::string(coordinateNames[k]) + " coordinates must lie between " +
+                      LimitText(kLargestCoordinate) + "; " + Excerpt(cellText) + " lies beyond any site.",
+                  code);
+    if (!IsNumericText(cellText))
+      return fail(std::string(coordinateNames[k]) + " coordinates has a non numerical or empty value.", code);
+  }
+  if (roleIs(kRoleValue)) {
+    if (IsNumberBeyondRange(cellText) ||
+        (IsNumericText(cellText) && !WithinLimit(cellText, kLargestSampleValue)))
+      return fail("Sample values must lie between " + LimitText(kLargestSampleValue) + "; " +
+                      Excerpt(cellText) + " is beyond any measurement.",
+                  5);
+    if (!IsNumericText(cellText))
+      return fail(
+          "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter "
+          "the detection limit (or 1/2) and use the non detect qualifier column to denote this as  "
+          "nondetect.",
+          5);
+  }
   if (roleIs(kRoleDetect)) {
     auto value = ParseNumberText(cellText);
     if (!value || (*value != 0.0 && *value != 1.0))

@@ -33,12 +33,12 @@ std::vector<std::string> ImportedFieldNames(dao::TableDef &table) {
 void DetermineImportFileType(const std::string &path, long &fileType, bool &ok) {
   ok = false;
   fileType = kImportDelimitedText;
-  if (ImportFileKindOf(path) == ImportFileKind::DelimitedText) {
-    ok = true;
-    return;
-  }
   // A database file must open; one that does not is damaged, never text to be read as rows.
   try {
+    if (ImportFileKindOf(path) == ImportFileKind::DelimitedText) {
+      ok = true;
+      return;
+    }
     OpenImportSource(path, "");
   } catch (const vbrt::RtError &error) {
     CurrentImportWindows().ShowMessage("The data file cannot be imported: " + error.Description() + ".");
@@ -75,27 +75,29 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
     feedback.SetProgress(0);
     feedback.SetText("Scanning data 0%");
     numberOfRows = 1;
+    std::vector<std::string> fields;
     if (!reader.AtEndOfData())
-      reader.ReadLine();
-    for (reader.SkipBlankLines(); !reader.AtEndOfData(); reader.SkipBlankLines()) {
+      reader.ReadRecord(fields);
+    // Progress is shown every 500 bytes or so, so that a large file is not slowed down.
+    std::int64_t nextShown = 500;
+    for (reader.SkipBlankLines(); !reader.AtEndOfData() && numberOfColumns > 0; reader.SkipBlankLines()) {
       ++numberOfRows;
-      for (long i = 0; i < numberOfColumns; ++i) {
-        ok = true;
-        reader.ReadField();
-        const std::int64_t position = reader.Position();
-        if (position % 500 == 0 && position <= length) {
-          feedback.SetProgress(static_cast<double>(position));
-          feedback.SetText("Scanning data " +
-                           PercentText(static_cast<double>(position) / static_cast<double>(length) * 100.0) +
-                           "%");
-        }
+      ok = true;
+      reader.ReadRecord(fields);
+      const std::int64_t position = reader.Position();
+      if (position >= nextShown && position <= length) {
+        nextShown = position - position % 500 + 500;
+        feedback.SetProgress(static_cast<double>(position));
+        feedback.SetText("Scanning data " +
+                         PercentText(static_cast<double>(position) / static_cast<double>(length) * 100.0) +
+                         "%");
       }
     }
     feedback.SetProgress(static_cast<double>(length));
     feedback.SetText("Scanning data 100%");
   } catch (const vbrt::RtError &) {
-    // A short last row or an unreadable file ends the scan quietly; the conversion
-    // reports a short row.
+    // A malformed record or an unreadable file ends the scan quietly; the conversion reports
+    // what is wrong and where.
   }
 }
 

@@ -31,16 +31,20 @@ std::string FileNameOf(const std::string &path) {
   return std::filesystem::path(path).filename().string();
 }
 
-// The rows of a comma-delimited file after its header line.
+// The rows of a comma-delimited file after its header line, one record each; a record whose
+// number of fields differs from the header's is refused where it starts, so that no value
+// moves into another column or another sample.
 class DelimitedTextSource : public ImportSource {
 public:
   DelimitedTextSource(const std::string &path, long numberOfColumns) : mPath(path) {
     DelimitedTextReader header(path, kHeaderBytes);
-    const long count = header.AtEndOfData() ? 0 : CountDelimitedColumns(header.ReadLine());
-    DelimitedTextReader names(path, kHeaderBytes);
     mNames.assign(1, std::string());
-    for (long i = 1; i <= count; ++i)
-      mNames.push_back(names.ReadField());
+    if (!header.AtEndOfData()) {
+      std::vector<std::string> names;
+      header.ReadRecord(names);
+      mNames.insert(mNames.end(), names.begin(), names.end());
+    }
+    const long count = static_cast<long>(mNames.size()) - 1;
     mColumns = numberOfColumns > 0 ? numberOfColumns : count;
   }
   const std::vector<std::string> &ColumnNames() const override { return mNames; }
@@ -48,15 +52,21 @@ public:
     if (!mReader) { // the rows are read only when asked for, past the header
       mReader.emplace(mPath);
       if (!mReader->AtEndOfData())
-        mReader->ReadLine();
+        mReader->ReadRecord(mFields);
     }
     mReader->SkipBlankLines();
     if (mReader->AtEndOfData())
       return false;
     mRowLine = mReader->Line();
-    cells.resize(static_cast<std::size_t>(mColumns));
-    for (auto &cell : cells)
-      cell = dao::Value(mReader->ReadField());
+    mReader->ReadRecord(mFields);
+    if (static_cast<long>(mFields.size()) != mColumns)
+      vbrt::Raise(kFieldCountError,
+                  "line " + std::to_string(mRowLine) + " holds " + std::to_string(mFields.size()) +
+                      (mFields.size() == 1 ? " value" : " values") + " where the header line names " +
+                      std::to_string(mColumns) + " columns");
+    cells.resize(mFields.size());
+    for (std::size_t i = 0; i < mFields.size(); ++i)
+      cells[i] = dao::Value(std::move(mFields[i]));
     return true;
   }
   long RowStart() const override { return mRowLine; }
@@ -72,7 +82,7 @@ public:
 private:
   std::string mPath;
   std::optional<DelimitedTextReader> mReader;
-  std::vector<std::string> mNames;
+  std::vector<std::string> mNames, mFields;
   long mColumns = 0;
   long mRowLine = 1;
 };
@@ -142,6 +152,7 @@ private:
 } // namespace
 
 ImportFileKind ImportFileKindOf(const std::string &path) {
+  RequireRegularFile(path);
   std::ifstream in(path, std::ios::binary);
   char head[20] = {};
   in.read(head, sizeof head);
@@ -156,8 +167,6 @@ ImportFileKind ImportFileKindOf(const std::string &path) {
 
 std::unique_ptr<ImportSource> OpenImportSource(const std::string &path, const std::string &tableName,
                                                long numberOfColumns) {
-  if (!std::filesystem::exists(path))
-    vbrt::Raise(53, "File not found");
   if (ImportFileKindOf(path) == ImportFileKind::DelimitedText)
     return std::make_unique<DelimitedTextSource>(path, numberOfColumns);
   return std::make_unique<DatabaseTableSource>(path, tableName);

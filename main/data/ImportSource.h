@@ -31,14 +31,19 @@ private:
   const char *PlaceUnit() const { return CountsLines() ? "line" : "record"; }
 };
 
+// The error of a row whose number of values differs from the number of columns.
+constexpr long kFieldCountError = 62002;
+
 // What a file holds, by its content: a database file (a table of it is imported) or
 // comma-delimited text.
 enum class ImportFileKind { DelimitedText, AccessDatabase, SqliteDatabase };
+// Anything but a regular file raises (error 53 when missing, 75 otherwise), unread.
 ImportFileKind ImportFileKindOf(const std::string &path);
 
 // Opens the source of a file: its table `tableName` when the file is a database, else the
 // text read as `numberOfColumns` columns (0: as many as its header names). A database file
-// that cannot be opened raises an error that names it damaged; a missing file error 53.
+// that cannot be opened raises an error that names it damaged; a missing file error 53,
+// anything but a regular file error 75.
 std::unique_ptr<ImportSource> OpenImportSource(const std::string &path, const std::string &tableName,
                                                long numberOfColumns = 0);
 

@@ -17,14 +17,14 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
+#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
-#include "main/project/ProjectTableSupport.h"
-#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StatisticalTables.h"
 #include "main/project/TestParameterTables.h"
@@ -88,8 +88,10 @@ struct WorkingDatabase {
 };
 
 // Steps of a new project that has data: the first samples, then the data tables and
-// settings that derive from the data. `scanned` is false when the source could not be read;
-// `ok` false when a later step failed or the analyst cancelled (the step has already said why).
+// settings that derive from the data. `scanned` is false when the source could not be read as
+// the column roles say (it could not be converted, a cell does not fit its column's role, or
+// no row names a contaminant): the analyst can mend the roles. `ok` is false when a later
+// step failed (the step has already said why).
 void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table,
                               long numberOfColumns, std::vector<std::string> columnNames,
                               std::vector<long> roles, const std::string &indexTable, clsMediaData &media,
@@ -107,7 +109,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
           progress.HideProgress();
       },
       samples);
-  scanned = end != FirstSamplesEnd::SourceUnread;
+  scanned = end != FirstSamplesEnd::SourceUnread && end != FirstSamplesEnd::Stopped;
   ok = end == FirstSamplesEnd::Stored;
   if (!ok)
     return;
@@ -138,8 +140,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   const bool hasTime = roles.size() > 8 && roles[8] != -1;
   if (hasTime)
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  modDatabaseOperations::SaveBackgroundMatches(db, n, names, std::vector<long>(static_cast<size_t>(n + 1), 0L),
-                                                ok);
+  modDatabaseOperations::SaveBackgroundMatches(db, n, names,
+                                               std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
   if (ok)
     CreateTimeIntervalsTable(db, first, last, first, last, ok);
   if (!ok)
@@ -390,7 +392,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       ImportDataIntoNewProject(db, dataFilePath, importTableName, numberOfSourceColumns, sourceColumnNames,
                                columnRoles, indexTable, media, progress, extent, flag, scanned);
       if (!scanned) {
-        // The column definition window stays open so that the roles can be changed.
+        // The column definition window comes back so that the roles can be changed.
         backToColumns = true;
         progress.HideProgress();
         return; // the working database goes with `work`

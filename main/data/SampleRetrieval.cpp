@@ -66,6 +66,24 @@ void ReadSingles(dao::Database &db, const SampleQueryClause &clause, const std::
   }
 }
 
+// Every sample of the set holds a number in each field the retrievals read. A damaged
+// project (a text or nothing where a number belongs) would otherwise lose the sample to the
+// data query's box without a word, or fail later without saying where.
+void CheckSampleNumbers(dao::Database &db, const SampleQueryClause &set, const std::vector<long> &roles,
+                        const std::vector<std::string> &names) {
+  std::vector<std::string> fields;
+  for (int role : {kRoleEasting, kRoleNorthing, kRoleDepth, kRoleValue, kRoleDetect})
+    if (roles.at(static_cast<std::size_t>(role)) >= 1)
+      fields.push_back(RoleFieldName(roles, names, role));
+  std::string select = "Select [Selected Data].TableIndexer";
+  for (const auto &field : fields)
+    select += ", [Selected Data]." + BracketName(field);
+  dao::QueryReader rows(db, select + " from [Selected Data] " + set.Text, set.Params);
+  while (rows.Next())
+    for (std::size_t c = 0; c < fields.size(); ++c)
+      CheckSampleNumber(rows.Get(static_cast<int>(c) + 1), rows.Get(0), fields[c]);
+}
+
 // The shared body of the retrievals; labels of a single contaminant without samples keep
 // their old contents.
 void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
@@ -76,6 +94,8 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
   std::string labelField;
   if (modDuplicates::UsesLabelField(query.LabelField()))
     labelField = db.TableDefs("Selected Data").Fields(query.LabelField()).Name();
+  CheckSampleNumbers(db, SampleSetClause(media, numberOfContaminants, contaminantNumber, roles, names), roles,
+                     names);
   const SampleQueryClause clause =
       BuildSampleQueryClause(media, numberOfContaminants, contaminantNumber, query, roles, names);
   const std::string e = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleEasting));

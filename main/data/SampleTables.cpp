@@ -94,24 +94,32 @@ void CreateSampleDataTable(dao::Database &db, long numberOfColumns,
   db.TableDefs().Append(def);
 }
 
-SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
-                                         long contaminantNumber, const clsQueryParameters &query,
-                                         const std::vector<long> &primaryDataColumns,
-                                         const std::vector<std::string> &fieldNames) {
+SampleQueryClause SampleSetClause(const clsMediaData &media, long numberOfContaminants,
+                                  long contaminantNumber, const std::vector<long> &primaryDataColumns,
+                                  const std::vector<std::string> &fieldNames) {
   SampleQueryClause clause;
-  auto field = [&](int role) {
-    return "[Selected Data]." + BracketName(RoleFieldName(primaryDataColumns, fieldNames, role));
-  };
   if (contaminantNumber > numberOfContaminants) {
     clause.Text =
         "[Selected Data] INNER JOIN [Contaminants Currently Included] ON [Selected Data].[Chemicalid] = "
         "[Contaminants Currently Included].[ChemicalID] Where [Contaminants Currently Included].[Included] "
-        "= -1 AND " +
-        field(kRoleMedia) + " = ?";
+        "= -1 AND [Selected Data]." +
+        BracketName(RoleFieldName(primaryDataColumns, fieldNames, kRoleMedia)) + " = ?";
     clause.Params.emplace_back(media.MediaString(media.MediaId()));
   } else {
     clause.Text = "WHERE [Selected Data].ChemicalId = " + std::to_string(contaminantNumber);
   }
+  return clause;
+}
+
+SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
+                                         long contaminantNumber, const clsQueryParameters &query,
+                                         const std::vector<long> &primaryDataColumns,
+                                         const std::vector<std::string> &fieldNames) {
+  SampleQueryClause clause =
+      SampleSetClause(media, numberOfContaminants, contaminantNumber, primaryDataColumns, fieldNames);
+  auto field = [&](int role) {
+    return "[Selected Data]." + BracketName(RoleFieldName(primaryDataColumns, fieldNames, role));
+  };
   // A date test needs a date column; without one the query covers every date.
   if (query.QueryByDate() && !RoleFieldName(primaryDataColumns, fieldNames, kRoleTime).empty()) {
     auto start = ParseDateText(query.StartingDate());

@@ -30,7 +30,10 @@ bool ValidDate(int y, int m, int d) {
 }
 } // namespace
 
-std::optional<double> ParseNumberText(std::string_view text) {
+namespace {
+// The number a text writes, infinite when it lies beyond the range of a double; nothing when
+// the text is no number.
+std::optional<double> ParseNumberSyntax(std::string_view text) {
   // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
   std::size_t b = text.find_first_not_of(" \t");
   if (b == std::string::npos)
@@ -66,9 +69,20 @@ std::optional<double> ParseNumberText(std::string_view text) {
   const auto [end, error] = std::from_chars(first, text.data() + e, value);
   if (error == std::errc::result_out_of_range) // an underflow reads as the nearest number
     value = std::strtod(std::string(text.substr(b, e - b)).c_str(), nullptr);
-  if (!std::isfinite(value))
+  return value;
+}
+} // namespace
+
+std::optional<double> ParseNumberText(std::string_view text) {
+  const auto value = ParseNumberSyntax(text);
+  if (!value || !std::isfinite(*value))
     return std::nullopt;
   return value;
+}
+
+bool IsNumberBeyondRange(std::string_view text) {
+  const auto value = ParseNumberSyntax(text);
+  return value && !std::isfinite(*value);
 }
 
 bool IsNumericText(std::string_view text) {

@@ -9,8 +9,12 @@
 
 namespace modDatabaseOperations {
 
+// The number a text writes; nothing for a text that is no number or one beyond the range of a
+// double (1e400), since no sample value or coordinate can be infinite.
 std::optional<double> ParseNumberText(std::string_view text);
 bool IsNumericText(std::string_view text);
+// True for a text written as a number that lies beyond the range of a double.
+bool IsNumberBeyondRange(std::string_view text);
 
 // The day number (days since 1899-12-30, the time of day as the fraction) of a date
 // text, or nothing when it is no date.

@@ -7,6 +7,7 @@
 #include "main/core/clsVariographySet.h"
 #include "main/data/ImportedRowPlaces.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/BackgroundMatchesTable.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
@@ -124,8 +125,9 @@ void AddToDataSummary(dao::Database &db, const std::vector<std::string> &names,
 void AppendToGeospatialParameters(dao::Database &db, long previousCount, long added) {
   if (added <= 0)
     return;
-  db.Execute("UPDATE [Geospatial Parameters] SET [TableIndexer] = -([TableIndexer] + ?) WHERE [TableIndexer] > ?",
-             {dao::Value(added), dao::Value(previousCount)});
+  db.Execute(
+      "UPDATE [Geospatial Parameters] SET [TableIndexer] = -([TableIndexer] + ?) WHERE [TableIndexer] > ?",
+      {dao::Value(added), dao::Value(previousCount)});
   db.Execute("UPDATE [Geospatial Parameters] SET [TableIndexer] = -[TableIndexer] WHERE [TableIndexer] < 0");
   db.TableDefs().Refresh();
   const dao::TableDef &def = db.TableDefs("Geospatial Parameters");
@@ -133,10 +135,53 @@ void AppendToGeospatialParameters(dao::Database &db, long previousCount, long ad
   for (long i = 1; i <= added; ++i) {
     rs->AddNew();
     for (const auto &field : def.Fields())
-      rs->Set(field->Name(), field->Name() == "TableIndexer" ? dao::Value(previousCount + i) : dao::Value(-999.0));
+      rs->Set(field->Name(),
+              field->Name() == "TableIndexer" ? dao::Value(previousCount + i) : dao::Value(-999.0));
     rs->Update();
   }
   rs->Close();
+}
+
+// The values of a keyed table's field for rows 1..count, and (when asked) the names beside
+// them; 0 and an empty name where the table has no row or is missing.
+void ReadKeyedRows(dao::Database &db, const std::string &table, const std::string &field, long count,
+                   std::vector<long> &values, std::vector<std::string> *names) {
+  if (!TableExists(db, table))
+    return;
+  std::string select = "Select TableIndexer, " + modDatabaseOperations::BracketName(field);
+  if (names)
+    select += ", [Name]";
+  auto rs = db.OpenRecordset(select + " from " + modDatabaseOperations::BracketName(table) +
+                                 " where TableIndexer between 1 and ?",
+                             {dao::Value(count)}, dao::dbOpenSnapshot);
+  for (; !rs->Eof(); rs->MoveNext()) {
+    const auto key = static_cast<std::size_t>(rs->Fields(0).Value().AsLong());
+    const dao::Value value = rs->Fields(1).Value();
+    if (!value.IsNull())
+      values[key] = static_cast<long>(value.AsLong());
+    if (names && !rs->Fields(2).Value().IsNull())
+      (*names)[key] = rs->Fields(2).Value().AsString();
+  }
+  rs->Close();
+}
+
+// The load reads a background data set and a soft data partner for every contaminant: the
+// new contaminants get none (0), the registered ones keep theirs.
+void AddToPairingTables(dao::Database &db, const std::vector<std::string> &names, long previousCount,
+                        long added) {
+  const long total = previousCount + added;
+  std::vector<std::string> allNames(static_cast<std::size_t>(total) + 1);
+  std::vector<long> matches(allNames.size(), 0L), partners(allNames.size(), 0L);
+  ReadKeyedRows(db, "Background Matches", "Background Match", previousCount, matches, &allNames);
+  ReadKeyedRows(db, "Soft Data Support", "Soft Data Index", previousCount, partners, nullptr);
+  for (long k = 1; k <= added; ++k)
+    allNames[static_cast<std::size_t>(previousCount + k)] = names[static_cast<std::size_t>(k)];
+  bool written = false;
+  modDatabaseOperations::SaveBackgroundMatches(db, total, allNames, matches, written);
+  if (written)
+    modDatabaseOperations::CreateSoftDataSupportTable(db, total, partners, written);
+  if (!written)
+    vbrt::Raise(dao::errDiskIO, "the contaminant tables could not be written");
 }
 
 } // namespace
@@ -173,6 +218,8 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
     AddToDataSummary(db, names, cas, media, previousCount, mediaRecord);
   if (TableExists(db, "Correlation Modeling Table"))
     WriteDefaultVariographyForNewContaminants(db, previousCount, added);
+  if (added > 0)
+    AddToPairingTables(db, names, previousCount, added);
   if (skip || !ok)
     return;
   const long time = primaryDataColumns.at(modDatabaseOperations::kRoleTime);

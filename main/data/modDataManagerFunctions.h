@@ -36,8 +36,9 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &pr
 // Writes the default variography rows of contaminants previousCount + 1 to previousCount + added.
 void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousCount, long added);
 // Registers new contaminants (1-based lists) in the project's per-contaminant tables after
-// the m registered ones: the index tables and Data Summary (whose pooled rows move behind
-// them); then, unless skipped, the date limits and the number of contaminants.
+// the m registered ones: the index tables, Data Summary (whose pooled rows move behind them),
+// the default variography, and Background Matches and Soft Data Support (none chosen); then,
+// unless skipped, the date limits and the number of contaminants.
 void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,

@@ -77,8 +77,15 @@ void ScanTextDataFile(const std::string &path, long numberOfColumns, long &numbe
                       kova::Feedback &feedback, bool &ok);
 void ScanDataTable(const std::string &path, const std::string &tableName, long &numberOfColumns,
                    long &numberOfRows, kova::Feedback &feedback, bool &ok);
+// The largest magnitudes the import takes. A coordinate of 1e10 lies 250 times the Earth's
+// circumference from its origin in metres (a quarter of it in millimetres); a value of 1e15
+// is a whole sample in parts per quadrillion. Beyond them a number is a mistake, and the
+// estimation's distances and variances would leave the range of a double.
+constexpr double kLargestCoordinate = 1e10;
+constexpr double kLargestSampleValue = 1e15;
 // Checks one cell by the role of its (1-based) column. Codes: 0 fine, 1 Name, 2 Easting,
-// 3 Northing, 4 Depth, 5 Value, 6 Detect, 7 Media, 8 Time.
+// 3 Northing, 4 Depth, 5 Value, 6 Detect, 7 Media, 8 Time. Coordinates and values must be
+// numbers within the largest magnitudes above.
 void CheckDataEntryCell(const std::string &cellText, long column, const std::vector<long> &primaryDataColumns,
                         bool quiet, std::string &message, long &resultCode, bool &ok);
 
@@ -144,6 +151,12 @@ void AppendUniqueNumberField(const std::vector<std::string> &fieldNames, dao::Ta
 // The base name followed by the smallest number from 1 that no entry of the list bears.
 std::string UniqueControlFieldName(const std::vector<std::string> &fieldNames, const std::string &baseName);
 
+// The samples of a contaminant (1..n), or of the current medium's included contaminants for
+// a pooled entry (above n), before the data query narrows them.
+SampleQueryClause SampleSetClause(const clsMediaData &media, long numberOfContaminants,
+                                  long contaminantNumber, const std::vector<long> &primaryDataColumns,
+                                  const std::vector<std::string> &fieldNames);
+// The sample set narrowed by the data query: its dates and its box.
 SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
                                          long contaminantNumber, const clsQueryParameters &query,
                                          const std::vector<long> &primaryDataColumns,

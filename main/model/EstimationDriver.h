@@ -15,8 +15,8 @@ namespace model {
 
 class EstimationProgress;
 
-// One line of the sample work file: easting, northing, vertical coordinate (1 for samples
-// without depth) and value.
+// One line of the sample work file: easting, northing, vertical coordinate (0 for samples
+// without depth, the level two-dimensional runs estimate at) and value.
 struct SampleFileLine {
   double easting = 0;
   double northing = 0;

@@ -13,6 +13,7 @@
 #include "main/model/EstimationProgress.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/IndicatorKriging.h"
 #include "main/model/estimation/OrdinaryKriging.h"
 #include "main/model/estimation/PostIK.h"
@@ -36,49 +37,11 @@ constexpr long kNearestNeighbour = 1, kInverseDistance = 2, kOrdinaryKriging = 3
 // Samples estimated together between two looks at the progress window.
 constexpr long kChunk = 256;
 
-// The neighbour set as the library takes it: 0-based, depth 0 for data in the plane, and
-// the logarithms of the values for log-normal kriging.
-struct LibrarySamples {
-  std::vector<double> x, y, z, v;
-};
-
-double Logarithm(double value) {
-  if (!(value > 0))
-    throw vbrt::RtError(5, vbrt::StandardDescription(5));
-  return std::log(value);
-}
-
-LibrarySamples ForLibrary(const SampleArrays &set, bool dataInDepth, bool logValues) {
-  LibrarySamples s;
-  for (long i = 1; i <= set.Count(); ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    s.x.push_back(set.eastings[k]);
-    s.y.push_back(set.northings[k]);
-    s.z.push_back(dataInDepth ? set.depths[k] : 0.0);
-    s.v.push_back(logValues ? Logarithm(set.values[k]) : set.values[k]);
-  }
-  return s;
-}
-
 // The places to estimate, each with the neighbour left out (0-based, -1 for none).
 struct Points {
   std::vector<double> x, y, z;
   std::vector<int> leftOut;
 };
-
-gislib::SearchParameters Search(const clsGeospatialParameters &s) {
-  gislib::SearchParameters search;
-  search.ndmin = static_cast<int>(std::max(0L, s.MinimumData()));
-  search.ndmax = static_cast<int>(s.MaximumData());
-  search.noct = static_cast<int>(std::max(0L, s.Octant()));
-  search.radius = s.SearchRadiusAlongMajorAxis();
-  search.ang1 = s.MajorAxisHorizontalSearchAngle();
-  search.ang2 = s.MajorAxisVerticalSearchAngle();
-  search.ang3 = s.RotationAngleAboutMajorAxis();
-  search.anis1 = s.HorizontalSearchAnisotropy();
-  search.anis2 = s.VerticalSearchAnisotropy();
-  return search;
-}
 
 // Nearest neighbour: the one nearest sample anywhere, by plain distance; with power 0 its
 // value is taken as it stands.
@@ -88,37 +51,6 @@ gislib::SearchParameters NearestSearch() {
   search.ndmax = 1;
   search.radius = 1e150;
   return search;
-}
-
-// The model of the data cutoff, as the kriging parameter file gives it.
-std::vector<gislib::ArrayStructure> Structures(const clsVariographyCutoff &cutoff, bool dataInDepth) {
-  std::vector<gislib::ArrayStructure> structures;
-  for (const clsCorrelationStructure *s : estimation::PresentStructures(cutoff)) {
-    gislib::ArrayStructure a;
-    a.type = static_cast<int>(std::nearbyint(s->StructureID));
-    a.range = s->MajorRange;
-    a.contribution = s->Contribution;
-    a.ang1 = s->HorizontalAngle;
-    a.anis1 = s->Anisotropy();
-    if (dataInDepth) {
-      a.ang2 = s->VerticalAngle;
-      a.ang3 = s->RotationAboutMajorAxis;
-      a.anis2 = s->ZAnisotropy();
-    }
-    structures.push_back(a);
-  }
-  return structures;
-}
-
-// The indicator cutoffs 1 to Count with their models, as the indicator kriging parameter
-// file gives them (the global fractions are those of the samples kriged from).
-std::vector<gislib::ArrayCutoff> IndicatorCutoffs(const clsVariographySet &variography, bool dataInDepth) {
-  std::vector<gislib::ArrayCutoff> cutoffs;
-  for (long k = 1; k <= variography.Count(); ++k) {
-    const clsVariographyCutoff &c = variography.Cutoff(k);
-    cutoffs.push_back({c.Cutoff, 0.0, c.Nugget, Structures(c, dataInDepth)});
-  }
-  return cutoffs;
 }
 
 // The tails of an indicator-kriged distribution: the smallest and the largest value of the
@@ -146,7 +78,8 @@ private:
 
 // Sibson's interpolation in the plane from the samples other than the one left out, over
 // one triangulation of all samples.
-std::shared_ptr<const natneighbour::SibsonLeaveOneOut> NaturalNeighbourSamples(const LibrarySamples &s) {
+std::shared_ptr<const natneighbour::SibsonLeaveOneOut>
+NaturalNeighbourSamples(const estimation::LibrarySamples &s) {
   std::vector<natneighbour::Sample> samples;
   for (std::size_t k = 0; k < s.v.size(); ++k)
     samples.push_back({s.x[k], s.y[k], s.v[k]});
@@ -161,9 +94,9 @@ std::vector<gislib::PointEstimate> NaturalNeighbours(const natneighbour::SibsonL
   std::vector<gislib::PointEstimate> result(p.x.size());
   gislib::ParallelFor<natneighbour::SibsonLeaveOneOut::Worker>(
       p.x.size(), [&](natneighbour::SibsonLeaveOneOut::Worker &worker, std::size_t i) {
-        result[i].estimated =
-            natneighbour::InsideBoundary(p.x[i], p.y[i], x0, x1, (x1 - x0) * 0.01, y0, y1, (y1 - y0) * 0.01) &&
-            samples.Interpolate(p.leftOut[i], p.x[i], p.y[i], worker, result[i].estimate);
+        result[i].estimated = natneighbour::InsideBoundary(p.x[i], p.y[i], x0, x1, (x1 - x0) * 0.01, y0, y1,
+                                                           (y1 - y0) * 0.01) &&
+                              samples.Interpolate(p.leftOut[i], p.x[i], p.y[i], worker, result[i].estimate);
       });
   return result;
 }
@@ -173,7 +106,7 @@ struct Run {
   const clsVariographySet &variography;
   long method;
   bool logNormal, dataInDepth;
-  LibrarySamples samples;
+  estimation::LibrarySamples samples;
   // The triangulation of natural neighbour, built once for the run.
   std::shared_ptr<const natneighbour::SibsonLeaveOneOut> triangulated =
       method == kNaturalNeighbour ? NaturalNeighbourSamples(samples) : nullptr;
@@ -182,18 +115,19 @@ struct Run {
       method == kIndicatorKriging ? std::make_shared<const ValueRange>(samples.v) : nullptr;
 
   std::vector<gislib::PointEstimate> LibraryEstimates(const Points &p) const {
-    const LibrarySamples &s = samples;
+    const estimation::LibrarySamples &s = samples;
     switch (method) {
     case kNearestNeighbour:
       return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, NearestSearch(), 0, p.x, p.y, p.z,
                                                   p.leftOut);
     case kInverseDistance:
-      return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
+      return gislib::InverseDistanceLeavingOneOut(s.x, s.y, s.z, s.v, estimation::LibrarySearch(settings),
                                                   settings.InverseDistancePower(), p.x, p.y, p.z, p.leftOut);
     case kOrdinaryKriging: {
       const clsVariographyCutoff &cutoff = variography.Cutoff(0);
-      return gislib::KrigeLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings), cutoff.Nugget,
-                                        Structures(cutoff, dataInDepth), p.x, p.y, p.z, p.leftOut);
+      return gislib::KrigeLeavingOneOut(s.x, s.y, s.z, s.v, estimation::LibrarySearch(settings),
+                                        cutoff.Nugget, estimation::LibraryStructures(cutoff, dataInDepth),
+                                        p.x, p.y, p.z, p.leftOut);
     }
     default:
       return NaturalNeighbours(*triangulated, *settings.GridDefinition(), p);
@@ -220,13 +154,15 @@ struct Run {
   // Local distributions reduced as the map's post-processing reduces them (mean,
   // percentile or variance), between the tails of the samples kriged from.
   std::vector<double> IndicatorKrigingEstimates(const Points &p) const {
-    const LibrarySamples &s = samples;
-    const auto cutoffs = IndicatorCutoffs(variography, dataInDepth);
+    const estimation::LibrarySamples &s = samples;
+    // The global fractions are those of the samples kriged from, set per point.
+    const auto cutoffs = estimation::LibraryIndicatorCutoffs(
+        variography, dataInDepth, std::vector<double>(std::size_t(variography.Count()) + 1, 0.0));
     std::vector<double> thresholds;
     for (const gislib::ArrayCutoff &c : cutoffs)
       thresholds.push_back(c.threshold);
-    const auto distributions = gislib::IndicatorKrigeLeavingOneOut(s.x, s.y, s.z, s.v, Search(settings),
-                                                                   cutoffs, p.x, p.y, p.z, p.leftOut);
+    const auto distributions = gislib::IndicatorKrigeLeavingOneOut(
+        s.x, s.y, s.z, s.v, estimation::LibrarySearch(settings), cutoffs, p.x, p.y, p.z, p.leftOut);
     const long option = settings.GSLIBEstimationOption();
     std::vector<double> estimate(distributions.size(), kMissing);
     for (std::size_t i = 0; i < distributions.size(); ++i) {
@@ -379,7 +315,7 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
   const bool logValues = logNormal && method == kOrdinaryKriging;
   try {
     const Run run{settings,  variography, method,
-                  logNormal, dataInDepth, ForLibrary(neighbours, dataInDepth, logValues)};
+                  logNormal, dataInDepth, estimation::SamplesAsWritten(neighbours, dataInDepth, logValues)};
     for (long first = 1; first <= n; first += kChunk) {
       const long end = std::min(n, first + kChunk - 1);
       Points points;

@@ -187,8 +187,9 @@ void AppendSimulatedSamplesToTemporaryDataFile(
                     "this problem.");
       return;
     }
+    // Two-dimensional runs estimate at level 0, where the work file holds every other sample.
     lines.push_back(
-        {eastings.at(At(k)), northings.at(At(k)), depth ? z.at(At(k)) : 1.0, logarithms ? std::log(v) : v});
+        {eastings.at(At(k)), northings.at(At(k)), depth ? z.at(At(k)) : 0.0, logarithms ? std::log(v) : v});
   }
   model::CurrentEstimationDriver().AppendSampleLines(lines, errors);
   appended = errors.ErrorID() == 0;

@@ -109,7 +109,10 @@ bool HumanHealthGoal(clsRiskParameters &risk, long contaminant, long numberOfCon
                      model::DecisionGoalSources &sources) {
   if (contaminant <= numberOfContaminants) {
     sources.ChooseRiskScenario(contaminant, errors);
-    const double goal = errors.ErrorID() == 0 ? sources.ProducePRGValue(contaminant) : 0;
+    // A scenario that could not be chosen keeps its own reason in the record.
+    if (errors.ErrorID() != 0)
+      return false;
+    const double goal = sources.ProducePRGValue(contaminant);
     if (goal == 0) {
       Show(std::string(kRiskNotCalculated) + ". Check toxicological and scenario parameters.");
       Refuse(errors, kRiskNotCalculated, true);

@@ -8,6 +8,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcherWindows.h"
 #include "main/plot/PictureRun.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/RtError.h"
 
 namespace plot {
@@ -100,8 +101,10 @@ long Medium() {
   return gclsMediaData ? gclsMediaData->MediaId() : 0;
 }
 
-long &SupportingContaminant() {
-  return Entry(galHardDataChemical, Index());
+long SupportingContaminant() {
+  const auto &support = modGlobalizedRoutines::galSoftDataSupport;
+  const long i = Index();
+  return i >= 0 && static_cast<size_t>(i) < support.size() ? support[static_cast<size_t>(i)] : 0;
 }
 
 clsGeospatialParameters &Settings() {
@@ -141,7 +144,7 @@ long ContaminantsOfMedium() {
 
 bool HardDataSupportCancelled(PictureRun &run) {
   bool cancelled = false;
-  run.Windows().ChangeSoftModelThreshold(SupportingContaminant(), cancelled);
+  run.Windows().ChangeSoftModelThreshold(cancelled);
   return cancelled;
 }
 

@@ -46,8 +46,8 @@ inline constexpr long kGeobayesianMedium = 8;
 long Index();
 const std::string &Name();
 long Medium();
-// The contaminant's entry of the supporting hard-data contaminants (0 while none).
-long &SupportingContaminant();
+// The contaminant's supporting hard-data contaminant (0 while none), as the project keeps it.
+long SupportingContaminant();
 clsGeospatialParameters &Settings();
 clsVariographySet &Variography();
 bool LogNormal();

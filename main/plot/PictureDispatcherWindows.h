@@ -61,13 +61,10 @@ public:
   virtual bool LockTheMARSSIMDesign() { return false; }
 
   // --- dialogs ---
-  // The "Hard Data Support" window: writes the chosen supporting contaminant of the
-  // current prior into supportingContaminant (unchanged when none was picked) and the
-  // threshold into the remedial design; cancelled when the analyst closed it.
-  virtual void ChangeSoftModelThreshold(long &supportingContaminant, bool &cancelled) {
-    (void)supportingContaminant;
-    cancelled = true;
-  }
+  // The "Hard Data Support" window: stores the chosen supporting contaminant in the
+  // current prior's entry of the program-wide support list (the one the project saves)
+  // and the threshold in the remedial design; cancelled when the analyst closed it.
+  virtual void ChangeSoftModelThreshold(bool &cancelled) { cancelled = true; }
   // The "Name Your MARSSIM Sample Design" dialog: on OK a locked copy of the current
   // survey design is stored under the new name, locked is true and name holds it.
   virtual void NameYourMARSSIMDesign(bool &locked, std::string &name) {

@@ -64,7 +64,6 @@ long MakeRoomForANewContaminant(long mediaId) {
   OpenSlot(gasCASNumbers, added);
   OpenSlot(gabContaminantIsIncluded, added);
   OpenSlot(galContaminantMediaType, added);
-  OpenSlot(galHardDataChemical, added);
   OpenSlot(gabContaminantMayBeIncluded, added);
   OpenSlot(gabContaminantIsRegistered, added);
   OpenSlot(galContaminantAnalysisIndex, added);
@@ -112,7 +111,7 @@ struct ContaminantStateSnapshot::Saved {
   std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
   std::vector<bool> included = gabContaminantIsIncluded, mayBeIncluded = gabContaminantMayBeIncluded;
   std::vector<bool> registered = gabContaminantIsRegistered, logTransformed = gabLogTransformed;
-  std::vector<long> media = galContaminantMediaType, hardData = galHardDataChemical;
+  std::vector<long> media = galContaminantMediaType;
   std::vector<long> analysisIndex = galContaminantAnalysisIndex, backgroundMatches = galBackgroundMatches;
   std::vector<long> softDataSupport = galSoftDataSupport, perMedium = galContaminantsPerMedium;
   std::vector<long> includedPerMedium = galIncludedContaminantsPerMedia;
@@ -143,7 +142,6 @@ void ContaminantStateSnapshot::Restore() const {
   gabContaminantIsRegistered = s.registered;
   gabLogTransformed = s.logTransformed;
   galContaminantMediaType = s.media;
-  galHardDataChemical = s.hardData;
   galContaminantAnalysisIndex = s.analysisIndex;
   galBackgroundMatches = s.backgroundMatches;
   galSoftDataSupport = s.softDataSupport;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "main/ui/MainToolBarPictures.h"
 #include "platform/forms/Twips.h"
@@ -268,14 +269,35 @@ void frmTheMainForm::BuildMainToolBar() {
 }
 
 void frmTheMainForm::BuildComboBars() {
-  // Places and widths in twips as the bars lay them out; the lists accept no typing.
+  // Places and widths in twips as the bars lay them out; the lists accept no typing. A list
+  // with a name has it as a small caption above it, so that the lists the guide and the help
+  // name can be found without a width the bar does not have.
   const auto addCombo = [](QToolBar *bar, const char *name, const char *tip, int widthTw) {
-    auto *combo = new forms::FormsComboBox(bar);
+    QWidget *cell = bar;
+    if (*tip) {
+      cell = new QWidget(bar);
+      cell->setObjectName(QString(name) + "Cell");
+      auto *column = new QVBoxLayout(cell);
+      column->setContentsMargins(2, 0, 2, 0);
+      column->setSpacing(0);
+      auto *caption = new QLabel(tip, cell);
+      caption->setObjectName(QString(name) + "Caption");
+      QFont small = caption->font();
+      small.setPointSizeF(small.pointSizeF() * 0.85);
+      caption->setFont(small);
+      column->addWidget(caption);
+    }
+    auto *combo = new forms::FormsComboBox(cell);
     combo->setObjectName(name);
     combo->setToolTip(tip);
     combo->setEditable(false);
     combo->setFixedWidth(forms::Twips::ToPixels(widthTw));
-    bar->addWidget(combo);
+    if (cell == bar)
+      bar->addWidget(combo);
+    else {
+      cell->layout()->addWidget(combo);
+      bar->addWidget(cell);
+    }
     return combo;
   };
   const auto addBar = [this](const char *name, const char *title) {

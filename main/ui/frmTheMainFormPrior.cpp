@@ -236,7 +236,7 @@ bool frmTheMainForm::StoreNewPrior(analysis::PriorRequest &request) {
         {"", request.name}, {"", ""}, {0, kGeobayesianMedium}, db, *gclsAnalysisTypes, before, *gclsMediaData,
         0, {}, true, registered);
     modDatabaseOperations::WriteNumberOfContaminants(db, added);
-    SetAt(galHardDataChemical, added, request.hardDataChemicalId);
+    SetAt(modGlobalizedRoutines::galSoftDataSupport, added, request.hardDataChemicalId);
     SetAt(modGlobalizedRoutines::gabContaminantMayBeIncluded, added, true);
     SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
     auto &includedPerMedium = modGlobalizedRoutines::galIncludedContaminantsPerMedia;

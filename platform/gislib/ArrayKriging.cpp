@@ -2,6 +2,7 @@
 
 #include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/CoincidentSamples.h"
+#include "platform/gislib/KdTree.h"
 #include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
@@ -25,8 +26,8 @@ VariogramModel AnyModel(double nugget, const std::vector<ArrayStructure> &struct
   VariogramModel model;
   model.nugget = nugget;
   for (const ArrayStructure &s : structures)
-    model.structures.push_back(CheckedStructure(s.type, s.range, s.contribution,
-                                                {s.ang1, s.ang2, s.ang3, s.anis1, s.anis2}, ""));
+    model.structures.push_back(
+        CheckedStructure(s.type, s.range, s.contribution, {s.ang1, s.ang2, s.ang3, s.anis1, s.anis2}, ""));
   return model;
 }
 
@@ -37,7 +38,8 @@ VariogramModel Model(double nugget, const std::vector<ArrayStructure> &structure
   return model;
 }
 
-void CheckPoints(const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz) {
+void CheckPoints(const std::vector<double> &px, const std::vector<double> &py,
+                 const std::vector<double> &pz) {
   if (py.size() != px.size() || pz.size() != px.size())
     throw InputError("the point arrays are of different lengths");
 }
@@ -57,62 +59,134 @@ std::vector<Result> AtPoints(std::size_t count, Fn estimate) {
 
 } // namespace
 
-std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
-                                         const std::vector<double> &z, const std::vector<double> &v,
-                                         const SearchParameters &search, double nugget,
-                                         const std::vector<ArrayStructure> &structures,
-                                         const std::vector<double> &px, const std::vector<double> &py,
-                                         const std::vector<double> &pz) {
+namespace {
+
+// A search of one call, or the one of the last calls over the same samples (the samples of
+// a run's super blocks).
+std::shared_ptr<const NeighbourSearch> SearchOver(std::shared_ptr<const SampleSet> samples,
+                                                  const SearchParameters &search, bool reused) {
+  return reused ? NeighbourSearch::For(std::move(samples), search)
+                : std::make_shared<const NeighbourSearch>(std::move(samples), search);
+}
+
+std::vector<PointEstimate> Krige(const std::shared_ptr<const SampleSet> &set, const SearchParameters &search,
+                                 double nugget, const std::vector<ArrayStructure> &structures,
+                                 const std::vector<double> &px, const std::vector<double> &py,
+                                 const std::vector<double> &pz, bool reused) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
   VariogramModel model = Model(nugget, structures);
-  const auto samples = WithoutCoincidentSamples(SamplesFromArrays(x, y, z, v));
+  const auto samples = WithoutCoincidentSamples(set);
   model.coincident2 = CoincidenceTolerance2(*samples);
-  const NeighbourSearch neighbours(samples, search);
+  const auto neighbours = SearchOver(samples, search, reused);
   return AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
-    r.estimated = KrigeNode(neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance) ==
+    r.estimated = KrigeNode(*neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance) ==
                   NodeOutcome::Estimated;
   });
 }
 
-std::vector<std::vector<double>>
-IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
-                       const std::vector<double> &v, const SearchParameters &search,
-                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
-                       const std::vector<double> &py, const std::vector<double> &pz) {
+std::vector<std::vector<double>> IndicatorKrige(const std::shared_ptr<const SampleSet> &set,
+                                                const SearchParameters &search,
+                                                const std::vector<ArrayCutoff> &cutoffs,
+                                                const std::vector<double> &px, const std::vector<double> &py,
+                                                const std::vector<double> &pz, bool reused) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
   if (cutoffs.empty())
     throw InputError("at least one cutoff is needed");
-  const auto samples = WithoutCoincidentSamples(SamplesFromArrays(x, y, z, v));
+  const auto samples = WithoutCoincidentSamples(set);
   std::vector<IndicatorCutoff> models;
   for (const ArrayCutoff &c : cutoffs) {
     models.push_back({c.threshold, c.globalCdf, AnyModel(c.nugget, c.structures)});
     models.back().model.coincident2 = CoincidenceTolerance2(*samples);
   }
   const IndicatorCutoffs indicatorCutoffs(std::move(models));
-  const NeighbourSearch neighbours(samples, search);
+  const auto neighbours = SearchOver(samples, search, reused);
   return AtPoints<IndicatorKrigingWorker, std::vector<double>>(
       px.size(), [&](IndicatorKrigingWorker &w, std::size_t i, std::vector<double> &ccdf) {
-        if (IndicatorKrigeNode(neighbours, indicatorCutoffs, px[i], py[i], pz[i], w, ccdf) !=
+        if (IndicatorKrigeNode(*neighbours, indicatorCutoffs, px[i], py[i], pz[i], w, ccdf) !=
             NodeOutcome::Estimated)
           ccdf.clear();
       });
 }
 
+std::vector<PointEstimate> InverseDistance(const std::shared_ptr<const SampleSet> &samples,
+                                           const SearchParameters &search, double power,
+                                           const std::vector<double> &px, const std::vector<double> &py,
+                                           const std::vector<double> &pz, bool reused) {
+  ValidateSearch(search);
+  CheckPoints(px, py, pz);
+  const double coincident2 = CoincidenceTolerance2(*samples);
+  const auto neighbours = SearchOver(samples, search, reused);
+  return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
+    r.estimated = InverseDistanceNode(*neighbours, power, coincident2, px[i], py[i], pz[i], ids,
+                                      r.estimate) == NodeOutcome::Estimated;
+  });
+}
+
+} // namespace
+
+std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                         const std::vector<double> &z, const std::vector<double> &v,
+                                         const SearchParameters &search, double nugget,
+                                         const std::vector<ArrayStructure> &structures,
+                                         const std::vector<double> &px, const std::vector<double> &py,
+                                         const std::vector<double> &pz) {
+  return Krige(SamplesFromArrays(x, y, z, v), search, nugget, structures, px, py, pz, false);
+}
+
+std::vector<PointEstimate> KrigeAtPoints(const std::shared_ptr<const SampleSet> &samples,
+                                         const SearchParameters &search, double nugget,
+                                         const std::vector<ArrayStructure> &structures,
+                                         const std::vector<double> &px, const std::vector<double> &py,
+                                         const std::vector<double> &pz) {
+  return Krige(samples, search, nugget, structures, px, py, pz, true);
+}
+
+std::vector<std::vector<double>> IndicatorKrigeAtPoints(
+    const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+    const std::vector<double> &v, const SearchParameters &search, const std::vector<ArrayCutoff> &cutoffs,
+    const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz) {
+  return IndicatorKrige(SamplesFromArrays(x, y, z, v), search, cutoffs, px, py, pz, false);
+}
+
+std::vector<std::vector<double>>
+IndicatorKrigeAtPoints(const std::shared_ptr<const SampleSet> &samples, const SearchParameters &search,
+                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
+                       const std::vector<double> &py, const std::vector<double> &pz) {
+  return IndicatorKrige(samples, search, cutoffs, px, py, pz, true);
+}
+
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                                    const std::vector<double> &z, const std::vector<double> &v,
                                                    const SearchParameters &search, double power,
-                                                   const std::vector<double> &px, const std::vector<double> &py,
+                                                   const std::vector<double> &px,
+                                                   const std::vector<double> &py,
                                                    const std::vector<double> &pz) {
-  ValidateSearch(search);
+  return InverseDistance(SamplesFromArrays(x, y, z, v), search, power, px, py, pz, false);
+}
+
+std::vector<PointEstimate> InverseDistanceAtPoints(const std::shared_ptr<const SampleSet> &samples,
+                                                   const SearchParameters &search, double power,
+                                                   const std::vector<double> &px,
+                                                   const std::vector<double> &py,
+                                                   const std::vector<double> &pz) {
+  return InverseDistance(samples, search, power, px, py, pz, true);
+}
+
+std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                    const std::vector<double> &z, const std::vector<double> &v,
+                                    const std::vector<double> &px, const std::vector<double> &py,
+                                    const std::vector<double> &pz) {
   CheckPoints(px, py, pz);
-  const auto samples = SamplesFromArrays(x, y, z, v);
-  const double coincident2 = CoincidenceTolerance2(*samples);
-  const NeighbourSearch neighbours(samples, search);
-  return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
-    r.estimated = InverseDistanceNode(neighbours, power, coincident2, px[i], py[i], pz[i], ids, r.estimate) ==
-                  NodeOutcome::Estimated;
+  if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
+    throw InputError("no samples, or sample arrays of different lengths");
+  std::vector<KdTree::Point> points(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i)
+    points[i] = {x[i], y[i], z[i]};
+  const KdTree tree(std::move(points));
+  return AtPoints<int, double>(px.size(), [&](int &, std::size_t i, double &value) {
+    value = v[static_cast<std::size_t>(tree.Nearest({px[i], py[i], pz[i]}))];
   });
 }
 

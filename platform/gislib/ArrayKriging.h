@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/NeighbourSearch.h"
 #include "platform/gislib/VariogramModel.h"
 
+#include <memory>
 #include <vector>
 
 // Ordinary kriging, indicator kriging and inverse distance over arrays, without work
@@ -48,11 +50,10 @@ std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std
 // samples or cutoffs, decreasing cutoffs, a search that takes no data, an unknown
 // structure, samples at one place with different values; a cutoff without sill is
 // allowed and takes its global fraction), and Interrupted as KrigeAtPoints does.
-std::vector<std::vector<double>>
-IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
-                       const std::vector<double> &v, const SearchParameters &search,
-                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
-                       const std::vector<double> &py, const std::vector<double> &pz);
+std::vector<std::vector<double>> IndicatorKrigeAtPoints(
+    const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+    const std::vector<double> &v, const SearchParameters &search, const std::vector<ArrayCutoff> &cutoffs,
+    const std::vector<double> &px, const std::vector<double> &py, const std::vector<double> &pz);
 
 // Inverse distance with the given power at each point, as DoInvDist estimates a block
 // centre (the variance of every estimate is 0). Throws InputError for settings DoInvDist
@@ -60,7 +61,32 @@ IndicatorKrigeAtPoints(const std::vector<double> &x, const std::vector<double> &
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                                    const std::vector<double> &z, const std::vector<double> &v,
                                                    const SearchParameters &search, double power,
-                                                   const std::vector<double> &px, const std::vector<double> &py,
+                                                   const std::vector<double> &px,
+                                                   const std::vector<double> &py,
                                                    const std::vector<double> &pz);
+
+// The same from samples taken once for many calls (SamplesFromArrays): the searches over them
+// are built once, as over a sample file.
+std::vector<PointEstimate> KrigeAtPoints(const std::shared_ptr<const SampleSet> &samples,
+                                         const SearchParameters &search, double nugget,
+                                         const std::vector<ArrayStructure> &structures,
+                                         const std::vector<double> &px, const std::vector<double> &py,
+                                         const std::vector<double> &pz);
+std::vector<std::vector<double>>
+IndicatorKrigeAtPoints(const std::shared_ptr<const SampleSet> &samples, const SearchParameters &search,
+                       const std::vector<ArrayCutoff> &cutoffs, const std::vector<double> &px,
+                       const std::vector<double> &py, const std::vector<double> &pz);
+std::vector<PointEstimate> InverseDistanceAtPoints(const std::shared_ptr<const SampleSet> &samples,
+                                                   const SearchParameters &search, double power,
+                                                   const std::vector<double> &px,
+                                                   const std::vector<double> &py,
+                                                   const std::vector<double> &pz);
+
+// The value of the sample nearest to each point by plain 3-D distance, as DoNearNeighbor
+// gives a block centre (ties go to the earlier sample). Throws InputError without samples.
+std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                    const std::vector<double> &z, const std::vector<double> &v,
+                                    const std::vector<double> &px, const std::vector<double> &py,
+                                    const std::vector<double> &pz);
 
 } // namespace gislib

@@ -1,4 +1,5 @@
 // Inverse distance (DoInvDist) and nearest neighbour (DoNearNeighbor) of one super block.
+#include "platform/gislib/ArrayKriging.h"
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/NodeEstimates.h"
@@ -34,13 +35,17 @@ void InverseDistance(CallFiles &files) {
 
   std::vector<double> estimate(grid.Count(), kMissing);
   MissingTally missing;
-  ParallelFor<std::vector<int>>(grid.Rows(), [&](std::vector<int> &ids, std::size_t row) {
-    const double y = grid.Y(row), z = grid.Z(row);
-    for (int ix = 0; ix < grid.nx; ++ix) {
-      const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
-      missing.Count(InverseDistanceNode(*neighbours, power, coincident2, grid.X(ix), y, z, ids, estimate[node]));
-    }
-  }, static_cast<std::size_t>(grid.nx));
+  ParallelFor<std::vector<int>>(
+      grid.Rows(),
+      [&](std::vector<int> &ids, std::size_t row) {
+        const double y = grid.Y(row), z = grid.Z(row);
+        for (int ix = 0; ix < grid.nx; ++ix) {
+          const std::size_t node = row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix);
+          missing.Count(
+              InverseDistanceNode(*neighbours, power, coincident2, grid.X(ix), y, z, ids, estimate[node]));
+        }
+      },
+      static_cast<std::size_t>(grid.nx));
 
   WriteNodeRecords(files.outputFile, grid, {&estimate});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
@@ -71,20 +76,15 @@ void NearestNeighbour(CallFiles &files) {
   // Samples appended after the caller counted them are used too; fewer is a short file.
   if (expected > 0 && samples->linesRead < static_cast<std::size_t>(expected))
     throw InputError("temp.dat holds fewer samples than nn.dat line 4 gives");
-  const SampleSet &s = *samples;
-  std::vector<KdTree::Point> points(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i)
-    points[i] = {s.x[i], s.y[i], s.z[i]};
-  const KdTree tree(std::move(points));
-
-  std::vector<double> value(grid.Count());
-  ParallelFor<int>(grid.Rows(), [&](int &, std::size_t row) {
+  std::vector<double> px, py, pz;
+  for (std::size_t row = 0; row < grid.Rows(); ++row)
     for (int ix = 0; ix < grid.nx; ++ix) {
-      const int id = tree.Nearest({grid.X(ix), grid.Y(row), grid.Z(row)});
-      value[row * static_cast<std::size_t>(grid.nx) + static_cast<std::size_t>(ix)] =
-          s.v[static_cast<std::size_t>(id)];
+      px.push_back(grid.X(ix));
+      py.push_back(grid.Y(row));
+      pz.push_back(grid.Z(row));
     }
-   }, static_cast<std::size_t>(grid.nx));
+  const std::vector<double> value =
+      NearestAtPoints(samples->x, samples->y, samples->z, samples->v, px, py, pz);
 
   std::string out;
   out.reserve(value.size() * 20);

@@ -96,7 +96,6 @@ void AppendLine(std::string &out, std::initializer_list<double> values) {
   out += "\r\n";
 }
 
-
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v))
@@ -142,20 +141,31 @@ std::int32_t nngridKOVAGridWithBoundary(const std::string &dataFile, const std::
     AppendLine(out, {gdx, gdy});
     out += std::to_string(interpolator->VertexCount()) + "\r\n";
 
-    SibsonInterpolator::Cursor cursor;
-    for (std::int32_t r = 1; r <= gny; ++r) {
-      const double y = gy0 + (r - 0.5) * gdy;
-      for (std::int32_t q = 1; q <= gnx; ++q) {
-        const double x = gx0 + (q - 0.5) * gdx;
-        double value = kMissing;
-        if (!InsideBoundary(x, y, bx0, bx1, bmx, by0, by1, bmy) ||
-            !interpolator->Interpolate(x, y, cursor, value))
-          value = kMissing;
-        AppendLine(out, {x, y, value});
-      }
-    }
+    for (const GridNode &node :
+         GridWithBoundary(*interpolator, bx0, bx1, bmx, by0, by1, bmy, gx0, gdx, gnx, gy0, gdy, gny))
+      AppendLine(out, {node.x, node.y, node.value});
     gislib::WriteFileAtomically(output, out);
   });
+}
+
+std::vector<GridNode> GridWithBoundary(const SibsonInterpolator &interpolator, double bx0, double bx1,
+                                       double bmx, double by0, double by1, double bmy, double gx0, double gdx,
+                                       std::int32_t gnx, double gy0, double gdy, std::int32_t gny) {
+  std::vector<GridNode> nodes;
+  nodes.reserve(static_cast<std::size_t>(std::max(0, gnx)) * static_cast<std::size_t>(std::max(0, gny)));
+  SibsonInterpolator::Cursor cursor;
+  for (std::int32_t r = 1; r <= gny; ++r) {
+    const double y = gy0 + (r - 0.5) * gdy;
+    for (std::int32_t q = 1; q <= gnx; ++q) {
+      const double x = gx0 + (q - 0.5) * gdx;
+      double value = kMissing;
+      if (!InsideBoundary(x, y, bx0, bx1, bmx, by0, by1, bmy) ||
+          !interpolator.Interpolate(x, y, cursor, value))
+        value = kMissing;
+      nodes.push_back({x, y, value});
+    }
+  }
+  return nodes;
 }
 
 std::int32_t calcNNAtPoint(const std::string &dataFile, const std::string &outFile, double x0, double x1,

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/natneighbour/SibsonInterpolator.h"
 
 // The natural-neighbour estimation of the program: Sibson interpolation of the samples
 // in a data file ("temp.dat": easting, northing and value on each line) over the block
@@ -26,6 +29,16 @@ std::int32_t nngridKOVAGridWithBoundary(const std::string &dataFile, const std::
                                         double bx1, double bmx, double by0, double by1, double bmy,
                                         double gx0, double gdx, std::int32_t gnx, double gy0, double gdy,
                                         std::int32_t gny, std::int32_t flag);
+
+// One block of a tile: its centre and value (kMissing where none).
+struct GridNode {
+  double x, y, value;
+};
+// The blocks of a tile as nngridKOVAGridWithBoundary estimates them, in its order, from an
+// interpolator of the samples; the arguments are that function's.
+std::vector<GridNode> GridWithBoundary(const SibsonInterpolator &interpolator, double bx0, double bx1,
+                                       double bmx, double by0, double by1, double bmy, double gx0, double gdx,
+                                       std::int32_t gnx, double gy0, double gdy, std::int32_t gny);
 
 // Estimates the value at (px, py); the boundary is [x0, x1] x [y0, y1] widened by the
 // margins. natn.out: three header lines, then "px py value". Returns 0 on success.

@@ -1,5 +1,5 @@
-// The comma-delimited sample file reader over any bytes: every field and line is read to
-// the end of the data; running past it is the reader's one reported error.
+// The comma-delimited sample file reader over any bytes: every record is read to the end of
+// the data; a malformed record is the reader's one reported error.
 #include "main/data/DelimitedTextReader.h"
 #include "platform/vbrt/RtError.h"
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,16 +18,20 @@ std::string ScratchFile() {
 }
 
 void ReadAll(const std::string &path) {
+  std::vector<std::string> fields;
   modDatabaseOperations::DelimitedTextReader header(path, 4096);
   if (!header.AtEndOfData())
-    modDatabaseOperations::CountDelimitedColumns(header.ReadLine());
+    header.ReadRecord(fields);
   modDatabaseOperations::DelimitedTextReader reader(path);
   long lastLine = reader.Line();
-  while (!reader.AtEndOfData()) {
-    reader.ReadField();
-    if (reader.Line() < lastLine)
-      __builtin_trap(); // the line number must never go back
+  std::int64_t lastPosition = reader.Position();
+  for (reader.SkipBlankLines(); !reader.AtEndOfData(); reader.SkipBlankLines()) {
+    reader.ReadRecord(fields);
+    // Every record holds a field and moves the reader on; the line number never goes back.
+    if (fields.empty() || reader.Position() <= lastPosition || reader.Line() < lastLine)
+      __builtin_trap();
     lastLine = reader.Line();
+    lastPosition = reader.Position();
   }
 }
 

@@ -74,6 +74,7 @@ void CalculateBetaPriorGridByKriging(const estimation::EstimationContext &contex
   const estimation::SampleArrays samples = IncludedSamples(context.samples, sampleIncluded);
   estimation::EstimationContext kriging(samples, context.settings, blockIncluded, context.errors);
   kriging.writeDataFile = true; // always the included samples, never an older file
+  kriging.inProcess = context.inProcess;
   kriging.threeDimensional = context.threeDimensional;
   kriging.showMessages = false;
   kriging.progress = context.progress;

@@ -29,6 +29,9 @@ struct EstimationContext {
   const std::vector<bool> &blockIncluded;
   clsErrorReport &errors;
   bool writeDataFile = true;
+  // Estimates from the samples given, in this process, leaving the work files alone (the
+  // numbers are those of a run through them).
+  bool inProcess = false;
   bool threeDimensional = false;
   bool showMessages = true;
   model::EstimationProgress *progress = nullptr;

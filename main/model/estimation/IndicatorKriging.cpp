@@ -6,6 +6,7 @@
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
@@ -33,6 +34,32 @@ std::string CutoffLine(double threshold, double fraction, std::size_t structures
     gislib::AppendNumber(line, value);
   }
   return line;
+}
+
+// The distributions of a super block kriged from the samples in memory, as the library
+// kriges them from the files; kept with the super block for the post-processing.
+void CalculateIndicatorKrigingValuesInProcess(
+    const estimation::LibrarySamples &samples, const estimation::SuperBlock &block,
+    const clsGeospatialParameters &settings, const clsVariographySet &variography,
+    const std::vector<double> &globalDistribution, bool threeDimensional,
+    std::vector<IndicatorSuperBlock> &superBlocks, clsErrorReport &errors) {
+  ErrorLocationScope scope(errors, "CalculateIndicatorKrigingValues");
+  try {
+    const estimation::NodePoints nodes =
+        estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
+    IndicatorSuperBlock kriged{block, "", true, {}};
+    estimation::RunAsLibraryCall("ik3d.out", [&] {
+      kriged.distributions = gislib::IndicatorKrigeAtPoints(
+          samples.Set(), estimation::LibrarySearch(settings),
+          estimation::LibraryIndicatorCutoffs(variography, threeDimensional, globalDistribution), nodes.x,
+          nodes.y, nodes.z);
+    });
+    if (kriged.distributions.size() == nodes.x.size())
+      superBlocks.push_back(std::move(kriged));
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorDescription(error.Description());
+    errors.setErrorID(error.Number());
+  }
 }
 
 } // namespace
@@ -140,11 +167,14 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   estimation::SuperBlockDivision division;
   std::vector<IndicatorSuperBlock> superBlocks;
   std::unique_ptr<model::EstimationProgress> ownWindow;
+  estimation::LibrarySamples inMemory;
 
   estimation::MethodSteps steps;
   steps.locationName = "IndicatorKrigingMethod";
   steps.prepare = [&] {
-    if (c.writeDataFile)
+    if (c.inProcess)
+      estimation::TakeSamples(c, false, true, inMemory);
+    else if (c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 false, c.threeDimensional, c.settings, errors, c.folder);
     division.remainderX = grid.NumberOfX() % 50;
@@ -154,6 +184,11 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
     estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
+    if (c.inProcess) {
+      CalculateIndicatorKrigingValuesInProcess(inMemory, block, c.settings, variography, globalDistribution,
+                                               c.threeDimensional, superBlocks, errors);
+      return;
+    }
     ErrorLocationScope scope(errors, "CalculateIndicatorKrigingValues");
     const std::string name = IndicatorSuperBlockFileName(block, division);
     try {

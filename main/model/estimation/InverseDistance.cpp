@@ -3,6 +3,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/SingleValueMethod.h"
@@ -44,11 +45,37 @@ void CalculateInverseDistanceValues(const estimation::SuperBlock &block,
       for (long q = 1; q <= block.width; ++q) {
         for (int skipped = 0; skipped < 3; ++skipped)
           out.Next();
-        const double value = out.Next();
-        estimate[block.Index(r, q)] = value == -999 ? -1e20 : value;
+        estimate[block.Index(r, q)] = estimation::StoredLibraryValue(out.Next());
       }
   });
 }
+
+namespace {
+
+// A super block estimated from the samples in memory, as the library estimates it from the files.
+void CalculateInverseDistanceValuesInProcess(const estimation::LibrarySamples &samples,
+                                             const estimation::SuperBlock &block,
+                                             const clsGeospatialParameters &settings, bool threeDimensional,
+                                             std::vector<double> &estimate, clsErrorReport &errors) {
+  ErrorLocationScope scope(errors, "CalculateInverseDistanceValues");
+  estimation::TrapStepErrors(errors, "", "", [&] {
+    const estimation::NodePoints nodes =
+        estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
+    std::vector<gislib::PointEstimate> estimated;
+    estimation::RunAsLibraryCall("id.out", [&] {
+      estimated = gislib::InverseDistanceAtPoints(samples.Set(), estimation::LibrarySearch(settings),
+                                                  settings.InverseDistancePower(), nodes.x, nodes.y, nodes.z);
+    });
+    if (estimated.empty())
+      return;
+    std::vector<double> values;
+    for (const gislib::PointEstimate &e : estimated)
+      values.push_back(e.estimated ? e.estimate : gislib::kMissing);
+    estimation::StoreSuperBlockValues(block, values, estimate);
+  });
+}
+
+} // namespace
 
 void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
   {
@@ -57,8 +84,13 @@ void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<d
       return;
   }
   estimation::RunSingleValueMethod(
-      c, "InverseDistanceMethod", estimate, [&](const estimation::SuperBlock &block) {
+      c, "InverseDistanceMethod", estimate,
+      [&](const estimation::SuperBlock &block) {
         CalculateInverseDistanceValues(block, c.settings, c.threeDimensional, estimate, c.errors, c.folder);
+      },
+      [&](const estimation::SuperBlock &block, const estimation::LibrarySamples &inMemory) {
+        CalculateInverseDistanceValuesInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
+                                                c.errors);
       });
 }
 

@@ -65,8 +65,11 @@ void CallEstimationLibrary(bool (*function)(const std::filesystem::path &),
   DeleteOutputFile(output);
   function(folder);
   if (!std::filesystem::exists(output))
-    throw vbrt::RtError(53, vbrt::StandardDescription(53) + " (" + outputName +
-                                "): " + gislib::LastEstimationNote());
+    RaiseMissingOutput(outputName, gislib::LastEstimationNote());
+}
+
+void RaiseMissingOutput(const std::string &outputName, const std::string &note) {
+  throw vbrt::RtError(53, vbrt::StandardDescription(53) + " (" + outputName + "): " + note);
 }
 
 } // namespace estimation

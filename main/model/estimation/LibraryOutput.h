@@ -32,6 +32,10 @@ private:
 
 namespace estimation {
 
+// The failure of a library call that wrote no output: "File not found" (53) with the
+// library's note on why.
+[[noreturn]] void RaiseMissingOutput(const std::string &outputName, const std::string &note);
+
 // Deletes the output, runs one function of the estimation library on the folder and
 // raises "File not found" (53) with the library's reason when it wrote no output.
 void CallEstimationLibrary(bool (*function)(const std::filesystem::path &),

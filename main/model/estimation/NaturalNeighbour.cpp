@@ -56,6 +56,40 @@ void ReadNaturalNeighborGrid(const std::filesystem::path &file, const estimation
   }
 }
 
+namespace {
+
+// The interpolator of the samples as the library builds it from the work file: easting,
+// northing and value of each sample.
+std::shared_ptr<const natneighbour::SibsonInterpolator>
+InterpolatorOf(const estimation::SampleArrays &samples) {
+  std::vector<natneighbour::Sample> plane;
+  for (long i = 1; i <= samples.Count(); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    plane.push_back({samples.eastings.at(k), samples.northings.at(k), samples.values[k]});
+  }
+  return std::make_shared<const natneighbour::SibsonInterpolator>(plane);
+}
+
+// A super block interpolated in memory, as the library interpolates it from the files.
+void CalculateNaturalNeighborValuesInProcess(const natneighbour::SibsonInterpolator &interpolator,
+                                             const estimation::SuperBlock &block,
+                                             const clsGeospatialParameters &settings,
+                                             std::vector<double> &estimate, clsErrorReport &errors) {
+  ErrorLocationScope scope(errors, "CalculateNaturalNeighborValues");
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const double x1 = block.x0 + double(block.width) * grid.XSize();
+  const double y1 = block.y0 + double(block.height) * grid.YSize();
+  const auto nodes = natneighbour::GridWithBoundary(
+      interpolator, block.x0, x1, (x1 - block.x0) * 0.01, block.y0, y1, (y1 - block.y0) * 0.01, block.x0,
+      grid.XSize(), std::int32_t(block.width), block.y0, grid.YSize(), std::int32_t(block.height));
+  std::size_t node = 0;
+  for (long r = 1; r <= block.height; ++r)
+    for (long q = 1; q <= block.width; ++q, ++node)
+      estimate[block.Index(r, q)] = NaturalNeighbourValue(nodes[node].value);
+}
+
+} // namespace
+
 void CalculateNaturalNeighborValues(const estimation::SuperBlock &block,
                                     const clsGeospatialParameters &settings, std::vector<double> &estimate,
                                     clsErrorReport &errors, const std::filesystem::path &folder) {
@@ -108,17 +142,23 @@ void NaturalNeighborMethod(const estimation::EstimationContext &c, std::vector<d
     if (!estimation::CheckSamplesPresent(c.samples.Count(), c.errors))
       return;
   }
+  std::shared_ptr<const natneighbour::SibsonInterpolator> inMemory;
   estimation::MethodSteps steps;
   steps.locationName = "NaturalNeighborMethod";
   steps.superBlockSize = 500;
   steps.prepare = [&] {
-    if (c.writeDataFile)
+    if (c.inProcess)
+      inMemory = InterpolatorOf(c.samples);
+    else if (c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 false, c.threeDimensional, c.settings, c.errors, c.folder);
     estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
-    CalculateNaturalNeighborValues(block, c.settings, estimate, c.errors, c.folder);
+    if (inMemory)
+      CalculateNaturalNeighborValuesInProcess(*inMemory, block, c.settings, estimate, c.errors);
+    else
+      CalculateNaturalNeighborValues(block, c.settings, estimate, c.errors, c.folder);
   };
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };

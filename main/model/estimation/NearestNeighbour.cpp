@@ -4,6 +4,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationLayer.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/SingleValueMethod.h"
@@ -12,13 +13,68 @@
 
 namespace modGeneralModeling {
 
+namespace {
+
+// Two-dimensional data lie at depth 0: a level of no thickness there finds them by plan distance.
+double LevelThickness(const estimation::SuperBlock &block, bool threeDimensional) {
+  return threeDimensional ? block.layer->ZThickness() : 0.0;
+}
+
+double LevelBottom(const estimation::SuperBlock &block, bool threeDimensional) {
+  return estimation::EstimationLevel(block, threeDimensional) - LevelThickness(block, threeDimensional) / 2;
+}
+
+// The nodes as the library places them from "nn.dat": the centres of the blocks whose west,
+// south and bottom edges and sizes it gives.
+gislib::NodeGrid NearestNeighbourNodes(const estimation::SuperBlock &block,
+                                       const clsGeospatialParameters &settings, bool threeDimensional) {
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  gislib::NodeGrid nodes;
+  nodes.nx = static_cast<int>(block.width);
+  nodes.ny = static_cast<int>(block.height);
+  nodes.nz = 1;
+  nodes.xsiz = grid.XSize();
+  nodes.ysiz = grid.YSize();
+  nodes.zsiz = LevelThickness(block, threeDimensional);
+  nodes.xmn = block.x0 + 0.5 * nodes.xsiz;
+  nodes.ymn = block.y0 + 0.5 * nodes.ysiz;
+  nodes.zmn = LevelBottom(block, threeDimensional) + 0.5 * nodes.zsiz;
+  return nodes;
+}
+
+// One super block's step, its runtime errors told as a modelling error of the set-up.
+void NearestNeighbourStep(clsErrorReport &errors, const std::function<void()> &step) {
+  ErrorLocationScope scope(errors, "CalculateNearestNeighbor");
+  estimation::TrapStepErrors(errors, "An error (", ") occured while modeling.", step);
+  if (errors.ErrorID() != 0)
+    errors.setErrorLocation(errors.ErrorLocation() + "\\Settingup");
+}
+
+// A super block estimated from the samples in memory, as the library estimates it from the files.
+void CalculateNearestNeighborInProcess(const estimation::LibrarySamples &samples,
+                                       const estimation::SuperBlock &block,
+                                       const clsGeospatialParameters &settings, bool threeDimensional,
+                                       std::vector<double> &estimate, clsErrorReport &errors) {
+  NearestNeighbourStep(errors, [&] {
+    const estimation::NodePoints nodes =
+        estimation::CentresOf(NearestNeighbourNodes(block, settings, threeDimensional));
+    std::vector<double> values;
+    estimation::RunAsLibraryCall("nn.out", [&] {
+      values = gislib::NearestAtPoints(samples.x, samples.y, samples.z, samples.v, nodes.x, nodes.y, nodes.z);
+    });
+    if (!values.empty())
+      estimation::StoreSuperBlockValues(block, values, estimate);
+  });
+}
+
+} // namespace
+
 void WriteNearestNeighborParametersToFile(const estimation::SuperBlock &block, bool threeDimensional,
                                           const clsGeospatialParameters &settings, long sampleCount,
                                           const std::filesystem::path &folder) {
   const clsGridDefinition &grid = *settings.GridDefinition();
-  // Two-dimensional data lie at depth 0: a level of no thickness there finds them by plan distance.
-  const double thickness = threeDimensional ? block.layer->ZThickness() : 0.0;
-  const double bottom = estimation::EstimationLevel(block, threeDimensional) - thickness / 2;
+  const double thickness = LevelThickness(block, threeDimensional);
+  const double bottom = LevelBottom(block, threeDimensional);
   estimation::WorkFileText text;
   text.Line({block.x0, block.y0, bottom});
   text.Line({grid.XSize(), grid.YSize(), thickness});
@@ -31,32 +87,32 @@ void ReadNearestNeighborGrid(const std::filesystem::path &file, const estimation
                              std::vector<double> &estimate) {
   estimation::LibraryOutput out(file);
   for (long r = 1; r <= block.height; ++r)
-    for (long q = 1; q <= block.width; ++q) {
-      const double value = out.Next();
-      estimate[std::size_t(block.Index(r, q))] = value == -999 ? -1e20 : value;
-    }
+    for (long q = 1; q <= block.width; ++q)
+      estimate[std::size_t(block.Index(r, q))] = estimation::StoredLibraryValue(out.Next());
 }
 
 void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeospatialParameters &settings,
                               bool threeDimensional, long sampleCount, std::vector<double> &estimate,
                               clsErrorReport &errors, const std::filesystem::path &folder) {
-  ErrorLocationScope scope(errors, "CalculateNearestNeighbor");
-  estimation::TrapStepErrors(errors, "An error (", ") occured while modeling.", [&] {
+  NearestNeighbourStep(errors, [&] {
     WriteNearestNeighborParametersToFile(block, threeDimensional, settings, sampleCount, folder);
     estimation::CallEstimationLibrary(&gislib::DoNearNeighbor, folder, "nn.out");
     ReadNearestNeighborGrid(folder / "nn.out", block, estimate);
   });
-  if (errors.ErrorID() != 0)
-    errors.setErrorLocation(errors.ErrorLocation() + "\\Settingup");
 }
 
 void NearestNeighborMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
   const long sampleCount = c.samples.Count();
-  estimation::RunSingleValueMethod(c, "NearestNeighborMethod", estimate,
-                                   [&](const estimation::SuperBlock &block) {
-                                     CalculateNearestNeighbor(block, c.settings, c.threeDimensional,
-                                                              sampleCount, estimate, c.errors, c.folder);
-                                   });
+  estimation::RunSingleValueMethod(
+      c, "NearestNeighborMethod", estimate,
+      [&](const estimation::SuperBlock &block) {
+        CalculateNearestNeighbor(block, c.settings, c.threeDimensional, sampleCount, estimate, c.errors,
+                                 c.folder);
+      },
+      [&](const estimation::SuperBlock &block, const estimation::LibrarySamples &inMemory) {
+        CalculateNearestNeighborInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
+                                          c.errors);
+      });
 }
 
 } // namespace modGeneralModeling

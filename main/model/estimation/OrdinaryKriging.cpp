@@ -5,6 +5,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/estimation/EstimationChecks.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
@@ -54,7 +55,8 @@ bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
 
 } // namespace
 
-void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t, OrdinaryKrigingResults &results) {
+void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t,
+                      OrdinaryKrigingResults &results) {
   estimate = estimate == -999 ? kMissing : estimate;
   variance = variance == -999 ? kMissing : variance;
   const auto k = static_cast<std::size_t>(t);
@@ -135,6 +137,41 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::Sup
   }
 }
 
+namespace {
+
+// A super block kriged from the samples in memory, as the library kriges it from the files.
+void CalculateOrdinaryKrigingValuesInProcess(const estimation::LibrarySamples &samples, bool threeDimensional,
+                                             const estimation::SuperBlock &block,
+                                             const clsGeospatialParameters &settings,
+                                             const clsVariographyCutoff &cutoff, bool logNormal,
+                                             OrdinaryKrigingResults &results, clsErrorReport &errors) {
+  ErrorLocationScope scope(errors, "CalculateOrdinaryKrigingValues");
+  try {
+    const estimation::NodePoints nodes =
+        estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
+    std::vector<gislib::PointEstimate> kriged;
+    estimation::RunAsLibraryCall("kt3d.out", [&] {
+      kriged = gislib::KrigeAtPoints(samples.Set(), estimation::LibrarySearch(settings), cutoff.Nugget,
+                                     estimation::LibraryStructures(cutoff, threeDimensional), nodes.x,
+                                     nodes.y, nodes.z);
+    });
+    if (kriged.empty())
+      return;
+    std::size_t node = 0;
+    for (long r = 1; r <= block.height; ++r)
+      for (long q = 1; q <= block.width; ++q, ++node) {
+        const gislib::PointEstimate &k = kriged[node];
+        StoreKrigedBlock(k.estimated ? k.estimate : gislib::kMissing,
+                         k.estimated ? k.variance : gislib::kMissing, logNormal, block.Index(r, q), results);
+      }
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorDescription(error.Description());
+    errors.setErrorID(error.Number());
+  }
+}
+
+} // namespace
+
 void CalculateKrigingPercentileValues(const OrdinaryKrigingResults &results, bool logNormal, double p,
                                       std::vector<double> &estimate) {
   double z = 0;
@@ -165,10 +202,13 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
   }
   OrdinaryKrigingResults results;
   double sampleMean = 0;
+  estimation::LibrarySamples inMemory;
   estimation::MethodSteps steps;
   steps.locationName = "OrdinaryKrigingMethod";
   steps.prepare = [&] {
-    if (c.writeDataFile)
+    if (c.inProcess)
+      estimation::TakeSamples(c, logNormal, true, inMemory);
+    else if (c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 logNormal, c.threeDimensional, c.settings, errors, c.folder);
     sampleMean = Mean(c.samples.values);
@@ -180,10 +220,16 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
         array->assign(size, 0.0);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
-    CalculateOrdinaryKrigingValues(c.threeDimensional, block, c.settings, cutoff, logNormal, sampleMean,
-                                   results, errors, c.folder);
+    if (c.inProcess)
+      CalculateOrdinaryKrigingValuesInProcess(inMemory, c.threeDimensional, block, c.settings, cutoff,
+                                              logNormal, results, errors);
+    else
+      CalculateOrdinaryKrigingValues(c.threeDimensional, block, c.settings, cutoff, logNormal, sampleMean,
+                                     results, errors, c.folder);
   };
-  steps.finish = [&] { FinishOrdinaryKrigingValues(results, logNormal, gslibOption, gslibParameter, estimate, variance); };
+  steps.finish = [&] {
+    FinishOrdinaryKrigingValues(results, logNormal, gslibOption, gslibParameter, estimate, variance);
+  };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   estimation::RunLayerFrame(c, steps);
   if (errors.ErrorID() != 0 && estimate.size() == results.kriged.size()) {

@@ -5,6 +5,7 @@
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/WorkFileText.h"
 #include "platform/gislib/GisLib.h"
+#include "platform/gislib/PostIK.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
@@ -54,9 +55,33 @@ std::string LayerCaption(const PostIKRequest &r, long layer) {
          std::to_string(r.layerCount) + " layers)";
 }
 
+// What the library reduces a super block's distributions to, computed from the distributions
+// in memory.
+void PostProcessInMemory(const PostIKRequest &request, const IndicatorSuperBlock &superBlock,
+                         std::vector<double> &estimate, clsErrorReport &errors) {
+  ErrorLocationScope scope(errors, "CalculatePostIKValues");
+  if (request.option < 0 || request.option > 3)
+    estimation::RaiseMissingOutput("postik.out", "No output written: postik.par line 3: unknown option");
+  const std::vector<double> thresholds(request.thresholds.begin() + 1, request.thresholds.end());
+  const estimation::SuperBlock &block = superBlock.block;
+  std::size_t node = 0;
+  for (long p = 1; p <= block.height; ++p)
+    for (long q = 1; q <= block.width; ++q, ++node) {
+      const std::vector<double> &cdf = superBlock.distributions.at(node);
+      const double value =
+          cdf.empty() ? gislib::kMissing
+                      : gislib::DistributionValue(
+                            gislib::LocalDistribution(thresholds, cdf, request.smallest, request.largest),
+                            static_cast<int>(request.option), request.parameter);
+      estimate[block.Index(p, q)] = StoredPostIKValue(value, request.option);
+    }
+}
+
 void PostProcessSuperBlock(const PostIKRequest &request, const IndicatorSuperBlock &superBlock,
                            std::vector<double> &estimate, clsErrorReport &errors,
                            const std::filesystem::path &folder) {
+  if (superBlock.inMemory)
+    return PostProcessInMemory(request, superBlock, estimate, errors);
   {
     ErrorLocationScope scope(errors, "CalculatePostIKValues");
     WritePostIKParametersToFile(request, superBlock, folder);

@@ -16,10 +16,14 @@ class EstimationProgress;
 
 namespace modGeneralModeling {
 
-// One super block of the kriging pass and the file that holds its distributions.
+// One super block of the kriging pass and the file that holds its distributions, or the
+// distributions themselves (one per block, row by row from the south; none for a block not
+// estimated) when the pass ran in process.
 struct IndicatorSuperBlock {
   estimation::SuperBlock block;
   std::string fileName;
+  bool inMemory = false;
+  std::vector<std::vector<double>> distributions;
 };
 
 struct PostIKRequest {

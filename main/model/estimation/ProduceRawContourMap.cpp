@@ -58,6 +58,7 @@ void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<doubl
     variance.assign(blocks + 1, 0.0);
     estimation::EstimationContext context{request.samples, request.settings, request.blockIncluded, errors};
     context.writeDataFile = request.writeDataFile;
+    context.inProcess = request.inProcess;
     context.threeDimensional = request.threeDimensional;
     context.showMessages = request.showMessages;
     context.progress = request.progress;

@@ -23,6 +23,8 @@ struct RawContourMapRequest {
   long gslibOption = 1;
   double gslibParameter = 0;
   bool writeDataFile = true;
+  // Estimates from the samples given, in this process, leaving the work files alone.
+  bool inProcess = false;
   bool showMessages = true;
   model::EstimationProgress *progress = nullptr;
 };

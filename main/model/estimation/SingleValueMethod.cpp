@@ -13,25 +13,46 @@ namespace estimation {
 
 void RunSingleValueMethod(const EstimationContext &c, const std::string &locationName,
                           std::vector<double> &estimate,
-                          const std::function<void(const SuperBlock &)> &step) {
+                          const std::function<void(const SuperBlock &)> &throughFiles,
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess) {
   {
     ErrorLocationScope scope(c.errors, locationName);
     if (!CheckSamplesPresent(c.samples.Count(), c.errors))
       return;
   }
+  LibrarySamples inMemory;
   MethodSteps steps;
   steps.locationName = locationName;
   steps.prepare = [&] {
-    if (c.writeDataFile)
+    if (c.inProcess)
+      TakeSamples(c, false, false, inMemory);
+    else if (c.writeDataFile)
       modGeneralModeling::SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings,
                                                     c.samples.depths, false, c.threeDimensional, c.settings,
                                                     c.errors, c.folder);
     estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
   };
-  steps.estimate = step;
+  steps.estimate = [&](const SuperBlock &block) {
+    if (c.inProcess)
+      inProcess(block, inMemory);
+    else
+      throughFiles(block);
+  };
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   RunLayerFrame(c, steps);
+}
+
+double StoredLibraryValue(double value) {
+  return value == -999 ? -1e20 : value;
+}
+
+void StoreSuperBlockValues(const SuperBlock &block, const std::vector<double> &values,
+                           std::vector<double> &estimate) {
+  std::size_t node = 0;
+  for (long r = 1; r <= block.height; ++r)
+    for (long q = 1; q <= block.width; ++q, ++node)
+      estimate[std::size_t(block.Index(r, q))] = StoredLibraryValue(values.at(node));
 }
 
 void TrapStepErrors(clsErrorReport &errors, const std::string &before, const std::string &after,

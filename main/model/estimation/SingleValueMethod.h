@@ -1,8 +1,10 @@
 #pragma once
 // The frame of the methods that give one value per block and no variance (inverse
-// distance, nearest neighbour): the sample file with the values as they are, the
-// estimate array sized for all layers, the method's step per super block.
+// distance, nearest neighbour): the sample file with the values as they are (or, in
+// process, the samples as it would hold them, handed to the step), the estimate array
+// sized for all layers, the method's step per super block.
 #include "main/model/estimation/EstimationContext.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/SuperBlock.h"
 
 #include <functional>
@@ -11,8 +13,19 @@
 
 namespace estimation {
 
+// `throughFiles` estimates a super block through the work files, `inProcess` from the samples
+// in memory; the context says which.
 void RunSingleValueMethod(const EstimationContext &context, const std::string &locationName,
-                          std::vector<double> &estimate, const std::function<void(const SuperBlock &)> &step);
+                          std::vector<double> &estimate,
+                          const std::function<void(const SuperBlock &)> &throughFiles,
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess);
+
+// The value the estimates keep of a library's value: -999 (none) as missing (-1e20).
+double StoredLibraryValue(double value);
+// A super block's values as a library lists them (rows from the south, -999 for none) into
+// the estimates.
+void StoreSuperBlockValues(const SuperBlock &block, const std::vector<double> &values,
+                           std::vector<double> &estimate);
 
 // Runs a super block step, turning a runtime error into the report's description and
 // number, with the given text around the description ("An error (" ... ") occured ...").

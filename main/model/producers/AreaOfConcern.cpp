@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
@@ -17,7 +18,9 @@
 #include "main/model/ModellingCore.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
+#include "main/model/producers/RemedialMaps.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
@@ -32,8 +35,12 @@ namespace {
 constexpr long kGeobayesianData = 8;
 constexpr double kNoBest = 1e20;
 
-long RoundHalfEven(double x) { return long(std::nearbyint(x)); }
-long RandomWhole(long a, long b) { return a + RoundHalfEven(double(vbrt::Rnd()) * double(b - a)); }
+long RoundHalfEven(double x) {
+  return long(std::nearbyint(x));
+}
+long RandomWhole(long a, long b) {
+  return a + RoundHalfEven(double(vbrt::Rnd()) * double(b - a));
+}
 
 void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
   forms::MsgBox(QString::fromStdString(text));
@@ -88,43 +95,122 @@ struct Design {
   clsErrorReport &errors;
   model::EstimationProgress &window;
   long nx = 0, ny = 0, layers = 0;
+  // The estimation data; for a prior its supporting samples with their indicators.
   estimation::SampleArrays data;
   std::vector<bool> blockIncluded, dataIncluded;
+  // Block estimates (posterior or prior probabilities of a prior) and their flags.
   std::vector<double> baseline, baselineFlags, backfill;
   long baselineClean = 0;
   double best = kNoBest;
   long done = 0;
   producers::PictureOutputs winner;
+  // A Geobayesian prior: its prior grids, which every simulation updates.
+  bool geobayesian = false;
+  Posterior prior;
+  // The working data of the last simulation, for its run through the work files.
+  std::optional<estimation::SampleArrays> lastWorking;
 };
 
-// The remediation flags of block values by the decision scale; the count in the record.
+// The remediation flags of block values by the decision scale (probabilities of a prior
+// block by block, the only rule that judges them); the count in the record.
 bool Remediate(Design &d, const std::vector<double> &values, std::vector<double> &flags) {
   bool warned = false, ok = false;
-  CalculateRemediationForDecisionScale(d.request.contaminantNumber, d.request.numberOfContaminants, d.remedial,
-                                       d.inputs.settings, d.blockIncluded, values, d.backfill, flags, false, warned,
-                                       ok, kova::NoFeedback());
+  if (d.geobayesian) {
+    CalculateBlockScaleRemediation(d.inputs.settings, d.blockIncluded, values, d.remedial, flags, false,
+                                   warned);
+    return true;
+  }
+  CalculateRemediationForDecisionScale(d.request.contaminantNumber, d.request.numberOfContaminants,
+                                       d.remedial, d.inputs.settings, d.blockIncluded, values, d.backfill,
+                                       flags, false, warned, ok, kova::NoFeedback());
   if (!ok)
     producers::Refuse(d.errors, "The blocks to clean could not be worked out.");
   return ok;
 }
 
-// The design's inputs with its own progress window for the estimation.
-PictureInputs WithWindow(const Design &d) {
+// The design's inputs with its own progress window for the estimation, in process or
+// through the work files.
+PictureInputs WithWindow(const Design &d, bool inProcess = false) {
   PictureInputs withWindow = producers::OnLayers(d.inputs, d.inputs.layers);
   withWindow.progress = &d.window;
+  withWindow.inProcess = inProcess;
   return withWindow;
 }
 
-bool Estimate(Design &d, const estimation::SampleArrays &data, std::vector<double> &estimate) {
-  std::vector<double> variance;
-  producers::EstimateBlocks(WithWindow(d), data, d.blockIncluded, d.inputs.settings.GSLIBEstimationOption(),
-                            d.inputs.settings.GSLIBEstimationParameter(), estimate, variance, d.errors);
-  return d.errors.ErrorID() == 0;
+// The map of a simulation's working data: the contaminant's method, or the prior updated
+// with the indicators (the supporting samples' under their include flags, every new one's).
+bool Estimate(Design &d, const estimation::SampleArrays &working, std::vector<double> &estimate,
+              bool inProcess) {
+  const PictureInputs inputs = WithWindow(d, inProcess);
+  if (!d.geobayesian) {
+    std::vector<double> variance;
+    producers::EstimateBlocks(inputs, working, d.blockIncluded, d.inputs.settings.GSLIBEstimationOption(),
+                              d.inputs.settings.GSLIBEstimationParameter(), estimate, variance, d.errors);
+    return d.errors.ErrorID() == 0;
+  }
+  std::vector<bool> sampleIncluded = d.dataIncluded;
+  sampleIncluded.resize(std::size_t(working.Count()) + 1, true);
+  std::vector<bool> blockIncluded = d.blockIncluded;
+  return UpdatePriorWithIndicators(inputs, working, sampleIncluded, d.prior, blockIncluded, estimate,
+                                   d.errors);
+}
+
+// The simulations estimate in process; the last one's run through the work files leaves
+// them as the runs of all of them through the files would.
+bool LeaveTheWorkFilesOfTheLastSimulation(Design &d) {
+  if (!d.lastWorking)
+    return true;
+  std::vector<double> estimate;
+  return Estimate(d, *d.lastWorking, estimate, false);
+}
+
+// A prior without supporting samples: the decision on its stored probabilities, which are
+// also the values the new samples take.
+bool PriorBaseline(Design &d) {
+  producers::PictureResults decided;
+  DevelopBayesianRemedialMap(d.request.bayesian->db, d.request.bayesian->priorName, false, d.inputs,
+                             d.remedial, decided, d.errors);
+  if (d.errors.ErrorID() != 0 || !ReadPriorOf(d.inputs, *d.request.bayesian, d.prior, d.baseline, d.errors))
+    return false;
+  d.baselineFlags = std::move(decided.blockValues);
+  d.blockIncluded = std::move(decided.blockIncluded);
+  d.data = estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
+  d.dataIncluded.assign(1, false);
+  return true;
+}
+
+// A prior with supporting samples: the decision on the prior updated with their indicators,
+// which are the working data of the simulations.
+bool PosteriorBaseline(Design &d) {
+  if (!UpdatePriorWithSupport(WithWindow(d), *d.request.bayesian, d.prior, d.errors))
+    return false;
+  d.baseline = d.prior.probability;
+  d.blockIncluded = d.prior.blockIncluded;
+  d.dataIncluded = d.prior.sampleIncluded;
+  const estimation::SampleArrays &s = d.inputs.samples;
+  d.data = estimation::SampleArrays{d.prior.indicators, s.eastings, s.northings, s.depths};
+  bool warned = false;
+  CalculateBlockScaleRemediation(d.inputs.settings, d.blockIncluded, d.baseline, d.remedial, d.baselineFlags,
+                                 false, warned);
+  return true;
+}
+
+bool BayesianBaseline(Design &d) {
+  if (!d.request.bayesian)
+    vbrt::Raise(91);
+  if (!(d.inputs.samples.Count() > 0 ? PosteriorBaseline(d) : PriorBaseline(d)))
+    return false;
+  d.winner.blockIncluded = d.blockIncluded;
+  d.winner.dataIncluded = d.dataIncluded;
+  d.baselineClean = d.remedial.NumberOfBlocksToClean();
+  return true;
 }
 
 bool Baseline(Design &d) {
   if (!producers::IncludeSamplesAndBlocks(d.inputs, 13, d.winner, d.errors))
     return false;
+  if (d.geobayesian)
+    return BayesianBaseline(d);
   d.blockIncluded = *d.winner.blockIncluded;
   d.dataIncluded = *d.winner.dataIncluded;
   std::vector<double> variance;
@@ -133,8 +219,9 @@ bool Baseline(Design &d) {
     return false;
   const double concentration = d.remedial.PostRemediationConcentration(d.request.contaminantNumber);
   if (d.remedial.DecisionFrameworkScale() == 2 && concentration == -999) {
-    producers::Refuse(d.errors, "The site scale decision needs the concentration left in a cleaned block. Enter the "
-                                "post-remediation concentration of the contaminant and try again.");
+    producers::Refuse(d.errors,
+                      "The site scale decision needs the concentration left in a cleaned block. Enter the "
+                      "post-remediation concentration of the contaminant and try again.");
     return false;
   }
   d.backfill.assign(d.baseline.size(), concentration);
@@ -148,15 +235,18 @@ bool Feasible(const Design &d) {
   const std::string m = vbrt::GeneralNumber(d.request.requiredSamples);
   const long included = long(std::count(d.blockIncluded.begin() + 1, d.blockIncluded.end(), true));
   if (d.baselineClean == 0)
-    TellAndRefuse(d.errors, "No remedation is required at this moment. Therefore, sample optimization to contain "
-                            "the area of concern is not possible.");
+    TellAndRefuse(d.errors,
+                  "No remedation is required at this moment. Therefore, sample optimization to contain "
+                  "the area of concern is not possible.");
   else if (d.request.minimise && d.baselineClean < d.request.requiredSamples)
     TellAndRefuse(d.errors, "Only " + vbrt::GeneralNumber(d.baselineClean) +
                                 " are estimated to be clean. Therefore KOVA cannot identify " + m +
                                 " new samples from these that will further contain the area of concern.");
   else if (!d.request.minimise && included - d.baselineClean < d.request.requiredSamples)
-    TellAndRefuse(d.errors, "All the included blocks are included in the area of concern. Therefore KOVA cannot "
-                            "identify " + m + " new samples from these that will further increase the area of concern.");
+    TellAndRefuse(d.errors,
+                  "All the included blocks are included in the area of concern. Therefore KOVA cannot "
+                  "identify " +
+                      m + " new samples from these that will further increase the area of concern.");
   return d.errors.ErrorID() == 0;
 }
 
@@ -169,9 +259,9 @@ long QualifyingBlocks(Design &d, long radius, std::vector<bool> &mask) {
   for (std::size_t b = 1; b < domain.size(); ++b)
     eligible[b] = domain[b] && d.blockIncluded[b];
   long count = 0;
-  IdentifyQualifyingSampleNodes(d.inputs.settings, eligible, count, mask, d.request.useSeparation, d.data.Count(),
-                                false, d.data.eastings, d.data.northings, d.data.depths, d.dataIncluded, true,
-                                d.request.separation, d.errors);
+  IdentifyQualifyingSampleNodes(d.inputs.settings, eligible, count, mask, d.request.useSeparation,
+                                d.data.Count(), false, d.data.eastings, d.data.northings, d.data.depths,
+                                d.dataIncluded, true, d.request.separation, d.errors);
   const double wanted = d.request.minimise ? 0 : -1;
   count = 0;
   for (std::size_t b = 1; b < mask.size(); ++b) {
@@ -219,7 +309,8 @@ bool PlaceSamples(Design &d, std::vector<bool> mask, long qualifying, estimation
       return TooFewQualifyingBlocks(d);
     const double x = g.Xbegin() + (double(column) - 0.5) * g.XSize();
     const double y = g.Ybegin() + (double(row) - 0.5) * g.YSize();
-    std::vector<double> e{0.0, x}, n{0.0, y}, z{0.0, model::LayerNumbered(d.inputs.layers, layer).VerticalInterpolationPoint()};
+    std::vector<double> e{0.0, x}, n{0.0, y},
+        z{0.0, model::LayerNumbered(d.inputs.layers, layer).VerticalInterpolationPoint()};
     long count = 1;
     if (d.request.coreSamples)
       ProjectPointOntoActiveLayers(x, y, d.inputs.layers, e, n, z, count);
@@ -229,8 +320,8 @@ bool PlaceSamples(Design &d, std::vector<bool> mask, long qualifying, estimation
       points.depths.push_back(z[std::size_t(i)]);
       points.values.push_back(d.baseline[std::size_t(b)]);
     }
-    IdentifyNewlyDisqualifiedNodes(settings, mask, e, n, z, d.request.useSeparation, d.request.separation, qualifying,
-                                   d.errors);
+    IdentifyNewlyDisqualifiedNodes(settings, mask, e, n, z, d.request.useSeparation, d.request.separation,
+                                   qualifying, d.errors);
     // The placed block leaves the mask and the count together, also when its centre, worked
     // out here, differs in the last digit from the node centre the withdrawal compares with.
     if (mask[std::size_t(b)]) {
@@ -250,10 +341,19 @@ bool Canceled(Design &d) {
   return true;
 }
 
+// The value a new sample takes from its block's baseline: the estimate itself, or for a prior
+// the indicator of its probability above the probability cleanup value.
+double SimulatedValue(const Design &d, double baseline) {
+  if (!d.geobayesian)
+    return baseline;
+  return baseline > d.remedial.TheDecisionGoal() ? 1.0 : 0.0;
+}
+
 // S simulations over one ring's qualifying blocks; the best design is kept.
 bool Simulate(Design &d, long simulations, const std::vector<bool> &mask, long qualifying) {
   for (long i = 1; i <= simulations; ++i) {
-    d.window.UpdateTheForm("Simulation " + std::to_string(d.done + i) + " of " + std::to_string(d.request.simulations),
+    d.window.UpdateTheForm("Simulation " + std::to_string(d.done + i) + " of " +
+                               std::to_string(d.request.simulations),
                            d.done + i, "Please Wait", 0, "Please Wait", 0, "");
     estimation::SampleArrays points;
     if (!PlaceSamples(d, mask, qualifying, points))
@@ -263,13 +363,15 @@ bool Simulate(Design &d, long simulations, const std::vector<bool> &mask, long q
       working.eastings.push_back(points.eastings[std::size_t(p)]);
       working.northings.push_back(points.northings[std::size_t(p)]);
       working.depths.push_back(points.depths[std::size_t(p)]);
-      working.values.push_back(points.values[std::size_t(p)]);
+      working.values.push_back(SimulatedValue(d, points.values[std::size_t(p)]));
     }
     std::vector<double> estimate, flags;
-    if (!Estimate(d, working, estimate) || Canceled(d) || !Remediate(d, estimate, flags))
+    d.lastWorking = working;
+    if (!Estimate(d, working, estimate, true) || Canceled(d) || !Remediate(d, estimate, flags))
       return false;
     const double k = double(d.remedial.NumberOfBlocksToClean());
-    const bool wins = d.request.minimise ? (k < d.baselineClean && k < d.best) : (k > d.baselineClean && k > d.best);
+    const bool wins =
+        d.request.minimise ? (k < d.baselineClean && k < d.best) : (k > d.baselineClean && k > d.best);
     if (wins) {
       d.best = k;
       d.winner.newSampleEastings = points.eastings;
@@ -286,13 +388,18 @@ bool Simulate(Design &d, long simulations, const std::vector<bool> &mask, long q
 
 bool NoRingLeft(Design &d) {
   const std::string goal = vbrt::GeneralNumber(d.remedial.TheDecisionGoal());
-  TellAndRefuse(d.errors, d.request.minimise
-                              ? "Either the minimum separation distance constraint is too large or all grid blocks are "
-                                "in excess of the decision criteria (" + goal + "). KOVA cannot estimate locations "
-                                "where new samples might reduce the area of concern."
-                              : "Either the minimum separation distance constraint is too large or all grid blocks are "
-                                "less than the decision criteria (" + goal + "). KOVA cannot estimate locations where "
-                                "new samples might increase the area of concern.");
+  TellAndRefuse(d.errors,
+                d.request.minimise
+                    ? "Either the minimum separation distance constraint is too large or all grid blocks are "
+                      "in excess of the decision criteria (" +
+                          goal +
+                          "). KOVA cannot estimate locations "
+                          "where new samples might reduce the area of concern."
+                    : "Either the minimum separation distance constraint is too large or all grid blocks are "
+                      "less than the decision criteria (" +
+                          goal +
+                          "). KOVA cannot estimate locations where "
+                          "new samples might increase the area of concern.");
   return false;
 }
 
@@ -349,21 +456,33 @@ bool Search(Design &d) {
   return Pass(d, radii, active, RoundHalfEven(double(d.request.simulations - d.done) / double(left)));
 }
 
+// The values at the sample points: the measured values under the analysis (those of a
+// prior's supporting samples as they are).
+bool ValuesForTheAnalysis(Design &d, std::vector<double> &shown) {
+  producers::AnalysisOfValues analysis = d.request.analysis;
+  if (d.geobayesian)
+    analysis.selectedAnalysis = 1;
+  return producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(d.inputs), d.request.contaminantNumber,
+                                         analysis, shown, d.errors);
+}
+
 void ReportOutcome(Design &d, double &winningMetric) {
   const long b = d.baselineClean;
   if (d.best == kNoBest || d.best == -kNoBest) {
-    TellAndRefuse(d.errors, "Was not able to improve the area of concern with the any new sample design. The current "
-                            "area of concern requires " + vbrt::GeneralNumber(b) + " blocks to be cleaned.");
+    TellAndRefuse(d.errors,
+                  "Was not able to improve the area of concern with the any new sample design. The current "
+                  "area of concern requires " +
+                      vbrt::GeneralNumber(b) + " blocks to be cleaned.");
     return;
   }
   const long best = long(d.best);
   const long change = d.request.minimise ? b - best : best - b;
   const std::string share = vbrt::Format(double(change) / double(b), "Percent");
-  forms::MsgBox(QString::fromStdString(
-      "Baseline number of blocks to clean was " + vbrt::GeneralNumber(b) +
-      ". Assuming the geospatial model is accurate, sampling could " + (d.request.minimise ? "reduce" : "increase") +
-      " this by " + vbrt::GeneralNumber(change) + " to " + vbrt::GeneralNumber(best) + ". A " + share +
-      (d.request.minimise ? " reduction." : " increase.")));
+  forms::MsgBox(QString::fromStdString("Baseline number of blocks to clean was " + vbrt::GeneralNumber(b) +
+                                       ". Assuming the geospatial model is accurate, sampling could " +
+                                       (d.request.minimise ? "reduce" : "increase") + " this by " +
+                                       vbrt::GeneralNumber(change) + " to " + vbrt::GeneralNumber(best) +
+                                       ". A " + share + (d.request.minimise ? " reduction." : " increase.")));
   winningMetric = d.best;
 }
 
@@ -414,32 +533,34 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
                                        producers::PictureResults &results, double &winningMetric,
                                        clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
-    if (inputs.media.MediaId() == kGeobayesianData) {
-      producers::Refuse(errors, "Area-of-concern designs of Geobayesian data are not available yet.");
-      return;
-    }
     // Without the contaminant's grid and layers there is nothing to design over.
     if (!inputs.settings.GridDefinition() || !inputs.settings.Layers())
       vbrt::Raise(91);
     core.DetermineDecisionGoal(errors, true);
     producers::ShowCalculating(inputs);
     std::unique_ptr<model::EstimationProgress> window = estimation::CreateEstimationProgress();
-    window->ShowTheForm(true, "Calculating Base Line Remedial Volme", 1, request.simulations, "Please Wait", 0, 1,
-                        "Please Wait", 0, 1, "");
+    window->ShowTheForm(true, "Calculating Base Line Remedial Volme", 1, request.simulations, "Please Wait",
+                        0, 1, "Please Wait", 0, 1, "");
     WindowUnloader unloader{*window};
     clsRemedialDesign working = design;
-    Design d{inputs, request, working, errors, *window};
+    const bool geobayesian = inputs.media.MediaId() == kGeobayesianData;
+    static const estimation::SampleArrays none;
+    const PictureInputs designInputs =
+        geobayesian ? producers::OnSamples(inputs, request.bayesian ? request.bayesian->supporting : none)
+                    : inputs;
+    Design d{designInputs, request, working, errors, *window};
+    d.geobayesian = geobayesian;
     const clsGridDefinition &g = *inputs.settings.GridDefinition();
     d.nx = g.NumberOfX();
     d.ny = g.NumberOfY();
     d.layers = inputs.settings.Layers()->Count();
     d.best = request.minimise ? kNoBest : -kNoBest;
     d.winner.blockValues.emplace(std::size_t(NumberOfBlocks(inputs.settings)) + 1, 0.0);
-    const bool found = errors.ErrorID() == 0 && Baseline(d) && Feasible(d) && !Canceled(d) && Search(d);
+    const bool found = errors.ErrorID() == 0 && Baseline(d) && Feasible(d) && !Canceled(d) && Search(d) &&
+                       LeaveTheWorkFilesOfTheLastSimulation(d);
     unloader.Unload();
-    if (!found)
+    if (!found || !ValuesForTheAnalysis(d, d.winner.plottedValues.emplace()))
       return;
-    d.winner.plottedValues = producers::CopyOfSampleValues(inputs);
     ReportOutcome(d, winningMetric);
     if (errors.ErrorID() != 0)
       return;

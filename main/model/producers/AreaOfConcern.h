@@ -2,9 +2,13 @@
 // The area-of-concern sample design: new sample locations, drawn among the blocks next to
 // the area of concern (rings of growing radius around the blocks to clean), that most
 // reduce (or most increase) the number of blocks to clean when the samples take the values
-// the model predicts and the map is estimated again.
+// the model predicts and the map is estimated again. For a Geobayesian prior the map is the
+// prior updated with the indicators of its supporting samples and of the new ones. The
+// simulations estimate in process; the work files are left as the last one's run through
+// them would leave them.
 #include <vector>
 
+#include "main/model/producers/AnalysisValues.h"
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
@@ -16,6 +20,8 @@ class ModellingCore;
 
 namespace modGeneralModeling {
 
+struct BayesianRequest;
+
 struct AreaOfConcernRequest {
   long contaminantNumber = 0;
   long numberOfContaminants = 0;
@@ -26,6 +32,10 @@ struct AreaOfConcernRequest {
   bool coreSamples = false;
   bool useSeparation = false;
   double separation = 0;
+  // The analysis the values at the sample points follow.
+  producers::AnalysisOfValues analysis;
+  // The prior and its supporting samples (none: the prior alone), for Geobayesian data.
+  const BayesianRequest *bayesian = nullptr;
 };
 
 // The ring radii (in blocks) of a grid of nx by ny blocks: up to five equal steps up to
@@ -41,9 +51,9 @@ long ExpandSimulationDomain(const std::vector<double> &flags, double seed, long 
 // Leaves the new locations of the winning design in the new-sample arrays and its
 // remediation flags in the block values; winningMetric receives its number of blocks to
 // clean. A design that cannot improve the area of concern is a failure (ErrorID -1).
-void OptimizeAreaOfConcernSampleDesign(const producers::PictureInputs &inputs, const AreaOfConcernRequest &request,
-                                       model::ModellingCore &core, clsRemedialDesign &design,
-                                       producers::PictureResults &results, double &winningMetric,
-                                       clsErrorReport &errors);
+void OptimizeAreaOfConcernSampleDesign(const producers::PictureInputs &inputs,
+                                       const AreaOfConcernRequest &request, model::ModellingCore &core,
+                                       clsRemedialDesign &design, producers::PictureResults &results,
+                                       double &winningMetric, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

@@ -30,8 +30,9 @@ modDatabaseOperations::PriorBlockGrid PriorGrid(const clsGeospatialParameters &s
 }
 
 // The stored prior of every block; false (with the report) when it does not cover the grid.
-bool ReadPrior(dao::Database &db, const std::string &priorName, const modDatabaseOperations::PriorBlockGrid &grid,
-               std::vector<double> &probabilities, std::vector<double> &variances, clsErrorReport &errors) {
+bool ReadPrior(dao::Database &db, const std::string &priorName,
+               const modDatabaseOperations::PriorBlockGrid &grid, std::vector<double> &probabilities,
+               std::vector<double> &variances, clsErrorReport &errors) {
   bool read = false;
   long valued = 0;
   modDatabaseOperations::ReadPriorProbabilityAndVariance(db, priorName, read, probabilities, variances, grid,
@@ -44,12 +45,13 @@ bool ReadPrior(dao::Database &db, const std::string &priorName, const modDatabas
 
 // A flat block array laid out by column, row and layer from 0.
 Grid3 ByColumnRowLayer(const std::vector<double> &flat, const modDatabaseOperations::PriorBlockGrid &grid) {
-  Grid3 out(std::size_t(grid.nx), std::vector<std::vector<double>>(std::size_t(grid.ny),
-                                                                   std::vector<double>(std::size_t(grid.layers))));
+  Grid3 out(std::size_t(grid.nx), std::vector<std::vector<double>>(
+                                      std::size_t(grid.ny), std::vector<double>(std::size_t(grid.layers))));
   for (long l = 1; l <= grid.layers; ++l)
     for (long r = 1; r <= grid.ny; ++r)
       for (long c = 1; c <= grid.nx; ++c)
-        out[std::size_t(c - 1)][std::size_t(r - 1)][std::size_t(l - 1)] = flat[std::size_t(grid.FlatIndex(c, r, l))];
+        out[std::size_t(c - 1)][std::size_t(r - 1)][std::size_t(l - 1)] =
+            flat[std::size_t(grid.FlatIndex(c, r, l))];
   return out;
 }
 
@@ -58,49 +60,60 @@ bool IncludeBlocks(const PictureInputs &inputs, std::vector<bool> &included, cls
                                         inputs.status);
 }
 
-struct Posterior {
-  std::vector<double> probability, indicators;
-  std::vector<bool> blockIncluded, sampleIncluded;
-};
+} // namespace
 
-// Steps of the posterior: prior, inclusion, indicators of the supporting samples, and the
-// update of the prior with their kriged values.
-bool PosteriorProbability(const PictureInputs &inputs, const BayesianRequest &r, Posterior &post,
-                          clsErrorReport &errors) {
-  producers::ShowCalculating(inputs);
+bool ReadPriorOf(const PictureInputs &inputs, const BayesianRequest &r, Posterior &post,
+                 std::vector<double> &probabilities, clsErrorReport &errors) {
   const auto grid = PriorGrid(inputs.settings);
-  std::vector<double> priorProbability, priorVariance;
-  if (!ReadPrior(r.db, r.priorName, grid, priorProbability, priorVariance, errors))
+  std::vector<double> variances;
+  if (!ReadPrior(r.db, r.priorName, grid, probabilities, variances, errors))
     return false;
-  const PictureInputs onSupport{r.supporting, inputs.layers, inputs.media, inputs.settings};
+  post.priorProbability = ByColumnRowLayer(probabilities, grid);
+  post.priorVariance = ByColumnRowLayer(variances, grid);
+  return true;
+}
+
+bool UpdatePriorWithSupport(const PictureInputs &inputs, const BayesianRequest &r, Posterior &post,
+                            clsErrorReport &errors) {
+  producers::ShowCalculating(inputs);
+  std::vector<double> priorProbability;
+  if (!ReadPriorOf(inputs, r, post, priorProbability, errors))
+    return false;
+  const PictureInputs onSupport = producers::OnSamples(inputs, r.supporting);
   producers::IncludeSamples(onSupport, post.sampleIncluded, errors);
   if (errors.ErrorID() != 0 || !IncludeBlocks(inputs, post.blockIncluded, errors))
     return false;
   estimation::SampleArrays data;
-  PictureInputs gathering = producers::OnLayers(onSupport, inputs.layers);
-  gathering.useOnlySelectedData = inputs.useOnlySelectedData;
-  if (!producers::GatherEstimationData(gathering, post.sampleIncluded, data, errors))
+  if (!producers::GatherEstimationData(onSupport, post.sampleIncluded, data, errors))
     return false;
   post.indicators = IndicatorsAbove(r.supporting.values, r.threshold);
+  const estimation::SampleArrays indicatorSamples{post.indicators, r.supporting.eastings,
+                                                  r.supporting.northings, r.supporting.depths};
+  return UpdatePriorWithIndicators(inputs, indicatorSamples, post.sampleIncluded, post, post.blockIncluded,
+                                   post.probability, errors);
+}
+
+bool UpdatePriorWithIndicators(const PictureInputs &inputs, const estimation::SampleArrays &indicators,
+                               const std::vector<bool> &sampleIncluded, const Posterior &post,
+                               std::vector<bool> &blockIncluded, std::vector<double> &probability,
+                               clsErrorReport &errors) {
   if (!inputs.variography)
     vbrt::Raise(91);
-  const estimation::SampleArrays indicatorSamples{post.indicators, r.supporting.eastings, r.supporting.northings,
-                                                  r.supporting.depths};
-  estimation::EstimationContext context{indicatorSamples, inputs.settings, post.blockIncluded, errors};
+  estimation::EstimationContext context{indicators, inputs.settings, blockIncluded, errors};
   context.threeDimensional = inputs.dataSpreadInDepth;
   context.progress = inputs.progress;
+  context.inProcess = inputs.inProcess;
   context.folder = estimation::EstimationWorkFolder();
   std::vector<double> posteriorVariance;
-  CalculateBetaPriorGridByKriging(context, post.sampleIncluded, inputs.variography->Cutoff(0),
-                                  ByColumnRowLayer(priorProbability, grid), ByColumnRowLayer(priorVariance, grid),
-                                  post.blockIncluded, post.probability, posteriorVariance);
+  CalculateBetaPriorGridByKriging(context, sampleIncluded, inputs.variography->Cutoff(0),
+                                  post.priorProbability, post.priorVariance, blockIncluded, probability,
+                                  posteriorVariance);
   return errors.ErrorID() == 0;
 }
 
-} // namespace
-
-void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities, const std::vector<bool> &included,
-                                     double costPerBlock, long points, CostCurve &curve) {
+void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
+                                     const std::vector<bool> &included, double costPerBlock, long points,
+                                     CostCurve &curve) {
   if (points < 2)
     vbrt::Raise(11);
   std::vector<double> counted;
@@ -118,13 +131,14 @@ void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities, c
   }
 }
 
-void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs, const BayesianRequest &request,
+void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
+                                                    const BayesianRequest &request,
                                                     producers::PictureResults &results,
                                                     estimation::SampleArrays &currentSamples, bool &success,
                                                     clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
     Posterior post;
-    if (!PosteriorProbability(inputs, request, post, errors))
+    if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
     producers::PictureOutputs out;
     out.blockValues = std::move(post.probability);
@@ -141,15 +155,16 @@ void DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const Bayesi
                                        clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
     Posterior post;
-    if (!PosteriorProbability(inputs, request, post, errors))
+    if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
     CalculateCostByProbabilityLevel(post.probability, post.blockIncluded, costPerBlock, points, curve);
   });
 }
 
-void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
-                                    double costPerBlock, long points, producers::PictureResults &results,
-                                    CostCurve &curve, clsErrorReport &errors) {
+void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
+                                    const PictureInputs &inputs, double costPerBlock, long points,
+                                    producers::PictureResults &results, CostCurve &curve,
+                                    clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
     producers::PictureOutputs out;
     if (!IncludeBlocks(inputs, out.blockIncluded.emplace(), errors))

@@ -27,13 +27,41 @@ struct BayesianRequest {
   double threshold = 0;
 };
 
+// The prior of a Geobayesian data set updated with indicators of supporting samples: the
+// posterior probability per block (1-based, -1e20 outside the inclusion or the prior), the
+// samples' 0/1 indicators and include flags, the block include flags, and the prior of every
+// block ([column][row][layer] from 0) for later updates.
+struct Posterior {
+  std::vector<double> probability, indicators;
+  std::vector<bool> blockIncluded, sampleIncluded;
+  std::vector<std::vector<std::vector<double>>> priorProbability, priorVariance;
+};
+// The prior of every block into the posterior's prior grids, and its probabilities in block
+// order (1-based); false when it does not cover the grid (then in the record).
+bool ReadPriorOf(const producers::PictureInputs &inputs, const BayesianRequest &request, Posterior &posterior,
+                 std::vector<double> &probabilities, clsErrorReport &errors);
+// Reads the prior, includes the supporting samples and the blocks, turns the samples into
+// indicators above the threshold and updates the prior with them; false after a failure or
+// when no sample feeds the update (then in the record).
+bool UpdatePriorWithSupport(const producers::PictureInputs &inputs, const BayesianRequest &request,
+                            Posterior &posterior, clsErrorReport &errors);
+// The prior of `posterior` updated with indicator samples (1-based) and their include flags
+// into probability over the included blocks, whose flag is cleared where the prior has no
+// value; false after a failure (then in the record).
+bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
+                               const estimation::SampleArrays &indicators,
+                               const std::vector<bool> &sampleIncluded, const Posterior &posterior,
+                               std::vector<bool> &blockIncluded, std::vector<double> &probability,
+                               clsErrorReport &errors);
+
 // The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the included blocks
 // whose probability (not -1e20) is above each level. P below 2 is a division by zero.
 struct CostCurve {
   std::vector<double> levels, costs;
 };
-void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities, const std::vector<bool> &included,
-                                     double costPerBlock, long points, CostCurve &curve);
+void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
+                                     const std::vector<bool> &included, double costPerBlock, long points,
+                                     CostCurve &curve);
 
 // Content 23: posterior probabilities in the block values, the supporting samples' 0/1
 // indicators as plotted values; the supporting samples replace the current samples.
@@ -49,6 +77,7 @@ void DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs, c
 // Content 40: the cost curve of the stored prior probabilities.
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
                                     const producers::PictureInputs &inputs, double costPerBlock, long points,
-                                    producers::PictureResults &results, CostCurve &curve, clsErrorReport &errors);
+                                    producers::PictureResults &results, CostCurve &curve,
+                                    clsErrorReport &errors);
 
 } // namespace modGeneralModeling

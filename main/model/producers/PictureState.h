@@ -54,6 +54,8 @@ struct PictureInputs {
   model::EstimationProgress *progress = nullptr;
   // The estimation method tells the analyst of its problems in message boxes.
   bool showMessages = true;
+  // The estimation runs in process from the samples given and leaves the work files alone.
+  bool inProcess = false;
 };
 
 // The program-wide result arrays (1-based, entry 0 unused).

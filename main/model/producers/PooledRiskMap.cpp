@@ -114,7 +114,8 @@ private:
     bool created = false;
     modDatabaseOperations::CreateResultsTable(r.db, n, created);
     if (n > modDatabaseOperations::kMostPooledContaminants)
-      Refuse(errors, "Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.");
+      Refuse(errors,
+             "Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.");
     else if (!created)
       Refuse(errors, "The table \"Results Table\" could not be created in the project file.");
     return created;
@@ -130,14 +131,14 @@ private:
     }
     ownWindow = estimation::CreateEstimationProgress();
     window = ownWindow.get();
-    window->ShowTheForm(true, PooledParentCaption(1, n, suffix), 1, n, kPleaseWait, 1, layers, kPleaseWait, 0, 1,
-                        "");
+    window->ShowTheForm(true, PooledParentCaption(1, n, suffix), 1, n, kPleaseWait, 1, layers, kPleaseWait, 0,
+                        1, "");
   }
 
   // Shows the step of contaminant k; a confirmed cancel ends the run.
   bool Step(long k, const std::string &caption) {
-    window->UpdateTheForm(PooledParentCaption(k, long(r.contaminants.size()), suffix), k, caption, 1, kPleaseWait,
-                          1, "");
+    window->UpdateTheForm(PooledParentCaption(k, long(r.contaminants.size()), suffix), k, caption, 1,
+                          kPleaseWait, 1, "");
     if (!window->ProcessWasCanceled())
       return true;
     errors.setErrorID(-1);
@@ -153,15 +154,15 @@ private:
     if (!Step(k, "Loading data values (Please wait)"))
       return false;
     if (r.status)
-      r.status->SetText("Processing " + std::to_string(k) + " out of " + std::to_string(r.contaminants.size()) +
-                        " (" + c.name + ").");
+      r.status->SetText("Processing " + std::to_string(k) + " out of " +
+                        std::to_string(r.contaminants.size()) + " (" + c.name + ").");
     estimation::SampleArrays data;
     bool spread = false;
     if (!GatherData(k, c, data, spread) || !SameGrid(c))
       return false;
     std::vector<double> &estimate = columns[std::size_t(k)];
     std::vector<double> variance;
-    Estimate(c, data, spread, out.blockIncluded, estimate, variance);
+    Estimate(c, data, spread, !LastOfItsMethod(k), out.blockIncluded, estimate, variance);
     if (errors.ErrorID() != 0 || !Step(k, "Converting contours to risk (Please wait)"))
       return false;
     std::vector<double> risks;
@@ -221,15 +222,29 @@ private:
   bool SameGrid(const PooledContaminant &c) {
     if (c.settings && modGeneralModeling::NumberOfBlocks(*c.settings) == blocks)
       return true;
-    Refuse(errors, "The estimation grid of " + c.name +
-                       " does not have the blocks of the pooled grid. Give every pooled contaminant the grid of "
-                       "the pooled entry.");
+    Refuse(errors,
+           "The estimation grid of " + c.name +
+               " does not have the blocks of the pooled grid. Give every pooled contaminant the grid of "
+               "the pooled entry.");
     return false;
   }
 
-  void Estimate(const PooledContaminant &c, const estimation::SampleArrays &data, bool spread,
-                const std::vector<bool> &included, std::vector<double> &estimate, std::vector<double> &variance) {
+  // Only the last contaminant of each interpolation method runs through the work files, so
+  // that they end as runs of every contaminant through them would leave them.
+  bool LastOfItsMethod(long k) const {
+    const long method = r.contaminants[std::size_t(k - 1)].settings->ChosenInterpolationScheme();
+    for (std::size_t later = std::size_t(k); later < r.contaminants.size(); ++later)
+      if (r.contaminants[later].settings &&
+          r.contaminants[later].settings->ChosenInterpolationScheme() == method)
+        return false;
+    return true;
+  }
+
+  void Estimate(const PooledContaminant &c, const estimation::SampleArrays &data, bool spread, bool inProcess,
+                const std::vector<bool> &included, std::vector<double> &estimate,
+                std::vector<double> &variance) {
     PictureInputs inputs{data, r.layers, r.media, *c.settings};
+    inputs.inProcess = inProcess;
     inputs.variography = c.variography;
     inputs.logNormal = c.logNormal;
     inputs.dataSpreadInDepth = spread;
@@ -242,8 +257,9 @@ private:
   // The risk left in a cleaned block needs the concentration left after remediation.
   bool ResidualRisk(const PooledContaminant &c, double &residual) {
     if (c.postRemediationConcentration == -999) {
-      Refuse(errors, "The post-remediation concentration of " + c.name +
-                         " is not given. Enter it in the remedial design before the residual risk is worked out.");
+      Refuse(errors,
+             "The post-remediation concentration of " + c.name +
+                 " is not given. Enter it in the remedial design before the residual risk is worked out.");
       return false;
     }
     residual = risk.ProduceRiskForContaminants(c.number, false, c.postRemediationConcentration, errors);
@@ -257,7 +273,8 @@ private:
       const std::size_t i = std::size_t(b);
       if (estimate.at(i) != kMissing) {
         const double riskHere = risks.at(i);
-        out.pooledBlockRisk[i] = out.pooledBlockRisk[i] == kMissing ? riskHere : out.pooledBlockRisk[i] + riskHere;
+        out.pooledBlockRisk[i] =
+            out.pooledBlockRisk[i] == kMissing ? riskHere : out.pooledBlockRisk[i] + riskHere;
         out.residualRiskSum[i] += residual;
         if (riskHere != 0)
           tally.allZero = false;
@@ -268,7 +285,8 @@ private:
   }
 
   bool PointRisks(PooledRiskResults &out) {
-    return !r.pooledSamples || PooledPointRisks(r, *r.pooledSamples, out.plottedValues, out.dataIncluded, errors);
+    return !r.pooledSamples ||
+           PooledPointRisks(r, *r.pooledSamples, out.plottedValues, out.dataIncluded, errors);
   }
 
   // One row per block: the estimate of every contaminant by position, then the block number.
@@ -319,8 +337,8 @@ bool PooledPointRisks(const PooledRiskRequest &request, const estimation::Sample
   modGeneralModeling::CalculatePointRisks(
       points.Count(), points.eastings, points.northings, points.depths, choices, request.media.MediaId(),
       request.contaminantsOfMedium, request.layers, MemberRetrieval(request),
-      UncorrectedRisks(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()), risks, included,
-      ok, errors);
+      UncorrectedRisks(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()), risks,
+      included, ok, errors);
   if (!ok && errors.ErrorID() == 0)
     Refuse(errors, "An error occured summing the total point risk.");
   return ok;
@@ -349,7 +367,8 @@ void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results,
   results = std::move(out);
   finished = true;
   if (!request.simulated)
-    (request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()).ShowSummedRiskReport(results.summary);
+    (request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices())
+        .ShowSummedRiskReport(results.summary);
 }
 
 } // namespace producers

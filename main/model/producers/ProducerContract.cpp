@@ -57,9 +57,9 @@ bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, P
   modGeneralModeling::NumberOfBlocks(inputs.settings);
   const auto &s = inputs.samples;
   kova::Feedback &progress = inputs.status ? *inputs.status : kova::NoFeedback();
-  modGeneralModeling::ConfigureSpatialInclusions(pictureContent, s.eastings, s.northings, s.depths, inputs.layers,
-                                                 *grid, out.blockIncluded.emplace(), out.dataIncluded.emplace(),
-                                                 errors, inputs.media, 0, progress);
+  modGeneralModeling::ConfigureSpatialInclusions(
+      pictureContent, s.eastings, s.northings, s.depths, inputs.layers, *grid, out.blockIncluded.emplace(),
+      out.dataIncluded.emplace(), errors, inputs.media, 0, progress);
   return errors.ErrorID() == 0;
 }
 
@@ -101,6 +101,7 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
   request.writeDataFile = true;
   request.showMessages = inputs.showMessages;
   request.progress = inputs.progress;
+  request.inProcess = inputs.inProcess;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
 }
 
@@ -133,8 +134,10 @@ std::vector<double> CopyOfSampleValues(const PictureInputs &inputs) {
   return copy;
 }
 
-PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
-  PictureInputs moved{inputs.samples, layers, inputs.media, inputs.settings};
+namespace {
+PictureInputs OnSamplesAndLayers(const PictureInputs &inputs, const estimation::SampleArrays &samples,
+                                 const colLayer &layers) {
+  PictureInputs moved{samples, layers, inputs.media, inputs.settings};
   moved.variography = inputs.variography;
   moved.dataSpreadInDepth = inputs.dataSpreadInDepth;
   moved.useOnlySelectedData = inputs.useOnlySelectedData;
@@ -142,7 +145,17 @@ PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
   moved.status = inputs.status;
   moved.progress = inputs.progress;
   moved.showMessages = inputs.showMessages;
+  moved.inProcess = inputs.inProcess;
   return moved;
+}
+} // namespace
+
+PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers) {
+  return OnSamplesAndLayers(inputs, inputs.samples, layers);
+}
+
+PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArrays &samples) {
+  return OnSamplesAndLayers(inputs, samples, inputs.layers);
 }
 
 void Refuse(clsErrorReport &errors, const std::string &description) {

@@ -60,6 +60,8 @@ bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &
 std::vector<double> CopyOfSampleValues(const PictureInputs &inputs);
 // The same inputs over other layers.
 PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers);
+// The same inputs over other samples.
+PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArrays &samples);
 // Ends a producer with ErrorID -1 and the description.
 void Refuse(clsErrorReport &errors, const std::string &description);
 

@@ -1,12 +1,15 @@
 #include "main/model/producers/ProgramPictureProducers.h"
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/CurveValues.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsRiskParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/clsVariographySet.h"
@@ -14,28 +17,25 @@
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
-#include "main/model/ModelErrorTrap.h"
-#include "main/model/modGeneralModeling.h"
-#include "main/model/ModellingCore.h"
-#include "main/core/CurveValues.h"
 #include "main/model/DecisionGoalSources.h"
+#include "main/model/ModelErrorTrap.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/RoseResolution.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
-#include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/CostEffectivenessMap.h"
-#include "main/core/clsEcologicalRiskParameters.h"
-#include "main/model/producers/PooledRiskMap.h"
-#include "main/core/clsRiskParameters.h"
-#include "main/model/producers/RiskMaps.h"
+#include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/DataScreens.h"
 #include "main/model/producers/EstimationPictures.h"
+#include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/ProgramResults.h"
 #include "main/model/producers/RemedialMaps.h"
+#include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
-#include "main/model/RoseResolution.h"
-#include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
@@ -149,9 +149,13 @@ template <class Collection> auto ItemOf(const std::shared_ptr<Collection> &colle
   return item;
 }
 
-const clsGeospatialParameters *SettingsOf(long contaminant) { return ItemOf(gcolGeospatialParameters, contaminant); }
+const clsGeospatialParameters *SettingsOf(long contaminant) {
+  return ItemOf(gcolGeospatialParameters, contaminant);
+}
 
-const clsVariographySet *VariographyOf(long contaminant) { return ItemOf(gcolVariographySets, contaminant); }
+const clsVariographySet *VariographyOf(long contaminant) {
+  return ItemOf(gcolVariographySets, contaminant);
+}
 
 bool LogNormalOf(long contaminant) {
   return contaminant >= 0 && std::size_t(contaminant) < gr::gabLogTransformed.size() &&
@@ -187,7 +191,8 @@ void PublishVariograms(const modGeneralModeling::VariogramResults &v) {
   for (const auto &c : v.lagDistances)
     for (const auto &d : c)
       lags = std::max(lags, d.size());
-  gadVariogramLags.assign(lags, std::vector<std::vector<double>>(directions, std::vector<double>(cutoffs, 0.0)));
+  gadVariogramLags.assign(lags,
+                          std::vector<std::vector<double>>(directions, std::vector<double>(cutoffs, 0.0)));
   gadVariogramValues = gadVariogramLags;
   galVariogramPairs.assign(lags, std::vector<std::vector<long>>(directions, std::vector<long>(cutoffs, 0)));
   galVariogramPairCounts.assign(directions, std::vector<long>(cutoffs, 0));
@@ -214,10 +219,18 @@ void PlotNewSampleMapValues(long designType, producers::PictureResults &results)
   const bool prior = gclsMediaData->MediaId() == kGeobayesianData;
   for (std::size_t i = 1; i < values.size(); ++i)
     plotted[i] = !prior ? values[i]
-                        : (designType == 4 || designType == 16)
-                              ? 0.0
-                              : (values[i] > gclsRemedialDesign->ProbabilisticThreshold() ? 1.0 : 0.0);
+                 : (designType == 4 || designType == 16)
+                     ? 0.0
+                     : (values[i] > gclsRemedialDesign->ProbabilisticThreshold() ? 1.0 : 0.0);
   results.plottedValues = std::move(plotted);
+}
+
+long SelectedAnalysis() {
+  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+}
+
+long EcologicalDecisionBasis() {
+  return gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
 }
 
 modGeneralModeling::RiskMapRequest RiskRequest(long contaminant, const std::string &name) {
@@ -225,7 +238,7 @@ modGeneralModeling::RiskMapRequest RiskRequest(long contaminant, const std::stri
   request.contaminantNumber = contaminant;
   request.numberOfContaminants = glNumberOfContaminants;
   request.contaminantName = name;
-  request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+  request.selectedAnalysis = SelectedAnalysis();
   return request;
 }
 
@@ -235,20 +248,42 @@ std::string NameOf(long contaminant) {
              : std::string();
 }
 
+// The selected analysis with what the values at a contaminant's sample points need of it.
+producers::AnalysisOfValues AnalysisOf(long contaminant) {
+  return {SelectedAnalysis(), NameOf(contaminant), EcologicalDecisionBasis()};
+}
+
+// The prior and its supporting samples for a picture of Geobayesian data, whose samples the
+// dispatcher has made the supporting contaminant's (none without one); no request for
+// measured data.
+std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, long supportingContaminant,
+                                                             const estimation::SampleArrays &supporting) {
+  if (gclsMediaData->MediaId() != kGeobayesianData)
+    return nullptr;
+  if (!gdbKOVAFile)
+    vbrt::Raise(91);
+  static const estimation::SampleArrays none;
+  auto request = std::make_unique<modGeneralModeling::BayesianRequest>(
+      *gdbKOVAFile, supportingContaminant > 0 ? supporting : none);
+  request->priorName = NameOf(contaminant);
+  request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
+  return request;
+}
+
 // The pooled run of a pooled entry: its medium's contaminants of the chosen risk type, each
 // with its own settings, estimated over the pooled entry's grid.
-std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, const estimation::SampleArrays &samples,
-                                                            clsErrorReport &errors) {
+std::unique_ptr<producers::PooledRiskRequest>
+PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErrorReport &errors) {
   const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
   if (!pooledSettings || !gdbKOVAFile || !gclsRiskParameters || !gclsDuplicatesData || !gclsQueryParameters)
     vbrt::Raise(91);
-  auto request =
-      std::make_unique<producers::PooledRiskRequest>(*gdbKOVAFile, *pooledSettings, *gcolLayer, *gclsMediaData);
+  auto request = std::make_unique<producers::PooledRiskRequest>(*gdbKOVAFile, *pooledSettings, *gcolLayer,
+                                                                *gclsMediaData);
   long count = 0;
   std::vector<long> members;
-  CurrentModellingCore().SelectPooledContaminantsByRiskType(gclsRiskParameters->RadId(), gclsRiskParameters->CarcId(),
-                                                            gclsMediaData->MediaId(), galContaminantsOfMedium, count,
-                                                            members, errors);
+  CurrentModellingCore().SelectPooledContaminantsByRiskType(
+      gclsRiskParameters->RadId(), gclsRiskParameters->CarcId(), gclsMediaData->MediaId(),
+      galContaminantsOfMedium, count, members, errors);
   if (errors.ErrorID() != 0)
     return nullptr;
   for (long k = 1; k <= count; ++k) {
@@ -268,9 +303,8 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(long pooledEntry, co
 
 // The pooled run of a pooled entry; none for a single contaminant or after a failure (then
 // in the record).
-std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(long contaminant,
-                                                              const estimation::SampleArrays &samples,
-                                                              clsErrorReport &errors) {
+std::unique_ptr<producers::PooledRiskRequest>
+PooledRequestOf(long contaminant, const estimation::SampleArrays &samples, clsErrorReport &errors) {
   std::unique_ptr<producers::PooledRiskRequest> pooled;
   if (contaminant > glNumberOfContaminants)
     model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples, errors); });
@@ -300,11 +334,14 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
 
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
-void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                            clsErrorReport &errors) {
+void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, long supportingContaminant,
+                            producers::PictureResults &results, clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = glChemicalId;
   request.numberOfContaminants = glNumberOfContaminants;
+  request.analysis = AnalysisOf(glChemicalId);
+  const auto prior = PriorOf(glChemicalId, supportingContaminant, inputs.samples);
+  request.bayesian = prior.get();
   request.requiredSamples = results.requiredNumberOfSamples;
   if (gclsAOCSampleDesignParameters) {
     request.minimise = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
@@ -319,10 +356,16 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, producers::P
     return;
   }
   double metric = 0;
-  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
-                                                        results, metric, errors);
-  if (errors.ErrorID() == 0 && gclsAOCSampleDesignParameters)
+  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(),
+                                                        *gclsRemedialDesign, results, metric, errors);
+  if (errors.ErrorID() != 0)
+    return;
+  if (gclsAOCSampleDesignParameters)
     gclsAOCSampleDesignParameters->setWinningMetric(metric);
+  // A prior without supporting data has no samples to show beside its design, whatever an
+  // earlier picture left.
+  if (prior && supportingContaminant <= 0)
+    SetCurrentSamples({{0.0}, {0.0}, {0.0}, {0.0}});
 }
 
 // The number of new sample locations the design returned: the requested number for the
@@ -340,13 +383,13 @@ void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers:
   if (!standard || !standard->GridDefinition())
     vbrt::Raise(91);
   bool success = false;
-  modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(inputs, gbCoreSamples, *standard->GridDefinition(),
-                                                                 gclsSampleDesignParameters->RandomSeed(), results,
-                                                                 success, errors);
+  modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
+      inputs, gbCoreSamples, *standard->GridDefinition(), gclsSampleDesignParameters->RandomSeed(), results,
+      success, errors);
 }
 
-void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings, std::vector<double> northings,
-                   std::vector<double> depths) {
+void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings,
+                   std::vector<double> northings, std::vector<double> depths) {
   results.newSampleEastings = std::move(eastings);
   results.newSampleNorthings = std::move(northings);
   results.newSampleDepths = std::move(depths);
@@ -376,21 +419,22 @@ void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors
     vbrt::Raise(91);
   std::vector<double> e, n, z;
   StatusBarFeedback status;
-  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, e, n, z, errors, status);
+  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, e, n, z, errors,
+                                                         status);
   if (errors.ErrorID() != 0)
     return;
   SetNewSamples(results, std::move(e), std::move(n), std::move(z));
   forms::MsgBox(QString::fromStdString(
       "Probability of a hit = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->ProbabilityOfHitting()) +
-      ". Average number of hits = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) +
-      "."));
+      ". Average number of hits = " +
+      vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) + "."));
 }
 
 // The design routine of the design type; types without a routine leave no new samples.
-void RunSampleDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     clsErrorReport &errors) {
+void RunSampleDesign(long type, long supportingContaminant, const producers::PictureInputs &inputs,
+                     producers::PictureResults &results, clsErrorReport &errors) {
   if (type == kAreaOfConcernDesign)
-    RunAreaOfConcernDesign(inputs, results, errors);
+    RunAreaOfConcernDesign(inputs, supportingContaminant, results, errors);
   else if (type == kStandardUnalignedGrid)
     RunStandardUnalignedGrid(inputs, results, errors);
   else if (type == 13)
@@ -405,7 +449,8 @@ void RunSampleDesign(long type, const producers::PictureInputs &inputs, producer
 
 // The Bayesian request of a prior over its supporting contaminant's samples.
 template <class Body>
-void WithSupportingSamples(const std::string &priorName, long supportingContaminant, double threshold, Body body) {
+void WithSupportingSamples(const std::string &priorName, long supportingContaminant, double threshold,
+                           Body body) {
   estimation::SampleArrays supporting;
   bool spread = false;
   RetrieveSamples(supportingContaminant, supporting, spread);
@@ -424,14 +469,15 @@ void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
 }
 
 void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff,
-                                                     bool logNormal, bool autoFitRequested, clsErrorReport &errors) {
+                                                     bool logNormal, bool autoFitRequested,
+                                                     clsErrorReport &errors) {
   WithPicture({nullptr, nullptr, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 bool success = false;
                 modGeneralModeling::DevelopCorrelationPlot(inputs, cutoffNumber, workingCutoff,
-                                                           VariogramOptions(autoFitRequested), variograms, results,
-                                                           success, errors);
+                                                           VariogramOptions(autoFitRequested), variograms,
+                                                           results, success, errors);
                 if (success)
                   PublishVariograms(variograms);
               });
@@ -439,8 +485,8 @@ void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVario
 
 void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutoff &cutoffZero,
                                                              long supportingContaminant,
-                                                             double probabilisticThreshold, bool autoFitRequested,
-                                                             clsErrorReport &errors) {
+                                                             double probabilisticThreshold,
+                                                             bool autoFitRequested, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
@@ -451,8 +497,8 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
     std::vector<bool> flags;
     bool success = false;
     modGeneralModeling::DevelopBayesianCorrelationPlot(inputs, supporting, probabilisticThreshold, cutoffZero,
-                                                       VariogramOptions(autoFitRequested), variograms, current,
-                                                       flags, success, errors);
+                                                       VariogramOptions(autoFitRequested), variograms,
+                                                       current, flags, success, errors);
     if (!success)
       return;
     PublishVariograms(variograms);
@@ -461,10 +507,11 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
 }
 
 void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    bool success = false;
-    modGeneralModeling::DevelopGridMap(inputs, results, success, errors);
-  });
+  WithPicture({&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopGridMap(inputs, results, success, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &settings,
@@ -488,27 +535,31 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
               });
 }
 
-void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long, clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supportingContaminant,
+                                                 clsErrorReport &errors) {
   WithContaminantPicture(contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
-                modGeneralModeling::RemedialRequest request;
-                request.pooled = pooled;
-                request.contaminantNumber = contaminant;
-                request.numberOfContaminants = glNumberOfContaminants;
-                request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
-                modGeneralModeling::DevelopRemedialMap(inputs, request, CurrentModellingCore(), *gclsRemedialDesign,
-                                                       results, errors);
-              });
+                           modGeneralModeling::RemedialRequest request;
+                           request.pooled = pooled;
+                           request.contaminantNumber = contaminant;
+                           request.numberOfContaminants = glNumberOfContaminants;
+                           request.analysis = AnalysisOf(contaminant);
+                           const auto prior = PriorOf(contaminant, supportingContaminant, inputs.samples);
+                           request.bayesian = prior.get();
+                           modGeneralModeling::DevelopRemedialMap(inputs, request, CurrentModellingCore(),
+                                                                  *gclsRemedialDesign, results, errors);
+                         });
 }
 
-void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long, clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long supportingContaminant,
+                                                  clsErrorReport &errors) {
   // The designs that estimate (the area-of-concern design) work over the contaminant's grid
   // with its model.
   const PictureCall call{SettingsOf(glChemicalId), VariographyOf(glChemicalId), LogNormalOf(glChemicalId)};
   WithPicture(call, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
-      RunSampleDesign(sampleDesignType, inputs, results, errors);
+      RunSampleDesign(sampleDesignType, supportingContaminant, inputs, results, errors);
       if (errors.ErrorID() != 0)
         return;
       PlotNewSampleMapValues(sampleDesignType, results);
@@ -522,27 +573,28 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
   WithContaminantPicture(contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
-                modGeneralModeling::CostEffectivenessRequest request;
-                request.costs.pooled = pooled;
-                request.costs.contaminantNumber = contaminant;
-                request.costs.numberOfContaminants = glNumberOfContaminants;
-                request.contaminantName = NameOf(contaminant);
-                request.selectedAnalysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
-                request.ecologicalDecisionBasis =
-                    gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
-                request.costs.costPerUnitVolume = costPerUnitVolume;
-                request.costs.points = glNumberOfCostCurvePoints;
-                modGeneralModeling::CostCurve curve;
-                bool success = false;
-                modGeneralModeling::DevelopCostEffectivenessMap(inputs, request, CurrentModellingCore(),
-                                                                *gclsRemedialDesign, results, curve, success, errors);
-                if (success)
-                  PublishCostCurve(std::move(curve));
-              });
+                           modGeneralModeling::CostEffectivenessRequest request;
+                           request.costs.pooled = pooled;
+                           request.costs.contaminantNumber = contaminant;
+                           request.costs.numberOfContaminants = glNumberOfContaminants;
+                           request.contaminantName = NameOf(contaminant);
+                           request.selectedAnalysis = SelectedAnalysis();
+                           request.ecologicalDecisionBasis = EcologicalDecisionBasis();
+                           request.costs.costPerUnitVolume = costPerUnitVolume;
+                           request.costs.points = glNumberOfCostCurvePoints;
+                           modGeneralModeling::CostCurve curve;
+                           bool success = false;
+                           modGeneralModeling::DevelopCostEffectivenessMap(
+                               inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, curve,
+                               success, errors);
+                           if (success)
+                             PublishCostCurve(std::move(curve));
+                         });
 }
 
-void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings, clsVariographySet &variography,
-                                                 bool logNormal, clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings,
+                                                 clsVariographySet &variography, bool logNormal,
+                                                 clsErrorReport &errors) {
   WithPicture({&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
@@ -550,11 +602,14 @@ void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settin
               });
 }
 
-void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &, clsGeospatialParameters &settings,
-                                                   long, clsErrorReport &errors) {
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(), *gclsRemedialDesign, results, errors);
-  });
+void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
+                                                   clsGeospatialParameters &settings, long,
+                                                   clsErrorReport &errors) {
+  WithPicture({&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(), *gclsRemedialDesign,
+                                                         results, errors);
+              });
 }
 
 namespace {
@@ -599,10 +654,11 @@ void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName
 }
 
 void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    bool success = false;
-    modGeneralModeling::DevelopMoransIMap(inputs, results, success, errors);
-  });
+  WithPicture({&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopMoransIMap(inputs, results, success, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &priorName,
@@ -610,13 +666,15 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
                                                          bool determineDecisionGoal, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    modGeneralModeling::DevelopBayesianRemedialMap(*gdbKOVAFile, priorName, determineDecisionGoal, inputs,
-                                                   *gclsRemedialDesign, results, errors);
-  });
+  WithPicture({&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                modGeneralModeling::DevelopBayesianRemedialMap(*gdbKOVAFile, priorName, determineDecisionGoal,
+                                                               inputs, *gclsRemedialDesign, results, errors);
+              });
 }
 
-void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design, clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design,
+                                                        clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     modGeneralModeling::DevelopMARSSIMDataPlotMap(inputs, design, results, errors);
   });
@@ -624,36 +682,35 @@ void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &
 
 void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &priorName,
                                                              clsGeospatialParameters &settings,
-                                                             clsVariographyCutoff &cutoffZero, bool autoFitRequested,
-                                                             clsErrorReport &errors) {
+                                                             clsVariographyCutoff &cutoffZero,
+                                                             bool autoFitRequested, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
   WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
     auto &variograms = producers::CurrentProgramResults().variograms;
     bool success = false;
     modGeneralModeling::DevelopSoftDataCorrelationPlot(*gdbKOVAFile, priorName, inputs, cutoffZero,
-                                                       VariogramOptions(autoFitRequested), variograms, success,
-                                                       errors);
+                                                       VariogramOptions(autoFitRequested), variograms,
+                                                       success, errors);
     if (success)
       PublishVariograms(variograms);
   });
 }
 
-
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
   WithContaminantPicture(contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
-                auto request = RiskRequest(contaminant, NameOf(contaminant));
-                request.pooled = pooled;
-                bool success = false;
-                modGeneralModeling::DevelopContouredRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
-                                                            success, errors);
-              });
+                           auto request = RiskRequest(contaminant, NameOf(contaminant));
+                           request.pooled = pooled;
+                           bool success = false;
+                           modGeneralModeling::DevelopContouredRiskMap(
+                               inputs, request, CurrentDecisionGoalSources(), results, success, errors);
+                         });
 }
 
-void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName, long,
-                                                       clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName,
+                                                       long, clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     auto request = RiskRequest(contaminant, contaminantName);
     const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
@@ -661,12 +718,13 @@ void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const s
     if (errors.ErrorID() != 0)
       return;
     bool success = false;
-    modGeneralModeling::DevelopTotalPointRiskMap(inputs, request, CurrentDecisionGoalSources(), results, success,
-                                                 errors);
+    modGeneralModeling::DevelopTotalPointRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
+                                                 success, errors);
   });
 }
 
-void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminantName, clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminantName,
+                                                  clsErrorReport &errors) {
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
     bool success = false;
     modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, success, errors);
@@ -675,13 +733,13 @@ void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminant
 
 void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::string &contaminantName,
                                                                 clsGeospatialParameters &settings,
-                                                                clsVariographySet &variography, bool logNormal,
-                                                                clsErrorReport &errors) {
+                                                                clsVariographySet &variography,
+                                                                bool logNormal, clsErrorReport &errors) {
   WithPicture({&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
-                modGeneralModeling::DevelopContouredEcologicalDoseMap(inputs, contaminantName, results, success,
-                                                                      errors);
+                modGeneralModeling::DevelopContouredEcologicalDoseMap(inputs, contaminantName, results,
+                                                                      success, errors);
               });
 }
 
@@ -706,25 +764,25 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
               });
 }
 
-void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(const std::string &priorName,
-                                                                long supportingContaminant,
-                                                                clsGeospatialParameters &settings,
-                                                                clsVariographySet &variography,
-                                                                double probabilisticThreshold, double costPerUnitVolume,
-                                                                clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
+    const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
+    clsVariographySet &variography, double probabilisticThreshold, double costPerUnitVolume,
+    clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings, &variography}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-    WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
-                          [&](const modGeneralModeling::BayesianRequest &request) {
-                            modGeneralModeling::CostCurve curve;
-                            bool success = false;
-                            modGeneralModeling::DevelopBayesianCostProbabilityMap(
-                                inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints, curve, success, errors);
-                            if (success)
-                              PublishCostCurve(std::move(curve));
-                          });
-  });
+  WithPicture({&settings, &variography}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                                      [&](const modGeneralModeling::BayesianRequest &request) {
+                                        modGeneralModeling::CostCurve curve;
+                                        bool success = false;
+                                        modGeneralModeling::DevelopBayesianCostProbabilityMap(
+                                            inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints,
+                                            curve, success, errors);
+                                        if (success)
+                                          PublishCostCurve(std::move(curve));
+                                      });
+              });
 }
 
 void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &priorName,
@@ -733,13 +791,14 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
                                                              clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    modGeneralModeling::CostCurve curve;
-    modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs, costPerUnitVolume,
-                                                       numberOfPoints, results, curve, errors);
-    if (errors.ErrorID() == 0)
-      PublishCostCurve(std::move(curve));
-  });
+  WithPicture(
+      {&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+        modGeneralModeling::CostCurve curve;
+        modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs, costPerUnitVolume,
+                                                           numberOfPoints, results, curve, errors);
+        if (errors.ErrorID() == 0)
+          PublishCostCurve(std::move(curve));
+      });
 }
 
 namespace {
@@ -757,8 +816,10 @@ void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, b
   });
 }
 
-void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero, long supportingContaminant,
-                                                         double probabilisticThreshold, clsErrorReport &errors) {
+void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero,
+                                                         long supportingContaminant,
+                                                         double probabilisticThreshold,
+                                                         clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
   WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
@@ -768,8 +829,8 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
     std::vector<bool> flags;
     bool ok = false;
     modGeneralModeling::DevelopBayesianRoseDiagram(inputs, supporting, probabilisticThreshold, cutoffZero,
-                                                   RoseOptions(), gCurrentAnalyte.roseValues, current, flags, ok,
-                                                   errors);
+                                                   RoseOptions(), gCurrentAnalyte.roseValues, current, flags,
+                                                   ok, errors);
     if (ok)
       SetCurrentSamples(std::move(current));
   });
@@ -777,13 +838,14 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
 
 void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &contaminantName,
                                                          clsGeospatialParameters &settings,
-                                                         clsVariographyCutoff &cutoffZero, clsErrorReport &errors) {
+                                                         clsVariographyCutoff &cutoffZero,
+                                                         clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
   WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
     bool ok = false;
-    modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
-                                                   gCurrentAnalyte.roseValues, ok, errors);
+    modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs, cutoffZero,
+                                                   RoseOptions(), gCurrentAnalyte.roseValues, ok, errors);
   });
 }
 
@@ -794,7 +856,8 @@ void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters 
   WithPicture({&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
-                modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success, errors);
+                modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success,
+                                                              errors);
               });
 }
 

@@ -1,6 +1,6 @@
 #include "main/model/producers/RemedialMaps.h"
 
-#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -9,13 +9,14 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/colLayer.h"
-#include "main/core/Feedback.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/project/PriorTables.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
 
@@ -27,35 +28,14 @@ namespace {
 constexpr long kGeobayesianData = 8;
 constexpr long kSiteScale = 2;
 
-// The values shown at the sample points: the sample values, or their risks under a
-// human-health analysis.
-bool PlotSampleValues(const PictureInputs &inputs, const RemedialRequest &request, PictureOutputs &out,
-                      clsErrorReport &errors) {
-  if (request.selectedAnalysis == 3) {
-    producers::Refuse(errors, "Ecological benchmark ratios and doses are not available yet.");
-    return false;
-  }
-  out.plottedValues = producers::CopyOfSampleValues(inputs);
-  if (request.selectedAnalysis != 2)
-    return true;
-  std::vector<double> risks;
-  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(request.contaminantNumber, true,
-                                                                          *out.plottedValues, risks, errors);
-  out.plottedValues = std::move(risks);
-  return errors.ErrorID() == 0;
-}
-
 // The measured data's estimates; the post-remediation concentration is the backfill.
 bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &request,
                           const clsRemedialDesign &design, PictureOutputs &out, std::vector<double> &backfill,
                           clsErrorReport &errors) {
-  if (inputs.media.MediaId() == kGeobayesianData) {
-    producers::Refuse(errors, "Remedial design maps of Geobayesian data are not available yet.");
-    return false;
-  }
   if (!producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded,
                                        out.blockEstimates.emplace(), out.blockVariances.emplace(), errors) ||
-      !PlotSampleValues(inputs, request, out, errors))
+      !producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(inputs), request.contaminantNumber,
+                                       request.analysis, out.plottedValues.emplace(), errors))
     return false;
   const double concentration = design.PostRemediationConcentration(request.contaminantNumber);
   if (design.DecisionFrameworkScale() == kSiteScale && concentration == -999) {
@@ -64,6 +44,38 @@ bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &re
   }
   backfill.assign(out.blockEstimates->size(), concentration);
   return true;
+}
+
+// The posterior probabilities of the prior updated with its supporting samples, whose
+// indicators are shown at the sample points.
+bool UpdateThePrior(const PictureInputs &inputs, const RemedialRequest &request, PictureOutputs &out,
+                    clsErrorReport &errors) {
+  if (!request.bayesian)
+    vbrt::Raise(91);
+  Posterior post;
+  if (!UpdatePriorWithSupport(inputs, *request.bayesian, post, errors))
+    return false;
+  out.blockEstimates = std::move(post.probability);
+  out.blockIncluded = std::move(post.blockIncluded);
+  out.plottedValues = std::move(post.indicators);
+  out.dataIncluded = std::move(post.sampleIncluded);
+  return true;
+}
+
+// Measured data and pooled entries by the decision scale; Geobayesian data block by block,
+// the only rule that judges probabilities.
+bool Remediate(const PictureInputs &inputs, const RemedialRequest &request, const PictureOutputs &out,
+               const std::vector<double> &backfill, clsRemedialDesign &decided, std::vector<double> &flags) {
+  bool warned = false, ok = true;
+  if (inputs.media.MediaId() == kGeobayesianData)
+    CalculateBlockScaleRemediation(inputs.settings, *out.blockIncluded, *out.blockEstimates, decided, flags,
+                                   true, warned);
+  else
+    CalculateRemediationForDecisionScale(request.contaminantNumber, request.numberOfContaminants, decided,
+                                         inputs.settings, *out.blockIncluded, *out.blockEstimates, backfill,
+                                         flags, true, warned, ok,
+                                         inputs.status ? *inputs.status : kova::NoFeedback());
+  return ok;
 }
 
 bool SumPooledRisk(const RemedialRequest &request, PictureOutputs &out, std::vector<double> &backfill,
@@ -85,8 +97,9 @@ bool SumPooledRisk(const RemedialRequest &request, PictureOutputs &out, std::vec
 
 } // namespace
 
-void DevelopRemedialMap(const PictureInputs &inputs, const RemedialRequest &request, model::ModellingCore &core,
-                        clsRemedialDesign &design, producers::PictureResults &results, clsErrorReport &errors) {
+void DevelopRemedialMap(const PictureInputs &inputs, const RemedialRequest &request,
+                        model::ModellingCore &core, clsRemedialDesign &design,
+                        producers::PictureResults &results, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
     core.DetermineDecisionGoal(errors, true);
     producers::ShowCalculating(inputs);
@@ -95,20 +108,18 @@ void DevelopRemedialMap(const PictureInputs &inputs, const RemedialRequest &requ
       return;
     std::vector<double> backfill;
     const bool pooled = request.contaminantNumber > request.numberOfContaminants && request.pooled;
-    if (pooled ? !SumPooledRisk(request, out, backfill, errors)
-               : !EstimateMeasuredData(inputs, request, design, out, backfill, errors))
+    const bool decided = pooled ? SumPooledRisk(request, out, backfill, errors)
+                         : inputs.media.MediaId() == kGeobayesianData
+                             ? UpdateThePrior(inputs, request, out, errors)
+                             : EstimateMeasuredData(inputs, request, design, out, backfill, errors);
+    if (!decided)
       return;
-    clsRemedialDesign decided = design;
-    bool warned = false, ok = false;
-    CalculateRemediationForDecisionScale(request.contaminantNumber, request.numberOfContaminants, decided,
-                                         inputs.settings, *out.blockIncluded, *out.blockEstimates, backfill,
-                                         out.blockValues.emplace(), true, warned, ok,
-                                         inputs.status ? *inputs.status : kova::NoFeedback());
-    if (!ok) {
+    clsRemedialDesign judged = design;
+    if (!Remediate(inputs, request, out, backfill, judged, out.blockValues.emplace())) {
       producers::Refuse(errors, "The blocks to clean could not be worked out.");
       return;
     }
-    design = decided;
+    design = judged;
     producers::CommitOutputs(std::move(out), results);
   });
 }
@@ -136,7 +147,8 @@ void DevelopBayesianRemedialMap(dao::Database &db, const std::string &priorName,
     std::vector<double> probabilities;
     bool read = false;
     modDatabaseOperations::ReadPriorProbability(
-        db, priorName, read, probabilities, {g.NumberOfX(), g.NumberOfY(), inputs.settings.Layers()->Count()});
+        db, priorName, read, probabilities,
+        {g.NumberOfX(), g.NumberOfY(), inputs.settings.Layers()->Count()});
     if (!read) {
       producers::Refuse(errors, "The stored probabilities of " + priorName +
                                     " do not cover the blocks of its grid. Check the prior's layer design.");

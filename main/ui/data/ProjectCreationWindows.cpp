@@ -337,7 +337,13 @@ bool frmColumnDefinitionsForm::NextClicked() {
       role = -1;
   bool back = false;
   CurrentCreateProjectCall()(gsKOVAFileName, import, back);
-  if (!back)
+  if (!back) {
     close();
-  return true;
+    return true;
+  }
+  // The file could not be read as matched: the analyst mends the matching, every other
+  // choice kept, instead of doing the whole creation again.
+  mEndOnClose = true;
+  show();
+  return false;
 }

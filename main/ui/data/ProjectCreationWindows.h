@@ -72,6 +72,8 @@ class frmColumnDefinitionsForm : public QWidget {
   Q_OBJECT
 public:
   explicit frmColumnDefinitionsForm(QWidget *parent = nullptr);
+  // Next >>: true when the creation ran; false when the window stays (the media question) or
+  // comes back because the file could not be read as matched.
   bool NextClicked();
   void QuitConversion();
 

@@ -42,11 +42,8 @@ void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   double threshold = gclsRemedialDesign->ProbabilisticThreshold();
   long supporting = contaminant < support.size() ? support[contaminant] : 0;
   frmChangeSoftModel dialog;
-  if (ShowDialog)
-    ShowDialog(dialog, threshold, supporting, cancelled);
-  else
-    dialog.ShowChangeSoftModelForm(threshold, *gclsMediaData, gasContaminantNames, galContaminantsOfMedium,
-                                   gabContaminantIsIncluded, supporting, cancelled);
+  dialog.ShowChangeSoftModelForm(threshold, *gclsMediaData, gasContaminantNames, galContaminantsOfMedium,
+                                 gabContaminantIsIncluded, supporting, cancelled);
   dialog.Unload();
   if (cancelled)
     return;

@@ -8,8 +8,9 @@ public:
   virtual ~GeostatisticsSteps() = default;
   // The correlation modelling step's direction (cone) controls.
   virtual void SetupConeForm() = 0;
-  // Lets the analyst set the soft-data threshold of the current contaminant; cancelled is
-  // true when no threshold was set.
+  // Lets the analyst set the soft-data threshold of the current contaminant and its
+  // supporting contaminant, which goes to the contaminant's entry of the program-wide
+  // support list; cancelled is true when nothing was set.
   virtual void ChangeSoftModelThreshold(bool &cancelled) = 0;
   // Shows the model of the correlation step's current cutoff again (after an autofit has
   // put a fitted model into it).

@@ -8,11 +8,11 @@
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
-#include "main/ui/data/frmSingleProgress.h"
-#include "main/ui/design/DesignSteps.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/data/frmSingleProgress.h"
+#include "main/ui/design/DesignSteps.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/model/GeostatisticsSteps.h"
@@ -133,8 +133,7 @@ bool MainFormPictureWindows::LockTheMARSSIMDesign() {
   return false;
 }
 
-void MainFormPictureWindows::ChangeSoftModelThreshold(long &, bool &cancelled) {
-  // The window writes the chosen supporting contaminant of the current prior itself.
+void MainFormPictureWindows::ChangeSoftModelThreshold(bool &cancelled) {
   model::CurrentGeostatisticsSteps().ChangeSoftModelThreshold(cancelled);
 }
 

@@ -28,6 +28,6 @@ public:
   // Until the survey design dialogs are built, naming and locking say so and do nothing.
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override;
   bool LockTheMARSSIMDesign() override;
-  void ChangeSoftModelThreshold(long &supportingContaminant, bool &cancelled) override;
+  void ChangeSoftModelThreshold(bool &cancelled) override;
   bool RetrieveContaminantDataWithExtent(long contaminant) override;
 };

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -119,8 +121,14 @@ TEST_F(ChosenFile, CsvKindAcceptsReadableFilesAndNamesEachRefusal) {
     bool ok;
     const char *message;
   };
+  const std::string pipe = folder + "/pipe.csv";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const Case cases[] = {
       {existing, true, nullptr},
+      // Opening a pipe would wait for a writer for ever.
+      {pipe, false,
+       "The file you selected is not a regular file (it may be a pipe or a device) and cannot be used. "
+       "Choose another file."},
       {folder + "/missing.csv", false, "The file you selected was not found."},
       {folder + "/no/such/folder/x.csv", false, "The file you selected was not found."},
       {"", false, "The file name you selected was invalid. Try again."},

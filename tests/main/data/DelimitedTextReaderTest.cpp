@@ -4,50 +4,93 @@
 
 #include "platform/vbrt/RtError.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
-using modDatabaseOperations::CountDelimitedColumns;
 using modDatabaseOperations::DelimitedTextReader;
 
 namespace {
 
-std::vector<std::string> ReadAll(const std::string &text, int fields) {
-  DelimitedTextReader reader(datatest::WriteFile("fields.csv", text));
-  std::vector<std::string> out;
-  for (int i = 0; i < fields; ++i)
-    out.push_back(reader.ReadField());
+using Records = std::vector<std::vector<std::string>>;
+
+Records ReadAll(const std::string &text) {
+  DelimitedTextReader reader(datatest::WriteFile("records.csv", text));
+  Records out;
+  for (reader.SkipBlankLines(); !reader.AtEndOfData(); reader.SkipBlankLines()) {
+    out.emplace_back();
+    reader.ReadRecord(out.back());
+  }
   return out;
 }
 
-TEST(DelimitedTextReader, ColumnCountIgnoresCommasInsideQuotes) {
-  EXPECT_EQ(CountDelimitedColumns("\"Site, north\",Value,Date"), 3);
-  EXPECT_EQ(CountDelimitedColumns(""), 1);
-  EXPECT_EQ(CountDelimitedColumns("a,,b,"), 4);
+// The error a text raises when it is read whole: its number and description.
+std::pair<long, std::string> FailureOf(const std::string &text) {
+  try {
+    ReadAll(text);
+  } catch (const vbrt::RtError &e) {
+    return {e.Number(), e.Description()};
+  }
+  return {0, {}};
 }
 
-TEST(DelimitedTextReader, FieldRules) {
+TEST(DelimitedTextReader, RecordsFollowRfc4180) {
   struct Case {
-    const char *text;
-    std::vector<std::string> expected;
+    const char *what;
+    std::string text;
+    Records expected;
   } cases[] = {
-      {"\"Site, north\",Value,Date\n", {"Site, north", "Value", "Date"}},
-      {"  a  ,  b\t,c\n", {"a", "b", "c"}},
-      {"\"a\"xyz,b\n", {"a", "b"}},
-      {"1,2\n3\n", {"1", "2", "3"}},  // a row takes its fields from the next line
-      {"1,,3\r\n", {"1", "", "3"}},   // an empty field is an empty text
-      {"x\ry\r\nz", {"x", "y", "z"}}, // lone CR, CR LF and the end of the file end a field
-      {"\"q \" , r\n", {"q ", "r"}},  // quoted text keeps its blanks
+      {"commas inside quotes", "\"Site, north\",Value,Date\n", {{"Site, north", "Value", "Date"}}},
+      {"doubled quotes", "\"Lead \"\"total\"\"\",\"\"\"\",\"\"\n", {{"Lead \"total\"", "\"", ""}}},
+      {"line break inside quotes", "\"two\r\nlines\",b\nc,d\n", {{"two\r\nlines", "b"}, {"c", "d"}}},
+      {"one record per line", "1,2\n3\n", {{"1", "2"}, {"3"}}},
+      {"empty fields", "1,,3,\r\n", {{"1", "", "3", ""}}},
+      {"line ends", "x\ry\r\nz", {{"x"}, {"y"}, {"z"}}},
+      {"blanks around fields", "  a  ,  b\t,\"q \" , r\n", {{"a", "b", "q ", "r"}}},
+      {"a quote inside an unquoted field", "ab\"c,d\n", {{"ab\"c", "d"}}},
+      {"byte-order mark", "\xEF\xBB\xBFName,Value\n", {{"Name", "Value"}}},
+      {"blank lines between records", "a\n\n \t\r\nb\n\n", {{"a"}, {"b"}}},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(ReadAll(c.text, static_cast<int>(c.expected.size())), c.expected) << c.text;
+    EXPECT_EQ(ReadAll(c.text), c.expected) << c.what;
+}
+
+TEST(DelimitedTextReader, MalformedQuotesAreRefusedNamingTheLine) {
+  struct Case {
+    const char *what;
+    std::string text;
+    long number;
+    std::string says;
+  } cases[] = {
+      {"quote never closed", "h\nok,1\n\"Lead,2\nZinc,3\n", modDatabaseOperations::kUnclosedQuoteError,
+       "the double quote that opens a field on line 3 is never closed"},
+      {"text after the closing quote", "h\n\"Lead\"x,1\n", modDatabaseOperations::kTextAfterQuoteError,
+       "on line 2 text follows the closing double quote"},
+  };
+  for (const Case &c : cases) {
+    const auto [number, description] = FailureOf(c.text);
+    EXPECT_EQ(number, c.number) << c.what;
+    EXPECT_NE(description.find(c.says), std::string::npos) << c.what << ": " << description;
+  }
+}
+
+TEST(DelimitedTextReader, LinesCountTheBreaksInsideQuotedFields) {
+  DelimitedTextReader reader(datatest::WriteFile("lines.csv", "h\n\"a\r\nb\rc\nd\",e\nf\n"));
+  std::vector<std::string> fields;
+  reader.ReadRecord(fields);
+  EXPECT_EQ(reader.Line(), 2);
+  reader.ReadRecord(fields);
+  EXPECT_EQ(reader.Line(), 6); // CR LF, CR and LF inside the field, then the record's line end
+  reader.ReadRecord(fields);
+  EXPECT_EQ(fields, std::vector<std::string>{"f"});
 }
 
 TEST(DelimitedTextReader, ReadingPastTheEndRaisesError62) {
-  DelimitedTextReader reader(datatest::WriteFile("short.csv", "a,b\n1"));
-  reader.ReadLine();
-  EXPECT_EQ(reader.ReadField(), "1");
+  DelimitedTextReader reader(datatest::WriteFile("short.csv", "a,b\n"));
+  std::vector<std::string> fields;
+  reader.ReadRecord(fields);
   try {
-    reader.ReadField();
+    reader.ReadRecord(fields);
     FAIL() << "no error";
   } catch (const vbrt::RtError &e) {
     EXPECT_EQ(e.Number(), 62);
@@ -68,21 +111,44 @@ TEST(DelimitedTextReader, SkippingBlankLinesStopsAtTheNextText) {
   };
   for (const Case &c : cases) {
     DelimitedTextReader reader(datatest::WriteFile("skip.csv", c.text));
-    reader.ReadLine();
+    std::vector<std::string> fields;
+    reader.ReadRecord(fields);
     reader.SkipBlankLines();
     EXPECT_EQ(reader.Line(), c.line) << c.text;
     EXPECT_EQ(reader.AtEndOfData(), c.next == nullptr) << c.text;
-    if (c.next)
-      EXPECT_EQ(reader.ReadField(), c.next) << c.text;
+    if (c.next) {
+      reader.ReadRecord(fields);
+      EXPECT_EQ(fields, std::vector<std::string>{c.next}) << c.text;
+    }
   }
 }
 
 TEST(DelimitedTextReader, TrailingLineEndsAreTheEndOfData) {
   DelimitedTextReader reader(datatest::WriteFile("tail.csv", "h\n1\n\r\n\n"));
-  EXPECT_EQ(reader.ReadLine(), "h");
+  std::vector<std::string> fields;
+  reader.ReadRecord(fields);
   EXPECT_FALSE(reader.AtEndOfData());
-  EXPECT_EQ(reader.ReadField(), "1");
+  reader.ReadRecord(fields);
+  EXPECT_EQ(fields, std::vector<std::string>{"1"});
   EXPECT_TRUE(reader.AtEndOfData());
+}
+
+// A pipe chosen as a sample file is refused before it is opened: opening it for reading would
+// wait for a writer for ever.
+TEST(DelimitedTextReader, OnlyRegularFilesAreOpened) {
+  const std::string pipe = datatest::WriteFile("placeholder", "") + ".fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = datatest::WriteFile("folder-placeholder", "") + ".d";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  for (const std::string &path : {pipe, folder}) {
+    try {
+      DelimitedTextReader reader(path);
+      FAIL() << path << " was opened";
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Number(), 75) << path;
+      EXPECT_NE(e.Description().find("is not a regular file"), std::string::npos) << e.Description();
+    }
+  }
 }
 
 } // namespace

@@ -79,15 +79,24 @@ TEST(ScanTextDataFile, RowsCountTheHeaderAndAHeaderOnlyFileFails) {
   EXPECT_EQ(label.lastText, "Scanning data 100%");
 }
 
-TEST(ConvertImportFile, AShortRowIsReportedWithItsLineAndNothingIsKept) {
+// A row with fewer or more values than the header names columns is refused where it starts:
+// read on, its values would move into the next row's columns and into other contaminants.
+TEST(ConvertImportFile, ARowWithTooFewOrTooManyValuesIsReportedWithItsLineAndNothingIsKept) {
   struct Case {
     const char *what, *csv;
-    long line;
+    const char *says;
   };
   const Case cases[] = {
-      {"short last row", "Name,Value,Note\nLead,1,\nZinc,2,x\nTin\n", 4},
-      {"short last row after a quoted line end", "Name,Value,Note\n\"Lead\nore\",1,\nTin,2\n", 4},
-      {"CR LF line ends", "Name,Value,Note\r\nLead,1,\r\nZinc,2,x\r\nTin,3\r\n", 4},
+      {"short last row", "Name,Value,Note\nLead,1,\nZinc,2,x\nTin\n",
+       "line 4 holds 1 value where the header line names 3 columns"},
+      {"short last row after a quoted line end", "Name,Value,Note\n\"Lead\nore\",1,\nTin,2\n",
+       "line 4 holds 2 values where the header line names 3 columns"},
+      {"CR LF line ends", "Name,Value,Note\r\nLead,1,\r\nZinc,2,x\r\nTin,3\r\n",
+       "line 4 holds 2 values where the header line names 3 columns"},
+      {"one value too many in the middle", "Name,Value,Note\nLead,1,a\nZinc,2,b,c\nTin,3,d\n",
+       "line 3 holds 4 values where the header line names 3 columns"},
+      {"a short row followed by a long one", "Name,Value,Note\nLead,1\nZinc,2,b,c\n",
+       "line 2 holds 2 values where the header line names 3 columns"},
   };
   for (const Case &c : cases) {
     forms::ScriptedResponder responder;
@@ -96,18 +105,16 @@ TEST(ConvertImportFile, AShortRowIsReportedWithItsLineAndNothingIsKept) {
     // An earlier conversion's rows are what the project holds before.
     bool ok = false;
     ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "Name,Value,Note\nOld,9,y\n"), "", 3,
-                      {"", "Name", "Value", "Note"}, ok, "Original Data",
-                      kova::NoFeedback());
+                      {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback());
     ASSERT_TRUE(ok);
     const auto before = datatest::DumpDatabase(*db);
-    ConvertImportFile(*db, datatest::WriteFile("short.csv", c.csv), "", 3, {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback());
+    const std::string path = datatest::WriteFile("short.csv", c.csv);
+    ConvertImportFile(*db, path, "", 3, {"", "Name", "Value", "Note"}, ok, "Original Data",
+                      kova::NoFeedback());
     EXPECT_FALSE(ok) << c.what;
-    EXPECT_EQ(Message(responder),
-              "There has been an input past end of file error. This usually means that in one of the rows in "
-              "your data set, there where either too few or too many columns.  For example, you had 7 header "
-              "columns at the start but in one of the rows you had only six columns instead of 7.  This "
-              "problem needs to be fixed outside of KOVA. The row that could not be read starts on line " +
-                  std::to_string(c.line) + " of the file.")
+    EXPECT_EQ(Message(responder), "The file " + std::filesystem::path(path).filename().string() +
+                                      " cannot be imported: " + c.says +
+                                      ". Correct the file outside of KOVA and import it again.")
         << c.what;
     EXPECT_EQ(datatest::DumpDatabase(*db), before) << c.what;
   }
@@ -117,8 +124,7 @@ TEST(ConvertImportFile, EveryRowIsStoredAndAnEmptyFieldIsEmptyText) {
   auto db = datatest::NewDatabase("convert-all");
   bool ok = false;
   ConvertImportFile(*db, datatest::WriteFile("all.csv", "Name,Value,Note\nLead,1,\nZinc,2,x\n"), "", 3,
-                    {"", "Name", "Value", "Note"}, ok, "Original Data",
-                    kova::NoFeedback());
+                    {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback());
   ASSERT_TRUE(ok);
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
             (std::vector<std::string>{"Name=Lead;Value=1;Note=;TableIndexer=1;",
@@ -154,7 +160,8 @@ void ProbeConversion(const std::string &path, const std::string &table, long typ
   auto prepare = [&] {
     auto db = datatest::NewDatabase("probe-convert");
     bool ok = false;
-    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "A,B\n1,2\n"), "", 2, {"", "A", "B"}, ok, "Original Data", kova::NoFeedback());
+    ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "A,B\n1,2\n"), "", 2, {"", "A", "B"}, ok,
+                      "Original Data", kova::NoFeedback());
     EXPECT_TRUE(ok);
     return db;
   };
@@ -174,8 +181,7 @@ void ProbeConversion(const std::string &path, const std::string &table, long typ
       const auto before = datatest::DumpDatabase(*db);
       bool ok = false;
       probe.Arm();
-      ConvertImportFile(*db, path, table, columns, names, ok, "Original Data",
-                        kova::NoFeedback());
+      ConvertImportFile(*db, path, table, columns, names, ok, "Original Data", kova::NoFeedback());
       probe.Disarm();
       const std::string what = probe.What();
       if (ok) {
@@ -215,7 +221,8 @@ TEST(ConvertImportFile, ProgressCaptions) {
     csv += "Lead," + std::to_string(i) + "\n";
   datatest::RecordingFeedback label;
   bool ok = false;
-  ConvertImportFile(*db, datatest::WriteFile("p.csv", csv), "", 2, {"", "Name", "Value"}, ok, "Original Data", label);
+  ConvertImportFile(*db, datatest::WriteFile("p.csv", csv), "", 2, {"", "Name", "Value"}, ok, "Original Data",
+                    label);
   EXPECT_TRUE(ok);
   EXPECT_EQ(label.lastText, "Converting information 100%");
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data").size(), 1000u);

@@ -412,12 +412,10 @@ std::string BadCellMessage(const QStringList &said) {
   return "(no cell error among: " + said.join(" | ").toStdString() + ")";
 }
 
-TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
-  WindowsGuard guard;
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  const std::string path = datatest::WriteFile("first.csv", kBadAfterBlankLines);
-  auto db = datatest::NewDatabase("firstbad");
+// A first import of the file into a new project without data, the column roles taken from
+// the header names.
+std::shared_ptr<dao::Database> FirstImportOf(const std::string &path) {
+  auto db = datatest::NewDatabase("first");
   ChooseFile(path);
   CurrentImportWindows().ColumnDefinitionsForm2 = [](std::vector<long> &roles, long,
                                                      const std::vector<std::string> &names, bool &ok) {
@@ -430,11 +428,56 @@ TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
   colLayerDesigns designs;
   bool ok = false;
   ImportFirstDataIntoProject(*db, registered, types, media, designs, kova::NoFeedback(), ok);
+  return db;
+}
+
+TEST(ImportFirstDataIntoProject, TheEditorNamesABadCellByItsLine) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const std::string path = datatest::WriteFile("first.csv", kBadAfterBlankLines);
+  auto db = FirstImportOf(path);
   EXPECT_EQ(BadCellMessage(responder.promptTexts()),
             "Northing coordinates has a non numerical or empty value. This is on line 7 of the file " +
                 std::filesystem::path(path).filename().string() + ", column 2 (Northing).");
   db->TableDefs().Refresh();
   EXPECT_EQ(db->TableDefs().Find("Selected Data"), nullptr);
+}
+
+// Numbers no site or measurement can hold, and numbers beyond a double, are refused at the
+// import with their line and column; no sample reaches the project.
+TEST(ImportFirstDataIntoProject, HugeCoordinatesAndValuesAreRefusedWithTheirLineAndColumn) {
+  struct Case {
+    const char *cell;
+    int column; // 1 Easting, 2 Northing, 3 Depth, 5 Value
+    std::string said;
+  } cases[] = {
+      {"1e300", 1, "Easting coordinates must lie between -1E+10 and 1E+10; 1e300 lies beyond any site."},
+      {"-1e300", 2, "Northing coordinates must lie between -1E+10 and 1E+10; -1e300 lies beyond any site."},
+      {"1e400", 3, "Depth coordinates must lie between -1E+10 and 1E+10; 1e400 lies beyond any site."},
+      {"1.7e308", 5, "Sample values must lie between -1E+15 and 1E+15; 1.7e308 is beyond any measurement."},
+      {"inf", 5,
+       "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
+       "detection limit (or 1/2) and use the non detect qualifier column to denote this as  nondetect."},
+  };
+  const char *header[] = {"", "Easting", "Northing", "Depth", "Name", "Value"};
+  for (const Case &c : cases) {
+    WindowsGuard guard;
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    std::vector<std::string> row = {"", "300", "300", "1", "Lead", "2"};
+    row[static_cast<std::size_t>(c.column)] = c.cell;
+    const std::string path =
+        datatest::WriteFile("huge.csv", "Easting,Northing,Depth,Name,Value\n300,301,1,Lead,2\n\n" + row[1] +
+                                            "," + row[2] + "," + row[3] + "," + row[4] + "," + row[5] + "\n");
+    auto db = FirstImportOf(path);
+    EXPECT_TRUE(responder.promptTexts().contains(QString::fromStdString(
+        c.said + " This is on line 4 of the file " + std::filesystem::path(path).filename().string() +
+        ", column " + std::to_string(c.column) + " (" + header[c.column] + ").")))
+        << c.cell << ": " << responder.promptTexts().join(" | ").toStdString();
+    db->TableDefs().Refresh();
+    EXPECT_EQ(db->TableDefs().Find("Selected Data"), nullptr) << c.cell;
+  }
 }
 
 TEST(AppendDataToProjectFile, TheEditorNamesABadCellByItsLineAndTheSamplesStay) {

@@ -44,6 +44,10 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
       {{"ContaminantIsIncluded"},
        "You may not include the field ContaminantIsIncluded as input. This is the name of a KOVA controlled "
        "field."},
+      // The database's own name of its row numbers cannot name a column either.
+      {{"E", "rowid"},
+       "You may not include the field rowid as input. The database that holds KOVA's tables keeps this name "
+       "for itself. Rename column number 2 and import the file again."},
       {{"E", n41},
        "Field names may not exceed 40 characters.  Error was in column number 2 named " + n41 + "."},
       {{"E", n64},
@@ -71,6 +75,17 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
   }
 }
 
+// Every spelling of the database's names for its row numbers is refused, not only "rowid".
+TEST(CheckImportHeaderNames, TheDatabasesRowNumberNamesAreRefusedInAnyCase) {
+  for (const char *name : {"ROWID", "oid", "OID", "_rowid_", "_RowId_"}) {
+    bool ok = true;
+    EXPECT_NE(HeaderMessage({"E", name}, ok).find(std::string("You may not include the field ") + name),
+              std::string::npos)
+        << name;
+    EXPECT_FALSE(ok) << name;
+  }
+}
+
 TEST(CheckImportHeaderNames, AcceptableNamesAreTrimmedAndPass) {
   bool ok = false;
   std::vector<std::string> trimmed;
@@ -95,6 +110,20 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
       {"", 2, 0, ""},
       {"   ", 3, 2, "Easting coordinates has a non numerical or empty value."},
       {"12.5", 3, 0, ""},
+      // Coordinates and values beyond any site or measurement, or beyond a double, are refused.
+      {"1e10", 3, 0, ""},
+      {"-1e10", 4, 0, ""},
+      {"1e300", 3, 2, "Easting coordinates must lie between -1E+10 and 1E+10; 1e300 lies beyond any site."},
+      {"-10000000001", 4, 3,
+       "Northing coordinates must lie between -1E+10 and 1E+10; -10000000001 lies beyond any site."},
+      {"1e400", 5, 4, "Depth coordinates must lie between -1E+10 and 1E+10; 1e400 lies beyond any site."},
+      {"inf", 3, 2, "Easting coordinates has a non numerical or empty value."},
+      {"NaN", 5, 4, "Depth coordinates has a non numerical or empty value."},
+      {"1e15", 6, 0, ""},
+      {"1.7e308", 6, 5,
+       "Sample values must lie between -1E+15 and 1E+15; 1.7e308 is beyond any measurement."},
+      {"-2e15", 6, 5, "Sample values must lie between -1E+15 and 1E+15; -2e15 is beyond any measurement."},
+      {"1e-320", 6, 0, ""},
       {"1e3", 4, 0, ""},
       {"north", 4, 3, "Northing coordinates has a non numerical or empty value."},
       {"", 5, 4, "Depth coordinates has a non numerical or empty value."},

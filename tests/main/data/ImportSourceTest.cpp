@@ -5,6 +5,9 @@
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,48 @@ TEST(ImportSource, ARowAfterBlankLinesStartsOnItsOwnLine) {
   EXPECT_EQ(cells[0].AsString(), "Zinc");
   EXPECT_EQ(cells[1].AsString(), "b");
   EXPECT_FALSE(source->NextRow(cells));
+}
+
+// A spreadsheet's "CSV UTF-8" begins with a byte-order mark: the first column keeps its own
+// name, passes the header check and names its field in the project.
+TEST(ImportSource, AByteOrderMarkIsNoPartOfTheFirstColumnName) {
+  const std::string path = datatest::WriteFile("utf8.csv", "\xEF\xBB\xBFName,Value\r\nBlei,1\r\n");
+  long columns = 0;
+  std::vector<std::string> names;
+  bool ok = false;
+  ReadImportColumnNames(path, kImportDelimitedText, "", columns, names, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Name", "Value"}));
+  CheckImportHeaderNames(names, ok);
+  EXPECT_TRUE(ok);
+  auto db = datatest::NewDatabase("utf8");
+  ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), 1);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
+            (std::vector<std::string>{"Name=Blei;Value=1;TableIndexer=1;"}));
+}
+
+// A pipe or a folder chosen as the import file is refused at once, with a message, before it
+// is opened: opening a pipe for reading waits for a writer for ever.
+TEST(ImportSource, OnlyRegularFilesAreImported) {
+  const std::string pipe = datatest::WriteFile("samples-placeholder", "") + ".fifo";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = datatest::WriteFile("folder-placeholder", "") + ".csv";
+  std::filesystem::create_directory(folder);
+  for (const std::string &path : {pipe, folder}) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    long type = 0;
+    bool ok = true;
+    DetermineImportFileType(path, type, ok);
+    EXPECT_FALSE(ok) << path;
+    const auto messages = Messages(responder);
+    ASSERT_EQ(messages.size(), 1u) << path;
+    EXPECT_NE(messages[0].find(std::filesystem::path(path).filename().string() + " is not a regular file"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_THROW(OpenImportSource(path, ""), vbrt::RtError) << path;
+  }
 }
 
 TEST(ImportSource, RecordsOfAnAccessTableComeWithTheirNumbers) {
@@ -135,7 +180,28 @@ TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere
        {"not readable text", "column 1 (Name)", "starts on line 4 of the file"}},
       {"overlong encoding in a name", header + "\xC0\xAF,1,a\n", {"not readable text", "line 2"}},
       {"ten megabytes in a name", header + megabyteName + ",1,a\n", {"not readable text", "line 2", "..."}},
-      {"short row", header + "Lead,1,a\nZinc\n", {"too few or too many columns", "starts on line 3"}},
+      {"short row",
+       header + "Lead,1,a\nZinc\n",
+       {"line 3 holds 1 value where the header line names 3 columns"}},
+      {"one value too many",
+       header + "Lead,1,a\nZinc,2,b,c\nTin,3,d\n",
+       {"line 3 holds 4 values where the header line names 3 columns"}},
+      {"a quote never closed",
+       header + "Lead,1,a\n\"Zinc,2,b\nTin,3,d\n",
+       {"the double quote that opens a field on line 3 is never closed"}},
+      {"text after a closing quote",
+       header + "\"Lead\" ore,1,a\n",
+       {"on line 2 text follows the closing double quote", "written twice"}},
+      {"a hundred kilobytes in a name",
+       header + "Lead,1,a\n" + std::string(100 << 10, 'b') + ",2,b\n",
+       {"has a contaminant name of 102400 characters (at most 64 are allowed)", "column 1 (Name)",
+        "starts on line 3 of the file", "..."}},
+      {"65 characters in a name",
+       header + std::string(65, 'z') + ",1,a\n",
+       {"of 65 characters", "starts on line 2"}},
+      {"a name beginning with a blank",
+       header + "\" Lead\",1,a\n",
+       {"has a contaminant name that begins with a blank", "\" Lead\"", "line 2"}},
   };
   for (const Case &c : cases) {
     forms::ScriptedResponder responder;
@@ -161,15 +227,21 @@ TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere
   }
 }
 
+// Names are measured in characters: 64 of them pass however many bytes they take.
 TEST(ConvertImportFile, ReadableNamesInOtherScriptsAreStored) {
   auto db = datatest::NewDatabase("names");
   bool ok = false;
-  ConvertImportFile(*db, datatest::WriteFile("names.csv", "Name,Value\nBlei (Pb),1\n\xE9\x89\x9B,2\n"), "", 2,
-                    {"", "Name", "Value"}, ok, "Original Data", kova::NoFeedback(), 1);
+  std::string longest;
+  for (int i = 0; i < 64; ++i)
+    longest += "\xC3\xA9"; // e acute, two bytes
+  ConvertImportFile(
+      *db, datatest::WriteFile("names.csv", "Name,Value\nBlei (Pb),1\n\xE9\x89\x9B,2\n" + longest + ",3\n"),
+      "", 2, {"", "Name", "Value"}, ok, "Original Data", kova::NoFeedback(), 1);
   ASSERT_TRUE(ok);
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
             (std::vector<std::string>{"Name=Blei (Pb);Value=1;TableIndexer=1;",
-                                      "Name=\xE9\x89\x9B;Value=2;TableIndexer=2;"}));
+                                      "Name=\xE9\x89\x9B;Value=2;TableIndexer=2;",
+                                      "Name=" + longest + ";Value=3;TableIndexer=3;"}));
 }
 
 } // namespace

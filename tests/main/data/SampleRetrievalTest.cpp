@@ -8,6 +8,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,64 @@ TEST(RetrieveContaminantDataWithExtent, SpreadIn3DAndSamplesAtLocations) {
                                      datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
                                      p.roles, {0, 1, 9}, {0, 1, 9}, {0, 5, 9}, kova::NoFeedback(), canceled);
   EXPECT_EQ(at, (std::vector<bool>{false, false, true}));
+}
+
+// A damaged project holds a text, nothing or an infinite number where a sample's number
+// belongs. Reading the sample, alone, in a duplicate group or in the pooled data, fails with an
+// error that names the sample (its TableIndexer) and the field, so the analyst can tell where
+// the project is damaged; no sample is left out without a word.
+TEST(RetrieveContaminantData, AFieldWithoutItsNumberIsNamedWithItsSample) {
+  struct Case {
+    const char *what;
+    const char *field;
+    const char *stored; // SQL literal put into the field
+    double valueOfTheRow;
+    const char *reading; // "Lead" or "pooled"
+    const char *says;
+  } cases[] = {
+      {"text in a single's easting", "Easting", "'abc'", 10, "Lead", "holds \"abc\" in its field Easting"},
+      {"text in a group member's value", "Value", "'n/a'", 30, "Lead", "holds \"n/a\" in its field Value"},
+      {"nothing in a group member's northing", "Northing", "NULL", 20, "Lead",
+       "holds nothing in its field Northing"},
+      {"text in a detect flag", "Detect", "'yes'", 10, "Lead", "holds \"yes\" in its field Detect"},
+      {"text in a pooled sample", "Northing", "'x'", 40, "pooled", "holds \"x\" in its field Northing"},
+      {"text in a depth", "Depth", "'deep'", 20, "Lead", "holds \"deep\" in its field Depth"},
+      {"a number beyond a double", "Easting", "1e400", 10, "Lead",
+       "holds an infinite number in its field Easting"},
+  };
+  for (const Case &c : cases) {
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    auto p = datatest::BuildProject(datatest::WriteFile("damaged.csv",
+                                                        "Easting,Northing,Depth,Name,Value,Detect,Media\n"
+                                                        "1,1,0,Lead,10,1,SO\n"
+                                                        "5,5,0,Lead,20,1,SO\n"
+                                                        "5,5,0,Lead,30,0,SO\n"
+                                                        "7,7,0,Zinc,40,1,SO\n"),
+                                    "damaged");
+    NumberGroups(p);
+    auto row = p.db->OpenRecordset("SELECT TableIndexer FROM [Selected Data] WHERE [Value] = ?",
+                                   {dao::Value(c.valueOfTheRow)}, dao::dbOpenSnapshot);
+    ASSERT_FALSE(row->Eof()) << c.what;
+    const std::string key = row->Fields(0).Value().AsString();
+    row->Close();
+    p.db->Execute(std::string("UPDATE [Selected Data] SET [") + c.field + "] = " + c.stored +
+                  " WHERE TableIndexer = " + key);
+    clsDuplicatesData dups;
+    dups.setValueOption(1);
+    std::string description;
+    try {
+      p.mediaRecord.setMediaId(2);
+      Retrieve(p, std::string(c.reading) == "pooled" ? p.numberOfContaminants + 2 : 1,
+               datatest::UnboundedQuery(), dups);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const vbrt::RtError &e) {
+      description = e.Description();
+    }
+    EXPECT_NE(description.find("The sample with TableIndexer " + key + " in Selected Data " + c.says),
+              std::string::npos)
+        << c.what << ": " << description;
+  }
 }
 
 } // namespace

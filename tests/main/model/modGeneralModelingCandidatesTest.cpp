@@ -151,7 +151,7 @@ TEST_F(CandidateEstimates, SimulatedSamplesAreAppendedAsWorkFileLines) {
   EXPECT_TRUE(appended);
   ASSERT_EQ(driver.appended.size(), 2u);
   EXPECT_EQ(driver.appended[0].easting, 10.5);
-  EXPECT_EQ(driver.appended[0].vertical, 1) << "no depth: the whole number 1";
+  EXPECT_EQ(driver.appended[0].vertical, 0) << "no depth: the level two-dimensional runs estimate at";
   EXPECT_EQ(driver.appended[1].value, -1) << "not ordinary kriging: the value itself";
 }
 

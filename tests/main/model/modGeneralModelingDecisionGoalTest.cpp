@@ -195,14 +195,37 @@ TEST_F(DecisionGoal, DcglScreensTakeTheLimitOfTheSurveyUnitClass) {
 }
 
 TEST_F(DecisionGoal, DefaultSourcesRefuseAndSayWhatIsNotAvailable) {
-  model::DecisionGoalSourcesStandIn standIn;
-  clsAnalysisTypes types;
-  types.setSelectedAnalysis(1);
-  clsMediaData media;
-  modGeneralModeling::DetermineDecisionGoal(risk, 1, 3, media, design, {0, 1}, {"", "A"}, types, 0, errors,
-                                            true, standIn);
-  EXPECT_EQ(errors.ErrorID(), -1);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Typing a decision goal is not available yet."});
+  struct Case {
+    long analysis;
+    QStringList prompts;
+    std::string description;
+  };
+  const Case cases[] = {
+      {1, {"Typing a decision goal is not available yet."}, "User canceled."},
+      // The scenario's own reason, not the zero-concentration message that hides it.
+      {2, {}, "Human-health exposure scenarios are not available yet."},
+  };
+  for (const Case &c : cases) {
+    model::DecisionGoalSourcesStandIn standIn;
+    clsAnalysisTypes types;
+    types.setSelectedAnalysis(c.analysis);
+    clsMediaData media;
+    errors.Reset();
+    responder.clear();
+    modGeneralModeling::DetermineDecisionGoal(risk, 1, 3, media, design, {0, 1}, {"", "A"}, types, 0, errors,
+                                              true, standIn);
+    EXPECT_NE(errors.ErrorID(), 0) << c.analysis;
+    EXPECT_EQ(errors.ErrorDescription(), c.description) << c.analysis;
+    EXPECT_EQ(responder.promptTexts(), c.prompts) << c.analysis;
+  }
+}
+
+TEST_F(DecisionGoal, HumanHealthKeepsTheReasonAScenarioCouldNotBeChosen) {
+  sources.scenarioError = 5;
+  Run(2, 2, 1, true);
+  EXPECT_EQ(errors.ErrorID(), 5);
+  EXPECT_NE(errors.ErrorLocation(), "(NA)");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcherLibrary.h"
 #include "main/plot/PictureFlags.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
@@ -35,7 +36,7 @@ protected:
     CreateGlobalObjects();
     glChemicalId = 1;
     gasContaminantNames = {"", "Lead"};
-    galHardDataChemical = {0, 0};
+    modGlobalizedRoutines::galSoftDataSupport = {0, 0};
     gadCostPerBlock = {0, 25.0};
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
     gcolVariographySets = std::make_shared<colVariographySets>();
@@ -139,7 +140,8 @@ TEST_F(PictureDispatcherRun, ErrorScreenResetsThePointerFirst) {
   producers.outcomes["DevelopVarianceMap"] = {-1, "x"};
   Request(14);
   const Events after(windows.events.end() - 4, windows.events.end());
-  EXPECT_EQ(after, (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture", "CommandState"}));
+  EXPECT_EQ(after,
+            (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture", "CommandState"}));
 }
 
 TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLocation) {
@@ -441,7 +443,7 @@ TEST_F(PictureDispatcherRun, EveryContentWithAProducerCallsItsOwn) {
     const char *producer;
   };
   MakePrior(false);
-  galHardDataChemical[1] = 2;
+  modGlobalizedRoutines::galSoftDataSupport[1] = 2;
   CurrentCutoff().Major.Parameterized = true;
   for (const Case &c : {Case{12, "DevelopBayesianCostProbabilityMap"}, Case{30, "DevelopAPriorMuMap"},
                         Case{31, "DevelopAPriorSigmaMap"}, Case{39, "DevelopBayesianRemedialMap"},

@@ -8,6 +8,7 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcherWindows.h"
+#include "main/project/modGlobalizedRoutines.h"
 
 class PictureDispatcherWindowsRecorder : public plot::PictureDispatcherWindows {
 public:
@@ -52,11 +53,12 @@ public:
     Record("LockTheMARSSIMDesign");
     return true;
   }
-  void ChangeSoftModelThreshold(long &supporting, bool &cancelled) override {
+  void ChangeSoftModelThreshold(bool &cancelled) override {
     Record("ChangeSoftModelThreshold");
     cancelled = supportCancelled;
     if (!cancelled && supportChosen)
-      supporting = supportChosen;
+      modGlobalizedRoutines::galSoftDataSupport.at(std::size_t(modGlobalVariables::glChemicalId)) =
+          supportChosen;
   }
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override {
     Record("NameYourMARSSIMDesign");

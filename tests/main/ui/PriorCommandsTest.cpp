@@ -22,6 +22,7 @@
 #include "platform/dao/Database.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/PriorWindowsFake.h"
 #include "tests/support/DatabaseProbe.h"
 
 #include <cmath>
@@ -34,48 +35,6 @@ using projecttest::Content;
 using projecttest::HasTable;
 using projecttest::Rows;
 using Table = std::vector<std::vector<std::string>>;
-
-// One answer of the name dialog; `cancel` ends the creation.
-struct NameAnswer {
-  std::string name;
-  long nx = 4, ny = 3;
-  bool cancel = false;
-};
-
-// The prior windows answered by the test: the name dialog gives the queued answers in turn
-// (none left: cancelled) and notes what it was shown.
-class PriorWindowsFake : public analysis::PriorSteps {
-public:
-  void SetupGeoBayesianApproach() override { ++setupScreens; }
-  bool ShowNewProbabilisticDataForm(analysis::PriorRequest &request) override {
-    shownNames.push_back(request.name);
-    if (answers.empty() || answers.front().cancel)
-      return false;
-    const NameAnswer answer = answers.front();
-    answers.erase(answers.begin());
-    request.name = answer.name;
-    request.threshold = 0.25;
-    request.layerDesignToBeUsed = "Surface Only";
-    request.hardDataChemicalId = 1;
-    request.grid->setXbegin(0);
-    request.grid->setYbegin(0);
-    request.grid->setXSize(2.5);
-    request.grid->setYSize(2);
-    request.grid->setNumberOfX(answer.nx);
-    request.grid->setNumberOfY(answer.ny);
-    return true;
-  }
-  void ShowProfessionalJudgementForm(analysis::PriorView &view) override {
-    shownBlocks = view.blockClasses;
-    view.threshold = 0.75;
-  }
-  void EditProfessionalJudgmentData() override {}
-
-  std::vector<NameAnswer> answers;
-  std::vector<std::string> shownNames;
-  std::vector<long> shownBlocks;
-  int setupScreens = 0;
-};
 
 class PriorCommandsTest : public projecttest::ProjectTest {
 protected:
@@ -121,7 +80,7 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   EXPECT_EQ(gasContaminantNames[4], "Expert Opinion");
   EXPECT_EQ(galContaminantMediaType[4], 8);
   EXPECT_TRUE(gabContaminantIsIncluded[4]);
-  EXPECT_EQ(galHardDataChemical[4], 1);
+  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[4], 1);
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(8));
   EXPECT_EQ(galContaminantsPerMedium[8], 1);
   EXPECT_EQ(galContaminantsOfMedium[8][1], 4);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "main/core/CanvasEditingState.h"
@@ -309,9 +311,16 @@ TEST_F(MainFormTest, ComboBarsHoldTheSelectionListsAndTheGoalListOnRowsOfTheirOw
     const auto &[combo, tip] = selection[i];
     EXPECT_EQ(combo->toolTip(), tip);
     EXPECT_FALSE(combo->isEditable());
-    EXPECT_EQ(combo->parentWidget(), frame->Toolbar1);
-    EXPECT_EQ(frame->Toolbar1->widgetForAction(frame->Toolbar1->actions().value(static_cast<int>(i))), combo)
-        << "in bar order";
+    // Each list sits under its caption, the name the guide gives it, in bar order.
+    QWidget *cell = frame->Toolbar1->widgetForAction(frame->Toolbar1->actions().value(static_cast<int>(i)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(combo->parentWidget(), cell) << "in bar order";
+    EXPECT_EQ(cell->parentWidget(), frame->Toolbar1);
+    const auto *caption = cell->findChild<QLabel *>(combo->objectName() + "Caption");
+    ASSERT_NE(caption, nullptr) << tip.toStdString();
+    EXPECT_EQ(caption->text(), tip);
+    ASSERT_NE(qobject_cast<QVBoxLayout *>(cell->layout()), nullptr) << "a column";
+    EXPECT_LT(cell->layout()->indexOf(caption), cell->layout()->indexOf(combo)) << "above its list";
   }
   EXPECT_EQ(frame->cmbInterviewComboBox->parentWidget(), frame->Toolbar2);
   EXPECT_EQ(frame->cmbInterviewComboBox->toolTip(), "");

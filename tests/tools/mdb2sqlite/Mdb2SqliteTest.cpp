@@ -67,3 +67,68 @@ TEST(Mdb2SqliteTest, WritesEveryUserTableWithItsRows) {
             5);
   sqlite3_close(db);
 }
+
+namespace {
+
+// Every table of a converted file with its rows ("Orders=830"), the converter's own tables
+// left out; sorted by name.
+std::vector<std::string> TablesAndRows(const std::string &path) {
+  std::vector<std::string> out;
+  sqlite3 *db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return {"(cannot open " + path + ")"};
+  }
+  std::vector<std::string> names;
+  sqlite3_stmt *s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'MSysDao%' "
+                     "ORDER BY name",
+                     -1, &s, nullptr);
+  while (s && sqlite3_step(s) == SQLITE_ROW)
+    names.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  for (const auto &name : names) {
+    sqlite3_prepare_v2(db, ("SELECT count(*) FROM \"" + name + "\"").c_str(), -1, &s, nullptr);
+    const int rows = s && sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    out.push_back(name + "=" + std::to_string(rows));
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+} // namespace
+
+// A truncated Access file is never converted in part: cut at thirty places, each copy either
+// converts to every table and row of the whole file or fails with an exit code and a message.
+// The tables the file's catalogue lists count, not only the ones that could be read.
+TEST(Mdb2SqliteTest, TruncatedFilesConvertWholeOrFailSayingSo) {
+  const std::string folder = kova::test::MakeScratchFolder("mdb2sqlite-cut");
+  for (const char *fixture : {"nwind.mdb", "ASampleDatabase.accdb", "DateTestDatabase.mdb"}) {
+    const std::string source = kova::test::FixturesDir() + "/mdb/" + fixture;
+    const std::string whole = folder + "/whole-" + fixture + ".db";
+    ASSERT_EQ(RunConverter(Quoted(source) + " " + Quoted(whole)), 0) << fixture;
+    const std::vector<std::string> expected = TablesAndRows(whole);
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t k = 1; k <= 30; ++k) {
+      const std::size_t cut = bytes.size() * k / 31;
+      const std::string name = folder + "/cut" + std::to_string(k) + "-" + fixture;
+      std::ofstream(name, std::ios::binary) << bytes.substr(0, cut);
+      const std::string out = name + ".db", errors = name + ".txt";
+      // A conversion that does not end is a failure of the test, not a hang of it.
+      const int status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(name) + " " +
+                                      Quoted(out) + " 2>" + Quoted(errors))
+                                         .c_str());
+      const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      std::ifstream said(errors);
+      const std::string message((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+      if (code == 0) {
+        EXPECT_EQ(TablesAndRows(out), expected) << fixture << " cut at " << cut << " bytes";
+      } else {
+        EXPECT_NE(message.find("mdb2sqlite: "), std::string::npos) << fixture << " cut at " << cut;
+      }
+    }
+  }
+}

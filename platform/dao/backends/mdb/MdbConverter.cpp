@@ -5,8 +5,12 @@
 
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -116,6 +120,50 @@ void ExpectAllRows(const std::string &table, unsigned long declared, unsigned lo
            std::to_string(copied) + " could be read");
 }
 
+// The file's catalogue (its table MSysObjects), read without the objects' property blobs,
+// whose parsing runs away on damaged bytes. Every row the catalogue declares must be read: a
+// truncated file loses the rows that list some of its tables, and a copy made from the rest
+// would lack those tables without a word.
+std::deque<MdbCatalogEntry> ReadCatalogue(MdbHandle *mdb) {
+  MdbCatalogEntry catalogue{};
+  catalogue.mdb = mdb;
+  catalogue.object_type = MDB_TABLE;
+  catalogue.table_pg = 2; // where every Access file keeps it
+  std::snprintf(catalogue.object_name, sizeof catalogue.object_name, "%s", "MSysObjects");
+  std::unique_ptr<MdbTableDef, void (*)(MdbTableDef *)> table(mdb_read_table(&catalogue), mdb_free_tabledef);
+  if (!table)
+    Refuse("its catalogue of tables cannot be read");
+  mdb_read_columns(table.get());
+  std::vector<std::vector<char>> bound(4, std::vector<char>(1 << 20));
+  const char *columns[4] = {"Id", "Name", "Type", "Flags"};
+  for (int c = 0; c < 4; ++c)
+    if (mdb_bind_column_by_name(table.get(), const_cast<gchar *>(columns[c]), bound[c].data(), nullptr) == -1)
+      Refuse(std::string("its catalogue of tables lacks the column ") + columns[c]);
+  std::deque<MdbCatalogEntry> entries;
+  unsigned long rows = 0;
+  mdb_rewind_table(table.get());
+  while (mdb_fetch_row(table.get())) {
+    if (++rows > table->num_rows)
+      break; // a damaged page chain: refused below
+    // Every object has a number and a name; a row without them was read from a page the file
+    // does not hold.
+    if (std::atol(bound[0].data()) == 0 || bound[1][0] == '\0')
+      Refuse("row " + std::to_string(rows) + " of its catalogue of tables cannot be read");
+    MdbCatalogEntry &entry = entries.emplace_back();
+    entry.mdb = mdb;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", bound[1].data());
+    entry.object_type = std::atoi(bound[2].data()) & 0x7F;
+    entry.table_pg = static_cast<unsigned long>(std::atol(bound[0].data())) & 0x00FFFFFF;
+    entry.flags = static_cast<int>(std::atol(bound[3].data()));
+  }
+  if (rows != table->num_rows)
+    Refuse("its catalogue declares " + std::to_string(table->num_rows) +
+           " objects (tables, queries and others), of which " +
+           std::to_string(std::min<unsigned long>(rows, table->num_rows)) +
+           " could be read, so tables it lists are missing");
+  return entries;
+}
+
 } // namespace
 
 bool LooksLikeAccessFile(const std::string &path) {
@@ -146,16 +194,13 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
     return ConvertNotAccess;
   }
   mdb_set_bind_size(mdb.get(), 1 << 20);
-  if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
-    message = "cannot read the table list of " + source;
-    return ConvertFailed;
-  }
   try {
+    std::deque<MdbCatalogEntry> catalogue = ReadCatalogue(mdb.get());
     auto db = DBEngine().CreateDatabase(destination);
     auto &ws = DBEngine().Workspaces(0);
     ws.BeginTrans();
-    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
-      auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+    for (MdbCatalogEntry &listed : catalogue) {
+      MdbCatalogEntry *const entry = &listed; // the reader's functions take the entry by address
       if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry))
         continue;
       MdbTableDef *table = mdb_read_table(entry);
@@ -185,8 +230,13 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
       auto rs = db->OpenRecordset(def->Name(), dbOpenTable);
       mdb_rewind_table(table);
       std::vector<MdbField> fields(table->num_cols + 1);
-      unsigned long copied = 0;
+      unsigned long copied = 0, fetched = 0;
       while (mdb_fetch_row(table)) {
+        // A damaged page chain can hand out rows without end: no table holds more rows than
+        // it declares.
+        if (++fetched > table->num_rows)
+          Refuse("the table " + std::string(entry->object_name) + " declares " +
+                 std::to_string(table->num_rows) + " rows, but its pages hold more");
         int start = 0;
         size_t len = 0;
         if (mdb_find_row(mdb.get(), table->cur_row - 1, &start, &len) != 0)

@@ -1,10 +1,13 @@
 // The program's estimation driver: a run through the driver interface once installed,
 // and the appending of simulated samples to the sample work file.
 #include "main/model/estimation/EstimationEngine.h"
+#include "main/core/clsVariographySet.h"
 #include "main/model/EstimationDriver.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/main/plot/CorrelationModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,40 @@ TEST(EstimationEngineTest, AppendedSamplesFollowTheWrittenOnesInTheNumberForm) {
   engine.AppendSampleLines({{10, -20, 0, 5}, {11.5, 21, 1, 0.25}}, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(ReadTempDat(), " 1  2  0  3 \r\n 10 -20  0  5 \r\n 11.5  21  1  0.25 \r\n");
+}
+
+// A simulated sample appended to the work file of a two-dimensional run takes part as the
+// same sample given with the data: at the level of the blocks, where a sample at a block's
+// centre is that block's estimate.
+TEST(EstimationEngineTest, ASimulatedSampleAppendedInTwoDimensionsCountsAtTheBlocksLevel) {
+  Installed installed;
+  clsVariographySet variography;
+  MakeOneSphericalStructure(variography.Cutoff(0));
+  for (const long scheme : {2L, 3L}) {
+    auto settings = MakeSettings(scheme, 3, 1);
+    SetWideSearch(*settings);
+    const auto data = MakeSamples({{0.4, 0.5, 0, 10}, {2.6, 0.5, 0, 30}});
+    const auto withSimulated = MakeSamples({{0.4, 0.5, 0, 10}, {2.6, 0.5, 0, 30}, {1.5, 0.5, 0, 17}});
+    auto run = [&](const estimation::SampleArrays &s, bool writeDataFile) {
+      std::vector<double> estimate, variance;
+      clsErrorReport errors;
+      ProgressRecorder progress;
+      model::CurrentEstimationDriver().ProduceRawContourMap(
+          *settings, s.values, s.eastings, s.northings, s.depths, &variography, false, false, 1, 0,
+          writeDataFile, estimate, variance, AllIncluded(*settings), false, errors, &progress);
+      EXPECT_EQ(errors.ErrorID(), 0) << scheme << ": " << errors.ErrorDescription();
+      return estimate;
+    };
+    run(data, true);
+    bool appended = false;
+    clsErrorReport errors;
+    modGeneralModeling::AppendSimulatedSamplesToTemporaryDataFile(
+        1, *settings, false, false, {0, 1.5}, {0, 0.5}, {0, 9}, {0, 17}, appended, errors);
+    ASSERT_TRUE(appended) << errors.ErrorDescription();
+    const std::vector<double> fromTheFile = run(data, false);
+    EXPECT_EQ(fromTheFile[2], 17) << scheme;
+    EXPECT_EQ(fromTheFile, run(withSimulated, true)) << scheme;
+  }
 }
 
 TEST(EstimationEngineTest, AppendingWithoutASampleFileFailsAndWritesNothing) {

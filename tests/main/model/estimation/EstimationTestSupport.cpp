@@ -1,7 +1,14 @@
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/support/TestPaths.h"
 
+#include <gtest/gtest.h>
+
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -128,6 +135,46 @@ std::vector<bool> AllIncluded(const clsGeospatialParameters &settings) {
   const auto &grid = *settings.GridDefinition();
   return std::vector<bool>(std::size_t(grid.NumberOfX() * grid.NumberOfY() * settings.Layers()->Count()) + 1,
                            true);
+}
+
+std::vector<double> EstimateThroughTheWorkFiles(const clsGeospatialParameters &settings,
+                                                const estimation::SampleArrays &samples,
+                                                const clsVariographySet *variography) {
+  std::vector<double> estimate, variance;
+  clsErrorReport errors;
+  ProgressRecorder quiet;
+  modGeneralModeling::RawContourMapRequest request{settings, samples, AllIncluded(settings)};
+  request.variography = variography;
+  request.showMessages = false;
+  request.progress = &quiet;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+  EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  return estimate;
+}
+
+bool BitIdentical(const std::vector<double> &a, const std::vector<double> &b) {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i]))
+      return false;
+  return true;
+}
+
+std::map<std::string, std::string> WorkFolderFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto &entry : std::filesystem::directory_iterator(estimation::EstimationWorkFolder())) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files[entry.path().filename().string()] = content.str();
+  }
+  return files;
+}
+
+void ClearWorkFolder() {
+  for (const auto &entry : std::filesystem::directory_iterator(estimation::EstimationWorkFolder()))
+    std::filesystem::remove_all(entry.path());
 }
 
 } // namespace estimationtest

@@ -8,9 +8,12 @@
 #include "main/model/estimation/EstimationContext.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+class clsVariographySet;
 
 namespace estimationtest {
 
@@ -38,6 +41,18 @@ std::string FixturePath(const std::string &name);
 
 // All blocks included (1-based).
 std::vector<bool> AllIncluded(const clsGeospatialParameters &settings);
+
+// The block estimates of the settings' method through the work files over all blocks, without
+// messages or a window; a failure is a failure of the test.
+std::vector<double> EstimateThroughTheWorkFiles(const clsGeospatialParameters &settings,
+                                                const estimation::SampleArrays &samples,
+                                                const clsVariographySet *variography = nullptr);
+// Whether two arrays hold the same numbers bit for bit.
+bool BitIdentical(const std::vector<double> &a, const std::vector<double> &b);
+// The files of the estimation work folder with their contents, by name.
+std::map<std::string, std::string> WorkFolderFiles();
+// Removes every file of the estimation work folder.
+void ClearWorkFolder();
 
 struct ProgressUpdate {
   std::string parentCaption, mainCaption, subCaption, message;
@@ -79,6 +94,26 @@ private:
   int mCancelAfter;
   std::string mParentCaption;
   long mParentValue;
+};
+
+// A progress window that notes the sample work file ("temp.dat", empty when there is none)
+// at every update whose parent or main caption begins with the given text.
+class WorkFileWatch : public ProgressRecorder {
+public:
+  WorkFileWatch(std::string caption, std::vector<std::string> &notes)
+      : mCaption(std::move(caption)), mNotes(notes) {}
+  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
+                     long mainValue, const std::string &subCaption, long subValue,
+                     const std::string &message) override {
+    ProgressRecorder::UpdateTheForm(parentCaption, parentValue, mainCaption, mainValue, subCaption, subValue,
+                                    message);
+    if (parentCaption.rfind(mCaption, 0) == 0 || mainCaption.rfind(mCaption, 0) == 0)
+      mNotes.push_back(WorkFolderFiles()["temp.dat"]);
+  }
+
+private:
+  std::string mCaption;
+  std::vector<std::string> &mNotes;
 };
 
 } // namespace estimationtest

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/AreaOfConcern.h"
+#include "main/model/producers/ProducerContract.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/main/model/producers/RiskServicesFakes.h"
 
 using namespace producertest;
 
@@ -58,15 +64,23 @@ TEST(SimulationDomain, MarksTheBoxAroundEverySeedBlockAsADirectSearchDoes) {
   }
 }
 
-TEST(PercentFormat, TwoDecimalsAndAPercentSign) { EXPECT_EQ(vbrt::Format(0.25, "Percent"), "25.00%"); }
+TEST(PercentFormat, TwoDecimalsAndAPercentSign) {
+  EXPECT_EQ(vbrt::Format(0.25, "Percent"), "25.00%");
+}
 
 class AreaOfConcern : public ::testing::Test {
 protected:
   AreaOfConcern() : f(2, 12, 10) {
     // A hot spot in the south-west corner of an otherwise low field.
-    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 20}, {1.5, 0.5, 0, 18}, {0.5, 1.5, 0, 16},
-                                             {6.5, 5.5, 0, 1}, {11.5, 0.5, 0, 1}, {11.5, 9.5, 0, 1},
-                                             {0.5, 9.5, 0, 1}, {5.5, 0.5, 0, 2}, {0.5, 5.5, 0, 2}});
+    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 20},
+                                             {1.5, 0.5, 0, 18},
+                                             {0.5, 1.5, 0, 16},
+                                             {6.5, 5.5, 0, 1},
+                                             {11.5, 0.5, 0, 1},
+                                             {11.5, 9.5, 0, 1},
+                                             {0.5, 9.5, 0, 1},
+                                             {5.5, 0.5, 0, 2},
+                                             {0.5, 5.5, 0, 2}});
     f.layers->SiteBoundary()->setEastingMaximum(12);
     f.layers->SiteBoundary()->setNorthingMaximum(10);
     f.Search(4, 100);
@@ -84,7 +98,8 @@ protected:
   void Run(double goal) {
     core.goal = goal;
     design.setTheDecisionGoal(goal);
-    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(f.Inputs(), request, core, design, results, metric, f.errors);
+    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(f.Inputs(), request, core, design, results, metric,
+                                                          f.errors);
   }
 
   PictureFixture f;
@@ -101,9 +116,10 @@ protected:
 TEST_F(AreaOfConcern, NothingToCleanIsRefused) {
   Run(100);
   EXPECT_EQ(f.errors.ErrorID(), -1);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"No remedation is required at this moment. Therefore, sample optimization to contain the "
-                        "area of concern is not possible."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"No remedation is required at this moment. Therefore, sample optimization to contain the "
+                  "area of concern is not possible."});
   ExpectUnchanged(results);
 }
 
@@ -122,6 +138,115 @@ TEST_F(AreaOfConcern, NewSamplesAtCleanBlocksNextToTheHotSpotReduceTheBlocksToCl
   EXPECT_EQ(double(cleaned), metric);
   EXPECT_NE(message.find(" to " + std::to_string(cleaned) + ". A "), std::string::npos) << message;
   EXPECT_EQ(results.newSampleEastings.size(), 4u) << "three new samples";
+}
+
+// The sample work file at each simulation's caption of the design's progress window.
+std::vector<std::string> gDataFileAtSimulation;
+
+// The samples of a sample work file of inverse distance (easting, northing, depth, value).
+estimation::SampleArrays SamplesOfTheWorkFile(const std::string &text) {
+  std::istringstream lines(text);
+  std::vector<std::vector<double>> rows;
+  std::vector<double> row(4);
+  while (lines >> row[0] >> row[1] >> row[2] >> row[3])
+    rows.push_back(row);
+  return estimationtest::MakeSamples(rows);
+}
+
+// The simulations estimate in process: while they run the work files hold the baseline's,
+// and at the end they hold what the last simulation's run through them leaves.
+TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
+  gDataFileAtSimulation.clear();
+  estimationtest::ClearWorkFolder();
+  const auto previous =
+      estimation::SetEstimationProgressFactory([]() -> std::unique_ptr<model::EstimationProgress> {
+        return std::make_unique<estimationtest::WorkFileWatch>("Simulation ", gDataFileAtSimulation);
+      });
+  vbrt::Rnd(-3.0f);
+  Run(6);
+  estimation::SetEstimationProgressFactory(previous);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(gDataFileAtSimulation.size(), std::size_t(request.simulations));
+  for (const std::string &file : gDataFileAtSimulation)
+    EXPECT_EQ(file, gDataFileAtSimulation[0]) << "a simulation wrote the work file";
+  EXPECT_EQ(SamplesOfTheWorkFile(gDataFileAtSimulation[0]).Count(), f.samples.Count()) << "the baseline's";
+
+  const auto leftByTheDesign = estimationtest::WorkFolderFiles();
+  const estimation::SampleArrays last = SamplesOfTheWorkFile(leftByTheDesign.at("temp.dat"));
+  EXPECT_EQ(last.Count(), f.samples.Count() + request.requiredSamples);
+  estimationtest::ClearWorkFolder();
+  estimationtest::EstimateThroughTheWorkFiles(*f.settings, last);
+  EXPECT_EQ(estimationtest::WorkFolderFiles(), leftByTheDesign);
+}
+
+// The winner's flags, bit for bit, are those of its new samples (at the baseline estimates of
+// their blocks) estimated through the work files and judged block by block.
+TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWorkFiles) {
+  vbrt::Rnd(-7.0f);
+  Run(6);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const std::vector<double> baseline = estimationtest::EstimateThroughTheWorkFiles(*f.settings, f.samples);
+  estimation::SampleArrays working = f.samples;
+  for (std::size_t k = 1; k < results.newSampleEastings.size(); ++k) {
+    const long column = long(results.newSampleEastings[k]) + 1, row = long(results.newSampleNorthings[k]) + 1;
+    working.eastings.push_back(results.newSampleEastings[k]);
+    working.northings.push_back(results.newSampleNorthings[k]);
+    working.depths.push_back(results.newSampleDepths[k]);
+    working.values.push_back(baseline.at(std::size_t(12 * (row - 1) + column)));
+  }
+  std::vector<bool> included;
+  producers::IncludeBlocksOfGrid(*f.settings->GridDefinition(), *f.layers, included, f.errors, nullptr);
+  clsRemedialDesign judged = design;
+  std::vector<double> flags;
+  bool warned = false;
+  modGeneralModeling::CalculateBlockScaleRemediation(
+      *f.settings, included, estimationtest::EstimateThroughTheWorkFiles(*f.settings, working), judged, flags,
+      false, warned);
+  EXPECT_TRUE(estimationtest::BitIdentical(results.blockValues, flags));
+  EXPECT_EQ(double(judged.NumberOfBlocksToClean()), metric);
+}
+
+// At the sample points: the measured values, their corrected risks, or the benchmark ratios
+// or doses of the benchmark or receptor chosen with the decision goal.
+TEST_F(AreaOfConcern, TheValuesAtTheSamplePointsFollowTheAnalysis) {
+  MultiplyingRisk risk(3);
+  FixedEcologicalValues eco;
+  request.analysis.contaminantName = "Lead";
+  struct Case {
+    long analysis, basis;
+    double factor;
+  } const cases[] = {{1, 1, 1}, {2, 1, 3}, {3, 1, 0.25}, {3, 2, 0.5}, {5, 1, 1}};
+  for (const Case &c : cases) {
+    request.analysis.selectedAnalysis = c.analysis;
+    request.analysis.ecologicalDecisionBasis = c.basis;
+    f.errors.Reset();
+    vbrt::Rnd(-3.0f);
+    Run(6);
+    ASSERT_EQ(f.errors.ErrorID(), 0) << c.analysis << ": " << f.errors.ErrorDescription();
+    EXPECT_EQ(results.plottedValues, Scaled(f.samples.values, c.factor)) << c.analysis << "/" << c.basis;
+  }
+  EXPECT_TRUE(risk.correctedAsked);
+  EXPECT_EQ(risk.askedContaminant, 1);
+  EXPECT_EQ(eco.askedName, "Lead");
+  EXPECT_FALSE(eco.asked);
+}
+
+// A risk library that is not there ends the design with its reason: never measured values
+// where risks or ratios were asked for.
+TEST_F(AreaOfConcern, RiskServicesNotAvailableEndTheDesignWithTheirReason) {
+  const std::pair<long, std::string> cases[] = {{2, "Human-health risk calculation is not available yet."},
+                                                {3, "Unavailable ecological benchmark."}};
+  for (const auto &[analysis, description] : cases) {
+    request.analysis.selectedAnalysis = analysis;
+    f.errors.Reset();
+    responder.clear();
+    vbrt::Rnd(-3.0f);
+    Run(6);
+    EXPECT_EQ(f.errors.ErrorID(), -1) << analysis;
+    EXPECT_EQ(f.errors.ErrorDescription(), description);
+    ExpectUnchanged(results);
+  }
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Ecological benchmarks are not available yet."});
 }
 
 TEST_F(AreaOfConcern, TooFewBlocksToCleanForTheSamplesIsRefused) {

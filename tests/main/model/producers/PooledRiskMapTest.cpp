@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/project/ResultsTable.h"
@@ -41,7 +44,9 @@ public:
     residualConcentrations.push_back(c);
     return slopes.at(contaminant) * c;
   }
-  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override { shown.push_back(lines); }
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override {
+    shown.push_back(lines);
+  }
 
   std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};
   std::vector<double> residualConcentrations;
@@ -54,7 +59,8 @@ protected:
       : pooled(estimationtest::MakeSettings(2, kNx, kNy)), first(estimationtest::MakeSettings(2, kNx, kNy)),
         second(estimationtest::MakeSettings(2, kNx, kNy)) {
     db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/pooled" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd");
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                        ".kvd");
     auto boundary = std::make_shared<clsDataSpatialExtent>();
     boundary->setEastingMaximum(kNx);
     boundary->setNorthingMaximum(kNy);
@@ -70,7 +76,8 @@ protected:
   }
   producers::PooledRiskRequest Request() {
     producers::PooledRiskRequest request{*db, *pooled, *pooled->Layers(), media};
-    request.contaminants = {{4, "Lead", first.get(), nullptr, false, 1.0}, {9, "Zinc", second.get(), nullptr, false, 3.0}};
+    request.contaminants = {{4, "Lead", first.get(), nullptr, false, 1.0},
+                            {9, "Zinc", second.get(), nullptr, false, 3.0}};
     request.retrieve = [this](long c, estimation::SampleArrays &s, bool &spread) {
       s = samples.at(c);
       spread = false;
@@ -142,7 +149,8 @@ TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
     const double sum = both ? 0.01 * 2 + 0.04 * 0.5 : 0.01 * 2;
     EXPECT_NEAR(results.pooledBlockRisk[std::size_t(b)], 1 - std::exp(-sum), 1e-12) << "block " << b;
     EXPECT_EQ(results.residualRiskSum[std::size_t(b)], 0.0) << "no residual outside the remedial picture";
-    EXPECT_EQ(rows[std::size_t(b - 1)], (std::vector<double>{2, both ? 0.5 : -1e20, double(b)})) << "row " << b;
+    EXPECT_EQ(rows[std::size_t(b - 1)], (std::vector<double>{2, both ? 0.5 : -1e20, double(b)}))
+        << "row " << b;
   }
   EXPECT_GT(unreached, 0);
   // The pooled points are Lead's samples: Lead's risk 0.02 there, corrected; Zinc has no
@@ -159,6 +167,36 @@ TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
   EXPECT_EQ(table->Fields(0).Name(), "1");
   EXPECT_EQ(table->Fields(1).Name(), "2");
   EXPECT_EQ(table->Fields(2).Name(), "TableIndexer");
+}
+
+// Both contaminants by inverse distance: the first is estimated in process and leaves the
+// work files alone, the last through them; the Results Table holds, bit for bit, what runs
+// of both through the work files give, and the files end as such runs leave them.
+TEST_F(PooledRisk, OnlyTheLastContaminantOfAMethodRunsThroughTheWorkFiles) {
+
+  estimationtest::ClearWorkFolder();
+  const std::vector<double> lead = estimationtest::EstimateThroughTheWorkFiles(*first, samples.at(4));
+  const std::vector<double> zinc = estimationtest::EstimateThroughTheWorkFiles(*second, samples.at(9));
+  const auto filesOfRunsThroughThem = estimationtest::WorkFolderFiles();
+
+  estimationtest::ClearWorkFolder();
+  std::ofstream(estimation::EstimationWorkFolder() / "temp.dat", std::ios::binary) << " 9  9  0  9 \r\n";
+  std::vector<std::string> dataFiles;
+  estimationtest::WorkFileWatch watch("Converting contours to risk", dataFiles);
+  auto request = Request();
+  request.progress = &watch;
+  producers::PooledRiskMap(request, results, finished, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  ASSERT_EQ(dataFiles.size(), 2u);
+  EXPECT_EQ(dataFiles[0], " 9  9  0  9 \r\n") << "the first contaminant wrote no work file";
+  EXPECT_EQ(estimationtest::WorkFolderFiles(), filesOfRunsThroughThem);
+  std::vector<double> leadColumn{0}, zincColumn{0};
+  for (const auto &row : TableRows()) {
+    leadColumn.push_back(row[0]);
+    zincColumn.push_back(row[1]);
+  }
+  EXPECT_TRUE(estimationtest::BitIdentical(leadColumn, lead));
+  EXPECT_TRUE(estimationtest::BitIdentical(zincColumn, zinc));
 }
 
 TEST_F(PooledRisk, NoncarcinogenicHazardsAreSummedWithoutCorrectionAndRemedialPictureAddsResiduals) {
@@ -208,17 +246,20 @@ TEST_F(PooledRisk, AllZeroRisksAreMarkedAndSimulatedRunsShowNoSummary) {
 TEST_F(PooledRisk, RefusalsLeaveResultsAndProjectAsTheyWere) {
   bool created = false;
   modDatabaseOperations::CreateResultsTable(*db, 1, created);
-  db->Execute("INSERT INTO [Results Table] ([1], TableIndexer) VALUES (?, ?)", {dao::Value(5.0), dao::Value(1)});
+  db->Execute("INSERT INTO [Results Table] ([1], TableIndexer) VALUES (?, ?)",
+              {dao::Value(5.0), dao::Value(1)});
   const auto before = kova::test::DumpDatabase(*db);
   const std::vector<std::pair<std::string, std::function<void(producers::PooledRiskRequest &)>>> cases = {
       {"No data points were available to complete the map.",
        [this](producers::PooledRiskRequest &) { samples[9] = estimationtest::MakeSamples({}); }},
       {"Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.",
        [](producers::PooledRiskRequest &r) { r.contaminants.resize(256, r.contaminants[0]); }},
-      {"The estimation grid of Zinc does not have the blocks of the pooled grid. Give every pooled contaminant the "
+      {"The estimation grid of Zinc does not have the blocks of the pooled grid. Give every pooled "
+       "contaminant the "
        "grid of the pooled entry.",
        [this](producers::PooledRiskRequest &) { second->GridDefinition()->setNumberOfX(kNx - 1); }},
-      {"The post-remediation concentration of Lead is not given. Enter it in the remedial design before the residual "
+      {"The post-remediation concentration of Lead is not given. Enter it in the remedial design before the "
+       "residual "
        "risk is worked out.",
        [](producers::PooledRiskRequest &r) {
          r.pictureContent = 10;
@@ -272,7 +313,8 @@ TEST_F(PooledRisk, EachFailedWriteLeavesTheProjectAndTheResultsAsTheyWere) {
       // An earlier pooled run's table of one contaminant.
       bool created = false;
       modDatabaseOperations::CreateResultsTable(*db, 1, created);
-      db->Execute("INSERT INTO [Results Table] ([1], TableIndexer) VALUES (?, ?)", {dao::Value(5.0), dao::Value(1)});
+      db->Execute("INSERT INTO [Results Table] ([1], TableIndexer) VALUES (?, ?)",
+                  {dao::Value(5.0), dao::Value(1)});
       const auto before = kova::test::DumpDatabase(*db);
       results = {};
       errors.Reset();

@@ -15,12 +15,12 @@
 #include "main/model/ModellingCore.h"
 #include "main/model/PictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
-#include "platform/forms/ScriptedResponder.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
@@ -246,6 +246,74 @@ TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
   EXPECT_EQ(glNumberOfNewSamples, -999);
 }
 
+// A prior of the program over the same grid: the probability rises from 0.2 in the west to
+// 0.7 in the east, with a variance of 0.04 that samples can move; the current samples are the ones the
+// dispatcher retrieved, the supporting contaminant's when the prior has one.
+class ProgramPrior : public ProgramAreaOfConcern {
+protected:
+  ProgramPrior() {
+    keptDb = gdbKOVAFile;
+    keptNames = gasContaminantNames;
+    gdbKOVAFile = dao::DBEngine().CreateDatabase(
+        forms::AppPaths::programFolderU8() + "/program" +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd");
+    std::vector<double> probabilities{0.0}, variances{0.0};
+    for (long b = 1; b <= 30; ++b) {
+      probabilities.push_back(0.2 + 0.1 * double((b - 1) % 6));
+      variances.push_back(0.04);
+    }
+    bool ok = false;
+    modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, probabilities, variances, {6, 5, 1});
+    gasContaminantNames = {"", "Prior"};
+    gclsMediaData->setMediaId(8);
+    clsVariographyCutoff &model = gcolVariographySets->Item("1")->Cutoff(0);
+    model.Nugget = 0.05;
+    model.CorrelationFirst.StructureID = 1;
+    model.CorrelationFirst.Contribution = 0.2;
+    model.CorrelationFirst.MajorRange = 4;
+    model.CorrelationFirst.MinorRange = 4;
+    gclsRemedialDesign->setProbabilisticThreshold(10);
+    core.goal = 0.5;
+  }
+  ~ProgramPrior() override {
+    gdbKOVAFile->Close();
+    gdbKOVAFile = keptDb;
+    gasContaminantNames = keptNames;
+  }
+  std::shared_ptr<dao::Database> keptDb;
+  std::vector<std::string> keptNames;
+};
+
+TEST_F(ProgramPrior, TheRemedialMapOfAPriorUpdatesItWithTheCurrentSupportingSamples) {
+  model::CurrentPictureProducers().DevelopRemedialMap(1, 2, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  // The hot samples exceed the threshold 10; the others do not.
+  EXPECT_EQ(gCurrentAnalyte.plottedValues, (std::vector<double>{0, 1, 1, 1, 0, 0, 0, 0}));
+  long cleaned = 0;
+  for (std::size_t b = 1; b < gCurrentAnalyte.blockValues.size(); ++b)
+    cleaned += gCurrentAnalyte.blockValues[b] == -1;
+  EXPECT_EQ(gclsRemedialDesign->NumberOfBlocksToClean(), cleaned);
+  EXPECT_GT(cleaned, 0);
+}
+
+// Without a supporting contaminant the samples left by an earlier picture take no part: the
+// design starts from the stored prior alone and leaves none to show.
+TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabilities) {
+  glNumberOfNewSamples = 1;
+  vbrt::Rnd(-3.0f);
+  model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(gCurrentAnalyte.newSampleEastings.size(), 2u);
+  // Minimising: the new sample lies at a clean block (probability at most 0.5) next to those to clean.
+  const double x = gCurrentAnalyte.newSampleEastings[1];
+  EXPECT_GE(x, 2);
+  EXPECT_LT(x, 4);
+  EXPECT_LT(gclsAOCSampleDesignParameters->WinningMetric(), 10)
+      << "the ten blocks above 0.5 were the baseline";
+  EXPECT_EQ(gCurrentAnalyte.sampleValues, std::vector<double>{0.0}) << "no samples of the earlier picture";
+  EXPECT_EQ(gCurrentAnalyte.plottedValues, std::vector<double>{0.0});
+}
+
 TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {
   const auto keptDb = gdbKOVAFile;
   const auto keptDuplicates = gclsDuplicatesData;
@@ -255,10 +323,12 @@ TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) 
   gclsQueryParameters = std::make_shared<clsQueryParameters>();
   bool ok = false;
   modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*gdbKOVAFile, ok);
-  gdbKOVAFile->Execute("INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, "
-                       "EastingMaximum, NorthingMinimum, NorthingMaximum, EastingBlockResolution, "
-                       "NorthingBlockResolution, [Layer Design]) VALUES ('Prior', 0.5, 0, 6, 0, 5, 2, 1, 'Surface')");
-  modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, {0, 0.2, 0.4}, {0, 0.01, 0.02}, {2, 1, 1});
+  gdbKOVAFile->Execute(
+      "INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, "
+      "EastingMaximum, NorthingMinimum, NorthingMaximum, EastingBlockResolution, "
+      "NorthingBlockResolution, [Layer Design]) VALUES ('Prior', 0.5, 0, 6, 0, 5, 2, 1, 'Surface')");
+  modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, {0, 0.2, 0.4}, {0, 0.01, 0.02},
+                                          {2, 1, 1});
   ASSERT_TRUE(ok);
   glNumberOfBayesianSamples = 5;
   model::CurrentPictureProducers().DevelopAPriorSigmaMap("Prior", 0, 0.5, f.errors);

@@ -16,25 +16,11 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/main/model/producers/RiskServicesFakes.h"
 
 using namespace producertest;
 
 namespace {
-
-// Risk = 2 × concentration, recorded with the corrected-risk choice.
-class DoublingRisk : public analysis::HumanHealthRiskServices {
-public:
-  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c, std::vector<double> &risks,
-                                    clsErrorReport &) override {
-    correctedAsked = corrected;
-    risks = c;
-    for (std::size_t i = 1; i < risks.size(); ++i)
-      risks[i] *= 2;
-  }
-  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 2 * c; }
-  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  bool correctedAsked = false;
-};
 
 class RemedialMaps : public ::testing::Test {
 protected:
@@ -43,7 +29,8 @@ protected:
     f.settings->Layers()->Item(2)->setInterpolate(false);
     f.layers->SiteBoundary()->setEastingMaximum(7);
     f.Search(12, 1000);
-    f.samples = estimationtest::MakeSamples({{0.5, 0.5, 0, 1}, {7.5, 0.5, 0, 9}, {0.5, 5.5, 0, 3}, {7.5, 5.5, 0, 7}});
+    f.samples =
+        estimationtest::MakeSamples({{0.5, 0.5, 0, 1}, {7.5, 0.5, 0, 9}, {0.5, 5.5, 0, 3}, {7.5, 5.5, 0, 7}});
     keptDesign = modGlobalVariables::gclsRemedialDesign;
     modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     design().setDecisionFrameworkScale(1);
@@ -112,24 +99,55 @@ TEST_F(RemedialMaps, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
 }
 
 TEST_F(RemedialMaps, HumanHealthAnalysisPlotsCorrectedSampleRisks) {
-  DoublingRisk risk;
-  auto *previous = analysis::SetHumanHealthRiskServices(&risk);
-  request.selectedAnalysis = 2;
+  MultiplyingRisk risk;
+  request.analysis.selectedAnalysis = 2;
   core.goal = 4;
   Run();
-  analysis::SetHumanHealthRiskServices(previous);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(risk.correctedAsked);
   EXPECT_EQ(results.plottedValues, (std::vector<double>{0, 2, 18, 6, 14}));
 }
 
-TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
-  request.selectedAnalysis = 2;
+// The benchmark or receptor was chosen with the decision goal and is not asked again.
+TEST_F(RemedialMaps, EcologicalAnalysisPlotsBenchmarkRatiosOrDailyDoses) {
+  FixedEcologicalValues eco;
+  request.analysis.selectedAnalysis = 3;
+  request.analysis.contaminantName = "Lead";
   core.goal = 4;
-  Run();
-  EXPECT_EQ(f.errors.ErrorID(), -1);
-  EXPECT_EQ(f.errors.ErrorDescription(), "Human-health risk calculation is not available yet.");
-  ExpectUnchanged(results);
+  const std::pair<long, std::vector<double>> cases[] = {{1, {0, 0.25, 2.25, 0.75, 1.75}},
+                                                        {2, {0, 0.5, 4.5, 1.5, 3.5}}};
+  for (const auto &[basis, expected] : cases) {
+    request.analysis.ecologicalDecisionBasis = basis;
+    f.errors.Reset();
+    Run();
+    ASSERT_EQ(f.errors.ErrorID(), 0) << basis << ": " << f.errors.ErrorDescription();
+    EXPECT_EQ(results.plottedValues, expected) << basis;
+    EXPECT_EQ(eco.askedName, "Lead");
+    EXPECT_FALSE(eco.asked);
+  }
+}
+
+// A risk library that is not there keeps the earlier picture and says why, the ecological one
+// after its own message.
+TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
+  struct Case {
+    long analysis;
+    const char *description;
+    QStringList prompts;
+  } const cases[] = {
+      {2, "Human-health risk calculation is not available yet.", {}},
+      {3, "Unavailable ecological benchmark.", {"Ecological benchmarks are not available yet."}}};
+  for (const Case &c : cases) {
+    request.analysis.selectedAnalysis = c.analysis;
+    core.goal = 4;
+    f.errors.Reset();
+    responder.clear();
+    Run();
+    EXPECT_EQ(f.errors.ErrorID(), -1) << c.analysis;
+    EXPECT_EQ(f.errors.ErrorDescription(), c.description);
+    EXPECT_EQ(responder.promptTexts(), c.prompts);
+    ExpectUnchanged(results);
+  }
 }
 
 TEST_F(RemedialMaps, PriorProbabilitiesAboveTheCleanupValueAreCleaned) {
@@ -143,7 +161,8 @@ TEST_F(RemedialMaps, PriorProbabilitiesAboveTheCleanupValueAreCleaned) {
   modDatabaseOperations::SavePriorStorage(*db, "Prior", ok, probabilities, variances, {8, 6, 2});
   ASSERT_TRUE(ok);
   design().setTheDecisionGoal(0.5);
-  modGeneralModeling::DevelopBayesianRemedialMap(*db, "Prior", false, f.Inputs(), design(), results, f.errors);
+  modGeneralModeling::DevelopBayesianRemedialMap(*db, "Prior", false, f.Inputs(), design(), results,
+                                                 f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(results.blockValues[5], 0) << "a probability equal to the cleanup value stays";
   EXPECT_EQ(results.blockValues[6], -1);

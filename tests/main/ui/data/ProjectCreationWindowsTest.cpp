@@ -1,7 +1,9 @@
 #include "main/ui/data/ProjectCreationWindows.h"
 
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/main/project/ProjectTestSupport.h"
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
@@ -9,8 +11,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -65,6 +70,63 @@ TEST(frmWorkspaceFileChoiceForm, WithDataTheColumnRolesFollowAndGoToCreation) {
   EXPECT_EQ(calls.roles[0], (std::vector<long>{5, 4, 1, 2, 3, 6, 7, -1, -1}));
   EXPECT_TRUE(
       responder.promptTexts()[0].startsWith("Warning:  If you do not select a media identification column"));
+}
+
+// The choices of the nine role lists, as the analyst left them.
+std::vector<int> Choices(const frmColumnDefinitionsForm &roles) {
+  std::vector<int> choices;
+  for (const QComboBox *box : roles.Roles.Combo1)
+    choices.push_back(box->currentIndex());
+  return choices;
+}
+
+class CreationWithDataTest : public projecttest::ProjectTest {};
+
+// A column matched to the wrong category (here the default order puts the names under
+// Values) is found when the file is read; the analyst is told where, and the matching screen
+// comes back with every choice as it was, so that one choice is mended rather than the five
+// screens done again. Mended, the project is made from the same screen.
+TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWithTheChoicesKept) {
+  using namespace modGlobalVariables;
+  const std::string csv =
+      datatest::WriteFile("site.csv", "Easting,Northing,Depth,CAS,Value,Name,Detect,Media,Date\n"
+                                      "1,2,0,7439-92-1,10,Lead,1,SO,2020-01-01\n"
+                                      "3,4,0,7439-92-1,20,Lead,1,SO,2020-01-02\n");
+  const std::string project = dir + "/site.kvd";
+  auto *files = new frmWorkspaceFileChoiceForm;
+  files->ShowTheForm(true);
+  files->txtDataFile->setText(QString::fromStdString(csv));
+  files->txtKOVAFile->setText(QString::fromStdString(project));
+  ASSERT_TRUE(files->NextClicked());
+  QPointer<frmColumnDefinitionsForm> roles = files->NextWindow;
+  ASSERT_TRUE(roles);
+  ASSERT_EQ(roles->Roles.Combo1[5]->currentText(), "Name"); // Values* matched to the names
+  roles->Roles.Combo1[1]->setCurrentIndex(9);               // CAS Number: (None), a choice of the analyst's
+  const std::vector<int> chosen = Choices(*roles);
+
+  roles->cmdNext->click();
+  ASSERT_TRUE(roles);
+  EXPECT_TRUE(roles->isVisible());
+  EXPECT_EQ(Choices(*roles), chosen);
+  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(std::filesystem::exists(project));
+  const QStringList said = responder.promptTexts();
+  ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith("Numerical values are expected for contaminate measurements."));
+  EXPECT_TRUE(said[0].endsWith(QString::fromStdString("This is on line 2 of the file " +
+                                                      std::filesystem::path(csv).filename().string() +
+                                                      ", column 6 (Name).")))
+      << said[0].toStdString();
+
+  roles->Roles.Combo1[0]->setCurrentIndex(5); // Contaminant Name*: Name
+  roles->Roles.Combo1[5]->setCurrentIndex(4); // Values*: Value
+  roles->cmdNext->click();
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join(" | ").toStdString();
+  EXPECT_EQ(glNumberOfContaminants, 1);
+  EXPECT_EQ(gasContaminantNames.at(1), "Lead");
+  EXPECT_TRUE(std::filesystem::exists(project));
+  EXPECT_TRUE(!roles || !roles->isVisible());
+  modMiscellaneousCode::ResetSession(); // the project closed, as File > Close leaves the program
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "main/ui/model/GeostatisticsSteps.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "main/core/clsMediaData.h"
@@ -46,24 +51,41 @@ protected:
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRemedialDesign->setProbabilisticThreshold(1);
     gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaIsAvailable(1, true);
+    gclsMediaData->setFullMediaName(1, "Soil");
     gasContaminantNames = {"", "Lead", "Soft"};
     gasContaminantNames.resize(14, "Pooled");
+    mSavedMembers = {galContaminantsOfMedium, gabContaminantIsIncluded};
+    galContaminantsOfMedium.assign(12, {0});
+    galContaminantsOfMedium[1] = {0, 1};
+    gabContaminantIsIncluded.assign(14, true);
     glNumberOfContaminants = 2;
     glChemicalId = 2;
     modGlobalizedRoutines::galSoftDataSupport.assign(14, 0);
-    steps.ShowDialog = [this](frmChangeSoftModel &, double &threshold, long &supporting, bool &cancelled) {
-      cancelled = answerCancel;
-      if (!cancelled) {
-        threshold = 0.6;
-        supporting = 1;
-      }
-    };
   }
   void TearDown() override {
     gdbKOVAFile->Close();
     std::tie(gdbKOVAFile, gclsRemedialDesign, gclsMediaData) = mSaved;
+    std::tie(galContaminantsOfMedium, gabContaminantIsIncluded) = mSavedMembers;
     glChemicalId = 0;
     glNumberOfContaminants = 0;
+  }
+  // Runs the step with the analyst's answer in the "Hard Data Support" window: Lead of the
+  // soil and the threshold 0.6, or Cancel.
+  void ChangeSoftModelThreshold(bool &cancelled) {
+    QTimer::singleShot(0, [this] {
+      auto *dialog = qobject_cast<frmChangeSoftModel *>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (answerCancel) {
+        dialog->Command1->click();
+        return;
+      }
+      dialog->cmbMediaType->setCurrentIndex(dialog->cmbMediaType->findText("Soil"));
+      dialog->cmbChemicalName->setCurrentIndex(dialog->cmbChemicalName->findText("Lead"));
+      dialog->txtThreshold->setText("0.6");
+      dialog->cmdOk->click();
+    });
+    steps.ChangeSoftModelThreshold(cancelled);
   }
   double StoredThreshold(const char *name) {
     auto rs = gdbKOVAFile->OpenRecordset(
@@ -82,11 +104,12 @@ private:
   std::tuple<std::shared_ptr<dao::Database>, std::shared_ptr<clsRemedialDesign>,
              std::shared_ptr<clsMediaData>>
       mSaved;
+  std::tuple<std::vector<std::vector<long>>, std::vector<bool>> mSavedMembers;
 };
 
 TEST_F(SoftModelThresholdTest, TheChoiceReachesThePriorsRowTheSupportAndTheRemedialDesign) {
   bool cancelled = true;
-  steps.ChangeSoftModelThreshold(cancelled);
+  ChangeSoftModelThreshold(cancelled);
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(StoredThreshold("Soft"), 0.6);
   EXPECT_EQ(StoredThreshold("Other"), 3);
@@ -95,7 +118,7 @@ TEST_F(SoftModelThresholdTest, TheChoiceReachesThePriorsRowTheSupportAndTheRemed
 
   answerCancel = true;
   gclsRemedialDesign->setProbabilisticThreshold(2);
-  steps.ChangeSoftModelThreshold(cancelled);
+  ChangeSoftModelThreshold(cancelled);
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 2);
   EXPECT_EQ(StoredThreshold("Soft"), 0.6);
@@ -113,7 +136,7 @@ TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
       const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
       bool cancelled = false;
       probe.Arm();
-      steps.ChangeSoftModelThreshold(cancelled);
+      ChangeSoftModelThreshold(cancelled);
       probe.Disarm();
       if (probe.reached) {
         EXPECT_TRUE(cancelled) << probe.What();

@@ -5,9 +5,16 @@
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/data/ImportWindows.h"
+#include "main/ui/data/frmContaminantMatch.h"
+#include "main/ui/data/frmFieldMatching.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +75,83 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
             (std::vector<std::vector<std::string>>{{"6"}}));
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Background Matches]"),
             (std::vector<std::vector<std::string>>{{"3"}}));
+}
+
+// The analyst's answers to the windows an append into an open project shows, given as each
+// window comes up: the file in "Data Import", every proposed column pair in "Column
+// Matching", every matched contaminant in the contaminant matching window.
+class AppendWindowsAnswered {
+public:
+  explicit AppendWindowsAnswered(const std::string &file) {
+    mTimer.setInterval(10);
+    QObject::connect(&mTimer, &QTimer::timeout, [this, file] { Answer(file); });
+    mTimer.start();
+  }
+  std::vector<std::string> answered;
+
+private:
+  void Answer(const std::string &file) {
+    QWidget *shown = QApplication::activeModalWidget();
+    if (!shown || shown == mLast)
+      return;
+    mLast = shown;
+    answered.push_back(shown->objectName().toStdString());
+    if (auto *import = qobject_cast<frmImportDataForm *>(shown)) {
+      import->txtFileName->setText(QString::fromStdString(file));
+      import->cmdOK->click();
+    } else if (auto *columns = qobject_cast<frmFieldMatching *>(shown)) {
+      columns->cmdAcceptAll->click();
+      columns->cmdDone->click();
+    } else if (auto *contaminants = qobject_cast<frmContaminantMatch *>(shown)) {
+      if (contaminants->Command1[1]->isEnabled())
+        contaminants->Command1[1]->click(); // Register All of the matched row
+      contaminants->Command1[2]->click();   // Finish: the others are new contaminants
+    }
+  }
+  QTimer mTimer;
+  QWidget *mLast = nullptr;
+};
+
+// A contaminant the project does not know yet, appended through the import window into a
+// saved project, reaches every table the load reads: the project opens again after the
+// import and after save and reopen, with the new contaminant and its medium.
+TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesSaveAndReopen) {
+  const std::string path = dir + "/append.kvd";
+  CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,10,1,SO,2001-01-01\n"
+                              "Lead,7439-92-1,5,5,0,20,1,SO,2001-01-02\n");
+  SaveCloseAndReopen(path);
+  ASSERT_EQ(glNumberOfContaminants, 1);
+  const std::string more =
+      datatest::WriteFile("more.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                      "Lead,7439-92-1,9,9,0,30,1,SO,2002-01-01\n"
+                                      "Zinc,7440-66-6,1,2,0,40,1,SO,2002-01-02\n"
+                                      "Copper,7440-50-8,3,4,0,50,0,GW,2002-01-03\n");
+  {
+    AppendWindowsAnswered windows(more);
+    modGlobalizedRoutines::ImportNewData();
+    EXPECT_EQ(windows.answered,
+              (std::vector<std::string>{"frmImportDataForm", "frmFieldMatching", "frmContaminantMatch"}));
+  }
+  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  const auto expectTheAppendedProject = [] {
+    ASSERT_EQ(glNumberOfContaminants, 3);
+    EXPECT_EQ(gasContaminantNames.at(1), "Lead");
+    EXPECT_EQ(gasContaminantNames.at(2), "Zinc");
+    EXPECT_EQ(gasContaminantNames.at(3), "Copper");
+    EXPECT_TRUE(gclsMediaData->MediaIsAvailable(2)) << "soil";
+    EXPECT_TRUE(gclsMediaData->MediaIsAvailable(3)) << "groundwater";
+    EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
+              (std::vector<std::vector<std::string>>{{"5"}}));
+    EXPECT_EQ(
+        Rows(*gdbKOVAFile, "SELECT TableIndexer, [Background Match] FROM [Background Matches] ORDER BY 1"),
+        (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
+    EXPECT_EQ(
+        Rows(*gdbKOVAFile, "SELECT TableIndexer, [Soft Data Index] FROM [Soft Data Support] ORDER BY 1"),
+        (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
+  };
+  expectTheAppendedProject();
+  SaveCloseAndReopen(path);
+  expectTheAppendedProject();
 }
 
 } // namespace

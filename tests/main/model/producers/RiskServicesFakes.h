@@ -1,0 +1,71 @@
+#pragma once
+// Risk services for the producer tests with simple known answers, installed for the scope of
+// an object: human-health risk = factor × concentration; ecological benchmark ratio =
+// concentration / benchmark and daily dose = concentration × intake. Each notes what it was
+// asked; -1e20 stays -1e20.
+#include <string>
+#include <vector>
+
+#include "main/analysis/EcologicalRiskServices.h"
+#include "main/analysis/HumanHealthRiskServices.h"
+
+namespace producertest {
+
+inline std::vector<double> Scaled(const std::vector<double> &values, double factor) {
+  std::vector<double> scaled = values;
+  for (std::size_t i = 1; i < scaled.size(); ++i)
+    if (scaled[i] != -1e20)
+      scaled[i] *= factor;
+  return scaled;
+}
+
+class MultiplyingRisk : public analysis::HumanHealthRiskServices {
+public:
+  explicit MultiplyingRisk(double factor_ = 2)
+      : factor(factor_), previous(analysis::SetHumanHealthRiskServices(this)) {}
+  ~MultiplyingRisk() override { analysis::SetHumanHealthRiskServices(previous); }
+  void ProduceRiskForOneContaminant(long contaminant, bool corrected, const std::vector<double> &c,
+                                    std::vector<double> &risks, clsErrorReport &) override {
+    askedContaminant = contaminant;
+    correctedAsked = corrected;
+    risks = Scaled(c, factor);
+  }
+  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return factor * c; }
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+
+  double factor;
+  long askedContaminant = 0;
+  bool correctedAsked = false;
+
+private:
+  analysis::HumanHealthRiskServices *previous;
+};
+
+class FixedEcologicalValues : public analysis::EcologicalRiskServices {
+public:
+  FixedEcologicalValues() : previous(analysis::SetEcologicalRiskServices(this)) {}
+  ~FixedEcologicalValues() override { analysis::SetEcologicalRiskServices(previous); }
+  void RetrieveBenchmarkRatios(const std::string &name, const std::vector<double> &c,
+                               std::vector<double> &ratios, bool ask, bool &ok) override {
+    askedName = name;
+    asked = ask;
+    ratios = Scaled(c, 1 / benchmark);
+    ok = true;
+  }
+  void RetrieveDailyDose(const std::string &name, const std::vector<double> &c, std::vector<double> &doses,
+                         bool ask, bool &ok) override {
+    askedName = name;
+    asked = ask;
+    doses = Scaled(c, intake);
+    ok = true;
+  }
+
+  double benchmark = 4, intake = 0.5;
+  std::string askedName;
+  bool asked = true;
+
+private:
+  analysis::EcologicalRiskServices *previous;
+};
+
+} // namespace producertest

@@ -1,10 +1,29 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# By default each test executable runs as one CTest test per GoogleTest suite, each suite
+# in a process of its own: starting a process per case cost about half of the suite's
+# processor time, while suites share no state with one another (the cases of one suite run
+# in the order they are written, as in a whole run). The suites are listed from the
+# executable each time it is linked, so a new suite needs no change here.
+# KOVA_TEST_EACH_CASE makes every case a CTest test of its own.
+option(KOVA_TEST_EACH_CASE "One CTest test per GoogleTest case" OFF)
+
+# kova_add_suites(<executable>): one CTest test per suite, listed after each link.
+function(kova_add_suites name)
+  set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${listing}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D "EXECUTABLE=$<TARGET_FILE:${name}>" -D "NAME=${name}"
+            -D "OUTPUT=${listing}" -P "${CMAKE_SOURCE_DIR}/cmake/KovaListSuites.cmake"
+    BYPRODUCTS "${listing}"
+    VERBATIM)
+endfunction()
+
 # kova_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QT])
-# One test executable; each GoogleTest case becomes a CTest test. QT tests get the
-# shared test main, which makes a QApplication on the offscreen platform and a fresh
-# per-run program folder (KOVA4_HOME).
+# One test executable, run as shards (above). QT tests get the shared test main, which
+# makes a QApplication on the offscreen platform and a fresh per-run program folder
+# (KOVA4_HOME).
 function(kova_add_test)
   cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -32,9 +51,13 @@ function(kova_add_test)
   if(ARG_QT AND TARGET kova_test_pch AND "kova_main" IN_LIST ARG_LIBS)
     target_precompile_headers(${ARG_NAME} REUSE_FROM kova_test_pch)
   endif()
-  gtest_discover_tests(${ARG_NAME}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(KOVA_TEST_EACH_CASE)
+    gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    kova_add_suites(${ARG_NAME})
+  endif()
 endfunction()
 
 # kova_glob_tests(NAME <name> DIR <folder> LIBS <targets...> [QT])

@@ -388,7 +388,7 @@ TEST_F(FillInTheFormTest, InterpolationListFollowsGoalDataAndDesign) {
     // Ordinary kriging is offered everywhere and stays selected.
     EXPECT_EQ(choices[static_cast<size_t>(methods->ListIndex() + 1)], 3) << c.goal;
   }
-  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join(" | ").toStdString();
 }
 
 TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNotStoredDuringTheFill) {

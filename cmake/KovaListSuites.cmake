@@ -1,0 +1,20 @@
+# Writes OUTPUT, a CTest file with one test per GoogleTest suite of EXECUTABLE, named
+# NAME/<suite>. Run after each link of a test executable.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${EXECUTABLE}" --gtest_list_tests
+  OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${EXECUTABLE} could not list its tests (${status}): ${errors}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(content "")
+foreach(line IN LISTS lines)
+  # Suites start in the first column and end with a dot; cases are indented.
+  if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    string(APPEND content
+      "add_test([=[${NAME}/${suite}]=] [=[${EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+      "set_tests_properties([=[${NAME}/${suite}]=] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+  endif()
+endforeach()
+file(WRITE "${OUTPUT}" "${content}")

@@ -22,6 +22,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace modGeneralModeling {
 
@@ -415,7 +416,7 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
                                        clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
     if (inputs.media.MediaId() == kGeobayesianData) {
-      producers::Refuse(errors, "Area-of-concern designs of Geobayesian data are not available yet.");
+      plova::RefuseNotAvailable(errors, "An area-of-concern design of Geobayesian data");
       return;
     }
     // Without the contaminant's grid and layers there is nothing to design over.

@@ -1,12 +1,15 @@
 #include "main/model/producers/ProgramPictureProducers.h"
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/CurveValues.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsRiskParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/clsVariographySet.h"
@@ -14,28 +17,25 @@
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
-#include "main/model/ModelErrorTrap.h"
-#include "main/model/modGeneralModeling.h"
-#include "main/model/ModellingCore.h"
-#include "main/core/CurveValues.h"
 #include "main/model/DecisionGoalSources.h"
+#include "main/model/ModelErrorTrap.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/RoseResolution.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
-#include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/CostEffectivenessMap.h"
-#include "main/core/clsEcologicalRiskParameters.h"
-#include "main/model/producers/PooledRiskMap.h"
-#include "main/core/clsRiskParameters.h"
-#include "main/model/producers/RiskMaps.h"
+#include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/DataScreens.h"
 #include "main/model/producers/EstimationPictures.h"
+#include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/ProgramResults.h"
 #include "main/model/producers/RemedialMaps.h"
+#include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
-#include "main/model/RoseResolution.h"
-#include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
@@ -43,6 +43,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace model {
 
@@ -400,7 +401,7 @@ void RunSampleDesign(long type, const producers::PictureInputs &inputs, producer
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
-    producers::Refuse(errors, "This sample design is not available yet.");
+    plova::RefuseNotAvailable(errors, "This sample design");
 }
 
 // The Bayesian request of a prior over its supporting contaminant's samples.
@@ -587,6 +588,13 @@ void PriorMap(bool mean, const std::string &priorName, long supportingContaminan
   });
 }
 } // namespace
+
+void ProgramPictureProducers::DevelopBayesianProbabilityMap(
+    const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
+    clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
+  mNotBuilt.DevelopBayesianProbabilityMap(priorName, supportingContaminant, settings, variography,
+                                          probabilisticThreshold, errors);
+}
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
                                                  double probabilisticThreshold, clsErrorReport &errors) {

@@ -1,6 +1,7 @@
 #include "main/model/producers/RemedialMaps.h"
 
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -9,13 +10,13 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/colLayer.h"
-#include "main/core/Feedback.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/project/PriorTables.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace modGeneralModeling {
 
@@ -32,7 +33,7 @@ constexpr long kSiteScale = 2;
 bool PlotSampleValues(const PictureInputs &inputs, const RemedialRequest &request, PictureOutputs &out,
                       clsErrorReport &errors) {
   if (request.selectedAnalysis == 3) {
-    producers::Refuse(errors, "Ecological benchmark ratios and doses are not available yet.");
+    plova::RefuseNotAvailable(errors, "Showing ecological benchmark ratios and doses on a remedial map");
     return false;
   }
   out.plottedValues = producers::CopyOfSampleValues(inputs);
@@ -50,7 +51,7 @@ bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &re
                           const clsRemedialDesign &design, PictureOutputs &out, std::vector<double> &backfill,
                           clsErrorReport &errors) {
   if (inputs.media.MediaId() == kGeobayesianData) {
-    producers::Refuse(errors, "Remedial design maps of Geobayesian data are not available yet.");
+    plova::RefuseNotAvailable(errors, "A remedial design map of Geobayesian data");
     return false;
   }
   if (!producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded,

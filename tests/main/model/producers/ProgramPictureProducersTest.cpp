@@ -15,13 +15,14 @@
 #include "main/model/ModellingCore.h"
 #include "main/model/PictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
-#include "platform/forms/ScriptedResponder.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
@@ -125,7 +126,7 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
       {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
       {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
-      {"not built yet", 1, 2, -1, {}},
+      {"not built yet", 1, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);

@@ -14,6 +14,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
@@ -127,7 +128,8 @@ TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
   request.selectedAnalysis = 2;
   core.goal = 4;
   Run();
-  EXPECT_EQ(f.errors.ErrorID(), -1);
+  // Not -1, which would read as the analyst's cancel.
+  EXPECT_EQ(f.errors.ErrorID(), plova::kNotAvailableErrorID);
   EXPECT_EQ(f.errors.ErrorDescription(), "Human-health risk calculation is not available yet.");
   ExpectUnchanged(results);
 }

@@ -8,6 +8,7 @@
 // the sample value (minus gstat's residual).
 #include "main/model/modCrossValidation.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -17,12 +18,12 @@
 #include <sstream>
 #include <string>
 
-#include "main/model/EstimationProgress.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/clsVariographySet.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsVariographySet.h"
+#include "main/model/EstimationProgress.h"
 #include "main/model/estimation/NaturalNeighbour.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
@@ -41,7 +42,10 @@ public:
     texts.push_back(parent);
   }
   void UnloadTheForm() override { ++unloads; }
-  bool ProcessWasCanceled() const override { return !cancelAt.empty() && !texts.empty() && texts.back() == cancelAt; }
+  // Stays cancelled after the caption, however soon a later caption follows it.
+  bool ProcessWasCanceled() const override {
+    return !cancelAt.empty() && std::find(texts.begin(), texts.end(), cancelAt) != texts.end();
+  }
   std::string ParentTaskCaption() const override { return texts.empty() ? "" : texts.back(); }
   long ParentTaskValue() const override { return 0; }
   std::vector<std::string> texts;

@@ -65,6 +65,15 @@ namespace fs = std::filesystem;
 
 const char *const kOverwrite = "File already exists.  Overwrite?";
 
+// The answer of the print step's file dialog on a computer without a printer: a PDF in a
+// scratch folder of its own.
+forms::FileDialogAnswer PdfAnswer(const std::string &folder) {
+  forms::FileDialogAnswer file;
+  file.accepted = true;
+  file.fileName = QString::fromStdString(kova::test::MakeScratchFolder(folder)) + "/map.pdf";
+  return file;
+}
+
 QString SaveQuestion(const std::string &path) {
   return QString::fromStdString("Would you like to save the changes you made to " + path + "?");
 }
@@ -830,10 +839,8 @@ TEST_F(FileCommandsTest, TheOpenDialoguePreferenceIsWrittenAtEachFlip) {
 TEST_F(FileCommandsTest, PrintAsksWhereThePdfGoesAndDrawsTheTwoDimensionalPicture) {
   if (!plotprinting::InstalledPrinters().isEmpty())
     GTEST_SKIP() << "this computer has a printer: the print dialog would be asked, not for a PDF";
-  const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print-menu")) + "/map.pdf";
-  forms::FileDialogAnswer file;
-  file.accepted = true;
-  file.fileName = pdf;
+  const forms::FileDialogAnswer file = PdfAnswer("print-menu");
+  const QString pdf = file.fileName;
   responder.queueDialog(file);
   PictureDispatcherFake dispatcher;
   plot::SetPictureDispatcher(&dispatcher);
@@ -897,7 +904,8 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
       {"SaveWorkspace", false, {false, Dialog::None, true, false, true, 0, {}, false, false}},
       {"SaveAsMenu", false, {false, Dialog::Save, true, false, false, 0, {}, false, false}},
       {"PageSetupMenu", false, {false, Dialog::None, true, false, false, 0, {"Printer Setup"}, false, false}},
-      {"PrintMenu", false, {false, Dialog::None, true, false, false, 1, {}, false, false}},
+      // With no printer installed the print goes to the PDF file the analyst names.
+      {"PrintMenu", false, {false, Dialog::Save, true, false, false, 1, {}, false, false}},
       {"mnuShowOpenDialogueAtStartup", false, {false, Dialog::None, true, false, false, 0, {}, true, false}},
       {"ExitMenu", false, {true, Dialog::None, false, false, false, 0, {}, false, true}},
       {"OpenTool", true, {true, Dialog::Open, false, false, false, 0, {}, false, false}},
@@ -915,6 +923,8 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     const long prints = dispatcher.prints;
     responder.clear();
     responder.queueMessage(forms::vbNo);
+    if (std::string(c.command) == "PrintMenu")
+      responder.queueDialog(PdfAnswer("each-item"));
     std::optional<kova::test::ModalWindowCloser> closer(std::in_place);
     QAction *command = c.button ? Frame().TheMainToolBar->Button(c.command) : Frame().MenuItem(c.command);
     ASSERT_TRUE(command);

@@ -1,5 +1,6 @@
 #include "main/model/estimation/IndicatorKriging.h"
 
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
@@ -89,20 +90,6 @@ bool CheckIndicatorPercentile(long option, double p, clsErrorReport &errors) {
   return false;
 }
 
-std::vector<double> CalculateEmpiricalCDFAtCutoffs(const std::vector<double> &cutoffs,
-                                                   const std::vector<double> &values, bool divide) {
-  std::vector<double> result(cutoffs.size(), 0.0);
-  const double n = values.empty() ? 0 : double(values.size() - 1);
-  for (std::size_t k = 1; k < cutoffs.size(); ++k) {
-    double count = 0;
-    for (std::size_t i = 1; i < values.size(); ++i)
-      if (!(values[i] > cutoffs[k]))
-        ++count;
-    result[k] = divide ? count / n : count;
-  }
-  return result;
-}
-
 std::string IndicatorSuperBlockFileName(const estimation::SuperBlock &block,
                                         const estimation::SuperBlockDivision &division) {
   const bool partialY = block.j > division.fullY, partialX = block.k > division.fullX;
@@ -159,11 +146,10 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
         !CheckIndicatorCutoffs(variography, c.threeDimensional, errors))
       return;
   }
-  std::vector<double> thresholds(1, 0.0);
-  for (long k = 1; k <= variography.Count(); ++k)
-    thresholds.push_back(variography.Cutoff(k).Cutoff);
-  const std::vector<double> globalDistribution =
-      CalculateEmpiricalCDFAtCutoffs(thresholds, c.samples.values, true);
+  const std::vector<double> thresholds = variography.ReturnArrayOfCutoffValues();
+  std::vector<double> globalDistribution;
+  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(variography.Count(), thresholds, c.samples.values,
+                                                          globalDistribution, true);
   const clsGridDefinition &grid = *c.settings.GridDefinition();
   estimation::SuperBlockDivision division;
   std::vector<IndicatorSuperBlock> superBlocks;

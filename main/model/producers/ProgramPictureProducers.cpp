@@ -43,6 +43,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace model {
 
@@ -451,7 +452,7 @@ void RunSampleDesign(long type, long supportingContaminant, const producers::Pic
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
-    producers::Refuse(errors, "This sample design is not available yet.");
+    plova::RefuseNotAvailable(errors, "This sample design");
 }
 
 // The Bayesian request of a prior over its supporting contaminant's samples.
@@ -649,6 +650,13 @@ void PriorMap(bool mean, const std::string &priorName, long supportingContaminan
   });
 }
 } // namespace
+
+void ProgramPictureProducers::DevelopBayesianProbabilityMap(
+    const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
+    clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
+  mNotBuilt.DevelopBayesianProbabilityMap(priorName, supportingContaminant, settings, variography,
+                                          probabilisticThreshold, errors);
+}
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
                                                  double probabilisticThreshold, clsErrorReport &errors) {

@@ -23,6 +23,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
@@ -151,7 +152,7 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
       {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
       {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
-      {"not built yet", 1, 2, -1, {}},
+      {"not built yet", 1, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);

@@ -1,37 +1,45 @@
-# Include check of the program's layers: every source file may include only headers of its
-# own layer or the layers below it.
+# Quick include check of the program's layers: every source file may include only headers of
+# its own layer or the layers below it. The build holds the same order at link time (each
+# layer is a shared library linked with --no-undefined, cmake/KovaLayers.cmake); this check
+# runs in seconds and names the include.
 #
 #   cmake -DROOT=<source tree> [-DQT_WIDGETS_DIR=<QtWidgets include folder>] [-DNO_EXCEPTIONS=ON]
-#         -P scripts/check-layers.cmake
+#         [-DHEADLESS_WITHOUT_WIDGETS=ON] -P scripts/check-layers.cmake
 #
-# Layers, bottom to top:
-#   platform/<layer>
-#   main/core                      records, program-wide state, shared services; no widgets
-#   main/project, main/data, main/plot, main/site, main/model, main/design, main/analysis,
-#   main/results                   headless subsystems; data may include project, never the reverse
-#   main/ui                        windows
-#   main/app                       start-up and the wiring of windows
-# risklib/ and viewer3d/ are libraries of their own, below the main program, and never include main/.
+# Layers, bottom to top (cmake/KovaLayers.cmake):
+#   platform/<layer>, risklib/, viewer3d/   libraries below the main program
+#   main/core, main/site, main/project, main/data, main/analysis + main/results, main/model,
+#   main/plot                               headless
+#   main/ui (with its subfolders)           windows
+#   main/app                                start-up and the wiring of windows
 #
 # Inside main/ui the step forms and display rules sit below the step panel, which sits below
 # the main form; the lower reach the higher only through the step panel's host.
 #
-# It fails on: an include of a higher layer; two folders of one layer that include each other;
-# a Qt Widgets header in a folder that must stay free of widgets; an include of main/ from
-# risklib/, viewer3d/ or platform/; an include of a higher window inside main/ui. Known violations still to remove are listed below as
-# exceptions: they are reported but do not fail the check.
+# Includes are read as the compiler finds them: quoted or in angle brackets, from the root or
+# relative to the including file ("../ui/x.h"). The check fails on: an include of a higher
+# layer; a source of main/ in a folder that belongs to no layer; a Qt Widgets header, or a
+# widget header of platform/forms, in a headless layer; an include of main/ from risklib/,
+# viewer3d/ or platform/; an include of a higher window inside main/ui. Known violations
+# still to remove are listed below: they are reported but do not fail the check.
+#
+# Headless layers still show message boxes, common dialogs and help, and print through Qt
+# Print Support: their includes of those forms headers (KOVA_FORMS_PENDING_IN_HEADLESS) are
+# listed but pass until HEADLESS_WITHOUT_WIDGETS (the build option
+# KOVA_HEADLESS_WITHOUT_WIDGETS) is on.
 cmake_minimum_required(VERSION 3.20)
+include("${CMAKE_CURRENT_LIST_DIR}/check-layers-includes.cmake")
 
-if(NOT ROOT)
-  set(ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
-endif()
-get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-
-# Folders that must not include any Qt Widgets header.
-set(widget_free_folders main/core main/data main/project)
-
-# Known violations, as "<file> -> <included header>". Each names work still to do.
-set(known_violations)
+# Known violations, as "<file> -> <include as written>". Each names work still to do.
+set(known_violations
+    # The plot layer sets the texts of the plot window's labels itself.
+    "main/plot/clsGeneralGrapher.cpp -> <QWidget>"
+    "main/plot/clsMapStructure.cpp -> <QWidget>"
+    "main/plot/clsSpatialMapperOverlays.cpp -> <QWidget>"
+    "main/plot/modGraphicFunctionsLibraryGraphSetups.cpp -> <QLabel>"
+    "main/plot/modGraphicFunctionsLibraryTitles.cpp -> <QWidget>"
+    "main/plot/modMapTargets.cpp -> <QLabel>"
+    "main/plot/modMapTargets.cpp -> <QWidget>")
 if(NO_EXCEPTIONS)
   set(known_violations "")
 endif()
@@ -43,36 +51,9 @@ set(ui_tiers
     "^main/ui/frmControlPanel[A-Za-z]*\\.(h|cpp)$"
     "^main/ui/frmTheMainForm\\.h$")
 
-set(headless_folders main/project main/data main/plot main/site main/model main/design main/analysis main/results)
-
-# The folder a path belongs to (the unit of the mutual-include rule) and its layer number.
-function(layer_of path out_folder out_level)
-  set(folder "")
-  set(level -1)
-  if(path MATCHES "^platform/([^/]+)/")
-    set(folder "platform/${CMAKE_MATCH_1}")
-    set(level 0)
-  elseif(path MATCHES "^main/core/")
-    set(folder main/core)
-    set(level 1)
-  elseif(path MATCHES "^main/ui/")
-    set(folder main/ui)
-    set(level 3)
-  elseif(path MATCHES "^main/app/")
-    set(folder main/app)
-    set(level 4)
-  elseif(path MATCHES "^(main/[^/]+)/")
-    if(CMAKE_MATCH_1 IN_LIST headless_folders)
-      set(folder ${CMAKE_MATCH_1})
-      set(level 2)
-    endif()
-  elseif(path MATCHES "^(risklib|viewer3d)/")
-    set(folder ${CMAKE_MATCH_1})
-    set(level 0) # a library the main program links, below it; it never includes main/
-  endif()
-  set(${out_folder} "${folder}" PARENT_SCOPE)
-  set(${out_level} "${level}" PARENT_SCOPE)
-endfunction()
+list(LENGTH KOVA_MAIN_LAYERS layer_count)
+list(LENGTH KOVA_WIDGET_LAYERS widget_layer_count)
+math(EXPR highest_headless "${layer_count} - ${widget_layer_count}")
 
 # The names a Qt Widgets header can be included by: every file of the QtWidgets include
 # folder when the build gives it, else the common ones.
@@ -89,69 +70,62 @@ else()
        QStatusBar QTreeWidget QDialogButtonBox QSlider)
 endif()
 
+# What is wrong with FILE (of LEVEL) including PATH (written as WRITTEN); empty when nothing.
+# Sets PENDING when it is a pending widget header of a headless layer instead.
+function(include_problem file level written path out_problem out_pending)
+  set(problem "")
+  set(pending FALSE)
+  kova_layer_of("${path}" to_layer to_level)
+  if(level EQUAL 0)
+    if(to_level GREATER 0 OR to_level EQUAL -1)
+      set(problem "a library below the main program includes it")
+    endif()
+  elseif(to_level GREATER level)
+    set(problem "includes a higher layer: ${to_layer}")
+  elseif(to_level EQUAL -1)
+    set(problem "includes a folder of main/ in no layer")
+  elseif(level LESS_EQUAL highest_headless)
+    string(REGEX REPLACE "^QtWidgets/" "" bare "${path}")
+    if(written MATCHES "^<" AND (path MATCHES "^QtWidgets(/|$)" OR bare IN_LIST widget_headers))
+      set(problem "Qt Widgets header in a headless layer")
+    elseif(path MATCHES "^platform/forms/([^/]+)\\.h$" AND NOT CMAKE_MATCH_1 IN_LIST KOVA_FORMS_HEADLESS)
+      if(CMAKE_MATCH_1 IN_LIST KOVA_FORMS_PENDING_IN_HEADLESS AND NOT HEADLESS_WITHOUT_WIDGETS)
+        set(pending TRUE)
+      else()
+        set(problem "a widget header of platform/forms in a headless layer")
+      endif()
+    endif()
+  elseif(file MATCHES "^main/ui/" AND path MATCHES "^main/ui/")
+    set(tiers ${ui_tiers})
+    while(tiers)
+      list(POP_FRONT tiers lower higher)
+      if(file MATCHES "${lower}" AND path MATCHES "${higher}")
+        set(problem "a step form or the step panel includes a window above it")
+      endif()
+    endwhile()
+  endif()
+  set(${out_problem} "${problem}" PARENT_SCOPE)
+  set(${out_pending} ${pending} PARENT_SCOPE)
+endfunction()
+
 set(failures "")
 set(known_seen "")
-set(pairs "")
+set(pending_uses "")
 
-file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/main/*.h" "${ROOT}/main/*.cpp" "${ROOT}/platform/*.h"
-     "${ROOT}/platform/*.cpp" "${ROOT}/risklib/*.h" "${ROOT}/risklib/*.cpp" "${ROOT}/viewer3d/*.h"
-     "${ROOT}/viewer3d/*.cpp")
-
+kova_layer_sources("${ROOT}" sources)
 foreach(file IN LISTS sources)
-  layer_of("${file}" from_folder from_level)
+  kova_layer_of("${file}" from_layer from_level)
   if(from_level EQUAL -1)
+    list(APPEND failures "${file}  (a folder of main/ in no layer of cmake/KovaLayers.cmake)")
     continue()
   endif()
-  set(widget_free FALSE)
-  foreach(free IN LISTS widget_free_folders)
-    if(file MATCHES "^${free}/")
-      set(widget_free TRUE)
-    endif()
-  endforeach()
-  file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-  foreach(line IN LISTS lines)
-    set(problem "")
-    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-      set(header "${CMAKE_MATCH_1}")
-      set(shown "${header}")
-      layer_of("${header}" to_folder to_level)
-      if(to_folder STREQUAL "main/ui" AND from_folder STREQUAL "main/ui")
-        set(tiers ${ui_tiers})
-        while(tiers)
-          list(POP_FRONT tiers lower higher)
-          if(file MATCHES "${lower}" AND header MATCHES "${higher}")
-            set(problem "a step form or the step panel includes a window above it")
-          endif()
-        endwhile()
-      endif()
-      if(NOT problem AND (to_level EQUAL -1 OR to_folder STREQUAL from_folder))
-        continue()
-      endif()
-      if(problem)
-        # already found inside main/ui
-      elseif(from_level EQUAL 100 OR from_level EQUAL 0)
-        if(header MATCHES "^main/")
-          set(problem "a library below the main program includes it")
-        endif()
-      elseif(to_level GREATER from_level)
-        set(problem "includes a higher layer")
-      elseif(from_folder STREQUAL "main/project" AND to_folder STREQUAL "main/data")
-        set(problem "project code includes data code")
-      elseif(to_level EQUAL from_level)
-        list(APPEND pairs "${from_folder}>${to_folder}")
-        string(MAKE_C_IDENTIFIER "example ${from_folder} ${to_folder}" key)
-        set(${key} "${file} -> ${header}")
-      endif()
-    elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
-      set(header "${CMAKE_MATCH_1}")
-      set(shown "<${header}>")
-      string(REGEX REPLACE "^QtWidgets/" "" bare "${header}")
-      if(header MATCHES "^QtWidgets(/|$)" OR bare IN_LIST widget_headers)
-        set(problem "Qt Widgets header in a folder without widgets")
-      endif()
-    endif()
-    if(problem)
-      set(entry "${file} -> ${shown}")
+  kova_file_includes("${ROOT}" "${file}" written paths)
+  foreach(shown path IN ZIP_LISTS written paths)
+    include_problem("${file}" ${from_level} "${shown}" "${path}" problem pending)
+    set(entry "${file} -> ${shown}")
+    if(pending)
+      list(APPEND pending_uses "${entry}")
+    elseif(problem)
       if(entry IN_LIST known_violations)
         list(APPEND known_seen "${entry}")
       else()
@@ -159,19 +133,6 @@ foreach(file IN LISTS sources)
       endif()
     endif()
   endforeach()
-endforeach()
-
-# Two folders of one layer that include each other.
-list(REMOVE_DUPLICATES pairs)
-foreach(pair IN LISTS pairs)
-  string(REPLACE ">" ";" ends "${pair}")
-  list(GET ends 0 a)
-  list(GET ends 1 b)
-  if("${b}>${a}" IN_LIST pairs AND a STRLESS b)
-    string(MAKE_C_IDENTIFIER "example ${a} ${b}" there)
-    string(MAKE_C_IDENTIFIER "example ${b} ${a}" back)
-    list(APPEND failures "${a} and ${b} include each other: ${${there}} and ${${back}}")
-  endif()
 endforeach()
 
 foreach(entry IN LISTS known_violations)
@@ -182,6 +143,15 @@ endforeach()
 list(LENGTH known_seen known_count)
 if(known_count GREATER 0)
   message(STATUS "${known_count} known violations still to remove")
+endif()
+
+foreach(entry IN LISTS pending_uses)
+  message(STATUS "still needs widgets: ${entry}")
+endforeach()
+list(LENGTH pending_uses pending_count)
+if(pending_count GREATER 0)
+  message(STATUS "${pending_count} includes of message boxes, dialogs, help or printing in headless "
+                 "layers still to remove (they fail with -DHEADLESS_WITHOUT_WIDGETS=ON)")
 endif()
 
 if(failures)

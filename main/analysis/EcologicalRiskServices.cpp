@@ -1,6 +1,6 @@
 #include "main/analysis/EcologicalRiskServices.h"
 
-#include "main/analysis/EcologicalRiskServicesStandIn.h"
+#include "main/analysis/LibraryEcologicalRiskServices.h"
 
 namespace analysis {
 
@@ -9,8 +9,8 @@ EcologicalRiskServices *gInstalled = nullptr;
 }
 
 EcologicalRiskServices &CurrentEcologicalRiskServices() {
-  static EcologicalRiskServicesStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static LibraryEcologicalRiskServices library;
+  return gInstalled ? *gInstalled : library;
 }
 
 EcologicalRiskServices *SetEcologicalRiskServices(EcologicalRiskServices *services) {

@@ -1,16 +1,13 @@
 #include "main/analysis/HumanHealthRiskServicesStandIn.h"
 
 #include "main/core/clsErrorReport.h"
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace analysis {
 
 namespace {
-constexpr const char *kNotAvailable = "Human-health risk calculation is not available yet.";
-
 void Refuse(clsErrorReport &errors) {
-  errors.setErrorDescription(kNotAvailable);
-  errors.setErrorID(-1);
+  plova::RefuseNotAvailable(errors, "Human-health risk calculation");
 }
 } // namespace
 
@@ -25,7 +22,7 @@ double HumanHealthRiskServicesStandIn::ProduceRiskForContaminants(long, bool, do
 }
 
 void HumanHealthRiskServicesStandIn::ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) {
-  forms::MsgBox("The summed risk report is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("The summed risk report");
 }
 
 } // namespace analysis

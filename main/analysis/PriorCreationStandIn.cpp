@@ -1,11 +1,11 @@
 #include "main/analysis/PriorCreationStandIn.h"
 
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace analysis {
 
 void PriorCreationStandIn::CreateANewPrior() {
-  forms::MsgBox("Creating a prior data set is not available yet; no prior was made.", forms::vbInformation);
+  plova::SayNotAvailable("Creating a prior data set", "no prior was made");
 }
 
 } // namespace analysis

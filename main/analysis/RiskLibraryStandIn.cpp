@@ -1,35 +1,32 @@
 #include "main/analysis/RiskLibraryStandIn.h"
 
 #include "main/core/clsErrorReport.h"
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace analysis {
 
 void RiskLibraryStandIn::ChooseRiskScenario(clsRiskParameters &) {
-  forms::MsgBox("Choosing the exposure scenario is not available yet; the current scenario is kept.",
-                forms::vbInformation);
+  plova::SayNotAvailable("Choosing the exposure scenario", "the current scenario is kept");
 }
 
 void RiskLibraryStandIn::PerformMARSSIMDataAnalysis() {
-  forms::MsgBox("The MARSSIM data analysis is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("The MARSSIM data analysis");
 }
 
 void RiskLibraryStandIn::PerformSignTestVersusDecisionCriterion(const clsHTMLReport *,
                                                                 clsErrorReport &errors) {
-  const char *text = "The sign test is not available yet.";
-  errors.setErrorID(1);
-  errors.setErrorDescription(text);
-  forms::MsgBox(text, forms::vbInformation);
+  const char *feature = "The sign test";
+  plova::RefuseNotAvailable(errors, feature);
+  plova::SayNotAvailable(feature);
 }
 
 void RiskLibraryStandIn::SetupMARSSIMDataAnalysis(bool &ok) {
   ok = false;
-  forms::MsgBox("The MARSSIM data analysis set-up is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("The MARSSIM data analysis set-up");
 }
 
 void RiskLibraryStandIn::RefreshAnalysisState() {
-  forms::MsgBox("Bringing the program up to date with the analysis types is not available yet.",
-                forms::vbInformation);
+  plova::SayNotAvailable("Bringing the program up to date with the analysis types");
 }
 
 } // namespace analysis

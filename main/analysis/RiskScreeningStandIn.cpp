@@ -1,12 +1,12 @@
 #include "main/analysis/RiskScreeningStandIn.h"
 
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace analysis {
 
 namespace {
 void NotAvailable(const char *feature) {
-  forms::MsgBox(QString(feature) + " is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable(feature);
 }
 } // namespace
 

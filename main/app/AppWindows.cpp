@@ -6,26 +6,27 @@
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
-#include "main/ui/plot/frmFindLabel.h"
-#include "main/ui/frmPolygonPointEditor.h"
-#include "main/ui/design/MainFormSampleDesignWindows.h"
-#include "main/ui/plot/MainFormPictureWindows.h"
-#include "main/ui/plot/frmMap.h"
-#include "main/ui/results/frmEditHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
-#include "main/ui/model/frmRoseDegreeResolution.h"
-#include "main/ui/data/frmSingleProgress.h"
-#include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/data/DataWindowEntryPoints.h"
+#include "main/ui/data/frmSingleProgress.h"
+#include "main/ui/design/MainFormSampleDesignWindows.h"
+#include "main/ui/frmPolygonPointEditor.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/model/DialogDecisionGoalSources.h"
+#include "main/ui/model/frmRoseDegreeResolution.h"
+#include "main/ui/plot/MainFormPictureWindows.h"
+#include "main/ui/plot/frmFindLabel.h"
+#include "main/ui/plot/frmMap.h"
 #include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
 
@@ -156,6 +157,7 @@ void InstallAppWindows() {
   plot::SetPictureDispatcherWindows(&pictureWindows);
   static design::MainFormSampleDesignWindows sampleDesignWindows;
   design::SetSampleDesignWindows(&sampleDesignWindows);
+  modDatabaseOperations::InstallProgramImportWindows();
 }
 
 } // namespace app

@@ -27,6 +27,9 @@ struct CurrentAnalyteData {
   // Block include flags of the estimation grid and the block values of the last estimation.
   std::vector<bool> blockIncluded;
   std::vector<double> blockValues;
+  // What the last picture's estimation told of samples its search could not take (shown
+  // with the picture); empty when it took them all or did not estimate.
+  std::string estimationNote;
   // The last point result at the sample locations, with its screened-out and include flags.
   std::vector<double> pointValues;
   std::vector<bool> pointScreenedOut, pointIncluded;

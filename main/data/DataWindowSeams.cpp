@@ -1,8 +1,6 @@
 #include "main/data/DataWindowSeams.h"
 
-#include "main/data/DataWindows.h"
 #include "main/data/modDataManagerFunctions.h"
-#include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 
 #include "platform/forms/MsgBox.h"
@@ -12,13 +10,8 @@
 namespace modDatabaseOperations {
 
 namespace {
-ImportWindows DefaultWindows() {
+ImportWindows HeadlessWindows() {
   ImportWindows w;
-  w.ImportDataForm = frmImportDataForm::Show;
-  w.ColumnDefinitionsForm2 = frmColumnDefinitionsForm2::Show;
-  w.FieldMatching = frmFieldMatching::Show;
-  w.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
-  w.ContaminantMatchWindow = ShowContaminantMatchWindow;
   w.EditImportedData = modDataManagerFunctions::EditImportedDataInDataEditor;
   w.WriteAllSettings = [](dao::Database &db) {
     return modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
@@ -28,15 +21,25 @@ ImportWindows DefaultWindows() {
   };
   return w;
 }
+
+ImportWindows &InstalledWindows() {
+  static ImportWindows windows = HeadlessWindows();
+  return windows;
+}
 } // namespace
 
 ImportWindows &CurrentImportWindows() {
-  static ImportWindows windows = DefaultWindows();
+  static ImportWindows windows = InstalledWindows();
   return windows;
 }
 
+void InstallImportWindows(const ImportWindows &windows) {
+  InstalledWindows() = windows;
+  CurrentImportWindows() = windows;
+}
+
 void RestoreImportWindows() {
-  CurrentImportWindows() = DefaultWindows();
+  CurrentImportWindows() = InstalledWindows();
 }
 
 } // namespace modDatabaseOperations

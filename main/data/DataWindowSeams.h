@@ -47,8 +47,12 @@ struct ImportWindows {
   std::function<void(const std::string &)> ShowMessage;
 };
 
-// The calls in use; tests replace members and restore them with RestoreImportWindows.
+// The calls in use; tests replace members and restore them with RestoreImportWindows,
+// which puts back the installed ones. The windows belong to the layer of windows, which
+// installs them at start-up; until then only the members this layer can serve itself
+// (EditImportedData, WriteAllSettings, ShowMessage) are set.
 ImportWindows &CurrentImportWindows();
+void InstallImportWindows(const ImportWindows &windows);
 void RestoreImportWindows();
 
 } // namespace modDatabaseOperations

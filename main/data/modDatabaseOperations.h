@@ -110,13 +110,6 @@ void MatchNewContaminantsToExisting(const std::vector<std::string> &existingName
                                     const std::vector<std::string> &newCAS, const std::vector<long> &newMedia,
                                     const clsMediaData &newMediaRecord, std::vector<long> &result,
                                     bool &goOn);
-void ShowContaminantMatchWindow(const std::vector<std::string> &newNames,
-                                const std::vector<std::string> &newCAS,
-                                const std::vector<std::string> &choiceNames,
-                                const std::vector<std::string> &choiceCAS, const std::vector<long> &classes,
-                                const std::vector<long> &recommendations, std::vector<bool> &registered,
-                                long &numberRegistered, std::vector<long> &registeredChoices,
-                                const std::string &caption, bool &ok);
 
 // ---- Column matching of appended data ----
 

@@ -1,7 +1,7 @@
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
 #include "main/core/clsErrorReport.h"
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace model {
 
@@ -13,18 +13,17 @@ void DecisionGoalSourcesStandIn::GetMARSSIMParameters(const std::string &, doubl
 void DecisionGoalSourcesStandIn::RetrieveEcologicalPRG(long, const std::string &, std::string &, double &,
                                                        bool &ok) {
   ok = false;
-  forms::MsgBox("Ecological benchmarks and dose-based values are not available yet.");
+  plova::SayNotAvailable("Looking up an ecological benchmark or dose-based value");
 }
 
 void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &, const std::string &,
                                                             double &, bool &ok) {
   ok = false;
-  forms::MsgBox("Typing a decision goal is not available yet.");
+  plova::SayNotAvailable("Typing a decision goal");
 }
 
 void DecisionGoalSourcesStandIn::ChooseRiskScenario(long, clsErrorReport &errors) {
-  errors.setErrorID(1);
-  errors.setErrorDescription("Human-health exposure scenarios are not available yet.");
+  plova::RefuseNotAvailable(errors, "Choosing a human-health exposure scenario");
 }
 
 double DecisionGoalSourcesStandIn::ProducePRGValue(long) {
@@ -35,7 +34,7 @@ void DecisionGoalSourcesStandIn::RetrieveCustomScreeningCriterion(long, long &, 
                                                                   bool &ok) {
   value = -1e20;
   ok = false;
-  forms::MsgBox("Custom screening criteria are not available yet.");
+  plova::SayNotAvailable("Looking up a custom screening criterion");
 }
 
 } // namespace model

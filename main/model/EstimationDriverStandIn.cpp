@@ -1,16 +1,13 @@
 #include "main/model/EstimationDriverStandIn.h"
 
 #include "main/core/clsErrorReport.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace model {
 
 namespace {
-// The error number a feature that is not built yet leaves in the error record.
-constexpr long kNotAvailableYet = 1;
-
 void ReportNotAvailable(clsErrorReport &errors) {
-  errors.setErrorID(kNotAvailableYet);
-  errors.setErrorDescription("Estimation is not available yet.");
+  plova::RefuseNotAvailable(errors, "Estimation");
 }
 } // namespace
 

@@ -37,6 +37,13 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
       media, SoftDataIndexOfCurrentContaminant(), *progress);
 }
 
+void GeneralModellingCore::SelectPooledContaminantsByRiskType(
+    long radId, long carcId, long mediumId, const std::vector<std::vector<long>> &contaminantsOfMedium,
+    long &count, std::vector<long> &list, clsErrorReport &errors) {
+  mNotBuilt.SelectPooledContaminantsByRiskType(radId, carcId, mediumId, contaminantsOfMedium, count, list,
+                                               errors);
+}
+
 void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {
   using namespace modGlobalVariables;
   if (!gclsRiskParameters || !gclsMediaData || !gclsRemedialDesign || !gclsAnalysisTypes) {

@@ -2,12 +2,13 @@
 // The modelling core of the program: inclusion of the current analyte's data points and of
 // the blocks of the estimation grid by site boundary, layers and polygon levels, the
 // decision goal of the selected analysis, and the statistics of samples and estimated blocks. What is
-// not built yet answers as the stand-in does.
+// not built yet refuses with the "not available yet" error.
+#include "main/model/ModellingCore.h"
 #include "main/model/ModellingCoreStandIn.h"
 
 namespace model {
 
-class GeneralModellingCore : public ModellingCoreStandIn {
+class GeneralModellingCore : public ModellingCore {
 public:
   // Fills the include flags of the current analyte's samples and of the blocks; without
   // layers or grid there is no layer and no block.
@@ -15,6 +16,11 @@ public:
                                   clsErrorReport &errors, const clsMediaData &media) override;
   // The goal of the current contaminant from the program-wide state and the installed
   // decision goal sources.
+  // Not built yet: refuses, with no contaminant chosen.
+  void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
+                                          const std::vector<std::vector<long>> &contaminantsOfMedium,
+                                          long &count, std::vector<long> &list,
+                                          clsErrorReport &errors) override;
   void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
@@ -26,6 +32,10 @@ public:
                             bool &ok) override;
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &contaminantName, const colHTMLReports &reports) override;
+
+private:
+  // Answers the members not built yet.
+  ModellingCoreStandIn mNotBuilt;
 };
 
 } // namespace model

@@ -1,17 +1,14 @@
 #include "main/model/PictureProducersStandIn.h"
 
 #include "main/core/clsErrorReport.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace model {
 
 namespace {
-// The error number a feature that is not built yet leaves in the error record.
-constexpr long kNotAvailableYet = 1;
-
 void ReportNotAvailable(clsErrorReport &errors, const char *producer) {
   ErrorLocationScope scope(errors, producer);
-  errors.setErrorID(kNotAvailableYet);
-  errors.setErrorDescription("Producing this picture is not available yet.");
+  plova::RefuseNotAvailable(errors, "Producing this picture");
 }
 } // namespace
 

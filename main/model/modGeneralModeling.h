@@ -117,7 +117,8 @@ void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double
 // Grid and point-array utilities.
 namespace modGeneralModeling {
 // The number of blocks of a grid of nx columns, ny rows and `layers` layers; 0 when any of
-// them is not above 0. A count beyond the 32-bit range raises the runtime's overflow (6).
+// them is not above 0. A count above the estimation's block limit raises the runtime's
+// "out of memory" (7) with a description that names the limit.
 long NumberOfBlocks(long nx, long ny, long layers);
 // The blocks of the settings' grid over its layers; 0 when the grid or the layers are not set.
 long NumberOfBlocks(const clsGeospatialParameters &settings);

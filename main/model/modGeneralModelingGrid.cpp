@@ -7,6 +7,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/LayerGeometry.h"
+#include "main/model/estimation/EstimationLimits.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -22,10 +23,11 @@ long UpperBound(const std::vector<double> &points) {
 long NumberOfBlocks(long nx, long ny, long layers) {
   if (nx <= 0 || ny <= 0 || layers <= 0)
     return 0;
-  const std::int64_t blocks = std::int64_t{nx} * ny * layers;
-  if (blocks > INT32_MAX)
-    vbrt::Raise(6);
-  return static_cast<long>(blocks);
+  // Every block array is sized from this count: a grid above the limit is refused here,
+  // before anything is allocated for it.
+  if (const std::string refusal = estimation::BlockCountRefusal(nx, ny, layers); !refusal.empty())
+    vbrt::Raise(7, refusal);
+  return nx * ny * layers;
 }
 
 long NumberOfBlocks(const clsGeospatialParameters &settings) {

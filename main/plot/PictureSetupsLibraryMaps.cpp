@@ -78,6 +78,7 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.sampleIncludeFlags = &a.dataIncluded;
   in.blockValues = &a.blockValues;
   in.blockIncludeFlags = &a.blockIncluded;
+  in.estimationNote = a.estimationNote;
   in.layers = gcolLayer;
   in.analysisTypes = gclsAnalysisTypes;
   in.labelChoice = glLabelFieldIndex;

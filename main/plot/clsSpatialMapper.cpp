@@ -1,9 +1,12 @@
 #include "main/plot/clsSpatialMapper.h"
 
 #include <QImage>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <span>
+#include <tuple>
 
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
@@ -39,6 +42,49 @@ constexpr const char *kMapError = "An unexpected error occured while drawing the
 
 long Content(const clsMapStructure &map) {
   return static_cast<long>(map.PictureContent);
+}
+
+// The blocks of a grid map worth drawing one by one: the columns and rows inside the
+// canvas's window, and none when a block is narrower than a few pixels there or too many
+// would be drawn (their outlines would only blacken the map, and 10^8 of them would hold the
+// window for minutes).
+struct VisibleBlocks {
+  long firstColumn = 1, lastColumn = 0, firstRow = 1, lastRow = 0;
+  bool tooSmall = false;
+};
+
+constexpr double kSmallestBlockPixels = 3;
+constexpr double kMostBlocksDrawn = 250000;
+
+// The first and last of n cells of `size` from `start` that meet the interval [lo, hi].
+std::pair<long, long> CellsWithin(double start, double size, long n, double lo, double hi) {
+  const double first = std::floor((lo - start) / size) + 1, last = std::ceil((hi - start) / size);
+  return {static_cast<long>(std::max(1.0, first)), static_cast<long>(std::min(double(n), last))};
+}
+
+VisibleBlocks BlocksToDraw(const forms::Canvas &canvas, const clsMapStructure &map) {
+  VisibleBlocks v;
+  const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+  const double left = canvas.ScaleLeft(), right = left + canvas.ScaleWidth();
+  const double top = canvas.ScaleTop(), bottom = top + canvas.ScaleHeight();
+  std::tie(v.firstColumn, v.lastColumn) =
+      CellsWithin(map.HorizontalBlockStart, w, map.NumberOfHorizontalBlocks(), std::min(left, right),
+                  std::max(left, right));
+  std::tie(v.firstRow, v.lastRow) = CellsWithin(map.VerticalBlockStart, h, map.NumberOfVerticalBlocks(),
+                                                std::min(top, bottom), std::max(top, bottom));
+  const double columns = std::max(0L, v.lastColumn - v.firstColumn + 1);
+  const double rows = std::max(0L, v.lastRow - v.firstRow + 1);
+  v.tooSmall = std::fabs(w / canvas.UnitsPerPixelX()) < kSmallestBlockPixels ||
+               std::fabs(h / canvas.UnitsPerPixelY()) < kSmallestBlockPixels ||
+               columns * rows > kMostBlocksDrawn;
+  return v;
+}
+
+// What the status tells when the blocks were too small to draw.
+std::string TooSmallNote(const clsMapStructure &map) {
+  return " - the " + std::to_string(map.NumberOfHorizontalBlocks()) + " x " +
+         std::to_string(map.NumberOfVerticalBlocks()) +
+         " blocks are too small to draw one by one at this scale; zoom in to see them";
 }
 
 void ClearUnlessPrinter(forms::Canvas &canvas) {
@@ -326,9 +372,18 @@ bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *
     canvas.FillColor = kWhite;
     const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
     const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
+    const VisibleBlocks visible = BlocksToDraw(canvas, map);
+    if (visible.tooSmall) {
+      // The grid's extent only, without the fill of a box that would hide what lies below.
+      const double x0 = map.HorizontalBlockStart, y0 = map.VerticalBlockStart;
+      const double x1 = x0 + double(nx) * w, y1 = y0 + double(ny) * h;
+      for (const auto &[xa, ya, xb, yb] : {std::array{x0, y0, x1, y0}, std::array{x1, y0, x1, y1},
+                                           std::array{x1, y1, x0, y1}, std::array{x0, y1, x0, y0}})
+        canvas.Line(xa, ya, xb, yb, kBlack);
+    }
     for (bool includedPass : {false, true})
-      for (long j = 1; j <= ny; ++j)
-        for (long i = 1; i <= nx; ++i) {
+      for (long j = visible.firstRow; !visible.tooSmall && j <= visible.lastRow; ++j)
+        for (long i = visible.firstColumn; i <= visible.lastColumn; ++i) {
           if (includedPass && !map.IncludeTheBlock(nx * (j - 1) + i))
             continue;
           const double x = map.HorizontalBlockStart + static_cast<double>(i - 1) * w;
@@ -340,7 +395,8 @@ bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *
     DrawThePolygons(map, level);
     if (ShowsAContaminant())
       DrawLegend(map);
-    modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption);
+    modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption +
+                                         (visible.tooSmall ? TooSmallNote(map) : std::string()));
   });
   return completed && symbols;
 }

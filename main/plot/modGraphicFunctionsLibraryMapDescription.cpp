@@ -54,6 +54,8 @@ void SetStatusMessage(clsMapStructure &map, const MapFillerInputs &in) {
   map.DataArePlottedWithLocationOnly = in.pictureContent == 37;
   if (in.pictureContent == 9 || in.pictureContent == 10)
     map.StatusBarMessage = "Cleanup Goal: " + Required(in.remedialDesign).DecisionGoalDescription();
+  if (!in.estimationNote.empty())
+    map.StatusBarMessage += (map.StatusBarMessage.empty() ? "" : " ") + in.estimationNote;
 }
 
 void SetCleanupQuantities(clsMapStructure &map, const clsRemedialDesign &remedial) {

@@ -84,6 +84,8 @@ struct MapFillerInputs {
   const std::vector<std::string> *labels = nullptr;
   bool priorSupport = false;
   double screeningValue = 0; // the status text of contents 19 and 20
+  // The estimation's note of samples its search could not take, added to the status text.
+  std::string estimationNote;
   QObject *mainStatusBar = nullptr;
   IPlotWindowForFillers *plotWindow = nullptr;
   forms::Canvas *target = nullptr;

@@ -4,11 +4,14 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayer.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -213,6 +216,23 @@ void ReadAllGeospatialParameters(dao::Database &db, long count, colGeospatialPar
                                 costsPerUnitVolume[static_cast<size_t>(n)], ok);
 }
 
+namespace {
+// The vertical radius that reaches every sample of the one layer laid over the data's
+// depths: half its thickness, plus the distance from the depth where its blocks are
+// estimated to the farther of its top and bottom. The search is an ellipsoid, so a radius of
+// only that distance would find a sample at the layer's top from the block straight below
+// it alone; with half a thickness more, the blocks up to 0.87 of the horizontal radius away
+// find it too. (Half the depth range, the earlier default, left the samples at the top of
+// such a layer, which is thicker than the range, out of every block's search.)
+double RadiusOverTheLayerOfTheData(double verticalMinimum, double verticalMaximum) {
+  const auto layers = CreateEvenlySpacedLayers(std::min(verticalMinimum, verticalMaximum),
+                                               std::max(verticalMinimum, verticalMaximum), 1);
+  const clslayer &layer = *layers->Item("1");
+  const double level = layer.VerticalInterpolationPoint();
+  return layer.ZThickness() / 2 + std::max(level - layer.ZMinimum(), layer.ZMaximum() - level);
+}
+} // namespace
+
 void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimum, double eastingMaximum,
                                     double northingMaximum, double verticalMinimum, double verticalMaximum,
                                     clsGeospatialParameters &s, clsRemedialDesign &remedial,
@@ -220,7 +240,7 @@ void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimu
   ok = false;
   s.setSearchRadiusAlongMajorAxis(std::fabs(eastingMaximum - eastingMinimum) / 2);
   s.setSearchRadiusAlongMinorAxis(std::fabs(northingMaximum - northingMinimum) / 2);
-  s.setVerticalSearchRadius(std::fabs(verticalMaximum - verticalMinimum) / 2);
+  s.setVerticalSearchRadius(RadiusOverTheLayerOfTheData(verticalMinimum, verticalMaximum));
   s.setMinimumData(2);
   s.setMaximumData(20);
   s.setOctant(0);

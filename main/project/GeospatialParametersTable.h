@@ -50,9 +50,12 @@ void ReadAllGeospatialParameters(dao::Database &db, long count, colGeospatialPar
                                  clsRemedialDesign &remedial, std::vector<double> &doseCriteria,
                                  std::vector<double> &costsPerUnitVolume, bool &ok);
 
-// The default settings of contaminant n over the data extent: search radii of half the
-// ranges, 2 to 20 data, no octant, angles 0, power 2, goal and post-remediation
-// concentration 0, dose criterion 0, cost 1.
+// The default settings of contaminant n over the data extent: horizontal search radii of
+// half the ranges, a vertical radius that reaches every sample of the layer the project
+// lays over the data's depths ("All", 1.1 times the depth range thick) from the depth where
+// its blocks are estimated (half its thickness plus that depth's distance to its farther
+// edge: its thickness), 2 to 20 data, no octant, angles 0, power 2, goal and
+// post-remediation concentration 0, dose criterion 0, cost 1.
 void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimum, double eastingMaximum,
                                     double northingMaximum, double verticalMinimum, double verticalMaximum,
                                     clsGeospatialParameters &settings, clsRemedialDesign &remedial,

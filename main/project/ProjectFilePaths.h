@@ -5,21 +5,18 @@
 // database or the command line, so none of them is trusted as it comes.
 #include <string>
 
+#include "main/core/TestOpenMessages.h"
+
 namespace projectfile {
 
-// The outcome of the test open, one class per message the analyst sees.
-enum class TestOpenResult { Opened, BadName, NotFound, DeviceUnavailable, DriveNotReady, OtherError };
+using fileopen::ClassOfOpenError;
+using fileopen::TestOpenMessage;
+using fileopen::TestOpenResult;
 
-// The class of a failed open of a file for reading, from the system's error number: a name
-// the system refuses; a missing file or folder, or one the analyst may not read; a device
-// that is not there; a medium that does not answer; anything else.
-TestOpenResult ClassOfOpenError(int error);
 // Opens the file for reading and closes it again. Only a plain file counts as opened: a
 // folder reads as a missing file, a device as an unavailable device, anything else (a pipe,
 // a socket) as another error, and none of them is ever opened, so the test cannot hang.
 TestOpenResult TestOpenForReading(const std::string &path);
-// The message of a failed test open (empty for an opened file).
-std::string TestOpenMessage(TestOpenResult result);
 
 // Why a path from the recent-project list may not be opened, or empty when it may: it must
 // be a full path, and a file that is there must be a plain file. A file that has gone is left

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "main/core/TestOpenMessages.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
@@ -17,26 +18,8 @@ namespace {
 
 constexpr size_t kCaptionLength = 35;
 
-// The runtime's open failures, told as the step tells them.
 std::string MessageForErrno(int error) {
-  switch (error) {
-  case ENAMETOOLONG:
-  case EILSEQ:
-    return "File name was invalid. Try again.";
-  case ENOENT:
-  case ENOTDIR:
-  case EACCES:
-  case EPERM:
-  case EISDIR:
-    return "File was not found. Try again.";
-  case ENXIO:
-  case ENODEV:
-    return "Device is not available. Try again.";
-  case EIO:
-    return "Drive not ready.  Please close the drive door.";
-  default:
-    return "An error has occured.  Please check the format of the file and file path and retry";
-  }
+  return fileopen::TestOpenMessage(fileopen::ClassOfOpenError(error));
 }
 
 } // namespace
@@ -68,7 +51,7 @@ std::string OpenForReadingFailure(const std::string &path) {
   if (std::filesystem::is_directory(status))
     return MessageForErrno(EISDIR);
   if (!gis::IsRegularLocalFile(path))
-    return MessageForErrno(0);
+    return fileopen::TestOpenMessage(fileopen::TestOpenResult::OtherError);
   errno = 0;
   std::FILE *file = std::fopen(path.c_str(), "rb");
   if (!file)

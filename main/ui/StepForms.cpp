@@ -16,6 +16,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/modDatabaseOperations.h"
@@ -349,13 +350,95 @@ frmStepSampleDesign::frmStepSampleDesign()
   modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
 
-// The design checks of this form follow its own design parameters; until those are
-// stored here they accept every entry.
-void frmStepSampleDesign::HalfwayCheckHotSpot(bool &) {}
-void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &) {}
-void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &) {}
-void frmStepSampleDesign::HalfwayCheckTieBreakerOptions(bool &) {}
-void frmStepSampleDesign::HalfwayCheckRadialNestedParameters(bool &) {}
+namespace {
+
+// A box the lenient checks refuse: text that is there and is not a number.
+bool TypedButNotNumeric(const StepForm &form, const char *box) {
+  const QString text = Text(form, box);
+  return !text.isEmpty() && !Numeric(text);
+}
+
+void SayOk(const char *text) {
+  forms::MsgBox(text, forms::vbOKOnly);
+}
+
+// The first box of the list that is typed but not numeric says its message and refuses.
+bool FirstNonNumericRefuses(const StepForm &form,
+                            const std::vector<std::pair<const char *, const char *>> &boxes) {
+  for (const auto &[box, message] : boxes)
+    if (TypedButNotNumeric(form, box)) {
+      SayOk(message);
+      return true;
+    }
+  return false;
+}
+
+} // namespace
+
+void frmStepSampleDesign::HalfwayCheckHotSpot(bool &valid) {
+  static const std::pair<const char *, const char *> boxes[] = {
+      {"txtbxXlength", "The X Length must be numeric."},
+      {"txtbxYLength", "  Y Length must be numeric."},
+      {"txtbxRatio", "Ratio value must be numeric."},
+      {"txtbxHotSpotArea", "Hot Spot Area must be numeric"},
+      {"txtbxHotSpotAxisLength", "Hot Spot Axis Length must be numeric."},
+      {"txtbxDegrees", "Degrees Value must be numeric."},
+      {"txtbxHotSpotShape", "Hot Spot Shape Vlaue must be numeric."},
+      {"txtbxProbabilityGoal", "Probability Goal must be numeric."},
+      {"txtbxAnalysisCost", "Analysis Cost must be numeric."},
+      {"txtbxValidationCost", "Validation Cost must be numeric."},
+      {"txtbxCollectionCost", "Collection Cost must be numeric."},
+      {"txtbxBudget", "Budget value must be numeric."}};
+  QStringList refusals;
+  for (const auto &[box, message] : boxes)
+    if (TypedButNotNumeric(*this, box))
+      refusals << message;
+  if (refusals.isEmpty())
+    return;
+  valid = false;
+  forms::MsgBox(refusals.join('\r'), forms::vbOKOnly);
+}
+
+void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &valid) {
+  valid = true;
+  const QString seed = Text(*this, "txtRandomSeedForAllDesigns");
+  if (seed.isEmpty())
+    return;
+  const double value = Numeric(seed) ? vbrt::CDbl(seed.toStdString()) : 0;
+  if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > 0 && value <= 2147483647.0)
+    return;
+  valid = false;
+  SayOk("The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+        "Design Parameters).");
+}
+
+void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &valid) {
+  valid = false;
+  if (FirstNonNumericRefuses(
+          *this,
+          {{"txtMorvelEllipgridEllipseYLength", "You must enter a positive number for the ellipse Y length."},
+           {"txtMorvelEllipgridEllipseXLength", "You must enter a positive number for the ellipse X length."},
+           {"txtMorvelEllipgridEllipseZLength", "You must enter a positive number for the ellipse Z length."},
+           {"txtMorvelEllipgridNumberOfSimulations",
+            "You must enter a postive integer value for number of simulations."}}))
+    return;
+  valid = true;
+}
+
+void frmStepSampleDesign::HalfwayCheckTieBreakerOptions(bool &valid) {
+  valid = true;
+  if (FirstNonNumericRefuses(
+          *this, {{"txtRandomSeedForTieBreaker", "Random seed for tie breaker must be numeric."}}))
+    valid = false;
+}
+
+void frmStepSampleDesign::HalfwayCheckRadialNestedParameters(bool &proceed) {
+  if (FirstNonNumericRefuses(
+          *this, {{"txtbxUserAngle", "The angle for radial sample designs must be numeric."},
+                  {"txtbxUserNumber", "The number of samples for radial sample design must be numeric."},
+                  {"txtbxDistFixed", "The step distance for radial design must be numeric."}}))
+    proceed = false;
+}
 
 frmStepPriorProbabilityData::frmStepPriorProbabilityData()
     : StepForm("frmStepPriorProbabilityData", "Prior Data", kStepFormWidthTw, 8295) {

@@ -25,6 +25,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
+#include "main/model/estimation/EstimationLimits.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -283,6 +284,13 @@ void frmControlPanel::CheckForm(long content) {
                                                 gbStepParametersOK);
       if (!gbStepParametersOK)
         return;
+      // The fitted counts are whole: a grid too large for an estimation stops here, before
+      // any picture sizes an array for it.
+      const std::string refusal = estimation::GridRefusal(std::llround(vbrt::CDbl(ne->text().toStdString())),
+                                                          std::llround(vbrt::CDbl(nn->text().toStdString())),
+                                                          gcolLayer ? gcolLayer->Count() : 1);
+      if (!refusal.empty())
+        return Refuse(refusal.c_str());
     }
   }
   if (content == 13 && (design == 10 || design == 11 || design == 12 || design == 18) && sampling) {

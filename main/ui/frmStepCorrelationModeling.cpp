@@ -12,6 +12,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/estimation/EstimationLimits.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"
@@ -386,6 +387,11 @@ void frmStepCorrelationModeling::CheckParametersForSpecifiedDirection(bool three
       [&] {
         return Check{positive(2) && std::trunc(number(2)) == number(2),
                      "You must provide a valid number of lags " + suffix};
+      },
+      [&] {
+        return Check{number(2) <= double(estimation::kMaximumLags),
+                     "The number of lags must not be more than " + std::to_string(estimation::kMaximumLags) +
+                         " " + suffix};
       },
       [&] {
         return Check{positive(3), "You must provide a valid lag distance " + suffix};

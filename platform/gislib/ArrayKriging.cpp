@@ -2,6 +2,8 @@
 
 #include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/CoincidentSamples.h"
+#include "platform/gislib/EstimationGrid.h"
+#include "platform/gislib/GisLib.h"
 #include "platform/gislib/KdTree.h"
 #include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
@@ -79,10 +81,14 @@ std::vector<PointEstimate> Krige(const std::shared_ptr<const SampleSet> &set, co
   const auto samples = WithoutCoincidentSamples(set);
   model.coincident2 = CoincidenceTolerance2(*samples);
   const auto neighbours = SearchOver(samples, search, reused);
-  return AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
-    r.estimated = KrigeNode(*neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance) ==
-                  NodeOutcome::Estimated;
+  MissingTally missing;
+  auto result = AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
+    const NodeOutcome outcome = KrigeNode(*neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance);
+    missing.Count(outcome);
+    r.estimated = outcome == NodeOutcome::Estimated;
   });
+  missing.RefuseOverflow();
+  return result;
 }
 
 std::vector<std::vector<double>> IndicatorKrige(const std::shared_ptr<const SampleSet> &set,
@@ -118,10 +124,16 @@ std::vector<PointEstimate> InverseDistance(const std::shared_ptr<const SampleSet
   CheckPoints(px, py, pz);
   const double coincident2 = CoincidenceTolerance2(*samples);
   const auto neighbours = SearchOver(samples, search, reused);
-  return AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
-    r.estimated = InverseDistanceNode(*neighbours, power, coincident2, px[i], py[i], pz[i], ids,
-                                      r.estimate) == NodeOutcome::Estimated;
-  });
+  MissingTally missing;
+  auto result =
+      AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {
+        const NodeOutcome outcome =
+            InverseDistanceNode(*neighbours, power, coincident2, px[i], py[i], pz[i], ids, r.estimate);
+        missing.Count(outcome);
+        r.estimated = outcome == NodeOutcome::Estimated;
+      });
+  missing.RefuseOverflow();
+  return result;
 }
 
 } // namespace
@@ -186,7 +198,9 @@ std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vec
     points[i] = {x[i], y[i], z[i]};
   const KdTree tree(std::move(points));
   return AtPoints<int, double>(px.size(), [&](int &, std::size_t i, double &value) {
-    value = v[static_cast<std::size_t>(tree.Nearest({px[i], py[i], pz[i]}))];
+    // No sample at a finite distance (coordinates whose squares overflow): no nearest one.
+    const int id = tree.Nearest({px[i], py[i], pz[i]});
+    value = id < 0 ? kMissing : v[static_cast<std::size_t>(id)];
   });
 }
 

@@ -35,8 +35,8 @@ struct PointEstimate {
 // Samples at one place with one value count once, as in DoKrig.
 // Throws InputError for settings DoKrig refuses (no samples, a search that takes no data,
 // a structure type outside 1 to 3, a range or anisotropy not above 0, a model without
-// sill, samples at one place with different values), and Interrupted when the calling
-// thread's interrupt check (Parallel.h) says stop.
+// sill, samples at one place with different values, an estimate or variance that overflows),
+// and Interrupted when the calling thread's interrupt check (Parallel.h) says stop.
 std::vector<PointEstimate> KrigeAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                          const std::vector<double> &z, const std::vector<double> &v,
                                          const SearchParameters &search, double nugget,
@@ -57,7 +57,7 @@ std::vector<std::vector<double>> IndicatorKrigeAtPoints(
 
 // Inverse distance with the given power at each point, as DoInvDist estimates a block
 // centre (the variance of every estimate is 0). Throws InputError for settings DoInvDist
-// refuses (no samples, a search that takes no data).
+// refuses (no samples, a search that takes no data, an estimate that overflows).
 std::vector<PointEstimate> InverseDistanceAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                                    const std::vector<double> &z, const std::vector<double> &v,
                                                    const SearchParameters &search, double power,
@@ -83,7 +83,8 @@ std::vector<PointEstimate> InverseDistanceAtPoints(const std::shared_ptr<const S
                                                    const std::vector<double> &pz);
 
 // The value of the sample nearest to each point by plain 3-D distance, as DoNearNeighbor
-// gives a block centre (ties go to the earlier sample). Throws InputError without samples.
+// gives a block centre (ties go to the earlier sample); kMissing at a point no sample lies at a
+// finite distance from. Throws InputError without samples.
 std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vector<double> &y,
                                     const std::vector<double> &z, const std::vector<double> &v,
                                     const std::vector<double> &px, const std::vector<double> &py,

@@ -103,10 +103,16 @@ std::string MissingTally::NoteWhenNoneEstimated(const std::vector<double> &estim
   if (unsolvable > 0) {
     if (!note.empty())
       note += "; ";
-    note += std::to_string(unsolvable.load()) +
-            " block(s) gave no finite result (a singular kriging system or an overflow)";
+    note += std::to_string(unsolvable.load()) + " block(s) gave no result (a singular kriging system)";
   }
   return note.empty() ? "no block could be computed" : note;
+}
+
+void MissingTally::RefuseOverflow() const {
+  if (overflow > 0)
+    throw InputError(std::to_string(overflow.load()) +
+                     " block(s) gave an estimate or variance that is not a finite number: the sample values "
+                     "or the variogram model are too large to compute with");
 }
 
 } // namespace gislib

@@ -51,13 +51,17 @@ void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
 // Why blocks of one call went missing, counted across the parallel workers, so that a
 // call that estimates nothing says why in its debug file.
 struct MissingTally {
-  std::atomic<std::size_t> tooFewData{0}, unsolvable{0};
+  std::atomic<std::size_t> tooFewData{0}, unsolvable{0}, overflow{0};
   void Count(NodeOutcome outcome) {
     if (outcome == NodeOutcome::TooFewData)
       ++tooFewData;
     else if (outcome == NodeOutcome::Unsolvable)
       ++unsolvable;
+    else if (outcome == NodeOutcome::Overflow)
+      ++overflow;
   }
+  // Throws InputError when a block's result overflowed: the call then writes nothing.
+  void RefuseOverflow() const;
   // The note for a call whose `estimates` (kMissing where none) hold no estimate at
   // all; empty when some block was estimated.
   std::string NoteWhenNoneEstimated(const std::vector<double> &estimates,

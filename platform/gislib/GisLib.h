@@ -25,9 +25,10 @@ bool DoPostIK(const std::filesystem::path &folder);
 bool DoNearNeighbor();
 bool DoNearNeighbor(const std::filesystem::path &folder);
 
-// What the last call on this thread wrote to its debug file: the reason it wrote no
-// output, or why it could estimate no block at all; empty after a call that estimated.
-// The caller reads it here when the debug file's folder cannot be written.
+// What the last call on this thread wrote to its debug file: the reason it wrote no output
+// (the debug file puts "No output written: " before it), or why it could estimate no block
+// at all ("No block could be estimated: ..."); empty after a call that estimated. The
+// caller reads it here when the debug file's folder cannot be written.
 std::string LastEstimationNote();
 
 // The largest number of data one search may use; a parameter file asking for more is

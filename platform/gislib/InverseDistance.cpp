@@ -6,6 +6,7 @@
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/Parallel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ void InverseDistance(CallFiles &files) {
       },
       static_cast<std::size_t>(grid.nx));
 
+  missing.RefuseOverflow();
   WriteNodeRecords(files.outputFile, grid, {&estimate});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
 }
@@ -85,6 +87,9 @@ void NearestNeighbour(CallFiles &files) {
     }
   const std::vector<double> value =
       NearestAtPoints(samples->x, samples->y, samples->z, samples->v, px, py, pz);
+  if (std::all_of(value.begin(), value.end(), [](double v) { return v == kMissing; }))
+    files.note = "no sample lies at a finite distance from any block (the coordinates are too large to "
+                 "compute distances with)";
 
   std::string out;
   out.reserve(value.size() * 20);

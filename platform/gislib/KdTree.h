@@ -23,7 +23,8 @@ public:
       Visit(0, q, visitor);
   }
 
-  // The nearest point; ties go to the smaller id. -1 when the tree is empty.
+  // The nearest point; ties go to the smaller id. -1 when the tree is empty or no point lies
+  // at a finite distance (a squared distance that overflows is no distance).
   int Nearest(const Point &q) const;
 
   // The ids in tree order: the points of one leaf lie next to each other.

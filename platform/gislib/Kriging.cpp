@@ -78,6 +78,7 @@ void Krige(CallFiles &files) {
                              },
                              2 * nx);
 
+  missing.RefuseOverflow();
   WriteNodeRecords(files.outputFile, grid, {&estimate, &variance});
   files.note = missing.NoteWhenNoneEstimated(estimate, search);
 }

@@ -108,7 +108,7 @@ struct NearestK {
   double Bound2() const { return treeBound2; }
   void OfferAt(int id, double, std::size_t at) {
     const double d2 = m.Distance2(at);
-    if (d2 > m.radius2)
+    if (!WithinSearchRadius2(d2, m.radius2))
       return;
     const Candidate c{d2, id};
     if (!(c < last))
@@ -132,7 +132,7 @@ struct NearestPerOctant {
   double Bound2() const { return treeBound2; }
   void OfferAt(int id, double, std::size_t at) {
     const double d2 = m.Distance2(at);
-    if (d2 > m.radius2)
+    if (!WithinSearchRadius2(d2, m.radius2))
       return;
     Push(heaps[m.Octant(at)], k, {d2, id});
     double worst = 0.0;
@@ -181,7 +181,7 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   for (int k = 0; k < 3; ++k)
     magnitude += extent_[k] + std::fabs(q[k]);
   const Measure measure{places_, rotation_, x, y, z, 1.0e-12 * magnitude, radius2_};
-  double treeRadius2 = measure.Widen(radius2_);
+  double treeRadius2 = measure.Widen(radius2_ * (1.0 + kRadiusRoundingTolerance));
   thread_local std::vector<Candidate> found;
   found.clear();
   const auto ndmax = static_cast<std::size_t>(parameters_.ndmax);

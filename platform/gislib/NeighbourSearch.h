@@ -25,6 +25,15 @@ void ValidateSearch(const SearchParameters &p);
 // Octant 0..7 of a sample relative to a node from the signs of the raw offsets.
 int Octant(double dx, double dy, double dz);
 
+// Whether a squared search distance lies within the squared radius. A sample on the
+// ellipsoid's surface counts as inside even when the anisotropy scaling rounds its distance
+// a few units in the last place above the radius (a vertical radius of 0.825 must reach a
+// sample 0.825 below the node whatever the horizontal radius it is divided by).
+inline constexpr double kRadiusRoundingTolerance = 1.0e-12;
+inline bool WithinSearchRadius2(double d2, double radius2) {
+  return d2 <= radius2 * (1.0 + kRadiusRoundingTolerance);
+}
+
 class NeighbourSearch {
 public:
   NeighbourSearch(std::shared_ptr<const SampleSet> samples, const SearchParameters &parameters);

@@ -24,7 +24,7 @@ NodeOutcome KrigeNode(const NeighbourSearch &search, const VariogramModel &model
     return NodeOutcome::Unsolvable;
   estimate = worker.system.Combine([&](int id) { return s.v[static_cast<std::size_t>(id)]; });
   variance = worker.system.Variance();
-  return NodeOutcome::Estimated;
+  return std::isfinite(estimate) && std::isfinite(variance) ? NodeOutcome::Estimated : NodeOutcome::Overflow;
 }
 
 NodeOutcome InverseDistanceNode(const NeighbourSearch &search, double power, double coincident2, double x,
@@ -49,7 +49,10 @@ NodeOutcome InverseDistanceNode(const NeighbourSearch &search, double power, dou
     }
   }
   const double value = atCount > 0 ? atSum / atCount : sum / weights;
-  if (!std::isfinite(value))
+  // Weights that all underflow leave 0/0; a sum that overflows leaves an infinity.
+  if (std::isinf(value))
+    return NodeOutcome::Overflow;
+  if (std::isnan(value))
     return NodeOutcome::Unsolvable;
   estimate = value;
   return NodeOutcome::Estimated;

@@ -10,7 +10,10 @@
 // block estimated from "temp.dat" and a point estimated from arrays get the same numbers.
 namespace gislib {
 
-enum class NodeOutcome { Estimated, TooFewData, Unsolvable };
+// Overflow: the system was solved but the estimate or its variance is not a finite number
+// (sample values or a sill too large to compute with); a call refuses such a result rather
+// than write it or pass it off as a block it could not estimate.
+enum class NodeOutcome { Estimated, TooFewData, Unsolvable, Overflow };
 
 // Working state of one thread: the selected samples and the kriging system, whose
 // factorisation is kept while consecutive nodes select the same samples.

@@ -225,8 +225,8 @@ bool RunEstimation(const fs::path &folder, const std::string &defaultDebug, cons
   }
   std::error_code ignored;
   fs::remove(files.outputFile, ignored);
-  lastNote = "No output written: " + reason;
-  WriteDebug(files.debugFile, lastNote);
+  lastNote = reason.empty() ? "unexpected failure" : reason;
+  WriteDebug(files.debugFile, "No output written: " + lastNote);
   return false;
 }
 

@@ -6,8 +6,12 @@
 
 namespace plova {
 
-void SayNotAvailable(const std::string &feature) {
-  forms::MsgBox(QString::fromStdString(feature + " is not available yet."), forms::vbInformation);
+std::string NotAvailableText(const std::string &feature, const std::string &consequence) {
+  return feature + " is not available yet" + (consequence.empty() ? "" : "; " + consequence) + ".";
+}
+
+void SayNotAvailable(const std::string &feature, const std::string &consequence) {
+  forms::MsgBox(QString::fromStdString(NotAvailableText(feature, consequence)), forms::vbInformation);
 }
 
 } // namespace plova

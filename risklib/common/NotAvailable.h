@@ -1,11 +1,27 @@
 #pragma once
-// What every part of the library that is not built yet does when the program calls it: it
-// tells the analyst that the feature is not available yet, and does no work.
+// What every part of the program or of the library that is not built yet does when it is
+// called: it does no work, never reports success, and says "<feature> is not available
+// yet." either to the analyst or into the caller's error record.
 #include <string>
 
 namespace plova {
 
-// Shows "<feature> is not available yet." in a message box.
-void SayNotAvailable(const std::string &feature);
+// The error number a feature not built yet leaves in an error record. It is not -1, which
+// the modelling chain reads as the analyst's cancel and passes over without a word.
+inline constexpr long kNotAvailableErrorID = 1;
+
+// "<feature> is not available yet." or, with a consequence, "<feature> is not available
+// yet; <consequence>."
+std::string NotAvailableText(const std::string &feature, const std::string &consequence = {});
+
+// Shows the text in an information box.
+void SayNotAvailable(const std::string &feature, const std::string &consequence = {});
+
+// Leaves the text and kNotAvailableErrorID in an error record (anything with
+// setErrorID and setErrorDescription, so that the library needs no program type).
+template <class ErrorRecord> void RefuseNotAvailable(ErrorRecord &errors, const std::string &feature) {
+  errors.setErrorID(kNotAvailableErrorID);
+  errors.setErrorDescription(NotAvailableText(feature));
+}
 
 } // namespace plova

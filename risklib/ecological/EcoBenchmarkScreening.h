@@ -42,6 +42,15 @@ public:
                                          const std::string &workingReport) = 0;
   virtual void SetPhysicalParameters(dao::Database &db, const std::string &reportFolder,
                                      const std::string &workingReport) = 0;
+  // The ratio of each concentration to the analyte's benchmark of the medium. With `ask` the
+  // analyst picks the benchmark types to try and the first that has a benchmark is given
+  // back in `benchmarkType`; without, the given type is looked up. `exists` is true when a
+  // benchmark was found, `cancelled` when the analyst cancelled or the type is unknown.
+  virtual void KOVARetrieveBenchmarkRatios(dao::Database &db, long mediumId, const std::string &analyteName,
+                                           std::string &benchmarkType, double &benchmarkValue,
+                                           bool &cancelled, bool &exists,
+                                           const std::vector<double> &concentrations,
+                                           std::vector<double> &ratios, bool ask) = 0;
 };
 
 template <> std::unique_ptr<EcoBenchmarkScreening> plova::MakeDefault<EcoBenchmarkScreening>();

@@ -31,6 +31,13 @@ public:
   void SetPhysicalParameters(dao::Database &, const std::string &, const std::string &) override {
     plova::SayNotAvailable("Editing the ecological physical parameters");
   }
+  void KOVARetrieveBenchmarkRatios(dao::Database &, long, const std::string &, std::string &, double &,
+                                   bool &cancelled, bool &exists, const std::vector<double> &,
+                                   std::vector<double> &, bool) override {
+    cancelled = true;
+    exists = false;
+    plova::SayNotAvailable("Looking up ecological benchmarks");
+  }
 };
 
 } // namespace

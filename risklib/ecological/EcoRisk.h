@@ -1,6 +1,7 @@
 #pragma once
 // The library's terrestrial exposure: the daily exposure dose of soil analytes and the
 // editors of the species exposure and contaminant parameters.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,14 @@ public:
   virtual void ShowDailyExposureDose(long mediumId, const std::vector<std::string> &analyteNames,
                                      const std::vector<double> &concentrations, dao::Database &db,
                                      const std::string &reportFolder, const std::string &workingReport) = 0;
+  // The daily dose of each concentration for the species, sex and age and the flagged
+  // pathways (1 food ingestion, 2 soil ingestion, 3 dermal contact, 4 inhalation; entry 0
+  // unused). With `ask` the analyst chooses them first and the choices come back.
+  virtual void KOVARetrieveDailyDose(const std::string &contaminantName,
+                                     const std::vector<double> &concentrations, long mediaType,
+                                     dao::Database &db, std::string &species, std::string &sexAge,
+                                     std::string &pathwayNames, std::array<bool, 5> &pathways,
+                                     std::vector<double> &doses, bool &cancelled, bool ask) = 0;
   virtual void SetTerrestrialExposureParameters(dao::Database &db, const std::string &reportFolder,
                                                 const std::string &workingReport) = 0;
   virtual void SetTerrestrialContaminantParameters(dao::Database &db, const std::string &contaminantName,

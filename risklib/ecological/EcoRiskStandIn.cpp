@@ -10,6 +10,12 @@ public:
                              dao::Database &, const std::string &, const std::string &) override {
     plova::SayNotAvailable("The daily exposure dose");
   }
+  void KOVARetrieveDailyDose(const std::string &, const std::vector<double> &, long, dao::Database &,
+                             std::string &, std::string &, std::string &, std::array<bool, 5> &,
+                             std::vector<double> &, bool &cancelled, bool) override {
+    cancelled = true;
+    plova::SayNotAvailable("Computing ecological daily doses");
+  }
   void SetTerrestrialExposureParameters(dao::Database &, const std::string &, const std::string &) override {
     plova::SayNotAvailable("Editing the terrestrial exposure parameters");
   }

@@ -2,21 +2,17 @@
 
 #include <memory>
 
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 #include "risklib/common/ObjectFactory.h"
 
-namespace {
-void SayNotAvailableYet(const char *feature) {
-  forms::MsgBox(QString(feature) + " is not available yet.", forms::vbInformation);
-}
-} // namespace
+using plova::SayNotAvailable;
 
 void StatisticsStandIn::ReturnSignTestSampleSizeForm(dao::Database &, double &, double &, const std::string &,
                                                      double &, const std::string &, double &, double &,
                                                      double &, bool, long, long &, const std::string &,
                                                      const std::string &, bool &abOK) {
   abOK = false;
-  SayNotAvailableYet("The sign test sample size");
+  SayNotAvailable("The sign test sample size");
 }
 
 void StatisticsStandIn::ReturnWRSTestSampleSizeForm(dao::Database &, double &, double &, const std::string &,
@@ -24,19 +20,19 @@ void StatisticsStandIn::ReturnWRSTestSampleSizeForm(dao::Database &, double &, d
                                                     long, long &, long &, long &, const std::string &,
                                                     const std::string &, bool &abOK) {
   abOK = false;
-  SayNotAvailableYet("The Wilcoxon rank sum sample size");
+  SayNotAvailable("The Wilcoxon rank sum sample size");
 }
 
 void StatisticsStandIn::ShowSignTest_VersusDecisionCriterion(const std::string &, const std::string &,
                                                              const std::vector<double> &, double,
                                                              const std::string &, const std::string &) {
-  SayNotAvailableYet("The sign test");
+  SayNotAvailable("The sign test");
 }
 
 void StatisticsStandIn::ShowWilcoxonRankSum(const std::string &, const std::string &,
                                             const std::vector<double> &, const std::vector<double> &,
                                             const std::string &, const std::string &) {
-  SayNotAvailableYet("The Wilcoxon rank sum test");
+  SayNotAvailable("The Wilcoxon rank sum test");
 }
 
 void StatisticsStandIn::ShowUnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
@@ -44,7 +40,7 @@ void StatisticsStandIn::ShowUnivariateStatistics(const std::vector<std::string> 
                                                  const std::vector<double> &, const std::vector<double> &,
                                                  const std::vector<long> &, const std::string &,
                                                  const std::string &) {
-  SayNotAvailableYet("The univariate statistics window");
+  SayNotAvailable("The univariate statistics window");
 }
 
 template <> std::unique_ptr<Statistics> plova::MakeDefault<Statistics>() {

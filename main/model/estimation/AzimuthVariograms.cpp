@@ -1,6 +1,7 @@
 #include "main/model/estimation/AzimuthVariograms.h"
 
 #include "main/core/clsErrorReport.h"
+#include "main/model/estimation/EstimationLimits.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/variography/Variography.h"
 
@@ -25,6 +26,15 @@ bool Covers(const std::vector<double> &samples, long sampleCount) {
 
 } // namespace
 
+bool AzimuthVariograms::LagsFit(long lagCount, std::size_t angles, clsErrorReport &errors) {
+  const std::string refusal = estimation::VariogramRefusal(lagCount, angles);
+  if (refusal.empty())
+    return true;
+  ErrorLocationScope scope(errors, "CalculateSingleVariogram");
+  Refuse(errors, refusal);
+  return false;
+}
+
 void AzimuthVariograms::SizeResults(long lagCount, std::vector<double> &lagDistances,
                                     std::vector<double> &variogramValues, std::vector<long> &numberOfPairs) {
   const std::size_t size = std::size_t(lagCount) + 5;
@@ -38,8 +48,10 @@ bool AzimuthVariograms::Compute(long sampleCount, const std::vector<double> &eas
                                 const std::vector<double> &values, const VariogramDirection &d,
                                 const std::vector<double> &horizontalAngles, double cutoff,
                                 bool indicatorVariogram, clsErrorReport &errors) {
-  ErrorLocationScope scope(errors, "CalculateSingleVariogram");
   mComputed = false;
+  if (!LagsFit(d.lagCount, horizontalAngles.size(), errors))
+    return false;
+  ErrorLocationScope scope(errors, "CalculateSingleVariogram");
   if (sampleCount < 3 || !Covers(eastings, sampleCount) || !Covers(northings, sampleCount) ||
       !Covers(verticals, sampleCount) || !Covers(values, sampleCount)) {
     Refuse(errors, kTooFewData);

@@ -15,9 +15,9 @@ namespace modGeneralModeling {
 class AzimuthVariograms {
 public:
   // Runs the pass for the direction's lag, tolerance and vertical settings at each of the
-  // angles (the direction's own horizontal angle is not used). Fewer than 3 samples, or
-  // arrays shorter than the sample count: the routine's refusal (ErrorID -1, the message
-  // shown) and false.
+  // angles (the direction's own horizontal angle is not used). Lags beyond what LagsFit
+  // takes, fewer than 3 samples, or arrays shorter than the sample count: the routine's
+  // refusal (ErrorID -1, the message shown) and false.
   bool Compute(long sampleCount, const std::vector<double> &eastings, const std::vector<double> &northings,
                const std::vector<double> &verticals, const std::vector<double> &values,
                const VariogramDirection &direction, const std::vector<double> &horizontalAngles,
@@ -32,6 +32,10 @@ public:
   void KeepLags(std::size_t k, std::vector<double> &lagDistances, std::vector<double> &variogramValues,
                 long &count, std::vector<long> &numberOfPairs, bool keepEmptyLags, bool keepZeroValues,
                 clsErrorReport &errors) const;
+
+  // Whether `lagCount` lags at `angles` angles are within the lag limit and the memory free
+  // now; otherwise the refusal (ErrorID -1, the message shown, nothing allocated) and false.
+  static bool LagsFit(long lagCount, std::size_t angles, clsErrorReport &errors);
 
   // Sizes the result lists for the lags of a direction, keeping their contents.
   static void SizeResults(long lagCount, std::vector<double> &lagDistances,

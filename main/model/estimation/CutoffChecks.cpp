@@ -1,7 +1,7 @@
 #include "main/model/estimation/CutoffChecks.h"
 
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/estimation/IndicatorKriging.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/MsgBox.h"
 
@@ -25,20 +25,6 @@ bool IsSelected(const std::vector<bool> &selected, std::size_t i) {
 
 } // namespace
 
-void CheckValuesStrictlyIncreasing(const std::vector<double> &values, long &first, long &second,
-                                   bool &result) {
-  result = true;
-  const long count = SampleCount(values);
-  for (long i = 1; i <= count; ++i)
-    for (long j = i + 1; j <= count; ++j)
-      if (!(values[std::size_t(i)] < values[std::size_t(j)])) {
-        first = i;
-        second = j;
-        result = false;
-        return;
-      }
-}
-
 void CheckIndicatorCutoffCDF(const std::vector<double> &eastings, const std::vector<double> &northings,
                              const std::vector<double> &depths, const std::vector<double> &values,
                              const std::vector<bool> &selected, bool useOnlySelected,
@@ -59,9 +45,12 @@ void CheckIndicatorCutoffCDF(const std::vector<double> &eastings, const std::vec
     result = false;
     return;
   }
-  const auto distribution = CalculateEmpiricalCDFAtCutoffs(variography.ReturnArrayOfCutoffValues(), v, true);
+  std::vector<double> distribution;
+  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(
+      variography.Count(), variography.ReturnArrayOfCutoffValues(), v, distribution, true);
   long first = 0, second = 0;
-  CheckValuesStrictlyIncreasing(distribution, first, second, result);
+  result = modStatisticalFunctions::CheckValuesStrictlyIncreasing(variography.Count(), distribution, first,
+                                                                  second);
   if (result)
     Say("The CDF for the current cutoffs and datapoints is good.");
   else
@@ -95,7 +84,8 @@ void CheckCutoffsAgainstData(const std::vector<double> &values, const std::vecto
     result = false;
     return;
   }
-  distribution = CalculateEmpiricalCDFAtCutoffs(thresholds, taking, divide);
+  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(long(thresholds.size()) - 1, thresholds, taking,
+                                                          distribution, divide);
 }
 
 } // namespace modGeneralModeling

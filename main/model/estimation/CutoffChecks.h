@@ -8,11 +8,6 @@ class clsVariographySet;
 
 namespace modGeneralModeling {
 
-// The first pair i < j (1-based) whose value i is not smaller than value j; result false
-// then, true when there is none.
-void CheckValuesStrictlyIncreasing(const std::vector<double> &values, long &first, long &second,
-                                   bool &result);
-
 // Tells the analyst whether the distribution of the (selected) data at the set's cutoffs
 // rises strictly; result false when it does not or there are no data to check.
 void CheckIndicatorCutoffCDF(const std::vector<double> &eastings, const std::vector<double> &northings,

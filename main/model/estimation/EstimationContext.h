@@ -3,6 +3,7 @@
 // the block include flags, the choices of the caller, the error record, the progress
 // window (or none) and the folder of the work files.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class clsErrorReport;
@@ -36,6 +37,9 @@ struct EstimationContext {
   bool showMessages = true;
   model::EstimationProgress *progress = nullptr;
   std::filesystem::path folder;
+  // Receives, at the closing check, the short note of samples the search could not reach
+  // (empty when it reached them all); none: not wanted.
+  std::string *note = nullptr;
 };
 
 } // namespace estimation

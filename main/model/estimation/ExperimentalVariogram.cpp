@@ -11,6 +11,8 @@ void CalculateSingleVariogram(long sampleCount, const std::vector<double> &easti
                               std::vector<double> &variogramValues, long &count,
                               std::vector<long> &numberOfPairs, bool keepEmptyLags, bool keepZeroValues,
                               clsErrorReport &errors) {
+  if (!AzimuthVariograms::LagsFit(d.lagCount, 1, errors))
+    return;
   // Without any sample the result lists are left as they are.
   if (sampleCount >= 1)
     AzimuthVariograms::SizeResults(d.lagCount, lagDistances, variogramValues, numberOfPairs);

@@ -17,7 +17,8 @@ struct VariogramDirection {
 
 // Lags 1..count of the result lists (1-based, resized to nlag + 4 keeping their contents)
 // hold the kept lags; a lag at distance 0 is always dropped, one without pairs unless
-// keepEmptyLags, one with a value of 0 unless keepZeroValues. Fewer than 3 samples or
+// keepEmptyLags, one with a value of 0 unless keepZeroValues. More lags than the lag limit
+// or the free memory allows (refused before the lists are sized), fewer than 3 samples or
 // fewer than 2 kept lags: ErrorID -1 with the message, which is also shown.
 void CalculateSingleVariogram(long sampleCount, const std::vector<double> &eastings,
                               const std::vector<double> &northings, const std::vector<double> &verticals,

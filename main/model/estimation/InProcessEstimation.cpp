@@ -149,13 +149,13 @@ bool TakeSamples(const EstimationContext &context, bool logarithms, bool trimmed
   }
 }
 
-void RunAsLibraryCall(const std::string &outputName, const std::function<void()> &call) {
+void RunAsLibraryCall(const std::string &method, const std::function<void()> &call) {
   try {
     call();
   } catch (const gislib::Interrupted &) {
     // The run's cancel check after the super block ends the run.
   } catch (const gislib::InputError &refusal) {
-    RaiseMissingOutput(outputName, std::string("No output written: ") + refusal.what());
+    RaiseMissingOutput(method, refusal.what());
   }
 }
 

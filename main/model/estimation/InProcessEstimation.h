@@ -61,9 +61,9 @@ NodePoints CentresOf(const gislib::NodeGrid &nodes);
 // limits when asked; false after a refusal (then in the record).
 bool TakeSamples(const EstimationContext &context, bool logarithms, bool trimmed, LibrarySamples &samples);
 
-// Runs an array function as a library call ends: a refusal as the call's missing output
-// (the runtime's "File not found" with the reason), a cancel inside it as work left undone
-// for the run's own cancel check.
-void RunAsLibraryCall(const std::string &outputName, const std::function<void()> &call);
+// Runs an array function of the named method as a library call ends: a refusal as the
+// call's missing output (RaiseMissingOutput with the reason), a cancel inside it as work
+// left undone for the run's own cancel check.
+void RunAsLibraryCall(const std::string &method, const std::function<void()> &call);
 
 } // namespace estimation

@@ -1,5 +1,6 @@
 #include "main/model/estimation/IndicatorKriging.h"
 
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
@@ -48,7 +49,7 @@ void CalculateIndicatorKrigingValuesInProcess(
     const estimation::NodePoints nodes =
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
     IndicatorSuperBlock kriged{block, "", true, {}};
-    estimation::RunAsLibraryCall("ik3d.out", [&] {
+    estimation::RunAsLibraryCall("Indicator kriging", [&] {
       kriged.distributions = gislib::IndicatorKrigeAtPoints(
           samples.Set(), estimation::LibrarySearch(settings),
           estimation::LibraryIndicatorCutoffs(variography, threeDimensional, globalDistribution), nodes.x,
@@ -87,20 +88,6 @@ bool CheckIndicatorPercentile(long option, double p, clsErrorReport &errors) {
       "try again.");
   errors.setErrorID(-1);
   return false;
-}
-
-std::vector<double> CalculateEmpiricalCDFAtCutoffs(const std::vector<double> &cutoffs,
-                                                   const std::vector<double> &values, bool divide) {
-  std::vector<double> result(cutoffs.size(), 0.0);
-  const double n = values.empty() ? 0 : double(values.size() - 1);
-  for (std::size_t k = 1; k < cutoffs.size(); ++k) {
-    double count = 0;
-    for (std::size_t i = 1; i < values.size(); ++i)
-      if (!(values[i] > cutoffs[k]))
-        ++count;
-    result[k] = divide ? count / n : count;
-  }
-  return result;
 }
 
 std::string IndicatorSuperBlockFileName(const estimation::SuperBlock &block,
@@ -153,16 +140,16 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   {
     ErrorLocationScope scope(errors, "IndicatorKrigingMethod");
     if (!CheckIndicatorPercentile(gslibOption, gslibParameter, errors) ||
-        !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
+        !estimation::CheckSamplesPresent(c.samples, errors) ||
+        !estimation::CheckKrigingValues(c.samples, false, errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
         !CheckIndicatorCutoffs(variography, c.threeDimensional, errors))
       return;
   }
-  std::vector<double> thresholds(1, 0.0);
-  for (long k = 1; k <= variography.Count(); ++k)
-    thresholds.push_back(variography.Cutoff(k).Cutoff);
-  const std::vector<double> globalDistribution =
-      CalculateEmpiricalCDFAtCutoffs(thresholds, c.samples.values, true);
+  const std::vector<double> thresholds = variography.ReturnArrayOfCutoffValues();
+  std::vector<double> globalDistribution;
+  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(variography.Count(), thresholds, c.samples.values,
+                                                          globalDistribution, true);
   const clsGridDefinition &grid = *c.settings.GridDefinition();
   estimation::SuperBlockDivision division;
   std::vector<IndicatorSuperBlock> superBlocks;
@@ -197,7 +184,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
         WriteIndicatorKrigingParametersToFile(c.threeDimensional, c.settings, variography, globalDistribution,
                                               block, name, c.folder);
       }
-      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out");
+      estimation::CallEstimationLibrary(&gislib::DoIK, c.folder, "ik3d.out", "Indicator kriging");
       std::filesystem::rename(c.folder / "ik3d.out", c.folder / name);
       superBlocks.push_back({block, name});
     } catch (const vbrt::RtError &error) {
@@ -227,6 +214,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
       ownWindow->UnloadTheForm();
   };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  steps.usesSearchRadius = true;
   estimation::RunLayerFrame(c, steps);
 }
 

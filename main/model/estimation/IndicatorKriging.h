@@ -22,11 +22,6 @@ bool CheckIndicatorCutoffs(const clsVariographySet &variography, bool threeDimen
                            clsErrorReport &errors);
 bool CheckIndicatorPercentile(long option, double percentile, clsErrorReport &errors);
 
-// The fraction of the values (1-based) not above each cutoff (1-based); with divide unset
-// the counts.
-std::vector<double> CalculateEmpiricalCDFAtCutoffs(const std::vector<double> &cutoffs,
-                                                   const std::vector<double> &values, bool divide);
-
 // The work file of one super block: the kind's prefix, the layer, "_", the super row, "_",
 // the super column and ".out" ("ik3dSuperYPartialX1_4_4.out"). The separators keep the
 // files of rows and columns of more than one digit apart.

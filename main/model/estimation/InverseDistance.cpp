@@ -39,7 +39,7 @@ void CalculateInverseDistanceValues(const estimation::SuperBlock &block,
       ErrorLocationScope writer(errors, "WriteInverseDistanceParametersToFile");
       WriteInverseDistanceParametersToFile(settings, block, threeDimensional, folder);
     }
-    estimation::CallEstimationLibrary(&gislib::DoInvDist, folder, "id.out");
+    estimation::CallEstimationLibrary(&gislib::DoInvDist, folder, "id.out", "Inverse distance");
     estimation::LibraryOutput out(folder / "id.out");
     for (long r = 1; r <= block.height; ++r)
       for (long q = 1; q <= block.width; ++q) {
@@ -62,7 +62,7 @@ void CalculateInverseDistanceValuesInProcess(const estimation::LibrarySamples &s
     const estimation::NodePoints nodes =
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
     std::vector<gislib::PointEstimate> estimated;
-    estimation::RunAsLibraryCall("id.out", [&] {
+    estimation::RunAsLibraryCall("Inverse distance", [&] {
       estimated = gislib::InverseDistanceAtPoints(samples.Set(), estimation::LibrarySearch(settings),
                                                   settings.InverseDistancePower(), nodes.x, nodes.y, nodes.z);
     });
@@ -91,7 +91,8 @@ void InverseDistanceMethod(const estimation::EstimationContext &c, std::vector<d
       [&](const estimation::SuperBlock &block, const estimation::LibrarySamples &inMemory) {
         CalculateInverseDistanceValuesInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
                                                 c.errors);
-      });
+      },
+      true);
 }
 
 } // namespace modGeneralModeling

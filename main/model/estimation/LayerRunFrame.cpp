@@ -4,10 +4,13 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/estimation/SamplesBeyondReach.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -96,9 +99,10 @@ public:
     progress.SetRemaining(Remaining(double(done) * perLayer));
     progress.Show(LayerCaption(n, n), n, "Percent Complete 100%", 100);
     m.finish();
-    if (Failed())
+    if (Failed() || !ResultsAreFinite())
       return;
     modGeneralModeling::ReportUnestimatedValues(m.finalEstimate(), c.blockIncluded, c.showMessages);
+    ReportSamplesBeyondReach();
     progress.CloseOwn();
   }
 
@@ -122,6 +126,33 @@ private:
     errors.setErrorDescription("The estimation grid or its layers are not defined. Define the grid and the "
                                "layers and try again.");
     errors.setErrorID(-1);
+    return false;
+  }
+
+  // Two-dimensional samples and blocks all lie at depth 0: only three-dimensional data can
+  // leave samples out of every block's reach.
+  void ReportSamplesBeyondReach() {
+    std::vector<LayerBeyondReach> beyond;
+    if (m.usesSearchRadius && c.threeDimensional)
+      beyond = SamplesBeyondVerticalReach(c.samples, c.settings);
+    if (c.note)
+      *c.note = SamplesBeyondReachNote(beyond);
+    if (c.showMessages && !beyond.empty())
+      forms::MsgBox(QString::fromStdString(SamplesBeyondReachMessage(beyond, c.settings)), forms::vbOKOnly);
+  }
+
+  // An infinite or undefined estimate is no estimate: the run fails instead of handing it on.
+  bool ResultsAreFinite() {
+    std::vector<const std::vector<double> *> results{&m.finalEstimate()};
+    if (m.finalVariance)
+      results.push_back(&m.finalVariance());
+    const clsGridDefinition &grid = *c.settings.GridDefinition();
+    const std::string refusal = NonFiniteResults(results, grid.NumberOfX(), grid.NumberOfY());
+    if (refusal.empty())
+      return true;
+    errors.setErrorDescription(refusal);
+    errors.setErrorID(6);
+    window->Close();
     return false;
   }
 
@@ -196,6 +227,31 @@ private:
 };
 
 } // namespace
+
+std::string NonFiniteResults(const std::vector<const std::vector<double> *> &results, long nx, long ny) {
+  const std::size_t perLayer = std::size_t(std::max(1L, nx * ny));
+  std::size_t count = 0, first = 0;
+  const std::size_t blocks = results.empty() ? 0 : results.front()->size();
+  for (std::size_t t = 1; t < blocks; ++t) {
+    bool finite = true;
+    for (const auto *array : results)
+      finite = finite && (t >= array->size() || std::isfinite((*array)[t]));
+    if (finite)
+      continue;
+    if (count++ == 0)
+      first = t;
+  }
+  if (count == 0)
+    return {};
+  const std::size_t inLayer = (first - 1) % perLayer;
+  return "The estimates of " + std::to_string(count) +
+         " block(s) are not finite numbers (the first in layer " +
+         std::to_string((first - 1) / perLayer + 1) + ", row " +
+         std::to_string(inLayer / std::size_t(std::max(1L, nx)) + 1) + ", column " +
+         std::to_string(inLayer % std::size_t(std::max(1L, nx)) + 1) +
+         "): the sample values or the correlation model (its sill) are too large to compute with. Check the "
+         "sample values and the correlation model and try again.";
+}
 
 void RunLayerFrame(const EstimationContext &context, const MethodSteps &method) {
   clsErrorReport &errors = context.errors;

@@ -22,9 +22,23 @@ struct MethodSteps {
   std::function<void()> finish;
   // The estimates the closing check looks at.
   std::function<const std::vector<double> &()> finalEstimate;
+  // The variances of a method that gives them; none for the others.
+  std::function<const std::vector<double> &()> finalVariance;
+  // The method selects samples by the search ellipsoid: the closing check of
+  // three-dimensional data tells of the samples it cannot reach.
+  bool usesSearchRadius = false;
 };
 
 // Runs the method; failures, refusals and a cancel (-1) are left in the context's report.
+// A final estimate or variance that is not a finite number fails the run (6, overflow).
+// After the check for unestimated blocks, samples of an interpolated layer beyond the
+// search's vertical reach are told of (a message box when messages are shown, and the
+// context's note).
 void RunLayerFrame(const EstimationContext &context, const MethodSteps &method);
+
+// The refusal of results that are not all finite numbers: empty when every entry of each
+// array is finite, otherwise the description naming how many blocks and where the first
+// lies (nx columns, ny rows per layer).
+std::string NonFiniteResults(const std::vector<const std::vector<double> *> &results, long nx, long ny);
 
 } // namespace estimation

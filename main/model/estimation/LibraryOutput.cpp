@@ -15,11 +15,18 @@ void DeleteOutputFile(const std::filesystem::path &file) {
                                 " cannot be removed.");
 }
 
-LibraryOutput::LibraryOutput(const std::filesystem::path &file) {
+namespace {
+// What the analyst can do when the library's results cannot be used.
+const char *const kTryAgain = " Run the estimation again; if it fails again, check the estimation settings.";
+} // namespace
+
+LibraryOutput::LibraryOutput(const std::filesystem::path &file) : mName(file.filename().string()) {
   try {
     mContent = gislib::ReadWholeFile(file);
   } catch (const gislib::InputError &) {
-    throw vbrt::RtError(53, vbrt::StandardDescription(53) + " (" + file.filename().string() + ")");
+    throw vbrt::RtError(53, "The results of the estimation (" + mName +
+                                ") could not be read from the work folder. Check that the program's work "
+                                "folder can be read and written, and try again.");
   }
 }
 
@@ -33,13 +40,16 @@ double LibraryOutput::Next() {
   while (mPosition < mContent.size() && IsSeparator(mContent[mPosition]))
     ++mPosition;
   if (mPosition >= mContent.size())
-    throw vbrt::RtError(62, vbrt::StandardDescription(62));
+    throw vbrt::RtError(62, "The results of the estimation (" + mName + ") end before the last block." +
+                                kTryAgain);
   const std::size_t start = mPosition;
   while (mPosition < mContent.size() && !IsSeparator(mContent[mPosition]))
     ++mPosition;
   double value = 0;
-  if (!gislib::ParseNumber(std::string_view(mContent).substr(start, mPosition - start), value))
-    throw vbrt::RtError(13, vbrt::StandardDescription(13));
+  const std::string_view item = std::string_view(mContent).substr(start, mPosition - start);
+  if (!gislib::ParseNumber(item, value))
+    throw vbrt::RtError(13, "The results of the estimation (" + mName + ") hold \"" + std::string(item) +
+                                "\" where a number belongs." + kTryAgain);
   return value;
 }
 
@@ -60,16 +70,20 @@ bool LibraryOutput::SkipLine() {
 namespace estimation {
 
 void CallEstimationLibrary(bool (*function)(const std::filesystem::path &),
-                           const std::filesystem::path &folder, const std::string &outputName) {
+                           const std::filesystem::path &folder, const std::string &outputName,
+                           const std::string &method) {
   const std::filesystem::path output = folder / outputName;
   DeleteOutputFile(output);
   function(folder);
   if (!std::filesystem::exists(output))
-    RaiseMissingOutput(outputName, gislib::LastEstimationNote());
+    RaiseMissingOutput(method, gislib::LastEstimationNote());
 }
 
-void RaiseMissingOutput(const std::string &outputName, const std::string &note) {
-  throw vbrt::RtError(53, vbrt::StandardDescription(53) + " (" + outputName + "): " + note);
+void RaiseMissingOutput(const std::string &method, const std::string &reason) {
+  throw vbrt::RtError(53, method + " stopped without estimating the blocks: " +
+                              (reason.empty() ? "the estimation library wrote no results" : reason) +
+                              ". Check the sample values and the estimation settings (search neighborhood, "
+                              "correlation model) and try again.");
 }
 
 } // namespace estimation

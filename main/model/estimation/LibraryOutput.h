@@ -12,18 +12,20 @@ namespace estimation {
 // access error (75) when an old output stays.
 void DeleteOutputFile(const std::filesystem::path &file);
 
-// Reads the numbers of an output file one after the other.
+// Reads the numbers of an output file one after the other. Its failures keep the
+// runtime's numbers (53 file not found, 62 input past end of file, 13 type mismatch) and
+// say in the analyst's words what went wrong and what to do.
 class LibraryOutput {
 public:
-  // Raises "File not found" (53) when the library wrote no file.
+  // Raises 53 when the file cannot be read.
   explicit LibraryOutput(const std::filesystem::path &file);
-  // The next number; raises "Input past end of file" (62) after the last one and "Type
-  // mismatch" (13) for an item that is not a number.
+  // The next number; raises 62 after the last one and 13 for an item that is not a number.
   double Next();
   // Skips the rest of the current line (header lines); false when the file has ended.
   bool SkipLine();
 
 private:
+  std::string mName;
   std::string mContent;
   std::size_t mPosition = 0;
 };
@@ -32,13 +34,15 @@ private:
 
 namespace estimation {
 
-// The failure of a library call that wrote no output: "File not found" (53) with the
-// library's note on why.
-[[noreturn]] void RaiseMissingOutput(const std::string &outputName, const std::string &note);
+// The failure of an estimation that gave no results: 53 with a description that names the
+// method (as the analyst knows it, "Ordinary kriging"), gives the library's reason and says
+// what to do.
+[[noreturn]] void RaiseMissingOutput(const std::string &method, const std::string &reason);
 
-// Deletes the output, runs one function of the estimation library on the folder and
-// raises "File not found" (53) with the library's reason when it wrote no output.
+// Deletes the output, runs one function of the estimation library on the folder and,
+// when it wrote no output, raises RaiseMissingOutput with the library's reason.
 void CallEstimationLibrary(bool (*function)(const std::filesystem::path &),
-                           const std::filesystem::path &folder, const std::string &outputName);
+                           const std::filesystem::path &folder, const std::string &outputName,
+                           const std::string &method);
 
 } // namespace estimation

@@ -139,7 +139,7 @@ void CalculateNaturalNeighborValuesAtPoints(const estimation::SampleArrays &samp
 void NaturalNeighborMethod(const estimation::EstimationContext &c, std::vector<double> &estimate) {
   {
     ErrorLocationScope scope(c.errors, "NaturalNeighborMethod");
-    if (!estimation::CheckSamplesPresent(c.samples.Count(), c.errors))
+    if (!estimation::CheckSamplesPresent(c.samples, c.errors))
       return;
   }
   std::shared_ptr<const natneighbour::SibsonInterpolator> inMemory;

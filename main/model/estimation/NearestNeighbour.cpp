@@ -59,7 +59,7 @@ void CalculateNearestNeighborInProcess(const estimation::LibrarySamples &samples
     const estimation::NodePoints nodes =
         estimation::CentresOf(NearestNeighbourNodes(block, settings, threeDimensional));
     std::vector<double> values;
-    estimation::RunAsLibraryCall("nn.out", [&] {
+    estimation::RunAsLibraryCall("Nearest neighbor", [&] {
       values = gislib::NearestAtPoints(samples.x, samples.y, samples.z, samples.v, nodes.x, nodes.y, nodes.z);
     });
     if (!values.empty())
@@ -96,7 +96,7 @@ void CalculateNearestNeighbor(const estimation::SuperBlock &block, const clsGeos
                               clsErrorReport &errors, const std::filesystem::path &folder) {
   NearestNeighbourStep(errors, [&] {
     WriteNearestNeighborParametersToFile(block, threeDimensional, settings, sampleCount, folder);
-    estimation::CallEstimationLibrary(&gislib::DoNearNeighbor, folder, "nn.out");
+    estimation::CallEstimationLibrary(&gislib::DoNearNeighbor, folder, "nn.out", "Nearest neighbor");
     ReadNearestNeighborGrid(folder / "nn.out", block, estimate);
   });
 }
@@ -112,7 +112,8 @@ void NearestNeighborMethod(const estimation::EstimationContext &c, std::vector<d
       [&](const estimation::SuperBlock &block, const estimation::LibrarySamples &inMemory) {
         CalculateNearestNeighborInProcess(inMemory, block, c.settings, c.threeDimensional, estimate,
                                           c.errors);
-      });
+      },
+      false);
 }
 
 } // namespace modGeneralModeling

@@ -28,10 +28,17 @@ constexpr double kMissing = -1e20;
 double Mean(const std::vector<double> &values) {
   if (values.size() < 2)
     return 0;
+  const double n = double(values.size() - 1);
   double sum = 0;
   for (std::size_t i = 1; i < values.size(); ++i)
     sum += values[i];
-  return sum / double(values.size() - 1);
+  if (std::isfinite(sum))
+    return sum / n;
+  // Values near the largest double overflow the sum but not the mean.
+  double mean = 0;
+  for (std::size_t i = 1; i < values.size(); ++i)
+    mean += values[i] / n;
+  return mean;
 }
 
 // The back-transform of a kriged logarithm m with variance v (lognormal moments).
@@ -122,7 +129,7 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::Sup
       ErrorLocationScope writer(errors, "WriteOrdinaryKrigingParametersToFile");
       WriteOrdinaryKrigingParametersToFile(threeDimensional, settings, cutoff, block, sampleMean, folder);
     }
-    estimation::CallEstimationLibrary(&gislib::DoKrig, folder, "kt3d.out");
+    estimation::CallEstimationLibrary(&gislib::DoKrig, folder, "kt3d.out", "Ordinary kriging");
     estimation::LibraryOutput out(folder / "kt3d.out");
     for (long r = 1; r <= block.height; ++r)
       for (long q = 1; q <= block.width; ++q) {
@@ -150,7 +157,7 @@ void CalculateOrdinaryKrigingValuesInProcess(const estimation::LibrarySamples &s
     const estimation::NodePoints nodes =
         estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
     std::vector<gislib::PointEstimate> kriged;
-    estimation::RunAsLibraryCall("kt3d.out", [&] {
+    estimation::RunAsLibraryCall("Ordinary kriging", [&] {
       kriged = gislib::KrigeAtPoints(samples.Set(), estimation::LibrarySearch(settings), cutoff.Nugget,
                                      estimation::LibraryStructures(cutoff, threeDimensional), nodes.x,
                                      nodes.y, nodes.z);
@@ -195,7 +202,8 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
   {
     ErrorLocationScope scope(errors, "OrdinaryKrigingMethod");
     if (!PercentileIsValid(gslibOption, gslibParameter, errors) ||
-        !estimation::CheckSamplesPresent(c.samples.Count(), errors) ||
+        !estimation::CheckSamplesPresent(c.samples, errors) ||
+        !estimation::CheckKrigingValues(c.samples, logNormal, errors) ||
         !estimation::CheckSearch(c.settings, c.threeDimensional, errors) ||
         !estimation::CheckVariogramModel(cutoff, c.threeDimensional, errors))
       return;
@@ -231,6 +239,8 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
     FinishOrdinaryKrigingValues(results, logNormal, gslibOption, gslibParameter, estimate, variance);
   };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
+  steps.finalVariance = [&]() -> const std::vector<double> & { return variance; };
+  steps.usesSearchRadius = true;
   estimation::RunLayerFrame(c, steps);
   if (errors.ErrorID() != 0 && estimate.size() == results.kriged.size()) {
     // A cancelled or failed run hands back what was estimated so far.

@@ -61,7 +61,8 @@ void PostProcessInMemory(const PostIKRequest &request, const IndicatorSuperBlock
                          std::vector<double> &estimate, clsErrorReport &errors) {
   ErrorLocationScope scope(errors, "CalculatePostIKValues");
   if (request.option < 0 || request.option > 3)
-    estimation::RaiseMissingOutput("postik.out", "No output written: postik.par line 3: unknown option");
+    estimation::RaiseMissingOutput("The post-processing of indicator kriging",
+                                   "postik.par line 3: unknown option");
   const std::vector<double> thresholds(request.thresholds.begin() + 1, request.thresholds.end());
   const estimation::SuperBlock &block = superBlock.block;
   std::size_t node = 0;
@@ -85,7 +86,8 @@ void PostProcessSuperBlock(const PostIKRequest &request, const IndicatorSuperBlo
   {
     ErrorLocationScope scope(errors, "CalculatePostIKValues");
     WritePostIKParametersToFile(request, superBlock, folder);
-    estimation::CallEstimationLibrary(&gislib::DoPostIK, folder, "postik.out");
+    estimation::CallEstimationLibrary(&gislib::DoPostIK, folder, "postik.out",
+                                      "The post-processing of indicator kriging");
   }
   ErrorLocationScope scope(errors, "ReadPostIKResults");
   ReadPostIKResults(superBlock.block, request.option, estimate, folder);

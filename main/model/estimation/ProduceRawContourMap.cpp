@@ -4,6 +4,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/estimation/EstimationLimits.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/IndicatorKriging.h"
 #include "main/model/estimation/InverseDistance.h"
@@ -54,6 +55,11 @@ void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<doubl
   variance.assign(1, 0.0);
   try {
     const std::size_t blocks = std::size_t(NumberOfBlocks(request.settings));
+    if (const std::string refusal = estimation::EstimationMemoryRefusal(long(blocks)); !refusal.empty()) {
+      errors.setErrorDescription(refusal);
+      errors.setErrorID(7);
+      return;
+    }
     estimate.assign(blocks + 1, 0.0);
     variance.assign(blocks + 1, 0.0);
     estimation::EstimationContext context{request.samples, request.settings, request.blockIncluded, errors};
@@ -62,6 +68,7 @@ void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<doubl
     context.threeDimensional = request.threeDimensional;
     context.showMessages = request.showMessages;
     context.progress = request.progress;
+    context.note = request.note;
     context.folder = estimation::EstimationWorkFolder();
     RunScheme(request.settings.ChosenInterpolationScheme(), request, context, estimate, variance, errors);
   } catch (const vbrt::RtError &error) {

@@ -27,6 +27,9 @@ struct RawContourMapRequest {
   bool inProcess = false;
   bool showMessages = true;
   model::EstimationProgress *progress = nullptr;
+  // Receives the closing check's note of samples the search could not reach (empty when
+  // none); none: not wanted.
+  std::string *note = nullptr;
 };
 
 // Runs the chosen scheme (5 natural neighbour, 4 indicator kriging, 3 ordinary kriging,

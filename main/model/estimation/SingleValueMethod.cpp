@@ -14,10 +14,11 @@ namespace estimation {
 void RunSingleValueMethod(const EstimationContext &c, const std::string &locationName,
                           std::vector<double> &estimate,
                           const std::function<void(const SuperBlock &)> &throughFiles,
-                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess) {
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess,
+                          bool usesSearchRadius) {
   {
     ErrorLocationScope scope(c.errors, locationName);
-    if (!CheckSamplesPresent(c.samples.Count(), c.errors))
+    if (!CheckSamplesPresent(c.samples, c.errors))
       return;
   }
   LibrarySamples inMemory;
@@ -38,6 +39,7 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
     else
       throughFiles(block);
   };
+  steps.usesSearchRadius = usesSearchRadius;
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   RunLayerFrame(c, steps);

@@ -14,11 +14,13 @@
 namespace estimation {
 
 // `throughFiles` estimates a super block through the work files, `inProcess` from the samples
-// in memory; the context says which.
+// in memory; the context says which. `usesSearchRadius`: the method selects samples by the
+// search ellipsoid (inverse distance).
 void RunSingleValueMethod(const EstimationContext &context, const std::string &locationName,
                           std::vector<double> &estimate,
                           const std::function<void(const SuperBlock &)> &throughFiles,
-                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess);
+                          const std::function<void(const SuperBlock &, const LibrarySamples &)> &inProcess,
+                          bool usesSearchRadius);
 
 // The value the estimates keep of a library's value: -999 (none) as missing (-1e20).
 double StoredLibraryValue(double value);

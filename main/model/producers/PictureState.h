@@ -5,6 +5,7 @@
 // PictureOutputs of its own and hands them over only when it succeeded, so a failed or
 // cancelled picture leaves the previous picture's data untouched.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "main/model/estimation/EstimationContext.h"
@@ -54,6 +55,8 @@ struct PictureInputs {
   model::EstimationProgress *progress = nullptr;
   // The estimation method tells the analyst of its problems in message boxes.
   bool showMessages = true;
+  // Receives the estimation's note of samples its search could not take; none: not wanted.
+  std::string *estimationNote = nullptr;
   // The estimation runs in process from the samples given and leaves the work files alone.
   bool inProcess = false;
 };
@@ -70,6 +73,8 @@ struct PictureResults {
   std::vector<bool> dataScreenFlags;
   long requiredNumberOfSamples = 0;
   std::vector<double> newSampleEastings, newSampleNorthings, newSampleDepths;
+  // The estimation's note of samples its search could not take, shown with the picture.
+  std::string estimationNote;
 };
 
 // The arrays one producer writes; those it leaves empty keep their earlier contents.

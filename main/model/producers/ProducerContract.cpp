@@ -1,7 +1,6 @@
 #include "main/model/producers/ProducerContract.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
@@ -65,10 +64,9 @@ bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, P
 
 bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers, std::vector<bool> &included,
                          clsErrorReport &errors, kova::Feedback *status) {
-  const long long count = static_cast<long long>(grid.NumberOfX()) * grid.NumberOfY() * layers.Count();
-  if (count > std::numeric_limits<int>::max())
-    vbrt::Raise(6);
-  included.assign(std::size_t(std::max(count, 0LL)) + 1, false);
+  // The count refuses a grid above the block limit before the flags are sized.
+  const long count = modGeneralModeling::NumberOfBlocks(grid.NumberOfX(), grid.NumberOfY(), layers.Count());
+  included.assign(std::size_t(count) + 1, false);
   modGeneralModeling::ConfigureBlockInclusion(grid.NumberOfX(), grid.XSize(), grid.Xbegin(), grid.NumberOfY(),
                                               grid.YSize(), grid.Ybegin(), included, layers, errors,
                                               status ? *status : kova::NoFeedback());
@@ -101,6 +99,7 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
   request.writeDataFile = true;
   request.showMessages = inputs.showMessages;
   request.progress = inputs.progress;
+  request.note = inputs.estimationNote;
   request.inProcess = inputs.inProcess;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
 }
@@ -145,6 +144,7 @@ PictureInputs OnSamplesAndLayers(const PictureInputs &inputs, const estimation::
   moved.status = inputs.status;
   moved.progress = inputs.progress;
   moved.showMessages = inputs.showMessages;
+  moved.estimationNote = inputs.estimationNote;
   moved.inProcess = inputs.inProcess;
   return moved;
 }

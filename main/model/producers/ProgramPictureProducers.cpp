@@ -43,6 +43,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace model {
 
@@ -88,6 +89,7 @@ producers::PictureResults TakeResults() {
   r.blockEstimates = std::move(p.blockEstimates);
   r.dataScreenFlags = std::move(p.dataScreenFlags);
   r.requiredNumberOfSamples = glNumberOfNewSamples;
+  r.estimationNote = std::move(a.estimationNote);
   return r;
 }
 
@@ -105,6 +107,7 @@ void GiveBack(producers::PictureResults &&r) {
   p.blockEstimates = std::move(r.blockEstimates);
   p.dataScreenFlags = std::move(r.dataScreenFlags);
   glNumberOfNewSamples = r.requiredNumberOfSamples;
+  a.estimationNote = std::move(r.estimationNote);
 }
 
 // The records every picture needs; without them the runtime's "object not set".
@@ -136,8 +139,13 @@ template <class Body> void WithPicture(const PictureCall &call, clsErrorReport &
   inputs.dataSpreadInDepth = gr::gbDataAre3D;
   inputs.useOnlySelectedData = gbUseOnlySelectedData;
   inputs.status = &status;
+  std::string note;
+  inputs.estimationNote = &note;
   producers::PictureResults results = TakeResults();
   body(inputs, results);
+  // A failed picture keeps the earlier one's results, its note among them.
+  if (errors.ErrorID() == 0)
+    results.estimationNote = note;
   GiveBack(std::move(results));
 }
 
@@ -444,7 +452,7 @@ void RunSampleDesign(long type, long supportingContaminant, const producers::Pic
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
-    producers::Refuse(errors, "This sample design is not available yet.");
+    plova::RefuseNotAvailable(errors, "This sample design");
 }
 
 // The Bayesian request of a prior over its supporting contaminant's samples.
@@ -642,6 +650,13 @@ void PriorMap(bool mean, const std::string &priorName, long supportingContaminan
   });
 }
 } // namespace
+
+void ProgramPictureProducers::DevelopBayesianProbabilityMap(
+    const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
+    clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
+  mNotBuilt.DevelopBayesianProbabilityMap(priorName, supportingContaminant, settings, variography,
+                                          probabilisticThreshold, errors);
+}
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
                                                  double probabilisticThreshold, clsErrorReport &errors) {

@@ -2,12 +2,13 @@
 // The result map producers of the running program: each takes the current contaminant's
 // samples and records from the program-wide state, runs its producer and, when the picture
 // succeeded, leaves the results in the program-wide arrays for the draw side. Producers not
-// built yet answer as the stand-in does.
+// built yet refuse with the "not available yet" error.
+#include "main/model/PictureProducers.h"
 #include "main/model/PictureProducersStandIn.h"
 
 namespace model {
 
-class ProgramPictureProducers : public PictureProducersStandIn {
+class ProgramPictureProducers : public PictureProducers {
 public:
   void DevelopDataPlotMap(clsErrorReport &errors) override;
   void DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff, bool logNormal,
@@ -27,6 +28,10 @@ public:
                           clsErrorReport &errors) override;
   void DevelopDataScreenMap(long contaminant, const std::string &contaminantName, clsGeospatialParameters &settings,
                             long contaminantsOfMedium, clsErrorReport &errors) override;
+  // Not built yet: refuses.
+  void DevelopBayesianProbabilityMap(const std::string &priorName, long supportingContaminant,
+                                     clsGeospatialParameters &settings, clsVariographySet &variography,
+                                     double probabilisticThreshold, clsErrorReport &errors) override;
   void DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant, double probabilisticThreshold,
                           clsErrorReport &errors) override;
   void DevelopAPriorSigmaMap(const std::string &priorName, long supportingContaminant,
@@ -62,6 +67,10 @@ public:
                                   clsVariographyCutoff &cutoffZero, clsErrorReport &errors) override;
   void DevelopCrossValidationMap(clsGeospatialParameters &settings, clsVariographySet &variography, bool logNormal,
                                  clsCrossValidationInformation &crossValidation, clsErrorReport &errors) override;
+
+private:
+  // Answers the producers not built yet.
+  PictureProducersStandIn mNotBuilt;
 };
 
 } // namespace model

@@ -1,5 +1,7 @@
 // The import windows as the drivers open them: a fresh window per use.
-#include "main/data/DataWindows.h"
+#include "main/ui/data/DataWindowEntryPoints.h"
+
+#include "main/data/DataWindowSeams.h"
 #include "main/ui/data/ImportWindows.h"
 #include "main/ui/data/frmFieldMatching.h"
 
@@ -35,5 +37,15 @@ void Show(const std::string &caption, long &choiceId) {
   window.ShowTheForm(caption, choiceId);
 }
 } // namespace frmChoicesForDetectFieldDiscrepencies
+
+void InstallProgramImportWindows() {
+  ImportWindows windows = CurrentImportWindows();
+  windows.ImportDataForm = frmImportDataForm::Show;
+  windows.ColumnDefinitionsForm2 = frmColumnDefinitionsForm2::Show;
+  windows.FieldMatching = frmFieldMatching::Show;
+  windows.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
+  windows.ContaminantMatchWindow = ShowContaminantMatchWindow;
+  InstallImportWindows(windows);
+}
 
 } // namespace modDatabaseOperations

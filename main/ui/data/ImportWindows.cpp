@@ -1,7 +1,6 @@
 #include "main/ui/data/ImportWindows.h"
 
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/DataWindows.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/ui/data/WindowCentring.h"
 

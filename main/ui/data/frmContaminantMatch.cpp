@@ -1,6 +1,7 @@
 #include "main/ui/data/frmContaminantMatch.h"
 
 #include "main/data/modDatabaseOperations.h"
+#include "main/ui/data/DataWindowEntryPoints.h"
 #include "main/ui/data/WindowCentring.h"
 
 #include "platform/forms/MsgBox.h"

@@ -10,3 +10,26 @@ void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &ca
   dialog.ShowTheForm(QString::fromStdString(caption), QString::fromStdString(unit), value, ok);
   dialog.UnloadTheForm();
 }
+
+void DialogDecisionGoalSources::GetMARSSIMParameters(const std::string &contaminantName, double &dcglW,
+                                                     double &dcglEmc, bool &proceed) {
+  mNotBuilt.GetMARSSIMParameters(contaminantName, dcglW, dcglEmc, proceed);
+}
+
+void DialogDecisionGoalSources::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
+                                                      std::string &description, double &value, bool &ok) {
+  mNotBuilt.RetrieveEcologicalPRG(medium, contaminantName, description, value, ok);
+}
+
+void DialogDecisionGoalSources::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
+  mNotBuilt.ChooseRiskScenario(contaminant, errors);
+}
+
+double DialogDecisionGoalSources::ProducePRGValue(long contaminant) {
+  return mNotBuilt.ProducePRGValue(contaminant);
+}
+
+void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value,
+                                                                 std::string &columnName, bool &ok) {
+  mNotBuilt.RetrieveCustomScreeningCriterion(matchIndex, column, value, columnName, ok);
+}

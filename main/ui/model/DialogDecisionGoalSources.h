@@ -1,11 +1,25 @@
 #pragma once
 // The decision goal sources of the program's windows: the analyst types a goal in the "User
-// Defined Decision Criteria" dialog; the sources of subsystems not built yet answer as the
-// default does.
+// Defined Decision Criteria" dialog; the sources of subsystems not built yet say that they
+// are not available yet and give nothing.
+#include "main/model/DecisionGoalSources.h"
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
-class DialogDecisionGoalSources : public model::DecisionGoalSourcesStandIn {
+class DialogDecisionGoalSources : public model::DecisionGoalSources {
 public:
   void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
                                   bool &ok) override;
+  // No MARSSIM limits: the library gives none either, so the goal goes on without them.
+  void GetMARSSIMParameters(const std::string &contaminantName, double &dcglW, double &dcglEmc,
+                            bool &proceed) override;
+  void RetrieveEcologicalPRG(long medium, const std::string &contaminantName, std::string &description,
+                             double &value, bool &ok) override;
+  void ChooseRiskScenario(long contaminant, clsErrorReport &errors) override;
+  double ProducePRGValue(long contaminant) override;
+  void RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value, std::string &columnName,
+                                        bool &ok) override;
+
+private:
+  // Answers the members whose subsystems are not built yet.
+  model::DecisionGoalSourcesStandIn mNotBuilt;
 };

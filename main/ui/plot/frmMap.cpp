@@ -17,7 +17,7 @@
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/RtError.h"
-#include "viewer3d/control/Oxel3DStandIn.h"
+#include "viewer3d/control/Oxel3DFactory.h"
 
 using namespace modGlobalVariables;
 
@@ -89,7 +89,7 @@ frmMap::frmMap()
   GraphicsPictureBox->setObjectName("GraphicsPictureBox");
   GraphicsPictureBox->Scale(0, 0, 1, 1);
   GraphicsPictureBox->setAcceptDrops(true);
-  SetOxel3D(std::make_unique<oxel::Oxel3DStandIn>(this));
+  SetOxel3D(oxel::CreateOxel3D(this));
 
   pbxColorLegend = new forms::PictureBox(GraphicsPictureBox);
   pbxColorLegend->setObjectName("pbxColorLegend");

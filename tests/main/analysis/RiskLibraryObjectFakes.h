@@ -2,6 +2,7 @@
 // Fakes of the risk library's public classes for the tests of the commands that call them:
 // each records its calls in one shared log (in order, with their arguments) and answers
 // from a script the test fills. Installed for the lifetime of an InstalledFake.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,21 @@ public:
   void SetPhysicalParameters(dao::Database &, const std::string &, const std::string &) override {
     Log().push_back("SetPhysicalParameters");
   }
+  // Answers the benchmark "Chronic" of value 4 for every analyte.
+  void KOVARetrieveBenchmarkRatios(dao::Database &, long medium, const std::string &name, std::string &type,
+                                   double &value, bool &cancelled, bool &exists,
+                                   const std::vector<double> &concentrations, std::vector<double> &ratios,
+                                   bool ask) override {
+    Log().push_back("KOVARetrieveBenchmarkRatios " + std::to_string(medium) + "|" + name + "|" + type +
+                    (ask ? "|ask" : "|no ask"));
+    type = "Chronic";
+    value = 4;
+    cancelled = false;
+    exists = true;
+    ratios.clear();
+    for (double c : concentrations)
+      ratios.push_back(c / value);
+  }
 
 private:
   void Record(const std::string &member, long medium, const Samples &samples) {
@@ -236,6 +252,22 @@ public:
   void ShowDailyExposureDose(long medium, const std::vector<std::string> &names, const std::vector<double> &,
                              dao::Database &, const std::string &, const std::string &) override {
     Log().push_back("ShowDailyExposureDose " + std::to_string(medium) + "|" + Join(names));
+  }
+  // Answers the robin over soil ingestion with twice each concentration as its dose.
+  void KOVARetrieveDailyDose(const std::string &name, const std::vector<double> &concentrations,
+                             long mediaType, dao::Database &, std::string &species, std::string &sexAge,
+                             std::string &pathwayNames, std::array<bool, 5> &pathways,
+                             std::vector<double> &doses, bool &cancelled, bool ask) override {
+    Log().push_back("KOVARetrieveDailyDose " + name + "|" + std::to_string(mediaType) + "|" + species +
+                    (pathways[1] ? "|food" : "") + (ask ? "|ask" : "|no ask"));
+    species = "Robin";
+    sexAge = "Adult";
+    pathwayNames = "Soil ingestion";
+    pathways = {false, false, true, false, false};
+    cancelled = false;
+    doses.clear();
+    for (double c : concentrations)
+      doses.push_back(2 * c);
   }
   void SetTerrestrialExposureParameters(dao::Database &, const std::string &, const std::string &) override {
     Log().push_back("SetTerrestrialExposureParameters");

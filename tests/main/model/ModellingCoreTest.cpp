@@ -54,7 +54,7 @@ TEST(ModellingCore, StandInStatisticsWindowsSayTheyAreNotAvailableAndGatherNothi
   core.ReportDataStatistics(samples, clsMediaData(), {false, true}, reports, ok);
   EXPECT_FALSE(ok);
   core.ReportSelectedDataStatistics(samples, {false}, "Zinc", reports);
-  EXPECT_EQ(responder.promptTexts(), QStringList(3, "Univariate statistics are not available yet."));
+  EXPECT_EQ(responder.promptTexts(), QStringList(3, "Showing univariate statistics is not available yet."));
 }
 
 TEST(ModellingCore, InstalledCoreServesUntilTheDefaultIsRestored) {

@@ -13,6 +13,7 @@
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/PictureProducersStandIn.h"
+#include "main/model/producers/ProgramPictureProducers.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ public:
 
 TEST(PictureProducers, InstalledProducersServeUntilTheDefaultIsRestored) {
   SucceedingProducers producers;
-  EXPECT_NE(dynamic_cast<model::PictureProducersStandIn *>(model::SetPictureProducers(&producers)), nullptr);
+  EXPECT_NE(dynamic_cast<model::ProgramPictureProducers *>(model::SetPictureProducers(&producers)), nullptr);
   clsErrorReport errors;
   model::CurrentPictureProducers().DevelopDataPlotMap(errors);
   EXPECT_EQ(producers.runs, 1);

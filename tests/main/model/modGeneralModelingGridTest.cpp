@@ -32,19 +32,27 @@ TEST(GridUtilities, GridIndexInvertsTheBlockIndexOfEveryBlock) {
         }
 }
 
+// blocks -1: above the limit of 20,000,000 blocks, refused with the runtime's "out of
+// memory" (7) and a description naming the limit, before any array is sized for them.
 TEST(GridUtilities, BlockCountIsColumnsTimesRowsTimesLayersAndZeroForAnEmptyGrid) {
-  // blocks -1: 46341² = 2,147,488,281 lies beyond the 32-bit range.
   struct Case {
     long nx, ny, layers, blocks;
-  } cases[] = {{4, 3, 2, 24}, {1, 1, 1, 1}, {200, 200, 1, 40000}, {0, 5, 2, 0}, {5, 0, 2, 0},
-               {5, 5, 0, 0},  {-3, 4, 1, 0}, {46341, 46341, 1, -1},   {1000, 1000, 2147, 2147000000}};
+  } cases[] = {{4, 3, 2, 24},       {1, 1, 1, 1},          {200, 200, 1, 40000},  {0, 5, 2, 0},
+               {5, 0, 2, 0},        {5, 5, 0, 0},          {-3, 4, 1, 0},         {4000, 5000, 1, 20000000},
+               {4000, 5000, 2, -1}, {46340, 46340, 1, -1}, {10000, 10000, 1, -1}, {1000, 1000, 2147, -1}};
   for (const auto &c : cases) {
-    if (c.blocks < 0) {
-      EXPECT_THROW(modGeneralModeling::NumberOfBlocks(c.nx, c.ny, c.layers), vbrt::RtError)
-          << "beyond the 32-bit range";
+    if (c.blocks >= 0) {
+      EXPECT_EQ(modGeneralModeling::NumberOfBlocks(c.nx, c.ny, c.layers), c.blocks) << c.nx << " " << c.ny;
       continue;
     }
-    EXPECT_EQ(modGeneralModeling::NumberOfBlocks(c.nx, c.ny, c.layers), c.blocks) << c.nx << " " << c.ny;
+    try {
+      modGeneralModeling::NumberOfBlocks(c.nx, c.ny, c.layers);
+      ADD_FAILURE() << c.nx << " x " << c.ny << " x " << c.layers << " was not refused";
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Number(), 7);
+      EXPECT_NE(e.Description().find("an estimation can take at most 20000000 blocks"), std::string::npos)
+          << e.Description();
+    }
   }
 }
 

@@ -160,7 +160,7 @@ TEST(SpatialInclusion, NeverSizedDataGiveOneUnusedFlag) {
   EXPECT_EQ(data, Flags{false});
 }
 
-TEST(SpatialInclusion, AGridBeyondThe32BitRangeIsAnOverflowInTheRecord) {
+TEST(SpatialInclusion, AGridAboveTheBlockLimitIsRefusedInTheRecordWithTheLimit) {
   const auto layers = shapes::Layers({{0, 10, true}, {10, 20, true}});
   Flags blocks, data;
   clsErrorReport errors;
@@ -168,7 +168,10 @@ TEST(SpatialInclusion, AGridBeyondThe32BitRangeIsAnOverflowInTheRecord) {
   FeedbackRecorder progress;
   modGeneralModeling::ConfigureSpatialInclusions(8, {}, {}, {}, *layers, Grid(40000, 40000, 0, 0, 1), blocks,
                                                  data, errors, Medium(2), 0, progress);
-  EXPECT_EQ(errors.ErrorID(), 6);
+  EXPECT_EQ(errors.ErrorID(), 7);
+  EXPECT_NE(errors.ErrorDescription().find("an estimation can take at most 20000000 blocks"),
+            std::string::npos)
+      << errors.ErrorDescription();
   EXPECT_EQ(errors.ErrorLocation(), "\\Producer\\ConfigureSpatialInclusions");
 }
 

@@ -134,6 +134,39 @@ TEST_F(SpatialMapperTest, GridMapOutlinesEveryCellAndIncludedCellsInBlack) {
   EXPECT_TRUE(ColourNear(canvas, 50, 90, kBrown)) << "site boundary outside the grid";
 }
 
+// 2000 x 2000 blocks of 0.04 units (a sixth of a pixel each): drawn one by one they would
+// only blacken the map and hold the window for minutes. The grid's extent is outlined
+// instead and the status says why the blocks are not drawn.
+TEST_F(SpatialMapperTest, GridMapTooFineToSeeOutlinesTheGridAndSaysSo) {
+  SetBlocks(2000, 2000, 10, 10, 0.04, 0.04);
+  map.BlockResolutionCaption = "Blocks: 2000 x 2000";
+  EXPECT_TRUE(mapper.DrawGridMap(map, nullptr));
+  EXPECT_EQ(canvas.Point(50, 50), kWhite) << "no block outlines inside the grid";
+  EXPECT_EQ(canvas.Point(30.3, 70.7), kWhite) << "no block outlines inside the grid";
+  EXPECT_TRUE(ColourNear(canvas, 90, 50, kBlack)) << "the grid's east edge";
+  EXPECT_TRUE(ColourNear(canvas, 50, 10, kBlack)) << "the grid's south edge";
+  EXPECT_EQ(Status(),
+            QStringLiteral("Ready/Blocks: 2000 x 2000 - the 2000 x 2000 blocks are too small to draw "
+                           "one by one at this scale; zoom in to see them"));
+}
+
+// Zoomed in to 40..60 (20 pixels a unit) on 400 x 400 blocks of 0.2 units: the blocks in
+// view are outlined one by one, to the edges of the view.
+TEST_F(SpatialMapperTest, ZoomedGridMapOutlinesTheBlocksInView) {
+  SetBlocks(400, 400, 10, 10, 0.2, 0.2);
+  map.setScaleLeft(40);
+  map.setScaleWidth(20);
+  map.setScaletop(60);
+  map.setScaleHeight(-20);
+  EXPECT_TRUE(mapper.DrawGridMap(map, nullptr));
+  for (double edge : {40.2, 50.0, 59.8}) {
+    EXPECT_TRUE(ColourNear(canvas, edge, 50.1, kBlack)) << "a west edge at " << edge;
+    EXPECT_TRUE(ColourNear(canvas, 50.1, edge, kBlack)) << "a south edge at " << edge;
+  }
+  EXPECT_EQ(canvas.Point(50.1, 50.1), kWhite) << "inside a block";
+  EXPECT_EQ(Status().indexOf("too small"), -1) << Status().toStdString();
+}
+
 TEST_F(SpatialMapperTest, SamplesByValueAndByLocation) {
   map.setNumberOfData(4);
   SetSample(1, 20, 20, 30);

@@ -122,6 +122,22 @@ TEST_F(FillMapDescriptionTest, StatusTextLocationOnlyAndBlocksByContent) {
   }
 }
 
+// The estimation's note of samples its search could not take follows the status text, so
+// that the picture made without them says so while it is shown.
+TEST_F(FillMapDescriptionTest, TheEstimationsNoteFollowsTheStatusText) {
+  in.estimationNote = "Not used: 9 of 27 samples of layer 1 (beyond the vertical search radius)";
+  for (const auto &[content, status] :
+       {std::pair{8L, "Not used: 9 of 27 samples of layer 1 (beyond the vertical search radius)"},
+        std::pair{
+            10L,
+            "Cleanup Goal: 5 Not used: 9 of 27 samples of layer 1 (beyond the vertical search radius)"}}) {
+    in.pictureContent = content;
+    clsMapStructure fresh;
+    lib::FillMapDescription(fresh, in);
+    EXPECT_EQ(fresh.StatusBarMessage, status) << content;
+  }
+}
+
 TEST_F(FillMapDescriptionTest, ZoomedPictureTakesTheStoredWindow) {
   properties->setThePictureIsZoomed(true);
   properties->setShowingGIS(true);

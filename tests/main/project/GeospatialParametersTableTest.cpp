@@ -137,8 +137,10 @@ TEST_F(GeospatialParametersTableTest, CreatingOverAnExistingTableFailsAndKeepsIt
 }
 
 // The default rows over easting 100..300, northing 50..150, vertical 0..10, for 2 contaminants
-// and the 11 pooled entries: all 13 rows the same, fields 2 to 7 empty.
-TEST_F(GeospatialParametersTableTest, DefaultRowsTakeHalfTheRangesAndTheFixedDefaults) {
+// and the 11 pooled entries: all 13 rows the same, fields 2 to 7 empty. The vertical radius
+// is the thickness of the layer the project lays over the depths (0 to 11): half of it from
+// its middle to its top and bottom, and half of it more.
+TEST_F(GeospatialParametersTableTest, DefaultRowsTakeTheRangesAndTheFixedDefaults) {
   auto database = NewTable("defaults.kvd");
   db::BuildDefaultGeospatialParameters(13, *database, 100, 50, 300, 150, 0, 10);
   database->Close();
@@ -161,7 +163,7 @@ TEST_F(GeospatialParametersTableTest, DefaultRowsTakeHalfTheRangesAndTheFixedDef
                                          "0",
                                          "0",
                                          "50",
-                                         "5",
+                                         "11",
                                          "2",
                                          "0",
                                          "0",
@@ -190,7 +192,7 @@ TEST_F(GeospatialParametersTableTest, DefaultsOfOneContaminantFollowTheExtentInE
     double major, minor, vertical;
   };
   for (const Case &c :
-       {Case{100, 50, 300, 150, 0, 10, 100, 50, 5}, Case{300, 150, 100, 50, 10, 0, 100, 50, 5},
+       {Case{100, 50, 300, 150, 0, 10, 100, 50, 1.1 * 10}, Case{300, 150, 100, 50, 10, 0, 100, 50, 1.1 * 10},
         Case{0, 0, 1, 1, 0, 0, 0.5, 0.5, 0}, Case{-7, 2, -7, 2, 3, 3, 0, 0, 0}}) {
     clsGeospatialParameters s = DistinctSettings(0);
     clsRemedialDesign remedial;

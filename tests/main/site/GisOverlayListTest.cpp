@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "main/core/clsGISDraw.h"
 #include "main/core/modGlobalVariables.h"
@@ -37,6 +38,8 @@ TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
   const std::string readable = WriteDxfLines("ok.dxf", {{0, 0, 1, 1}});
   const std::string fifo = folder + "/pipe.dxf";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string loop = folder + "/loop.dxf";
+  ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
   struct Case {
     std::string path, message;
   };
@@ -47,6 +50,8 @@ TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
       {folder, "File was not found. Try again."},
       {readable + "/below", "File was not found. Try again."},
       {folder + "/" + std::string(300, 'n') + ".dxf", "File name was invalid. Try again."},
+      // A link that leads back to itself names no file, as the project's test open says.
+      {loop, "File was not found. Try again."},
       // A pipe would block the reader: refused without being opened.
       {fifo, "An error has occured.  Please check the format of the file and file path and retry"},
   };

@@ -880,6 +880,40 @@ TEST_F(ChecksTest, GridBasedPicturesFitTheGridBoxesToTheSite) {
   EXPECT_EQ(responder.promptTexts().size(), 1);
 }
 
+// A grid above the block limit (typed as counts, or fitted from a block size) is refused
+// with the limit before any picture sizes an array for it; one at the limit passes.
+TEST_F(ChecksTest, AGridAboveTheBlockLimitIsRefusedBeforeThePicture) {
+  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  gclsSiteBoundaries->setEastingMaximum(46340);
+  gclsSiteBoundaries->setNorthingMaximum(46340);
+  StepForm *grid = gcolStepForms->Item(12);
+  struct Case {
+    bool bySize;
+    const char *easting, *northing;
+    bool passes;
+  } cases[] = {{false, "46340", "46340", false},
+               {false, "4000", "5000", true},
+               {true, "1", "1", false},
+               {true, "20", "20", true}};
+  for (const Case &c : cases) {
+    grid->ctlAs<QAbstractButton>("optGridSpec", c.bySize ? 0 : 1)->setChecked(true);
+    Box(12, c.bySize ? "txtSizeEasting" : "txtNumberEasting")->setText(c.easting);
+    Box(12, c.bySize ? "txtSizeNorthing" : "txtNumberNorthing")->setText(c.northing);
+    responder.clear();
+    panel.CheckForm(7);
+    EXPECT_EQ(gbStepParametersOK, c.passes)
+        << c.easting << " " << c.bySize << " " << responder.promptTexts().join("|").toStdString();
+    if (c.passes)
+      continue;
+    ASSERT_EQ(responder.promptTexts().size(), 1) << c.easting; // the size fits the site: no adjustment told
+    EXPECT_TRUE(
+        responder.promptTexts().back().startsWith("The grid of 46340 x 46340 blocks in 1 layer(s) holds "
+                                                  "2147395600 blocks; an estimation can take at most "
+                                                  "20000000 blocks."))
+        << responder.promptTexts().back().toStdString();
+  }
+}
+
 TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
   auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);

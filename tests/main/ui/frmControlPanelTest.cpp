@@ -485,6 +485,53 @@ const CheckCase kChecks[] = {
     {"separation",
      {{16, "txtNewSampleSeparationDistance", -1, "far"}},
      "You may enter only positive numbers for the minimum separation distance requirement."},
+    {"hot spot boxes collect their lines in one message",
+     {{16, "txtbxXlength", -1, "x"},
+      {16, "txtbxBudget", -1, "b"},
+      {16, "txtRandomSeedForAllDesigns", -1, "0"}},
+     "The X Length must be numeric.\rBudget value must be numeric."},
+    {"numeric hot spot boxes pass",
+     {{16, "txtbxDegrees", -1, "45"}, {16, "txtbxBudget", -1, "1e3"}},
+     nullptr},
+    {"random seed zero",
+     {{16, "txtRandomSeedForAllDesigns", -1, "0"}},
+     "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+     "Design "
+     "Parameters)."},
+    {"random seed negative",
+     {{16, "txtRandomSeedForAllDesigns", -1, "-3"}},
+     "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+     "Design "
+     "Parameters)."},
+    {"random seed fraction",
+     {{16, "txtRandomSeedForAllDesigns", -1, "2.5"}},
+     "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+     "Design "
+     "Parameters)."},
+    {"random seed above 32 bits",
+     {{16, "txtRandomSeedForAllDesigns", -1, "2147483648"}},
+     "The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+     "Design "
+     "Parameters)."},
+    {"random seed 7 passes", {{16, "txtRandomSeedForAllDesigns", -1, "7"}}, nullptr},
+    {"3D hot spot Y before X",
+     {{16, "txtMorvelEllipgridEllipseXLength", -1, "x"}, {16, "txtMorvelEllipgridEllipseYLength", -1, "y"}},
+     "You must enter a positive number for the ellipse Y length."},
+    {"3D hot spot simulations",
+     {{16, "txtMorvelEllipgridNumberOfSimulations", -1, "n"}, {16, "txtRandomSeedForTieBreaker", -1, "t"}},
+     "You must enter a postive integer value for number of simulations."},
+    {"tie breaker seed",
+     {{16, "txtRandomSeedForTieBreaker", -1, "t"}},
+     "Random seed for tie breaker must be numeric."},
+    {"radial angle before distance",
+     {{16, "txtbxUserAngle", -1, "a"}, {16, "txtbxDistFixed", -1, "d"}},
+     "The angle for radial sample designs must be numeric."},
+    {"radial number",
+     {{16, "txtbxUserNumber", -1, "n"}, {16, "txtNumberOfNewSamples", -1, "many"}},
+     "The number of samples for radial sample design must be numeric."},
+    {"radial distance",
+     {{16, "txtbxDistFixed", -1, "d"}},
+     "The step distance for radial design must be numeric."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, HalfwayCheckTest, ::testing::ValuesIn(kChecks));

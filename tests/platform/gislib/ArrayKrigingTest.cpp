@@ -210,6 +210,38 @@ TEST(InverseDistanceAtPointsTest, PointOnASampleTakesItsValueAndPowerZeroIsTheMe
   EXPECT_THROW(InverseDistanceAtPoints({}, {}, {}, {}, search, 2, {1}, {0}, {0}), InputError);
 }
 
+// An estimate that overflows is refused, not handed back as infinite or as a point that
+// could not be estimated: kriging extrapolating values near the largest double, and
+// inverse distance averaging two of them at the point.
+TEST(ArrayEstimatesTest, AnEstimateThatOverflowsIsRefused) {
+  SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 4;
+  search.radius = 100;
+  const std::vector<double> x{1, 2}, zero{0, 0}, huge{1.7e308, 1.7e308}, p{0}, q{0};
+  EXPECT_THROW(KrigeAtPoints(x, zero, zero, huge, search, 0, {{3, 10, 1}}, p, q, q), InputError);
+  EXPECT_THROW(InverseDistanceAtPoints(zero, zero, zero, huge, search, 2, p, q, q), InputError);
+  // The samples taken once for many calls, as a run in process takes them.
+  EXPECT_THROW(KrigeAtPoints(SamplesFromArrays(x, zero, zero, huge), search, 0, {{3, 10, 1}}, p, q, q),
+               InputError);
+  EXPECT_THROW(InverseDistanceAtPoints(SamplesFromArrays(zero, zero, zero, huge), search, 2, p, q, q),
+               InputError);
+  const auto small = KrigeAtPoints(x, zero, zero, {1.7, 1.7}, search, 0, {{3, 10, 1}}, p, q, q);
+  ASSERT_TRUE(small[0].estimated);
+  EXPECT_NEAR(small[0].estimate, 1.7, 1e-9);
+}
+
+// Samples whose distance from a point overflows are at no finite distance from it: such a
+// point has no nearest sample (kMissing) rather than the value from before the arrays.
+TEST(NearestAtPointsTest, APointWithNoSampleAtAFiniteDistanceHasNoNearestOne) {
+  const std::vector<double> x{1e300, -1e300}, y{1, 3}, z{0, 0}, v{2, 4};
+  const std::vector<double> px{0, 5}, py{0, 5}, pz{0, 0};
+  EXPECT_EQ(NearestAtPoints(x, y, z, v, px, py, pz), (std::vector<double>{kMissing, kMissing}));
+  // One sample within reach is the nearest of every point.
+  const std::vector<double> near{1e300, 2}, nearY{1, 2}, nearV{2, 7};
+  EXPECT_EQ(NearestAtPoints(near, nearY, z, nearV, px, py, pz), (std::vector<double>{7, 7}));
+}
+
 // Indicator kriging: the local distributions over arrays are those DoIK writes, with
 // cutoffs sharing a model, a cutoff without sill (global fraction) and blocks left out by a
 // sparse octant search.

@@ -134,5 +134,40 @@ TEST(NearestNeighbourFile, BruteForceTiesAndAppendedSamples) {
   EXPECT_FALSE(fs::exists(folder / "nn.out"));
 }
 
+// Values near the largest double whose weighted sum overflows: the call refuses rather
+// than write an infinite estimate, and leaves no output. The same layout with small values
+// is estimated.
+TEST(InverseDistanceFile, AnEstimateThatOverflowsFailsTheCall) {
+  const fs::path folder = Scratch("idw_overflow");
+  Grid g;
+  g.x0 = -0.5;
+  g.y0 = -0.5;
+  WriteIdPar(folder, g, Search{}, 2);
+  WriteTempDat(folder, {{1, 0, 0, 1.7e308}, {2, 0, 0, 1.7e308}});
+  EXPECT_FALSE(DoInvDist(folder));
+  EXPECT_FALSE(fs::exists(folder / "id.out"));
+  EXPECT_NE(LastEstimationNote().find("1 block(s) gave an estimate or variance that is not a finite number"),
+            std::string::npos)
+      << LastEstimationNote();
+  WriteTempDat(folder, {{1, 0, 0, 1.7}, {2, 0, 0, 1.7}});
+  ASSERT_TRUE(DoInvDist(folder)) << ReadText(folder / "id.dbg");
+  EXPECT_NEAR(ReadNumbers(folder / "id.out")[3], 1.7, 1e-12);
+}
+
+// Samples so far away that every squared distance overflows have no nearest one: each block
+// is left unestimated (instead of taking a value from before the sample arrays) and the
+// call says why.
+TEST(NearestNeighbourFile, SamplesBeyondAnyFiniteDistanceLeaveEveryBlockUnestimated) {
+  const fs::path folder = Scratch("nn_far");
+  WriteTempDat(folder, {{1e300, 5, 0, 10}, {1e300, 15, 0, 30}, {-1e300, 5, 0, 50}});
+  Grid g;
+  g.nx = 3;
+  g.ny = 2;
+  WriteNnDat(folder, g, 3);
+  ASSERT_TRUE(DoNearNeighbor(folder)) << ReadText(folder / "nn.dbg");
+  EXPECT_EQ(ReadNumbers(folder / "nn.out"), std::vector<double>(6, kMissing));
+  EXPECT_NE(LastEstimationNote().find("finite distance"), std::string::npos) << LastEstimationNote();
+}
+
 } // namespace
 } // namespace gislib::test

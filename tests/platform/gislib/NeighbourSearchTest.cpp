@@ -11,15 +11,15 @@
 namespace gislib {
 namespace {
 
-// Nearest first by the ellipsoid distance (ties by file order), within the radius, at
-// most ndmax, and with an octant limit: a sample of a full octant is skipped and does
-// not count.
+// Nearest first by the ellipsoid distance (ties by file order), within the radius (a
+// sample on it counts, rounding forgiven), at most ndmax, and with an octant limit: a
+// sample of a full octant is skipped and does not count.
 std::vector<int> BruteForce(const SampleSet &s, const SearchParameters &p, double x, double y, double z) {
   const Mat3 r = SetRot(p.ang1, p.ang2, p.ang3, p.anis1, p.anis2);
   std::vector<std::pair<double, int>> all;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const double d2 = RotatedDistance2(r, s.x[i] - x, s.y[i] - y, s.z[i] - z);
-    if (d2 <= p.radius * p.radius)
+    if (WithinSearchRadius2(d2, p.radius * p.radius))
       all.push_back({d2, int(i)});
   }
   std::sort(all.begin(), all.end());
@@ -90,6 +90,26 @@ TEST(NeighbourSearch, ConsecutiveNodesOfTwoSearchesMatchBruteForce) {
       b.Find(x, y, 0, found);
       EXPECT_EQ(found, BruteForce(*samples, anisotropic, x, y, 0)) << x << "," << y;
     }
+}
+
+// A sample exactly one vertical radius below the node is found whatever horizontal radius
+// the vertical one is divided by, although the anisotropy scaling rounds its distance to a
+// unit in the last place above the radius for some of them; one a millionth farther is not.
+TEST(NeighbourSearch, ASampleOnTheVerticalRadiusIsFound) {
+  std::vector<int> found;
+  for (int k = 1; k <= 300; ++k) {
+    const double vertical = 0.05 + 0.0137 * k, major = 1 + 1.31 * k;
+    SearchParameters p{1, 10, 0, major, 0, 0, 0, 1, vertical / major};
+    for (double factor : {1.0, 1.000001}) {
+      auto samples = std::make_shared<SampleSet>();
+      samples->x = {0};
+      samples->y = {0};
+      samples->z = {-vertical * factor};
+      samples->v = {1};
+      NeighbourSearch(samples, p).Find(0, 0, 0, found);
+      EXPECT_EQ(found.size(), factor == 1.0 ? 1u : 0u) << vertical << " / " << major << " x " << factor;
+    }
+  }
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/NotAvailable.h"
 #include "risklib/custom/CustomAnalysis.h"
 #include "risklib/custom/CustomScreen.h"
 #include "risklib/custom/ViewCustomValues.h"
@@ -91,6 +93,27 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
                                                                      "", "");
          return false;
        }},
+      {"EcoBenchmarkScreening.KOVARetrieveBenchmarkRatios",
+       "Looking up ecological benchmarks is not available yet.",
+       [](dao::Database &db) {
+         std::string type = "Chronic";
+         double value = 1;
+         bool cancelled = false, exists = true;
+         std::vector<double> ratios;
+         plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkRatios(
+             db, 2, "Lead", type, value, cancelled, exists, {0.0, 5.0}, ratios, false);
+         return exists && !cancelled;
+       }},
+      {"EcoRisk.KOVARetrieveDailyDose", "Computing ecological daily doses is not available yet.",
+       [](dao::Database &db) {
+         std::string species, sexAge, pathways;
+         std::array<bool, 5> flags{};
+         std::vector<double> doses;
+         bool cancelled = false;
+         plova::Create<EcoRisk>()->KOVARetrieveDailyDose("Lead", {0.0, 5.0}, 2, db, species, sexAge, pathways,
+                                                         flags, doses, cancelled, false);
+         return !cancelled;
+       }},
       {"EcoRisk.ShowDailyExposureDose", "The daily exposure dose is not available yet.",
        [](dao::Database &db) {
          plova::Create<EcoRisk>()->ShowDailyExposureDose(2, {""}, {0.0}, db, "", "");
@@ -147,6 +170,28 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
     EXPECT_FALSE(c.call(*db));
     EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
   }
+}
+
+} // namespace
+
+namespace {
+
+struct RecordFake {
+  long id = 0;
+  std::string description;
+  void setErrorID(long value) { id = value; }
+  void setErrorDescription(const std::string &value) { description = value; }
+};
+
+TEST(NotAvailableHelper, OneTextAndOneErrorNumberThatIsNotTheCancel) {
+  EXPECT_EQ(plova::NotAvailableText("Estimation"), "Estimation is not available yet.");
+  EXPECT_EQ(plova::NotAvailableText("Creating a prior data set", "no prior was made"),
+            "Creating a prior data set is not available yet; no prior was made.");
+  RecordFake record;
+  plova::RefuseNotAvailable(record, "The sign test");
+  EXPECT_EQ(record.id, 1);
+  EXPECT_NE(record.id, -1) << "-1 is the analyst's cancel";
+  EXPECT_EQ(record.description, "The sign test is not available yet.");
 }
 
 } // namespace

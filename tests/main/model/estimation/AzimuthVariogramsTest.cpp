@@ -46,6 +46,29 @@ estimation::SampleArrays RandomSamples(int n) {
   return estimationtest::MakeSamples(rows);
 }
 
+// The rose's pass over 73 azimuths refuses lags above the limit before it sizes its
+// arrays for all of them.
+TEST(AzimuthVariogramsTest, LagsAboveTheLimitAreRefusedForEveryAzimuth) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const auto s = estimationtest::MakeSamples({{0, 0, 0, 1}, {0, 12, 0, 3}, {0, 24, 0, 2}, {0, 36, 0, 5}});
+  std::vector<double> angles;
+  for (int k = 0; k <= 72; ++k)
+    angles.push_back(2.5 * k);
+  auto d = Direction();
+  d.lagCount = 10001;
+  clsErrorReport errors;
+  AzimuthVariograms pass;
+  EXPECT_FALSE(
+      pass.Compute(s.Count(), s.eastings, s.northings, s.depths, s.values, d, angles, 0, false, errors));
+  EXPECT_FALSE(pass.Computed());
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(
+      errors.ErrorDescription(),
+      "The number of lags (10001) is above the limit of 10000 lags. Enter at most 10000 lags and try again.");
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+}
+
 } // namespace
 
 TEST(AzimuthVariogramsTest, EveryAzimuthKeepsTheLagsOfTheSingleDirectionRoutine) {

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 using namespace estimationtest;
 
@@ -27,6 +29,9 @@ struct CheckRun {
   long gslibOption = 1;
   double gslibParameter = 0;
   bool threeD = false;
+  bool logNormal = false;
+  bool inProcess = false;
+  int progressUnloads = 0; // of the last run
 
   explicit CheckRun(long scheme) : settings(MakeSettings(scheme, 10, 10, 1, 1, 0, 0, 2)) {
     SetWideSearch(*settings);
@@ -50,16 +55,17 @@ struct CheckRun {
     request.gslibOption = gslibOption;
     request.gslibParameter = gslibParameter;
     request.threeDimensional = threeD;
+    request.logNormal = logNormal;
+    request.inProcess = inProcess;
     request.showMessages = false;
     request.progress = &progress;
     modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+    progressUnloads = progress.unloads;
   }
 };
 
-void ClearWorkFolder() {
-  for (const auto &entry : fs::directory_iterator(estimation::EstimationWorkFolder()))
-    fs::remove_all(entry.path());
-}
+// The run through the work files and the one in process, which must fail and succeed alike.
+constexpr bool kBothPaths[] = {false, true};
 
 struct RefusalCase {
   const char *what;
@@ -120,6 +126,20 @@ TEST(EstimationChecksTest, BadSettingsStopTheRunBeforeAnyWorkFileIsWritten) {
        "The maximum number"},
       {"no samples for the nearest neighbour", 1, [](CheckRun &r) { r.samples = MakeSamples({}); },
        "There are no sample values"},
+      {"an infinite value", 2,
+       [](CheckRun &r) { r.samples.values[2] = std::numeric_limits<double>::infinity(); },
+       "The sample at easting 8, northing 3, depth 0 has the value"},
+      {"an easting that is not a number", 1, [](CheckRun &r) { r.samples.eastings[4] = std::nan(""); },
+       "The sample at easting"},
+      {"a value beyond what kriging takes", 3, [](CheckRun &r) { r.samples.values[3] = 1.7e308; },
+       "1 sample value(s) lie outside the range kriging can use (-1e20 to 1e20), the first 1.7E+308 at "
+       "easting 4, northing 9, depth 0."},
+      {"indicator kriging of values beyond its range", 4,
+       [](CheckRun &r) {
+         r.samples.values[1] = -1e20;
+         r.samples.values[2] = 2e20;
+       },
+       "2 sample value(s) lie outside the range kriging can use"},
   };
   for (const auto &c : cases) {
     ClearWorkFolder();
@@ -161,13 +181,83 @@ TEST(EstimationChecksTest, AStaleOutputIsNeverReadAsACallsResult) {
   first.Go();
   ASSERT_EQ(first.errors.ErrorID(), 0) << first.errors.ErrorDescription();
   ASSERT_TRUE(fs::exists(estimation::EstimationWorkFolder() / "kt3d.out"));
-  // The second run's data file cannot be read by the library: all samples are trimmed
-  // away, so the library writes no output.
+  // The library refuses the second run's samples (two at one place with different values),
+  // so it writes no output.
   CheckRun second(3);
-  second.samples = MakeSamples({{1, 1, 0, 1e21}, {2, 2, 0, 2e21}});
+  second.samples = MakeSamples({{1, 1, 0, 1}, {1, 1, 0, 2}});
   second.Go();
   EXPECT_EQ(second.errors.ErrorID(), 53);
   EXPECT_FALSE(fs::exists(estimation::EstimationWorkFolder() / "kt3d.out"));
+}
+
+// A library call that writes nothing is told in the analyst's words: the method, the
+// library's reason and what to do, never the work file's name or the runtime's text; in
+// process as through the work files.
+TEST(EstimationChecksTest, AFailedLibraryCallSaysWhatHappenedAndWhatToDo) {
+  const std::pair<long, const char *> methods[] = {{3, "Ordinary kriging stopped without estimating the "
+                                                       "blocks: two samples lie at one place (1, 1, 0) with "
+                                                       "different values (1 and 2)"},
+                                                   {2, "Inverse distance stopped without estimating the "
+                                                       "blocks: "}};
+  for (const bool inProcess : kBothPaths)
+    for (const auto &[scheme, start] : methods) {
+      CheckRun run(scheme);
+      run.inProcess = inProcess;
+      run.samples = MakeSamples({{1, 1, 0, 1}, {1, 1, 0, 2}});
+      if (scheme == 2)
+        run.settings->setMaximumData(1001); // more than the library takes in one search
+      run.Go();
+      const std::string d = run.errors.ErrorDescription();
+      EXPECT_EQ(run.errors.ErrorID(), 53) << inProcess << ": " << d;
+      EXPECT_EQ(d.rfind(start, 0), 0u) << inProcess << ": " << d;
+      EXPECT_NE(d.find("Check the sample values and the estimation settings"), std::string::npos) << d;
+      for (const char *internal : {"File not found", ".out", "No output written"})
+        EXPECT_EQ(d.find(internal), std::string::npos) << internal << ": " << d;
+    }
+}
+
+// Log-normal kriging with a sill of 1e308: the back-transform exp(m + v/2) of every block
+// overflows. The run fails with the overflow and says where, instead of handing on
+// infinite estimates as a map.
+TEST(EstimationChecksTest, EstimatesThatAreNotFiniteFailTheRun) {
+  for (const bool inProcess : kBothPaths) {
+    CheckRun run(3);
+    run.logNormal = true;
+    run.inProcess = inProcess;
+    clsVariographyCutoff &c = run.variography.Cutoff(0);
+    c.Nugget = 0;
+    c.CorrelationFirst.Contribution = 1e308;
+    run.Go();
+    EXPECT_EQ(run.errors.ErrorID(), 6) << inProcess;
+    EXPECT_EQ(
+        run.errors.ErrorDescription().rfind("The estimates of 100 block(s) are not finite numbers (the first "
+                                            "in layer 1, row 1, column 1)",
+                                            0),
+        0u)
+        << inProcess << ": " << run.errors.ErrorDescription();
+    EXPECT_EQ(run.progressUnloads, 1) << inProcess;
+    // The same samples under a sill of 1 are estimated.
+    c.CorrelationFirst.Contribution = 1;
+    run.errors = clsErrorReport();
+    run.Go();
+    EXPECT_EQ(run.errors.ErrorID(), 0) << inProcess << ": " << run.errors.ErrorDescription();
+  }
+}
+
+// Nearest neighbour with samples so far away that every distance overflows: each block is
+// left unestimated (-1e20) instead of taking a value from before the sample arrays, in
+// process as through the work files.
+TEST(EstimationChecksTest, SamplesBeyondAnyFiniteDistanceLeaveTheNearestNeighbourBlocksUnestimated) {
+  for (const bool inProcess : kBothPaths) {
+    CheckRun run(1);
+    run.inProcess = inProcess;
+    run.samples = MakeSamples({{1e300, 1, 0, 2}, {-1e300, 3, 0, 4}});
+    run.Go();
+    EXPECT_EQ(run.errors.ErrorID(), 0) << inProcess << ": " << run.errors.ErrorDescription();
+    ASSERT_EQ(run.estimate.size(), 101u);
+    for (std::size_t t = 1; t < run.estimate.size(); ++t)
+      ASSERT_EQ(run.estimate[t], -1e20) << inProcess << ": " << t;
+  }
 }
 
 TEST(EstimationChecksTest, InverseDistanceAtASampleGivesItsValue) {

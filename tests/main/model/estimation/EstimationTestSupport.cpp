@@ -137,17 +137,38 @@ std::vector<bool> AllIncluded(const clsGeospatialParameters &settings) {
                            true);
 }
 
+void SetSphericalModel(clsVariographyCutoff &cutoff, double nugget, double contribution, double range) {
+  cutoff.Nugget = nugget;
+  cutoff.CorrelationFirst.StructureID = 1;
+  cutoff.CorrelationFirst.Contribution = contribution;
+  cutoff.CorrelationFirst.MajorRange = range;
+  cutoff.CorrelationFirst.MinorRange = range;
+  cutoff.CorrelationFirst.ZRange = range;
+}
+
+void ProduceMap(const clsGeospatialParameters &settings, const estimation::SampleArrays &samples,
+                const MapChoices &choices, std::vector<double> &estimate, std::vector<double> &variance,
+                clsErrorReport &errors) {
+  const auto included = AllIncluded(settings);
+  ProgressRecorder progress;
+  modGeneralModeling::RawContourMapRequest request{settings, samples, included};
+  request.variography = choices.variography;
+  request.threeDimensional = choices.threeDimensional;
+  request.logNormal = choices.logNormal;
+  request.showMessages = choices.showMessages;
+  request.progress = &progress;
+  request.note = choices.note;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+}
+
 std::vector<double> EstimateThroughTheWorkFiles(const clsGeospatialParameters &settings,
                                                 const estimation::SampleArrays &samples,
                                                 const clsVariographySet *variography) {
   std::vector<double> estimate, variance;
   clsErrorReport errors;
-  ProgressRecorder quiet;
-  modGeneralModeling::RawContourMapRequest request{settings, samples, AllIncluded(settings)};
-  request.variography = variography;
-  request.showMessages = false;
-  request.progress = &quiet;
-  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+  MapChoices choices;
+  choices.variography = variography;
+  ProduceMap(settings, samples, choices, estimate, variance, errors);
   EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   return estimate;
 }

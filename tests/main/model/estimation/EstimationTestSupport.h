@@ -5,6 +5,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationContext.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 
@@ -41,6 +42,22 @@ std::string FixturePath(const std::string &name);
 
 // All blocks included (1-based).
 std::vector<bool> AllIncluded(const clsGeospatialParameters &settings);
+
+// One spherical structure over a nugget, of the same range in every direction.
+void SetSphericalModel(clsVariographyCutoff &cutoff, double nugget, double contribution, double range);
+
+// The choices of a whole-map run besides the settings and the samples.
+struct MapChoices {
+  const clsVariographySet *variography = nullptr;
+  bool threeDimensional = false;
+  bool logNormal = false;
+  bool showMessages = false;
+  std::string *note = nullptr;
+};
+// Runs the settings' method over every block through the driver, with a progress recorder.
+void ProduceMap(const clsGeospatialParameters &settings, const estimation::SampleArrays &samples,
+                const MapChoices &choices, std::vector<double> &estimate, std::vector<double> &variance,
+                clsErrorReport &errors);
 
 // The block estimates of the settings' method through the work files over all blocks, without
 // messages or a window; a failure is a failure of the test.

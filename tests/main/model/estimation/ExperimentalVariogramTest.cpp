@@ -105,4 +105,37 @@ TEST(CalculateSingleVariogramTest, FewerThanThreeSamplesOrOneLagAreRefused) {
   EXPECT_EQ(responder.promptTexts().size(), 2);
 }
 
+// Lags above the limit of 10,000 are refused with a message naming it, before the result
+// lists or the library's arrays are sized (10^7 lags asked for about 30 GB); the limit
+// itself is computed.
+TEST(CalculateSingleVariogramTest, LagsAboveTheLimitAreRefusedBeforeAnythingIsSized) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const auto samples = MakeSamples({{0, 0, 0, 1}, {1, 0, 0, 2}, {2, 0, 0, 4}, {3, 1, 0, 3}});
+  modGeneralModeling::VariogramDirection d;
+  d.lagLength = 1;
+  d.lagTolerance = 0.5;
+  for (long lags : {10000000L, 10001L, 10000L}) {
+    d.lagCount = lags;
+    std::vector<double> distances, values;
+    std::vector<long> pairs;
+    long count = 0;
+    clsErrorReport errors;
+    modGeneralModeling::CalculateSingleVariogram(samples.Count(), samples.eastings, samples.northings,
+                                                 samples.depths, samples.values, d, 0, false, distances,
+                                                 values, count, pairs, true, true, errors);
+    if (lags == 10000) {
+      EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+      EXPECT_EQ(distances.size(), 10005u);
+      continue;
+    }
+    EXPECT_EQ(errors.ErrorID(), -1) << lags;
+    EXPECT_EQ(errors.ErrorDescription(), "The number of lags (" + std::to_string(lags) +
+                                             ") is above the limit of 10000 lags. Enter at most 10000 lags "
+                                             "and try again.");
+    EXPECT_TRUE(distances.empty()) << lags;
+  }
+  EXPECT_EQ(responder.promptTexts().size(), 2);
+}
+
 } // namespace

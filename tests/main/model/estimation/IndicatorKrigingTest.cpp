@@ -1,6 +1,7 @@
 // Indicator kriging: the super block work files, the parameter file, the post-processing
 // reader, and a whole map against gstat's kriging of the indicators.
 #include "main/model/estimation/IndicatorKriging.h"
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/PostIK.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
@@ -58,10 +59,12 @@ TEST(IndicatorSuperBlockFileNameTest, SuperBlocksOfALargeGridNeverShareAFile) {
 
 TEST(CalculateEmpiricalCDFAtCutoffsTest, CountsValuesNotAboveEachCutoff) {
   const std::vector<double> values{0, 0.5, 1.5, 3, 4};
-  EXPECT_EQ(modGeneralModeling::CalculateEmpiricalCDFAtCutoffs({0, 1, 2, 2.5, 4, 0.1}, values, true),
-            (std::vector<double>{0, 0.25, 0.5, 0.5, 1, 0}));
-  EXPECT_EQ(modGeneralModeling::CalculateEmpiricalCDFAtCutoffs({0, 3}, values, false),
-            (std::vector<double>{0, 3}));
+  std::vector<double> distribution;
+  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(5, {0, 1, 2, 2.5, 4, 0.1}, values, distribution,
+                                                          true);
+  EXPECT_EQ(distribution, (std::vector<double>{0, 0.25, 0.5, 0.5, 1, 0}));
+  modStatisticalFunctions::CalculateEmpiricalCDFAtCutoffs(1, {0, 3}, values, distribution, false);
+  EXPECT_EQ(distribution, (std::vector<double>{0, 3}));
 }
 
 clsVariographySet TwoCutoffs() {

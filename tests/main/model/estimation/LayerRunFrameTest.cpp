@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 using namespace estimationtest;
@@ -135,6 +136,29 @@ struct RunSetUp {
     return c;
   }
 };
+
+// Blocks whose estimate or variance is not finite, on a grid of 4 columns and 3 rows per
+// layer: the count, and the layer, row and column of the first by hand (block 19 is the
+// 7th of layer 2: row 2, column 3).
+TEST(NonFiniteResultsTest, CountsTheBlocksAndPlacesTheFirst) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> estimate(25, 1.0), variance(25, 0.5);
+  EXPECT_EQ(estimation::NonFiniteResults({&estimate, &variance}, 4, 3), "");
+  estimate[19] = inf;
+  variance[23] = std::nan("");
+  estimate[24] = -inf;
+  EXPECT_EQ(
+      estimation::NonFiniteResults({&estimate, &variance}, 4, 3)
+          .rfind(
+              "The estimates of 3 block(s) are not finite numbers (the first in layer 2, row 2, column 3): ",
+              0),
+      0u);
+  EXPECT_EQ(
+      estimation::NonFiniteResults({&variance}, 4, 3)
+          .rfind("The estimates of 1 block(s) are not finite numbers (the first in layer 2, row 3, column 3)",
+                 0),
+      0u);
+}
 
 TEST(LayerRunFrameTest, VisitsFullThenPartialSuperBlocksRowByRowInEveryLayer) {
   RunSetUp run(MakeSettings(2, 120, 70, 2, 10, 1000, 2000));

@@ -8,6 +8,7 @@
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
@@ -135,7 +136,7 @@ TEST_F(CostEffectivenessMap, RefusalsKeepTheEarlierPicture) {
       {"decision goal cancelled", 2, 0, -1, 1, false, -1, "\\DevelopCostEffectivenessMap", ""},
       {"no post-remediation concentration", 1, 0, 0, 2, false, -1,
        "\\DevelopCostEffectivenessMap\\CalculateCostBenefitCurve", producers::kPostRemediationMissingText},
-      {"risk not available", 2, 0, 0, 1, false, -1, "\\DevelopCostEffectivenessMap",
+      {"risk not available", 2, 0, 0, 1, false, plova::kNotAvailableErrorID, "\\DevelopCostEffectivenessMap",
        "Human-health risk calculation is not available yet."},
       {"no sample feeds the curve (the last case: it moves the samples)", 1, 0, 0, 1, true, -1,
        "\\DevelopCostEffectivenessMap", producers::kNoDataText},

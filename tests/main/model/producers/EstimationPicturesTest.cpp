@@ -213,10 +213,13 @@ TEST_F(EstimationPictures, DecisionGoalFailureEndsTheProbabilityMapWithItsReport
   ExpectUnchanged(results);
 }
 
-TEST_F(EstimationPictures, BlockCountBeyondTheLongRangeIsAnOverflow) {
+TEST_F(EstimationPictures, BlockCountAboveTheLimitIsRefusedWithTheLimit) {
   PictureFixture f(3, 70000, 70000);
   modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
-  EXPECT_EQ(f.errors.ErrorID(), 6);
+  EXPECT_EQ(f.errors.ErrorID(), 7);
+  EXPECT_NE(f.errors.ErrorDescription().find("an estimation can take at most 20000000 blocks"),
+            std::string::npos)
+      << f.errors.ErrorDescription();
   EXPECT_FALSE(success);
   ExpectUnchanged(results);
 }

@@ -17,11 +17,13 @@
 #include "main/model/producers/ProgramResults.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
@@ -82,6 +84,31 @@ TEST_F(ProgramProducers, FailedPictureKeepsTheProgramState) {
   EXPECT_EQ(gCurrentAnalyte.blockValues, (std::vector<double>{0, 42}));
 }
 
+// Samples at depth 0 under blocks estimated at 0.5 with a vertical radius of 0.1: the map
+// keeps the estimation's note of the samples no block took, for its status line. A failed
+// picture keeps it; a picture that estimates nothing clears it.
+TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePicture) {
+  const bool kept3D = modGlobalizedRoutines::gbDataAre3D;
+  modGlobalizedRoutines::gbDataAre3D = true;
+  f.settings->setVerticalSearchRadius(0.1);
+  const long n = f.samples.Count();
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  EXPECT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const std::string note = "Not used: " + std::to_string(n) + " of " + std::to_string(n) +
+                           " samples of layer 1 (beyond the vertical search radius)";
+  EXPECT_EQ(gCurrentAnalyte.estimationNote, note);
+  clsErrorReport refused;
+  f.settings->setSearchRadiusAlongMajorAxis(0);
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, refused);
+  EXPECT_NE(refused.ErrorID(), 0);
+  EXPECT_EQ(gCurrentAnalyte.estimationNote, note);
+  clsErrorReport plotted;
+  model::CurrentPictureProducers().DevelopDataPlotMap(plotted);
+  EXPECT_EQ(plotted.ErrorID(), 0) << plotted.ErrorDescription();
+  EXPECT_EQ(gCurrentAnalyte.estimationNote, "");
+  modGlobalizedRoutines::gbDataAre3D = kept3D;
+}
+
 TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {
   clsVariographyCutoff cutoff;
   cutoff.Major.Parameterized = true;
@@ -125,7 +152,7 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
       {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
       {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
-      {"not built yet", 1, 2, -1, {}},
+      {"not built yet", 1, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/RiskMaps.h"
@@ -102,6 +103,10 @@ struct FailureCase {
 };
 
 TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
+  // The ecological benchmark is asked of the risk library for the open project.
+  const auto kept = modGlobalVariables::gdbKOVAFile;
+  modGlobalVariables::gdbKOVAFile =
+      dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd");
   const FailureCase cases[] = {
       {"risk-based concentration 0",
        2,
@@ -115,7 +120,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
        5,
        "DevelopContourMap",
        "Unavailable ecological benchmark.",
-       {"Ecological benchmarks are not available yet."}},
+       {"Looking up ecological benchmarks is not available yet."}},
       {"general analysis",
        1,
        5,
@@ -137,6 +142,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
     EXPECT_FALSE(success) << c.name;
     ExpectUnchanged(results);
   }
+  modGlobalVariables::gdbKOVAFile = kept;
 }
 
 TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {

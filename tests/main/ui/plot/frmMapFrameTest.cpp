@@ -4,7 +4,10 @@
 #include <QMdiSubWindow>
 
 #include "tests/main/ui/plot/PlotWindowFixture.h"
+#include "viewer3d/control/Oxel3DFactory.h"
 #include "viewer3d/control/Oxel3DStandIn.h"
+
+#include <QLabel>
 
 using namespace modGlobalVariables;
 
@@ -216,3 +219,40 @@ TEST_F(FrameTest, TheViewerGetsTheProjectsArraysAndARemediationCopyOnlyForTheRem
   map.RemoveGISLayerIfThere(nullptr);
   EXPECT_EQ(viewer.layers.removed.size(), 1u);
 }
+
+namespace {
+
+// Installs a maker of 3D controls for the lifetime of the guard.
+class InstalledViewerMaker {
+public:
+  explicit InstalledViewerMaker(oxel::Oxel3DMaker maker)
+      : mPrevious(oxel::InstallOxel3DMaker(std::move(maker))) {}
+  ~InstalledViewerMaker() { oxel::InstallOxel3DMaker(std::move(mPrevious)); }
+
+private:
+  oxel::Oxel3DMaker mPrevious;
+};
+
+TEST(PlotWindow3DView, ThePlotWindowTakesTheControlTheFactoryMakesForIt) {
+  QWidget *madeFor = nullptr;
+  ViewerFake *made = nullptr;
+  InstalledViewerMaker installed([&](QWidget *parent) {
+    madeFor = parent;
+    auto viewer = std::make_unique<ViewerFake>(parent);
+    made = viewer.get();
+    return viewer;
+  });
+  frmMap window;
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(madeFor, &window);
+  EXPECT_EQ(window.Oxel3D1, made->widget);
+}
+
+TEST(PlotWindow3DView, WithoutAMakerThePlotWindowShowsTheStandInPanel) {
+  frmMap window;
+  const auto *label = qobject_cast<QLabel *>(window.Oxel3D1);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "The 3D view is not available yet.");
+}
+
+} // namespace

@@ -1,11 +1,14 @@
 #pragma once
-// Default ecological services while the ecological screening is not built: the analyst is
-// told that benchmarks and doses are not available yet and nothing is computed.
+// The ecological services as the risk library gives them: each call takes a fresh benchmark
+// screening or terrestrial exposure object of the library for the open project, the current
+// medium and the ecological choice record, and writes the choices the library returns back
+// into the record. Where the library is not built yet its own object refuses, so nothing
+// here reports success for it.
 #include "main/analysis/EcologicalRiskServices.h"
 
 namespace analysis {
 
-class EcologicalRiskServicesStandIn : public EcologicalRiskServices {
+class LibraryEcologicalRiskServices : public EcologicalRiskServices {
 public:
   void RetrieveBenchmarkRatios(const std::string &contaminantName, const std::vector<double> &concentrations,
                                std::vector<double> &ratios, bool askForBenchmarkType, bool &ok) override;

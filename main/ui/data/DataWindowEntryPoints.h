@@ -1,6 +1,7 @@
 #pragma once
 // Entry points of the import windows that the drivers open (each makes a fresh window,
-// shows it modally and hands back the analyst's answer).
+// shows it modally and hands back the analyst's answer), and their installation in the
+// import drivers' table of windows.
 #include <string>
 #include <vector>
 
@@ -21,5 +22,16 @@ void Show(const std::vector<std::string> &secondNames, const std::vector<std::st
 namespace frmChoicesForDetectFieldDiscrepencies {
 void Show(const std::string &caption, long &choiceId);
 }
+// The contaminant matching window of one medium.
+void ShowContaminantMatchWindow(const std::vector<std::string> &newNames,
+                                const std::vector<std::string> &newCAS,
+                                const std::vector<std::string> &choiceNames,
+                                const std::vector<std::string> &choiceCAS, const std::vector<long> &classes,
+                                const std::vector<long> &recommendations, std::vector<bool> &registered,
+                                long &numberRegistered, std::vector<long> &registeredChoices,
+                                const std::string &caption, bool &ok);
+
+// Puts these windows in the import drivers' table (start-up does, before any import).
+void InstallProgramImportWindows();
 
 } // namespace modDatabaseOperations

@@ -1,0 +1,19 @@
+#pragma once
+// What the analyst is told when a file chosen to be read cannot be opened: one class per
+// message, and the class of each system error. The project commands and the GIS layer
+// loader tell it alike.
+#include <string>
+
+namespace fileopen {
+
+// The outcome of the test open, one class per message the analyst sees.
+enum class TestOpenResult { Opened, BadName, NotFound, DeviceUnavailable, DriveNotReady, OtherError };
+
+// The class of a failed open of a file for reading, from the system's error number: a name
+// the system refuses; a missing file or folder, or one the analyst may not read; a device
+// that is not there; a medium that does not answer; anything else. 0 is an opened file.
+TestOpenResult ClassOfOpenError(int error);
+// The message of a failed test open (empty for an opened file).
+std::string TestOpenMessage(TestOpenResult result);
+
+} // namespace fileopen

@@ -1,0 +1,26 @@
+#include "viewer3d/control/Oxel3DFactory.h"
+
+#include <utility>
+
+#include "viewer3d/control/Oxel3DStandIn.h"
+
+namespace oxel {
+
+namespace {
+Oxel3DMaker &Installed() {
+  static Oxel3DMaker maker;
+  return maker;
+}
+} // namespace
+
+std::unique_ptr<Oxel3DControl> CreateOxel3D(QWidget *parent) {
+  if (const Oxel3DMaker &maker = Installed())
+    return maker(parent);
+  return std::make_unique<Oxel3DStandIn>(parent);
+}
+
+Oxel3DMaker InstallOxel3DMaker(Oxel3DMaker maker) {
+  return std::exchange(Installed(), std::move(maker));
+}
+
+} // namespace oxel

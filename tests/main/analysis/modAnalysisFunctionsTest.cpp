@@ -123,8 +123,9 @@ TEST_F(AnalysisDeletionTest, EachAnalysisTakesOnlyItsOwnTablesAndItsRow) {
     }
     EXPECT_TRUE(responder.promptTexts().isEmpty());
     // The ecological tables go without a second question: the analyst has already said Yes.
-    if (c.analysis == 3)
+    if (c.analysis == 3) {
       EXPECT_EQ(Log(), std::vector<std::string>{"DeleteEcoSetup confirmed"});
+    }
   }
 }
 

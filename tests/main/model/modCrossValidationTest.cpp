@@ -280,8 +280,9 @@ TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {
     EXPECT_EQ(run.report.ErrorID(), -1) << c.what;
     EXPECT_EQ(run.report.ErrorDescription(), c.message) << c.what;
     EXPECT_EQ(run.report.ErrorLocation(), "Producer\\CalculateCrossValidationValues") << c.what;
-    if (*c.cancelAt)
+    if (*c.cancelAt) {
       EXPECT_EQ(run.errors.back(), -1e20) << "the samples after the cancel are not evaluated";
+    }
   }
 }
 

@@ -203,7 +203,7 @@ TEST_F(DecisionGoal, DefaultSourcesRefuseAndSayWhatIsNotAvailable) {
   const Case cases[] = {
       {1, {"Typing a decision goal is not available yet."}, "User canceled."},
       // The scenario's own reason, not the zero-concentration message that hides it.
-      {2, {}, "Human-health exposure scenarios are not available yet."},
+      {2, {}, "Choosing a human-health exposure scenario is not available yet."},
   };
   for (const Case &c : cases) {
     model::DecisionGoalSourcesStandIn standIn;

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/modGlobalVariables.h"
@@ -16,6 +17,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 #include "tests/main/model/producers/RiskServicesFakes.h"
@@ -234,19 +236,23 @@ TEST_F(AreaOfConcern, TheValuesAtTheSamplePointsFollowTheAnalysis) {
 // A risk library that is not there ends the design with its reason: never measured values
 // where risks or ratios were asked for.
 TEST_F(AreaOfConcern, RiskServicesNotAvailableEndTheDesignWithTheirReason) {
-  const std::pair<long, std::string> cases[] = {{2, "Human-health risk calculation is not available yet."},
-                                                {3, "Unavailable ecological benchmark."}};
-  for (const auto &[analysis, description] : cases) {
+  // The missing human-health library is "not available"; a benchmark the ecological library
+  // does not give is the design's own refusal.
+  const std::tuple<long, long, std::string> cases[] = {
+      {2, plova::kNotAvailableErrorID, "Human-health risk calculation is not available yet."},
+      {3, -1, "Unavailable ecological benchmark."}};
+  for (const auto &[analysis, id, description] : cases) {
     request.analysis.selectedAnalysis = analysis;
     f.errors.Reset();
     responder.clear();
     vbrt::Rnd(-3.0f);
     Run(6);
-    EXPECT_EQ(f.errors.ErrorID(), -1) << analysis;
+    EXPECT_EQ(f.errors.ErrorID(), id) << analysis;
     EXPECT_EQ(f.errors.ErrorDescription(), description);
     ExpectUnchanged(results);
   }
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Ecological benchmarks are not available yet."});
+  // The reason travels in the error record; the design itself shows no message.
+  EXPECT_EQ(responder.promptTexts(), QStringList{});
 }
 
 TEST_F(AreaOfConcern, TooFewBlocksToCleanForTheSamplesIsRefused) {

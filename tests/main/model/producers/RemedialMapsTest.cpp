@@ -14,6 +14,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 #include "tests/main/model/producers/RiskServicesFakes.h"
@@ -127,25 +128,23 @@ TEST_F(RemedialMaps, EcologicalAnalysisPlotsBenchmarkRatiosOrDailyDoses) {
   }
 }
 
-// A risk library that is not there keeps the earlier picture and says why, the ecological one
-// after its own message.
+// A risk library that is not there keeps the earlier picture and says why in the error record.
 TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
   struct Case {
     long analysis;
+    long id;
     const char *description;
-    QStringList prompts;
-  } const cases[] = {
-      {2, "Human-health risk calculation is not available yet.", {}},
-      {3, "Unavailable ecological benchmark.", {"Ecological benchmarks are not available yet."}}};
+  } const cases[] = {{2, plova::kNotAvailableErrorID, "Human-health risk calculation is not available yet."},
+                     {3, -1, "Unavailable ecological benchmark."}};
   for (const Case &c : cases) {
     request.analysis.selectedAnalysis = c.analysis;
     core.goal = 4;
     f.errors.Reset();
     responder.clear();
     Run();
-    EXPECT_EQ(f.errors.ErrorID(), -1) << c.analysis;
+    EXPECT_EQ(f.errors.ErrorID(), c.id) << c.analysis;
     EXPECT_EQ(f.errors.ErrorDescription(), c.description);
-    EXPECT_EQ(responder.promptTexts(), c.prompts);
+    EXPECT_TRUE(responder.promptTexts().isEmpty());
     ExpectUnchanged(results);
   }
 }

@@ -46,6 +46,9 @@ void frmPageSetup::FillPrinters() {
       selected = i;
   }
   cmbxAvailablePrinters->setCurrentIndex(selected);
+  // Without a printer the list would stand empty; say where the picture goes instead.
+  cmbxAvailablePrinters->setPlaceholderText(names.isEmpty() ? kNoPrinterText : QString());
+  cmbxAvailablePrinters->setEnabled(!names.isEmpty());
 }
 
 bool frmPageSetup::ShowForm() {

@@ -23,6 +23,9 @@ public:
   // The program's current printer.
   static QPrinter &CurrentPrinter();
 
+  // What the printer list says on a computer without printers.
+  static constexpr const char *kNoPrinterText = "No printer is installed: pictures are printed to PDF files";
+
 private:
   void FillPrinters();
   bool mCanceled = true;

@@ -26,6 +26,23 @@ TEST(frmPageSetup, ListsThePrintersAndReportsOkOrCancel) {
     EXPECT_EQ(frmPageSetup::CurrentPrinter().printerName(), before) << "nothing chosen, nothing changed";
 }
 
+// The list tells an analyst without printers where the picture goes instead of standing empty.
+TEST(frmPageSetup, WithoutPrintersTheListSaysPicturesGoToPdfFiles) {
+  const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
+  frmPageSetup dialog;
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_EQ(dialog.cmbxAvailablePrinters->placeholderText(),
+              none ? QString(frmPageSetup::kNoPrinterText) : "");
+    if (none) {
+      EXPECT_EQ(dialog.cmbxAvailablePrinters->currentIndex(), -1)
+          << "the text shows only with nothing chosen";
+    }
+    EXPECT_EQ(dialog.cmbxAvailablePrinters->isEnabled(), !none);
+    dialog.cmbCancel->click();
+  });
+  dialog.ShowForm();
+}
+
 TEST(CenterForm, LargerThanTheScreenSitsAtTheEdge) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   QWidget window;

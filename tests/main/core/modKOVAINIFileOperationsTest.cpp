@@ -58,30 +58,43 @@ TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
   ReadEnvironmentPreferences(db, prefs);
   modGlobalVariables::gsKOVAFileName = "/p/New.kvd";
   prefs.setHideOpenWizardAtStartup(true);
+  // Each write starts from fresh tables, a table maker from a file without its table.
+  const auto freshTables = [&] {
+    CreatePreviousWorkspacesTable(db);
+    CreateEnvironmentPreferencesTable(db);
+  };
+  const auto without = [&](const char *table) {
+    return [&db, table] {
+      CreatePreviousWorkspacesTable(db);
+      CreateEnvironmentPreferencesTable(db);
+      db->TableDefs().Delete(table);
+    };
+  };
   struct Write {
     const char *name;
+    std::function<void()> prepare;
     std::function<void()> run;
   };
   const Write writes[] = {
-      {"recent list",
+      {"recent list", freshTables,
        [&] {
          WritePreviousWorkspaceNames(db, {"/p/A.kvd", "/p/B.kvd", "/p/C.kvd"});
        }},
-      {"preferences", [&] { WriteEnvironmentPreferences(db, prefs); }},
-      {"recent table", [&] { CreatePreviousWorkspacesTable(db); }},
-      {"preferences table", [&] { CreateEnvironmentPreferencesTable(db); }},
+      {"preferences", freshTables, [&] { WriteEnvironmentPreferences(db, prefs); }},
+      {"recent table", without("Previous Workspaces"), [&] { CreatePreviousWorkspacesTable(db); }},
+      {"preferences table", without("Environment Preferences"),
+       [&] { CreateEnvironmentPreferencesTable(db); }},
   };
   for (const Write &write : writes)
     for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+      write.prepare();
       const kova::test::DatabaseDump before = kova::test::DumpDatabase(*db);
-      kova::test::DatabaseDump complete;
       write.run();
-      complete = kova::test::DumpDatabase(*db);
+      const kova::test::DatabaseDump complete = kova::test::DumpDatabase(*db);
       ASSERT_NE(complete, before) << write.name
                                   << ": the write must change the file for the probe to show anything";
-      const long failures = kova::test::ProbeEveryWrite(mode, 200, [&](kova::test::FaultProbe &probe) {
-        CreatePreviousWorkspacesTable(db);
-        CreateEnvironmentPreferencesTable(db);
+      const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+        write.prepare();
         const kova::test::DatabaseDump start = kova::test::DumpDatabase(*db);
         bool raised = false;
         probe.Arm();
@@ -94,6 +107,8 @@ TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
         const kova::test::DatabaseDump after = kova::test::DumpDatabase(*db);
         if (raised)
           EXPECT_EQ(after, start) << write.name << ", " << probe.What();
+        else if (!probe.reached)
+          EXPECT_EQ(after, complete) << write.name << ", " << probe.What();
         else
           EXPECT_FALSE(probe.reached)
               << write.name << ", " << probe.What() << ": a failed write went unreported";

@@ -11,6 +11,7 @@
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
 #include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/SettingsFileWrites.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
@@ -124,7 +125,7 @@ void AppWindows::ShowFirstStepAgain() {
 }
 
 void AppWindows::SaveRecentFilesMenu() {
-  modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings);
+  settingsfile::StoreOrSay([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
 }
 
 void AppWindows::LoadRecentFilesMenu() {

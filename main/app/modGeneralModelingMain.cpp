@@ -18,6 +18,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/estimation/EstimationEngine.h"
 #include "main/ui/MdiFrameWidth.h"
+#include "main/ui/SettingsFileWrites.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -154,7 +155,9 @@ void Main(const std::string &commandLine) {
       wizard.UnloadTheForm();
     }
     gclsEnvironmentalPreferences->setHideOpenWizardAtStartup(doNotShowAgain);
-    modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    settingsfile::StoreOrSay([] {
+      modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
+    });
     frame.mnuShowOpenDialogueAtStartup->setChecked(!doNotShowAgain);
     if (canceled)
       return;

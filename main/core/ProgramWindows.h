@@ -48,7 +48,8 @@ public:
   // Shows the first step of the current goal again.
   virtual void ShowFirstStepAgain() {}
   // The recent-project items of the File menu: put the open project first in the settings
-  // database, and rebuild the items from it.
+  // database (a failure is told to the analyst there and stores nothing), and rebuild the
+  // items from it.
   virtual void SaveRecentFilesMenu() {}
   virtual void LoadRecentFilesMenu() {}
   // The creation progress window stays up after a project was created until the new

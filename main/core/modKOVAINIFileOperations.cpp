@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/dao/DBEngine.h"
@@ -124,60 +125,48 @@ void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db) {
 void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
   if (!db)
     return;
-  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kPreviousWorkspaces); });
-  vbrt::IgnoreErrors([&] {
-    auto def = db->CreateTableDef(kPreviousWorkspaces);
-    def->Fields().Append(TextField(*def, "WorkspaceNames"));
-    def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
-    AppendKeyIndex(*def);
-    db->TableDefs().Append(def);
-  });
-  vbrt::IgnoreErrors([&] {
-    auto rs = OpenKeyed(*db, kPreviousWorkspaces);
-    for (long row = 1; row <= 5; ++row) {
-      rs->AddNew();
-      rs->Set("TableIndexer", row);
-      rs->Update();
-    }
-    rs->Seek("=", 1L);
-    rs->Edit();
-    rs->Set("WorkspaceNames", "0");
+  kova::DatabaseTransaction transaction;
+  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kPreviousWorkspaces); }); // may not exist yet
+  auto def = db->CreateTableDef(kPreviousWorkspaces);
+  def->Fields().Append(TextField(*def, "WorkspaceNames"));
+  def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+  AppendKeyIndex(*def);
+  db->TableDefs().Append(def);
+  auto rs = OpenKeyed(*db, kPreviousWorkspaces);
+  for (long row = 1; row <= 5; ++row) {
+    rs->AddNew();
+    rs->Set("TableIndexer", row);
     rs->Update();
-    rs->Close();
-  });
+  }
+  rs->Seek("=", 1L);
+  rs->Edit();
+  rs->Set("WorkspaceNames", "0");
+  rs->Update();
+  rs->Close();
+  transaction.Commit();
 }
 
 void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db) {
   if (!db)
     return;
-  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kEnvironmentPreferences); });
-  vbrt::IgnoreErrors([&] {
-    auto def = db->CreateTableDef(kEnvironmentPreferences);
-    def->Fields().Append(TextField(*def, "Description"));
-    def->Fields().Append(TextField(*def, "Value"));
-    def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
-    AppendKeyIndex(*def);
-    db->TableDefs().Append(def);
-  });
-  vbrt::IgnoreErrors([&] {
-    auto &ws = dao::DBEngine().Workspaces(0);
-    ws.BeginTrans();
-    try {
-      auto rs = OpenKeyed(*db, kEnvironmentPreferences);
-      for (long row = 1; row <= kPreferenceRows; ++row) {
-        rs->AddNew();
-        rs->Set("Description", "Place Holder");
-        rs->Set("Value", "0");
-        rs->Set("TableIndexer", row);
-        rs->Update();
-      }
-      rs->Close();
-      ws.CommitTrans();
-    } catch (...) {
-      ws.Rollback();
-      throw;
-    }
-  });
+  kova::DatabaseTransaction transaction;
+  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kEnvironmentPreferences); }); // may not exist yet
+  auto def = db->CreateTableDef(kEnvironmentPreferences);
+  def->Fields().Append(TextField(*def, "Description"));
+  def->Fields().Append(TextField(*def, "Value"));
+  def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+  AppendKeyIndex(*def);
+  db->TableDefs().Append(def);
+  auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+  for (long row = 1; row <= kPreferenceRows; ++row) {
+    rs->AddNew();
+    rs->Set("Description", "Place Holder");
+    rs->Set("Value", "0");
+    rs->Set("TableIndexer", row);
+    rs->Update();
+  }
+  rs->Close();
+  transaction.Commit();
 }
 
 void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
@@ -190,7 +179,9 @@ void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
   } catch (const vbrt::RtError &e) {
     if (e.Number() != dao::errTableNotFound)
       return;
-    CreateEnvironmentPreferencesTable(db);
+    // Without the table the preferences keep their defaults; the failed making left nothing.
+    if (!vbrt::IgnoreErrors([&] { CreateEnvironmentPreferencesTable(db); }))
+      return;
     vbrt::IgnoreErrors([&] { rs = OpenKeyed(*db, kEnvironmentPreferences); });
   }
   if (!rs)
@@ -213,15 +204,15 @@ void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
                                  const clsEnvironmentalPreferences &prefs) {
   if (!db)
     return;
-  vbrt::IgnoreErrors([&] {
-    auto rs = OpenKeyed(*db, kEnvironmentPreferences);
-    rs->Seek("=", 1L);
-    rs->Edit();
-    rs->Set("Description", prefs.HideOpenWizardAtStartupDescription());
-    rs->Set("Value", prefs.HideOpenWizardAtStartup() ? "-1" : "0");
-    rs->Update();
-    rs->Close();
-  });
+  kova::DatabaseTransaction transaction;
+  auto rs = OpenKeyed(*db, kEnvironmentPreferences);
+  rs->Seek("=", 1L);
+  rs->Edit();
+  rs->Set("Description", prefs.HideOpenWizardAtStartupDescription());
+  rs->Set("Value", prefs.HideOpenWizardAtStartup() ? "-1" : "0");
+  rs->Update();
+  rs->Close();
+  transaction.Commit();
 }
 
 std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
@@ -270,22 +261,22 @@ void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db,
   if (path.empty() || !db)
     return;
   const std::vector<std::string> list = PutFirstInRecentList(places, path);
-  // The recent list is the program's own convenience, not project data: a failing step ends
-  // the write and the rows written before it stay.
-  vbrt::IgnoreErrors([&] {
-    auto rs = OpenKeyed(*db, kPreviousWorkspaces);
-    rs->Seek("=", 1L);
+  // The count and the places are one list: a count stored without its places would show
+  // the analyst places that are not the recent ones.
+  kova::DatabaseTransaction transaction;
+  auto rs = OpenKeyed(*db, kPreviousWorkspaces);
+  rs->Seek("=", 1L);
+  rs->Edit();
+  rs->Set("WorkspaceNames", std::to_string(list.size()));
+  rs->Update();
+  for (size_t j = 0; j < list.size(); ++j) {
+    rs->Seek("=", static_cast<long>(j + 2));
     rs->Edit();
-    rs->Set("WorkspaceNames", std::to_string(list.size()));
+    rs->Set("WorkspaceNames", list[j]);
     rs->Update();
-    for (size_t j = 0; j < list.size(); ++j) {
-      rs->Seek("=", static_cast<long>(j + 2));
-      rs->Edit();
-      rs->Set("WorkspaceNames", list[j]);
-      rs->Update();
-    }
-    rs->Close();
-  });
+  }
+  rs->Close();
+  transaction.Commit();
 }
 
 } // namespace modKOVAINIFileOperations

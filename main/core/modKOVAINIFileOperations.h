@@ -23,6 +23,8 @@ inline constexpr long kRecentPlaces = 4;
 // reference unset.
 void OpenSettingsDatabase(std::shared_ptr<dao::Database> &db);
 void CreateSettingsDatabase(std::shared_ptr<dao::Database> &db);
+// The table makers and writers below store all of their rows or, raising the database
+// layer's error, none: the settings file is left as it was.
 void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db);
 void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db);
 void ReadEnvironmentPreferences(const std::shared_ptr<dao::Database> &db, clsEnvironmentalPreferences &prefs);

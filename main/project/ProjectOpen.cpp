@@ -433,7 +433,7 @@ void OpenSteps(const OpenSource &source) {
   ShowFirstItemAfterLoad();
   projectfile::RememberProjectFile(gsWorkingCopyName, gsKOVAFileName, source.opened.value_or(fingerprint));
   kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")" + (readOnly ? " [read-only]" : ""));
-  vbrt::IgnoreErrors([] { kova::Windows().SaveRecentFilesMenu(); });
+  kova::Windows().SaveRecentFilesMenu();
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
   projectstatus::SetStatusText("Finished");
   kova::Windows().CreateReportViewer();

@@ -181,21 +181,6 @@ bool HoldsText(const dao::Value &v) {
   return !v.IsNull() && !v.AsString().empty();
 }
 
-Transaction::Transaction() {
-  dao::DBEngine().Workspaces(0).BeginTrans();
-  mOpen = true;
-}
-
-Transaction::~Transaction() {
-  if (mOpen)
-    vbrt::IgnoreErrors([] { dao::DBEngine().Workspaces(0).Rollback(); });
-}
-
-void Transaction::Commit() {
-  dao::DBEngine().Workspaces(0).CommitTrans();
-  mOpen = false;
-}
-
 void ReadingTable(const std::string &table, const std::function<void()> &read) {
   try {
     read();

@@ -3,6 +3,7 @@
 // "TableIndexer" index, dropping a table that may be missing, and the text forms in which
 // numbers and flags are kept in Text fields. Statements run with errors ignored go through
 // vbrt::IgnoreErrors.
+#include "main/core/DatabaseTransaction.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
@@ -73,18 +74,6 @@ bool HoldsText(const dao::Value &v);
 // so that a refused project says where the file is damaged.
 void ReadingTable(const std::string &table, const std::function<void()> &read);
 
-// The one transaction of a multi-step rewrite: committed by Commit(), rolled back when
-// destroyed without it.
-class Transaction {
-public:
-  Transaction();
-  ~Transaction();
-  void Commit();
-  Transaction(const Transaction &) = delete;
-  Transaction &operator=(const Transaction &) = delete;
-
-private:
-  bool mOpen = false;
-};
+using Transaction = kova::DatabaseTransaction;
 
 } // namespace projecttables

@@ -22,6 +22,7 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
+#include "main/ui/SettingsFileWrites.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -74,7 +75,7 @@ void Say(const std::string &text) {
 // The recent-project list in the settings database takes the open project first, and the
 // File menu's items are rebuilt from it.
 void PutOpenProjectFirstInRecentList() {
-  vbrt::IgnoreErrors([] { kova::Windows().SaveRecentFilesMenu(); });
+  kova::Windows().SaveRecentFilesMenu();
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
 }
 
@@ -311,7 +312,8 @@ void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
   // The preference flips once whether or not the menu item already turned its own check mark.
   prefs->setHideOpenWizardAtStartup(!prefs->HideOpenWizardAtStartup());
   mnuShowOpenDialogueAtStartup->setChecked(!prefs->HideOpenWizardAtStartup());
-  modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *prefs);
+  settingsfile::StoreOrSay(
+      [&] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *prefs); });
 }
 
 bool frmTheMainForm::exitmenu_Click() {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <functional>
 
+#include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
 using namespace modKOVAINIFileOperations;
@@ -37,6 +41,80 @@ TEST(PreviousWorkspaceNames, WrittenListIsReadBackMostRecentFirst) {
     EXPECT_EQ(ReadPreviousWorkspaceNames(db), c.stored) << c.open;
   }
   EXPECT_EQ(ReadPreviousWorkspaceNames(nullptr), Places{});
+  modGlobalVariables::gsKOVAFileName.clear();
+  db->Close();
+  qputenv("KOVA4_HOME", oldHome);
+}
+
+// Each write of the settings file fails in turn, once and from then on: the write stores
+// all of its rows, or raises and leaves the file as it was.
+TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(kova::test::MakeScratchFolder("settingsfaults")));
+  std::shared_ptr<dao::Database> db;
+  OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  clsEnvironmentalPreferences prefs;
+  ReadEnvironmentPreferences(db, prefs);
+  modGlobalVariables::gsKOVAFileName = "/p/New.kvd";
+  prefs.setHideOpenWizardAtStartup(true);
+  // Each write starts from fresh tables, a table maker from a file without its table.
+  const auto freshTables = [&] {
+    CreatePreviousWorkspacesTable(db);
+    CreateEnvironmentPreferencesTable(db);
+  };
+  const auto without = [&](const char *table) {
+    return [&db, table] {
+      CreatePreviousWorkspacesTable(db);
+      CreateEnvironmentPreferencesTable(db);
+      db->TableDefs().Delete(table);
+    };
+  };
+  struct Write {
+    const char *name;
+    std::function<void()> prepare;
+    std::function<void()> run;
+  };
+  const Write writes[] = {
+      {"recent list", freshTables,
+       [&] {
+         WritePreviousWorkspaceNames(db, {"/p/A.kvd", "/p/B.kvd", "/p/C.kvd"});
+       }},
+      {"preferences", freshTables, [&] { WriteEnvironmentPreferences(db, prefs); }},
+      {"recent table", without("Previous Workspaces"), [&] { CreatePreviousWorkspacesTable(db); }},
+      {"preferences table", without("Environment Preferences"),
+       [&] { CreateEnvironmentPreferencesTable(db); }},
+  };
+  for (const Write &write : writes)
+    for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+      write.prepare();
+      const kova::test::DatabaseDump before = kova::test::DumpDatabase(*db);
+      write.run();
+      const kova::test::DatabaseDump complete = kova::test::DumpDatabase(*db);
+      ASSERT_NE(complete, before) << write.name
+                                  << ": the write must change the file for the probe to show anything";
+      const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+        write.prepare();
+        const kova::test::DatabaseDump start = kova::test::DumpDatabase(*db);
+        bool raised = false;
+        probe.Arm();
+        try {
+          write.run();
+        } catch (const vbrt::RtError &) {
+          raised = true;
+        }
+        probe.Disarm();
+        const kova::test::DatabaseDump after = kova::test::DumpDatabase(*db);
+        if (raised)
+          EXPECT_EQ(after, start) << write.name << ", " << probe.What();
+        else if (!probe.reached)
+          EXPECT_EQ(after, complete) << write.name << ", " << probe.What();
+        else
+          EXPECT_FALSE(probe.reached)
+              << write.name << ", " << probe.What() << ": a failed write went unreported";
+      });
+      EXPECT_GT(failures, 0) << write.name << ", " << kova::test::NameOf(mode);
+    }
   modGlobalVariables::gsKOVAFileName.clear();
   db->Close();
   qputenv("KOVA4_HOME", oldHome);

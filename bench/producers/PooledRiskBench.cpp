@@ -66,6 +66,8 @@ public:
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 1e-3 * c; }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(long) override { return 0; }
 };
 
 std::shared_ptr<clsGeospatialParameters> Settings() {

@@ -1,6 +1,6 @@
 #include "main/analysis/HumanHealthRiskServices.h"
 
-#include "main/analysis/HumanHealthRiskServicesStandIn.h"
+#include "main/analysis/LibraryHumanHealthRiskServices.h"
 
 namespace analysis {
 
@@ -9,8 +9,8 @@ HumanHealthRiskServices *gInstalled = nullptr;
 }
 
 HumanHealthRiskServices &CurrentHumanHealthRiskServices() {
-  static HumanHealthRiskServicesStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static LibraryHumanHealthRiskServices library;
+  return gInstalled ? *gInstalled : library;
 }
 
 HumanHealthRiskServices *SetHumanHealthRiskServices(HumanHealthRiskServices *services) {

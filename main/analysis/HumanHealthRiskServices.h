@@ -2,12 +2,14 @@
 // The human-health risk of contaminant concentrations as the pooled and contoured risk
 // maps ask for it, under the scenario chosen in the risk choice record: the risk at every
 // block estimate of one contaminant, the risk at one concentration, the pooled risk at the
-// sample points of a pooled entry, and the summary window of a pooled run.
+// sample points of a pooled entry, and the summary window of a pooled run; and the choice of
+// that scenario and the risk-based concentration (PRG) it gives a contaminant.
 #include <array>
 #include <string>
 #include <vector>
 
 class clsErrorReport;
+class clsRiskParameters;
 
 namespace analysis {
 
@@ -17,14 +19,19 @@ public:
   // The risk at each concentration (1-based); -1e20 stays -1e20. With correctedRisk false
   // the risks are uncorrected. A failure goes to the record.
   virtual void ProduceRiskForOneContaminant(long contaminant, bool correctedRisk,
-                                            const std::vector<double> &concentrations, std::vector<double> &risks,
-                                            clsErrorReport &errors) = 0;
+                                            const std::vector<double> &concentrations,
+                                            std::vector<double> &risks, clsErrorReport &errors) = 0;
   // The risk at one concentration.
   virtual double ProduceRiskForContaminants(long contaminant, bool correctedRisk, double concentration,
                                             clsErrorReport &errors) = 0;
   // "Summed Zida Report Summary": one line per pooled contaminant (name, number of
   // unestimated blocks, "Yes" for all-zero blocks), shown modally.
   virtual void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) = 0;
+  // Lets the analyst choose the exposure scenario of the contaminant (0: of the medium),
+  // written into the choice record; a failure goes to the record of errors.
+  virtual void ChooseRiskScenario(long contaminant, clsRiskParameters &choices, clsErrorReport &errors) = 0;
+  // The risk-based concentration of the contaminant under the chosen scenario; 0 when none.
+  virtual double ProducePRGValue(long contaminant) = 0;
 };
 
 // The services in use; never null.

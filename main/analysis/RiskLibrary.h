@@ -1,19 +1,15 @@
 #pragma once
 // What the step panel and the main window ask of the analyses over the risk and statistics
-// library: the exposure scenario choice of a human-health analysis, the MARSSIM data
-// analysis of the current design and its set-up, the sign test of the current data, and
-// the refresh of the program after the analysis types changed.
+// library: the MARSSIM data analysis of the current design and its set-up, the sign test of the current data,
+// and the refresh of the program after the analysis types changed.
 class clsErrorReport;
 class clsHTMLReport;
-class clsRiskParameters;
 
 namespace analysis {
 
 class RiskLibrary {
 public:
   virtual ~RiskLibrary() = default;
-  // Lets the analyst choose the exposure scenario, written into the risk choice record.
-  virtual void ChooseRiskScenario(clsRiskParameters &riskParameters) = 0;
   // Runs the MARSSIM data analysis of the current design into the current report.
   virtual void PerformMARSSIMDataAnalysis() = 0;
 

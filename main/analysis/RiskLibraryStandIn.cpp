@@ -5,10 +5,6 @@
 
 namespace analysis {
 
-void RiskLibraryStandIn::ChooseRiskScenario(clsRiskParameters &) {
-  plova::SayNotAvailable("Choosing the exposure scenario", "the current scenario is kept");
-}
-
 void RiskLibraryStandIn::PerformMARSSIMDataAnalysis() {
   plova::SayNotAvailable("The MARSSIM data analysis");
 }

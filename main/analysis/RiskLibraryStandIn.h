@@ -1,6 +1,6 @@
 #pragma once
 // Default risk library services while the library does not offer them: the analyst is
-// told that they are not available yet; the risk choice record keeps its choices, no test
+// told that they are not available yet; no test
 // is run, no analysis is set up (a set-up is never reported as done) and the analysis
 // types stay as they are.
 #include "main/analysis/RiskLibrary.h"
@@ -9,7 +9,6 @@ namespace analysis {
 
 class RiskLibraryStandIn : public RiskLibrary {
 public:
-  void ChooseRiskScenario(clsRiskParameters &riskParameters) override;
   void PerformMARSSIMDataAnalysis() override;
   void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override;
   void SetupMARSSIMDataAnalysis(bool &ok) override;

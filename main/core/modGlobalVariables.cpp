@@ -95,8 +95,6 @@ std::shared_ptr<colAxisFormats> gcolAxisFormats;
 std::shared_ptr<colGeospatialParameters> gcolGeospatialParameters;
 std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 std::shared_ptr<HumanHealthTable> gHumanHealthTable;
-std::shared_ptr<HumanHealthScenarioChoices> gHumanHealthScenarioChoices;
-std::shared_ptr<HumanHealthModel> gHumanHealthModel;
 std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 bool gbNullPictureShown = false;
 std::shared_ptr<clsRiskParameters> gclsRiskParameters;
@@ -298,8 +296,6 @@ void CreateGlobalObjects() {
   vbrt::IgnoreErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });
   vbrt::IgnoreErrors([] { gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>(); });
   vbrt::IgnoreErrors([] { gHumanHealthTable = plova::Create<HumanHealthTable>(); });
-  vbrt::IgnoreErrors([] { gHumanHealthScenarioChoices = std::make_shared<HumanHealthScenarioChoices>(); });
-  vbrt::IgnoreErrors([] { gHumanHealthModel = std::make_shared<HumanHealthModel>(); });
   vbrt::IgnoreErrors([] { gToxicologicalEditor = std::make_shared<ToxicologicalEditor>(); });
   gbNullPictureShown = false;
   vbrt::IgnoreErrors([] {
@@ -402,8 +398,6 @@ void ReleaseGlobalObjects() {
   gcolGeospatialParameters.reset();
   gScenarioParameterEditor.reset();
   gHumanHealthTable.reset();
-  gHumanHealthScenarioChoices.reset();
-  gHumanHealthModel.reset();
   gToxicologicalEditor.reset();
 
   gaclsGISDraw.assign(2, nullptr);

@@ -62,8 +62,6 @@ class colAxisFormats;
 class clsGraphStructure;
 class ScenarioParameterEditor;
 class HumanHealthTable;
-class HumanHealthScenarioChoices;
-class HumanHealthModel;
 class ToxicologicalEditor;
 
 namespace modGlobalVariables {
@@ -145,8 +143,6 @@ extern std::shared_ptr<colAxisFormats> gcolAxisFormats;
 extern std::shared_ptr<colGeospatialParameters> gcolGeospatialParameters;
 extern std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 extern std::shared_ptr<HumanHealthTable> gHumanHealthTable;
-extern std::shared_ptr<HumanHealthScenarioChoices> gHumanHealthScenarioChoices;
-extern std::shared_ptr<HumanHealthModel> gHumanHealthModel;
 extern std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 extern bool gbNullPictureShown;
 extern std::shared_ptr<clsRiskParameters> gclsRiskParameters;

@@ -1,6 +1,9 @@
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
+#include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/core/modGlobalVariables.h"
 #include "risklib/common/NotAvailable.h"
 
 namespace model {
@@ -22,12 +25,15 @@ void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &,
   plova::SayNotAvailable("Typing a decision goal");
 }
 
-void DecisionGoalSourcesStandIn::ChooseRiskScenario(long, clsErrorReport &errors) {
-  plova::RefuseNotAvailable(errors, "Choosing a human-health exposure scenario");
+void DecisionGoalSourcesStandIn::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
+  using modGlobalVariables::gclsRiskParameters;
+  if (!gclsRiskParameters)
+    gclsRiskParameters = std::make_shared<clsRiskParameters>();
+  analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(contaminant, *gclsRiskParameters, errors);
 }
 
-double DecisionGoalSourcesStandIn::ProducePRGValue(long) {
-  return 0;
+double DecisionGoalSourcesStandIn::ProducePRGValue(long contaminant) {
+  return analysis::CurrentHumanHealthRiskServices().ProducePRGValue(contaminant);
 }
 
 void DecisionGoalSourcesStandIn::RetrieveCustomScreeningCriterion(long, long &, double &value, std::string &,

@@ -1,7 +1,8 @@
 #pragma once
-// Default sources of the decision goal while their subsystems are not built: no MARSSIM
-// limits (the library's own method gives none either), and each other source tells the
-// analyst that it is not available yet and gives nothing.
+// Default sources of the decision goal: the human-health scenario and its risk-based
+// concentration come from the human-health services (the risk library refuses them until it
+// is built, into the error record); no MARSSIM limits (the library's own method gives none
+// either); each other source tells the analyst that it is not available yet and gives nothing.
 #include "main/model/DecisionGoalSources.h"
 
 namespace model {
@@ -11,8 +12,8 @@ public:
   void GetMARSSIMParameters(const std::string &, double &, double &, bool &proceed) override;
   void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &ok) override;
   void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &, bool &ok) override;
-  void ChooseRiskScenario(long, clsErrorReport &errors) override;
-  double ProducePRGValue(long) override;
+  void ChooseRiskScenario(long contaminant, clsErrorReport &errors) override;
+  double ProducePRGValue(long contaminant) override;
   void RetrieveCustomScreeningCriterion(long, long &, double &value, std::string &, bool &ok) override;
 };
 

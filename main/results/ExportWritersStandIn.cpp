@@ -1,14 +1,13 @@
 #include "main/results/ExportWritersStandIn.h"
 
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace results {
 
 namespace {
 // Tells the analyst that the named export wrote nothing.
 void NotAvailable(const char *what) {
-  forms::MsgBox(QString("Exporting %1 is not available yet; no file was written.").arg(what),
-                forms::vbInformation);
+  plova::SayNotAvailable(std::string("Exporting ") + what, "no file was written");
 }
 } // namespace
 

@@ -1,46 +1,42 @@
 #include "main/results/ReportServicesStandIn.h"
 
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace results {
 
 namespace {
-constexpr const char *kViewerNotAvailable = "The report viewer is not available yet.";
-constexpr const char *kSavingNotAvailable = "Saving reports is not available yet.";
-
-void Say(const char *text) {
-  forms::MsgBox(text, forms::vbInformation);
-}
+constexpr const char *kViewer = "The report viewer";
+constexpr const char *kSaving = "Saving reports";
 } // namespace
 
 void ReportServicesStandIn::ShowForm(const std::shared_ptr<clsHTMLReport> &) {
-  Say(kViewerNotAvailable);
+  plova::SayNotAvailable(kViewer);
 }
 
 void ReportServicesStandIn::ShowViewer() {
-  Say(kViewerNotAvailable);
+  plova::SayNotAvailable(kViewer);
 }
 
 void ReportServicesStandIn::BringViewerToFront() {
-  Say(kViewerNotAvailable);
+  plova::SayNotAvailable(kViewer);
 }
 
 void ReportServicesStandIn::PrintReport() {
-  Say("Printing reports is not available yet.");
+  plova::SayNotAvailable("Printing reports");
 }
 
 bool ReportServicesStandIn::SaveReport(const clsHTMLReport &, std::string &errorDescription) {
-  errorDescription = kSavingNotAvailable;
+  errorDescription = plova::NotAvailableText(kSaving);
   return false;
 }
 
 void ReportServicesStandIn::SaveAllReports(const colHTMLReports &, bool &ok) {
   ok = false;
-  Say(kSavingNotAvailable);
+  plova::SayNotAvailable(kSaving);
 }
 
 void ReportServicesStandIn::ShowReportManager() {
-  Say("The report manager is not available yet.");
+  plova::SayNotAvailable("The report manager");
 }
 
 } // namespace results

@@ -1,16 +1,15 @@
 #include "main/results/ResultsGalleryReaderStandIn.h"
 
 #include "main/core/clsErrorReport.h"
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace results {
 
 void ResultsGalleryReaderStandIn::ReadAResultGalleryResult(dao::Database &, const clsResult &,
                                                            clsErrorReport &errors) {
-  constexpr const char *kNotYet = "Showing a stored result of the results gallery is not available yet.";
-  errors.setErrorID(-1);
-  errors.setErrorDescription(kNotYet);
-  forms::MsgBox(kNotYet, forms::vbInformation);
+  constexpr const char *kFeature = "Showing a stored result of the results gallery";
+  plova::RefuseNotAvailable(errors, kFeature);
+  plova::SayNotAvailable(kFeature);
 }
 
 } // namespace results

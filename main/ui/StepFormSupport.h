@@ -2,6 +2,7 @@
 // Small helpers shared by the step forms' sources: a text box's text, the numeric test of
 // typed text and the help wiring of a form.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 
@@ -18,6 +19,15 @@ inline QString Text(const StepForm &form, const char *name) {
 }
 inline bool Numeric(const QString &text) {
   return vbrt::IsNumeric(text.toStdString());
+}
+inline bool Selected(const StepForm &form, const char *name, int index = -1) {
+  auto *option = form.ctlAs<QAbstractButton>(name, index);
+  return option && option->isChecked();
+}
+// The chosen position of a list, -1 when none is chosen or the list is not there.
+inline int ListIndex(const StepForm &form, const char *name) {
+  auto *combo = form.ctlAs<QComboBox>(name);
+  return combo ? combo->currentIndex() : -1;
 }
 // Gives the form and its controls the help context and lets its Help button send F1.
 inline void WireHelp(StepForm &form, const char *helpButton, long helpContext) {

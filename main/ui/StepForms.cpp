@@ -243,8 +243,9 @@ frmStepSampleDesign::frmStepSampleDesign()
   QWidget *seed = add(K::Frame, "frameRandomSeed", nullptr, {50, 4600, 5235, 1155}, "Random Seed");
   add(K::Label, "lblRandomSeedForAllRandomDesigns", seed, {120, 300, 1200, 255}, "Random Seed");
   add(K::Text, "txtRandomSeedForAllDesigns", seed, {1400, 270, 1200, 285});
-  static_cast<QLabel *>(add(K::Label, "lblRandomSeedExplanation", seed, {120, 650, 4900, 450},
-                            "If you leave the random seed blank, KOVA will choose new random design each time."))
+  static_cast<QLabel *>(
+      add(K::Label, "lblRandomSeedExplanation", seed, {120, 650, 4900, 450},
+          "If you leave the random seed blank, KOVA will choose new random design each time."))
       ->setWordWrap(true);
 
   QWidget *grid = add(K::Frame, "frameSimpleGridStyle", nullptr, {50, 4600, 5235, 1095}, "Grid Style");
@@ -336,8 +337,8 @@ frmStepSampleDesign::frmStepSampleDesign()
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbSampleDesigns_Click(); }); });
   for (int i = 0; i < 3; ++i)
-    connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click, this,
-            [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });
+    connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click,
+            this, [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });
   // The sample grid's choice of size or number, which a design choice selects again.
   for (int i = 0; i < 2; ++i)
     connect(ctlAs<forms::FormsOptionButton>("optGridSpec", i), &forms::FormsOptionButton::Click, this,
@@ -658,14 +659,8 @@ QString BoxText(const StepForm &form, const char *name, int index = -1) {
   auto *box = form.ctlAs<QLineEdit>(name, index);
   return box ? box->text() : QString();
 }
-bool Selected(const StepForm &form, const char *name, int index = -1) {
-  auto *option = form.ctlAs<QAbstractButton>(name, index);
-  return option && option->isChecked();
-}
-int ListIndex(const StepForm &form, const char *name) {
-  auto *combo = form.ctlAs<QComboBox>(name);
-  return combo ? combo->currentIndex() : -1;
-}
+using stepformsupport::ListIndex;
+using stepformsupport::Selected;
 double Number(const QString &text) {
   return vbrt::CDbl(text.toStdString());
 }

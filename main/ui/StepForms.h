@@ -45,9 +45,9 @@ inline constexpr double kStepFormWidthTw = 5500;
 // The 2D hot-spot boxes of the sample design step, each named after its member of the
 // hot-spot record.
 inline constexpr const char *kTwoDHotSpotBoxes[] = {
-    "txtbxXlength",        "txtbxYLength",        "txtbxRatio",         "txtbxHotSpotArea",
-    "txtbxHotSpotAxisLength", "txtbxDegrees",     "txtbxHotSpotShape",  "txtbxProbabilityGoal",
-    "txtbxAnalysisCost",   "txtbxValidationCost", "txtbxCollectionCost", "txtbxBudget"};
+    "txtbxXlength",           "txtbxYLength",        "txtbxRatio",          "txtbxHotSpotArea",
+    "txtbxHotSpotAxisLength", "txtbxDegrees",        "txtbxHotSpotShape",   "txtbxProbabilityGoal",
+    "txtbxAnalysisCost",      "txtbxValidationCost", "txtbxCollectionCost", "txtbxBudget"};
 
 class frmStepDummyForm : public StepForm {
   Q_OBJECT
@@ -194,11 +194,12 @@ public:
   // Sets `ok`; for the designs that break ties, a typed seed of "Random" tie breaking that
   // is not a whole number above 0 is refused with its message.
   void CheckTieBreakerOptions(bool &ok, long samplingChoice);
-  // STAND-IN checks of the hot-spot, 3D hot-spot and radial design entries until this
-  // step's own rules are here: they pass. On a fault each shows its message and clears the flag.
-  std::function<void(long samplingChoice, bool &proceed)> CheckFormHotSpot = [](long, bool &) {};
-  std::function<void(bool &ok)> CheckMorvelEllipGridParameters = [](bool &ok) { ok = true; };
-  std::function<void(bool &proceed)> CheckRadialNestedParameters = [](bool &) {};
+  // The full checks of the hot-spot (designs 10, 11, 12, 18), 3D hot-spot and radial design
+  // entries: the first fault shows its message and clears the flag. The hot-spot and radial
+  // checks leave a passing flag as it was; the 3D check sets it only when everything passes.
+  void CheckFormHotSpot(long samplingChoice, bool &proceed);
+  void CheckMorvelEllipGridParameters(bool &ok);
+  void CheckRadialNestedParameters(bool &proceed);
   // Refills the custom design list with the names (from index 1) and selects the chosen
   // one, or the first entry when it is not there.
   void FillInTheJudgementalComboBox(const std::vector<std::string> &names, const std::string &chosen);

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "main/analysis/RiskLibrary.h"
+#include "main/analysis/HumanHealthRiskServices.h"
 #include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
@@ -365,8 +365,13 @@ void frmControlPanel::CheckForm(long content) {
   if (!single && PooledRiskContent(content, design)) {
     if (analysis == 2) {
       forms::SetScreenMousePointer(forms::vbDefault);
-      if (gclsRiskParameters)
-        analysis::CurrentRiskLibrary().ChooseRiskScenario(*gclsRiskParameters);
+      // A scenario that cannot be chosen keeps the current one: the check goes on with it.
+      if (gclsRiskParameters) {
+        clsErrorReport scenarioErrors;
+        analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(0, *gclsRiskParameters, scenarioErrors);
+        if (scenarioErrors.ErrorID() != 0)
+          forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
+      }
       forms::SetScreenMousePointer(forms::vbHourglass);
       gdMapDrawSwitch = 1;
     }
@@ -760,8 +765,8 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
       clsErrorReport selection;
       model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
           gclsRiskParameters ? gclsRiskParameters->RadId() : 0,
-          gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium, galContaminantsOfMedium, count,
-          list, selection);
+          gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium, galContaminantsOfMedium, count, list,
+          selection);
       if (selection.ErrorID() != 0)
         return refuse(selection.ErrorDescription());
       long counted = 0;

@@ -1,4 +1,5 @@
 #include "main/ui/frmTheMainForm.h"
+#include "risklib/common/NotAvailable.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -187,7 +188,8 @@ void frmTheMainForm::ApplyCommandsNotAvailableYet() {
 
 void frmTheMainForm::MarkNotAvailableYet(QAction &command) {
   command.setEnabled(false);
-  const QString tip = NotAvailableCaption(command) + " is not available yet.";
+  const QString tip =
+      QString::fromStdString(plova::NotAvailableText(NotAvailableCaption(command).toStdString()));
   command.setStatusTip(tip);
   command.setToolTip(tip);
 }

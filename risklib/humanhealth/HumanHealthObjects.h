@@ -4,6 +4,4 @@
 #include "risklib/humanhealth/HumanHealthTable.h"
 
 class ScenarioParameterEditor {};
-class HumanHealthScenarioChoices {};
-class HumanHealthModel {};
 class ToxicologicalEditor {};

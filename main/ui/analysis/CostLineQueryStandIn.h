@@ -2,7 +2,7 @@
 // Default while the line inquiry window is not built: the analyst is told that the line
 // inquiry is not available yet.
 #include "main/ui/analysis/CostLineQuery.h"
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace analysis {
 
@@ -10,7 +10,7 @@ class CostLineQueryStandIn : public CostLineQuery {
 public:
   void ShowTheForm(const std::vector<double> &, const std::vector<double> &, const std::string &,
                    const std::string &) override {
-    forms::MsgBox("The line inquiry is not available yet.", forms::vbInformation);
+    plova::SayNotAvailable("The line inquiry");
   }
 };
 

@@ -1,7 +1,7 @@
 #include "main/ui/analysis/PriorStepsStandIn.h"
 
 #include "main/ui/frmGeobayesianSetupScreen.h"
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace analysis {
 
@@ -11,16 +11,16 @@ void PriorStepsStandIn::SetupGeoBayesianApproach() {
 }
 
 bool PriorStepsStandIn::ShowNewProbabilisticDataForm(PriorRequest &) {
-  forms::MsgBox("Naming a new prior is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("Naming a new prior");
   return false;
 }
 
 void PriorStepsStandIn::ShowProfessionalJudgementForm(PriorView &) {
-  forms::MsgBox("Painting a prior is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("Painting a prior");
 }
 
 void PriorStepsStandIn::EditProfessionalJudgmentData() {
-  forms::MsgBox("Editing a prior is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("Editing a prior");
 }
 
 } // namespace analysis

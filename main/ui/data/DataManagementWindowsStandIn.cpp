@@ -1,22 +1,22 @@
 #include "main/ui/data/DataManagementWindowsStandIn.h"
 
-#include "platform/forms/MsgBox.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace datawindows {
 
 bool DataManagementWindowsStandIn::ShowEditor(DataEditorSetup &) {
-  forms::MsgBox("The data editor is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("The data editor");
   return false;
 }
 
 bool DataManagementWindowsStandIn::ShowInformation() {
-  forms::MsgBox("The information grid is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("The information grid");
   return false;
 }
 
 bool DataManagementWindowsStandIn::AskForNewContaminant(long &, std::string &, std::string &,
                                                         const clsMediaData &, QWidget *) {
-  forms::MsgBox("Adding new data directly is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("Adding new data directly");
   return false;
 }
 

@@ -13,23 +13,23 @@ void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &ca
 
 void DialogDecisionGoalSources::GetMARSSIMParameters(const std::string &contaminantName, double &dcglW,
                                                      double &dcglEmc, bool &proceed) {
-  mNotBuilt.GetMARSSIMParameters(contaminantName, dcglW, dcglEmc, proceed);
+  mDefaults.GetMARSSIMParameters(contaminantName, dcglW, dcglEmc, proceed);
 }
 
 void DialogDecisionGoalSources::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
                                                       std::string &description, double &value, bool &ok) {
-  mNotBuilt.RetrieveEcologicalPRG(medium, contaminantName, description, value, ok);
+  mDefaults.RetrieveEcologicalPRG(medium, contaminantName, description, value, ok);
 }
 
 void DialogDecisionGoalSources::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
-  mNotBuilt.ChooseRiskScenario(contaminant, errors);
+  mDefaults.ChooseRiskScenario(contaminant, errors);
 }
 
 double DialogDecisionGoalSources::ProducePRGValue(long contaminant) {
-  return mNotBuilt.ProducePRGValue(contaminant);
+  return mDefaults.ProducePRGValue(contaminant);
 }
 
 void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value,
                                                                  std::string &columnName, bool &ok) {
-  mNotBuilt.RetrieveCustomScreeningCriterion(matchIndex, column, value, columnName, ok);
+  mDefaults.RetrieveCustomScreeningCriterion(matchIndex, column, value, columnName, ok);
 }

@@ -20,6 +20,6 @@ public:
                                         bool &ok) override;
 
 private:
-  // Answers the members whose subsystems are not built yet.
-  model::DecisionGoalSourcesStandIn mNotBuilt;
+  // Answers the members the windows add nothing to.
+  model::DecisionGoalSourcesStandIn mDefaults;
 };

@@ -1,4 +1,5 @@
 #include "main/ui/plot/MainFormPictureWindows.h"
+#include "risklib/common/NotAvailable.h"
 
 #include "main/core/CanvasEditingState.h"
 #include "main/core/ProgramWindows.h"
@@ -125,11 +126,11 @@ void MainFormPictureWindows::MakeMARSSIMStepUpToDate() {
 void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &name) {
   locked = false;
   name.clear();
-  forms::MsgBox("Naming survey designs is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("Naming survey designs");
 }
 
 bool MainFormPictureWindows::LockTheMARSSIMDesign() {
-  forms::MsgBox("Locking survey designs is not available yet.", forms::vbInformation);
+  plova::SayNotAvailable("Locking survey designs");
   return false;
 }
 

@@ -5,13 +5,14 @@
 // message box would stop every picture drawn while that step is open.
 #include "main/core/ProgramWindows.h"
 #include "main/ui/results/ResultsSteps.h"
+#include "risklib/common/NotAvailable.h"
 
 namespace results {
 
 class ResultsStepsStandIn : public ResultsSteps {
 public:
   void UpdateAutoDocumentation(long, bool) override {
-    kova::Windows().SetStatusPanelText(1, "Automatic documentation is not available yet.");
+    kova::Windows().SetStatusPanelText(1, plova::NotAvailableText("Automatic documentation"));
   }
   void InitializeFormatAndOverlaySteps() override {}
   void PopulateReportCombo() override {}

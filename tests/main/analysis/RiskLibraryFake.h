@@ -1,5 +1,5 @@
 #pragma once
-// Risk library services for tests: counts the scenario choices and MARSSIM data analyses
+// Risk library services for tests: counts the MARSSIM data analyses
 // asked for, records the tests, set-ups and refreshes in the order asked (with the report
 // each test was given) and runs a scripted MARSSIM set-up.
 #include <functional>
@@ -10,7 +10,6 @@
 
 class RiskLibraryFake : public analysis::RiskLibrary {
 public:
-  void ChooseRiskScenario(clsRiskParameters &) override { ++scenarioChoices; }
   void PerformMARSSIMDataAnalysis() override { ++marssimAnalyses; }
 
   void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &) override {
@@ -25,7 +24,6 @@ public:
   }
   void RefreshAnalysisState() override { calls.push_back("refresh"); }
 
-  long scenarioChoices = 0;
   long marssimAnalyses = 0;
   std::vector<std::string> calls;
   std::vector<const clsHTMLReport *> reportsGiven;

@@ -4,7 +4,6 @@
 
 #include "main/analysis/RiskLibraryStandIn.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsRiskParameters.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
 
@@ -15,10 +14,8 @@ TEST(RiskLibrary, StandInSaysEachServiceIsNotAvailableYet) {
   forms::ScopedResponder scope(responder);
   analysis::RiskLibrary &library = analysis::CurrentRiskLibrary();
   ASSERT_NE(dynamic_cast<analysis::RiskLibraryStandIn *>(&library), nullptr);
-  clsRiskParameters risk;
-  library.ChooseRiskScenario(risk);
   library.PerformMARSSIMDataAnalysis();
-  ASSERT_EQ(responder.promptTexts().size(), 2);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
   for (const QString &text : responder.promptTexts())
     EXPECT_TRUE(text.contains("not available yet")) << text.toStdString();
 }
@@ -34,19 +31,16 @@ TEST(RiskLibrary, StandInRunsNoTestAndNeverSetsUpTheMARSSIMDataAnalysis) {
   library.SetupMARSSIMDataAnalysis(ok);
   EXPECT_FALSE(ok);
   library.RefreshAnalysisState();
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList({"The sign test is not available yet.", "The MARSSIM data analysis set-up is not available yet.",
-                   "Bringing the program up to date with the analysis types is not available yet."}));
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList({"The sign test is not available yet.",
+                         "The MARSSIM data analysis set-up is not available yet.",
+                         "Bringing the program up to date with the analysis types is not available yet."}));
 }
 
 TEST(RiskLibrary, InstalledLibraryServesUntilTheDefaultIsRestored) {
   RiskLibraryFake fake;
   EXPECT_NE(dynamic_cast<analysis::RiskLibraryStandIn *>(analysis::SetRiskLibrary(&fake)), nullptr);
-  clsRiskParameters risk;
-  analysis::CurrentRiskLibrary().ChooseRiskScenario(risk);
   analysis::CurrentRiskLibrary().PerformMARSSIMDataAnalysis();
-  EXPECT_EQ(fake.scenarioChoices, 1);
   EXPECT_EQ(fake.marssimAnalyses, 1);
   EXPECT_EQ(analysis::SetRiskLibrary(nullptr), &fake);
   EXPECT_NE(dynamic_cast<analysis::RiskLibraryStandIn *>(&analysis::CurrentRiskLibrary()), nullptr);

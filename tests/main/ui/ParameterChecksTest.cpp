@@ -23,6 +23,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/model/ModellingCoreStandIn.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
@@ -38,7 +39,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
-#include "main/model/ModellingCoreStandIn.h"
+#include "tests/main/analysis/ScenarioCountingRisk.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
@@ -142,6 +143,7 @@ protected:
     modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
     plot::SetPictureDispatcher(&dispatcher);
     analysis::SetRiskLibrary(&riskLibrary);
+    analysis::SetHumanHealthRiskServices(&scenarios);
     model::SetModellingCore(&modellingCore);
     FillValidSiteExtents();
     auto *methods = gcolStepForms->Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod");
@@ -152,6 +154,7 @@ protected:
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);
     analysis::SetRiskLibrary(nullptr);
+    analysis::SetHumanHealthRiskServices(nullptr);
     model::SetModellingCore(nullptr);
     gcolStepForms.reset();
     gcolVariographySets.reset();
@@ -210,6 +213,7 @@ protected:
   forms::ScopedResponder scoped{responder};
   PictureDispatcherFake dispatcher;
   RiskLibraryFake riskLibrary;
+  ScenarioCountingRisk scenarios;
   ModellingCoreFake modellingCore;
   PictureContentTestsFake pictureContents;
   frmControlPanel panel;
@@ -916,13 +920,6 @@ TEST_F(ChecksTest, AGridAboveTheBlockLimitIsRefusedBeforeThePicture) {
 
 TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
-  auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);
-  auto refuseWith = [](const char *message) {
-    return [message](bool &flag) {
-      forms::MsgBox(message, forms::vbOKOnly);
-      flag = false;
-    };
-  };
   // The cone form's own check refuses an empty major direction before a rose.
   correlation->SetupConeForm();
   correlation->ctlAs<forms::FormsComboBox>("cmbDirection")->SetListIndex(0);
@@ -951,15 +948,18 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_TRUE(gbStepParametersOK);
 
+  // The design entries' own checks: each refuses its first empty entry.
   struct Case {
     long content, design;
-    const char *message;
+    const char *box, *message;
   };
-  design->CheckFormHotSpot = [&](long, bool &flag) { refuseWith("hot spot")(flag); };
-  design->CheckMorvelEllipGridParameters = [&](bool &ok) { refuseWith("3D hot spot")(ok); };
-  design->CheckRadialNestedParameters = [&](bool &flag) { refuseWith("radial")(flag); };
-  for (const Case &c : {Case{13, 11, "hot spot"}, Case{13, 13, "3D hot spot"}, Case{13, 9, "radial"}}) {
+  for (const Case &c :
+       {Case{13, 11, "txtbxXlength", "You must specify the X length in the grid definition."},
+        Case{13, 13, "txtMorvelEllipgridEllipseXLength",
+             "You must enter all parameters for three dimensional hot spot sample design."},
+        Case{13, 9, "txtbxDistFixed", "The step distance for radial design must be numeric."}}) {
     ChooseDesign(c.design);
+    Box(16, c.box)->setText("");
     responder.clear();
     panel.CheckForm(c.content);
     EXPECT_FALSE(gbStepParametersOK) << c.design;
@@ -969,6 +969,10 @@ TEST_F(ChecksTest, CalledStepChecksEndTheCheckWhenTheyRefuse) {
 
 TEST_F(ChecksTest, TheThreeDHotSpotDesignSkipsTheNewSampleRows) {
   ChooseDesign(13);
+  for (const char *radius : {"txtMorvelEllipgridEllipseXLength", "txtMorvelEllipgridEllipseYLength",
+                             "txtMorvelEllipgridEllipseZLength"})
+    Box(16, radius)->setText("2");
+  Box(16, "txtMorvelEllipgridNumberOfSimulations")->setText("10");
   gcolStepForms->Item(16)->ctlAs<QAbstractButton>("optNumberOfNewSamples", 0)->setChecked(true);
   gcolStepForms->Item(16)->ctlAs<QAbstractButton>("optTieBreak", 1)->setChecked(true);
   Box(16, "txtRandomSeedForTieBreaker")->setText("-1");
@@ -1011,12 +1015,12 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   gclsAnalysisTypes->setSelectedAnalysis(2);
   Settings(2).setChosenInterpolationScheme(3);
   Settings(2).setEstimationOption(2);
-  const long before = riskLibrary.scenarioChoices;
+  const long before = scenarios.scenarioChoices;
   gdMapDrawSwitch = 0;
   responder.clear();
   panel.CheckForm(17);
   EXPECT_FALSE(gbStepParametersOK);
-  EXPECT_EQ(riskLibrary.scenarioChoices, before + 1);
+  EXPECT_EQ(scenarios.scenarioChoices, before + 1);
   EXPECT_EQ(gdMapDrawSwitch, 1);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -1029,13 +1033,13 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   responder.clear();
   panel.CheckForm(17);
   EXPECT_TRUE(gbStepParametersOK) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(riskLibrary.scenarioChoices, before + 2);
+  EXPECT_EQ(scenarios.scenarioChoices, before + 2);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbHourglass);
   // Other analyses and contents ask no scenario.
   gclsAnalysisTypes->setSelectedAnalysis(1);
   panel.CheckForm(17);
   panel.CheckForm(8);
-  EXPECT_EQ(riskLibrary.scenarioChoices, before + 2);
+  EXPECT_EQ(scenarios.scenarioChoices, before + 2);
 }
 
 TEST_F(ChecksTest, ADensityAboveOneIsRefusedByTheTextCheck) {

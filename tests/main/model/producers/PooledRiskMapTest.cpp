@@ -47,6 +47,8 @@ public:
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override {
     shown.push_back(lines);
   }
+  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(long) override { return 0; }
 
   std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};
   std::vector<double> residualConcentrations;

@@ -35,6 +35,8 @@ public:
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 3 * c; }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(long) override { return 0; }
   bool expectCorrected = true;
 };
 

@@ -32,6 +32,8 @@ public:
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return factor * c; }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(long) override { return 0; }
 
   double factor;
   long askedContaminant = 0;

@@ -1,0 +1,22 @@
+#pragma once
+// Human-health services for window tests that only count the scenario choices asked for;
+// every risk is refused so that nothing is computed behind the test's back.
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/clsErrorReport.h"
+
+class ScenarioCountingRisk : public analysis::HumanHealthRiskServices {
+public:
+  void ProduceRiskForOneContaminant(long, bool, const std::vector<double> &, std::vector<double> &,
+                                    clsErrorReport &errors) override {
+    errors.setErrorID(1);
+  }
+  double ProduceRiskForContaminants(long, bool, double, clsErrorReport &errors) override {
+    errors.setErrorID(1);
+    return 0;
+  }
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override { ++scenarioChoices; }
+  double ProducePRGValue(long) override { return 0; }
+
+  long scenarioChoices = 0;
+};

@@ -26,9 +26,9 @@ run: build-program
 # The tests run without waiting for the disk (eatmydata turns fsync into nothing): their
 # files are thrown away, and a killed program's writes still reach the page cache, so the
 # kill-during-save tests see what they would see with a real disk. The write-failure loops
-# spend a quarter of their time in fsync otherwise.
+# spend a quarter of their time in fsync otherwise. Without it the tests run as they are.
 test: build
-	cd $(BUILD) && eatmydata xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(BUILD) && $$(command -v eatmydata) xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)

@@ -12,7 +12,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
 
@@ -99,11 +98,6 @@ long OpenForReadingOutcome(const std::string &path) {
   return 0;
 }
 
-void Say(bool quiet, const std::string &text) {
-  if (!quiet)
-    forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
-}
-
 std::string OtherErrorText(long number, const std::string &kind) {
   return "An error (" + vbrt::StandardDescription(number) + ") has occured in checking the selected " + kind +
          " file.";
@@ -111,75 +105,74 @@ std::string OtherErrorText(long number, const std::string &kind) {
 
 } // namespace
 
-void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok) {
+ChosenFileVerdict JudgeChosenFile(const std::string &kind, const std::string &path) {
+  ChosenFileVerdict verdict;
   if (kind != "csv" && kind != "kvd")
-    return;
-  ok = false;
+    return verdict;
+  verdict.judged = true;
+  auto refuse = [&verdict](const std::string &text) { verdict.refusal = text; };
   const QFileInfo info(QString::fromStdString(path));
   if (!path.empty() && info.exists() && !info.isDir() && !info.isFile()) {
-    Say(quiet, "The file you selected is not a regular file (it may be a pipe or a device) and cannot be "
-               "used. Choose another file.");
-    return;
+    refuse("The file you selected is not a regular file (it may be a pipe or a device) and cannot be "
+           "used. Choose another file.");
+    return verdict;
   }
   const long outcome = OpenForReadingOutcome(path);
   if (kind == "csv") {
     switch (outcome) {
     case 0:
-      ok = true;
+      verdict.ok = true;
       break;
     case 52:
     case 64:
-      Say(quiet, "The file name you selected was invalid. Try again.");
+      refuse("The file name you selected was invalid. Try again.");
       break;
     case 53:
     case 75:
     case 76:
-      Say(quiet, "The file you selected was not found.");
+      refuse("The file you selected was not found.");
       break;
     case 55:
-      Say(quiet, "File in use by another application.");
+      refuse("File in use by another application.");
       break;
     case 68:
-      Say(quiet, "Device is not available. Try again.");
+      refuse("Device is not available. Try again.");
       break;
     case 71:
-      Say(quiet, vbrt::StandardDescription(71));
+      refuse(vbrt::StandardDescription(71));
       break;
     default:
-      Say(quiet, OtherErrorText(outcome, kind));
+      refuse(OtherErrorText(outcome, kind));
       break;
     }
-    return;
+    return verdict;
   }
   switch (outcome) {
   case 0:
-    if (quiet)
-      ok = false;
-    else
-      ok = forms::MsgBox("A KOVA file with this name already exists.  Do you want to replace it?",
-                         forms::vbYesNoCancel) == forms::vbYes;
+    verdict.existsAlready = true;
     break;
   case 52:
   case 64:
     // An invalid name is refused rather than accepted silently.
-    Say(quiet, "The file name you selected was invalid. Try again.");
+    refuse("The file name you selected was invalid. Try again.");
     break;
   case 53:
-    ok = true;
+    verdict.ok = true;
     break;
   case 55:
-    Say(quiet, "File in use by another application.");
+    refuse("File in use by another application.");
     break;
   case 68:
-    Say(quiet, "Device is not available. Try again.");
+    refuse("Device is not available. Try again.");
     break;
   case 71:
-    Say(quiet, "Drive not ready.  Please close the drive door.");
+    refuse("Drive not ready.  Please close the drive door.");
     break;
   default:
-    Say(quiet, OtherErrorText(outcome, kind));
+    refuse(OtherErrorText(outcome, kind));
     break;
   }
+  return verdict;
 }
 
 namespace {

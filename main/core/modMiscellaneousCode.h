@@ -44,9 +44,16 @@ std::string TemporaryProjectFileName();
 void ReturnToProgramFolder();
 // Makes the analyst's last folder current, or the program folder when it is gone.
 void ReturnToUserFolder();
-// Checks a chosen file: kind "csv" a file to read, kind "kvd" a project file to write.
-// Shows its messages unless quiet; any other kind leaves ok as it was.
-void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok);
+// What a check of a chosen file found: kind "csv" a file to read, kind "kvd" a project file
+// to write. Any other kind is not judged. A project file that exists already is neither
+// accepted nor refused: the analyst is asked whether to replace it.
+struct ChosenFileVerdict {
+  bool judged = false;
+  bool ok = false;
+  bool existsAlready = false;
+  std::string refusal; // what to tell the analyst when the file is refused
+};
+ChosenFileVerdict JudgeChosenFile(const std::string &kind, const std::string &path);
 
 // --- names ---
 // A name that can serve as a table name or item name: at most 64 characters, no leading

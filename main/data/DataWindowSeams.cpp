@@ -3,9 +3,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/project/modGlobalizedRoutines.h"
 
-#include "platform/forms/MsgBox.h"
-
-#include <QString>
+#include <iostream>
 
 namespace modDatabaseOperations {
 
@@ -16,9 +14,9 @@ ImportWindows HeadlessWindows() {
   w.WriteAllSettings = [](dao::Database &db) {
     return modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
   };
-  w.ShowMessage = [](const std::string &text) {
-    forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
-  };
+  // Headless: the program's windows install the message box; without them the message goes
+  // to the error stream, where a command-line run can read it.
+  w.ShowMessage = [](const std::string &text) { std::cerr << text << '\n'; };
   return w;
 }
 

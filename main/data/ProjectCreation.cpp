@@ -37,7 +37,6 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/MsgBox.h"
 
 #include <QString>
 
@@ -47,8 +46,9 @@ namespace modDatabaseOperations {
 
 namespace {
 
+// Told through the import windows, which the program's windows install.
 void Message(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  CurrentImportWindows().ShowMessage(text);
 }
 
 std::string StatisticalTablesPath() {

@@ -9,9 +9,9 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 
+#include "main/data/DataWindowSeams.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <algorithm>
@@ -136,8 +136,8 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
   const long total = static_cast<long>(counter->Fields(0).Value().AsLong());
   counter->Close();
   if (total == 0) {
-    forms::MsgBox("No data was found for the given contaminant under the current data query choices.",
-                  forms::vbOKOnly);
+    modDatabaseOperations::CurrentImportWindows().ShowMessage(
+        "No data was found for the given contaminant under the current data query choices.");
     std::vector<std::string> keep = s.Labels;
     Resize(s, 0, false);
     s.Labels = keep;

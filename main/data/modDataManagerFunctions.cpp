@@ -12,8 +12,8 @@
 #include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
 
+#include "main/data/DataWindowSeams.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modDataManagerFunctions {
@@ -58,7 +58,7 @@ void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &pr
         message += " This is " + places.Of(row.IsNull() ? 0 : static_cast<long>(row.AsLong())) + ", column " +
                    std::to_string(c) + " (" +
                    modDatabaseOperations::Excerpt(table->Fields(static_cast<int>(c - 1)).Name()) + ").";
-        forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+        modDatabaseOperations::CurrentImportWindows().ShowMessage(message);
         return;
       }
     }

@@ -7,10 +7,12 @@
 
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/ui/frmNewPolygonLevel.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/site/frmEditLayerDesign.h"
 #include "main/ui/site/frmNewLayerDesign.h"
+#include "platform/forms/MsgBox.h"
 
 namespace modMiscellaneousCode {
 
@@ -59,6 +61,20 @@ void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, 
   bool ok = false;
   editor.ShowTheForm(*design, levels, lockLayerValues, ok);
   editor.Unload();
+}
+
+void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok) {
+  const ChosenFileVerdict verdict = JudgeChosenFile(kind, path);
+  if (!verdict.judged)
+    return;
+  ok = verdict.ok;
+  if (quiet)
+    return;
+  if (!verdict.refusal.empty())
+    forms::MsgBox(QString::fromStdString(verdict.refusal), forms::vbOKOnly);
+  else if (verdict.existsAlready)
+    ok = forms::MsgBox("A KOVA file with this name already exists.  Do you want to replace it?",
+                       forms::vbYesNoCancel) == forms::vbYes;
 }
 
 } // namespace modMiscellaneousCode

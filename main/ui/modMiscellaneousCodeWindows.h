@@ -18,6 +18,10 @@ void RefreshAllControls(QWidget &window);
 void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
                              bool &ok);
 void ShowFirstStepAgain();
+// Checks a chosen file (see JudgeChosenFile) and tells the analyst why it is refused, or asks
+// whether to replace a project file that exists, unless quiet. Any other kind leaves ok as
+// it was.
+void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok);
 // Opens "Create New" on the designs; a design made from scratch takes the site boundary
 // object and the vertical option. `added` and `name` tell what was added.
 void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,

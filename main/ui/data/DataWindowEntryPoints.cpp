@@ -4,6 +4,7 @@
 #include "main/data/DataWindowSeams.h"
 #include "main/ui/data/ImportWindows.h"
 #include "main/ui/data/frmFieldMatching.h"
+#include "platform/forms/MsgBox.h"
 
 namespace modDatabaseOperations {
 
@@ -45,6 +46,9 @@ void InstallProgramImportWindows() {
   windows.FieldMatching = frmFieldMatching::Show;
   windows.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
   windows.ContaminantMatchWindow = ShowContaminantMatchWindow;
+  windows.ShowMessage = [](const std::string &text) {
+    forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  };
   InstallImportWindows(windows);
 }
 

@@ -1,6 +1,7 @@
 #include "main/ui/data/ImportWindows.h"
 
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/ui/data/WindowCentring.h"
 

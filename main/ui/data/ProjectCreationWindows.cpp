@@ -6,6 +6,7 @@
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/WindowKeys.h"

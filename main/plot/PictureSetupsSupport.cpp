@@ -4,6 +4,7 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PlotWindowSeam.h"
+#include "main/plot/clsMapStructure.h"
 #include "platform/vbrt/RtError.h"
 
 namespace plot {
@@ -14,7 +15,7 @@ using namespace modGlobalVariables;
 
 std::string EntryOf(const std::vector<std::string> &texts, long index) {
   return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 } // namespace
@@ -47,6 +48,9 @@ modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
   in.form = draw.plotWindow ? draw.plotWindow->Form() : nullptr;
   in.properties = gclsPictureProperties.get();
   in.plotWindow = draw.plotWindow;
+  // The draw's failures are kept with its map description, which lives as long as the draw.
+  if (draw.map)
+    in.failures = std::shared_ptr<DrawingFailures>(draw.map, &draw.map->Failures);
   return in;
 }
 

@@ -42,11 +42,15 @@ private:
   plot::WindowControls *mPrevious;
 };
 
-TEST(MapTargets, StatusTextsGoThroughTheInstalledControls) {
+class MapTargetsTest : public ::testing::Test {
+protected:
   RecordedControls controls;
-  ScopedControls installed(&controls);
-  QObject statusBar;
+  ScopedControls installed{&controls};
   clsMapStructure map;
+};
+
+TEST_F(MapTargetsTest, StatusTextsGoThroughTheInstalledControls) {
+  QObject statusBar;
   map.TheStatusBar = &statusBar;
   map.StatusPanelIndex = 2;
   modMapTargets::SetMapStatus(map, "Generating Graphic . . . ");
@@ -85,11 +89,8 @@ TEST(MapTargets, AMapWithoutStatusBarOrControlsRaises91) {
   EXPECT_TRUE(controls.panels.empty());
 }
 
-TEST(MapTargets, ThePlotRadiusIsTakenFromTheReferenceControlsWidth) {
-  RecordedControls controls;
-  ScopedControls installed(&controls);
+TEST_F(MapTargetsTest, ThePlotRadiusIsTakenFromTheReferenceControlsWidth) {
   QObject reference;
-  clsMapStructure map;
   map.ReferenceShape = &reference;
   map.RadiusMultiplier = 2;
   // 30 pixels in twips with no surface to rescale them; times 2, halved.

@@ -34,6 +34,12 @@ std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {
   return gcolGeospatialParameters->Item(std::to_string(glChemicalId));
 }
 
+std::shared_ptr<DrawingFailures> FailuresOf(const DrawContext &draw) {
+  if (!draw.map)
+    return std::make_shared<DrawingFailures>();
+  return std::shared_ptr<DrawingFailures>(draw.map, &draw.map->Failures);
+}
+
 modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
   modGraphicFunctionsLibrary::GraphInputs in;
   in.analyteName = CurrentAnalyteName();
@@ -48,9 +54,7 @@ modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
   in.form = draw.plotWindow ? draw.plotWindow->Form() : nullptr;
   in.properties = gclsPictureProperties.get();
   in.plotWindow = draw.plotWindow;
-  // The draw's failures are kept with its map description, which lives as long as the draw.
-  if (draw.map)
-    in.failures = std::shared_ptr<DrawingFailures>(draw.map, &draw.map->Failures);
+  in.failures = FailuresOf(draw);
   return in;
 }
 

@@ -31,15 +31,7 @@ cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/check-layers-includes.cmake")
 
 # Known violations, as "<file> -> <include as written>". Each names work still to do.
-set(known_violations
-    # The plot layer sets the texts of the plot window's labels itself.
-    "main/plot/clsGeneralGrapher.cpp -> <QWidget>"
-    "main/plot/clsMapStructure.cpp -> <QWidget>"
-    "main/plot/clsSpatialMapperOverlays.cpp -> <QWidget>"
-    "main/plot/modGraphicFunctionsLibraryGraphSetups.cpp -> <QLabel>"
-    "main/plot/modGraphicFunctionsLibraryTitles.cpp -> <QWidget>"
-    "main/plot/modMapTargets.cpp -> <QLabel>"
-    "main/plot/modMapTargets.cpp -> <QWidget>")
+set(known_violations "")
 if(NO_EXCEPTIONS)
   set(known_violations "")
 endif()

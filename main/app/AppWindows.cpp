@@ -24,6 +24,8 @@
 #include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/model/frmRoseDegreeResolution.h"
 #include "main/ui/plot/MainFormPictureWindows.h"
+#include "main/ui/plot/PicturePrinter.h"
+#include "main/ui/plot/PictureWindowControls.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/project/frmCreationProgress.h"
@@ -154,6 +156,8 @@ void InstallAppWindows() {
   model::SetDecisionGoalSources(&decisionGoalSources);
   model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
   InstallDrawWindows();
+  uiplot::InstallPicturePrinter();
+  uiplot::InstallPictureWindowControls();
   static MainFormPictureWindows pictureWindows;
   plot::SetPictureDispatcherWindows(&pictureWindows);
   static design::MainFormSampleDesignWindows sampleDesignWindows;

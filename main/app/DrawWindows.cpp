@@ -10,6 +10,7 @@
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/PlotWindowForFillers.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 
 namespace app {
@@ -113,6 +114,14 @@ void MainWindowOfFrame::SetupANullPicture(const std::string &errorText) {
 
 void MainWindowOfFrame::EnableTheAddToReportButton() {
   plot::gbEnableTheAddToReportButton = true;
+}
+
+void MainWindowOfFrame::TellDrawingFailure(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+std::string PlotWindowOfMap::HelpFile() const {
+  return forms::HelpViewer::instance().helpFile().toStdString();
 }
 
 void MainWindowOfFrame::ControlMenuAndToolBarPropertiesOfMainForm() {

@@ -32,6 +32,7 @@ public:
   double MinimumEstimatedValue() const override;
   double MaximumEstimatedValue() const override;
   IPlotWindowForFillers *Fillers() override;
+  std::string HelpFile() const override;
 
 private:
   std::unique_ptr<IPlotWindowForFillers> mFillers;
@@ -47,6 +48,7 @@ public:
   void SetupANullPicture(const std::string &errorText) override;
   void EnableTheAddToReportButton() override;
   void ControlMenuAndToolBarPropertiesOfMainForm() override;
+  void TellDrawingFailure(const std::string &text) override;
 
 private:
   static frmTheMainForm &Frame();

@@ -1,9 +1,9 @@
 #include "main/plot/DrawDispatch.h"
 
+#include "main/plot/DrawingSupport.h"
 #include "main/plot/MasterGraphControl.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/clsMapStructure.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 
 namespace plot {
@@ -28,8 +28,7 @@ void DrawCurrentPictureOnThePrinter(bool drawIn2D) {
   PlotWindowSeam *window = DrawPlotWindow();
   if (!window)
     vbrt::Raise(91, "There is no plot window to print from.");
-  MasterGraphControl(window, forms::PrinterCanvas::Instance(), MainStatusBar(), &window->GraphicsPictureBox(),
-                     drawIn2D);
+  MasterGraphControl(window, drawing::ThePrinter(), MainStatusBar(), &window->GraphicsPictureBox(), drawIn2D);
 }
 
 void CurrentMapScaleSize(double &scaleWidth, double &scaleHeight) {

@@ -1,16 +1,30 @@
 #include "main/plot/DrawingSupport.h"
 
 #include "main/plot/PlotWindowSeam.h"
-#include "platform/forms/PrinterCanvas.h"
+#include "main/plot/PrinterSeam.h"
 
 namespace plot::drawing {
 
-forms::PrinterCanvas *PrinterOf(forms::Canvas *canvas) {
-  return dynamic_cast<forms::PrinterCanvas *>(canvas);
+bool IsPrinter(const forms::Canvas *canvas) {
+  const PrinterSeam *printer = InstalledPrinter();
+  return canvas && printer && printer->IsPrinter(*canvas);
 }
 
-bool IsPrinter(const forms::Canvas *canvas) {
-  return dynamic_cast<const forms::PrinterCanvas *>(canvas) != nullptr;
+void EndDocumentIfPrinter(forms::Canvas &canvas) {
+  if (IsPrinter(&canvas))
+    InstalledPrinter()->EndDoc(canvas);
+}
+
+void KillDocumentIfPrinter(forms::Canvas &canvas) {
+  if (IsPrinter(&canvas))
+    InstalledPrinter()->KillDoc(canvas);
+}
+
+forms::Canvas &ThePrinter() {
+  PrinterSeam *printer = InstalledPrinter();
+  if (!printer)
+    vbrt::Raise(482, "No printer is available to print the picture on.");
+  return printer->Printer();
 }
 
 void ShowTheCanvas(PlotWindowSeam *window) {

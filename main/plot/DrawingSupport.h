@@ -9,7 +9,6 @@
 
 namespace forms {
 class Canvas;
-class PrinterCanvas;
 } // namespace forms
 
 namespace plot {
@@ -18,9 +17,13 @@ class PlotWindowSeam;
 
 namespace plot::drawing {
 
-// The printer when the target is the program's printer object, else none.
-forms::PrinterCanvas *PrinterOf(forms::Canvas *canvas);
+// Whether the target prints, through the installed printer (none: nothing prints).
 bool IsPrinter(const forms::Canvas *canvas);
+// A printing target's document is sent, or thrown away; other targets are left alone.
+void EndDocumentIfPrinter(forms::Canvas &canvas);
+void KillDocumentIfPrinter(forms::Canvas &canvas);
+// The program's printer; raises 482 when no printer is installed.
+forms::Canvas &ThePrinter();
 
 // The object itself; error 91 when it is not there.
 template <class T> T &Required(T *object) {

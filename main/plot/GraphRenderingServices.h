@@ -9,11 +9,14 @@ class Canvas;
 
 namespace plot {
 
+class DrawingFailures;
+
 class GraphRenderingServices {
 public:
   virtual ~GraphRenderingServices() = default;
-  // Draws the axis titles, tick marks and tick labels of the description.
-  virtual void DrawTitlesAndAxes(clsGraphStructure &graph) = 0;
+  // Draws the axis titles, tick marks and tick labels of the description; what fails is kept
+  // with the failures.
+  virtual void DrawTitlesAndAxes(clsGraphStructure &graph, DrawingFailures &failures) = 0;
   // Whether the surface is the plot window's canvas.
   virtual bool IsPlotWindowCanvas(const forms::Canvas *surface) const = 0;
   // Hides the polygon lines of the plot window.

@@ -5,8 +5,8 @@
 
 namespace plot {
 
-void GraphRenderingServicesLibrary::DrawTitlesAndAxes(clsGraphStructure &graph) {
-  modGraphicFunctionsLibrary::DrawTitlesAndAxes(graph);
+void GraphRenderingServicesLibrary::DrawTitlesAndAxes(clsGraphStructure &graph, DrawingFailures &failures) {
+  modGraphicFunctionsLibrary::DrawTitlesAndAxes(graph, failures);
 }
 
 bool GraphRenderingServicesLibrary::IsPlotWindowCanvas(const forms::Canvas *surface) const {

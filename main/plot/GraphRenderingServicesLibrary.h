@@ -10,7 +10,7 @@ namespace plot {
 
 class GraphRenderingServicesLibrary : public GraphRenderingServices {
 public:
-  void DrawTitlesAndAxes(clsGraphStructure &graph) override;
+  void DrawTitlesAndAxes(clsGraphStructure &graph, DrawingFailures &failures) override;
   bool IsPlotWindowCanvas(const forms::Canvas *surface) const override;
   void HideMapLines() override;
   // The plot window's canvas and its line hider (nullptr and an empty routine when the

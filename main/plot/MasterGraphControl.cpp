@@ -16,7 +16,6 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 
 namespace plot {
@@ -67,7 +66,8 @@ void ApplyDataSymbolSettings() {
 }
 
 bool DesignBoundariesApply() {
-  const bool marssim = (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) || glSampleDesignID == 26;
+  const bool marssim =
+      (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) || glSampleDesignID == 26;
   return marssim && gclsMARSSIMSampleDesign && gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked();
 }
 
@@ -123,6 +123,15 @@ bool Dispatch(DrawContext &draw) {
     ChooseNewSampleDesignInputs(draw);
   run({13, 42}, &PictureSetups::SetupNewSampleMap);
   return complete;
+}
+
+// What failed without ending the picture is told once the drawing is over; without a main
+// window the caller reads it from the map description.
+void TellTheFailures(const DrawingFailures &failures) {
+  if (!gMainWindow)
+    return;
+  for (const std::string &text : failures.Texts())
+    gMainWindow->TellDrawingFailure(text);
 }
 
 void DrawTheErrorScreen(const clsErrorReport &report) {
@@ -185,6 +194,7 @@ void MasterGraphControl(PlotWindowSeam *aForm, forms::Canvas &apbxPictureBoxToPl
     draw.map = gMap;
     draw.errorReport = &report;
     const bool complete = Dispatch(draw);
+    TellTheFailures(gMap->Failures);
 
     gbUseDefault3DView = gMap->UseDefaultMorvelView;
     if (gMainWindow) {
@@ -197,8 +207,8 @@ void MasterGraphControl(PlotWindowSeam *aForm, forms::Canvas &apbxPictureBoxToPl
       aForm->SetColorLegendBoxVisible(false);
   } catch (const vbrt::RtError &error) {
     // A print document of a failed picture is thrown away, not sent half drawn.
-    if (forms::PrinterCanvas *printer = drawing::PrinterOf(&apbxPictureBoxToPlotIn))
-      printer->KillDoc();
+    drawing::KillDocumentIfPrinter(apbxPictureBoxToPlotIn);
+    TellTheFailures(gMap->Failures);
     if (ContentIs({3, 4, 21, 22}))
       return;
     report.setErrorDescription(error.Description());

@@ -1,8 +1,9 @@
 #pragma once
 // The draw dispatcher: draws the current picture content (1 to 61) on the plot window's
 // canvas or the printer. It prepares the plot window, creates a fresh map description,
-// calls the content's set-up, then refreshes the command state; a failure turns the picture
-// into the error screen (silently for the contents 3, 4, 21 and 22).
+// calls the content's set-up, tells what failed without ending the picture, then refreshes
+// the command state; a failure turns the picture into the error screen (silently for the
+// contents 3, 4, 21 and 22).
 #include <memory>
 #include <string>
 

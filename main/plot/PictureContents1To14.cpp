@@ -16,7 +16,7 @@
 #include "main/plot/PictureContents.h"
 #include "main/plot/PictureDispatcherWindows.h"
 #include "main/plot/PictureRun.h"
-#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace plot {
 
@@ -171,7 +171,7 @@ void AreaOfConcernBranch(PictureRun &run) {
     if (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 3)
       gdLastEcologicalDecisionGoal = gclsRemedialDesign->TheDecisionGoal();
     if (gclsRemedialDesign->NumberOfBlocksToClean() == 0)
-      forms::MsgBox("No area would require remediation under the specified circumstances.", forms::vbOKOnly);
+      run.Windows().Tell("No area would require remediation under the specified circumstances.");
   }
   run.Finish();
 }
@@ -216,14 +216,14 @@ void ProduceNewSamples(PictureRun &run, long designType) {
 void NameAndLockTheSurveyDesign(PictureRun &run) {
   PictureDispatcherWindows &windows = run.Windows();
   if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked() &&
-      forms::MsgBox("Would you like to name this design?", forms::vbYesNo) == forms::vbYes) {
+      windows.AskYesNo("Would you like to name this design?")) {
     bool locked = false;
     std::string name;
     windows.NameYourMARSSIMDesign(locked, name);
     if (locked) {
       if (gclsDataExtent)
         gclsMARSSIMSampleDesign->setSiteBoundaries(gclsDataExtent->Clone());
-      forms::MsgBox("Locked.", forms::vbOKOnly);
+      windows.Tell("Locked.");
     }
     if (!name.empty()) {
       windows.SelectMARSSIMDesignByName(name);
@@ -233,23 +233,28 @@ void NameAndLockTheSurveyDesign(PictureRun &run) {
     }
   }
   if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked() &&
-      forms::MsgBox(
+      windows.AskYesNo(
           "If you LOCK this design will also lock the number and location of samples. With locked "
-          "designs you can continue your analysis when data are imported. Would you like to lock this "
-          "design?",
-          forms::vbYesNo) == forms::vbYes) {
+          "designs you can continue your analysis when data are imported. Would you like to lock "
+          "this design?")) {
     if (!windows.LockTheMARSSIMDesign())
       return;
-    forms::MsgBox("Locked.", forms::vbOKOnly);
+    windows.Tell("Locked.");
     windows.MakeMARSSIMStepUpToDate();
   }
 }
 
-// Showing saved judgmental samples ignores every error from here on, the tail included.
-template <class F> void IgnoringErrors(F &&step) {
+// The saved judgmental samples of the current design on the picture just drawn; samples
+// that cannot be shown turn the picture into the error screen; gives whether they were shown.
+bool ShowTheSavedJudgmentalSamples(PictureRun &run) {
   try {
-    step();
-  } catch (...) {
+    run.Windows().ShowExistingJudgmentalSamples();
+    return true;
+  } catch (const vbrt::RtError &error) {
+    run.Errors().setErrorDescription(error.Description());
+    run.Errors().setErrorID(error.Number());
+    run.ShowErrorScreen();
+    return false;
   }
 }
 } // namespace
@@ -275,8 +280,8 @@ void NewSamplesBranch(PictureRun &run) {
     run.Windows().HandleNewAndExistingJudgmentalEditing();
   } else if (designType == kJudgmentalDesign) {
     glPictureContent = run.Content();
-    IgnoringErrors([&] { run.Windows().ShowExistingJudgmentalSamples(); });
-    IgnoringErrors([&] { run.Tail(); });
+    if (ShowTheSavedJudgmentalSamples(run))
+      run.Tail();
     return;
   }
   run.Tail();

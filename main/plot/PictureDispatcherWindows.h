@@ -60,6 +60,12 @@ public:
   // level) and writes its samples table; false when it could not be locked.
   virtual bool LockTheMARSSIMDesign() { return false; }
 
+  // --- messages ---
+  // Tells the analyst a text (nothing is shown without windows).
+  virtual void Tell(const std::string &) {}
+  // Asks the analyst a yes-or-no question; true for Yes (No without windows).
+  virtual bool AskYesNo(const std::string &) { return false; }
+
   // --- dialogs ---
   // The "Hard Data Support" window: stores the chosen supporting contaminant in the
   // current prior's entry of the program-wide support list (the one the project saves)

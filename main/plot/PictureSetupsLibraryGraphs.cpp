@@ -80,7 +80,7 @@ bool PictureSetupsLibrary::SetupRoseDiagram(DrawContext &draw) {
   if (!draw.target || !draw.errorReport)
     vbrt::Raise(91);
   lib::SetupRoseDiagram(*draw.target, draw.plotWindow ? draw.plotWindow->AngleLabel() : nullptr,
-                        gCurrentAnalyte.roseValues, *draw.errorReport);
+                        gCurrentAnalyte.roseValues, *draw.errorReport, *FailuresOf(draw));
   return draw.errorReport->ErrorID() == 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PlotWindowSeam.h"
+#include "main/plot/clsMapStructure.h"
 #include "platform/vbrt/RtError.h"
 
 namespace plot {
@@ -14,7 +15,7 @@ using namespace modGlobalVariables;
 
 std::string EntryOf(const std::vector<std::string> &texts, long index) {
   return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 } // namespace
@@ -33,6 +34,12 @@ std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {
   return gcolGeospatialParameters->Item(std::to_string(glChemicalId));
 }
 
+std::shared_ptr<DrawingFailures> FailuresOf(const DrawContext &draw) {
+  if (!draw.map)
+    return std::make_shared<DrawingFailures>();
+  return std::shared_ptr<DrawingFailures>(draw.map, &draw.map->Failures);
+}
+
 modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
   modGraphicFunctionsLibrary::GraphInputs in;
   in.analyteName = CurrentAnalyteName();
@@ -47,6 +54,7 @@ modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
   in.form = draw.plotWindow ? draw.plotWindow->Form() : nullptr;
   in.properties = gclsPictureProperties.get();
   in.plotWindow = draw.plotWindow;
+  in.failures = FailuresOf(draw);
   return in;
 }
 

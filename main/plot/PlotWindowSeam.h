@@ -46,6 +46,8 @@ public:
   virtual double MaximumEstimatedValue() const = 0;
   // What the map description fillers need of the window.
   virtual IPlotWindowForFillers *Fillers() = 0;
+  // The help file the 3D viewer's help button opens.
+  virtual std::string HelpFile() const = 0;
 };
 
 // The main window's part in drawing: its status bar, the histogram and CDF menu checks, the
@@ -63,6 +65,8 @@ public:
   virtual void SetupANullPicture(const std::string &errorText) = 0;
   virtual void EnableTheAddToReportButton() = 0;
   virtual void ControlMenuAndToolBarPropertiesOfMainForm() = 0;
+  // Tells the analyst what failed while the picture was drawn, one text at a time.
+  virtual void TellDrawingFailure(const std::string &text) = 0;
 };
 
 } // namespace plot

@@ -1,17 +1,16 @@
 #include "main/plot/clsGeneralGrapher.h"
 
-#include <QWidget>
+#include <QObject>
 #include <cmath>
 #include <functional>
 
 #include "main/core/clsGraphStructure.h"
 #include "main/plot/DrawingSupport.h"
 #include "main/plot/GraphRenderingServices.h"
+#include "main/plot/WindowControls.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -21,7 +20,6 @@ namespace {
 using modGraphicFunctionsLibrary::FractionOfRange;
 using modGraphicFunctionsLibrary::ReversedFractionOfRange;
 using plot::drawing::IsPrinter;
-using plot::drawing::PrinterOf;
 using plot::drawing::Required;
 
 constexpr const char *kPlotError = "An unexpected error occurred while plotting the results. Err = ";
@@ -40,19 +38,19 @@ void SetLegendFont(const clsGraphStructure &graph, forms::Canvas &surface) {
 
 // The marker radius: a third of the reference control's width on the surface's scale.
 double MarkerRadius(const clsGraphStructure &graph, const forms::Canvas &surface) {
-  const auto *reference = qobject_cast<const QWidget *>(graph.ReferenceObject.data());
+  const QObject *reference = graph.ReferenceObject.data();
   if (!reference)
     vbrt::Raise(91);
-  const double widthTw = forms::Twips::FromPixels(reference->width());
+  const double widthTw = forms::Twips::FromPixels(plot::InstalledWindowControls().WidthInPixels(*reference));
   return surface.ScaleX(widthTw, forms::vbTwips, forms::vbUser) / 3;
 }
 
-// Ends a drawing that failed: the analyst is told, and a print document is thrown away.
-void Abandon(forms::Canvas *surface, const std::string &message) {
+// Ends a drawing that failed: its text is kept for the analyst, and a print document is
+// thrown away.
+void Abandon(forms::Canvas *surface, plot::DrawingFailures &failures, const std::string &message) {
+  failures.Add(message);
   if (surface)
-    if (forms::PrinterCanvas *printer = PrinterOf(surface))
-      vbrt::IgnoreErrors([&] { printer->KillDoc(); });
-  forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+    plot::drawing::KillDocumentIfPrinter(*surface);
 }
 
 } // namespace
@@ -86,11 +84,11 @@ bool clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
     graph.YLocationOfMinimumYValue = ymin;
     canvas.Line(xmin, ymin, xmin, ymax, 0);
     canvas.Line(xmin, ymin, xmax, ymin, 0);
-    services.DrawTitlesAndAxes(graph);
+    services.DrawTitlesAndAxes(graph, mFailures);
     DrawLines(graph, canvas, xmin, xmax, ymin, ymax);
     return true;
   } catch (const vbrt::RtError &error) {
-    Abandon(surface, kPlotError + std::string(error.Description()));
+    Abandon(surface, mFailures, kPlotError + std::string(error.Description()));
     return false;
   }
 }
@@ -192,10 +190,7 @@ void clsGeneralGrapher::DrawLines(clsGraphStructure &graph, forms::Canvas &canva
       });
     }
   }
-  step([&] {
-    if (forms::PrinterCanvas *printer = PrinterOf(&canvas))
-      printer->EndDoc();
-  });
+  step([&] { plot::drawing::EndDocumentIfPrinter(canvas); });
   step([&] { canvas.DrawWidth = 1; });
 }
 
@@ -228,7 +223,7 @@ bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
                 graph.VerticalPlotMaximum, 0);
     canvas.Line(graph.HorizontalPlotMinimum, graph.VerticalPlotMinimum, graph.HorizontalPlotMaximum + 0.5 * w,
                 graph.VerticalPlotMinimum, 0);
-    services.DrawTitlesAndAxes(graph);
+    services.DrawTitlesAndAxes(graph, mFailures);
     const long colour = graph.color(1);
     canvas.FillColor = colour;
     canvas.DrawStyle = forms::vbSolid;
@@ -237,11 +232,10 @@ bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
       const double left = graph.XValues(1, j) - 0.5 * w;
       canvas.Line(left, 0, left + w, graph.YValues(1, j), colour, forms::Canvas::BoxStyle::BoxFilled);
     }
-    if (forms::PrinterCanvas *printer = PrinterOf(&canvas))
-      printer->EndDoc();
+    plot::drawing::EndDocumentIfPrinter(canvas);
     return true;
   } catch (const vbrt::RtError &error) {
-    Abandon(surface, kPlotError + std::to_string(error.Number()));
+    Abandon(surface, mFailures, kPlotError + std::to_string(error.Number()));
     return false;
   }
 }

@@ -3,10 +3,12 @@
 // window's picture box, an image or the printer): lines and points with their texts and a
 // legend of line names (DrawTheGraph), or the first line as bars standing on zero
 // (DrawTheHistogram). Titles, tick marks and tick labels come from the shared renderer. A
-// failure is shown to the analyst and ends the drawing; on the printer the document is
-// then thrown away rather than left open for the next print to run into. Both answer
-// whether the graph was drawn complete.
+// failure ends the drawing and is kept with the drawing's failures for the analyst; on the
+// printer the document is then thrown away rather than left open for the next print to run
+// into. Both answer whether the graph was drawn complete.
 #include <string>
+
+#include "main/plot/DrawingFailures.h"
 
 class clsGraphStructure;
 namespace forms {
@@ -15,6 +17,7 @@ class Canvas;
 
 class clsGeneralGrapher {
 public:
+  explicit clsGeneralGrapher(plot::DrawingFailures &failures) : mFailures(failures) {}
   bool DrawTheGraph(clsGraphStructure &graph);
   bool DrawTheHistogram(clsGraphStructure &graph);
   // Formats a label with the number format of the legend, the x axis or the y axis, and,
@@ -23,6 +26,7 @@ public:
                                forms::Canvas &surface, std::string &text);
 
 private:
+  plot::DrawingFailures &mFailures;
   void DrawLines(clsGraphStructure &graph, forms::Canvas &surface, double xmin, double xmax, double ymin,
                  double ymax);
 };

@@ -1,10 +1,10 @@
 #include "main/plot/clsMapStructure.h"
 
-#include <QWidget>
 #include <cmath>
 #include <limits>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/plot/WindowControls.h"
 #include "platform/forms/Canvas.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/Checked.h"
@@ -35,8 +35,7 @@ forms::Canvas &Surface(forms::Canvas *surface) {
 
 } // namespace
 
-clsMapStructure::clsMapStructure()
-    : SiteBoundary(std::make_shared<clsDataSpatialExtent>()), mLabels(1) {}
+clsMapStructure::clsMapStructure() : SiteBoundary(std::make_shared<clsDataSpatialExtent>()), mLabels(1) {}
 
 void clsMapStructure::setNumberOfNewSamples(long n) {
   mNumberOfNewSamples = n;
@@ -72,7 +71,8 @@ void clsMapStructure::setNumberOfVerticalBlocks(long n) {
 
 void clsMapStructure::RecreateBlocks() {
   const long long product = static_cast<long long>(mHorizontalBlocks) * mVerticalBlocks;
-  if (product > std::numeric_limits<std::int32_t>::max() || product < std::numeric_limits<std::int32_t>::min())
+  if (product > std::numeric_limits<std::int32_t>::max() ||
+      product < std::numeric_limits<std::int32_t>::min())
     vbrt::Raise(6);
   const size_t n = Elements(static_cast<long>(product));
   mIncludeTheBlock.assign(n, false);
@@ -145,10 +145,10 @@ void clsMapStructure::setLabelInformation(long sample, const std::string &value)
 }
 
 double clsMapStructure::PlotRadius() const {
-  const auto *shape = qobject_cast<const QWidget *>(ReferenceShape.data());
+  const QObject *shape = ReferenceShape.data();
   if (!shape)
     vbrt::Raise(91);
-  const double widthTw = forms::Twips::FromPixels(shape->width());
+  const double widthTw = forms::Twips::FromPixels(plot::InstalledWindowControls().WidthInPixels(*shape));
   const double width = PictureBox ? PictureBox->ScaleX(widthTw, forms::vbTwips, forms::vbUser) : widthTw;
   return static_cast<double>(static_cast<float>(width) * static_cast<float>(RadiusMultiplier) / 2.0f);
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "main/plot/DrawingFailures.h"
+
 class clsAxisFormats;
 class clsDataSpatialExtent;
 class clsGISDraw;
@@ -99,6 +101,8 @@ public:
   // The samples' overlaps are to be ringed: set by the fillers that look for clusters; the
   // renderer finds the clusters again with the radius of the map's final scale.
   bool FindClusters = false;
+  // What failed while this map was described and drawn without ending the picture.
+  plot::DrawingFailures Failures;
   double PictureContent = 0;
   double Bottom = 0, Top = 0, Right = 0, Left = 0;
   double XAxisVerticalPosition = 0, LegendHorizontalPosition = 0, YAxisHorizontalPosition = 0;

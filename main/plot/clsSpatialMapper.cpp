@@ -16,7 +16,6 @@
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -237,15 +236,14 @@ bool ShowsAContaminant() {
   return modGlobalVariables::glChemicalId <= modGlobalVariables::glNumberOfContaminants;
 }
 
-// Runs a whole-map drawing: a failure is told with the error's number or description and
-// ends the drawing; gives whether it completed.
-template <class Steps> bool Trapped(bool withNumber, Steps &&steps) {
+// Runs a whole-map drawing: a failure ends the drawing and is kept with the map's failures,
+// with the error's number or description; gives whether it completed.
+template <class Steps> bool Trapped(clsMapStructure &map, bool withNumber, Steps &&steps) {
   try {
     steps();
     return true;
   } catch (const vbrt::RtError &error) {
-    const std::string what = withNumber ? std::to_string(error.Number()) : error.Description();
-    forms::MsgBox(QString::fromStdString(kMapError + what), forms::vbOKOnly);
+    map.Failures.Add(kMapError + (withNumber ? std::to_string(error.Number()) : error.Description()));
     return false;
   }
 }
@@ -304,7 +302,7 @@ void clsSpatialMapper::DrawFrameAndTitles(clsMapStructure &map, bool onPicture) 
                 map.VerticalPlotMinimum, kBlack);
     canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
                 map.VerticalPlotMaximum, kBlack);
-    modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+    modGraphicFunctionsLibrary::DrawTitlesAndAxes(map, map.Failures);
   }
   DrawTheSiteBoundaries(map);
 }
@@ -364,7 +362,7 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure &map, const clsPolygonLevel 
 
 bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *level) {
   bool symbols = false;
-  const bool completed = Trapped(true, [&] {
+  const bool completed = Trapped(map, true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
@@ -431,7 +429,7 @@ void clsSpatialMapper::DrawNewSampleRings(clsMapStructure &map, forms::Canvas &c
 bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLevel *level,
                                         bool drawBlocksUnderneath) {
   bool blocks = true, symbols = false;
-  const bool completed = Trapped(true, [&] {
+  const bool completed = Trapped(map, true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     if (!IsPrinter(&canvas)) {
@@ -464,7 +462,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
 
 bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level) {
   bool drawn = false;
-  const bool completed = Trapped(true, [&] {
+  const bool completed = Trapped(map, true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     if (modGlobalVariables::gdRiskScenarioPossible > 0) {
@@ -478,7 +476,7 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
       drawn = symbols;
     } else {
       ClearUnlessPrinter(canvas);
-      forms::MsgBox(kRiskScenarioNotPossible, forms::vbOKOnly);
+      map.Failures.Add(kRiskScenarioNotPossible);
     }
     modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });
@@ -487,7 +485,7 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
 
 bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *level) {
   bool symbols = false;
-  const bool completed = Trapped(false, [&] {
+  const bool completed = Trapped(map, false, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     PrepareTheCanvas(map, canvas);
@@ -496,7 +494,7 @@ bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *
     } else {
       {
         OutsideThePlotRange unclipped(map, canvas);
-        modGraphicFunctionsLibrary::DrawTitlesAndAxes(map);
+        modGraphicFunctionsLibrary::DrawTitlesAndAxes(map, map.Failures);
         canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMaximum,
                     map.VerticalPlotMinimum, kBlack);
         canvas.Line(map.HorizontalPlotMinimum, map.VerticalPlotMinimum, map.HorizontalPlotMinimum,
@@ -516,7 +514,7 @@ bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *
 }
 
 bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level) {
-  return Trapped(false, [&] {
+  return Trapped(map, false, [&] {
     const bool hasStatus = modMapTargets::MapHasStatusBar(map);
     if (hasStatus)
       modMapTargets::SetMapStatus(map, modGlobalVariables::gsStatusGeneratingGraphic);
@@ -536,7 +534,7 @@ bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
                                                    const std::vector<std::vector<long>> &layerSlice,
                                                    const clsPolygonLevel *level) {
   bool symbols = true;
-  const bool completed = Trapped(true, [&] {
+  const bool completed = Trapped(map, true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     {

@@ -5,8 +5,9 @@
 // labels and cluster rings, and the colour legend box. It keeps nothing between calls; a
 // set-up creates one for a drawing and drops it.
 //
-// The whole-map operations tell the analyst of a failure and keep what was drawn; they
-// give true only for a complete picture, so a partial one is never offered to a report.
+// The whole-map operations keep a failure with the map's failures for the analyst and keep
+// what was drawn; they give true only for a complete picture, so a partial one is never
+// offered to a report.
 #include <QRect>
 #include <QSize>
 #include <string>
@@ -36,7 +37,7 @@ public:
 
   // Samples coloured by their risk or dose value, with frame, GIS layers, polygons and
   // legend; when the risk scenario cannot be computed the picture is cleared and the
-  // analyst told why.
+  // reason kept with the map's failures.
   bool DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level);
 
   // --- data maps

@@ -1,16 +1,14 @@
 #include "main/plot/clsSpatialMapper.h"
 
-#include <QWidget>
-
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/plot/DrawingSupport.h"
+#include "main/plot/WindowControls.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/site/GisOverlayDrawing.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/RtError.h"
 
@@ -23,8 +21,9 @@ constexpr long kSiteBrown = 174 + 116 * 256 + 58 * 65536;
 constexpr long kExcludedGrey = 200 + 200 * 256 + 200 * 65536;
 constexpr long kBlack = 0;
 
-// Draws one overlay; a failure is told with its description and then as a GIS failure.
-void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas) {
+// Draws one overlay; a failure is kept with the map's failures by its description and then
+// as a GIS failure, and the next overlay is drawn.
+void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas, plot::DrawingFailures &failures) {
   try {
     site::GisOverlayDrawing &drawing = site::CurrentGisOverlayDrawing();
     if (IsPrinter(&canvas)) {
@@ -35,8 +34,8 @@ void DrawOverlay(clsGISDraw &overlay, forms::Canvas &canvas) {
       drawing.DrawMap(overlay, canvas);
     }
   } catch (const vbrt::RtError &error) {
-    forms::MsgBox(QString::fromStdString(error.Description()), forms::vbOKOnly);
-    forms::MsgBox(QStringLiteral("An unexpected error occured while drawing the GIS maps."), forms::vbOKOnly);
+    failures.Add(error.Description());
+    failures.Add("An unexpected error occured while drawing the GIS maps.");
   }
 }
 
@@ -81,7 +80,7 @@ void clsSpatialMapper::DrawTheGISLayers(clsMapStructure &map) {
   canvas.FillStyle = forms::vbFSSolid;
   for (const std::shared_ptr<clsGISDraw> &overlay : map.GisStructure)
     if (overlay && overlay->LayerOn())
-      DrawOverlay(*overlay, canvas);
+      DrawOverlay(*overlay, canvas, map.Failures);
   DrawTheSiteBoundaries(map);
 }
 
@@ -128,6 +127,6 @@ void clsSpatialMapper::DrawThePolygons(clsMapStructure &map, const clsPolygonLev
 void clsSpatialMapper::SetTheMapCaption(clsMapStructure &map) {
   if (IsPrinter(map.PictureBox))
     return;
-  if (auto *window = qobject_cast<QWidget *>(map.TheForm.data()))
-    window->setWindowTitle(QString::fromStdString(modGraphicFunctionsLibrary::WindowCaption(map)));
+  if (QObject *window = map.TheForm.data())
+    plot::InstalledWindowControls().SetCaption(*window, modGraphicFunctionsLibrary::WindowCaption(map));
 }

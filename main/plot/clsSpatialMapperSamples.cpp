@@ -8,7 +8,6 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 using plot::drawing::Required;
@@ -52,18 +51,12 @@ void Cross(forms::Canvas &canvas, double x, double y, double dx, double dy) {
   canvas.Line(x - dx, y + dy, x + dx, y - dy, kBlack);
 }
 
-// Stops the symbols at the failing sample and tells the analyst; gives whether every
-// symbol was drawn.
-template <class Steps> bool TrappedSymbols(Steps &&steps) {
-  try {
-    steps();
-    return true;
-  } catch (const vbrt::RtError &error) {
-    forms::MsgBox(QString::fromStdString("An unexpected error occured while drawing the map. Err=" +
-                                         error.Description()),
-                  forms::vbOKOnly);
-    return false;
-  }
+constexpr const char *kSymbolsError = "An unexpected error occured while drawing the map. Err=";
+
+// A symbol that cannot be drawn stops the symbols there but not the map: the failure is kept
+// with the map's other failures. Gives whether every symbol was drawn.
+template <class Symbols> bool DrawnOrKept(clsMapStructure &map, Symbols &&symbols) {
+  return map.Failures.Collect(kSymbolsError, symbols);
 }
 
 } // namespace
@@ -71,7 +64,7 @@ template <class Steps> bool TrappedSymbols(Steps &&steps) {
 bool clsSpatialMapper::DrawTheSamplePoints(clsMapStructure &map) {
   // The fillers looked for overlaps before the map had its final scale (the legend box
   // widens it), so two symbols that overlap now may not have been found then.
-  if (map.FindClusters && !TrappedSymbols([&] { modGraphicFunctionsLibrary::SetClusterIndexes(map); }))
+  if (map.FindClusters && !DrawnOrKept(map, [&] { modGraphicFunctionsLibrary::SetClusterIndexes(map); }))
     return false;
   return map.DataArePlottedWithLocationOnly ? DrawTheSampleLocations(map) : DrawTheSamplesByValue(map);
 }
@@ -103,7 +96,7 @@ void clsSpatialMapper::DrawSampleDecorations(clsMapStructure &map, forms::Canvas
 }
 
 bool clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
-  return TrappedSymbols([&] {
+  return DrawnOrKept(map, [&] {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;
@@ -128,7 +121,7 @@ bool clsSpatialMapper::DrawTheSamplesByValue(clsMapStructure &map) {
 }
 
 bool clsSpatialMapper::DrawTheSampleLocations(clsMapStructure &map) {
-  return TrappedSymbols([&] {
+  return DrawnOrKept(map, [&] {
     forms::Canvas &canvas = Required(map.PictureBox);
     canvas.FillStyle = forms::vbFSSolid;
     long lastRing = 0;

@@ -14,6 +14,9 @@ class colLayer;
 class clsPictureProperties;
 class clsMapStructure;
 class IPlotWindowForFillers;
+namespace plot {
+class DrawingFailures;
+}
 namespace forms {
 class Canvas;
 }
@@ -59,14 +62,16 @@ void LoadHistogramGraphBars(const std::vector<double> &values, const std::vector
                             std::vector<double> &binValues, std::vector<long> &binFrequencies, long bins,
                             clsGraphStructure &graph);
 // frequencies(k): the share of the included, not missing values not above curveValues(k).
-// Without such values the analyst is told and every share is 0.
+// Without such values the reason is kept with the failures and every share is 0.
 void CumulativeShares(const std::vector<double> &values, const std::vector<bool> &include,
-                      const std::vector<double> &curveValues, std::vector<double> &frequencies);
+                      const std::vector<double> &curveValues, std::vector<double> &frequencies,
+                      plot::DrawingFailures &failures);
 // The 500-point cumulative frequency line from the minimum to the maximum of the included
-// values; without included values the line has no points.
+// values; without included values the line has no points and the reason is kept with the
+// failures.
 void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool> &include,
                        std::vector<double> &curveValues, std::vector<double> &curveFrequencies,
-                       clsGraphStructure &graph);
+                       clsGraphStructure &graph, plot::DrawingFailures &failures);
 
 // The cluster index of each point (arrays count from 1): points whose x and y both lie
 // within radius of each other overlap on the map. A point that overlaps a later one
@@ -196,9 +201,10 @@ void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, co
                                 forms::Canvas &canvas, std::string &label);
 // The tick marks and labels of both axes, the axis titles, the main title and, on screen,
 // the caption of the window showing the picture. The caller has drawn the axis lines and
-// set the canvas scale. A failure before the main title is told in a message box and ends
-// the drawing; the main title and caption skip failing steps.
-template <class Description> void DrawTitlesAndAxes(Description &description);
+// set the canvas scale. A failure before the main title is kept with the failures and ends
+// the titles; the main title and caption skip failing steps.
+template <class Description>
+void DrawTitlesAndAxes(Description &description, plot::DrawingFailures &failures);
 // The window caption of a picture: a map's main title carries its layer range.
 std::string WindowCaption(const clsGraphStructure &graph);
 std::string WindowCaption(const clsMapStructure &map);

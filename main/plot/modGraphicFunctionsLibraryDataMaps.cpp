@@ -53,7 +53,7 @@ void FinishLegendAndProperties(clsMapStructure &map, const MapFillerInputs &in, 
 // The sample data map over a site boundary: the program's (data map) or a survey design's.
 void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
                       const std::shared_ptr<clsDataSpatialExtent> &boundary, bool namesAlwaysRead) {
-  Steps steps(true);
+  Steps steps(map.Failures, true);
   const long content = in.pictureContent;
   clsPictureProperties *properties = in.pictureProperties.get();
   MapHeader header = HeaderOf(in);
@@ -118,7 +118,7 @@ void RenderGridOverlayMap(clsMapStructure &map, const MapFillerInputs &in) {
   const long content = in.pictureContent;
   const bool hasData = in.projectKind == 1;
 
-  Steps steps(false);
+  Steps steps(map.Failures, false);
   MapHeader header = HeaderOf(in);
   header.sourcePictureBox = nullptr;
   FillTheHeader(map, header, steps);
@@ -161,7 +161,7 @@ void RenderSiteMap(clsMapStructure &map, const MapFillerInputs &in) {
   MapHeader header = HeaderOf(in);
   header.legendFrom = MapHeader::Legend::None;
   header.sourcePictureBox = nullptr;
-  Steps strict(false);
+  Steps strict(map.Failures, false);
   FillTheHeader(map, header, strict);
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
   SetMapTitlesAndFormats(std::to_string(content), content, "", "0", std::make_shared<clsMediaData>(),
@@ -177,7 +177,7 @@ void RenderSiteMap(clsMapStructure &map, const MapFillerInputs &in) {
   SetLayerRange(map, Required(in.layers));
   map.StatusBarMessage = "";
   window.SetColorLegendBoxVisible(false);
-  Steps steps(!IsPrinter(in.target));
+  Steps steps(map.Failures, !IsPrinter(in.target));
   steps.Run([&] {
     if (!IsPrinter(in.target))
       SetPlotTime(map, window);

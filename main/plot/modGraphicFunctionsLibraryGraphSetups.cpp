@@ -1,6 +1,5 @@
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 
-#include <QLabel>
 #include <QObject>
 #include <functional>
 
@@ -22,7 +21,6 @@
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modMapTargets.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
@@ -141,10 +139,7 @@ void UseUnitScale(clsGraphStructure &graph) {
 
 // Empties the last panel of the status bar.
 void ClearLastStatusPanel(QObject *statusBar) {
-  if (!statusBar)
-    vbrt::Raise(91);
-  const auto panels = statusBar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-  modMapTargets::SetStatusPanelText(statusBar, static_cast<long>(panels.size()), "");
+  modMapTargets::SetStatusPanelText(statusBar, modMapTargets::StatusPanelCount(statusBar), "");
 }
 
 } // namespace
@@ -156,13 +151,13 @@ bool SetupHistogramGraph(long pictureContent, const std::vector<double> &values,
   LoadHistogramGraphBars(values, include, binValues, binFrequencies, bins, graph);
   CompleteGraph(graph, inputs, Basic(pictureContent, inputs));
   ShowTheCanvas(inputs.plotWindow);
-  return clsGeneralGrapher().DrawTheHistogram(graph);
+  return clsGeneralGrapher(*inputs.failures).DrawTheHistogram(graph);
 }
 
 bool SetupCDFGraph(long pictureContent, const std::vector<double> &values, const std::vector<bool> &include,
                    clsGraphStructure &graph, const GraphInputs &inputs, std::vector<double> &curveValues,
                    std::vector<double> &curveFrequencies) {
-  LoadCDFGraphLines(values, include, curveValues, curveFrequencies, graph);
+  LoadCDFGraphLines(values, include, curveValues, curveFrequencies, graph, *inputs.failures);
   Completion c = Basic(pictureContent, inputs);
   c.afterTargets = [](clsGraphStructure &g) { g.setLineWidth(1, 2); };
   c.beforeScale = [](clsGraphStructure &g) {
@@ -171,7 +166,7 @@ bool SetupCDFGraph(long pictureContent, const std::vector<double> &values, const
   };
   CompleteGraph(graph, inputs, c);
   ShowTheCanvas(inputs.plotWindow);
-  return clsGeneralGrapher().DrawTheGraph(graph);
+  return clsGeneralGrapher(*inputs.failures).DrawTheGraph(graph);
 }
 
 bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram,
@@ -195,7 +190,7 @@ bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &vari
   c.contentBeforeLimits = true;
   c.beforeScale = UseUnitScale;
   CompleteGraph(graph, inputs, c);
-  return clsGeneralGrapher().DrawTheGraph(graph);
+  return clsGeneralGrapher(*inputs.failures).DrawTheGraph(graph);
 }
 
 bool SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const GraphInputs &inputs,
@@ -216,7 +211,7 @@ bool SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const Gr
   c.titles.criterionValue = cost.criterionValue;
   c.beforeScale = UseUnitScale;
   CompleteGraph(graph, inputs, c);
-  return clsGeneralGrapher().DrawTheGraph(graph);
+  return clsGeneralGrapher(*inputs.failures).DrawTheGraph(graph);
 }
 
 void SetupStoredResultGraph(const clsResult &result, clsGraphStructure &graph, const GraphInputs &inputs) {
@@ -238,9 +233,9 @@ bool DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, co
   ShowTheCanvas(inputs.plotWindow);
   const long type = result.ResultType();
   if (PictureContentIsAHistogram(type))
-    return clsGeneralGrapher().DrawTheHistogram(graph);
+    return clsGeneralGrapher(*inputs.failures).DrawTheHistogram(graph);
   if (type == 43 || type == 44 || type == 5 || type == 12 || type == 40)
-    return clsGeneralGrapher().DrawTheGraph(graph);
+    return clsGeneralGrapher(*inputs.failures).DrawTheGraph(graph);
   return false;
 }
 
@@ -268,7 +263,7 @@ bool SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGr
   c.contentBeforeLimits = true;
   c.beforeScale = UseUnitScale;
   CompleteGraph(*graph, inputs, c);
-  return clsGeneralGrapher().DrawTheGraph(*graph);
+  return clsGeneralGrapher(*inputs.failures).DrawTheGraph(*graph);
 }
 
 } // namespace modGraphicFunctionsLibrary

@@ -8,7 +8,6 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/clsSpatialMapper.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "platform/forms/HelpViewer.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/IOxel3DControl.h"
 
@@ -51,13 +50,15 @@ void SendPoints(oxel::IOxel3DControl &viewer, const SampleArrays &samples) {
 }
 
 void SetViewRange(oxel::IOxel3DControl &viewer, plot::PlotWindowSeam &window) {
-  viewer.getCView3D().SetMinandMaxValuetoViewQuietly(window.MinimumEstimatedValue(), window.MaximumEstimatedValue());
+  viewer.getCView3D().SetMinandMaxValuetoViewQuietly(window.MinimumEstimatedValue(),
+                                                     window.MaximumEstimatedValue());
 }
 
 } // namespace
 
 void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, clsMapStructure &map,
-                         bool drawBlocks, const clsGeospatialParameters &estimation, const SampleArrays &samples) {
+                         bool drawBlocks, const clsGeospatialParameters &estimation,
+                         const SampleArrays &samples) {
   plotWindow.SetCaption(map.Maintitle);
   oxel::IOxel3DControl *control = plotWindow.Oxel3D1();
   if (!control)
@@ -80,13 +81,9 @@ void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, 
   step([&] { viewer.setbShow2DValueGridTab(false); });
   step([&] { viewer.setbAllowBorderShells(false); });
   step([&] { viewer.setbAllowMultipleIsosurfaceShells(false); });
-  step([&] {
-    viewer.setHelpFileAndContextID(forms::HelpViewer::instance().helpFile().toStdString(), kViewerHelpContext);
-  });
+  step([&] { viewer.setHelpFileAndContextID(plotWindow.HelpFile(), kViewerHelpContext); });
   step([&] { viewer.setToViewDBMode(plotWindow.SavedViewsHost(), true); });
-  step([&] {
-    plotWindow.SetEstimatedRange(map.DataPlotMinimum(), map.DataPlotMaximum());
-  });
+  step([&] { plotWindow.SetEstimatedRange(map.DataPlotMinimum(), map.DataPlotMaximum()); });
   step([&] { SetViewRange(viewer, plotWindow); });
   step([&] { viewer.setbLogMessagesToFile(false); });
   std::vector<double> levels;
@@ -115,7 +112,8 @@ void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, 
   });
   step([&] { viewer.setXAxisTitle(map.TrueXAxisTitle); });
   step([&] { viewer.setYAxisTitle(map.TrueYAxisTitle); });
-  step([&] { viewer.setZAxisTitle(modGlobalizedRoutines::gbDataAre3D ? map.TrueZAxisTitle : std::string()); });
+  step(
+      [&] { viewer.setZAxisTitle(modGlobalizedRoutines::gbDataAre3D ? map.TrueZAxisTitle : std::string()); });
   step([&] { viewer.setcLegend(map.Legend); });
   step([&] { viewer.setMaintitle(map.Maintitle); });
   step([&] { viewer.Refresh(); });

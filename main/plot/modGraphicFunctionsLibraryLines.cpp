@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "main/core/clsGraphStructure.h"
-#include "platform/forms/MsgBox.h"
+#include "main/plot/DrawingFailures.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
@@ -86,16 +86,15 @@ void LoadHistogramGraphBars(const std::vector<double> &values, const std::vector
 }
 
 void CumulativeShares(const std::vector<double> &values, const std::vector<bool> &include,
-                      const std::vector<double> &curveValues, std::vector<double> &frequencies) {
+                      const std::vector<double> &curveValues, std::vector<double> &frequencies,
+                      plot::DrawingFailures &failures) {
   const std::vector<double> taken = SortedIncludedValues(values, include);
   frequencies.assign(curveValues.size(), 0);
   if (taken.empty()) {
-    forms::MsgBox(values.size() <= 1
-                      ? QStringLiteral("There are no data points to check the CDF.")
-                      : QStringLiteral("You currently have the option Use only selected data "
-                                       "checked and there are no selected data points to check "
-                                       "the CDF."),
-                  forms::vbOKOnly);
+    failures.Add(values.size() <= 1
+                     ? "There are no data points to check the CDF."
+                     : "You currently have the option Use only selected data checked and there are "
+                       "no selected data points to check the CDF.");
     return;
   }
   const double m = static_cast<double>(taken.size());
@@ -106,7 +105,7 @@ void CumulativeShares(const std::vector<double> &values, const std::vector<bool>
 
 void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool> &include,
                        std::vector<double> &curveValues, std::vector<double> &curveFrequencies,
-                       clsGraphStructure &graph) {
+                       clsGraphStructure &graph, plot::DrawingFailures &failures) {
   const std::vector<double> taken = SortedIncludedValues(values, include);
   curveValues.assign(kCdfPoints + 1, 0);
   if (!taken.empty()) {
@@ -115,7 +114,7 @@ void LoadCDFGraphLines(const std::vector<double> &values, const std::vector<bool
       curveValues[static_cast<size_t>(k)] =
           static_cast<double>(k - 1) * ((maximum - minimum) / static_cast<double>(kCdfPoints - 1)) + minimum;
   }
-  CumulativeShares(values, include, curveValues, curveFrequencies);
+  CumulativeShares(values, include, curveValues, curveFrequencies, failures);
   // Nothing included: an empty graph rather than a curve from 1e20 down to -1e20.
   FillOneLine(graph, curveValues, curveFrequencies, taken.empty() ? 0 : kCdfPoints);
 }

@@ -72,7 +72,7 @@ void FillMapDescription(clsMapStructure &map, const MapFillerInputs &in) {
   const clsDataSpatialExtent &site = Required(in.siteBoundaries);
   const long content = in.pictureContent;
 
-  Steps strict(false);
+  Steps strict(map.Failures, false);
   FillTheHeader(map, HeaderOf(in), strict);
   SetPlotExtentsFromSpatialExtent(map, &properties, site, in.dataExtent.get(),
                                   Required(in.estimation).GridDefinition().get());
@@ -84,7 +84,7 @@ void FillMapDescription(clsMapStructure &map, const MapFillerInputs &in) {
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
 
   const long mediumId = Required(in.media).MediaId();
-  Steps steps(mediumId == kPriorDataMedium);
+  Steps steps(map.Failures, mediumId == kPriorDataMedium);
   steps.Run([&] { FillTitles(map, in, mediumId); });
   steps.Run([&] { ApplyPictureWindow(map, properties, properties.ShowingGIS(), site, &window); });
   steps.Run([&] {

@@ -16,13 +16,11 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/clsSpatialMapper.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGraphicFunctionsLibrary {
 
 using plot::drawing::ArrayOf;
-using plot::drawing::PrinterOf;
 using plot::drawing::Required;
 using plot::drawing::ShowTheCanvas;
 
@@ -68,8 +66,8 @@ void GiveRecords(MapFillerInputs &in, const CurrentRecords &current, const Recor
 
 // Step 6 of every map: a picture drawn on the printer ends its document.
 void EndDocumentOnThePrinter(const clsMapStructure &map) {
-  if (forms::PrinterCanvas *printer = PrinterOf(map.PictureBox))
-    printer->EndDoc();
+  if (map.PictureBox)
+    plot::drawing::EndDocumentIfPrinter(*map.PictureBox);
 }
 
 bool DrawsIn3D(const MapDrawing &drawing) {
@@ -280,7 +278,7 @@ bool SetupResultsGalleryPicture(clsMapStructure &map, MapFillerInputs inputs, co
     if (!graphInputs.target)
       vbrt::Raise(91);
     SetupRoseDiagram(*graphInputs.target, drawing.plotWindow ? drawing.plotWindow->AngleLabel() : nullptr,
-                     roseValues, roseReport);
+                     roseValues, roseReport, *graphInputs.failures);
     return roseReport.ErrorID() == 0;
   }
   // A stored map: every failing step is skipped.

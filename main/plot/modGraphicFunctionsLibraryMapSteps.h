@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/plot/DrawingFailures.h"
 #include "main/plot/DrawingSupport.h"
 #include "platform/vbrt/RtError.h"
 
@@ -33,17 +34,23 @@ struct MapFillerInputs;
 
 namespace modGraphicFunctionsLibrary::mapsteps {
 
-// Runs a step; once the filler has become tolerant a failing step is skipped.
+// Runs the steps of a map description. Until the filler becomes tolerant a failing step
+// ends the description and its error reaches the caller; from then on a failing step is
+// skipped and its failure kept with the map's failures, which are told after the drawing.
 class Steps {
 public:
-  explicit Steps(bool tolerantFromStart) : tolerant(tolerantFromStart) {}
+  Steps(plot::DrawingFailures &failures, bool tolerantFromStart)
+      : tolerant(tolerantFromStart), mFailures(failures) {}
   bool tolerant;
   template <class Step> void Run(Step &&step) {
     if (tolerant)
-      vbrt::IgnoreErrors(step);
+      mFailures.Collect("An unexpected error occured while preparing the map. Err=", step);
     else
       step();
   }
+
+private:
+  plot::DrawingFailures &mFailures;
 };
 
 using plot::drawing::ArrayOf;

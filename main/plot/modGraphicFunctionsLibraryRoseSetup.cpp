@@ -4,13 +4,12 @@
 #include "main/model/RoseDiagram.h"
 #include "main/plot/DrawingSupport.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/forms/PrinterCanvas.h"
 
 namespace modGraphicFunctionsLibrary {
 
 void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
-                      const std::vector<std::vector<double>> &roseValues, clsErrorReport &errorReport) {
+                      const std::vector<std::vector<double>> &roseValues, clsErrorReport &errorReport,
+                      plot::DrawingFailures &failures) {
   // The unit circle with a margin of 0.1, y growing upwards.
   target.SetScaleLeft(-1.1);
   target.SetScaleWidth(2.2);
@@ -18,13 +17,11 @@ void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
   target.SetScaleHeight(-2.2);
   model::CurrentRoseDiagram().DrawRoseDiagram(target, angleLabel, errorReport, roseValues);
   if (errorReport.ErrorID() != 0) {
-    forms::MsgBox(QString::fromStdString("An Error occured during the creation of the rose diagram.  Error: " +
-                                         errorReport.ErrorDescription()),
-                  forms::vbOKOnly);
+    failures.Add("An Error occured during the creation of the rose diagram.  Error: " +
+                 errorReport.ErrorDescription());
     return;
   }
-  if (auto *printer = plot::drawing::PrinterOf(&target))
-    printer->EndDoc();
+  plot::drawing::EndDocumentIfPrinter(target);
 }
 
 } // namespace modGraphicFunctionsLibrary

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "main/plot/DrawingFailures.h"
+
 class QObject;
 class clsAnalysisTypes;
 class clsEcologicalRiskParameters;
@@ -77,6 +79,9 @@ struct GraphInputs {
   // The plot window when the graph is drawn there: its reference circle sizes the points,
   // its 3D viewer is hidden and its canvas shown.
   plot::PlotWindowSeam *plotWindow = nullptr;
+  // Where what fails without ending the graph is kept: the draw's collection, or one of
+  // the inputs' own that the caller reads.
+  std::shared_ptr<plot::DrawingFailures> failures = std::make_shared<plot::DrawingFailures>();
 };
 
 // Histogram of the included values (contents 2 and 6) in ten bins, drawn as bars.
@@ -118,10 +123,12 @@ bool DrawStoredResultGraph(const clsResult &result, clsGraphStructure &graph, co
 // The Beta density of alpha and beta (content 38) in a new description put in `graph`.
 bool SetupBetaDistributionGraph(double alpha, double beta, std::shared_ptr<clsGraphStructure> &graph,
                                 const GraphInputs &inputs, QObject *referenceShape);
-// The rose diagram of the rose values on the unit circle; a failure is told and left in the
-// error record, and the print document is ended only after a success.
+// The rose diagram of the rose values on the unit circle; a failure is left in the error
+// record and its text kept with the failures, and the print document is ended only after a
+// success.
 void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
-                      const std::vector<std::vector<double>> &roseValues, clsErrorReport &errorReport);
+                      const std::vector<std::vector<double>> &roseValues, clsErrorReport &errorReport,
+                      plot::DrawingFailures &failures);
 
 // --- map set-ups
 // How a map is drawn: the plot window (none when a window draws a data plot of its own),

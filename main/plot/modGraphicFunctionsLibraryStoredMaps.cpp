@@ -14,14 +14,12 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/clsSpatialMapper.h"
 #include "main/plot/modGraphicFunctionsLibraryMapSteps.h"
-#include "platform/forms/PrinterCanvas.h"
 
 // The descriptions of a stored result of the results gallery and of the prior-data
 // painting map, and the drawing of the latter.
 namespace modGraphicFunctionsLibrary {
 
 using namespace mapsteps;
-using plot::drawing::PrinterOf;
 
 namespace {
 
@@ -79,7 +77,7 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
   clsPictureProperties &properties = Required(in.pictureProperties);
   const long type = result.ResultType();
 
-  Steps steps(false);
+  Steps steps(map.Failures, false);
   MapHeader header = HeaderOf(in);
   header.content = static_cast<double>(type);
   header.site = result.SiteBoundaries();
@@ -133,7 +131,7 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
   header.legend = in.legend;
   header.target = in.target;
   header.rendererStatusBar = in.rendererStatusBar;
-  Steps steps(false);
+  Steps steps(map.Failures, false);
   FillTheHeader(map, header, steps);
   const bool gisPlanView = properties.ShowingGIS() && properties.ShowingXY();
   const std::string key = std::to_string(kPriorDataContent);
@@ -159,7 +157,7 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
 }
 
 void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs &inputs) {
-  forms::PrinterCanvas *printer = PrinterOf(inputs.target);
+  forms::Canvas *printer = plot::drawing::IsPrinter(inputs.target) ? inputs.target : nullptr;
   clsSpatialMapper mapper;
   bool drawn = false;
   try {
@@ -170,15 +168,15 @@ void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs
   } catch (const vbrt::RtError &) {
     // A failed set-up leaves no half-drawn page in the print queue.
     if (printer)
-      printer->KillDoc();
+      plot::drawing::KillDocumentIfPrinter(*printer);
     throw;
   }
   if (printer) {
-    // The drawing told the analyst of its failure; its partial page is not printed.
+    // The drawing kept its failure for the analyst; its partial page is not printed.
     if (drawn)
-      printer->EndDoc();
+      plot::drawing::EndDocumentIfPrinter(*printer);
     else
-      printer->KillDoc();
+      plot::drawing::KillDocumentIfPrinter(*printer);
   }
 }
 

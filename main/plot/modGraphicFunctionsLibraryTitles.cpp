@@ -1,16 +1,17 @@
 #include "main/plot/modGraphicFunctionsLibrary.h"
 
-#include <QWidget>
+#include <QObject>
 #include <algorithm>
 #include <cmath>
 
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsTitles.h"
+#include "main/plot/DrawingFailures.h"
 #include "main/plot/DrawingSupport.h"
+#include "main/plot/WindowControls.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Checked.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -196,10 +197,10 @@ void DrawMainTitle(Description &d, forms::Canvas &canvas, const Converter<Descri
 }
 
 template <class Description> void SetCaption(Description &d, const forms::Canvas &canvas) {
-  auto *window = qobject_cast<QWidget *>(d.TheForm.data());
+  QObject *window = d.TheForm.data();
   if (!window || IsPrinter(&canvas))
     return;
-  window->setWindowTitle(QString::fromStdString(WindowCaption(d)));
+  plot::InstalledWindowControls().SetCaption(*window, WindowCaption(d));
 }
 
 } // namespace
@@ -234,7 +235,7 @@ void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, co
   });
 }
 
-template <class Description> void DrawTitlesAndAxes(Description &d) {
+template <class Description> void DrawTitlesAndAxes(Description &d, plot::DrawingFailures &failures) {
   forms::Canvas *target = d.PictureBox;
   try {
     forms::Canvas &canvas = Required(target);
@@ -243,7 +244,7 @@ template <class Description> void DrawTitlesAndAxes(Description &d) {
     const double leftmost = DrawVerticalAxis(d, canvas, to);
     DrawAxisTitles(d, canvas, to, lowest, leftmost);
   } catch (const vbrt::RtError &error) {
-    forms::MsgBox(QString::fromStdString(kTitlesError + error.Description()), forms::vbOKOnly);
+    failures.Add(kTitlesError + error.Description());
     return;
   }
   DrawMainTitle(d, *target, Converter<Description>{d});
@@ -254,7 +255,7 @@ template void ApplyStructureFontToCanvas(long, bool, bool, const clsMapStructure
                                          std::string &);
 template void ApplyStructureFontToCanvas(long, bool, bool, const clsGraphStructure &, forms::Canvas &,
                                          std::string &);
-template void DrawTitlesAndAxes(clsMapStructure &);
-template void DrawTitlesAndAxes(clsGraphStructure &);
+template void DrawTitlesAndAxes(clsMapStructure &, plot::DrawingFailures &);
+template void DrawTitlesAndAxes(clsGraphStructure &, plot::DrawingFailures &);
 
 } // namespace modGraphicFunctionsLibrary

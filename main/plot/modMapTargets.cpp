@@ -1,9 +1,8 @@
 #include "main/plot/modMapTargets.h"
 
-#include <QLabel>
 #include <QObject>
-#include <QWidget>
 
+#include "main/plot/WindowControls.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/Canvas.h"
 #include "platform/vbrt/RtError.h"
@@ -12,10 +11,11 @@ namespace modMapTargets {
 
 namespace {
 
-QWidget *LegendBoxWidget(const clsMapStructure &map) {
+// The legend box as a window's control; none for an image or the printer.
+QObject *LegendBoxControl(const clsMapStructure &map) {
   if (!map.ColorLegendPictureBox)
     vbrt::Raise(91);
-  return dynamic_cast<QWidget *>(map.ColorLegendPictureBox);
+  return dynamic_cast<QObject *>(map.ColorLegendPictureBox);
 }
 
 } // namespace
@@ -31,22 +31,22 @@ void SetMapStatus(const clsMapStructure &map, const std::string &text) {
 void SetStatusPanelText(QObject *statusBar, long index, const std::string &text) {
   if (!statusBar)
     vbrt::Raise(91);
-  const QList<QLabel *> panels = statusBar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-  if (index < 1 || index > panels.size())
-    vbrt::Raise(9);
-  QLabel *panel = panels[static_cast<qsizetype>(index - 1)];
-  panel->setTextFormat(Qt::PlainText); // status texts carry imported names
-  panel->setText(QString::fromStdString(text));
-  panel->repaint();
+  plot::InstalledWindowControls().SetStatusPanelText(*statusBar, index, text);
+}
+
+long StatusPanelCount(QObject *statusBar) {
+  if (!statusBar)
+    vbrt::Raise(91);
+  return plot::InstalledWindowControls().StatusPanelCount(*statusBar);
 }
 
 void SetLegendBoxVisible(const clsMapStructure &map, bool visible) {
-  if (QWidget *box = LegendBoxWidget(map))
-    box->setVisible(visible);
+  if (QObject *box = LegendBoxControl(map))
+    plot::InstalledWindowControls().SetVisible(*box, visible);
 }
 
 std::string LegendBoxName(const clsMapStructure &map) {
-  const QWidget *box = LegendBoxWidget(map);
+  const QObject *box = LegendBoxControl(map);
   return box ? box->objectName().toStdString() : std::string();
 }
 

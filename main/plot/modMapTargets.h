@@ -16,6 +16,8 @@ void SetMapStatus(const clsMapStructure &map, const std::string &text);
 // The text of panel `panel` (1-based) of a status bar, repainted at once; no status bar
 // raises 91, a panel it does not have 9.
 void SetStatusPanelText(QObject *statusBar, long panel, const std::string &text);
+// The number of panels of a status bar; no status bar raises 91.
+long StatusPanelCount(QObject *statusBar);
 // Shows or hides the colour legend box when it is a window's control (an image or the
 // printer has no visibility); a description without one raises 91.
 void SetLegendBoxVisible(const clsMapStructure &map, bool visible);

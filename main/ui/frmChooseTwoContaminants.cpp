@@ -34,6 +34,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/plot/DrawingFailureMessages.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
@@ -376,6 +377,7 @@ void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   frame.map = map;
   // The map is the analyst's help in choosing; a part it cannot draw is left out.
   vbrt::IgnoreErrors([&] { lib::SetupDataMap(*map, in, lib::CurrentRecords(), drawing); });
+  uiplot::TellDrawingFailures(map->Failures);
 }
 
 void frmChooseTwoContaminants::DetermineColocatedData(std::vector<double> &adFirstColocatedData,

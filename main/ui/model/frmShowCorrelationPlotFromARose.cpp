@@ -14,6 +14,7 @@
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/plot/DrawingFailureMessages.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -83,6 +84,7 @@ void frmShowCorrelationPlotFromARose::ShowVariographyAtAngle(double azimuth) {
         kCorrelationPlot, {cutoff, glCutoffIndex, gbShowNumberOfPairs, true, true}, graph, inputs,
         window.shpReferenceCircle, curves);
   });
+  uiplot::TellDrawingFailures(*inputs.failures);
   if (!drawn)
     return;
   window.setWindowTitle(QString::fromStdString("Variography at angle = " + vbrt::GeneralNumber(azimuth)));

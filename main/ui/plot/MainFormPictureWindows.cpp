@@ -80,6 +80,14 @@ void MainFormPictureWindows::ControlMenuAndToolBarPropertiesOfMainForm() {
   MainForm().ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
+void MainFormPictureWindows::Tell(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+}
+
+bool MainFormPictureWindows::AskYesNo(const std::string &question) {
+  return forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) == forms::vbYes;
+}
+
 void MainFormPictureWindows::SetStatusText(const std::string &text) {
   kova::Windows().SetStatusPanelText(1, text);
 }

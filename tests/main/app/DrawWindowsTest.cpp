@@ -9,7 +9,10 @@
 #include "main/plot/DrawDispatch.h"
 #include "main/plot/MasterGraphControl.h"
 #include "main/plot/PlotWindowSeam.h"
+#include "main/plot/PrinterSeam.h"
+#include "main/plot/WindowControls.h"
 #include "main/ui/frmTheMainForm.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -23,7 +26,8 @@ TEST(DrawWindows, StartUpInstallsTheMainFormAndItsPlotWindow) {
   EXPECT_EQ(plot::DrawMainWindow()->StatusBar(), static_cast<QObject *>(frame.statusBar()));
   EXPECT_EQ(&plot::DrawPlotWindow()->GraphicsPictureBox(),
             static_cast<forms::Canvas *>(frame.Map().GraphicsPictureBox));
-  EXPECT_EQ(plot::DrawPlotWindow()->ReferenceCircle(), static_cast<QObject *>(frame.Map().shpReferenceCircle));
+  EXPECT_EQ(plot::DrawPlotWindow()->ReferenceCircle(),
+            static_cast<QObject *>(frame.Map().shpReferenceCircle));
   EXPECT_NE(plot::DrawPlotWindow()->Fillers(), nullptr);
 }
 
@@ -41,6 +45,24 @@ TEST(DrawWindows, AFailingPictureShowsThePlotWindowsErrorScreen) {
   gclsPictureProperties = properties;
   EXPECT_TRUE(gbNullPictureShown);
   EXPECT_FALSE(frame.Map().Label1->isHidden()) << "the error screen is shown";
+}
+
+TEST(DrawWindows, WhatFailedWhileDrawingIsToldInAMessageBoxEach) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  plot::DrawMainWindow()->TellDrawingFailure("The overlay file was not found.");
+  plot::DrawMainWindow()->TellDrawingFailure("An unexpected error occured while drawing the GIS maps.");
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"The overlay file was not found.",
+                         "An unexpected error occured while drawing the GIS maps."}));
+}
+
+TEST(DrawWindows, StartUpInstallsThePrinterAndTheWindowControlsForThePictures) {
+  EXPECT_NE(plot::InstalledPrinter(), nullptr);
+  auto &frame = frmTheMainForm::DefaultInstance();
+  EXPECT_EQ(plot::InstalledWindowControls().WidthInPixels(*frame.Map().shpReferenceCircle),
+            frame.Map().shpReferenceCircle->width());
+  EXPECT_EQ(plot::DrawPlotWindow()->HelpFile(), forms::HelpViewer::instance().helpFile().toStdString());
 }
 
 TEST(DrawWindows, NothingToDrawTouchesNothing) {

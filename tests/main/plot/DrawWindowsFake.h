@@ -14,7 +14,9 @@ public:
   FakePlotWindow() { reference.resize(16, 16); }
   QObject *Form() override { return &form; }
   forms::Canvas &GraphicsPictureBox() override { return canvas; }
-  void SetGraphicsPictureBoxVisible(bool visible) override { calls.push_back(visible ? "canvas on" : "canvas off"); }
+  void SetGraphicsPictureBoxVisible(bool visible) override {
+    calls.push_back(visible ? "canvas on" : "canvas off");
+  }
   forms::Canvas *ColorLegendBox() override { return &legendBox; }
   void SetColorLegendBoxVisible(bool visible) override {
     legendBoxVisible = visible;
@@ -35,6 +37,7 @@ public:
   double MinimumEstimatedValue() const override { return estimatedMinimum; }
   double MaximumEstimatedValue() const override { return estimatedMaximum; }
   IPlotWindowForFillers *Fillers() override { return fillers; }
+  std::string HelpFile() const override { return helpFile; }
 
   QWidget form;
   forms::ImageCanvas canvas{400, 300};
@@ -46,6 +49,7 @@ public:
   oxel::IOxel3DControl *viewer = nullptr;
   oxel::IHasDBForSavingViews *savedViews = nullptr;
   IPlotWindowForFillers *fillers = nullptr;
+  std::string helpFile = "KOVA4.hlp";
   double estimatedMinimum = 0, estimatedMaximum = 0;
 };
 
@@ -64,6 +68,10 @@ public:
   }
   void EnableTheAddToReportButton() override { calls.push_back("add to report"); }
   void ControlMenuAndToolBarPropertiesOfMainForm() override { calls.push_back("command state"); }
+  void TellDrawingFailure(const std::string &text) override {
+    failureTexts.push_back(text);
+    calls.push_back("told a failure");
+  }
   bool Called(const std::string &what) const {
     for (const auto &c : calls)
       if (c == what)
@@ -74,5 +82,5 @@ public:
   QWidget statusBar;
   std::vector<QLabel *> panels;
   bool show3D = false;
-  std::vector<std::string> calls, errorTexts;
+  std::vector<std::string> calls, errorTexts, failureTexts;
 };

@@ -111,8 +111,8 @@ TEST_F(GraphSetupsTest, HistogramOfSamplesDrawsBarsAsHighAsTheirCounts) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
 }
 
-// A graph that cannot be drawn (here: its PDF cannot be written) is told to the analyst
-// and answers that it is not complete, so it is never offered to a report.
+// A graph that cannot be drawn (here: its PDF cannot be written) keeps the failure for the
+// analyst and answers that it is not complete, so it is never offered to a report.
 TEST_F(GraphSetupsTest, GraphsThatCannotBeDrawnAnswerNotComplete) {
   forms::PrinterCanvas printer;
   printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
@@ -129,13 +129,14 @@ TEST_F(GraphSetupsTest, GraphsThatCannotBeDrawnAnswerNotComplete) {
   };
   for (const auto &[name, setup] : setups) {
     SCOPED_TRACE(name);
-    responder.clear();
+    in.failures = std::make_shared<plot::DrawingFailures>();
     in.target = &image;
     EXPECT_TRUE(setup());
-    EXPECT_TRUE(responder.prompts().empty());
+    EXPECT_TRUE(in.failures->Empty());
     in.target = &printer;
     EXPECT_FALSE(setup());
-    EXPECT_EQ(responder.prompts().size(), 1u);
+    EXPECT_EQ(in.failures->Texts().size(), 1u);
+    EXPECT_TRUE(responder.prompts().empty());
   }
 }
 
@@ -166,14 +167,14 @@ TEST_F(GraphSetupsTest, CumulativeFrequencyRunsFromZeroToOneThroughTheData) {
   EXPECT_TRUE(found);
 }
 
-TEST_F(GraphSetupsTest, CumulativeFrequencyWithoutSelectedDataTellsTheAnalyst) {
+TEST_F(GraphSetupsTest, CumulativeFrequencyWithoutSelectedDataKeepsTheReasonForTheAnalyst) {
   std::vector<double> values{0, 4, 1};
   std::vector<bool> include{false, false, false};
   std::vector<double> x, f;
   lib::SetupCDFGraph(43, values, include, graph, in, x, f);
-  ASSERT_EQ(responder.prompts().size(), 1u);
+  ASSERT_EQ(in.failures->Texts().size(), 1u);
   EXPECT_EQ(
-      responder.prompts()[0].text.toStdString(),
+      in.failures->Texts()[0],
       "You currently have the option Use only selected data checked and there are no selected data points "
       "to check the CDF.");
 }
@@ -264,12 +265,14 @@ TEST_F(GraphSetupsTest, StoredHistogramDrawsBarsWithItsOwnTitles) {
   EXPECT_FALSE(window.legendBoxVisible);
 }
 
-TEST_F(GraphSetupsTest, RoseDiagramFailureIsToldAndKeptInTheRecord) {
+TEST_F(GraphSetupsTest, RoseDiagramFailureIsKeptInTheRecordAndWithTheFailures) {
   clsErrorReport report;
-  lib::SetupRoseDiagram(image, nullptr, {}, report);
+  plot::DrawingFailures failures;
+  lib::SetupRoseDiagram(image, nullptr, {}, report, failures);
   EXPECT_NE(report.ErrorID(), 0);
-  ASSERT_EQ(responder.prompts().size(), 1u);
-  EXPECT_EQ(responder.prompts()[0].text.toStdString(),
+  EXPECT_TRUE(responder.prompts().empty());
+  ASSERT_EQ(failures.Texts().size(), 1u);
+  EXPECT_EQ(failures.Texts()[0],
             "An Error occured during the creation of the rose diagram.  Error: " + report.ErrorDescription());
   EXPECT_DOUBLE_EQ(image.ScaleLeft(), -1.1);
   EXPECT_DOUBLE_EQ(image.ScaleHeight(), -2.2);

@@ -42,12 +42,13 @@ protected:
   std::vector<double> edges;
   std::vector<long> bars;
   clsGraphStructure graph;
+  plot::DrawingFailures failures;
 };
 
 TEST_F(HistogramPictureTest, BarsStandAsHighAsTheirCounts) {
   forms::ImageCanvas image(600, 400);
   Fill(image);
-  clsGeneralGrapher().DrawTheHistogram(graph);
+  clsGeneralGrapher(failures).DrawTheHistogram(graph);
   EXPECT_TRUE(responder.prompts().empty());
   EXPECT_EQ(graph.VerticalPlotMinimum, 0);
   EXPECT_EQ(graph.VerticalPlotMaximum, 3);
@@ -66,7 +67,7 @@ TEST_F(HistogramPictureTest, PrintedHistogramCarriesItsTitlesAndTickLabels) {
   printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
   printer.SetOutputFileName(file);
   Fill(printer);
-  clsGeneralGrapher().DrawTheHistogram(graph);
+  clsGeneralGrapher(failures).DrawTheHistogram(graph);
   printer.EndDoc();
   const QString text = pdfpage::Text(file);
   for (const char *expected : {"Lead Histogram", "Lead", "1.8", "2.4", "0.6"})

@@ -77,6 +77,13 @@ struct MapRenderFixture {
     map.setDataStructure(i, 5, included ? 1 : 0);
   }
   QString Status() const { return panels[1]->text(); }
+  // What the map kept as failed while it was drawn.
+  QStringList FailureTexts() const {
+    QStringList texts;
+    for (const std::string &text : map.Failures.Texts())
+      texts << QString::fromStdString(text);
+    return texts;
+  }
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};

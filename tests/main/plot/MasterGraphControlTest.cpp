@@ -16,6 +16,7 @@
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureSetups.h"
+#include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
@@ -101,14 +102,17 @@ TEST_F(MasterGraphControlTest, ContentZeroTouchesNothing) {
 
 TEST_F(MasterGraphControlTest, EveryContentReachesItsOneSetUp) {
   const std::map<long, std::string> expected = {
-      {41, "ResultsGallery"}, {34, "Rose"},      {2, "Histogram"},      {6, "Histogram"},
-      {43, "CDF"},            {44, "CDF"},       {5, "CorrelationModel"}, {12, "CostCurve"},
-      {40, "CostCurve"},      {11, "SiteMap"},   {1, "DataPlot"},       {36, "CrossValidation"},
-      {20, "GeneralDataScreen"}, {19, "DataScreen"}, {18, "TotalPointRisk"}, {32, "PointDose"},
-      {7, "GridMap"},         {8, "BlockMap"},   {37, "BlockMap"},      {17, "BlockMap"},
-      {33, "BlockMap"},       {10, "BlockMap"},  {39, "BlockMap"},      {14, "BlockMap"},
-      {9, "BlockMap"},        {30, "BlockMap"},  {23, "BlockMap"},      {24, "BlockMap"},
-      {31, "BlockMap"},       {13, "NewSampleMap"}, {42, "NewSampleMap"}};
+      {41, "ResultsGallery"},    {34, "Rose"},       {2, "Histogram"},
+      {6, "Histogram"},          {43, "CDF"},        {44, "CDF"},
+      {5, "CorrelationModel"},   {12, "CostCurve"},  {40, "CostCurve"},
+      {11, "SiteMap"},           {1, "DataPlot"},    {36, "CrossValidation"},
+      {20, "GeneralDataScreen"}, {19, "DataScreen"}, {18, "TotalPointRisk"},
+      {32, "PointDose"},         {7, "GridMap"},     {8, "BlockMap"},
+      {37, "BlockMap"},          {17, "BlockMap"},   {33, "BlockMap"},
+      {10, "BlockMap"},          {39, "BlockMap"},   {14, "BlockMap"},
+      {9, "BlockMap"},           {30, "BlockMap"},   {23, "BlockMap"},
+      {24, "BlockMap"},          {31, "BlockMap"},   {13, "NewSampleMap"},
+      {42, "NewSampleMap"}};
   // 13 and 42 ask for the current analyte's estimation parameters, which this test has none
   // of; they go to the error screen before their set-up unless a project kind 2 is given.
   for (long content = 1; content <= 62; ++content) {
@@ -129,23 +133,23 @@ TEST_F(MasterGraphControlTest, EveryContentReachesItsOneSetUp) {
 TEST_F(MasterGraphControlTest, LegendBoxAndMenusFollowTheContent) {
   struct Case {
     long content, projectKind;
-    int legendHides;   // times the legend box is hidden
+    int legendHides; // times the legend box is hidden
     bool menusUnchecked;
   };
   const Case cases[] = {
-      {8, 1, 0, true},  // a map with a legend
-      {2, 1, 2, false}, // histogram: no legend, before and after; menus kept
-      {6, 1, 2, false}, // the histogram of the blocks neither
-      {43, 1, 2, false},
-      {34, 1, 1, true}, // the rose diagram hides it only before
-      {8, 2, 2, true},  // a site without data: before and after
+      {8, 1, 0, true},                     // a map with a legend
+      {2, 1, 2, false},                    // histogram: no legend, before and after; menus kept
+      {6, 1, 2, false},                    // the histogram of the blocks neither
+      {43, 1, 2, false}, {34, 1, 1, true}, // the rose diagram hides it only before
+      {8, 2, 2, true},                     // a site without data: before and after
   };
   for (const Case &c : cases) {
     plotWindow.calls.clear();
     mainWindow.calls.clear();
     glKOVAFileType = c.projectKind;
     Draw(c.content);
-    const auto hides = std::count(plotWindow.calls.begin(), plotWindow.calls.end(), std::string("legend off"));
+    const auto hides =
+        std::count(plotWindow.calls.begin(), plotWindow.calls.end(), std::string("legend off"));
     EXPECT_EQ(hides, c.legendHides) << "content " << c.content << " kind " << c.projectKind;
     EXPECT_EQ(mainWindow.Called("uncheck histogram and CDF"), c.menusUnchecked) << "content " << c.content;
     EXPECT_TRUE(mainWindow.Called("command state"));
@@ -201,9 +205,35 @@ TEST_F(MasterGraphControlTest, AFailureShowsTheErrorScreenWithTheComposedText) {
   setups.failWith = 6;
   Draw(8);
   ASSERT_EQ(mainWindow.errorTexts.size(), 1u);
-  EXPECT_EQ(mainWindow.errorTexts[0], "An error has occured (Overflow) ErrorId = 6 ErrorLocation = MasterGraphControl");
+  EXPECT_EQ(mainWindow.errorTexts[0],
+            "An error has occured (Overflow) ErrorId = 6 ErrorLocation = MasterGraphControl");
   EXPECT_FALSE(mainWindow.Called("command state"));
   EXPECT_FALSE(mainWindow.Called("add to report"));
+}
+
+// What a set-up kept as failed, on the map or on a graph, is told by the main window once
+// the drawing is over and before the command state is refreshed.
+TEST_F(MasterGraphControlTest, WhatFailedWithoutEndingThePictureIsToldAfterTheDrawing) {
+  setups.onCall = [](plot::DrawContext &draw) {
+    draw.map->Failures.Add("The overlay file was not found.");
+    plot::GraphInputsOf(draw).failures->Add("There are no data points to check the CDF.");
+  };
+  Draw(8);
+  EXPECT_EQ(mainWindow.failureTexts,
+            (std::vector<std::string>{"The overlay file was not found.",
+                                      "There are no data points to check the CDF."}));
+  const auto told = std::find(mainWindow.calls.begin(), mainWindow.calls.end(), "told a failure");
+  const auto commandState = std::find(mainWindow.calls.begin(), mainWindow.calls.end(), "command state");
+  EXPECT_LT(told, commandState);
+  EXPECT_TRUE(mainWindow.errorTexts.empty());
+}
+
+TEST_F(MasterGraphControlTest, WhatFailedBeforeAFailureEndedThePictureIsToldToo) {
+  setups.onCall = [](plot::DrawContext &draw) { draw.map->Failures.Add("A symbol could not be drawn."); };
+  setups.failWith = 6;
+  Draw(8);
+  EXPECT_EQ(mainWindow.failureTexts, std::vector<std::string>{"A symbol could not be drawn."});
+  EXPECT_EQ(mainWindow.errorTexts.size(), 1u);
 }
 
 TEST_F(MasterGraphControlTest, CorrelationModelFailureShowsTheErrorScreen) {
@@ -261,14 +291,15 @@ TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrT
     long analysis, designKind;
     bool locked, designBoundaries;
   };
-  for (const Case c : {Case{5, 0, true, true}, Case{1, 26, true, true}, Case{5, 0, false, false},
-                       Case{1, 3, true, false}}) {
+  for (const Case c :
+       {Case{5, 0, true, true}, Case{1, 26, true, true}, Case{5, 0, false, false}, Case{1, 3, true, false}}) {
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
     glSampleDesignID = c.designKind;
     gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
     Draw(42);
     const auto expected = c.designBoundaries ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
-    EXPECT_EQ(site, expected) << "analysis " << c.analysis << " kind " << c.designKind << " locked " << c.locked;
+    EXPECT_EQ(site, expected) << "analysis " << c.analysis << " kind " << c.designKind << " locked "
+                              << c.locked;
     EXPECT_EQ(extent, expected);
   }
   glSampleDesignID = 0;

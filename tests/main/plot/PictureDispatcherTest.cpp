@@ -263,9 +263,8 @@ TEST_F(PictureDispatcherRun, AreaOfConcernWithNothingToCleanSaysSoThenDraws) {
     gclsRemedialDesign->setNumberOfBlocksToClean(0);
   };
   Request(10);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_EQ(responder.promptTexts()[0],
-            "No area would require remediation under the specified circumstances.");
+  ASSERT_EQ(windows.asked.size(), 1u);
+  EXPECT_EQ(windows.asked[0], "No area would require remediation under the specified circumstances.");
   EXPECT_EQ(gdLastEcologicalDecisionGoal, 0.25);
   EXPECT_EQ(glPictureContent, 10);
 }
@@ -305,16 +304,16 @@ TEST_F(PictureDispatcherRun, NamedSurveyDesignIsRedrawnByANestedRunAndNotAskedTo
   glSampleDesignID = 26;
   gcolLayerDesigns = std::make_shared<colLayerDesigns>();
   windows.designName = "North field";
-  responder.queueMessage(forms::vbYes);
+  windows.answers = {true};
   auto locked = std::make_shared<clsMARSSIMSampleDesign>();
   locked->setMARSSIMDesignWasLocked(true);
   locked->setLayerDesignName("MARSSIM Layer ID 7");
   windows.onSelectDesign = [&] { gclsMARSSIMSampleDesign = locked; };
   windows.onShowResultsNow = [this] { Request(13); };
   Request(13);
-  ASSERT_EQ(responder.promptTexts().size(), 2);
-  EXPECT_EQ(responder.promptTexts()[0], "Would you like to name this design?");
-  EXPECT_EQ(responder.promptTexts()[1], "Locked.");
+  ASSERT_EQ(windows.asked.size(), 2u);
+  EXPECT_EQ(windows.asked[0], "Would you like to name this design?");
+  EXPECT_EQ(windows.asked[1], "Locked.");
   EXPECT_EQ(windows.Count("Producer DevelopNewSampleMap"), 2);
   EXPECT_EQ(windows.Count("Draw 13"), 2);
   EXPECT_EQ(windows.Count("LockTheMARSSIMDesign"), 0);
@@ -326,12 +325,12 @@ TEST_F(PictureDispatcherRun, NamedSurveyDesignIsRedrawnByANestedRunAndNotAskedTo
 
 TEST_F(PictureDispatcherRun, UnnamedSurveyDesignIsOfferedTheLock) {
   glSampleDesignID = 26;
-  responder.queueMessage(forms::vbNo);
-  responder.queueMessage(forms::vbYes);
+  windows.answers = {false, true};
   Request(13);
-  ASSERT_EQ(responder.promptTexts().size(), 3);
-  EXPECT_TRUE(responder.promptTexts()[1].startsWith("If you LOCK this design will also lock"));
-  EXPECT_EQ(responder.promptTexts()[2], "Locked.");
+  ASSERT_EQ(windows.asked.size(), 3u);
+  EXPECT_EQ(windows.asked[0], "Would you like to name this design?");
+  EXPECT_EQ(windows.asked[1].rfind("If you LOCK this design will also lock", 0), 0u);
+  EXPECT_EQ(windows.asked[2], "Locked.");
   EXPECT_EQ(windows.Count("LockTheMARSSIMDesign"), 1);
   EXPECT_EQ(windows.Count("MakeMARSSIMStepUpToDate"), 1);
 }
@@ -347,6 +346,19 @@ TEST_F(PictureDispatcherRun, JudgmentalDesignStartsAddingOrShowsTheSavedSamples)
   Request(13);
   EXPECT_EQ(windows.Count("ShowExistingJudgmentalSamples"), 1);
   EXPECT_EQ(windows.events.back(), "DefaultPointer");
+}
+
+// Saved judgmental samples that cannot be shown end in the error screen with the reason,
+// and the tail's "Ready." is not claimed.
+TEST_F(PictureDispatcherRun, SavedJudgmentalSamplesThatCannotBeShownTellWhy) {
+  glSampleDesignID = 6;
+  gsCustomDesignName = "Hot corner";
+  windows.onShowSavedSamples = [] { vbrt::Raise(9); };
+  Request(13);
+  ASSERT_FALSE(windows.errorTexts.empty());
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (Subscript out of range) ErrorId = 9 "
+                                       "ErrorLocation = \\TheMainToolBar_ButtonClick");
+  EXPECT_NE(windows.statusText, "Ready.");
 }
 
 TEST_F(PictureDispatcherRun, DataScreenNumberFollowsTheAnalysisAndKeepsTheReportFlag) {

@@ -16,7 +16,11 @@ public:
   void ClearThePlotPicture() override { Record("ClearThePlotPicture"); }
   void ShowPlotWindow() override { Record("ShowPlotWindow"); }
   void RemoveAllJudgementalVertices() override { Record("RemoveAllJudgementalVertices"); }
-  void ShowExistingJudgmentalSamples() override { Record("ShowExistingJudgmentalSamples"); }
+  void ShowExistingJudgmentalSamples() override {
+    Record("ShowExistingJudgmentalSamples");
+    if (onShowSavedSamples)
+      onShowSavedSamples();
+  }
   void CheckForm(long content) override {
     Record("CheckForm " + std::to_string(content));
     modGlobalVariables::gbStepParametersOK = parametersValid;
@@ -65,6 +69,20 @@ public:
     locked = !designName.empty();
     name = designName;
   }
+  void Tell(const std::string &text) override {
+    Record("Tell");
+    asked.push_back(text);
+  }
+  // Answers from the scripted answers in order, then No.
+  bool AskYesNo(const std::string &question) override {
+    Record("Ask");
+    asked.push_back(question);
+    if (answers.empty())
+      return false;
+    const bool yes = answers.front();
+    answers.erase(answers.begin());
+    return yes;
+  }
   bool RetrieveContaminantDataWithExtent(long contaminant) override {
     Record("RetrieveContaminantDataWithExtent " + std::to_string(contaminant));
     return true;
@@ -85,9 +103,13 @@ public:
   std::string designName;
   std::function<void()> onShowResultsNow;
   std::function<void()> onSelectDesign;
+  std::function<void()> onShowSavedSamples;
+  std::vector<bool> answers;
 
   std::vector<std::string> events;
   std::vector<std::string> errorTexts;
+  // What the dispatcher told or asked the analyst, in order.
+  std::vector<std::string> asked;
   std::string statusText;
 
 private:

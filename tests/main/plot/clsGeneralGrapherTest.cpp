@@ -68,13 +68,14 @@ protected:
   forms::ScopedResponder scoped{responder};
   QWidget reference;
   clsGraphStructure graph;
+  plot::DrawingFailures failures;
 };
 
 TEST_F(GraphDrawerTest, DrawsAxesLinesPointsAndLegendAtTheSamePlacesOnEveryResolution) {
   for (QSize size : {QSize(400, 350), QSize(1000, 875)}) {
     forms::ImageCanvas image(size.width(), size.height());
     graph.PictureBox = &image;
-    clsGeneralGrapher().DrawTheGraph(graph);
+    clsGeneralGrapher(failures).DrawTheGraph(graph);
     const double t = 0.016 * 16;
     struct Probe {
       double x, y;
@@ -102,7 +103,7 @@ TEST_F(GraphDrawerTest, UnitScaleDrawsEveryValueAtItsFractionOfTheRecordsScale) 
   forms::ImageCanvas image(400, 350);
   graph.PictureBox = &image;
   graph.ScaleToUnity = true;
-  clsGeneralGrapher().DrawTheGraph(graph);
+  clsGeneralGrapher(failures).DrawTheGraph(graph);
   EXPECT_DOUBLE_EQ(graph.XLocationOfMinimumXValue, 2.0 / 16);
   EXPECT_DOUBLE_EQ(graph.XLocationOfMaximumXValue, 12.0 / 16);
   EXPECT_DOUBLE_EQ(graph.YLocationOfMinimumYValue, 1 - 12.0 / 14);
@@ -119,14 +120,14 @@ TEST_F(GraphDrawerTest, PrinterDocumentIsEndedOncePerDrawing) {
   graph.PictureBox = &printer;
   for (const char *name : {"/first.pdf", "/second.pdf"}) {
     printer.SetOutputFileName(folder + name);
-    clsGeneralGrapher().DrawTheGraph(graph);
+    clsGeneralGrapher(failures).DrawTheGraph(graph);
     EXPECT_FALSE(printer.Printing()) << name;
     EXPECT_EQ(PdfPageCount(folder + name), 1) << name;
   }
   EXPECT_TRUE(responder.prompts().empty());
 }
 
-TEST_F(GraphDrawerTest, ScaleWithoutWidthEndsTheDrawingWithTheMessageAndDropsThePrint) {
+TEST_F(GraphDrawerTest, ScaleWithoutWidthEndsTheDrawingKeepsTheMessageAndDropsThePrint) {
   const QString folder = QString::fromStdString(kova::test::MakeScratchFolder("grapher-error"));
   forms::PrinterCanvas printer;
   printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
@@ -134,10 +135,11 @@ TEST_F(GraphDrawerTest, ScaleWithoutWidthEndsTheDrawingWithTheMessageAndDropsThe
   printer.Line(0, 0, 1, 1); // a document is open
   graph.PictureBox = &printer;
   graph.ScaleWidth = 0;
-  clsGeneralGrapher().DrawTheGraph(graph);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].startsWith(
-      "An unexpected error occurred while plotting the results. Err = "));
+  EXPECT_FALSE(clsGeneralGrapher(failures).DrawTheGraph(graph));
+  ASSERT_EQ(failures.Texts().size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(failures.Texts()[0])
+                  .startsWith("An unexpected error occurred while plotting the results. Err = "));
+  EXPECT_TRUE(responder.prompts().empty());
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(QFile::exists(folder + "/failed.pdf"));
 }
@@ -156,7 +158,7 @@ TEST_F(GraphDrawerTest, HistogramBarsAreCentredWithGapsAsWideAsBars) {
   graph.ScaleHeight = -14;
   forms::ImageCanvas image(400, 350);
   graph.PictureBox = &image;
-  clsGeneralGrapher().DrawTheHistogram(graph);
+  clsGeneralGrapher(failures).DrawTheHistogram(graph);
   EXPECT_FALSE(graph.ScaleToUnity);
   EXPECT_EQ(graph.VerticalPlotMinimum, 0);
   // Width 1 (half the distance between centres): bars 1.5..2.5, 3.5..4.5, 5.5..6.5.
@@ -177,7 +179,7 @@ TEST_F(GraphDrawerTest, HistogramOfOneBarTakesATenthOfTheRange) {
   graph.setYValues(1, 1, 4);
   forms::ImageCanvas image(400, 350);
   graph.PictureBox = &image;
-  clsGeneralGrapher().DrawTheHistogram(graph);
+  clsGeneralGrapher(failures).DrawTheHistogram(graph);
   EXPECT_TRUE(responder.prompts().empty());
   EXPECT_EQ(image.Point(5.45, 2), kGreen);
   EXPECT_EQ(image.Point(5.6, 2), kWhite);

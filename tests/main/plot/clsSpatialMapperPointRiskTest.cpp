@@ -45,21 +45,24 @@ TEST_F(PointRiskMapTest, ImpossibleScenarioClearsThePictureAndSaysWhy) {
   EXPECT_FALSE(mapper.DrawPointRiskMap(map, nullptr));
   EXPECT_EQ(canvas.Point(30.6, 30.6), kWhite) << "cleared, no samples";
   EXPECT_EQ(canvas.Point(50, 50), kWhite);
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{"Selected risk scenario is not possible for this particular contaminant due differing "
-                         "properties  or lacking data in the toxicological profile.  To determine the cause, press "
-                         "the Scenario button.  If the scenario has not changed then  there is not enough "
-                         "toxicological data to produce requested result.  If it has changed then the "
-                         "toxicological profile of this contaminant is different and KOVA has made another choice "
-                         "for risk modeling.  Alter this choice if needed and apply again."}));
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_EQ(
+      FailureTexts(),
+      (QStringList{"Selected risk scenario is not possible for this particular contaminant due differing "
+                   "properties  or lacking data in the toxicological profile.  To determine the cause, press "
+                   "the Scenario button.  If the scenario has not changed then  there is not enough "
+                   "toxicological data to produce requested result.  If it has changed then the "
+                   "toxicological profile of this contaminant is different and KOVA has made another choice "
+                   "for risk modeling.  Alter this choice if needed and apply again."}));
   EXPECT_EQ(Status(), QStringLiteral("Total risk"));
 }
 
-TEST_F(PointRiskMapTest, AFailureIsToldWithItsNumberAndEndsTheDrawing) {
+TEST_F(PointRiskMapTest, AFailureIsKeptWithItsNumberAndEndsTheDrawing) {
   modGlobalVariables::gdRiskScenarioPossible = 1;
   map.TheStatusBar = nullptr; // the first status step fails
   EXPECT_FALSE(mapper.DrawPointRiskMap(map, nullptr));
-  EXPECT_EQ(responder.promptTexts(), (QStringList{"An unexpected error occured while drawing the map. Err=91"}));
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_EQ(FailureTexts(), (QStringList{"An unexpected error occured while drawing the map. Err=91"}));
   EXPECT_EQ(canvas.Point(30.6, 30.6), kWhite) << "nothing drawn after the failure";
 }
 

@@ -307,16 +307,16 @@ TEST_F(SpatialMapperTest, FailingBlockMapIsSilentAndKeepsTheProgressText) {
   EXPECT_TRUE(responder.records().empty());
 }
 
-TEST_F(SpatialMapperTest, FailingGridMapTellsTheErrorNumber) {
+TEST_F(SpatialMapperTest, FailingGridMapKeepsTheErrorNumber) {
   FourByThree();
   map.TheStatusBar = nullptr;
   EXPECT_FALSE(mapper.DrawGridMap(map, nullptr));
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"An unexpected error occured while drawing the map. Err=91"});
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_EQ(FailureTexts(), QStringList{"An unexpected error occured while drawing the map. Err=91"});
 }
 
-// A map whose sample symbols could not be drawn is told to the analyst and is not a
-// complete picture (it is never offered to a report), whatever drew before them.
+// A map whose sample symbols could not be drawn keeps the failure for the analyst and is not
+// a complete picture (it is never offered to a report), whatever drew before them.
 TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
   modGlobalVariables::gdRiskScenarioPossible = 1;
   using Drawing = bool (*)(clsSpatialMapper &, clsMapStructure &);
@@ -335,12 +335,15 @@ TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
   for (const auto &[name, draw] : drawings) {
     SCOPED_TRACE(name);
     map.ReferenceShape = &reference;
-    responder.clear();
+    map.Failures = plot::DrawingFailures();
     EXPECT_TRUE(draw(mapper, map)) << "with its symbols";
-    EXPECT_TRUE(responder.records().empty());
+    EXPECT_TRUE(map.Failures.Empty());
     map.ReferenceShape = nullptr; // the symbols' size cannot be found
     EXPECT_FALSE(draw(mapper, map));
-    EXPECT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_EQ(FailureTexts(),
+              QStringList{"An unexpected error occured while drawing the map. Err=Object variable "
+                          "or With block variable not set"});
+    EXPECT_TRUE(responder.records().empty());
   }
   modGlobalVariables::gdRiskScenarioPossible = 0;
 }
@@ -373,7 +376,7 @@ public:
   }
 };
 
-TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComesOverThem) {
+TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreKeptAndTheBoundaryComesOverThem) {
   FailingOverlayDrawing failing;
   site::GisOverlayDrawing *previous = site::SetGisOverlayDrawing(&failing);
   auto on = std::make_shared<clsGISDraw>(), off = std::make_shared<clsGISDraw>();
@@ -382,15 +385,15 @@ TEST_F(SpatialMapperTest, GisOverlaysThatCannotBeDrawnAreToldAndTheBoundaryComes
   map.GisStructure = {off, on};
   map.ShowingGIS = true;
   mapper.DrawTheGISLayers(map);
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{"The overlay file was not found.",
-                         "An unexpected error occured while drawing the GIS maps."}));
+  EXPECT_TRUE(responder.records().empty());
+  EXPECT_EQ(FailureTexts(), (QStringList{"The overlay file was not found.",
+                                         "An unexpected error occured while drawing the GIS maps."}));
   EXPECT_TRUE(ColourNear(canvas, 50, 90, kBrown));
-  responder.clear();
+  map.Failures = plot::DrawingFailures();
   map.ShowingGIS = false;
   canvas.Cls();
   mapper.DrawTheGISLayers(map);
-  EXPECT_TRUE(responder.records().empty());
+  EXPECT_TRUE(map.Failures.Empty());
   EXPECT_FALSE(ColourNear(canvas, 50, 90, kBrown)) << "nothing without GIS layers";
   site::SetGisOverlayDrawing(previous);
 }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "main/core/clsGraphStructure.h"
+#include "main/plot/DrawingFailures.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -138,7 +139,8 @@ TEST(CumulativeFrequency, FiveHundredPointsFromMinimumToMaximumWithTheShareNotAb
   v.add(100, false);
   std::vector<double> x, y;
   clsGraphStructure graph;
-  lib::LoadCDFGraphLines(v.values, v.include, x, y, graph);
+  plot::DrawingFailures failures;
+  lib::LoadCDFGraphLines(v.values, v.include, x, y, graph, failures);
   ASSERT_EQ(graph.NumberOfValues(1), 500);
   EXPECT_DOUBLE_EQ(graph.XValues(1, 1), 1.5);
   EXPECT_DOUBLE_EQ(graph.XValues(1, 500), 9);
@@ -151,10 +153,11 @@ TEST(CumulativeFrequency, FiveHundredPointsFromMinimumToMaximumWithTheShareNotAb
     EXPECT_DOUBLE_EQ(graph.YValues(1, k), count / 6) << k;
   }
   EXPECT_DOUBLE_EQ(graph.YValues(1, 1), 1.0 / 6);
+  EXPECT_TRUE(failures.Empty());
   EXPECT_TRUE(responder.records().empty());
 }
 
-TEST(CumulativeFrequency, NothingIncludedIsToldAndGivesAnEmptyLine) {
+TEST(CumulativeFrequency, NothingIncludedKeepsTheReasonAndGivesAnEmptyLine) {
   struct Case {
     Values data;
     const char *message;
@@ -172,10 +175,12 @@ TEST(CumulativeFrequency, NothingIncludedIsToldAndGivesAnEmptyLine) {
     forms::ScopedResponder scoped(responder);
     std::vector<double> x, y;
     clsGraphStructure graph;
-    lib::LoadCDFGraphLines(c.data.values, c.data.include, x, y, graph);
+    plot::DrawingFailures failures;
+    lib::LoadCDFGraphLines(c.data.values, c.data.include, x, y, graph, failures);
     ASSERT_EQ(graph.NumberOfLines(), 1);
     EXPECT_EQ(graph.NumberOfValues(1), 0);
-    EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
+    EXPECT_EQ(failures.Texts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(responder.prompts().empty());
   }
 }
 

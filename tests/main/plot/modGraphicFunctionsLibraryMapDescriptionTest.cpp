@@ -208,6 +208,7 @@ TEST_F(FillMapDescriptionTest, FailuresEndTheFillingUnlessPriorDataOrTheScreenTa
   clsMapStructure prior;
   EXPECT_NO_THROW(lib::FillMapDescription(prior, in));
   EXPECT_EQ(prior.NumberOfHorizontalBlocks(), 4) << "a prior data set skips the failing step";
+  EXPECT_FALSE(prior.Failures.Empty()) << "and keeps its failure";
   EXPECT_EQ(prior.LegendWidth, 0.02 * canvas.ScaleWidth());
 }
 
@@ -215,6 +216,10 @@ TEST_F(FillMapDescriptionTest, OnScreenOnlyTheStepsFromThePlotTimeOnMayFail) {
   window.failPlotTime = true;
   EXPECT_NO_THROW(lib::FillMapDescription(map, in));
   EXPECT_NE(map.LegendWidth, 0) << "the legend rectangle still follows";
+  // The skipped step is not lost: the map keeps its failure for the analyst.
+  ASSERT_EQ(map.Failures.Texts().size(), 1u);
+  EXPECT_EQ(map.Failures.Texts()[0].rfind("An unexpected error occured while preparing the map. Err=", 0),
+            0u);
   window.failPlotTime = false;
   window.failLegendBoxSize = true;
   clsMapStructure fresh;

@@ -49,6 +49,9 @@ TEST_F(MapFillersTest, PointDataMapSkipsFailingStepsAndGoesOn) {
   EXPECT_EQ(map.NumberOfData(), 3) << "the samples still come";
   EXPECT_FALSE(window.legendBoxVisible) << "a pooled entry shows no colour legend";
   EXPECT_EQ(properties->CurrentZAxisTitle(), "");
+  ASSERT_FALSE(map.Failures.Empty()) << "the skipped steps are kept for the analyst";
+  for (const std::string &text : map.Failures.Texts())
+    EXPECT_EQ(text.rfind("An unexpected error occured while preparing the map. Err=", 0), 0u) << text;
 }
 
 TEST_F(MapFillersTest, PointDataMapTitlesComeAlsoWhenAColumnNameCannotBeRead) {

@@ -37,7 +37,7 @@ protected:
     return At(r * std::sin(t), r * std::cos(t));
   }
   void Draw(const RoseTable &table) {
-    modGraphicFunctionsLibrary::SetupRoseDiagram(canvas, &label, table, errors);
+    modGraphicFunctionsLibrary::SetupRoseDiagram(canvas, &label, table, errors, failures);
   }
 
   forms::ScriptedResponder responder;
@@ -45,6 +45,7 @@ protected:
   forms::ImageCanvas canvas{kSide, kSide};
   QLabel label;
   clsErrorReport errors;
+  plot::DrawingFailures failures;
 };
 
 TEST_F(RoseSetup, TheFanIsClosedTwoSidedAndGreyBeyondAnAzimuthsLags) {
@@ -103,13 +104,12 @@ TEST_F(RoseSetup, TheFanIsClosedTwoSidedAndGreyBeyondAnAzimuthsLags) {
   }
 }
 
-TEST_F(RoseSetup, ADrawingThatFailsShowsItsMessage) {
+TEST_F(RoseSetup, ADrawingThatFailsKeepsItsMessage) {
   Draw(RoseTable{});
   EXPECT_EQ(errors.ErrorID(), -1);
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList{"An Error occured during the creation of the rose diagram.  Error:  Error Drawing the "
-                  "Rose Diagram."});
+  EXPECT_EQ(failures.Texts(), std::vector<std::string>{"An Error occured during the creation of the rose "
+                                                       "diagram.  Error:  Error Drawing the Rose Diagram."});
+  EXPECT_TRUE(responder.prompts().empty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "main/plot/DrawingFailures.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 
 #include <QRectF>
@@ -58,11 +59,12 @@ protected:
   forms::ImageCanvas canvas{520, 720};
   std::shared_ptr<clsTitles> titles = std::make_shared<clsTitles>();
   clsGraphStructure graph;
+  plot::DrawingFailures failures;
   QWidget window;
 };
 
 TEST_F(TitlesAndAxesTest, TicksCrossBothAxesAtTheEqualDivisionOfTheRange) {
-  lib::DrawTitlesAndAxes(graph);
+  lib::DrawTitlesAndAxes(graph, failures);
   const double h = 0.016 * 18, w = 0.016 * 13;
   for (int i = 0; i <= 5; ++i) {
     const double x = i * 7.0 / 5, y = i * 10.0 / 5;
@@ -76,7 +78,7 @@ TEST_F(TitlesAndAxesTest, TicksCrossBothAxesAtTheEqualDivisionOfTheRange) {
 }
 
 TEST_F(TitlesAndAxesTest, LabelsStandUnderAndLeftOfTheirTicks) {
-  lib::DrawTitlesAndAxes(graph);
+  lib::DrawTitlesAndAxes(graph, failures);
   const double h = 0.016 * 18, w = 0.016 * 13;
   canvas.FontName = "Arial";
   canvas.FontSize = 8;
@@ -90,7 +92,7 @@ TEST_F(TitlesAndAxesTest, LabelsStandUnderAndLeftOfTheirTicks) {
 }
 
 TEST_F(TitlesAndAxesTest, MainTitleStandsATenthOfTheHeightAboveThePlotAndTheCaptionTakesIt) {
-  lib::DrawTitlesAndAxes(graph);
+  lib::DrawTitlesAndAxes(graph, failures);
   canvas.FontName = "Arial";
   canvas.FontSize = 12;
   const double top = 10 + 0.1 * 18;
@@ -103,7 +105,7 @@ TEST_F(TitlesAndAxesTest, MainTitleStandsATenthOfTheHeightAboveThePlotAndTheCapt
 }
 
 TEST_F(TitlesAndAxesTest, YTitleStandsOneCharacterPerLineLeftOfTheLabels) {
-  lib::DrawTitlesAndAxes(graph);
+  lib::DrawTitlesAndAxes(graph, failures);
   // Two upright characters, one under the other, from the top of the range down, centred
   // on a line left of the widest tick label.
   canvas.FontName = "Arial";
@@ -120,13 +122,14 @@ TEST_F(TitlesAndAxesTest, YTitleStandsOneCharacterPerLineLeftOfTheLabels) {
       << "nothing under the second line";
 }
 
-TEST_F(TitlesAndAxesTest, MissingTitleSetIsToldAndNothingAfterTheTicksIsDrawn) {
+TEST_F(TitlesAndAxesTest, MissingTitleSetIsKeptAsAFailureAndNothingAfterTheTicksIsDrawn) {
   graph.TitleInformation.reset();
   window.setWindowTitle("before");
-  lib::DrawTitlesAndAxes(graph);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts().front().startsWith(
-      "An unexpected error occured while creating the titles. Err="));
+  lib::DrawTitlesAndAxes(graph, failures);
+  ASSERT_EQ(failures.Texts().size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(failures.Texts().front())
+                  .startsWith("An unexpected error occured while creating the titles. Err="));
+  EXPECT_TRUE(responder.prompts().empty());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("before"));
   EXPECT_EQ(DarkPixels(canvas, -4, 14, 9, 10.2), 0);
 }
@@ -134,7 +137,7 @@ TEST_F(TitlesAndAxesTest, MissingTitleSetIsToldAndNothingAfterTheTicksIsDrawn) {
 TEST_F(TitlesAndAxesTest, UnitScaledGraphPutsTheTicksAtTheirFractions) {
   graph.ScaleToUnity = true;
   canvas.Scale(0, 1, 1, 0);
-  lib::DrawTitlesAndAxes(graph);
+  lib::DrawTitlesAndAxes(graph, failures);
   for (int i = 0; i <= 5; ++i) {
     const double fx = (i * 7.0 / 5 + 4) / 13;
     const double fy = 1 - (0 - 14) / -18.0; // the bottom axis line

@@ -14,18 +14,36 @@
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "tests/main/ui/PanelTestState.h"
 #include "tests/main/site/LayerDesignFixtures.h"
+#include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepServicesFake.h"
 
 namespace {
+
+TEST(MainFormPictureWindows, TellsInAnOkBoxAndAsksInAYesNoBox) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  for (int answer : {forms::vbOK, forms::vbYes, forms::vbNo})
+    responder.queueMessage(answer);
+  MainFormPictureWindows windows;
+  windows.Tell("Locked.");
+  EXPECT_TRUE(windows.AskYesNo("Would you like to name this design?"));
+  EXPECT_FALSE(windows.AskYesNo("Would you like to lock this design?"));
+  ASSERT_EQ(responder.prompts().size(), 3u);
+  EXPECT_EQ(responder.prompts()[0].text, "Locked.");
+  EXPECT_EQ(forms::MsgBoxButtons(responder.prompts()[0].buttons), forms::vbOKOnly);
+  EXPECT_EQ(responder.prompts()[1].text, "Would you like to name this design?");
+  EXPECT_EQ(forms::MsgBoxButtons(responder.prompts()[1].buttons), forms::vbYesNo);
+}
 
 TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsReset) {
   modGlobalVariables::CreateGlobalObjects();
   MainFormPictureWindows windows;
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
-  const std::string text = "An error has occured (x) ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick";
+  const std::string text =
+      "An error has occured (x) ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick";
   windows.SetupANullPicture(text);
   auto *line = map.findChild<QLabel *>("lblErrorText");
   ASSERT_NE(line, nullptr);

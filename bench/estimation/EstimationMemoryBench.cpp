@@ -12,7 +12,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/estimation/AzimuthVariograms.h"
+#include "main/model/AzimuthVariograms.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/estimation/SilentEstimationProgress.h"
 #include "main/model/producers/EstimationPictures.h"

@@ -1,17 +1,17 @@
 #include "main/model/GeneralModellingCore.h"
 
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
-#include "main/core/CurrentAnalyteData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace model {
@@ -64,7 +64,7 @@ void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> 
                                                       const std::string &contaminantName,
                                                       const colHTMLReports &reports) {
   if (!grid || !layers) {
-    forms::MsgBox("No model values exist to calculate.");
+    model::TellAnalyst("No model values exist to calculate.");
     return;
   }
   modGeneralModeling::ReportModelValueStatistics(blockValues, *grid, *layers, blockIncluded, contaminantName,
@@ -117,15 +117,14 @@ void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &sample
   using namespace modGlobalVariables;
   const long medium = media.MediaId();
   static const std::vector<long> none{0};
-  const std::vector<long> &members =
-      medium >= 0 && medium < static_cast<long>(galContaminantsOfMedium.size())
-          ? galContaminantsOfMedium[static_cast<size_t>(medium)]
-          : none;
+  const std::vector<long> &members = medium >= 0 && medium < static_cast<long>(galContaminantsOfMedium.size())
+                                         ? galContaminantsOfMedium[static_cast<size_t>(medium)]
+                                         : none;
   const long points = static_cast<long>(samples.sampleValues.size()) - 1;
-  modGeneralModeling::ReportDataStatistics(points, samples.dataIncluded, static_cast<long>(members.size()) - 1,
-                                           members, gasContaminantNames, samples.sampleEastings,
-                                           samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
-                                           ProjectRetrieval(media), reports, ok);
+  modGeneralModeling::ReportDataStatistics(
+      points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, gasContaminantNames,
+      samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
+      ProjectRetrieval(media), reports, ok);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,

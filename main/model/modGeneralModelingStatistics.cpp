@@ -1,10 +1,10 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/LayerGeometry.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
@@ -59,7 +59,7 @@ void CalculateSelectedDataStatistics(const std::vector<double> &eastings,
                                 records.eastings, records.northings, records.depths, records.values, count,
                                 detectedOut, nonDetects);
   if (count == 0) {
-    forms::MsgBox("No data are currently selected.");
+    model::TellAnalyst("No data are currently selected.");
     return;
   }
   records.detectFlags.assign(detectedOut.size(), 0);
@@ -85,7 +85,7 @@ void ReportModelValueStatistics(const std::vector<double> &blockValues, const cl
                                 const std::string &contaminantName, const colHTMLReports &reports) {
   vbrt::IgnoreErrors([&] {
     if (blockValues.size() < 2 || CountEstimatedBlocks(blockValues, blockIncluded) == 0) {
-      forms::MsgBox("No model values exist to calculate.");
+      model::TellAnalyst("No model values exist to calculate.");
       return;
     }
     model::GroupedRecords records;
@@ -111,7 +111,7 @@ void CollectIncludedBlockValues(const std::vector<double> &blockValues,
                                 const std::vector<bool> &blockIncluded, const std::string &contaminantName,
                                 model::GroupedRecords &records) {
   if (CountEstimatedBlocks(blockValues, blockIncluded) == 0) {
-    forms::MsgBox("No block values are currently available.");
+    model::TellAnalyst("No block values are currently available.");
     return;
   }
   StartSingleGroup(records, contaminantName);
@@ -174,20 +174,17 @@ struct ClosesProgress {
 
 } // namespace
 
-void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vector<bool> &included,
-                                           const std::vector<std::string> &contaminantNames,
-                                           const std::vector<double> &eastings,
-                                           const std::vector<double> &northings,
-                                           const std::vector<double> &depths,
-                                           const std::vector<long> &contaminants,
-                                           const std::vector<bool> &contaminantIsIncluded,
-                                           const RetrieveSamplesAtLocations &retrieve,
-                                           model::GroupedRecords &records, bool &success) {
+void CalculateStatisticsForAllContaminants(
+    long numberOfPoints, const std::vector<bool> &included, const std::vector<std::string> &contaminantNames,
+    const std::vector<double> &eastings, const std::vector<double> &northings,
+    const std::vector<double> &depths, const std::vector<long> &contaminants,
+    const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
+    model::GroupedRecords &records, bool &success) {
   const auto progress = model::CreateSingleProgress("", true);
   success = false;
   records = model::GroupedRecords{};
   if (contaminants.empty()) {
-    forms::MsgBox("No contaminants available.");
+    model::TellAnalyst("No contaminants available.");
     return;
   }
   const long c = static_cast<long>(contaminants.size()) - 1;
@@ -218,10 +215,11 @@ void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vecto
 
 void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included,
                           long numberOfMediumContaminants, const std::vector<long> &membersOfMedium,
-                          const std::vector<std::string> &contaminantNames, const std::vector<double> &eastings,
-                          const std::vector<double> &northings, const std::vector<double> &depths,
-                          const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
-                          const colHTMLReports &reports, bool &success) {
+                          const std::vector<std::string> &contaminantNames,
+                          const std::vector<double> &eastings, const std::vector<double> &northings,
+                          const std::vector<double> &depths, const std::vector<bool> &contaminantIsIncluded,
+                          const RetrieveSamplesAtLocations &retrieve, const colHTMLReports &reports,
+                          bool &success) {
   std::vector<long> list{0};
   for (long j = 1; j <= numberOfMediumContaminants; ++j) {
     const long id = membersOfMedium.at(static_cast<size_t>(j));
@@ -229,13 +227,13 @@ void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included
       list.push_back(id);
   }
   model::GroupedRecords records;
-  CalculateStatisticsForAllContaminants(numberOfPoints, included, contaminantNames, eastings, northings, depths,
-                                        list, contaminantIsIncluded, retrieve, records, success);
+  CalculateStatisticsForAllContaminants(numberOfPoints, included, contaminantNames, eastings, northings,
+                                        depths, list, contaminantIsIncluded, retrieve, records, success);
   if (!success)
     return;
   vbrt::IgnoreErrors([&] {
     if (records.values.size() < 2)
-      forms::MsgBox("Error calculating statistics. No data available.");
+      model::TellAnalyst("Error calculating statistics. No data available.");
     else
       ShowStatistics(records, reports);
   });

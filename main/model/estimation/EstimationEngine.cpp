@@ -1,10 +1,10 @@
 #include "main/model/estimation/EstimationEngine.h"
 
 #include "main/core/clsErrorReport.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"

@@ -3,10 +3,10 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/SamplesBeyondReach.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/vbrt/RtError.h"
 
@@ -138,7 +138,7 @@ private:
     if (c.note)
       *c.note = SamplesBeyondReachNote(beyond);
     if (c.showMessages && !beyond.empty())
-      forms::MsgBox(QString::fromStdString(SamplesBeyondReachMessage(beyond, c.settings)), forms::vbOKOnly);
+      model::TellAnalyst(SamplesBeyondReachMessage(beyond, c.settings));
   }
 
   // An infinite or undefined estimate is no estimate: the run fails instead of handing it on.

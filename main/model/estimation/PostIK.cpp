@@ -1,9 +1,9 @@
 #include "main/model/estimation/PostIK.h"
 
 #include "main/core/clsErrorReport.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/LibraryOutput.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/PostIK.h"
 #include "platform/vbrt/RtError.h"

@@ -13,6 +13,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/EstimationProgress.h"
 #include "main/model/LayerGeometry.h"
 #include "main/model/ModellingCore.h"
@@ -21,7 +22,6 @@
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/RemedialMaps.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
 #include "platform/vbrt/RtError.h"
@@ -43,7 +43,7 @@ long RandomWhole(long a, long b) {
 }
 
 void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text));
+  model::TellAnalyst(text);
   producers::Refuse(errors, text);
 }
 
@@ -478,11 +478,11 @@ void ReportOutcome(Design &d, double &winningMetric) {
   const long best = long(d.best);
   const long change = d.request.minimise ? b - best : best - b;
   const std::string share = vbrt::Format(double(change) / double(b), "Percent");
-  forms::MsgBox(QString::fromStdString("Baseline number of blocks to clean was " + vbrt::GeneralNumber(b) +
-                                       ". Assuming the geospatial model is accurate, sampling could " +
-                                       (d.request.minimise ? "reduce" : "increase") + " this by " +
-                                       vbrt::GeneralNumber(change) + " to " + vbrt::GeneralNumber(best) +
-                                       ". A " + share + (d.request.minimise ? " reduction." : " increase.")));
+  model::TellAnalyst("Baseline number of blocks to clean was " + vbrt::GeneralNumber(b) +
+                     ". Assuming the geospatial model is accurate, sampling could " +
+                     (d.request.minimise ? "reduce" : "increase") + " this by " +
+                     vbrt::GeneralNumber(change) + " to " + vbrt::GeneralNumber(best) + ". A " + share +
+                     (d.request.minimise ? " reduction." : " increase."));
   winningMetric = d.best;
 }
 

@@ -6,7 +6,7 @@
 // again with maxdist 10; indicator kriging at three cutoffs with nmax 16, maxdist 25, its
 // distributions reduced to their mean and median in R. Our error is the estimate minus
 // the sample value (minus gstat's residual).
-#include "main/model/modCrossValidation.h"
+#include "main/model/estimation/modCrossValidation.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

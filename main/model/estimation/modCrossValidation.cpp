@@ -1,4 +1,4 @@
-#include "main/model/modCrossValidation.h"
+#include "main/model/estimation/modCrossValidation.h"
 
 #include <algorithm>
 #include <chrono>

@@ -131,7 +131,7 @@ void EstimateValuesAtCandidateLocations(
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<double> &values, bool writeDataFile, bool locationsOnly, long &count,
     std::vector<double> &newEastings, std::vector<double> &newNorthings, std::vector<double> &newZ,
-    std::vector<double> &newValues, clsErrorReport &errors, model::EstimationProgress *progress) {
+    std::vector<double> &newValues, clsErrorReport &errors, kova::Feedback *progress) {
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
   const long nx = grid.NumberOfX(), perLayer = nx * grid.NumberOfY();

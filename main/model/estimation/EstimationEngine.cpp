@@ -22,7 +22,7 @@ void EstimationEngine::ProduceRawContourMap(
     bool threeDimensionalData, long gslibEstimationOption, double gslibEstimationParameter,
     bool writeDataFile, std::vector<double> &estimate, std::vector<double> &variance,
     const std::vector<bool> &blockIncluded, bool showMessages, clsErrorReport &errors,
-    model::EstimationProgress *progress) {
+    kova::Feedback *progress) {
   const SampleArrays samples{values, eastings, northings, depths};
   modGeneralModeling::RawContourMapRequest request(settings, samples, blockIncluded);
   request.variography = variography;

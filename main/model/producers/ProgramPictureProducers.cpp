@@ -22,6 +22,7 @@
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/RoseResolution.h"
+#include "main/model/design/HotSpotDesign.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"

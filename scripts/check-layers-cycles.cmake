@@ -15,8 +15,6 @@ cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/check-layers-includes.cmake")
 
 set(known_folder_cycles
-    # The modelling core, its estimation engines and its producers call each other.
-    "main/model main/model/estimation main/model/producers"
     # The main form, the step panel and the windows of every subsystem reach each other.
     "main/ui main/ui/analysis main/ui/commandstate main/ui/data main/ui/design main/ui/model main/ui/plot \
 main/ui/project main/ui/site")

@@ -20,7 +20,7 @@
 #include "main/core/clsVariographySet.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
-#include "main/model/estimation/SilentEstimationProgress.h"
+#include "main/core/Feedback.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -163,7 +163,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   clsVariographySet variography;
   benchsupport::SetSphericalModel(variography.Cutoff(0));
   const std::vector<bool> included(std::size_t(gOptions.nx * gOptions.ny) + 1, true);
-  estimation::SilentEstimationProgress progress;
+  kova::Feedback progress;
   std::vector<double> estimate, variance;
   const double cpuBefore = benchsupport::ProcessSeconds();
   double retrievalCpu = 0;

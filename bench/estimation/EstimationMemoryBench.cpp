@@ -12,9 +12,9 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/estimation/AzimuthVariograms.h"
+#include "main/model/AzimuthVariograms.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
-#include "main/model/estimation/SilentEstimationProgress.h"
+#include "main/core/Feedback.h"
 #include "main/model/producers/EstimationPictures.h"
 
 #include "bench/common/BenchModels.h"
@@ -108,7 +108,7 @@ void Report(benchmark::State &state, long long before) {
 // scheme, log-normal (ordinary kriging only)
 void BM_EnginePeakBytesPerBlock(benchmark::State &state) {
   Run run(state.range(0));
-  estimation::SilentEstimationProgress progress;
+  kova::Feedback progress;
   long long before = 0;
   for (auto _ : state) {
     before = gPeak = gHeld.load();
@@ -138,7 +138,7 @@ BENCHMARK(BM_EnginePeakBytesPerBlock)
 // picture is handed over.
 void BM_EstimationMapPeakBytesPerBlock(benchmark::State &state) {
   Run run(3);
-  estimation::SilentEstimationProgress progress;
+  kova::Feedback progress;
   producers::PictureInputs inputs{run.samples, *run.layers, run.media, run.settings};
   inputs.variography = &run.variography;
   inputs.logNormal = state.range(0) != 0;

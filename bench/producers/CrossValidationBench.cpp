@@ -15,7 +15,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/estimation/SilentEstimationProgress.h"
+#include "main/core/Feedback.h"
 #include "main/model/producers/CrossValidationMap.h"
 
 #include <benchmark/benchmark.h>
@@ -81,7 +81,7 @@ void RunCrossValidationMap(benchmark::State &state, long method) {
   media.setMediaId(2);
   producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};
   inputs.variography = &variography;
-  estimation::SilentEstimationProgress progress;
+  kova::Feedback progress;
   inputs.progress = &progress;
   clsCrossValidationInformation information;
   information.setReportCrossValidationResults(true);

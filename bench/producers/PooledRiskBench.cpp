@@ -11,7 +11,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
-#include "main/model/estimation/SilentEstimationProgress.h"
+#include "main/core/Feedback.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -117,7 +117,7 @@ void BM_PooledRiskMap(benchmark::State &state) {
   };
   LinearRisk risk;
   request.risk = &risk;
-  estimation::SilentEstimationProgress progress;
+  kova::Feedback progress;
   request.progress = &progress;
   const double cpuBefore = benchsupport::ProcessSeconds();
   for (auto _ : state) {

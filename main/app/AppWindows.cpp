@@ -7,6 +7,7 @@
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
@@ -30,6 +31,7 @@
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "main/ui/results/frmEditHTMLReport.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
 
@@ -155,6 +157,7 @@ void InstallAppWindows() {
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
   model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
+  model::SetAnalystTeller([](const std::string &text) { forms::MsgBox(QString::fromStdString(text)); });
   InstallDrawWindows();
   uiplot::InstallPicturePrinter();
   uiplot::InstallPictureWindowControls();

@@ -11,9 +11,11 @@ class clsErrorReport;
 class clsGeospatialParameters;
 class clsVariographySet;
 
-namespace model {
+namespace kova {
+class Feedback;
+}
 
-class EstimationProgress;
+namespace model {
 
 // One line of the sample work file: easting, northing, vertical coordinate (0 for samples
 // without depth, the level two-dimensional runs estimate at) and value.
@@ -39,8 +41,9 @@ public:
   // unused); blocks of layers that are not interpolated stay 0, blocks that could not be
   // estimated hold -1e20, and methods without a variance leave it at 0. blockIncluded
   // serves the closing check of unestimated blocks, which shows its messages only with
-  // showMessages. progress is the caller's window, which the run leaves open and whose
-  // parent line it keeps; with none the run shows its own.
+  // showMessages. progress is the run's line in its caller's progress (the layers there,
+  // the share of a layer on its child line), which the run leaves open; with none the run
+  // shows a window of its own.
   virtual void ProduceRawContourMap(const clsGeospatialParameters &settings,
                                     const std::vector<double> &values, const std::vector<double> &eastings,
                                     const std::vector<double> &northings, const std::vector<double> &depths,
@@ -49,7 +52,7 @@ public:
                                     double gslibEstimationParameter, bool writeDataFile,
                                     std::vector<double> &estimate, std::vector<double> &variance,
                                     const std::vector<bool> &blockIncluded, bool showMessages,
-                                    clsErrorReport &errors, EstimationProgress *progress) = 0;
+                                    clsErrorReport &errors, kova::Feedback *progress) = 0;
 
   // Appends the lines to the sample work file in its number form, so that later runs
   // that do not rewrite the file treat them as samples. A failed write leaves the file as

@@ -17,7 +17,7 @@ void EstimationDriverStandIn::ProduceRawContourMap(const clsGeospatialParameters
                                                    const clsVariographySet *, bool, bool, long, double, bool,
                                                    std::vector<double> &, std::vector<double> &,
                                                    const std::vector<bool> &, bool, clsErrorReport &errors,
-                                                   EstimationProgress *) {
+                                                   kova::Feedback *) {
   ReportNotAvailable(errors);
 }
 

@@ -12,7 +12,7 @@ public:
                             const std::vector<double> &, const std::vector<double> &,
                             const std::vector<double> &, const clsVariographySet *, bool, bool, long, double,
                             bool, std::vector<double> &, std::vector<double> &, const std::vector<bool> &,
-                            bool, clsErrorReport &errors, EstimationProgress *) override;
+                            bool, clsErrorReport &errors, kova::Feedback *) override;
   void AppendSampleLines(const std::vector<SampleFileLine> &, clsErrorReport &errors) override;
 };
 

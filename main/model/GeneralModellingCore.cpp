@@ -1,17 +1,17 @@
 #include "main/model/GeneralModellingCore.h"
 
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
-#include "main/core/CurrentAnalyteData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/DecisionGoalSources.h"
+#include "main/model/ModelErrorTrap.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace model {
@@ -62,13 +62,11 @@ void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> 
                                                       const clsGridDefinition *grid, const colLayer *layers,
                                                       const std::vector<bool> &blockIncluded,
                                                       const std::string &contaminantName,
-                                                      const colHTMLReports &reports) {
-  if (!grid || !layers) {
-    forms::MsgBox("No model values exist to calculate.");
-    return;
-  }
+                                                      const colHTMLReports &reports, clsErrorReport &errors) {
+  if (!grid || !layers)
+    return Refuse(errors, "No model values exist to calculate.");
   modGeneralModeling::ReportModelValueStatistics(blockValues, *grid, *layers, blockIncluded, contaminantName,
-                                                 reports);
+                                                 reports, errors);
 }
 
 } // namespace model
@@ -113,28 +111,28 @@ modGeneralModeling::RetrieveSamplesAtLocations ProjectRetrieval(const clsMediaDa
 
 void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
                                                 const std::vector<bool> &contaminantIsIncluded,
-                                                const colHTMLReports &reports, bool &ok) {
+                                                const colHTMLReports &reports, clsErrorReport &errors) {
   using namespace modGlobalVariables;
   const long medium = media.MediaId();
   static const std::vector<long> none{0};
-  const std::vector<long> &members =
-      medium >= 0 && medium < static_cast<long>(galContaminantsOfMedium.size())
-          ? galContaminantsOfMedium[static_cast<size_t>(medium)]
-          : none;
+  const std::vector<long> &members = medium >= 0 && medium < static_cast<long>(galContaminantsOfMedium.size())
+                                         ? galContaminantsOfMedium[static_cast<size_t>(medium)]
+                                         : none;
   const long points = static_cast<long>(samples.sampleValues.size()) - 1;
-  modGeneralModeling::ReportDataStatistics(points, samples.dataIncluded, static_cast<long>(members.size()) - 1,
-                                           members, gasContaminantNames, samples.sampleEastings,
-                                           samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
-                                           ProjectRetrieval(media), reports, ok);
+  modGeneralModeling::ReportDataStatistics(
+      points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, gasContaminantNames,
+      samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
+      ProjectRetrieval(media), reports, errors);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,
                                                         const std::vector<bool> &included,
                                                         const std::string &contaminantName,
-                                                        const colHTMLReports &reports) {
+                                                        const colHTMLReports &reports,
+                                                        clsErrorReport &errors) {
   modGeneralModeling::ReportSelectedDataStatistics(samples.sampleEastings, samples.sampleNorthings,
                                                    samples.sampleDepths, samples.sampleValues, included,
-                                                   DetectFlags(samples), contaminantName, reports);
+                                                   DetectFlags(samples), contaminantName, reports, errors);
 }
 
 } // namespace model

@@ -24,14 +24,16 @@ public:
   void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
-                                  const std::string &contaminantName, const colHTMLReports &reports) override;
+                                  const std::string &contaminantName, const colHTMLReports &reports,
+                                  clsErrorReport &errors) override;
   // The members of the pooled entry under the current data query at the included
   // sample locations, retrieved from the open project.
   void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
                             const std::vector<bool> &contaminantIsIncluded, const colHTMLReports &reports,
-                            bool &ok) override;
+                            clsErrorReport &errors) override;
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
-                                    const std::string &contaminantName, const colHTMLReports &reports) override;
+                                    const std::string &contaminantName, const colHTMLReports &reports,
+                                    clsErrorReport &errors) override;
 
 private:
   // Answers the members not built yet.

@@ -4,12 +4,19 @@
 // routine returns with the location still naming it. An array read past its end counts as
 // the runtime's bad index (9).
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "main/core/clsErrorReport.h"
 #include "platform/vbrt/RtError.h"
 
 namespace model {
+
+// Ends a modelling call as a refusal: error -1 with the description the caller shows.
+inline void Refuse(clsErrorReport &errors, const std::string &description) {
+  errors.setErrorDescription(description);
+  errors.setErrorID(-1);
+}
 
 // Gives true when the statement completed.
 template <class Statement> bool TrapErrors(clsErrorReport &errors, Statement &&statement) {

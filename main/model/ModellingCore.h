@@ -36,23 +36,24 @@ public:
   // design record and, with showGoal, shows the description; a cancel or a goal that is
   // not available leaves an error number in the record.
   virtual void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) = 0;
+  // The statistics windows below leave what keeps them from showing (no data, no estimated
+  // block, a cancel) in the error record; the caller tells the analyst its description.
   // The statistics of the included estimated blocks of the interpolated layers.
   virtual void ReportModelValueStatistics(const std::vector<double> &blockValues,
                                           const clsGridDefinition *grid, const colLayer *layers,
                                           const std::vector<bool> &blockIncluded,
-                                          const std::string &contaminantName,
-                                          const colHTMLReports &reports) = 0;
+                                          const std::string &contaminantName, const colHTMLReports &reports,
+                                          clsErrorReport &errors) = 0;
   // The statistics of each included contaminant of the medium (the members of a pooled
-  // entry) under the current data query, at the included sample locations; ok false when
-  // the analyst cancelled or nothing could be gathered.
+  // entry) under the current data query, at the included sample locations.
   virtual void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
                                     const std::vector<bool> &contaminantIsIncluded,
-                                    const colHTMLReports &reports, bool &ok) = 0;
+                                    const colHTMLReports &reports, clsErrorReport &errors) = 0;
   // The statistics of the samples whose include flag (1-based, like the samples) is set.
   virtual void ReportSelectedDataStatistics(const CurrentAnalyteData &samples,
                                             const std::vector<bool> &included,
-                                            const std::string &contaminantName,
-                                            const colHTMLReports &reports) = 0;
+                                            const std::string &contaminantName, const colHTMLReports &reports,
+                                            clsErrorReport &errors) = 0;
 };
 
 // The modelling core in use; never null.

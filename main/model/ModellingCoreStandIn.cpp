@@ -32,19 +32,21 @@ void ModellingCoreStandIn::DetermineDecisionGoal(clsErrorReport &errors, bool) {
 
 void ModellingCoreStandIn::ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *,
                                                       const colLayer *, const std::vector<bool> &,
-                                                      const std::string &, const colHTMLReports &) {
-  plova::SayNotAvailable(kStatistics);
+                                                      const std::string &, const colHTMLReports &,
+                                                      clsErrorReport &errors) {
+  plova::RefuseNotAvailable(errors, kStatistics);
 }
 
 void ModellingCoreStandIn::ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &,
-                                                const std::vector<bool> &, const colHTMLReports &, bool &ok) {
-  ok = false;
-  plova::SayNotAvailable(kStatistics);
+                                                const std::vector<bool> &, const colHTMLReports &,
+                                                clsErrorReport &errors) {
+  plova::RefuseNotAvailable(errors, kStatistics);
 }
 
 void ModellingCoreStandIn::ReportSelectedDataStatistics(const CurrentAnalyteData &, const std::vector<bool> &,
-                                                        const std::string &, const colHTMLReports &) {
-  plova::SayNotAvailable(kStatistics);
+                                                        const std::string &, const colHTMLReports &,
+                                                        clsErrorReport &errors) {
+  plova::RefuseNotAvailable(errors, kStatistics);
 }
 
 } // namespace model

@@ -13,15 +13,17 @@ public:
                                   clsErrorReport &errors, const clsMediaData &media) override;
   void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
-                                          long &count, std::vector<long> &list, clsErrorReport &errors) override;
+                                          long &count, std::vector<long> &list,
+                                          clsErrorReport &errors) override;
   void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *, const colLayer *,
-                                  const std::vector<bool> &, const std::string &,
-                                  const colHTMLReports &) override;
+                                  const std::vector<bool> &, const std::string &, const colHTMLReports &,
+                                  clsErrorReport &errors) override;
   void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const std::vector<bool> &,
-                            const colHTMLReports &, bool &ok) override;
+                            const colHTMLReports &, clsErrorReport &errors) override;
   void ReportSelectedDataStatistics(const CurrentAnalyteData &, const std::vector<bool> &,
-                                    const std::string &, const colHTMLReports &) override;
+                                    const std::string &, const colHTMLReports &,
+                                    clsErrorReport &errors) override;
 };
 
 } // namespace model

@@ -8,7 +8,7 @@ namespace model {
 
 class ProgramRoseDiagram : public RoseDiagram {
 public:
-  void DrawRoseDiagram(forms::Canvas &target, QObject *angleLabel, clsErrorReport &errorReport,
+  void DrawRoseDiagram(forms::Canvas &target, const RoseDiagramWindow &window, clsErrorReport &errorReport,
                        const std::vector<std::vector<double>> &roseValues) override;
 };
 

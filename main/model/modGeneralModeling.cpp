@@ -6,7 +6,7 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
-#include "platform/forms/MsgBox.h"
+#include "main/model/AnalystMessages.h"
 #include "platform/vbrt/Format.h"
 
 namespace modGeneralModeling {
@@ -65,7 +65,7 @@ void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const 
               "data for interpolation. Please verify the location of data outside the layer design and make "
               "sure this is what you intended.";
   if (!message.empty())
-    forms::MsgBox(QString::fromStdString(message));
+    model::TellAnalyst(message);
 }
 
 } // namespace modGeneralModeling

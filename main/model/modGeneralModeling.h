@@ -31,7 +31,6 @@ class Feedback;
 }
 namespace model {
 class DecisionGoalSources;
-class EstimationProgress;
 } // namespace model
 
 namespace modGeneralModeling {
@@ -214,8 +213,8 @@ void FindMinimumAndMaximumOfIncludedValues(const std::vector<double> &values,
                                            double &maximum);
 // The Beta density of alpha and beta at x = k/99 for k = 1..98 (both arrays 1..98),
 // through log-gamma values; 0 everywhere for a negative alpha or beta.
-void CalculateBetaDistributionCurve(std::vector<double> &xValues, std::vector<double> &densities, double alpha,
-                                    double beta);
+void CalculateBetaDistributionCurve(std::vector<double> &xValues, std::vector<double> &densities,
+                                    double alpha, double beta);
 } // namespace modGeneralModeling
 
 // The nodes of a contaminant's block grid that may take a new sample, and the values of new
@@ -249,7 +248,7 @@ void EstimateValuesAtCandidateLocations(
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<double> &values, bool writeDataFile, bool locationsOnly, long &count,
     std::vector<double> &newEastings, std::vector<double> &newNorthings, std::vector<double> &newZ,
-    std::vector<double> &newValues, clsErrorReport &errors, model::EstimationProgress *progress);
+    std::vector<double> &newValues, clsErrorReport &errors, kova::Feedback *progress);
 // Appends the points with their values to the sample work file as simulated samples
 // (natural logarithms under log-normal ordinary kriging, which refuses values not above 0).
 // appended is false after a refusal or a failed write (then in the record).
@@ -257,33 +256,6 @@ void AppendSimulatedSamplesToTemporaryDataFile(
     long count, const clsGeospatialParameters &settings, bool logNormal, bool depth,
     const std::vector<double> &eastings, const std::vector<double> &northings, const std::vector<double> &z,
     const std::vector<double> &values, bool &appended, clsErrorReport &errors);
-} // namespace modGeneralModeling
-
-// The three-dimensional hot spot search: how well a sample grid finds an ellipsoid placed
-// anywhere in the active layers and turned any way.
-namespace modGeneralModeling {
-// One sample at the centre of every included block of the design's sample grid, layer by
-// layer at the layer's vertical interpolation point. A cancel leaves -1 in the record.
-void Build3DHotSpotSampleGrid(const clsMorvelEllipGridParameters &design, std::vector<double> &eastings,
-                              std::vector<double> &northings, std::vector<double> &z, clsErrorReport &errors,
-                              kova::Feedback &progress);
-// Builds the sample grid, simulates over the grid's box and the layers' depth range, and
-// stores the probability of a hit and the average number of hits in the design.
-void CalculateMorvelHotSpotSearchDesign(clsMorvelEllipGridParameters &design, std::vector<double> &eastings,
-                                        std::vector<double> &northings, std::vector<double> &z,
-                                        clsErrorReport &errors, kova::Feedback &progress);
-// Places the ellipsoid (semi-axes xSize, ySize, zSize) the given number of times at random
-// in the box, inside an active layer and its polygons, turned by three random angles, and
-// counts the samples inside it. Without samples nothing is hit. When no placement is found
-// after many tries the record says so and nothing is computed.
-void SimulateEllipsoidHits(const std::vector<double> &eastings, const std::vector<double> &northings,
-                           const std::vector<double> &z, long simulations, double xSize, double ySize,
-                           double zSize, double eastingMinimum, double northingMinimum, double zMinimum,
-                           double eastingMaximum, double northingMaximum, double zMaximum,
-                           double &probability, double &averageHits, const colLayer &layers,
-                           clsErrorReport &errors);
-// Every field of the two-dimensional hot spot design back to its cleared value.
-void ClearElipGridParameters(clsElipGrid &design);
 } // namespace modGeneralModeling
 
 // Stored estimates of pooled contaminants, block by block.
@@ -297,19 +269,22 @@ void ReadResultsTableRecord(dao::Database &db, long fields, long rowOffset, long
                             const std::vector<long> &layers, long nx, long ny, long &errorNumber);
 } // namespace modGeneralModeling
 
-// The records handed to the univariate statistics window of the library.
+// The records handed to the univariate statistics window of the library. What cannot be
+// shown ends as a refusal (-1) whose description the caller shows the analyst; a cancel
+// ends as -1 without one.
 namespace modGeneralModeling {
-// The current contaminant's included points that have a value, as one group; success
-// false (after telling the analyst "No data are currently selected.") when there is none.
+// The current contaminant's included points that have a value, as one group; refused
+// with "No data are currently selected." when there is none.
 void CalculateSelectedDataStatistics(const std::vector<double> &eastings,
                                      const std::vector<double> &northings, const std::vector<double> &depths,
                                      const std::vector<double> &values, const std::vector<bool> &included,
                                      const std::vector<bool> &detected, const std::string &contaminantName,
-                                     model::GroupedRecords &records, bool &success);
+                                     model::GroupedRecords &records, clsErrorReport &errors);
 void ReportSelectedDataStatistics(const std::vector<double> &eastings, const std::vector<double> &northings,
                                   const std::vector<double> &depths, const std::vector<double> &values,
                                   const std::vector<bool> &included, const std::vector<bool> &detected,
-                                  const std::string &contaminantName, const colHTMLReports &reports);
+                                  const std::string &contaminantName, const colHTMLReports &reports,
+                                  clsErrorReport &errors);
 // The samples of one contaminant under the data query (1-based, as retrieved), each marked
 // when its easting, northing and depth all equal those of one of the locations.
 struct LocatedSamples {
@@ -319,44 +294,44 @@ struct LocatedSamples {
 };
 // Retrieves `contaminant`'s samples at the locations (1-based lists), showing
 // `progressText`; canceled when the analyst stopped it.
-using RetrieveSamplesAtLocations = std::function<void(
-    long contaminant, const std::string &progressText, const std::vector<double> &eastings,
-    const std::vector<double> &northings, const std::vector<double> &depths, LocatedSamples &samples,
-    bool &canceled)>;
+using RetrieveSamplesAtLocations =
+    std::function<void(long contaminant, const std::string &progressText, const std::vector<double> &eastings,
+                       const std::vector<double> &northings, const std::vector<double> &depths,
+                       LocatedSamples &samples, bool &canceled)>;
 // One group per listed contaminant (numbers 1-based in `contaminants`; an empty list was
 // never given) whose included flag is set and that has detected samples at the included
-// data points (1..numberOfPoints), under a progress window with Cancel. success false
-// after a cancel or for an empty list ("No contaminants available.").
-void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vector<bool> &included,
-                                           const std::vector<std::string> &contaminantNames,
-                                           const std::vector<double> &eastings,
-                                           const std::vector<double> &northings,
-                                           const std::vector<double> &depths,
-                                           const std::vector<long> &contaminants,
-                                           const std::vector<bool> &contaminantIsIncluded,
-                                           const RetrieveSamplesAtLocations &retrieve,
-                                           model::GroupedRecords &records, bool &success);
+// data points (1..numberOfPoints), under a progress window with Cancel. Refused for an
+// empty list ("No contaminants available.").
+void CalculateStatisticsForAllContaminants(
+    long numberOfPoints, const std::vector<bool> &included, const std::vector<std::string> &contaminantNames,
+    const std::vector<double> &eastings, const std::vector<double> &northings,
+    const std::vector<double> &depths, const std::vector<long> &contaminants,
+    const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
+    model::GroupedRecords &records, clsErrorReport &errors);
 // The statistics of the included contaminants of the medium (`membersOfMedium`, 1-based
 // contaminant numbers of its first `numberOfMediumContaminants` entries) at the included
-// data points, to the statistics window; "Error calculating statistics. No data
-// available." when no record was gathered.
+// data points, to the statistics window; refused with "Error calculating statistics. No
+// data available." when no record was gathered.
 void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included,
                           long numberOfMediumContaminants, const std::vector<long> &membersOfMedium,
-                          const std::vector<std::string> &contaminantNames, const std::vector<double> &eastings,
-                          const std::vector<double> &northings, const std::vector<double> &depths,
-                          const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
-                          const colHTMLReports &reports, bool &success);
+                          const std::vector<std::string> &contaminantNames,
+                          const std::vector<double> &eastings, const std::vector<double> &northings,
+                          const std::vector<double> &depths, const std::vector<bool> &contaminantIsIncluded,
+                          const RetrieveSamplesAtLocations &retrieve, const colHTMLReports &reports,
+                          clsErrorReport &errors);
 // The included estimated blocks of the interpolated layers, with their centres at each
-// layer's vertical interpolation point, to the statistics window.
+// layer's vertical interpolation point, to the statistics window; refused with "No model
+// values exist to calculate." when none is estimated.
 void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition &grid,
                                 const colLayer &layers, const std::vector<bool> &blockIncluded,
-                                const std::string &contaminantName, const colHTMLReports &reports);
+                                const std::string &contaminantName, const colHTMLReports &reports,
+                                clsErrorReport &errors);
 // The included estimated block values as one group of detects, without coordinates; the
-// records stay as they were (after "No block values are currently available.") when there
-// is none.
+// records stay as they were, refused with "No block values are currently available.", when
+// there is none.
 void CollectIncludedBlockValues(const std::vector<double> &blockValues,
                                 const std::vector<bool> &blockIncluded, const std::string &contaminantName,
-                                model::GroupedRecords &records);
+                                model::GroupedRecords &records, clsErrorReport &errors);
 } // namespace modGeneralModeling
 
 // The decision goal of the current contaminant.

@@ -7,10 +7,10 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/EstimationDriver.h"
 #include "main/model/LayerGeometry.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 
 namespace modGeneralModeling {
 
@@ -131,7 +131,7 @@ void EstimateValuesAtCandidateLocations(
     const std::vector<double> &northings, const std::vector<double> &depths,
     const std::vector<double> &values, bool writeDataFile, bool locationsOnly, long &count,
     std::vector<double> &newEastings, std::vector<double> &newNorthings, std::vector<double> &newZ,
-    std::vector<double> &newValues, clsErrorReport &errors, model::EstimationProgress *progress) {
+    std::vector<double> &newValues, clsErrorReport &errors, kova::Feedback *progress) {
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
   const long nx = grid.NumberOfX(), perLayer = nx * grid.NumberOfY();
@@ -178,13 +178,14 @@ void AppendSimulatedSamplesToTemporaryDataFile(
   for (long k = 1; k <= count; ++k) {
     const double v = values.at(At(k));
     if (logarithms && !(v > 0)) {
-      forms::MsgBox("At least one estimates being used as simulated sample values is less than or equal to "
-                    "zero. Under the "
-                    "logtransformation you have selected, KOVA cannot perform valid logtransform on this "
-                    "data. The sample "
-                    "selection process will have to terminate. Note: Sometimes increasing the nugget value "
-                    "an alleviate "
-                    "this problem.");
+      model::TellAnalyst(
+          "At least one estimates being used as simulated sample values is less than or equal to "
+          "zero. Under the "
+          "logtransformation you have selected, KOVA cannot perform valid logtransform on this "
+          "data. The sample "
+          "selection process will have to terminate. Note: Sometimes increasing the nugget value "
+          "an alleviate "
+          "this problem.");
       return;
     }
     // Two-dimensional runs estimate at level 0, where the work file holds every other sample.

@@ -3,9 +3,9 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
 namespace modGeneralModeling {
@@ -16,7 +16,7 @@ constexpr long kGeobayesianData = 8;
 const char *const kRiskNotCalculated = "Zida component could not be calculated or was equal to zero";
 
 void Show(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text));
+  model::TellAnalyst(text);
 }
 
 void Refuse(clsErrorReport &errors, const std::string &description, bool noLocation) {

@@ -6,10 +6,10 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/EstimationLimits.h"
 #include "main/model/LayerGeometry.h"
-#include "main/model/estimation/EstimationLimits.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
@@ -127,7 +127,7 @@ void ValidateFileName(const std::string &fullPath, bool &valid, std::string &cho
   const size_t separator = fullPath.find_last_of("/\\");
   const std::string fileName = separator == std::string::npos ? fullPath : fullPath.substr(separator + 1);
   if (fileName.empty()) {
-    forms::MsgBox("That is not a valid filename.");
+    model::TellAnalyst("That is not a valid filename.");
     return;
   }
   std::error_code ignored;
@@ -138,7 +138,7 @@ void ValidateFileName(const std::string &fullPath, bool &valid, std::string &cho
     if (valid)
       return;
   }
-  forms::MsgBox("Invalid file name.  Check the name and try again.");
+  model::TellAnalyst("Invalid file name.  Check the name and try again.");
 }
 
 std::string RemoveApostrophes(const std::string &text) {

@@ -5,9 +5,9 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/LayerGeometry.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -102,10 +102,10 @@ void StoreQuantities(clsRemedialDesign &design, const clsGeospatialParameters &s
 }
 
 void ShowGoalNotAchievable(double lowestAverage) {
-  forms::MsgBox(QString::fromStdString(
+  model::TellAnalyst(
       "It is not possible to achieve the decision goal given the post remediation value.  The lowest site "
       "average possible is " +
-      vbrt::CStr(lowestAverage) + ". Result shows area to remediate to achieve this value."));
+      vbrt::CStr(lowestAverage) + ". Result shows area to remediate to achieve this value.");
 }
 
 double BlockFlag(const clslayer &layer, bool included, double value, double goal) {
@@ -168,7 +168,7 @@ void CalculateBlockRemediationFromProbabilities(const clsGeospatialParameters &s
                                                 bool showWarning, bool &warningShown) {
   CalculateBlockScaleRemediation(settings, included, probabilities, design, flags, showWarning, warningShown);
   if (design.NumberOfBlocksToClean() == 0)
-    forms::MsgBox("No blocks require remediation.");
+    model::TellAnalyst("No blocks require remediation.");
 }
 
 void CalculateSiteScaleRemediation(const colLayer &layers, long numberOfBlocks,
@@ -274,7 +274,7 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
   for (const auto &layer : layers)
     (layer->ZThickness() == 0 ? flat : thick) = true;
   if (flat && thick && showWarning) {
-    forms::MsgBox(
+    model::TellAnalyst(
         "You have a layering scheme that mixes two dimensional layers (layers with thickness = 0) and three "
         "dimensional layers (layers with thickness > 0). Note that 2d layers have no thickness and therefore "
         "no "

@@ -2,9 +2,9 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/LayerGeometry.h"
+#include "main/model/ModelErrorTrap.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
@@ -49,8 +49,7 @@ void CalculateSelectedDataStatistics(const std::vector<double> &eastings,
                                      const std::vector<double> &northings, const std::vector<double> &depths,
                                      const std::vector<double> &values, const std::vector<bool> &included,
                                      const std::vector<bool> &detected, const std::string &contaminantName,
-                                     model::GroupedRecords &records, bool &success) {
-  success = false;
+                                     model::GroupedRecords &records, clsErrorReport &errors) {
   const long n = eastings.empty() ? 0 : static_cast<long>(eastings.size()) - 1;
   StartSingleGroup(records, contaminantName);
   std::vector<bool> detectedOut;
@@ -59,35 +58,35 @@ void CalculateSelectedDataStatistics(const std::vector<double> &eastings,
                                 records.eastings, records.northings, records.depths, records.values, count,
                                 detectedOut, nonDetects);
   if (count == 0) {
-    forms::MsgBox("No data are currently selected.");
+    model::Refuse(errors, "No data are currently selected.");
     return;
   }
   records.detectFlags.assign(detectedOut.size(), 0);
   for (size_t i = 1; i < detectedOut.size(); ++i)
     records.detectFlags[i] = detectedOut[i] ? -1 : 0;
-  success = true;
 }
 
 void ReportSelectedDataStatistics(const std::vector<double> &eastings, const std::vector<double> &northings,
                                   const std::vector<double> &depths, const std::vector<double> &values,
                                   const std::vector<bool> &included, const std::vector<bool> &detected,
-                                  const std::string &contaminantName, const colHTMLReports &reports) {
+                                  const std::string &contaminantName, const colHTMLReports &reports,
+                                  clsErrorReport &errors) {
   model::GroupedRecords records;
-  bool success = false;
   CalculateSelectedDataStatistics(eastings, northings, depths, values, included, detected, contaminantName,
-                                  records, success);
-  if (success)
+                                  records, errors);
+  if (errors.ErrorID() == 0)
     ShowStatistics(records, reports);
 }
 
 void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition &grid,
                                 const colLayer &layers, const std::vector<bool> &blockIncluded,
-                                const std::string &contaminantName, const colHTMLReports &reports) {
+                                const std::string &contaminantName, const colHTMLReports &reports,
+                                clsErrorReport &errors) {
+  if (blockValues.size() < 2 || CountEstimatedBlocks(blockValues, blockIncluded) == 0) {
+    model::Refuse(errors, "No model values exist to calculate.");
+    return;
+  }
   vbrt::IgnoreErrors([&] {
-    if (blockValues.size() < 2 || CountEstimatedBlocks(blockValues, blockIncluded) == 0) {
-      forms::MsgBox("No model values exist to calculate.");
-      return;
-    }
     model::GroupedRecords records;
     StartSingleGroup(records, contaminantName);
     const long nx = grid.NumberOfX(), ny = grid.NumberOfY();
@@ -109,9 +108,9 @@ void ReportModelValueStatistics(const std::vector<double> &blockValues, const cl
 
 void CollectIncludedBlockValues(const std::vector<double> &blockValues,
                                 const std::vector<bool> &blockIncluded, const std::string &contaminantName,
-                                model::GroupedRecords &records) {
+                                model::GroupedRecords &records, clsErrorReport &errors) {
   if (CountEstimatedBlocks(blockValues, blockIncluded) == 0) {
-    forms::MsgBox("No block values are currently available.");
+    model::Refuse(errors, "No block values are currently available.");
     return;
   }
   StartSingleGroup(records, contaminantName);
@@ -174,20 +173,16 @@ struct ClosesProgress {
 
 } // namespace
 
-void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vector<bool> &included,
-                                           const std::vector<std::string> &contaminantNames,
-                                           const std::vector<double> &eastings,
-                                           const std::vector<double> &northings,
-                                           const std::vector<double> &depths,
-                                           const std::vector<long> &contaminants,
-                                           const std::vector<bool> &contaminantIsIncluded,
-                                           const RetrieveSamplesAtLocations &retrieve,
-                                           model::GroupedRecords &records, bool &success) {
+void CalculateStatisticsForAllContaminants(
+    long numberOfPoints, const std::vector<bool> &included, const std::vector<std::string> &contaminantNames,
+    const std::vector<double> &eastings, const std::vector<double> &northings,
+    const std::vector<double> &depths, const std::vector<long> &contaminants,
+    const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
+    model::GroupedRecords &records, clsErrorReport &errors) {
   const auto progress = model::CreateSingleProgress("", true);
-  success = false;
   records = model::GroupedRecords{};
   if (contaminants.empty()) {
-    forms::MsgBox("No contaminants available.");
+    model::Refuse(errors, "No contaminants available.");
     return;
   }
   const long c = static_cast<long>(contaminants.size()) - 1;
@@ -200,7 +195,7 @@ void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vecto
     progress->SetText("Processing contaminant " + of);
     progress->SetProgress(static_cast<double>(i));
     if (progress->IsCanceled())
-      return;
+      return errors.setErrorID(-1);
     const long id = contaminants[static_cast<size_t>(i)];
     if (!contaminantIsIncluded.at(static_cast<size_t>(id)))
       continue;
@@ -210,18 +205,18 @@ void CalculateStatisticsForAllContaminants(long numberOfPoints, const std::vecto
     retrieve(id, name + "(" + std::to_string(i) + " of " + std::to_string(c) + ")", locations.eastings,
              locations.northings, locations.depths, samples, canceled);
     if (canceled)
-      return;
+      return errors.setErrorID(-1);
     AddGroup(name, samples, records);
   }
-  success = true;
 }
 
 void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included,
                           long numberOfMediumContaminants, const std::vector<long> &membersOfMedium,
-                          const std::vector<std::string> &contaminantNames, const std::vector<double> &eastings,
-                          const std::vector<double> &northings, const std::vector<double> &depths,
-                          const std::vector<bool> &contaminantIsIncluded, const RetrieveSamplesAtLocations &retrieve,
-                          const colHTMLReports &reports, bool &success) {
+                          const std::vector<std::string> &contaminantNames,
+                          const std::vector<double> &eastings, const std::vector<double> &northings,
+                          const std::vector<double> &depths, const std::vector<bool> &contaminantIsIncluded,
+                          const RetrieveSamplesAtLocations &retrieve, const colHTMLReports &reports,
+                          clsErrorReport &errors) {
   std::vector<long> list{0};
   for (long j = 1; j <= numberOfMediumContaminants; ++j) {
     const long id = membersOfMedium.at(static_cast<size_t>(j));
@@ -229,16 +224,13 @@ void ReportDataStatistics(long numberOfPoints, const std::vector<bool> &included
       list.push_back(id);
   }
   model::GroupedRecords records;
-  CalculateStatisticsForAllContaminants(numberOfPoints, included, contaminantNames, eastings, northings, depths,
-                                        list, contaminantIsIncluded, retrieve, records, success);
-  if (!success)
+  CalculateStatisticsForAllContaminants(numberOfPoints, included, contaminantNames, eastings, northings,
+                                        depths, list, contaminantIsIncluded, retrieve, records, errors);
+  if (errors.ErrorID() != 0)
     return;
-  vbrt::IgnoreErrors([&] {
-    if (records.values.size() < 2)
-      forms::MsgBox("Error calculating statistics. No data available.");
-    else
-      ShowStatistics(records, reports);
-  });
+  if (records.values.size() < 2)
+    return model::Refuse(errors, "Error calculating statistics. No data available.");
+  vbrt::IgnoreErrors([&] { ShowStatistics(records, reports); });
 }
 
 } // namespace modGeneralModeling

@@ -7,10 +7,10 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/model/AzimuthVariograms.h"
+#include "main/model/CutoffVariograms.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/clsSampleData.h"
-#include "main/model/estimation/AzimuthVariograms.h"
-#include "main/model/estimation/CutoffVariograms.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 

@@ -1,5 +1,9 @@
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 
+#include <QMetaObject>
+#include <QObject>
+#include <QVariant>
+
 #include "main/core/clsErrorReport.h"
 #include "main/model/RoseDiagram.h"
 #include "main/plot/DrawingSupport.h"
@@ -15,7 +19,19 @@ void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
   target.SetScaleWidth(2.2);
   target.SetScaleTop(1.1);
   target.SetScaleHeight(-2.2);
-  model::CurrentRoseDiagram().DrawRoseDiagram(target, angleLabel, errorReport, roseValues);
+  // The label and the target are repainted at once, reached without their widget headers.
+  model::RoseDiagramWindow window;
+  window.printer = plot::drawing::IsPrinter(&target);
+  window.showAngle = [angleLabel](const std::string &text) {
+    if (angleLabel)
+      angleLabel->setProperty("text", QString::fromStdString(text));
+  };
+  window.repaint = [&target, angleLabel] {
+    for (QObject *shown : {dynamic_cast<QObject *>(&target), angleLabel})
+      if (shown)
+        QMetaObject::invokeMethod(shown, "repaint", Qt::DirectConnection);
+  };
+  model::CurrentRoseDiagram().DrawRoseDiagram(target, window, errorReport, roseValues);
   if (errorReport.ErrorID() != 0) {
     failures.Add("An Error occured during the creation of the rose diagram.  Error: " +
                  errorReport.ErrorDescription());

@@ -25,7 +25,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
-#include "main/model/estimation/EstimationLimits.h"
+#include "main/model/EstimationLimits.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"

@@ -12,7 +12,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/estimation/EstimationLimits.h"
+#include "main/model/EstimationLimits.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"

@@ -121,22 +121,25 @@ bool frmTheMainForm::StatisticsTool_Click() {
     model::ModellingCore &core = model::CurrentModellingCore();
     const colHTMLReports &reports = *gcolHTMLReports;
     const std::string name = ContaminantName(glChemicalId);
+    clsErrorReport errors;
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
             glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
       core.ReportModelValueStatistics(gCurrentAnalyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
-                                      gCurrentAnalyte.blockIncluded, name, reports);
+                                      gCurrentAnalyte.blockIncluded, name, reports, errors);
     } else if (glChemicalId > glNumberOfContaminants) {
-      bool ok = false;
-      core.ReportDataStatistics(gCurrentAnalyte, *gclsMediaData, gabContaminantIsIncluded, reports, ok);
+      core.ReportDataStatistics(gCurrentAnalyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
       vbrt::IgnoreErrors([&] {
         const std::vector<bool> everySample(gCurrentAnalyte.sampleValues.size(), true);
-        core.ReportSelectedDataStatistics(gCurrentAnalyte, everySample, name, reports);
+        core.ReportSelectedDataStatistics(gCurrentAnalyte, everySample, name, reports, errors);
       });
     } else {
-      core.ReportSelectedDataStatistics(gCurrentAnalyte, gCurrentAnalyte.dataIncluded, name, reports);
+      core.ReportSelectedDataStatistics(gCurrentAnalyte, gCurrentAnalyte.dataIncluded, name, reports, errors);
     }
+    // A cancel ends without a word; what kept the statistics from showing is told.
+    if (errors.ErrorID() != 0 && !errors.ErrorDescription().empty())
+      forms::MsgBox(QString::fromStdString(errors.ErrorDescription()));
   }
   results::ReloadCurrentReport();
   return true;

@@ -2,8 +2,8 @@
 
 #include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/modGeneralModeling.h"
-#include "platform/forms/MsgBox.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace modGeneralModeling {
 namespace {
 
 void Say(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  model::TellAnalyst(text);
 }
 
 long SampleCount(const std::vector<double> &values) {

@@ -9,8 +9,8 @@
 class clsErrorReport;
 class clsGeospatialParameters;
 
-namespace model {
-class EstimationProgress;
+namespace kova {
+class Feedback;
 }
 
 namespace estimation {
@@ -35,7 +35,8 @@ struct EstimationContext {
   bool inProcess = false;
   bool threeDimensional = false;
   bool showMessages = true;
-  model::EstimationProgress *progress = nullptr;
+  // The run's line in its caller's progress; none: the run shows a window of its own.
+  kova::Feedback *progress = nullptr;
   std::filesystem::path folder;
   // Receives, at the closing check, the short note of samples the search could not reach
   // (empty when it reached them all); none: not wanted.

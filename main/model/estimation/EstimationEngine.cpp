@@ -1,10 +1,10 @@
 #include "main/model/estimation/EstimationEngine.h"
 
 #include "main/core/clsErrorReport.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
@@ -22,7 +22,7 @@ void EstimationEngine::ProduceRawContourMap(
     bool threeDimensionalData, long gslibEstimationOption, double gslibEstimationParameter,
     bool writeDataFile, std::vector<double> &estimate, std::vector<double> &variance,
     const std::vector<bool> &blockIncluded, bool showMessages, clsErrorReport &errors,
-    model::EstimationProgress *progress) {
+    kova::Feedback *progress) {
   const SampleArrays samples{values, eastings, northings, depths};
   modGeneralModeling::RawContourMapRequest request(settings, samples, blockIncluded);
   request.variography = variography;

@@ -15,7 +15,7 @@ public:
                             double gslibEstimationParameter, bool writeDataFile,
                             std::vector<double> &estimate, std::vector<double> &variance,
                             const std::vector<bool> &blockIncluded, bool showMessages, clsErrorReport &errors,
-                            model::EstimationProgress *progress) override;
+                            kova::Feedback *progress) override;
   // The lines go to the end of "temp.dat" in one write: the whole file or, after a
   // failure (no sample file yet, a file that cannot be written), the file as it was.
   void AppendSampleLines(const std::vector<model::SampleFileLine> &lines, clsErrorReport &errors) override;

@@ -5,15 +5,15 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/ProgressWindows.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/EstimationChecks.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/PostIK.h"
 #include "main/model/estimation/TemporaryDataFile.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
@@ -153,7 +153,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   const clsGridDefinition &grid = *c.settings.GridDefinition();
   estimation::SuperBlockDivision division;
   std::vector<IndicatorSuperBlock> superBlocks;
-  std::unique_ptr<model::EstimationProgress> ownWindow;
+  std::unique_ptr<kova::Feedback> ownWindow;
   estimation::LibrarySamples inMemory;
 
   estimation::MethodSteps steps;
@@ -203,15 +203,14 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
     request.option = gslibOption;
     request.parameter = gslibParameter;
     request.layerCount = c.settings.Layers()->Count();
-    model::EstimationProgress *window = c.progress;
+    kova::Feedback *window = c.progress;
     if (!window) {
-      ownWindow = estimation::CreateEstimationProgress();
+      ownWindow = model::CreateEstimationWindow();
       window = ownWindow.get();
-      window->ShowTheForm(false, "", 0, 1, " - Post processing ik...", 1, request.layerCount, "", 0, 100, "");
+      window->SetText(" - Post processing ik...");
     }
     PostIKAnalysis(request, superBlocks, estimate.size() - 1, *window, estimate, errors, c.folder);
-    if (ownWindow)
-      ownWindow->UnloadTheForm();
+    ownWindow.reset();
   };
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   steps.usesSearchRadius = true;

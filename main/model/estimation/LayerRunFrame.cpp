@@ -3,10 +3,10 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/estimation/SamplesBeyondReach.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/gislib/Parallel.h"
 #include "platform/vbrt/RtError.h"
 
@@ -29,38 +29,43 @@ std::string PercentComplete(double fraction) {
   return text;
 }
 
-// The window of one run and what the run tells it.
+// What one run tells its feedback: the layers on the run's own line, the share of the
+// layer done on the line below it, the estimated time remaining below that. A run given no
+// feedback shows a window of its own, which closes when the run ends.
 class RunProgress {
 public:
-  RunProgress(model::EstimationProgress *given, long layerCount) : mWindow(given) {
-    mMessage = "Estimated Time Remaining: Calculating...";
-    if (!mWindow) {
-      mOwned = CreateEstimationProgress();
-      mWindow = mOwned.get();
-      mWindow->ShowTheForm(false, "", 0, 1, "Layer", 0, layerCount, "Percent Complete 0%", 0, 100, mMessage);
+  RunProgress(kova::Feedback *given, long layerCount) : mLayers(given) {
+    if (!mLayers) {
+      mOwned = model::CreateEstimationWindow();
+      mLayers = mOwned.get();
     }
-    mParentCaption = mWindow->ParentTaskCaption();
-    mParentValue = mWindow->ParentTaskValue();
+    mLayers->SetMaximum(double(layerCount));
+    Share().SetMaximum(100);
+    if (mOwned)
+      Show("Layer", 0, "Percent Complete 0%", 0);
   }
   void Show(const std::string &mainCaption, long mainValue, const std::string &subCaption, long subValue) {
-    mWindow->UpdateTheForm(mParentCaption, mParentValue, mainCaption, mainValue, subCaption, subValue,
-                           mMessage);
+    mLayers->SetText(mainCaption);
+    mLayers->SetProgress(double(mainValue));
+    Share().SetText(subCaption);
+    Share().SetProgress(double(subValue));
+    Share().Child().SetText(mRemaining);
   }
-  void SetRemaining(const std::string &remaining) { mMessage = "Estimated Time Remaining: " + remaining; }
-  bool Canceled() { return mWindow->ProcessWasCanceled(); }
-  // After a cancel or an error: the window goes, whoever made it.
-  void Close() { mWindow->UnloadTheForm(); }
-  // After a normal end: only a window of this run goes.
-  void CloseOwn() {
-    if (mOwned)
-      mWindow->UnloadTheForm();
+  void SetRemaining(const std::string &remaining) { mRemaining = "Estimated Time Remaining: " + remaining; }
+  bool Canceled() { return mLayers->IsCanceled(); }
+  // After a cancel, an error or the end: a window of this run goes; a caller's stays.
+  void Close() {
+    if (!mOwned)
+      return;
+    mOwned.reset();
+    mLayers = &kova::NoFeedback();
   }
 
 private:
-  model::EstimationProgress *mWindow;
-  std::unique_ptr<model::EstimationProgress> mOwned;
-  std::string mMessage, mParentCaption;
-  long mParentValue = 0;
+  kova::Feedback &Share() { return mLayers->Child(); }
+  kova::Feedback *mLayers;
+  std::unique_ptr<kova::Feedback> mOwned;
+  std::string mRemaining = "Estimated Time Remaining: Calculating...";
 };
 
 std::string LayerCaption(long i, long n) {
@@ -103,7 +108,7 @@ public:
       return;
     modGeneralModeling::ReportUnestimatedValues(m.finalEstimate(), c.blockIncluded, c.showMessages);
     ReportSamplesBeyondReach();
-    progress.CloseOwn();
+    progress.Close();
   }
 
   // Closes the window after a failed step; true when the run must end.
@@ -138,7 +143,7 @@ private:
     if (c.note)
       *c.note = SamplesBeyondReachNote(beyond);
     if (c.showMessages && !beyond.empty())
-      forms::MsgBox(QString::fromStdString(SamplesBeyondReachMessage(beyond, c.settings)), forms::vbOKOnly);
+      model::TellAnalyst(SamplesBeyondReachMessage(beyond, c.settings));
   }
 
   // An infinite or undefined estimate is no estimate: the run fails instead of handing it on.

@@ -3,12 +3,12 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/EstimationLayer.h"
 #include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/SingleValueMethod.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "platform/gislib/GisLib.h"
 
 namespace modGeneralModeling {

@@ -1,8 +1,8 @@
 #pragma once
 // Lines that several parameter files of the estimation libraries share: the node grid of
 // one super block and the search neighbourhood.
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/SuperBlock.h"
-#include "main/model/estimation/WorkFileText.h"
 
 class clsGeospatialParameters;
 

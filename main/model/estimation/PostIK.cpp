@@ -1,9 +1,9 @@
 #include "main/model/estimation/PostIK.h"
 
+#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/LibraryOutput.h"
-#include "main/model/estimation/WorkFileText.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/PostIK.h"
 #include "platform/vbrt/RtError.h"
@@ -96,18 +96,17 @@ void PostProcessSuperBlock(const PostIKRequest &request, const IndicatorSuperBlo
 } // namespace
 
 void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSuperBlock> &superBlocks,
-                    std::size_t blockCount, model::EstimationProgress &progress,
-                    std::vector<double> &estimate, clsErrorReport &errors,
-                    const std::filesystem::path &folder) {
+                    std::size_t blockCount, kova::Feedback &progress, std::vector<double> &estimate,
+                    clsErrorReport &errors, const std::filesystem::path &folder) {
   ErrorLocationScope scope(errors, "PostIKAnalysis");
   estimate.assign(blockCount + 1, 0.0);
-  const std::string parentCaption = progress.ParentTaskCaption();
-  const long parentValue = progress.ParentTaskValue();
+  progress.SetMaximum(double(request.layerCount));
   try {
     std::size_t next = 0;
     for (long layer = 1; layer <= request.layerCount; ++layer) {
-      progress.UpdateTheForm(parentCaption, parentValue, LayerCaption(request, layer), layer, "", 0, "");
-      if (progress.ProcessWasCanceled()) {
+      progress.SetText(LayerCaption(request, layer));
+      progress.SetProgress(double(layer));
+      if (progress.IsCanceled()) {
         errors.setErrorID(-1);
         return;
       }

@@ -10,8 +10,8 @@
 
 class clsErrorReport;
 
-namespace model {
-class EstimationProgress;
+namespace kova {
+class Feedback;
 }
 
 namespace modGeneralModeling {
@@ -49,8 +49,7 @@ void ReadPostIKResults(const estimation::SuperBlock &block, long option, std::ve
 // Sizes the estimates (nx·ny·N + 1 entries, 0) and post-processes the super blocks layer by
 // layer; a cancel at the start of a layer leaves the later layers at 0 (ErrorID -1).
 void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSuperBlock> &superBlocks,
-                    std::size_t blockCount, model::EstimationProgress &progress,
-                    std::vector<double> &estimate, clsErrorReport &errors,
-                    const std::filesystem::path &folder);
+                    std::size_t blockCount, kova::Feedback &progress, std::vector<double> &estimate,
+                    clsErrorReport &errors, const std::filesystem::path &folder);
 
 } // namespace modGeneralModeling

@@ -4,7 +4,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/estimation/EstimationLimits.h"
+#include "main/model/EstimationLimits.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/IndicatorKriging.h"
 #include "main/model/estimation/InverseDistance.h"

@@ -26,7 +26,7 @@ struct RawContourMapRequest {
   // Estimates from the samples given, in this process, leaving the work files alone.
   bool inProcess = false;
   bool showMessages = true;
-  model::EstimationProgress *progress = nullptr;
+  kova::Feedback *progress = nullptr;
   // Receives the closing check's note of samples the search could not reach (empty when
   // none); none: not wanted.
   std::string *note = nullptr;

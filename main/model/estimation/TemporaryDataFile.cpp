@@ -2,7 +2,7 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/model/estimation/WorkFileText.h"
+#include "main/model/WorkFileText.h"
 #include "platform/vbrt/RtError.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/AutofitSettings.h"
+#include "main/model/WorkFileText.h"
 #include "main/model/estimation/LibraryOutput.h"
-#include "main/model/estimation/WorkFileText.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/variography/Variography.h"
 #include "platform/vbrt/RtError.h"
@@ -63,7 +63,7 @@ void ReadStructure(estimation::LibraryOutput &out, clsCorrelationStructure &s,
 void Report(clsErrorReport &errors, long number, const std::string &text) {
   errors.setErrorDescription(text);
   errors.setErrorID(number);
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  model::TellAnalyst(text);
 }
 
 } // namespace

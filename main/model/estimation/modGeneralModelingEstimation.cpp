@@ -1,7 +1,7 @@
 #include "main/model/estimation/modGeneralModelingEstimation.h"
 
 #include "main/core/clsErrorReport.h"
-#include "platform/forms/MsgBox.h"
+#include "main/model/AnalystMessages.h"
 #include "platform/vbrt/RtError.h"
 
 #include <cmath>
@@ -49,15 +49,12 @@ long ReportUnestimatedValues(const std::vector<double> &estimate, const std::vec
   }
   if (showMessages) {
     if (unestimated == included)
-      forms::MsgBox("None of the estimates were possible.  Check the parameters and try again.",
-                    forms::vbOKOnly);
+      model::TellAnalyst("None of the estimates were possible.  Check the parameters and try again.");
     else if (unestimated > 0)
-      forms::MsgBox(
-          QString::fromStdString("There were " + std::to_string(unestimated) +
-                                 " unestimated point(s) that will not be included in the analysis. You "
-                                 "may want to check the parameters and try again if this is an "
-                                 "unexpected result.  Continuing . . ."),
-          forms::vbOKOnly);
+      model::TellAnalyst("There were " + std::to_string(unestimated) +
+                         " unestimated point(s) that will not be included in the analysis. You "
+                         "may want to check the parameters and try again if this is an "
+                         "unexpected result.  Continuing . . .");
   }
   return unestimated;
 }

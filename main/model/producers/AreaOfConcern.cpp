@@ -13,15 +13,14 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"
-#include "main/model/EstimationProgress.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/LayerGeometry.h"
 #include "main/model/ModellingCore.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/RemedialMaps.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
 #include "platform/vbrt/RtError.h"
@@ -43,7 +42,7 @@ long RandomWhole(long a, long b) {
 }
 
 void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text));
+  model::TellAnalyst(text);
   producers::Refuse(errors, text);
 }
 
@@ -65,35 +64,16 @@ void DilateLine(std::vector<char> &marks, long first, long stride, long length, 
   }
 }
 
-// Unloads the design's progress window once, at the latest when the design ends by a
-// run-time failure.
-class WindowUnloader {
-public:
-  explicit WindowUnloader(model::EstimationProgress &window) : mWindow(window) {}
-  ~WindowUnloader() { Unload(); }
-  WindowUnloader(const WindowUnloader &) = delete;
-  WindowUnloader &operator=(const WindowUnloader &) = delete;
-  void Unload() {
-    if (!mUnloaded)
-      mWindow.UnloadTheForm();
-    mUnloaded = true;
-  }
-
-private:
-  model::EstimationProgress &mWindow;
-  bool mUnloaded = false;
-};
-
 // The design's working state: the grid, the estimation data and the baseline.
 struct Design {
   Design(const PictureInputs &inputs_, const AreaOfConcernRequest &request_, clsRemedialDesign &remedial_,
-         clsErrorReport &errors_, model::EstimationProgress &window_)
+         clsErrorReport &errors_, kova::Feedback &window_)
       : inputs(inputs_), request(request_), remedial(remedial_), errors(errors_), window(window_) {}
   const PictureInputs &inputs;
   const AreaOfConcernRequest &request;
   clsRemedialDesign &remedial;
   clsErrorReport &errors;
-  model::EstimationProgress &window;
+  kova::Feedback &window;
   long nx = 0, ny = 0, layers = 0;
   // The estimation data; for a prior its supporting samples with their indicators.
   estimation::SampleArrays data;
@@ -132,7 +112,7 @@ bool Remediate(Design &d, const std::vector<double> &values, std::vector<double>
 // through the work files.
 PictureInputs WithWindow(const Design &d, bool inProcess = false) {
   PictureInputs withWindow = producers::OnLayers(d.inputs, d.inputs.layers);
-  withWindow.progress = &d.window;
+  withWindow.progress = &d.window.Child();
   withWindow.inProcess = inProcess;
   return withWindow;
 }
@@ -334,8 +314,20 @@ bool PlaceSamples(Design &d, std::vector<bool> mask, long qualifying, estimation
   return true;
 }
 
+// The simulation on the design's line, what is under way on the lines below it.
+void ShowStep(kova::Feedback &window, const std::string &simulation, long done, const std::string &step,
+              const std::string &detail, const std::string &message) {
+  window.SetText(simulation);
+  window.SetProgress(double(done));
+  window.Child().SetText(step);
+  window.Child().SetProgress(0);
+  window.Child().Child().SetText(detail);
+  window.Child().Child().SetProgress(0);
+  window.Child().Child().Child().SetText(message);
+}
+
 bool Canceled(Design &d) {
-  if (!d.window.ProcessWasCanceled())
+  if (!d.window.IsCanceled())
     return false;
   d.errors.setErrorID(-1);
   return true;
@@ -352,9 +344,9 @@ double SimulatedValue(const Design &d, double baseline) {
 // S simulations over one ring's qualifying blocks; the best design is kept.
 bool Simulate(Design &d, long simulations, const std::vector<bool> &mask, long qualifying) {
   for (long i = 1; i <= simulations; ++i) {
-    d.window.UpdateTheForm("Simulation " + std::to_string(d.done + i) + " of " +
-                               std::to_string(d.request.simulations),
-                           d.done + i, "Please Wait", 0, "Please Wait", 0, "");
+    ShowStep(d.window,
+             "Simulation " + std::to_string(d.done + i) + " of " + std::to_string(d.request.simulations),
+             d.done + i, "Please Wait", "Please Wait", "");
     estimation::SampleArrays points;
     if (!PlaceSamples(d, mask, qualifying, points))
       return false;
@@ -405,8 +397,8 @@ bool NoRingLeft(Design &d) {
 
 // Runs one pass over the active rings; a ring without qualifying blocks hands its share on.
 bool Pass(Design &d, std::vector<long> &radii, std::vector<bool> &active, long share) {
-  d.window.UpdateTheForm("Preparing to simulate...", 0, "Please wait....", 0, "Please Wait...", 0,
-                         "Searching neighborhoods");
+  ShowStep(d.window, "Preparing to simulate...", 0, "Please wait....", "Please Wait...",
+           "Searching neighborhoods");
   const long rings = long(radii.size());
   const long widest = std::max(d.nx, d.ny);
   for (long k = 1; k <= rings; ++k) {
@@ -478,11 +470,11 @@ void ReportOutcome(Design &d, double &winningMetric) {
   const long best = long(d.best);
   const long change = d.request.minimise ? b - best : best - b;
   const std::string share = vbrt::Format(double(change) / double(b), "Percent");
-  forms::MsgBox(QString::fromStdString("Baseline number of blocks to clean was " + vbrt::GeneralNumber(b) +
-                                       ". Assuming the geospatial model is accurate, sampling could " +
-                                       (d.request.minimise ? "reduce" : "increase") + " this by " +
-                                       vbrt::GeneralNumber(change) + " to " + vbrt::GeneralNumber(best) +
-                                       ". A " + share + (d.request.minimise ? " reduction." : " increase.")));
+  model::TellAnalyst("Baseline number of blocks to clean was " + vbrt::GeneralNumber(b) +
+                     ". Assuming the geospatial model is accurate, sampling could " +
+                     (d.request.minimise ? "reduce" : "increase") + " this by " +
+                     vbrt::GeneralNumber(change) + " to " + vbrt::GeneralNumber(best) + ". A " + share +
+                     (d.request.minimise ? " reduction." : " increase."));
   winningMetric = d.best;
 }
 
@@ -538,10 +530,11 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
       vbrt::Raise(91);
     core.DetermineDecisionGoal(errors, true);
     producers::ShowCalculating(inputs);
-    std::unique_ptr<model::EstimationProgress> window = estimation::CreateEstimationProgress();
-    window->ShowTheForm(true, "Calculating Base Line Remedial Volme", 1, request.simulations, "Please Wait",
-                        0, 1, "Please Wait", 0, 1, "");
-    WindowUnloader unloader{*window};
+    std::unique_ptr<kova::Feedback> window = model::CreateEstimationWindow();
+    window->SetMaximum(double(request.simulations));
+    window->Child().SetMaximum(1);
+    window->Child().Child().SetMaximum(1);
+    ShowStep(*window, "Calculating Base Line Remedial Volme", 0, "Please Wait", "Please Wait", "");
     clsRemedialDesign working = design;
     const bool geobayesian = inputs.media.MediaId() == kGeobayesianData;
     static const estimation::SampleArrays none;
@@ -558,7 +551,7 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
     d.winner.blockValues.emplace(std::size_t(NumberOfBlocks(inputs.settings)) + 1, 0.0);
     const bool found = errors.ErrorID() == 0 && Baseline(d) && Feasible(d) && !Canceled(d) && Search(d) &&
                        LeaveTheWorkFilesOfTheLastSimulation(d);
-    unloader.Unload();
+    window.reset();
     if (!found || !ValuesForTheAnalysis(d, d.winner.plottedValues.emplace()))
       return;
     ReportOutcome(d, winningMetric);

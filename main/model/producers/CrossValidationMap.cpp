@@ -7,11 +7,11 @@
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/CrossValidationSummaries.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
-#include "main/model/modCrossValidation.h"
+#include "main/model/estimation/modCrossValidation.h"
 #include "main/model/producers/ProducerContract.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
 namespace modGeneralModeling {
@@ -71,7 +71,7 @@ void DevelopCrossValidationMap(const producers::PictureInputs &inputs,
       model::ShowCrossValidationSummaries(information);
     }
     if (PlottedCrossValidationErrors(information, inputs.samples.values, plotted))
-      forms::MsgBox(QString::fromUtf8(kPercentageErrorText));
+      model::TellAnalyst(kPercentageErrorText);
     producers::CommitOutputs(std::move(out), results);
   });
 }

@@ -7,11 +7,11 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/LISAMethods.h"
 #include "main/model/producers/ProducerContract.h"
-#include "platform/forms/MsgBox.h"
 
 namespace modGeneralModeling {
 
@@ -19,8 +19,8 @@ using producers::PictureInputs;
 using producers::PictureOutputs;
 using producers::PictureResults;
 
-void ScreenSamplesAgainstGoal(const std::vector<double> &values, const std::vector<bool> &included, double goal,
-                              std::vector<bool> &flags, long &inside, long &outside) {
+void ScreenSamplesAgainstGoal(const std::vector<double> &values, const std::vector<bool> &included,
+                              double goal, std::vector<bool> &flags, long &inside, long &outside) {
   flags.assign(values.empty() ? 1 : values.size(), false);
   inside = 0;
   outside = 0;
@@ -33,14 +33,16 @@ void ScreenSamplesAgainstGoal(const std::vector<double> &values, const std::vect
 }
 
 std::string DataScreenCountMessage(long inside, long outside) {
-  std::string message = std::to_string(inside) + " points in your selected area exceed the specified threshold.";
+  std::string message =
+      std::to_string(inside) + " points in your selected area exceed the specified threshold.";
   if (outside > 0)
-    message += " Also, " + std::to_string(outside) + " outside your selected area exceed the specified threshold.";
+    message +=
+        " Also, " + std::to_string(outside) + " outside your selected area exceed the specified threshold.";
   return message;
 }
 
-void DevelopDataScreenMap(const PictureInputs &inputs, model::ModellingCore &core, const clsRemedialDesign &design,
-                          PictureResults &results, clsErrorReport &errors) {
+void DevelopDataScreenMap(const PictureInputs &inputs, model::ModellingCore &core,
+                          const clsRemedialDesign &design, PictureResults &results, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopDataScreenMap", [&] {
     PictureOutputs out;
     if (!producers::PlotIncludedSamples(inputs, out, errors))
@@ -53,7 +55,7 @@ void DevelopDataScreenMap(const PictureInputs &inputs, model::ModellingCore &cor
     ScreenSamplesAgainstGoal(*out.plottedValues, *out.dataIncluded, design.TheDecisionGoal(),
                              out.dataScreenFlags.emplace(), inside, outside);
     producers::CommitOutputs(std::move(out), results);
-    forms::MsgBox(QString::fromStdString(DataScreenCountMessage(inside, outside)));
+    model::TellAnalyst(DataScreenCountMessage(inside, outside));
   });
 }
 

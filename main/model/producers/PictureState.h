@@ -18,10 +18,6 @@ class colLayer;
 namespace kova {
 class Feedback;
 }
-namespace model {
-class EstimationProgress;
-}
-
 namespace producers {
 
 // The status bar text while a producer works.
@@ -51,8 +47,8 @@ struct PictureInputs {
   bool logNormal = false;
   // The first panel of the status bar; none shows nothing.
   kova::Feedback *status = nullptr;
-  // The estimation's progress window; none lets the method open its own.
-  model::EstimationProgress *progress = nullptr;
+  // The line of the estimation in its caller's progress; none lets the method open its own window.
+  kova::Feedback *progress = nullptr;
   // The estimation method tells the analyst of its problems in message boxes.
   bool showMessages = true;
   // Receives the estimation's note of samples its search could not take; none: not wanted.

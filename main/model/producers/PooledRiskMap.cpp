@@ -13,9 +13,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/colLayer.h"
-#include "main/model/EstimationProgress.h"
 #include "main/model/ModelErrorTrap.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/project/ProjectTableSupport.h"
@@ -103,11 +102,7 @@ public:
     return true;
   }
 
-  void CloseProgress() {
-    if (ownWindow)
-      ownWindow->UnloadTheForm();
-    ownWindow.reset();
-  }
+  void CloseProgress() { ownWindow.reset(); }
 
 private:
   bool CreateTable(long n) {
@@ -125,21 +120,29 @@ private:
     window = r.progress;
     suffix = r.progress ? r.captionSuffix : std::string();
     const long layers = r.pooledSettings.Layers()->Count();
-    if (window) {
-      window->UpdateTheForm(PooledParentCaption(1, n, suffix), 1, kPleaseWait, 1, kPleaseWait, 1, "");
-      return;
+    if (!window) {
+      ownWindow = model::CreateEstimationWindow();
+      window = ownWindow.get();
     }
-    ownWindow = estimation::CreateEstimationProgress();
-    window = ownWindow.get();
-    window->ShowTheForm(true, PooledParentCaption(1, n, suffix), 1, n, kPleaseWait, 1, layers, kPleaseWait, 0,
-                        1, "");
+    window->SetMaximum(double(n));
+    window->Child().SetMaximum(double(layers));
+    window->Child().Child().SetMaximum(1);
+    Show(1, kPleaseWait);
+  }
+
+  // The contaminant's line, and the caption of the step under it.
+  void Show(long k, const std::string &caption) {
+    window->SetText(PooledParentCaption(k, long(r.contaminants.size()), suffix));
+    window->SetProgress(double(k));
+    window->Child().SetText(caption);
+    window->Child().SetProgress(1);
+    window->Child().Child().SetText(kPleaseWait);
   }
 
   // Shows the step of contaminant k; a confirmed cancel ends the run.
   bool Step(long k, const std::string &caption) {
-    window->UpdateTheForm(PooledParentCaption(k, long(r.contaminants.size()), suffix), k, caption, 1,
-                          kPleaseWait, 1, "");
-    if (!window->ProcessWasCanceled())
+    Show(k, caption);
+    if (!window->IsCanceled())
       return true;
     errors.setErrorID(-1);
     return false;
@@ -173,7 +176,7 @@ private:
     if (r.pictureContent == 10 && !ResidualRisk(c, residual))
       return false;
     Sum(k, estimate, risks, residual, out);
-    if (!window->ProcessWasCanceled())
+    if (!window->IsCanceled())
       return true;
     errors.setErrorID(-1);
     return false;
@@ -248,7 +251,7 @@ private:
     inputs.variography = c.variography;
     inputs.logNormal = c.logNormal;
     inputs.dataSpreadInDepth = spread;
-    inputs.progress = window;
+    inputs.progress = &window->Child();
     inputs.showMessages = false;
     EstimateBlocks(inputs, data, included, c.settings->GSLIBEstimationOption(),
                    c.settings->GSLIBEstimationParameter(), estimate, variance, errors);
@@ -320,8 +323,8 @@ private:
   long blocks = 0;
   std::vector<std::vector<double>> columns;
   std::vector<Tally> tallies;
-  model::EstimationProgress *window = nullptr;
-  std::unique_ptr<model::EstimationProgress> ownWindow;
+  kova::Feedback *window = nullptr;
+  std::unique_ptr<kova::Feedback> ownWindow;
   std::string suffix;
 };
 

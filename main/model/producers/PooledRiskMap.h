@@ -27,10 +27,6 @@ class Database;
 namespace kova {
 class Feedback;
 }
-namespace model {
-class EstimationProgress;
-}
-
 namespace producers {
 
 // One pooled contaminant with its own estimation settings.
@@ -53,8 +49,8 @@ struct SimulatedSamples {
 };
 
 struct PooledRiskRequest {
-  PooledRiskRequest(dao::Database &db_, const clsGeospatialParameters &pooledSettings_, const colLayer &layers_,
-                    const clsMediaData &media_)
+  PooledRiskRequest(dao::Database &db_, const clsGeospatialParameters &pooledSettings_,
+                    const colLayer &layers_, const clsMediaData &media_)
       : db(db_), pooledSettings(pooledSettings_), layers(layers_), media(media_) {}
   dao::Database &db;
   // The pooled entry's estimation parameters: the pooled grid and its layers.
@@ -81,8 +77,8 @@ struct PooledRiskRequest {
   const estimation::SampleArrays *pooledSamples = nullptr;
   // Simulated samples; none: the summary window is shown.
   const SimulatedSamples *simulated = nullptr;
-  // The caller's progress window and the suffix of its parent caption; none: an own window.
-  model::EstimationProgress *progress = nullptr;
+  // The line of the run in its caller's progress and the suffix of its caption; none: an own window.
+  kova::Feedback *progress = nullptr;
   std::string captionSuffix;
   kova::Feedback *status = nullptr;
   analysis::HumanHealthRiskServices *risk = nullptr;

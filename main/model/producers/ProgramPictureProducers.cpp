@@ -17,10 +17,12 @@
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/RoseResolution.h"
+#include "main/model/design/HotSpotDesign.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
@@ -40,7 +42,6 @@
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/NotAvailable.h"
@@ -432,10 +433,10 @@ void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors
   if (errors.ErrorID() != 0)
     return;
   SetNewSamples(results, std::move(e), std::move(n), std::move(z));
-  forms::MsgBox(QString::fromStdString(
+  model::TellAnalyst(
       "Probability of a hit = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->ProbabilityOfHitting()) +
       ". Average number of hits = " +
-      vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) + "."));
+      vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) + ".");
 }
 
 // The design routine of the design type; types without a routine leave no new samples.

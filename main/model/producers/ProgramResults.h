@@ -4,7 +4,7 @@
 // the data screen's exceedance flags, and the experimental variograms of every cutoff.
 #include <vector>
 
-#include "main/model/estimation/CutoffVariograms.h"
+#include "main/model/CutoffVariograms.h"
 
 namespace producers {
 

@@ -7,11 +7,11 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/colLayer.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
-#include "platform/forms/MsgBox.h"
 
 namespace modGeneralModeling {
 
@@ -36,7 +36,7 @@ bool RiskBasedConcentrationIsPlausible(model::DecisionGoalSources &scenario, lon
                                        clsErrorReport &errors) {
   if (scenario.ProducePRGValue(contaminant) != 0)
     return true;
-  forms::MsgBox(QString(kPRGZero) + ". Check toxicological and scenario parameters.");
+  model::TellAnalyst(std::string(kPRGZero) + ". Check toxicological and scenario parameters.");
   Report(errors, "(NA)", kPRGZero);
   return false;
 }
@@ -67,10 +67,12 @@ void MaskUnestimatedBlocks(const std::vector<double> &estimate, std::vector<doub
 bool HumanHealthValues(const RiskMapRequest &request, const std::vector<double> &samples,
                        const std::vector<double> &estimate, PictureOutputs &out, clsErrorReport &errors) {
   auto &risk = analysis::CurrentHumanHealthRiskServices();
-  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples, out.plottedValues.emplace(), errors);
+  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples, out.plottedValues.emplace(),
+                                    errors);
   if (errors.ErrorID() != 0)
     return false;
-  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, estimate, out.blockValues.emplace(), errors);
+  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, estimate, out.blockValues.emplace(),
+                                    errors);
   return errors.ErrorID() == 0;
 }
 
@@ -111,8 +113,9 @@ void DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &
                              bool &success, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopContouredRiskMap", success, [&] {
     if (request.selectedAnalysis != kHumanHealth && request.selectedAnalysis != kEcological) {
-      producers::Refuse(errors, "The risk map needs a human-health or an ecological analysis. Choose one as the "
-                                "analysis type.");
+      producers::Refuse(errors,
+                        "The risk map needs a human-health or an ecological analysis. Choose one as the "
+                        "analysis type.");
       return;
     }
     PictureOutputs out;
@@ -125,7 +128,8 @@ void DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &
       return;
     if (request.selectedAnalysis == kHumanHealth) {
       scenario.ChooseRiskScenario(request.contaminantNumber, errors);
-      if (errors.ErrorID() != 0 || !RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
+      if (errors.ErrorID() != 0 ||
+          !RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
         return;
     }
     std::vector<double> estimate;
@@ -150,8 +154,8 @@ void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
     const std::vector<double> samples = producers::CopyOfSampleValues(inputs);
     if (request.selectedAnalysis == kEcological) {
       bool ok = false;
-      analysis::CurrentEcologicalRiskServices().RetrieveBenchmarkRatios(request.contaminantName, samples,
-                                                                        out.plottedValues.emplace(), true, ok);
+      analysis::CurrentEcologicalRiskServices().RetrieveBenchmarkRatios(
+          request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
       if (!ok) {
         Report(errors, "", "Benchmark not available or process was canceled.");
         return;
@@ -172,8 +176,8 @@ void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
       } else {
         if (!RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
           return;
-        risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples, out.plottedValues.emplace(),
-                                          errors);
+        risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples,
+                                          out.plottedValues.emplace(), errors);
         if (errors.ErrorID() != 0)
           return;
       }
@@ -187,8 +191,8 @@ void DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contami
   producers::RunProducer(errors, "DevelopPointDoseMap", success, [&] {
     PictureOutputs out;
     bool ok = false;
-    analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(contaminantName, producers::CopyOfSampleValues(inputs),
-                                                                out.plottedValues.emplace(), true, ok);
+    analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(
+        contaminantName, producers::CopyOfSampleValues(inputs), out.plottedValues.emplace(), true, ok);
     if (!ok) {
       Report(errors, "", "Benchmark not available or process was canceled.");
       return;
@@ -198,7 +202,8 @@ void DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contami
 }
 
 void DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
-                                       producers::PictureResults &results, bool &success, clsErrorReport &errors) {
+                                       producers::PictureResults &results, bool &success,
+                                       clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopContouredEcologicalDoseMap", success, [&] {
     PictureOutputs out;
     std::vector<double> estimate;
@@ -206,8 +211,8 @@ void DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::s
       return;
     auto &eco = analysis::CurrentEcologicalRiskServices();
     bool ok = false;
-    eco.RetrieveDailyDose(contaminantName, producers::CopyOfSampleValues(inputs), out.plottedValues.emplace(), true,
-                          ok);
+    eco.RetrieveDailyDose(contaminantName, producers::CopyOfSampleValues(inputs), out.plottedValues.emplace(),
+                          true, ok);
     if (ok)
       eco.RetrieveDailyDose(contaminantName, estimate, out.blockValues.emplace(), false, ok);
     if (!ok) {

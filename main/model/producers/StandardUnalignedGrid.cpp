@@ -8,9 +8,9 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colLayer.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
 
@@ -20,7 +20,9 @@ using producers::PictureInputs;
 
 namespace {
 
-void Tell(const std::string &text) { forms::MsgBox(QString::fromStdString(text)); }
+void Tell(const std::string &text) {
+  model::TellAnalyst(text);
+}
 
 void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
   Tell(text);
@@ -51,8 +53,9 @@ bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid
       return true;
     }
   }
-  TellAndRefuse(errors, "No sample point could be placed in block " + std::to_string(c) + ", " + std::to_string(r) +
-                            " of the current layer after " + std::to_string(kMostDrawsPerBlock) +
+  TellAndRefuse(errors, "No sample point could be placed in block " + std::to_string(c) + ", " +
+                            std::to_string(r) + " of the current layer after " +
+                            std::to_string(kMostDrawsPerBlock) +
                             " draws. Check the layer's polygons and its vertical interpolation point.");
   return false;
 }
@@ -112,8 +115,8 @@ void CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, boo
     for (const GridPoint &p : points) {
       long count = 0;
       std::vector<double> keptE, keptN, keptZ;
-      KeepPointsInsideActivePolygons(inputs.layers, p.x, p.y, z, designCoreSamples, count, e, n, d, keptE, keptN,
-                                     keptZ);
+      KeepPointsInsideActivePolygons(inputs.layers, p.x, p.y, z, designCoreSamples, count, e, n, d, keptE,
+                                     keptN, keptZ);
       for (long i = 1; i <= count; ++i) {
         e.push_back(keptE.at(std::size_t(i)));
         n.push_back(keptN.at(std::size_t(i)));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/model/estimation/CutoffVariograms.h"
+#include "main/model/CutoffVariograms.h"
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
@@ -28,9 +28,10 @@ struct VariogramPlotOptions {
 
 // The variograms of cutoff `cutoffNumber` (its column of the results) from the samples;
 // the include flags of the samples are left for the picture.
-void DevelopCorrelationPlot(const producers::PictureInputs &inputs, long cutoffNumber, clsVariographyCutoff &cutoff,
-                            const VariogramPlotOptions &options, VariogramResults &variograms,
-                            producers::PictureResults &results, bool &success, clsErrorReport &errors);
+void DevelopCorrelationPlot(const producers::PictureInputs &inputs, long cutoffNumber,
+                            clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
+                            VariogramResults &variograms, producers::PictureResults &results, bool &success,
+                            clsErrorReport &errors);
 
 // The supporting contaminant's samples of a prior data set, as retrieved.
 struct SupportingSamples {
@@ -39,10 +40,10 @@ struct SupportingSamples {
 };
 // The indicator variograms (column 0) of the supporting samples above threshold t: their
 // included samples replace the current samples, each with its include flag set.
-void DevelopBayesianCorrelationPlot(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
-                                    double threshold, clsVariographyCutoff &cutoff,
-                                    const VariogramPlotOptions &options, VariogramResults &variograms,
-                                    estimation::SampleArrays &currentSamples,
+void DevelopBayesianCorrelationPlot(const producers::PictureInputs &inputs,
+                                    const SupportingSamples &supporting, double threshold,
+                                    clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
+                                    VariogramResults &variograms, estimation::SampleArrays &currentSamples,
                                     std::vector<bool> &supportingIncludeFlags, bool &success,
                                     clsErrorReport &errors);
 
@@ -56,8 +57,9 @@ void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorN
 // Draws `count` distinct blocks among the qualifying ones that have a value (column, row and
 // layer drawn independently from the program's random sequence); every such block, in
 // block order, when there are no more than `count`. Picked blocks stop qualifying.
-void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues, std::vector<bool> &qualifying,
-                              const clsGeospatialParameters &settings, estimation::SampleArrays &nodes);
+void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues,
+                              std::vector<bool> &qualifying, const clsGeospatialParameters &settings,
+                              estimation::SampleArrays &nodes);
 
 // 1 where the value is above the threshold, else 0 (1-based).
 std::vector<double> IndicatorsAbove(const std::vector<double> &values, double threshold);
@@ -65,13 +67,14 @@ std::vector<double> IndicatorsAbove(const std::vector<double> &values, double th
 // The soft data of a prior data set on its own: up to 200 qualifying blocks of the prior's
 // grid with a stored probability (see PickRandomEstimatedNodes) as samples at their
 // centres. False after a failure or when no block was picked (then in the record).
-bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const producers::PictureInputs &inputs,
-                       estimation::SampleArrays &nodes, clsErrorReport &errors);
+bool PickSoftDataNodes(dao::Database &db, const std::string &priorName,
+                       const producers::PictureInputs &inputs, estimation::SampleArrays &nodes,
+                       clsErrorReport &errors);
 // The samples' include flags by the layers and the samples that feed a variogram (only the
 // included ones when only selected data are used). False after a failure or without such
 // samples (then in the record).
-bool VariogramData(const producers::PictureInputs &inputs, bool useOnlySelectedData, std::vector<bool> &included,
-                   estimation::SampleArrays &data, clsErrorReport &errors);
+bool VariogramData(const producers::PictureInputs &inputs, bool useOnlySelectedData,
+                   std::vector<bool> &included, estimation::SampleArrays &data, clsErrorReport &errors);
 // The prior's nodes are three-dimensional when its layers place them at different depths.
 bool NodesSpreadInDepth(const colLayer &layers);
 // The supporting samples of a prior that the variograms use (the included ones when only

@@ -29,7 +29,7 @@ public:
                             long gslibOption, double gslibParameter, bool writeDataFile,
                             std::vector<double> &estimate, std::vector<double> &variance,
                             const std::vector<bool> &included, bool, clsErrorReport &errors,
-                            model::EstimationProgress *) override {
+                            kova::Feedback *) override {
     const clsGridDefinition &grid = *settings.GridDefinition();
     const colLayer &layers = *settings.Layers();
     runs.push_back({grid.Xbegin(), grid.Ybegin(), grid.XSize(), grid.YSize(), grid.NumberOfX(),

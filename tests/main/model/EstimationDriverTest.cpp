@@ -37,7 +37,7 @@ public:
                             const std::vector<double> &, const std::vector<double> &,
                             const std::vector<double> &, const clsVariographySet *, bool, bool, long, double,
                             bool, std::vector<double> &, std::vector<double> &, const std::vector<bool> &,
-                            bool, clsErrorReport &, model::EstimationProgress *) override {
+                            bool, clsErrorReport &, kova::Feedback *) override {
     ++runs;
   }
   void AppendSampleLines(const std::vector<model::SampleFileLine> &, clsErrorReport &) override {}

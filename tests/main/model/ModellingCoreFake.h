@@ -2,6 +2,7 @@
 // A modelling core for tests: records the inclusion requests, and takes every contaminant
 // of the medium into a pooled computation. The decision goal is the scripted one (or the
 // scripted error); the statistics reports are recorded in the order asked.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,17 +43,29 @@ public:
   }
   void ReportModelValueStatistics(const std::vector<double> &, const clsGridDefinition *, const colLayer *,
                                   const std::vector<bool> &, const std::string &contaminantName,
-                                  const colHTMLReports &) override {
+                                  const colHTMLReports &, clsErrorReport &errors) override {
     reports.push_back({"model values", contaminantName, {}});
+    Refuse(errors);
   }
   void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const std::vector<bool> &,
-                            const colHTMLReports &, bool &ok) override {
+                            const colHTMLReports &, clsErrorReport &errors) override {
     reports.push_back({"data", "", {}});
-    ok = true;
+    Refuse(errors);
   }
   void ReportSelectedDataStatistics(const CurrentAnalyteData &, const std::vector<bool> &included,
-                                    const std::string &contaminantName, const colHTMLReports &) override {
+                                    const std::string &contaminantName, const colHTMLReports &,
+                                    clsErrorReport &errors) override {
     reports.push_back({"selected data", contaminantName, included});
+    Refuse(errors);
+  }
+  // What the statistics leave in the record as -1 when they do not show (none: they show;
+  // an empty text: a cancel).
+  std::optional<std::string> statisticsRefusal;
+  void Refuse(clsErrorReport &errors) const {
+    if (!statisticsRefusal)
+      return;
+    errors.setErrorDescription(*statisticsRefusal);
+    errors.setErrorID(-1);
   }
 
   long inclusionRuns = 0;

@@ -9,6 +9,7 @@
 #include "main/model/GeneralModellingCore.h"
 #include "main/model/ModellingCoreStandIn.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/NotAvailable.h"
 #include "tests/main/model/ModellingCoreFake.h"
 
 namespace {
@@ -43,18 +44,21 @@ TEST(ModellingCore, StandInDecisionGoalFailsAndSaysItIsNotAvailableYet) {
   EXPECT_EQ(responder.promptTexts(), QStringList{"Working out the decision goal is not available yet."});
 }
 
-TEST(ModellingCore, StandInStatisticsWindowsSayTheyAreNotAvailableAndGatherNothing) {
+TEST(ModellingCore, StandInStatisticsWindowsAreRefusedAsNotAvailable) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   model::ModellingCoreStandIn core;
   const CurrentAnalyteData samples;
   const colHTMLReports reports;
-  core.ReportModelValueStatistics({0, 1.5}, nullptr, nullptr, {false, true}, "Zinc", reports);
-  bool ok = true;
-  core.ReportDataStatistics(samples, clsMediaData(), {false, true}, reports, ok);
-  EXPECT_FALSE(ok);
-  core.ReportSelectedDataStatistics(samples, {false}, "Zinc", reports);
-  EXPECT_EQ(responder.promptTexts(), QStringList(3, "Showing univariate statistics is not available yet."));
+  clsErrorReport modelValues, data, selected;
+  core.ReportModelValueStatistics({0, 1.5}, nullptr, nullptr, {false, true}, "Zinc", reports, modelValues);
+  core.ReportDataStatistics(samples, clsMediaData(), {false, true}, reports, data);
+  core.ReportSelectedDataStatistics(samples, {false}, "Zinc", reports, selected);
+  for (const clsErrorReport *e : {&modelValues, &data, &selected}) {
+    EXPECT_EQ(e->ErrorID(), plova::kNotAvailableErrorID);
+    EXPECT_EQ(e->ErrorDescription(), "Showing univariate statistics is not available yet.");
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST(ModellingCore, InstalledCoreServesUntilTheDefaultIsRestored) {

@@ -2,11 +2,12 @@
 
 #include <map>
 
-#include "main/core/clsGridDefinition.h"
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsHTMLReport.h"
-#include "main/model/ProgressWindows.h"
 #include "main/model/GeneralModellingCore.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/ObjectFactory.h"
@@ -54,12 +55,14 @@ protected:
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
   colHTMLReports reports;
+  clsErrorReport errors;
 };
 
 TEST_F(StatisticsRecords, SelectedDataAreTheIncludedPointsWithValues) {
   modGeneralModeling::ReportSelectedDataStatistics({0, 1, 2, 3}, {0, 4, 5, 6}, {0, 7, 8, 9},
                                                    {0, 10, kMissing, 30}, {false, true, true, true},
-                                                   {false, true, true, false}, "Lead", reports);
+                                                   {false, true, true, false}, "Lead", reports, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
   ASSERT_EQ(RecordedStatistics::shown().size(), 1u);
   const auto &records = RecordedStatistics::shown()[0];
   EXPECT_EQ(records.names, (std::vector<std::string>{"", "Lead"}));
@@ -70,11 +73,13 @@ TEST_F(StatisticsRecords, SelectedDataAreTheIncludedPointsWithValues) {
   EXPECT_EQ(RecordedStatistics::reportNames(), std::vector<std::string>{"|"}) << "no current report";
 }
 
-TEST_F(StatisticsRecords, IncludedPointsWithoutValuesOpenNoWindow) {
+TEST_F(StatisticsRecords, IncludedPointsWithoutValuesOpenNoWindowAndAreRefused) {
   modGeneralModeling::ReportSelectedDataStatistics({0, 1}, {0, 4}, {0, 7}, {0, kMissing}, {false, true},
-                                                   {false, true}, "Lead", reports);
+                                                   {false, true}, "Lead", reports, errors);
   EXPECT_TRUE(RecordedStatistics::shown().empty());
-  EXPECT_EQ(responder.promptTexts(), QStringList{"No data are currently selected."});
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "No data are currently selected.");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
 }
 
 TEST_F(StatisticsRecords, ModelValuesSkipLayersThatAreNotInterpolated) {
@@ -89,7 +94,8 @@ TEST_F(StatisticsRecords, ModelValuesSkipLayersThatAreNotInterpolated) {
   // Layer 2's flags are false as inclusion leaves them; layer 3's second block is missing.
   model::GeneralModellingCore().ReportModelValueStatistics({0, 1, 2, 3, 4, 5, kMissing}, &grid, layers.get(),
                                                            {false, true, false, false, false, true, true},
-                                                           "Zinc", reports);
+                                                           "Zinc", reports, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
   ASSERT_EQ(RecordedStatistics::shown().size(), 1u);
   const auto &records = RecordedStatistics::shown()[0];
   EXPECT_EQ(records.values, (Doubles{0, 1, 5}));
@@ -99,26 +105,35 @@ TEST_F(StatisticsRecords, ModelValuesSkipLayersThatAreNotInterpolated) {
   EXPECT_EQ(records.detectFlags, (std::vector<long>{0, 1, 1}));
 }
 
-TEST_F(StatisticsRecords, NoEstimatedBlockOpensNoWindow) {
+TEST_F(StatisticsRecords, NoEstimatedBlockOpensNoWindowAndIsRefused) {
   clsGridDefinition grid;
   const auto layers = shapes::Layers({{0, 2, true}});
+  clsErrorReport withoutEstimates, withoutGrid;
   model::GeneralModellingCore().ReportModelValueStatistics({0, kMissing}, &grid, layers.get(), {false, true},
-                                                           "Zinc", reports);
-  model::GeneralModellingCore().ReportModelValueStatistics({}, nullptr, nullptr, {}, "Zinc", reports);
+                                                           "Zinc", reports, withoutEstimates);
+  model::GeneralModellingCore().ReportModelValueStatistics({}, nullptr, nullptr, {}, "Zinc", reports,
+                                                           withoutGrid);
   EXPECT_TRUE(RecordedStatistics::shown().empty());
-  EXPECT_EQ(responder.promptTexts(), QStringList(2, "No model values exist to calculate."));
+  for (const clsErrorReport *e : {&withoutEstimates, &withoutGrid}) {
+    EXPECT_EQ(e->ErrorID(), -1);
+    EXPECT_EQ(e->ErrorDescription(), "No model values exist to calculate.");
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(StatisticsRecords, BlockValuesForTheBenchmarksAreDetectsWithoutCoordinates) {
   model::GroupedRecords records;
   modGeneralModeling::CollectIncludedBlockValues({0, 4, kMissing, 6}, {false, true, true, false}, "Zinc",
-                                                 records);
+                                                 records, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(records.values, (Doubles{0, 4}));
   EXPECT_EQ(records.detectFlags, (std::vector<long>{0, -1}));
   EXPECT_EQ(records.eastings, Doubles{0});
-  modGeneralModeling::CollectIncludedBlockValues({0, kMissing}, {false, true}, "Zinc", records);
+  modGeneralModeling::CollectIncludedBlockValues({0, kMissing}, {false, true}, "Zinc", records, errors);
   EXPECT_EQ(records.values, (Doubles{0, 4})) << "kept as they were";
-  EXPECT_EQ(responder.promptTexts(), QStringList{"No block values are currently available."});
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "No block values are currently available.");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 // The progress window of the pooled statistics, recorded; windows forward to one recorder.
@@ -189,24 +204,26 @@ TEST_F(StatisticsRecords, PooledDataGroupOnlyContaminantsWithSamplesAtTheInclude
   FakeProject project;
   // Zinc: one sample at an included point (non-detect), one at an excluded point, one at an
   // included point's easting and northing but another depth, one without value.
-  project.samples[2] = {{2, 2, 0.5, 7, false}, {3, 3, 0, 8, true}, {1, 1, 9, 9, true}, {1, 1, 0, kMissing, true}};
+  project.samples[2] = {
+      {2, 2, 0.5, 7, false}, {3, 3, 0, 8, true}, {1, 1, 9, 9, true}, {1, 1, 0, kMissing, true}};
   project.samples[3] = {{5, 5, 0, 1, true}};
   PooledPicture p;
   model::GroupedRecords records;
-  bool success = false;
-  modGeneralModeling::CalculateStatisticsForAllContaminants(3, p.included, kNames, p.e, p.n, p.d, {0, 1, 2, 3},
-                                                            {false, true, true, true, true}, project.Retrieval(),
-                                                            records, success);
-  EXPECT_TRUE(success);
+  modGeneralModeling::CalculateStatisticsForAllContaminants(3, p.included, kNames, p.e, p.n, p.d,
+                                                            {0, 1, 2, 3}, {false, true, true, true, true},
+                                                            project.Retrieval(), records, errors);
+  EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(records.names, (std::vector<std::string>{"", "Zinc"}));
   EXPECT_EQ(records.firstPositions, (std::vector<long>{0, 1}));
   EXPECT_EQ(records.values, (Doubles{0, 7}));
   EXPECT_EQ(records.depths, (Doubles{0, 0.5}));
   EXPECT_EQ(records.detectFlags, (std::vector<long>{0, 0}));
-  EXPECT_EQ(project.progressTexts, (std::vector<std::string>{"Lead(1 of 3)", "Zinc(2 of 3)", "Iron(3 of 3)"}));
-  EXPECT_EQ(progress.recorder.texts,
-            (std::vector<std::string>{"Processing contaminants...", "Processing contaminant 1 out of 3",
-                                      "Processing contaminant 2 out of 3", "Processing contaminant 3 out of 3"}));
+  EXPECT_EQ(project.progressTexts,
+            (std::vector<std::string>{"Lead(1 of 3)", "Zinc(2 of 3)", "Iron(3 of 3)"}));
+  EXPECT_EQ(
+      progress.recorder.texts,
+      (std::vector<std::string>{"Processing contaminants...", "Processing contaminant 1 out of 3",
+                                "Processing contaminant 2 out of 3", "Processing contaminant 3 out of 3"}));
   EXPECT_EQ(progress.recorder.maxima, (Doubles{3, 0})) << "shown with its range, then closed";
 }
 
@@ -218,11 +235,10 @@ TEST_F(StatisticsRecords, PooledGroupsFollowEachOtherAndSkipExcludedContaminants
   project.samples[4] = {{2, 2, 0.5, 3, false}};
   PooledPicture p;
   model::GroupedRecords records;
-  bool success = false;
-  modGeneralModeling::CalculateStatisticsForAllContaminants(3, p.included, kNames, p.e, p.n, p.d, {0, 1, 2, 4},
-                                                            {false, true, false, true, true}, project.Retrieval(),
-                                                            records, success);
-  EXPECT_TRUE(success);
+  modGeneralModeling::CalculateStatisticsForAllContaminants(3, p.included, kNames, p.e, p.n, p.d,
+                                                            {0, 1, 2, 4}, {false, true, false, true, true},
+                                                            project.Retrieval(), records, errors);
+  EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(records.names, (std::vector<std::string>{"", "Lead", "Tin"}));
   EXPECT_EQ(records.firstPositions, (std::vector<long>{0, 1, 3}));
   EXPECT_EQ(records.values, (Doubles{0, 4, 5, 3}));
@@ -236,15 +252,16 @@ TEST_F(StatisticsRecords, PooledStatisticsWithoutIncludedPointsSayThereAreNoData
   project.samples[1] = {{1, 1, 0, 4, true}};
   PooledPicture p;
   p.included = {false, false, false, false};
-  bool success = false;
   modGeneralModeling::ReportDataStatistics(3, p.included, 2, {0, 1, 2}, kNames, p.e, p.n, p.d,
-                                           {false, true, true, true, true}, project.Retrieval(), reports, success);
-  EXPECT_TRUE(success);
+                                           {false, true, true, true, true}, project.Retrieval(), reports,
+                                           errors);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "Error calculating statistics. No data available.");
   EXPECT_TRUE(project.progressTexts.empty());
   EXPECT_EQ(progress.opened, 1);
   EXPECT_EQ(progress.recorder.maxima.back(), 0) << "the window closes";
   EXPECT_TRUE(RecordedStatistics::shown().empty());
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Error calculating statistics. No data available."});
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(StatisticsRecords, PooledStatisticsOfTheMediumsIncludedMembersReachTheWindow) {
@@ -253,11 +270,11 @@ TEST_F(StatisticsRecords, PooledStatisticsOfTheMediumsIncludedMembersReachTheWin
   project.samples[1] = {{1, 1, 0, 4, true}};
   project.samples[3] = {{2, 2, 0.5, 8, true}};
   PooledPicture p;
-  bool success = false;
   // Members Lead, Zinc (not included) and Iron; the fourth entry lies beyond the count.
   modGeneralModeling::ReportDataStatistics(3, p.included, 3, {0, 1, 2, 3, 4}, kNames, p.e, p.n, p.d,
-                                           {false, true, false, true, true}, project.Retrieval(), reports, success);
-  EXPECT_TRUE(success);
+                                           {false, true, false, true, true}, project.Retrieval(), reports,
+                                           errors);
+  EXPECT_EQ(errors.ErrorID(), 0);
   ASSERT_EQ(RecordedStatistics::shown().size(), 1u);
   EXPECT_EQ(RecordedStatistics::shown()[0].names, (std::vector<std::string>{"", "Lead", "Iron"}));
   EXPECT_EQ(RecordedStatistics::shown()[0].values, (Doubles{0, 4, 8}));
@@ -283,10 +300,11 @@ TEST_F(StatisticsRecords, CancelledPooledStatisticsShowNothing) {
       canceled = c.retrievalCancels && id == 3;
     };
     PooledPicture p;
-    bool success = true;
+    clsErrorReport canceled;
     modGeneralModeling::ReportDataStatistics(3, p.included, 2, {0, 1, 3}, kNames, p.e, p.n, p.d,
-                                             {false, true, true, true, true}, cancelling, reports, success);
-    EXPECT_FALSE(success) << c.name;
+                                             {false, true, true, true, true}, cancelling, reports, canceled);
+    EXPECT_EQ(canceled.ErrorID(), -1) << c.name;
+    EXPECT_EQ(canceled.ErrorDescription(), "") << c.name << ": a cancel says nothing";
     EXPECT_EQ(progress.recorder.maxima.back(), 0) << c.name << ": the window closes";
     EXPECT_TRUE(RecordedStatistics::shown().empty()) << c.name;
   }
@@ -298,11 +316,11 @@ TEST_F(StatisticsRecords, AnEmptyContaminantListIsRefused) {
   FakeProject project;
   PooledPicture p;
   model::GroupedRecords records;
-  bool success = true;
   modGeneralModeling::CalculateStatisticsForAllContaminants(3, p.included, kNames, p.e, p.n, p.d, {}, {},
-                                                            project.Retrieval(), records, success);
-  EXPECT_FALSE(success);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"No contaminants available."});
+                                                            project.Retrieval(), records, errors);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "No contaminants available.");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(StatisticsRecords, TheCoresSelectedDataStatisticsCarryTheRetrievedDetectFlags) {
@@ -312,7 +330,9 @@ TEST_F(StatisticsRecords, TheCoresSelectedDataStatisticsCarryTheRetrievedDetectF
   samples.sampleDepths = {0, 0, 0, 0};
   samples.sampleValues = {0, 5, 6, 7};
   samples.sampleDetects = {false, false, true}; // the third sample has no flag: a detect
-  model::GeneralModellingCore().ReportSelectedDataStatistics(samples, {false, true, true, true}, "Lead", reports);
+  model::GeneralModellingCore().ReportSelectedDataStatistics(samples, {false, true, true, true}, "Lead",
+                                                             reports, errors);
+  ASSERT_EQ(errors.ErrorID(), 0);
   ASSERT_EQ(RecordedStatistics::shown().size(), 1u);
   EXPECT_EQ(RecordedStatistics::shown()[0].detectFlags, (std::vector<long>{0, 0, -1, -1}));
 }

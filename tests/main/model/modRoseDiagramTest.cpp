@@ -9,9 +9,9 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/model/CutoffVariograms.h"
+#include "main/model/ExperimentalVariogram.h"
 #include "main/model/clsSampleData.h"
-#include "main/model/estimation/CutoffVariograms.h"
-#include "main/model/estimation/ExperimentalVariogram.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 

@@ -52,20 +52,22 @@ public:
   }
   void ReportModelValueStatistics(const std::vector<double> &values, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &included,
-                                  const std::string &name, const colHTMLReports &reports) override {
+                                  const std::string &name, const colHTMLReports &reports,
+                                  clsErrorReport &errors) override {
     log.push_back("model value statistics");
-    ModellingCoreFake::ReportModelValueStatistics(values, grid, layers, included, name, reports);
+    ModellingCoreFake::ReportModelValueStatistics(values, grid, layers, included, name, reports, errors);
   }
   void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
                             const std::vector<bool> &included, const colHTMLReports &reports,
-                            bool &ok) override {
+                            clsErrorReport &errors) override {
     log.push_back("data statistics");
-    ModellingCoreFake::ReportDataStatistics(samples, media, included, reports, ok);
+    ModellingCoreFake::ReportDataStatistics(samples, media, included, reports, errors);
   }
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
-                                    const std::string &name, const colHTMLReports &reports) override {
+                                    const std::string &name, const colHTMLReports &reports,
+                                    clsErrorReport &errors) override {
     log.push_back("selected data statistics");
-    ModellingCoreFake::ReportSelectedDataStatistics(samples, included, name, reports);
+    ModellingCoreFake::ReportSelectedDataStatistics(samples, included, name, reports, errors);
   }
   Log &log;
 };
@@ -246,6 +248,23 @@ TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenRe
     if (c.contaminant <= 3)
       EXPECT_EQ(modellingCore.reports[0].contaminantName, gasContaminantNames[c.contaminant]);
   }
+}
+
+// What kept the statistics from showing reaches the analyst as the message it always was;
+// a cancel ends without a word.
+TEST_F(StatisticsCommandsTest, StatisticsToolTellsTheRefusalOfTheModellingCore) {
+  gCurrentAnalyte.sampleValues = {0, 1.0};
+  gCurrentAnalyte.dataIncluded = {false, false};
+  glPictureContent = 1;
+  glChemicalId = 2;
+  for (const std::string refusal : {"No data are currently selected.", ""}) {
+    responder.clear();
+    modellingCore.statisticsRefusal = refusal;
+    EXPECT_TRUE(frame.RunCommand("StatisticsTool"));
+    EXPECT_EQ(responder.promptTexts(),
+              refusal.empty() ? QStringList{} : QStringList{QString::fromStdString(refusal)});
+  }
+  modellingCore.statisticsRefusal.reset();
 }
 
 TEST_F(StatisticsCommandsTest, SignTestRunsBetweenReleaseAndReloadWithTheCurrentReport) {

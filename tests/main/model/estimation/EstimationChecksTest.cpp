@@ -49,7 +49,9 @@ struct CheckRun {
     forms::ScriptedResponder responder;
     forms::ScopedResponder scope(responder);
     const auto included = AllIncluded(*settings);
-    ProgressRecorder progress;
+    // The run shows a window of its own, which it closes however it ends.
+    OwnWindows windows;
+    OwnWindowsInstalled installed(windows);
     modGeneralModeling::RawContourMapRequest request{*settings, samples, included};
     request.variography = &variography;
     request.gslibOption = gslibOption;
@@ -58,9 +60,8 @@ struct CheckRun {
     request.logNormal = logNormal;
     request.inProcess = inProcess;
     request.showMessages = false;
-    request.progress = &progress;
     modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
-    progressUnloads = progress.unloads;
+    progressUnloads = windows.closed;
   }
 };
 

@@ -69,18 +69,20 @@ TEST(EstimationEngineTest, ACancelIsNoticedWithinASuperBlock) {
     const auto s = MakeSamples({{0.5, 0.5, 0, 10}, {45, 5, 0, 20}, {5, 45, 0, 30}, {45, 45, 0, 40}});
     std::vector<double> estimate, variance;
     clsErrorReport errors;
-    ProgressRecorder progress(c.cancelAtPump);
+    OwnWindows windows;
+    windows.cancelAfterPumps = c.cancelAtPump;
+    OwnWindowsInstalled installed(windows);
     model::CurrentEstimationDriver().ProduceRawContourMap(
         *settings, s.values, s.eastings, s.northings, s.depths, nullptr, false, false, 1, 0, true, estimate,
-        variance, AllIncluded(*settings), false, errors, &progress);
+        variance, AllIncluded(*settings), false, errors, nullptr);
     EXPECT_EQ(errors.ErrorID(), c.errorId) << c.cancelAtPump << ": " << errors.ErrorDescription();
-    EXPECT_EQ(progress.pumps, c.pumps) << c.cancelAtPump;
+    EXPECT_EQ(windows.closed, 1) << c.cancelAtPump;
+    EXPECT_EQ(windows.pumpsOfTheLast, c.pumps) << c.cancelAtPump;
     ASSERT_EQ(estimate.size(), 2501u);
     if (c.errorId == 0) {
       EXPECT_EQ(estimate[1], 10);
     } else {
       EXPECT_EQ(errors.ErrorDescription(), "");
-      EXPECT_EQ(progress.unloads, 1);
       EXPECT_EQ(estimate[1], 0) << "the interrupted block stores nothing";
     }
   }

@@ -198,4 +198,31 @@ void ClearWorkFolder() {
     std::filesystem::remove_all(entry.path());
 }
 
+namespace {
+// A recorded window that tells its windows record when it closes.
+class OwnWindow : public ProgressRecorder {
+public:
+  explicit OwnWindow(OwnWindows &windows) : ProgressRecorder(windows.cancelAfterPumps), mWindows(windows) {
+    ++mWindows.made;
+  }
+  ~OwnWindow() override {
+    ++mWindows.closed;
+    mWindows.updatesOfTheLast = updates;
+    mWindows.pumpsOfTheLast = pumps;
+  }
+
+private:
+  OwnWindows &mWindows;
+};
+} // namespace
+
+OwnWindowsInstalled::OwnWindowsInstalled(OwnWindows &windows)
+    : mPrevious(model::SetEstimationWindowFactory([&windows]() -> std::unique_ptr<kova::Feedback> {
+        return std::make_unique<OwnWindow>(windows);
+      })) {}
+
+OwnWindowsInstalled::~OwnWindowsInstalled() {
+  model::SetEstimationWindowFactory(mPrevious);
+}
+
 } // namespace estimationtest

@@ -2,13 +2,15 @@
 // Shared set-up of the estimation tests: settings over a grid of unit blocks with its
 // layers, the gstat reference fixtures, and a progress window that records what it is
 // told and can cancel after a given number of event pumps.
+#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/estimation/EstimationContext.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,61 +73,116 @@ std::map<std::string, std::string> WorkFolderFiles();
 // Removes every file of the estimation work folder.
 void ClearWorkFolder();
 
+// The lines of a recorded progress window after one change: the recorder's own line
+// (level 0) and the sub-task lines below it.
 struct ProgressUpdate {
-  std::string parentCaption, mainCaption, subCaption, message;
-  long parentValue = 0, mainValue = 0, subValue = 0;
+  static constexpr std::size_t kLevels = 4;
+  std::array<std::string, kLevels> text;
+  std::array<long, kLevels> value{};
 };
 
-class ProgressRecorder : public model::EstimationProgress {
+// A progress window as the tests see it: four lines, its own and three sub-task lines
+// (Child(), Child().Child(), ...); every change of a text or a position is recorded as the
+// state of all lines after it. Every question about a cancel, at any line, counts as one
+// pump of the window's events.
+class ProgressRecorder : public kova::Feedback {
 public:
   // Cancels once the run has pumped events this many times (0: never).
-  explicit ProgressRecorder(int cancelAfterPumps = 0, std::string parentCaption = {}, long parentValue = 0)
-      : mCancelAfter(cancelAfterPumps), mParentCaption(std::move(parentCaption)), mParentValue(parentValue) {}
-  void ShowTheForm(bool, const std::string &, long, long, const std::string &mainCaption, long,
-                   long mainMaximum, const std::string &subCaption, long, long,
-                   const std::string &message) override {
-    ++shows;
-    shownMainCaption = mainCaption;
-    shownMainMaximum = mainMaximum;
-    shownSubCaption = subCaption;
-    shownMessage = message;
+  explicit ProgressRecorder(int cancelAfterPumps = 0) : mCancelAfter(cancelAfterPumps) { Bind(); }
+  ProgressRecorder(const ProgressRecorder &other) : Feedback(other) { *this = other; }
+  ProgressRecorder &operator=(const ProgressRecorder &other) {
+    updates = other.updates;
+    maxima = other.maxima;
+    pumps = other.pumps;
+    mCancelAfter = other.mCancelAfter;
+    mNow = other.mNow;
+    Bind();
+    return *this;
   }
-  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
-                     long mainValue, const std::string &subCaption, long subValue,
-                     const std::string &message) override {
-    updates.push_back({parentCaption, mainCaption, subCaption, message, parentValue, mainValue, subValue});
-  }
-  void UnloadTheForm() override { ++unloads; }
-  // Each question counts as one pump of the window's events.
-  bool ProcessWasCanceled() const override { return mCancelAfter > 0 && ++pumps >= mCancelAfter; }
-  std::string ParentTaskCaption() const override { return mParentCaption; }
-  long ParentTaskValue() const override { return mParentValue; }
+  void SetText(const std::string &text) override { Set(0, &text, nullptr); }
+  void SetMaximum(double maximum) override { maxima[0] = maximum; }
+  void SetProgress(double value) override { Set(0, nullptr, &value); }
+  bool IsCanceled() const override { return mCancelAfter > 0 && ++pumps >= mCancelAfter; }
+  kova::Feedback &Child() override { return mLines[1]; }
 
   std::vector<ProgressUpdate> updates;
-  int shows = 0, unloads = 0;
+  std::array<double, ProgressUpdate::kLevels> maxima{};
   mutable int pumps = 0;
-  std::string shownMainCaption, shownSubCaption, shownMessage;
-  long shownMainMaximum = 0;
+
+protected:
+  // After each recorded change.
+  virtual void Recorded() {}
 
 private:
+  class Line : public kova::Feedback {
+  public:
+    void SetText(const std::string &text) override { mOwner->Set(mLevel, &text, nullptr); }
+    void SetMaximum(double maximum) override { mOwner->maxima[mLevel] = maximum; }
+    void SetProgress(double value) override { mOwner->Set(mLevel, nullptr, &value); }
+    bool IsCanceled() const override { return mOwner->IsCanceled(); }
+    kova::Feedback &Child() override {
+      return mLevel + 1 < ProgressUpdate::kLevels ? mOwner->mLines[mLevel + 1] : Feedback::Child();
+    }
+    ProgressRecorder *mOwner = nullptr;
+    std::size_t mLevel = 0;
+  };
+  void Bind() {
+    for (std::size_t level = 0; level < ProgressUpdate::kLevels; ++level) {
+      mLines[level].mOwner = this;
+      mLines[level].mLevel = level;
+    }
+  }
+  void Set(std::size_t level, const std::string *text, const double *value) {
+    if (text)
+      mNow.text[level] = *text;
+    if (value)
+      mNow.value[level] = long(*value);
+    updates.push_back(mNow);
+    Recorded();
+  }
   int mCancelAfter;
-  std::string mParentCaption;
-  long mParentValue;
+  ProgressUpdate mNow;
+  std::array<Line, ProgressUpdate::kLevels> mLines;
+};
+
+// The window a run makes for itself when its caller gave none, recorded: counts the windows
+// made and those closed again.
+struct OwnWindows {
+  int made = 0, closed = 0;
+  int cancelAfterPumps = 0;
+  // What the last window closed had been told and asked.
+  std::vector<ProgressUpdate> updatesOfTheLast;
+  int pumpsOfTheLast = 0;
+};
+// Installs a factory of recorded own windows for the lifetime of the guard.
+class OwnWindowsInstalled {
+public:
+  explicit OwnWindowsInstalled(OwnWindows &windows);
+  ~OwnWindowsInstalled();
+  OwnWindowsInstalled(const OwnWindowsInstalled &) = delete;
+  OwnWindowsInstalled &operator=(const OwnWindowsInstalled &) = delete;
+
+private:
+  model::EstimationWindowFactory mPrevious;
 };
 
 // A progress window that notes the sample work file ("temp.dat", empty when there is none)
-// at every update whose parent or main caption begins with the given text.
+// whenever its own line or the one below it changes to a text that begins with the given one.
 class WorkFileWatch : public ProgressRecorder {
 public:
   WorkFileWatch(std::string caption, std::vector<std::string> &notes)
       : mCaption(std::move(caption)), mNotes(notes) {}
-  void UpdateTheForm(const std::string &parentCaption, long parentValue, const std::string &mainCaption,
-                     long mainValue, const std::string &subCaption, long subValue,
-                     const std::string &message) override {
-    ProgressRecorder::UpdateTheForm(parentCaption, parentValue, mainCaption, mainValue, subCaption, subValue,
-                                    message);
-    if (parentCaption.rfind(mCaption, 0) == 0 || mainCaption.rfind(mCaption, 0) == 0)
-      mNotes.push_back(WorkFolderFiles()["temp.dat"]);
+
+protected:
+  void Recorded() override {
+    const ProgressUpdate &u = updates.back();
+    static const ProgressUpdate none;
+    const ProgressUpdate &before = updates.size() > 1 ? updates[updates.size() - 2] : none;
+    for (std::size_t level : {0, 1})
+      if (u.text[level] != before.text[level] && u.text[level].rfind(mCaption, 0) == 0) {
+        mNotes.push_back(WorkFolderFiles()["temp.dat"]);
+        return;
+      }
   }
 
 private:

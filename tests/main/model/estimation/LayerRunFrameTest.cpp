@@ -129,7 +129,7 @@ struct RunSetUp {
   explicit RunSetUp(std::shared_ptr<clsGeospatialParameters> s) : settings(std::move(s)) {
     included = AllIncluded(*settings);
   }
-  estimation::EstimationContext Context(model::EstimationProgress *progress) {
+  estimation::EstimationContext Context(kova::Feedback *progress) {
     estimation::EstimationContext c{samples, *settings, included, errors};
     c.showMessages = false;
     c.progress = progress;
@@ -192,8 +192,8 @@ TEST(LayerRunFrameTest, LayersNotInterpolatedStayZeroAndTheCaptionsCountAllLayer
     ASSERT_EQ(method.estimate[t], (t > perLayer && t <= 2 * perLayer) ? 1 : 0) << t;
   std::vector<std::string> mainCaptions;
   for (const auto &u : progress.updates)
-    if (mainCaptions.empty() || mainCaptions.back() != u.mainCaption)
-      mainCaptions.push_back(u.mainCaption);
+    if (mainCaptions.empty() || mainCaptions.back() != u.text[0])
+      mainCaptions.push_back(u.text[0]);
   EXPECT_EQ(mainCaptions, (std::vector<std::string>{"Layer 1 of 3", "Layer 2 of 3", "Layer 3 of 3"}));
 }
 
@@ -218,68 +218,69 @@ TEST(LayerRunFrameTest, TheLayerBeingInterpolatedIsTheOneOfEachSuperBlock) {
 
 TEST(LayerRunFrameTest, ShowsPercentCompleteAndTimeRemainingPerSuperBlock) {
   // 200 x 100 blocks: 8 super blocks, the second starts at 1/8 done.
+  // The run is a sub-task of its caller's loop: the caller's line keeps what the caller showed.
   RunSetUp run(MakeSettings(2, 200, 100));
-  ProgressRecorder progress(0, "Contaminant 2 of 5", 40);
+  ProgressRecorder progress;
+  progress.SetProgress(40);
+  progress.SetText("Contaminant 2 of 5");
+  progress.updates.clear();
   RecordingMethod method;
-  estimation::RunLayerFrame(run.Context(&progress), method.Steps(*run.settings));
+  estimation::RunLayerFrame(run.Context(&progress.Child()), method.Steps(*run.settings));
   ASSERT_EQ(run.errors.ErrorID(), 0);
   std::vector<std::string> subCaptions;
   for (const auto &u : progress.updates) {
-    subCaptions.push_back(u.subCaption);
-    EXPECT_EQ(u.parentCaption, "Contaminant 2 of 5");
-    EXPECT_EQ(u.parentValue, 40);
+    subCaptions.push_back(u.text[2]);
+    EXPECT_EQ(u.text[0], "Contaminant 2 of 5");
+    EXPECT_EQ(u.value[0], 40);
   }
   EXPECT_NE(std::find(subCaptions.begin(), subCaptions.end(), "Percent Complete 12.50%"), subCaptions.end());
   EXPECT_NE(std::find(subCaptions.begin(), subCaptions.end(), "Percent Complete 87.50%"), subCaptions.end());
-  // The first super block's update, before anything is done.
-  ASSERT_GE(progress.updates.size(), 2u);
-  EXPECT_EQ(progress.updates[1].subCaption, "Percent Complete 0.00%");
-  EXPECT_EQ(progress.updates[1].message, "Estimated Time Remaining: Calculating ...");
-  EXPECT_EQ(progress.updates.back().subCaption, "Percent Complete 100%");
-  EXPECT_EQ(progress.updates.back().mainCaption, "Layer 1 of 1");
-  // The caller's window stays open after a normal end.
-  EXPECT_EQ(progress.unloads, 0);
-  EXPECT_EQ(progress.shows, 0);
+  EXPECT_EQ(progress.maxima[1], 1) << "the layers";
+  EXPECT_EQ(progress.maxima[2], 100) << "the percent of the layer";
+  // The first super block's update, before anything is done, once all its lines are shown.
+  const auto firstBlock =
+      std::find_if(progress.updates.rbegin(), progress.updates.rend(),
+                   [](const ProgressUpdate &u) { return u.text[2] == "Percent Complete 0.00%"; });
+  ASSERT_NE(firstBlock, progress.updates.rend());
+  EXPECT_EQ(firstBlock->text[3], "Estimated Time Remaining: Calculating ...");
+  EXPECT_EQ(progress.updates.back().text[2], "Percent Complete 100%");
+  EXPECT_EQ(progress.updates.back().text[1], "Layer 1 of 1");
 }
 
-TEST(LayerRunFrameTest, ARunWithoutAWindowOfItsCallerShowsItsOwn) {
-  static int made = 0, showsSeen = 0, unloadsSeen = 0;
-  struct Owned : ProgressRecorder {
-    Owned() { ++made; }
-    ~Owned() override {
-      showsSeen = shows;
-      unloadsSeen = unloads;
-    }
-  };
-  const auto previous = estimation::SetEstimationProgressFactory(
-      []() -> std::unique_ptr<model::EstimationProgress> { return std::make_unique<Owned>(); });
+TEST(LayerRunFrameTest, ARunWithoutAWindowOfItsCallerShowsItsOwnAndClosesIt) {
+  OwnWindows windows;
+  OwnWindowsInstalled installed(windows);
   RunSetUp run(MakeSettings(2, 10, 10, 2));
   RecordingMethod method;
   estimation::RunLayerFrame(run.Context(nullptr), method.Steps(*run.settings));
-  estimation::SetEstimationProgressFactory(previous);
   EXPECT_EQ(run.errors.ErrorID(), 0);
-  EXPECT_EQ(made, 1);
-  EXPECT_EQ(showsSeen, 1);
-  EXPECT_EQ(unloadsSeen, 1);
+  EXPECT_EQ(windows.made, 1);
+  EXPECT_EQ(windows.closed, 1);
+  ASSERT_FALSE(windows.updatesOfTheLast.empty());
+  EXPECT_EQ(windows.updatesOfTheLast.back().text[0], "Layer 2 of 2") << "the layers on the window's own line";
+  EXPECT_EQ(windows.updatesOfTheLast.back().text[1], "Percent Complete 100%");
 }
 
-TEST(LayerRunFrameTest, CancelEndsTheRunWithPartialResultsAndClosesTheWindow) {
+TEST(LayerRunFrameTest, CancelEndsTheRunWithPartialResultsAndClosesItsWindow) {
   RunSetUp run(MakeSettings(2, 120, 70, 2));
   // Pumps: once when layer 1 starts, once after each super block: cancel after the second block.
-  ProgressRecorder progress(3);
+  OwnWindows windows;
+  windows.cancelAfterPumps = 3;
+  OwnWindowsInstalled installed(windows);
   RecordingMethod method;
-  estimation::RunLayerFrame(run.Context(&progress), method.Steps(*run.settings));
+  estimation::RunLayerFrame(run.Context(nullptr), method.Steps(*run.settings));
   EXPECT_EQ(run.errors.ErrorID(), -1);
-  EXPECT_EQ(progress.unloads, 1);
+  EXPECT_EQ(windows.closed, 1);
   EXPECT_EQ(method.blocks.size(), 2u);
   EXPECT_EQ(method.estimate.at(1), 1);   // first super block estimated
   EXPECT_EQ(method.estimate.at(51), 1);  // second super block, first row
   EXPECT_EQ(method.estimate.at(101), 0); // east partial block not reached
 }
 
-TEST(LayerRunFrameTest, AFailingSuperBlockEndsTheRunAndClosesTheWindow) {
+TEST(LayerRunFrameTest, AFailingSuperBlockEndsTheRunAndClosesItsWindow) {
   RunSetUp run(MakeSettings(2, 120, 70));
-  ProgressRecorder progress;
+  OwnWindows windows;
+  OwnWindowsInstalled installed(windows);
   RecordingMethod method;
   auto steps = method.Steps(*run.settings);
   auto record = steps.estimate;
@@ -290,10 +291,10 @@ TEST(LayerRunFrameTest, AFailingSuperBlockEndsTheRunAndClosesTheWindow) {
       run.errors.setErrorID(53);
     }
   };
-  estimation::RunLayerFrame(run.Context(&progress), steps);
+  estimation::RunLayerFrame(run.Context(nullptr), steps);
   EXPECT_EQ(run.errors.ErrorID(), 53);
   EXPECT_EQ(method.blocks.size(), 2u);
-  EXPECT_EQ(progress.unloads, 1);
+  EXPECT_EQ(windows.closed, 1);
 }
 
 TEST(LayerRunFrameTest, AllIncludedBlocksMissingSaysNoneWasPossible) {

@@ -9,7 +9,7 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/AreaOfConcern.h"
@@ -160,13 +160,12 @@ estimation::SampleArrays SamplesOfTheWorkFile(const std::string &text) {
 TEST_F(AreaOfConcern, SimulationsLeaveTheWorkFilesToTheLastOnesRunThroughThem) {
   gDataFileAtSimulation.clear();
   estimationtest::ClearWorkFolder();
-  const auto previous =
-      estimation::SetEstimationProgressFactory([]() -> std::unique_ptr<model::EstimationProgress> {
-        return std::make_unique<estimationtest::WorkFileWatch>("Simulation ", gDataFileAtSimulation);
-      });
+  const auto previous = model::SetEstimationWindowFactory([]() -> std::unique_ptr<kova::Feedback> {
+    return std::make_unique<estimationtest::WorkFileWatch>("Simulation ", gDataFileAtSimulation);
+  });
   vbrt::Rnd(-3.0f);
   Run(6);
-  estimation::SetEstimationProgressFactory(previous);
+  model::SetEstimationWindowFactory(previous);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   ASSERT_EQ(gDataFileAtSimulation.size(), std::size_t(request.simulations));
   for (const std::string &file : gDataFileAtSimulation)

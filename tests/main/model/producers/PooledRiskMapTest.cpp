@@ -303,8 +303,8 @@ TEST_F(PooledRisk, ProgressCaptionsNameEachContaminant) {
   ASSERT_EQ(errors.ErrorID(), 0);
   std::vector<std::string> loading;
   for (const auto &u : progress.updates)
-    if (u.mainCaption == "Loading data values (Please wait)")
-      loading.push_back(u.parentCaption);
+    if (u.text[1] == "Loading data values (Please wait)" && (loading.empty() || loading.back() != u.text[0]))
+      loading.push_back(u.text[0]);
   EXPECT_EQ(loading, (std::vector<std::string>{"Contaminant 1 of 2 (Building final prediction map)",
                                                "Contaminant 2 of 2 (Building final prediction map)"}));
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "main/model/estimation/ExperimentalVariogram.h"
+#include "main/model/ExperimentalVariogram.h"
 
 class clsErrorReport;
 class clsVariographyCutoff;

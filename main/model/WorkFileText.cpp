@@ -1,4 +1,4 @@
-#include "main/model/estimation/WorkFileText.h"
+#include "main/model/WorkFileText.h"
 
 #include "main/core/clsCorrelationStructure.h"
 

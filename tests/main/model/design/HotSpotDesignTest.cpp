@@ -6,6 +6,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/model/design/HotSpotDesign.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/vbrt/Random.h"
 #include "tests/main/model/FeedbackRecorder.h"

@@ -1,4 +1,4 @@
-#include "main/model/modCrossValidation.h"
+#include "main/model/estimation/modCrossValidation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,9 +10,8 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/EstimationProgress.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/estimation/EstimationChecks.h"
-#include "main/model/estimation/EstimationProgressFactory.h"
 #include "main/model/estimation/InProcessEstimation.h"
 #include "main/model/estimation/IndicatorKriging.h"
 #include "main/model/estimation/OrdinaryKriging.h"
@@ -224,33 +223,39 @@ std::string Caption(long l, long n) {
   return "Evaluating " + std::to_string(l) + " of " + std::to_string(n) + " data points.";
 }
 
-// The progress window of the run: the caller's, or one of its own.
+// The feedback of the run: the caller's, or a window of its own that closes with the run.
+// The samples left out move on the run's line; the lines below say what is under way.
 class Window {
 public:
-  Window(model::EstimationProgress *given, long n) : mWindow(given), mCount(n) {
+  Window(kova::Feedback *given, long n) : mWindow(given), mCount(n) {
     if (!mWindow) {
-      mOwned = estimation::CreateEstimationProgress();
+      mOwned = model::CreateEstimationWindow();
       mWindow = mOwned.get();
     }
-    mWindow->ShowTheForm(true, Caption(0, n), 0, n, "Preparing To Interpolate", 0, 1, "Please wait", 0, 0,
-                         "");
+    mWindow->SetMaximum(double(n));
+    mWindow->Child().SetText("Preparing To Interpolate");
+    mWindow->Child().Child().SetText("Please wait");
+    Move(0);
     mShown = Clock::now();
   }
-  ~Window() { mWindow->UnloadTheForm(); }
   // The caption moves at most ten times a second, and always to the last sample.
   void Show(long l) {
     const auto now = Clock::now();
     if (l < mCount && now - mShown < std::chrono::milliseconds(100))
       return;
     mShown = now;
-    mWindow->UpdateTheForm(Caption(l, mCount), l, "Preparing To Interpolate", 0, "Please wait", 0, "");
+    Move(l);
   }
-  bool Canceled() const { return mWindow->ProcessWasCanceled(); }
+  bool Canceled() const { return mWindow->IsCanceled(); }
 
 private:
   using Clock = std::chrono::steady_clock;
-  model::EstimationProgress *mWindow;
-  std::unique_ptr<model::EstimationProgress> mOwned;
+  void Move(long l) {
+    mWindow->SetText(Caption(l, mCount));
+    mWindow->SetProgress(double(l));
+  }
+  kova::Feedback *mWindow;
+  std::unique_ptr<kova::Feedback> mOwned;
   long mCount;
   Clock::time_point mShown;
 };
@@ -289,7 +294,7 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                                     const SampleArrays &neighbours, const SampleArrays &whole,
                                     const std::vector<bool> &include,
                                     const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
-                                    clsErrorReport &report, model::EstimationProgress *progress,
+                                    clsErrorReport &report, kova::Feedback *progress,
                                     const std::filesystem::path *workFolder) {
   ErrorLocationScope scope(report, "CalculateCrossValidationValues");
   const long n = whole.Count();

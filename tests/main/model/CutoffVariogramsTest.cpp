@@ -1,9 +1,9 @@
 // The variograms of a cutoff: both directions into their objects and the shared result
 // arrays, the file of the major direction, and the sample rules.
-#include "main/model/estimation/CutoffVariograms.h"
+#include "main/model/CutoffVariograms.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
-#include "main/model/estimation/ExperimentalVariogram.h"
+#include "main/model/ExperimentalVariogram.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 

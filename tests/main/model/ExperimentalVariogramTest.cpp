@@ -1,7 +1,7 @@
 // Experimental variograms through the variography library against gstat's, computed by
 // tests/reference/gstat/variogram_reference.R: variogram(v ~ 1, boundaries = c(0, 4 *
 // (0:10 + 0.5))) omnidirectional, with alpha = 30, tol.hor = 22.5, and of I(v <= 9).
-#include "main/model/estimation/ExperimentalVariogram.h"
+#include "main/model/ExperimentalVariogram.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 

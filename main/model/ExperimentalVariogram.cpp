@@ -1,6 +1,6 @@
-#include "main/model/estimation/ExperimentalVariogram.h"
+#include "main/model/ExperimentalVariogram.h"
 
-#include "main/model/estimation/AzimuthVariograms.h"
+#include "main/model/AzimuthVariograms.h"
 
 namespace modGeneralModeling {
 

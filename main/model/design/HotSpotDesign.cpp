@@ -1,7 +1,8 @@
+#include "main/model/design/HotSpotDesign.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"

@@ -1,7 +1,7 @@
 // The variograms of one direction at several azimuths from one pass over the pairs: each
 // azimuth's lags against the single-direction routine turned to that azimuth, and the
 // routine's refusals.
-#include "main/model/estimation/AzimuthVariograms.h"
+#include "main/model/AzimuthVariograms.h"
 #include "main/core/clsErrorReport.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"

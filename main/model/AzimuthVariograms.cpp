@@ -1,8 +1,8 @@
-#include "main/model/estimation/AzimuthVariograms.h"
+#include "main/model/AzimuthVariograms.h"
 
 #include "main/core/clsErrorReport.h"
-#include "main/model/estimation/EstimationLimits.h"
-#include "platform/forms/MsgBox.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/EstimationLimits.h"
 #include "platform/variography/Variography.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 void Refuse(clsErrorReport &errors, const std::string &text) {
   errors.setErrorDescription(text);
   errors.setErrorID(-1);
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  model::TellAnalyst(text);
 }
 
 const char *const kTooFewData = "Not enough data to perform variography. Need a minimum of 3 data points.";

@@ -1,10 +1,10 @@
-#include "main/model/estimation/CutoffVariograms.h"
+#include "main/model/CutoffVariograms.h"
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
-#include "main/model/estimation/ExperimentalVariogram.h"
-#include "main/model/estimation/WorkFileText.h"
-#include "platform/forms/MsgBox.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/ExperimentalVariogram.h"
+#include "main/model/WorkFileText.h"
 #include "platform/gislib/WorkFiles.h"
 #include "platform/vbrt/RtError.h"
 
@@ -143,17 +143,15 @@ void VariogramModel(const VariogramSamples &samples, bool logValues, bool threeD
   } catch (const vbrt::RtError &error) {
     errors.setErrorDescription(error.Description());
     errors.setErrorID(error.Number());
-    forms::MsgBox(
-        QString::fromStdString("An unexpected error (" + error.Description() +
-                               ") occured while using the variographic dll.  Aborting variogram analysis."),
-        forms::vbOKOnly);
+    model::TellAnalyst("An unexpected error (" + error.Description() +
+                       ") occured while using the variographic dll.  Aborting variogram analysis.");
     return;
   }
   if (working.Count() < 3) {
     const char *text = "Not enough data to perform variography. Need a minimum of 3 data points.";
     errors.setErrorDescription(text);
     errors.setErrorID(-1);
-    forms::MsgBox(text, forms::vbOKOnly);
+    model::TellAnalyst(text);
     return;
   }
   if (cutoff.Major.Parameterized &&

@@ -6,7 +6,7 @@
 // again with maxdist 10; indicator kriging at three cutoffs with nmax 16, maxdist 25, its
 // distributions reduced to their mean and median in R. Our error is the estimate minus
 // the sample value (minus gstat's residual).
-#include "main/model/modCrossValidation.h"
+#include "main/model/estimation/modCrossValidation.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,39 +18,28 @@
 #include <sstream>
 #include <string>
 
+#include "main/core/Feedback.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsVariographySet.h"
-#include "main/model/EstimationProgress.h"
 #include "main/model/estimation/NaturalNeighbour.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
 namespace {
 
-// Records the parent captions; cancels once the given caption was shown.
-class ProgressRecorder : public model::EstimationProgress {
+// Records the texts of its own line; cancels once the given caption was shown.
+class ProgressRecorder : public kova::Feedback {
 public:
-  void ShowTheForm(bool, const std::string &parent, long, long, const std::string &, long, long,
-                   const std::string &, long, long, const std::string &) override {
-    texts.push_back(parent);
-  }
-  void UpdateTheForm(const std::string &parent, long, const std::string &, long, const std::string &, long,
-                     const std::string &) override {
-    texts.push_back(parent);
-  }
-  void UnloadTheForm() override { ++unloads; }
+  void SetText(const std::string &text) override { texts.push_back(text); }
   // Stays cancelled after the caption, however soon a later caption follows it.
-  bool ProcessWasCanceled() const override {
+  bool IsCanceled() const override {
     return !cancelAt.empty() && std::find(texts.begin(), texts.end(), cancelAt) != texts.end();
   }
-  std::string ParentTaskCaption() const override { return texts.empty() ? "" : texts.back(); }
-  long ParentTaskValue() const override { return 0; }
   std::vector<std::string> texts;
   std::string cancelAt;
-  int unloads = 0;
 };
 
 struct CrossValidationRun {
@@ -236,9 +225,24 @@ TEST(CrossValidation, CaptionsRunFromNoneToAllAndExcludedSamplesStayUnestimated)
   ASSERT_GE(run.progress.texts.size(), 2u);
   EXPECT_EQ(run.progress.texts.front(), "Evaluating 0 of 25 data points.");
   EXPECT_EQ(run.progress.texts.back(), "Evaluating 25 of 25 data points.");
-  EXPECT_EQ(run.progress.unloads, 1);
   EXPECT_EQ(run.errors[7], -1e20);
   EXPECT_NE(run.errors[8], -1e20);
+}
+
+TEST(CrossValidation, WithoutAWindowOfItsCallerTheRunShowsItsOwnAndClosesIt) {
+  estimationtest::OwnWindows windows;
+  estimationtest::OwnWindowsInstalled installed(windows);
+  CrossValidationRun run(2, 12, 40);
+  modCrossValidation::CalculateCrossValidationValues(
+      run.settings, run.variography, false, false, run.samples, run.samples, run.include,
+      modCrossValidation::NeighbourPositions(run.samples.Count(), {}), run.errors, run.report, nullptr);
+  ASSERT_EQ(run.report.ErrorID(), 0) << run.report.ErrorDescription();
+  EXPECT_EQ(windows.made, 1);
+  EXPECT_EQ(windows.closed, 1);
+  ASSERT_FALSE(windows.updatesOfTheLast.empty());
+  const std::string all = std::to_string(run.samples.Count());
+  EXPECT_EQ(windows.updatesOfTheLast.back().text[0], "Evaluating " + all + " of " + all + " data points.");
+  EXPECT_EQ(windows.updatesOfTheLast.back().text[1], "Preparing To Interpolate");
 }
 
 TEST(CrossValidation, RefusalsAndCancelEndTheRunInTheErrorReport) {

@@ -1,6 +1,6 @@
 // The sizes an estimation may take: block and lag limits, and the memory a run needs
 // against what the system has free, each refusal naming the limit or the sizes.
-#include "main/model/estimation/EstimationLimits.h"
+#include "main/model/EstimationLimits.h"
 #include "platform/gislib/AvailableMemory.h"
 
 #include <gtest/gtest.h>

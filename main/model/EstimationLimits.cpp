@@ -1,4 +1,4 @@
-#include "main/model/estimation/EstimationLimits.h"
+#include "main/model/EstimationLimits.h"
 
 #include "platform/gislib/AvailableMemory.h"
 

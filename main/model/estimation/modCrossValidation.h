@@ -16,8 +16,8 @@
 class clsErrorReport;
 class clsGeospatialParameters;
 class clsVariographySet;
-namespace model {
-class EstimationProgress;
+namespace kova {
+class Feedback;
 }
 
 namespace modCrossValidation {
@@ -49,7 +49,7 @@ void CalculateCrossValidationValues(const clsGeospatialParameters &settings,
                                     const SampleArrays &neighbours, const SampleArrays &whole,
                                     const std::vector<bool> &include,
                                     const std::vector<long> &neighbourOfSample, std::vector<double> &errors,
-                                    clsErrorReport &report, model::EstimationProgress *progress = nullptr,
+                                    clsErrorReport &report, kova::Feedback *progress = nullptr,
                                     const std::filesystem::path *workFolder = nullptr);
 
 // The neighbour position of every sample of `whole` when the neighbours are the samples

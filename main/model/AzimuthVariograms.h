@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "main/model/estimation/ExperimentalVariogram.h"
+#include "main/model/ExperimentalVariogram.h"
 
 class clsErrorReport;
 

@@ -34,6 +34,7 @@
 #include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/project/ImportNewData.h"
+#include "main/ui/ShowFailure.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/MsgBox.h"
@@ -343,7 +344,7 @@ void frmTheMainForm::mnuAddANewContaminant_Click() {
                                  modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
   if (!ok)
     return;
-  if (!modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0))
+  if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
     return;
   const long added = glNumberOfContaminants + 1;
   {

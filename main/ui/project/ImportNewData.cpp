@@ -12,6 +12,7 @@
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/ShowFailure.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -60,7 +61,7 @@ void ImportNewData() {
   using namespace modGlobalVariables;
   if (!gdbKOVAFile)
     return;
-  if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
+  if (!ui::RunShowingFailure([] { UpdateAllSettings(*gdbKOVAFile, nullptr, 0); }))
     return;
   auto &progress = frmCreationProgress::DefaultInstance();
   bool ok = false;

@@ -13,6 +13,7 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -94,7 +95,7 @@ TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
     EXPECT_EQ(name.find("-" + mark), std::string::npos) << name;
   // The project file is the one the killed program opened: the save asks nothing.
   responder.clear();
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
 }

@@ -15,6 +15,7 @@
 #include "platform/dao/DBEngine.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <filesystem>
 #include <fstream>
@@ -96,7 +97,7 @@ protected:
 
   void Open(const std::string &path) {
     gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
   }
 
   // Runs one case on a fresh copy of its project and checks what every case must hold.

@@ -57,6 +57,7 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <sys/stat.h>
 
@@ -327,7 +328,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   EXPECT_TRUE(Frame().SaveWorkspace_Click());
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
 }
@@ -440,7 +441,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   EXPECT_EQ(gsKOVAFileName, other);
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = other;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
 }
@@ -672,7 +673,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   ImportSamples();
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(glNumberOfContaminants, 3);
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   responder.clear();
 
@@ -818,7 +819,7 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   CreateGlobalObjects();
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
 }

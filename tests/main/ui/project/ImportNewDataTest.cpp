@@ -10,6 +10,7 @@
 #include "main/ui/data/frmFieldMatching.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -60,11 +61,11 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   EXPECT_TRUE(gbKOVAFileHasHardData);
   EXPECT_EQ(glNumberOfContaminants, 3); // Lead and Arsenic in soil, Lead in groundwater
 
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(gdbKOVAFile);
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(gbKOVAFileHasHardData);
   EXPECT_EQ(glNumberOfContaminants, 3);

@@ -1,6 +1,7 @@
 // At start, the work a killed program left unsaved is offered back, and everything else that
 // ended programs left is removed; what running programs own is never touched.
 #include "main/app/LeftoverWorkRecovery.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
@@ -13,7 +14,6 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

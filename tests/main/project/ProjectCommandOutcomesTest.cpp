@@ -1,6 +1,7 @@
 // The project file commands give their failures back to the window that ran them, and ask
 // their questions through the analyst prompts: nothing is shown from below the windows.
 #include "main/core/modGlobalVariables.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Testing.h"

@@ -1,5 +1,6 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
@@ -16,7 +17,6 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fcntl.h>
 #include <signal.h>

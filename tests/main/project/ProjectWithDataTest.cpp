@@ -14,6 +14,7 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -270,7 +271,6 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 
 #include "main/data/DataWindowSeams.h"
 #include "tests/support/DatabaseProbe.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 // The style tables of a project file as SQLite holds them, their writers under forced
 // failures, and the styles through a real save, close and reopen.
 #include "main/project/StoredStyleTables.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <gtest/gtest.h>
 #include "tests/main/project/SqliteFileTestSupport.h"
@@ -22,7 +23,6 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "tests/main/project/ProjectTestSupport.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fstream>
 

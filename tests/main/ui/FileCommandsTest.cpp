@@ -4,6 +4,7 @@
 #include "main/ui/plot/PicturePrinting.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -57,7 +58,6 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <sys/stat.h>
 

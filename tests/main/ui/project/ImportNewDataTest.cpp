@@ -1,4 +1,5 @@
 #include "main/ui/project/ImportNewData.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -10,7 +11,6 @@
 #include "main/ui/data/frmFieldMatching.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -161,8 +161,7 @@ void frmOpeningWizard::cmdBrowse_Click() {
   forms::CommonDialog dialog;
   std::string chosen;
   bool ok = false;
-  filedialogs::ShowFileDialog(dialog, true, "", chosen, "KOVA (.kvd)|*.kvd|All Files (*.*)|*.*|",
-                                         ok);
+  filedialogs::ShowFileDialog(dialog, true, "", chosen, "KOVA (.kvd)|*.kvd|All Files (*.*)|*.*|", ok);
   if (!ok)
     return;
   mChosenFile = chosen;

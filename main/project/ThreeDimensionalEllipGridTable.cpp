@@ -113,7 +113,8 @@ void Create3DEllipGridTable(dao::Database &db, bool &ok) {
     MakeTableWithDefaults(db);
   } catch (const vbrt::RtError &e) {
     throw vbrt::RtError(e.Number(),
-                        "Error (" + e.Description() + ") creating three dimensional Ellipgrid table. Terminating . . .",
+                        "Error (" + e.Description() +
+                            ") creating three dimensional Ellipgrid table. Terminating . . .",
                         e.Source());
   }
   ok = true;

@@ -53,8 +53,9 @@ extern const char *const kBetaMessage;
 // Opens the project `projectFile` with the work that an ended program left in its working
 // copy `leftover`: the leftover is taken over into a working copy of this program, and the
 // save compares the project file with `opened`, the file as that program had opened it.
-[[nodiscard]] std::string OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
-                                  const projectfile::Fingerprint &opened);
+[[nodiscard]] std::string OpenTheWorkspaceFromLeftover(const std::string &leftover,
+                                                       const std::string &projectFile,
+                                                       const projectfile::Fingerprint &opened);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
 bool LoadTheWorkspace(dao::Database &db);

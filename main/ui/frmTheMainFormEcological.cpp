@@ -343,8 +343,9 @@ void frmTheMainForm::mnuDeleteEcologicalRisk_Click() {
     return;
   // The analyst's Yes here is the confirmation: the library is not asked to ask again.
   bool deleted = false;
-  if (!ui::RunShowingFailure(
-          [&] { deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kEcological); }) ||
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kEcological);
+      }) ||
       !deleted)
     return;
   bool ok = false;

@@ -23,13 +23,13 @@
 #include "main/results/ReportWorkingCopies.h"
 #include "main/ui/FileDialogs.h"
 #include "main/ui/SettingsFileWrites.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmPageSetup.h"
 #include "main/ui/plot/PicturePrinting.h"
-#include "main/ui/ShowFailure.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Hourglass.h"
@@ -272,7 +272,8 @@ bool frmTheMainForm::SaveAsMenu_Click() {
   {
     forms::Hourglass hourglass;
     projectstatus::StatusPanelFeedback statusBar;
-    if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, &statusBar, 1); }))
+    if (!ui::RunShowingFailure(
+            [&] { modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, &statusBar, 1); }))
       return false;
   }
   std::string chosen;

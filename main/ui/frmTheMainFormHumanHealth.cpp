@@ -14,8 +14,8 @@
 #include "main/ui/FileDialogs.h"
 #include "main/ui/RiskCommandSupport.h"
 #include "main/ui/RiskCommandWindows.h"
-#include "main/ui/modDatabaseOperations.h"
 #include "main/ui/ShowFailure.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
@@ -295,7 +295,7 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click() {
   std::string file;
   bool chosen = false;
   filedialogs::ShowFileDialog(dialog, true, "*.mdb", file,
-                                         "Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|", chosen);
+                              "Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|", chosen);
   if (!chosen)
     return;
   try {
@@ -361,8 +361,9 @@ void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click() {
     return;
   // The human-health analysis is number 2 whatever analysis the list shows.
   bool deleted = false;
-  if (!ui::RunShowingFailure(
-          [&] { deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kHumanHealth); }) ||
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kHumanHealth);
+      }) ||
       !deleted)
     return;
   bool ok = false;

@@ -15,8 +15,8 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "tests/support/TestHome.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestHome.h"
 
 #include <QApplication>
 

@@ -196,7 +196,8 @@ TEST_F(AnalysisDeletionTest, EachFailedWriteLeavesTheProjectAsItWas) {
 // A failed write of the ecological set-up reaches the command that ran it with the message
 // the analyst is told, and leaves the project, the lists and the analysis types as they were.
 TEST_F(AnalysisDeletionTest, EachFailedWriteOfTheEcologicalSetUpRaisesItsMessage) {
-  const std::string ending = ") occured while attempting to setup the ecological risk assessment - Terminating.";
+  const std::string ending =
+      ") occured while attempting to setup the ecological risk assessment - Terminating.";
   ecoScript.matched = {false, true};
   ecoScript.names = {"", "Arsenic"};
   ecoScript.cas = {"", "7440-38-2"};

@@ -32,7 +32,8 @@ ReadResult Read(const std::string &text, clsShape &shape) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   ReadResult result;
-  result.ok = clsShapeFileInformation::ReadTranslationFile(WriteTranslation("t.out", text), shape, result.message);
+  result.ok =
+      clsShapeFileInformation::ReadTranslationFile(WriteTranslation("t.out", text), shape, result.message);
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the reader returns its failure and shows nothing";
   return result;
 }

@@ -8,10 +8,10 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsMediaData.h"
-#include "main/core/colPolygonLevels.h"
-#include "main/core/colLayerDesigns.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -170,7 +170,8 @@ TEST(DeleteLayerDesign, OnlyTheAnalystsYesRemovesTheDesign) {
     std::vector<kova::QuestionAnswer> answers;
     bool deleted;
   };
-  for (const Case &c : {Case{{kova::QuestionAnswer::Yes}, true}, Case{{kova::QuestionAnswer::No}, false}, Case{{}, false}}) {
+  for (const Case &c :
+       {Case{{kova::QuestionAnswer::Yes}, true}, Case{{kova::QuestionAnswer::No}, false}, Case{{}, false}}) {
     kova::test::FakeAnalystPrompts analyst;
     analyst.answers.assign(c.answers.begin(), c.answers.end());
     colLayerDesigns designs;
@@ -186,7 +187,7 @@ TEST(DeleteLayerDesign, OnlyTheAnalystsYesRemovesTheDesign) {
 TEST(DeleteLayerDesign, WithoutWindowsTheDesignStays) {
   kova::test::NobodyAnswers nobody;
   colLayerDesigns designs;
-    designs.Add(NamedDesign("Deep"));
+  designs.Add(NamedDesign("Deep"));
   bool deleted = true;
   DeleteLayerDesign(designs, "Deep", deleted);
   EXPECT_FALSE(deleted);

@@ -17,10 +17,10 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -14,8 +14,8 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "tests/main/project/ProjectTestSupport.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestPaths.h"
 
 #include <filesystem>
 #include <fstream>

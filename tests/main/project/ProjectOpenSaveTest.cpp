@@ -20,8 +20,8 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "tests/main/project/ProjectTestSupport.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestPaths.h"
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"

@@ -13,8 +13,8 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,9 +2,9 @@
 // analyst sees them, what each answer does to the project, its file and the settings database,
 // and that no command throws away unsaved work when a save fails.
 #include "main/ui/plot/PicturePrinting.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
-#include "tests/support/ProjectCommandsTellingWhy.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>

@@ -18,6 +18,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,7 +174,7 @@ Environment &ManyContaminants() {
 bool TimedOpen(Environment &env, benchmark::State &state, double &total) {
   modGlobalVariables::gsKOVAFileName = env.project;
   const auto t0 = Clock::now();
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   total += Seconds(t0, Clock::now());
   if (modGlobalVariables::gdbKOVAFile)
     return true;
@@ -215,7 +216,7 @@ BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SaveProject(benchmark::State &state) {
   auto &env = Env();
   modGlobalVariables::gsKOVAFileName = env.project;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   if (!modGlobalVariables::gdbKOVAFile) {
     state.SkipWithError("the project did not open");
     return;
@@ -223,7 +224,7 @@ void BM_SaveProject(benchmark::State &state) {
   double settings = 0, compact = 0, total = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    const bool saved = modGlobalizedRoutines::SaveTheWorkspace();
+    const bool saved = kova::test::SaveTheWorkspaceTellingWhy();
     const auto t1 = Clock::now();
     total += Seconds(t0, t1);
     if (!saved) {

@@ -18,6 +18,7 @@
 #include "platform/dao/Appender.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -107,12 +108,12 @@ struct Environment {
     design->AddExistingCollectionOfLayers(FiftyLayers());
     modGlobalVariables::gcolLayerDesigns->Add(design);
     MakeAndFillResultsTable(*modGlobalVariables::gdbKOVAFile);
-    modGlobalizedRoutines::SaveTheWorkspace();
+    kova::test::SaveTheWorkspaceTellingWhy();
     modMiscellaneousCode::ResetSession();
   }
   bool Open() {
     modGlobalVariables::gsKOVAFileName = project;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
     return static_cast<bool>(modGlobalVariables::gdbKOVAFile);
   }
 };
@@ -136,7 +137,7 @@ void BM_SaveProjectWithAMillionResultBlocks(benchmark::State &state) {
       break;
     }
     state.ResumeTiming();
-    const bool saved = modGlobalizedRoutines::SaveTheWorkspace();
+    const bool saved = kova::test::SaveTheWorkspaceTellingWhy();
     state.PauseTiming();
     modMiscellaneousCode::ResetSession();
     state.ResumeTiming();
@@ -163,7 +164,7 @@ void BM_SaveProjectWithAMillionResultBlocksMemory(benchmark::State &state) {
     if (child == 0) {
       forms::ScriptedResponder responder;
       forms::ScopedResponder scope(responder);
-      const bool saved = env.Open() && modGlobalizedRoutines::SaveTheWorkspace();
+      const bool saved = env.Open() && kova::test::SaveTheWorkspaceTellingWhy();
       ::_exit(saved ? 0 : 1);
     }
     int status = 0;

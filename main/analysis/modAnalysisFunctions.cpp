@@ -5,7 +5,6 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/custom/CustomAnalysis.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
@@ -192,9 +191,8 @@ bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analy
       vbrt::Raise(3011, "AnalysisTypeTable could not be written");
     tx.Commit();
     return true;
-  } catch (const vbrt::RtError &) {
-    forms::MsgBox("Removal of analysis interrupted.");
-    return false;
+  } catch (const vbrt::RtError &e) {
+    throw vbrt::RtError(e.Number(), "Removal of analysis interrupted.", e.Source());
   }
 }
 

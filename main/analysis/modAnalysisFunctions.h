@@ -41,7 +41,7 @@ bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
 // the library deletes its table and index table and its row leaves AnalysisTypeTable, the
 // later rows moving up. Analysis 1 is never deleted. Everything happens in one
 // transaction: on any failure (including a name that would reach a reserved table) nothing
-// changes, "Removal of analysis interrupted." is shown and the result is false. `types`
+// changes, raising vbrt::RtError "Removal of analysis interrupted.". `types`
 // is the analysis types as stored; it is left unchanged.
 bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
 

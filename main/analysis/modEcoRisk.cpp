@@ -4,7 +4,6 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
 
@@ -98,10 +97,11 @@ void SetupEcologicalRiskAnalysis(dao::Database &db, std::vector<std::string> &na
     setUpSinceOpening = true;
     success = true;
   } catch (const vbrt::RtError &error) {
-    forms::MsgBox(
-        QString::fromStdString("An error (" + error.Description() +
-                               ") occured while attempting to setup the ecological risk assessment - "
-                               "Terminating."));
+    throw vbrt::RtError(
+        error.Number(),
+        "An error (" + error.Description() +
+            ") occured while attempting to setup the ecological risk assessment - Terminating.",
+        error.Source());
   }
 }
 

@@ -20,7 +20,8 @@ namespace modEcoRisk {
 // analysis 3 and AnalysisTypeTable are updated (the statistics set to exposure 20 and
 // screening 16 unless the set-up already ran since the project was opened) and `success`
 // is true; the wizard's tables and these writes are stored together or not at all, and a
-// failure is shown and leaves `types` and the flag unchanged.
+// failure leaves `types` and the flag unchanged and raises vbrt::RtError with what the
+// analyst is told.
 void SetupEcologicalRiskAnalysis(dao::Database &db, std::vector<std::string> &names,
                                  std::vector<std::string> &casNumbers, std::vector<bool> &registered,
                                  const std::vector<long> &media, std::vector<long> &indexes, long count,

@@ -11,6 +11,7 @@
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
+#include "main/ui/AnalystPromptWindows.h"
 #include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/WindowState.h"
@@ -150,6 +151,7 @@ void AppWindows::HideCreationProgress() {
 
 void InstallAppWindows() {
   kova::InstallProgramWindows(std::make_unique<AppWindows>());
+  ui::InstallAnalystPromptWindows();
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
   model::SetSingleProgressFactory([](const std::string &generalMessage, bool cancelAllowed) {
     return std::make_unique<frmSingleProgress>("Processing....", generalMessage, cancelAllowed);

@@ -38,9 +38,12 @@ bool OfferToRecoverLeftoverWork() {
     }
     if (answer != forms::vbYes)
       continue;
-    modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(leftover.workingCopy, leftover.projectFile,
-                                                        leftover.opened);
-    // A leftover that could not be opened (the open has said why) stays for another start.
+    const std::string refusal = modGlobalizedRoutines::OpenTheWorkspaceFromLeftover(
+        leftover.workingCopy, leftover.projectFile, leftover.opened);
+    if (!refusal.empty())
+      forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
+    // A leftover that could not be opened (the analyst has been told why) stays for another
+    // start.
     if (!modGlobalVariables::gdbKOVAFile)
       continue;
     scan.Discard(leftover);

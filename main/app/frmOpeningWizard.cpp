@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/FileDialogs.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/AppPaths.h"
@@ -161,8 +161,7 @@ void frmOpeningWizard::cmdBrowse_Click() {
   forms::CommonDialog dialog;
   std::string chosen;
   bool ok = false;
-  modCommonFileFunctions::ShowFileDialog(dialog, true, "", chosen, "KOVA (.kvd)|*.kvd|All Files (*.*)|*.*|",
-                                         ok);
+  filedialogs::ShowFileDialog(dialog, true, "", chosen, "KOVA (.kvd)|*.kvd|All Files (*.*)|*.*|", ok);
   if (!ok)
     return;
   mChosenFile = chosen;

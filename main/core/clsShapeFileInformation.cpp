@@ -2,7 +2,6 @@
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Canvas.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/gis/ShapeTranslator.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -56,7 +55,8 @@ public:
     size_t start = 0;
     while (values.size() < count) {
       const size_t blank = item.find(' ', start);
-      const std::string part = item.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+      const std::string part =
+          item.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
       values.push_back(vbrt::CDbl(part));
       if (blank == std::string::npos)
         break;
@@ -179,19 +179,21 @@ void DrawParts(forms::Canvas &picture, const clsShape &shape, bool closedRingsOn
 
 clsShapeFileInformation::clsShapeFileInformation() : mvarShapeFileClass(std::make_shared<clsShape>()) {}
 
-bool clsShapeFileInformation::ReadTranslationFile(const std::string &path, clsShape &shape) {
+bool clsShapeFileInformation::ReadTranslationFile(const std::string &path, clsShape &shape,
+                                                  std::string &failure) {
+  failure.clear();
   try {
     TranslationItems items(path);
     const std::string first = items.Next();
     if (vbrt::IsNumeric(first) && vbrt::CDbl(first) == -1) {
       const std::string why = items.Left() > 0 ? items.Next() : std::string();
-      forms::MsgBox(QString::fromStdString("Error Translating Shape File. \rError: " + why));
+      failure = "Error Translating Shape File. \rError: " + why;
       return false;
     }
     ReadShape(items, first, shape);
     return true;
   } catch (const vbrt::RtError &error) {
-    forms::MsgBox(QString::fromStdString("Error " + std::to_string(error.Number()) + " " + error.Description()));
+    failure = "Error " + std::to_string(error.Number()) + " " + error.Description();
     return false;
   }
 }
@@ -203,7 +205,7 @@ void clsShapeFileInformation::TranslateShapeFile() {
   out.close();
   const std::string path = out.fileName().toStdString();
   gis::TranslateShapeFile(mvarShapeFileName, path);
-  mvarTranslated = ReadTranslationFile(path, *mvarShapeFileClass);
+  mvarTranslated = ReadTranslationFile(path, *mvarShapeFileClass, mvarTranslationFailure);
 }
 
 void clsShapeFileInformation::DrawTheShapeFile(forms::Canvas &picture) const {

@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "main/core/AnalystPrompts.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "platform/dao/DBEngine.h"
-#include "platform/forms/CommonDialog.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modCommonDatabase {
@@ -14,29 +13,21 @@ namespace modCommonDatabase {
 void ChooseCommaDelimitedOutputFile(std::string &path, bool &ok) {
   for (;;) {
     ok = false;
-    forms::CommonDialog dialog;
     std::string chosen;
-    bool picked = false;
-    modCommonFileFunctions::ShowFileDialog(dialog, false, "*.csv", chosen,
-                                           "Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*", picked);
-    if (!picked)
+    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, "*.csv",
+                                    "Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*", chosen))
       return;
     const QFileInfo info(QString::fromStdString(chosen));
     if (chosen.empty() || info.fileName().isEmpty()) {
       // An invalid name is refused rather than reported as a usable file.
-      forms::MsgBox("The file name you selected was invalid. Try again.");
+      kova::Prompts().Tell(modCommonFileFunctions::kInvalidFileName);
       return;
     }
     if (info.exists() && !info.isDir()) {
-      if (forms::MsgBox(QString::fromStdString(chosen + " already exists.  Do you want to replace it?"),
-                        forms::vbYesNo) != forms::vbYes)
+      if (!kova::AskYesNo(modCommonFileFunctions::ReplaceQuestion(chosen)))
         continue;
     } else if (info.isDir() || !info.absoluteDir().exists()) {
-      forms::MsgBox(
-          QString::fromStdString(std::string("An error (") + (info.isDir() ? "75" : "76") +
-                                 ") has occured in checking the selected file.  Please check the format "
-                                 "of the file and file path and retry or make sure no other "
-                                 "application is using it."));
+      kova::Prompts().Tell(modCommonFileFunctions::CheckFailedMessage(info.isDir() ? 75 : 76));
       return;
     }
     path = chosen;

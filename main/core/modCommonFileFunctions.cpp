@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "main/core/AnalystPrompts.h"
 #include "main/core/modFldsReg.h"
 #include "main/core/modGlobalVariables.h"
-#include "platform/forms/CommonDialog.h"
-#include "platform/forms/MsgBox.h"
 
 namespace modCommonFileFunctions {
 
@@ -27,24 +26,16 @@ long ExistenceOutcome(const std::string &path) {
 }
 } // namespace
 
-void ShowFileDialog(forms::CommonDialog &dialog, bool openDialog, const std::string &initialName,
-                    std::string &fileName, const std::string &filter, bool &ok) {
-  ok = false;
-  dialog.CancelError = true;
-  dialog.FileName = QString::fromStdString(initialName);
-  dialog.Filter = QString::fromStdString(filter);
-  dialog.FilterIndex = 1;
-  if (dialog.FileName.endsWith('\\') || dialog.FileName.endsWith('/'))
-    dialog.FileName.clear();
-  try {
-    const bool chosen = openDialog ? dialog.ShowOpen() : dialog.ShowSave();
-    if (!chosen)
-      return;
-  } catch (...) {
-    return;
-  }
-  fileName = dialog.FileName.toStdString();
-  ok = true;
+const char *const kInvalidFileName = "The file name you selected was invalid. Try again.";
+
+std::string ReplaceQuestion(const std::string &path) {
+  return path + " already exists.  Do you want to replace it?";
+}
+
+std::string CheckFailedMessage(long error) {
+  return "An error (" + std::to_string(error) +
+         ") has occured in checking the selected file.  Please check the format of the file and file path "
+         "and retry or make sure no other application is using it.";
 }
 
 std::string FileNameFromPath(const std::string &path) {
@@ -75,27 +66,20 @@ void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder
     const bool estimated = pictureHasEstimatedValues;
     std::string arcViewFolder;
     const bool arcView = estimated && modFldsReg::GetArcViewRegistryValue({}, "PATH", arcViewFolder);
-    forms::CommonDialog dialog;
     std::string path;
-    bool chosen = false;
-    ShowFileDialog(dialog, false, "*.csv", path, PictureOutputFilter(estimated, arcView), chosen);
-    if (!chosen)
+    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, "*.csv",
+                                    PictureOutputFilter(estimated, arcView), path))
       return;
     const long outcome = ExistenceOutcome(path);
     if (outcome == 0) {
-      if (forms::MsgBox(QString::fromStdString(path + " already exists.  Do you want to replace it?"),
-                        forms::vbYesNo) != forms::vbYes)
+      if (!kova::AskYesNo(ReplaceQuestion(path)))
         continue;
     } else if (outcome == 52) {
       // A path that names no file is refused instead of being handed on half split.
-      forms::MsgBox("The file name you selected was invalid. Try again.");
+      kova::Prompts().Tell(kInvalidFileName);
       return;
     } else if (outcome != 53) {
-      forms::MsgBox(
-          QString::fromStdString("An error (" + std::to_string(outcome) +
-                                 ") has occured in checking the selected file.  Please check the format "
-                                 "of the file and file path and retry or make sure no other "
-                                 "application is using it."));
+      kova::Prompts().Tell(CheckFailedMessage(outcome));
       return;
     }
     ok = true;

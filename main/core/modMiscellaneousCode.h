@@ -70,11 +70,14 @@ std::string GridClipboardText(const GridOutputSource &grid);
 void CopyGridToClipboard(const GridOutputSource &grid);
 // Writes the grid as comma-delimited text (captions line, then one line per data row,
 // CR LF after each). Values holding a comma, a quotation mark or a line break are quoted
-// with inner quotation marks doubled; the first column is always quoted.
-bool WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
+// with inner quotation marks doubled; the first column is always quoted. A file that cannot
+// be written raises vbrt::RtError with what the analyst is told.
+void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
+// The same into a file the analyst chooses; nothing is written when none is chosen.
 void WriteGridToCSVFile(const GridOutputSource &grid);
 // Prints the grid, 25 data rows a page, on the given printer (the program's printer when
-// null). Returns the number of pages printed.
+// null). Returns the number of pages printed; a printer that fails raises vbrt::RtError with
+// what the analyst is told.
 long PrintGrid(const GridOutputSource &grid, QPrinter *printer = nullptr);
 // Fits a text into a width: while too wide, a text of at most two characters becomes
 // empty; otherwise one character goes, alternately from the end and the start.
@@ -83,7 +86,8 @@ std::string FitTextToWidth(const std::string &text, double availableWidth,
 // Replaces how a written workbook is opened (the desktop's default program); for tests.
 void SetDocumentOpener(std::function<bool(const std::string &)> opener);
 // Writes the chosen rows and columns to a new workbook and opens it with the desktop's
-// program for it; returns the workbook's path (empty after a failure, which is reported).
+// program for it; returns the workbook's path. A workbook that cannot be written is removed
+// and raises vbrt::RtError with what the analyst is told.
 std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
                               long lastColumn);
 

@@ -1,15 +1,14 @@
 // The small commands around layer designs, polygon levels, the data query and overlays.
-#include <QString>
 #include <algorithm>
 
+#include "main/core/AnalystPrompts.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
-#include "main/core/colLayerDesigns.h"
 #include "main/core/clsMediaData.h"
-#include "main/core/colPolygonLevels.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 
 namespace modMiscellaneousCode {
@@ -24,9 +23,7 @@ void OpenQueryBox(clsQueryParameters &query) {
 }
 
 void DeleteLayerDesign(colLayerDesigns &designs, const std::string &name, bool &deleted) {
-  const int answer = forms::MsgBox(
-      QString::fromStdString("Are you sure you want to delete layer design " + name + "?"), forms::vbYesNo);
-  if (answer == forms::vbYes) {
+  if (kova::AskYesNo("Are you sure you want to delete layer design " + name + "?")) {
     designs.Remove(name);
     deleted = true;
   } else {
@@ -86,14 +83,11 @@ void CheckGISLayerAgainstExtent(long kovaFileType, const double gisExtent[4], cl
       GeneralNumberText(extent.EastingMinimum()) + "," + GeneralNumberText(extent.NorthingMinimum()) +
       ") to (" + GeneralNumberText(extent.EastingMaximum()) + "," +
       GeneralNumberText(extent.NorthingMaximum()) + ").";
-  forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+  kova::Prompts().Tell(message);
   if (kovaFileType != 2)
     return;
-  const int answer =
-      forms::MsgBox("Would you like to use the GIS extents as your site boundaries? (Note: does not "
-                    "apply to previously locked MARSSIM designs)",
-                    forms::vbYesNo);
-  if (answer != forms::vbYes)
+  if (!kova::AskYesNo("Would you like to use the GIS extents as your site boundaries? (Note: does not "
+                      "apply to previously locked MARSSIM designs)"))
     return;
   replaced = true;
   extent.setEastingMaximum(maxE);

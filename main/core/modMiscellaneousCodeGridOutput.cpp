@@ -14,8 +14,8 @@
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/spreadsheet/Workbook.h"
+#include "platform/vbrt/RtError.h"
 
 namespace modMiscellaneousCode {
 
@@ -49,6 +49,10 @@ std::string CsvField(const std::string &value) {
 
 constexpr long kRowsPerPage = 25;
 
+// The runtime's numbers of a refused file and of a printer that fails.
+constexpr long kFileAccessError = 75;
+constexpr long kPrinterError = 482;
+
 } // namespace
 
 void SetDocumentOpener(std::function<bool(const std::string &)> opener) {
@@ -74,16 +78,16 @@ void CopyGridToClipboard(const GridOutputSource &grid) {
   clipboard->setText(QString::fromStdString(GridClipboardText(grid)));
 }
 
-bool WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path) {
+void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path) {
   QFile file(QString::fromStdString(path));
   auto fail = [&] {
-    forms::MsgBox(
-        "Error writing to the output file.  Make sure the file is not in use by another application.");
     file.close();
-    return false;
+    vbrt::Raise(
+        kFileAccessError,
+        "Error writing to the output file.  Make sure the file is not in use by another application.");
   };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return fail();
+    fail();
   auto writeLine = [&](const std::string &line) {
     const std::string withEnd = line + "\r\n";
     return file.write(withEnd.data(), static_cast<qint64>(withEnd.size())) ==
@@ -96,16 +100,15 @@ bool WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path)
     header += CsvField(grid.ColumnCaption(k));
   }
   if (!writeLine(header))
-    return fail();
+    fail();
   for (long r = 0; r < grid.DataRowCount(); ++r) {
     std::string line = grid.DataColCount() > 0 ? Quoted(grid.CellText(r, 0)) : std::string();
     for (long c = 1; c < grid.DataColCount(); ++c)
       line += "," + CsvField(grid.CellText(r, c));
     if (!writeLine(line))
-      return fail();
+      fail();
   }
   file.close();
-  return true;
 }
 
 void WriteGridToCSVFile(const GridOutputSource &grid) {
@@ -241,20 +244,17 @@ long PrintGrid(const GridOutputSource &grid, QPrinter *printer) {
     printer = ownPrinter.get();
   }
   QPainter painter;
-  if (!painter.begin(printer)) {
-    forms::MsgBox(
-        "An error (the printer cannot be started) occurred while printing.  Terminating print job.");
-    return 0;
-  }
+  if (!painter.begin(printer))
+    vbrt::Raise(kPrinterError,
+                "An error (the printer cannot be started) occurred while printing.  Terminating print job.");
   const QRectF pageRect = printer->pageLayout().paintRectPixels(printer->resolution());
   const QRectF area(0, 0, pageRect.width(), pageRect.height());
   long pages = 0;
   for (long first = 0; first < rows; first += kRowsPerPage) {
     if (pages > 0 && !printer->newPage()) {
       painter.end();
-      forms::MsgBox(
-          "An error (a new page cannot be started) occurred while printing.  Terminating print job.");
-      return pages;
+      vbrt::Raise(kPrinterError,
+                  "An error (a new page cannot be started) occurred while printing.  Terminating print job.");
     }
     DrawGridPage(painter, area, grid, first, std::min(rows, first + kRowsPerPage) - 1);
     ++pages;
@@ -267,10 +267,8 @@ std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long 
                               long lastColumn) {
   QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
   reserve.setAutoRemove(false);
-  if (!reserve.open()) {
-    forms::MsgBox("An error occured exporting to excel.The workbook file cannot be created.");
-    return {};
-  }
+  if (!reserve.open())
+    vbrt::Raise(kFileAccessError, "An error occured exporting to excel.The workbook file cannot be created.");
   const std::string path = reserve.fileName().toStdString();
   reserve.close();
   spreadsheet::Workbook book(path);
@@ -291,9 +289,8 @@ std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long 
   if (ok)
     ok = book.Close();
   if (!ok) {
-    forms::MsgBox(QString::fromStdString("An error occured exporting to excel." + book.Error()));
     QFile::remove(QString::fromStdString(path));
-    return {};
+    vbrt::Raise(kFileAccessError, "An error occured exporting to excel." + book.Error());
   }
   DocumentOpener()(path);
   return path;

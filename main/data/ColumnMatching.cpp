@@ -1,16 +1,19 @@
 // Pairing the columns of appended data with the project's columns, and the checks of
 // an accepted pairing.
+#include "main/core/AnalystPrompts.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
-#include "platform/forms/MsgBox.h"
-
 namespace modDatabaseOperations {
 
 namespace {
-int Ask(const std::string &text, int buttons) {
-  return forms::MsgBox(QString::fromStdString(text), buttons);
+using kova::QuestionAnswer;
+using kova::QuestionButtons;
+
+// Returning to the matching is 1; any other answer (or none) ends the import, 2.
+long ReturnOrEnd(const std::string &question, QuestionButtons buttons) {
+  return kova::Prompts().Ask(question, buttons) == QuestionAnswer::Yes ? 1 : 2;
 }
 
 const char *const kReturnEnding = ") to a new import column. The import cannot continue without this "
@@ -36,7 +39,6 @@ void ProposeColumnMatches(const std::vector<std::string> &projectNames,
 void CheckColumnRoleMatches(const std::vector<long> &projectRoles,
                             const std::vector<std::string> &projectNames,
                             const std::vector<long> &incomingRoles, long &detectChoice, long &result) {
-  using namespace forms;
   result = 0;
   auto unmatched = [&](int role) { return projectRoles.at(role) != -1 && incomingRoles.at(role) == -1; };
   auto name = [&](int role) {
@@ -52,36 +54,34 @@ void CheckColumnRoleMatches(const std::vector<long> &projectRoles,
         Required{kRoleValue, "sample value"}, Required{kRoleName, "name"}}) {
     if (!unmatched(r.role))
       continue;
-    result =
-        Ask(std::string("You did not match your old ") + r.what + " column (" + name(r.role) + kReturnEnding,
-            vbYesNo) == vbYes
-            ? 1
-            : 2;
+    result = ReturnOrEnd(std::string("You did not match your old ") + r.what + " column (" + name(r.role) +
+                             kReturnEnding,
+                         QuestionButtons::YesNo);
     return;
   }
   if (unmatched(kRoleTime)) {
-    result = Ask("You did not match your old date column (" + name(kRoleTime) +
-                     ") to any new import colums. KOVA cannot continue with the import process without date "
-                     "information. Would you like to return to column matching to select a date column?",
-                 vbYesNo) == vbYes
-                 ? 1
-                 : 2;
+    result =
+        ReturnOrEnd("You did not match your old date column (" + name(kRoleTime) +
+                        ") to any new import colums. KOVA cannot continue with the import process without "
+                        "date information. Would you like to return to column matching to select a date "
+                        "column?",
+                    QuestionButtons::YesNo);
     return;
   }
   if (unmatched(kRoleCAS)) {
-    int answer = Ask(
+    const QuestionAnswer answer = kova::Prompts().Ask(
         "You did not match your old CAS number column (" + name(kRoleCAS) +
             ") to a new import column. The import can continue, but as KOVA compares incoming contaminants "
             "to "
             "existing contaminants, it can only rely on the names themselves which can often have alternate "
             "spellings for the same contaminant. It is advisable to return to the column matching window and "
             "select a CAS Number column. Do you wish to return to column matching?",
-        vbYesNoCancel);
-    if (answer == vbYes) {
+        QuestionButtons::YesNoCancel);
+    if (answer == QuestionAnswer::Yes) {
       result = 1;
       return;
     }
-    if (answer != vbNo) {
+    if (answer != QuestionAnswer::No) {
       result = 2;
       return;
     }
@@ -105,21 +105,17 @@ void CheckColumnRoleMatches(const std::vector<long> &projectRoles,
   }
   if (unmatched(kRoleMedia)) {
     result =
-        Ask("You did not match your old media column (" + name(kRoleMedia) +
-                ") to any new import columns. KOVA can continue but will assign a media type of BASIC to all "
-                "sample values. You must either terminated the process or return to column matching. Would "
-                "you "
-                "like to return to column matching?",
-            vbYesNoCancel) == vbYes
-            ? 1
-            : 2;
+        ReturnOrEnd("You did not match your old media column (" + name(kRoleMedia) +
+                        ") to any new import columns. KOVA can continue but will assign a media type of "
+                        "BASIC to all sample values. You must either terminated the process or return to "
+                        "column matching. Would you like to return to column matching?",
+                    QuestionButtons::YesNoCancel);
   }
 }
 
 void CheckUnmatchedColumnNames(const std::vector<std::string> &projectNames,
                                const std::vector<std::string> &incomingNames,
                                const std::vector<long> &pairing, long &result) {
-  using namespace forms;
   result = 0;
   for (std::size_t j = 1; j < incomingNames.size(); ++j) {
     bool paired = false;
@@ -133,16 +129,13 @@ void CheckUnmatchedColumnNames(const std::vector<std::string> &projectNames,
       if (!TextsEqualNoCase(projectNames[i], incomingNames[j]))
         continue;
       result =
-          Ask("The new import column " + incomingNames[j] +
-                  " wasn't matched to any old import fields, yet a field by that exact name was found in the "
-                  "old "
-                  "import fields. KOVA cannot import a field with the same name unless it is matched to an "
-                  "older "
-                  "field name. You can either terminated the import process or return to the column matching "
-                  "window. Would you like to return to the column matching window?",
-              vbYesNo) == vbYes
-              ? 1
-              : 2;
+          ReturnOrEnd("The new import column " + incomingNames[j] +
+                          " wasn't matched to any old import fields, yet a field by that exact name was "
+                          "found in the old import fields. KOVA cannot import a field with the same name "
+                          "unless it is matched to an older field name. You can either terminated the "
+                          "import process or return to the column matching window. Would you like to "
+                          "return to the column matching window?",
+                      QuestionButtons::YesNo);
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "main/data/modDataManagerFunctions.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "platform/vbrt/RtError.h"
 
 #include <iostream>
 
@@ -11,8 +12,15 @@ namespace {
 ImportWindows HeadlessWindows() {
   ImportWindows w;
   w.EditImportedData = modDataManagerFunctions::EditImportedDataInDataEditor;
+  // The import stops on a failed write; the analyst is told why first, as an import tells.
   w.WriteAllSettings = [](dao::Database &db) {
-    return modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+    try {
+      modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+      return true;
+    } catch (const vbrt::RtError &failure) {
+      CurrentImportWindows().ShowMessage(failure.Description());
+    }
+    return false;
   };
   // Headless: the program's windows install the message box; without them the message goes
   // to the error stream, where a command-line run can read it.

@@ -464,7 +464,8 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   modGlobalVariables::CreateGlobalObjects();
   progress.HideProgress();
   modGlobalVariables::gsKOVAFileName = projectPath;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
+    Message(refusal);
   backToColumns = false;
 }
 

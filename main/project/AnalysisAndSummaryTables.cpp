@@ -1,9 +1,9 @@
 // "AnalysisTypeTable" and the contaminant rows of "Data Summary".
+#include "main/core/AnalystPrompts.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
-#include "platform/forms/MsgBox.h"
 
 #include <QString>
 
@@ -40,9 +40,7 @@ void SaveAnalysisTypeTable(dao::Database &db, const clsAnalysisTypes &types, boo
     tx.Commit();
     ok = true;
   } catch (const vbrt::RtError &e) {
-    forms::MsgBox(QString::fromStdString("Error (" + e.Description() +
-                                         ") creating Analysis Information. Terminating . . ."),
-                  forms::vbOKOnly);
+    kova::Prompts().Tell("Error (" + e.Description() + ") creating Analysis Information. Terminating . . .");
   }
 }
 
@@ -85,9 +83,8 @@ void ReadAnalysisTypeTable(dao::Database &db, clsAnalysisTypes &types, bool &ok)
     rs->Close();
     ok = true;
   } catch (const vbrt::RtError &e) {
-    forms::MsgBox(QString::fromStdString("Error (" + e.Description() +
-                                         ") retrieving analysis Information. Terminating . . ."),
-                  forms::vbOKOnly);
+    kova::Prompts().Tell("Error (" + e.Description() +
+                         ") retrieving analysis Information. Terminating . . .");
   }
 }
 

@@ -1,12 +1,12 @@
 // The "GIS Table": the overlay files of a project kept by path, colour and on flag.
+#include "main/core/AnalystPrompts.h"
 #include "main/core/clsGISDraw.h"
-#include "platform/gis/LocalFile.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/site/GisOverlayList.h"
-#include "platform/forms/MsgBox.h"
+#include "platform/gis/LocalFile.h"
 
 #include <QFile>
 #include <QString>
@@ -21,7 +21,9 @@ namespace {
 
 // Only a regular local file: a project file from elsewhere may name a device, a pipe or a
 // virtual path that would block or fetch.
-bool FileCanBeRead(const std::string &path) { return gis::IsRegularLocalFile(path); }
+bool FileCanBeRead(const std::string &path) {
+  return gis::IsRegularLocalFile(path);
+}
 
 } // namespace
 
@@ -120,7 +122,7 @@ void ReadGISTable(dao::Database &db, long &numberOfLayers, clsPictureProperties 
       std::string failure;
       auto layer = site::ReadOverlayFile(path, color, on, failure);
       if (!layer) {
-        forms::MsgBox(QString::fromStdString(failure + "  This layer will not be included."), forms::vbOKOnly);
+        kova::Prompts().Tell(failure + "  This layer will not be included.");
         continue;
       }
       layers.push_back(layer);

@@ -1,10 +1,10 @@
 // The list tables: "HTMLReports", "Result Gallery Table", "Recent Date Queries", and the
 // readers of "Number Format Table" and "Legend Keys".
+#include "main/core/AnalystPrompts.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsResult.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
-#include "platform/forms/MsgBox.h"
 
 #include <QString>
 
@@ -25,8 +25,8 @@ void CreateHTMLReportsTable(dao::Database &db) {
 }
 
 void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
-  // The list is appended whole or not at all. The analyst is told which write failed, and
-  // the error goes on to the caller so that the operation that saves the list fails too.
+  // The list is appended whole or not at all. The error goes on to the caller, saying that
+  // the list failed, so that the operation that saves the list fails too.
   try {
     Transaction tx;
     auto rs = OpenKeyed(db, "HTMLReports");
@@ -43,9 +43,8 @@ void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
     rs->Close();
     tx.Commit();
   } catch (const vbrt::RtError &e) {
-    forms::MsgBox(QString::fromStdString("Error Updating the HTML Reports List. Error: " + e.Description()),
-                  forms::vbOKOnly);
-    throw;
+    throw vbrt::RtError(e.Number(), "Error Updating the HTML Reports List. Error: " + e.Description(),
+                        e.Source());
   }
 }
 
@@ -74,8 +73,7 @@ void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports) {
     }
     rs->Close();
   } catch (const vbrt::RtError &e) {
-    forms::MsgBox(QString::fromStdString("Error Reading the HTMLReports.  Error: " + e.Description()),
-                  forms::vbOKOnly);
+    kova::Prompts().Tell("Error Reading the HTMLReports.  Error: " + e.Description());
     vbrt::IgnoreErrors([&] { rs->Close(); });
   }
 }

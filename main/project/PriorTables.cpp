@@ -4,8 +4,8 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
 
 #include <functional>
 
@@ -26,10 +26,9 @@ const std::string &Checked(const std::string &priorName) {
   return priorName;
 }
 
-void TellUpdateFailure(const vbrt::RtError &e) {
-  forms::MsgBox(
-      QString::fromStdString("An error (" + e.Description() + ") has occurred updating the KOVA file."),
-      forms::vbOKOnly);
+[[noreturn]] void RaiseUpdateFailure(const vbrt::RtError &e) {
+  throw vbrt::RtError(e.Number(), "An error (" + e.Description() + ") has occurred updating the KOVA file.",
+                      e.Source());
 }
 
 double NumberOf(dao::Recordset &rs, const char *field) {
@@ -57,7 +56,7 @@ void ForEachBlock(dao::Database &db, const std::string &table, long blocks, bool
 }
 
 // Rewrites a block table from its value fields, one row per block, in one transaction.
-// A failure is told in the message of the prior's block writers.
+// A failure raises with the message of the prior's block writers.
 void RewriteBlockTable(dao::Database &db, const std::string &priorName,
                        std::string (*tableName)(const std::string &), const std::vector<const char *> &fields,
                        const PriorBlockGrid &grid, const std::function<std::vector<double>(long)> &values,
@@ -86,7 +85,7 @@ void RewriteBlockTable(dao::Database &db, const std::string &priorName,
     tx.Commit();
     ok = true;
   } catch (const vbrt::RtError &e) {
-    TellUpdateFailure(e);
+    RaiseUpdateFailure(e);
   }
 }
 

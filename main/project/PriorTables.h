@@ -45,8 +45,9 @@ void ReadAlphaBetaIndexValues(dao::Database &db, const std::string &priorName, c
                               bool &ok);
 
 // Block arrays are indexed by the flat block index, 1 to the number of blocks (entry 0
-// unused). The two writers replace their table in one transaction; on a failure they say
-// so in a message, keep the previous table and leave ok False.
+// unused). The two writers replace their table in one transaction; on a failure they keep
+// the previous table, leave ok False and raise vbrt::RtError with what the analyst is told
+// ("An error (<description>) has occurred updating the KOVA file.").
 void SaveAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool &ok,
                           const std::vector<long> &blockClasses, const PriorBlockGrid &grid);
 void SavePriorStorage(dao::Database &db, const std::string &priorName, bool &ok,

@@ -1,4 +1,5 @@
 // Loading the project state from the open working copy.
+#include "main/core/AnalystPrompts.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/clsDuplicatesData.h"
@@ -33,7 +34,6 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/MsgBox.h"
 
 #include <QFile>
 #include <QString>
@@ -135,12 +135,10 @@ void OpenWorkingCopiesOfReports() {
     const QString work = QString::fromStdString(report->WorkingReportName());
     QFile::remove(work);
     if (!QFile::copy(full, work)) {
-      forms::MsgBox(
-          QString::fromStdString(
-              "An error has occured while opening previously created auto-documentation reports. In "
-              "particular, KOVA expected a report (" +
-              report->FullReportName() + ") and could not find it. They file may have been moved."),
-          forms::vbOKOnly);
+      kova::Prompts().Tell(
+          "An error has occured while opening previously created auto-documentation reports. In "
+          "particular, KOVA expected a report (" +
+          report->FullReportName() + ") and could not find it. They file may have been moved.");
       gcolHTMLReports = std::make_shared<colHTMLReports>();
       return;
     }
@@ -344,10 +342,8 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
       std::string list;
       for (const auto &path : unreadable)
         list += "\n" + path;
-      forms::MsgBox(
-          QString::fromStdString("These GIS overlay files could not be read and are not shown:" + list +
-                                 "\nThey will be dropped from the project when it is saved."),
-          forms::vbOKOnly);
+      kova::Prompts().Tell("These GIS overlay files could not be read and are not shown:" + list +
+                           "\nThey will be dropped from the project when it is saved.");
     }
 
     projectstatus::SetStatusText("Loading . . . Legend Definitions.");

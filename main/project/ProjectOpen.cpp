@@ -1,4 +1,5 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
+#include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/colLegends.h"
@@ -21,7 +22,6 @@
 #include "platform/dao/DatabaseFiles.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/MsgBox.h"
 
 #include <QFile>
 #include <QString>
@@ -187,10 +187,6 @@ projectfile::Fingerprint MakeWorkingCopy(const std::string &source, std::string 
   return fingerprint;
 }
 
-void ShowMessage(const std::string &text, int buttons = forms::vbOKOnly) {
-  forms::MsgBox(QString::fromStdString(text), buttons);
-}
-
 // Ends an open that refused or failed: nothing of the file stays loaded and its working
 // copy is deleted.
 void AbandonOpen() {
@@ -202,17 +198,16 @@ void AbandonOpen() {
 
 namespace {
 
-// Ends an open with its message: nothing of the file stays loaded and no working copy is
-// left behind.
-void RefuseOpen(const std::string &message) {
+// Ends an open: nothing of the file stays loaded and no working copy is left behind. Gives
+// back the message that says why, for the caller to tell.
+std::string RefuseOpen(const std::string &message) {
   vbrt::IgnoreErrors([] { projectstatus::HideLoadProgress(); });
-  if (!message.empty())
-    ShowMessage(message);
   try {
     AbandonOpen();
   } catch (...) {
-    // The session is reset as far as it goes; the message above has been given.
+    // The session is reset as far as it goes; the message still says why the open ended.
   }
+  return message;
 }
 
 std::string LoadFailureMessage(const std::string &reason) {
@@ -324,8 +319,9 @@ std::string WorkingCopyFailureMessage(const vbrt::RtError &e) {
   return description + ".  Error opening file " + gsKOVAFileName + ".";
 }
 
-// The open itself; a refusal or failure ends it through RefuseOpen and returns.
-void OpenSteps(const OpenSource &source) {
+// The open itself; a refusal or failure ends it through RefuseOpen, whose message it gives
+// back (empty when the project opened or the analyst declined).
+std::string OpenSteps(const OpenSource &source) {
   kova::ProgramWindows &windows = kova::Windows();
   if (windows.CreationProgressIsShown()) {
     modMiscellaneousCode::ResetSession();
@@ -344,8 +340,7 @@ void OpenSteps(const OpenSource &source) {
   const std::string sourceFile = source.file.empty() ? gsKOVAFileName : source.file;
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {
-    RefuseOpen(projectfile::UnfinishedChangeMessage(gsKOVAFileName, settled, false));
-    return;
+    return RefuseOpen(projectfile::UnfinishedChangeMessage(gsKOVAFileName, settled, false));
   }
   projectfile::RemoveEndedProgramsFilesBeside(gsKOVAFileName);
   projectfile::Fingerprint fingerprint;
@@ -354,12 +349,10 @@ void OpenSteps(const OpenSource &source) {
     gwsDefault = &dao::DBEngine().Workspaces(0);
     gdbKOVAFile = gwsDefault->OpenDatabase(gsWorkingCopyName);
   } catch (const vbrt::RtError &e) {
-    RefuseOpen(WorkingCopyFailureMessage(e));
-    return;
+    return RefuseOpen(WorkingCopyFailureMessage(e));
   }
   if (const auto problems = dao::QuickCheckFile(gsWorkingCopyName); !problems.empty()) {
-    RefuseOpen(NameTheProjectFile(IntegrityMessage(problems)));
-    return;
+    return RefuseOpen(NameTheProjectFile(IntegrityMessage(problems)));
   }
 
   long major = 1, minor = 0, revision = 0;
@@ -367,19 +360,17 @@ void OpenSteps(const OpenSource &source) {
   if (version == VersionRead::Unreadable) {
     const std::string held =
         gsKOVAFileVersionText.empty() ? "no version" : "\"" + Excerpt(gsKOVAFileVersionText) + "\"";
-    RefuseOpen("The version of the KOVA file " + gsKOVAFileName +
-               " cannot be read (its Version table holds " + held +
-               ").  The file may be damaged; it was not opened and has not been changed.");
-    return;
+    return RefuseOpen("The version of the KOVA file " + gsKOVAFileName +
+                      " cannot be read (its Version table holds " + held +
+                      ").  The file may be damaged; it was not opened and has not been changed.");
   }
 
   std::string refusal;
   if (major > 4) {
     refusal = NewerVersionMessageA(major, minor);
   } else if (major == 4 && minor == 0) {
-    if (forms::MsgBox(kVersion40Question, forms::vbYesNo) != forms::vbYes) {
-      RefuseOpen({});
-      return;
+    if (!kova::AskYesNo(kVersion40Question)) {
+      return RefuseOpen({});
     }
   }
   if (refusal.empty()) {
@@ -391,16 +382,13 @@ void OpenSteps(const OpenSource &source) {
       refusal = kBetaMessage;
   }
   if (!refusal.empty()) {
-    RefuseOpen(refusal);
-    return;
+    return RefuseOpen(refusal);
   }
   if (const auto missing = MissingTablesForLoad(*gdbKOVAFile); !missing.empty()) {
-    RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
-    return;
+    return RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
   }
   if (const std::string damaged = DamagedStoredValue(*gdbKOVAFile); !damaged.empty()) {
-    RefuseOpen(DamagedValueMessage(gsKOVAFileName, damaged));
-    return;
+    return RefuseOpen(DamagedValueMessage(gsKOVAFileName, damaged));
   }
 
   const bool olderRelease = (minor == 0) || (minor == 1 && revision < 9);
@@ -412,8 +400,7 @@ void OpenSteps(const OpenSource &source) {
     TakeOverStoredLegends(*gdbKOVAFile);
     upgrade.Commit();
   } catch (const vbrt::RtError &e) {
-    RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
-    return;
+    return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
   }
 
   projectstatus::HideLoadProgress();
@@ -421,8 +408,7 @@ void OpenSteps(const OpenSource &source) {
   std::string reason;
   if (!LoadTheWorkspace(*gdbKOVAFile, reason)) {
     // A half-loaded project is never left open: a later save would write it back.
-    RefuseOpen(LoadFailureMessage(NameTheProjectFile(reason)));
-    return;
+    return RefuseOpen(LoadFailureMessage(NameTheProjectFile(reason)));
   }
 
   if (olderRelease)
@@ -437,10 +423,18 @@ void OpenSteps(const OpenSource &source) {
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
   projectstatus::SetStatusText("Finished");
   kova::Windows().CreateReportViewer();
-  if (readOnly)
-    ShowMessage(ReadOnlyOpenedMessage(gsKOVAFileName));
-  else if (olderRelease)
-    SaveTheWorkspace();
+  if (readOnly) {
+    kova::Prompts().Tell(ReadOnlyOpenedMessage(gsKOVAFileName));
+  } else if (olderRelease) {
+    // The project is open; only the upgraded file could not be written, which the analyst
+    // is told.
+    try {
+      SaveTheWorkspace();
+    } catch (const vbrt::RtError &failure) {
+      return failure.Description();
+    }
+  }
+  return {};
 }
 
 } // namespace
@@ -453,33 +447,33 @@ std::string ReadOnlyOpenedMessage(const std::string &projectFile) {
 
 namespace {
 
-void OpenGuarded(const OpenSource &source) {
+std::string OpenGuarded(const OpenSource &source) {
   forms::Hourglass hourglass;
   // Whatever a damaged or hostile file makes the open run into ends here, in its message
   // and a clean state: no half-loaded project and no working copy behind.
   try {
-    OpenSteps(source);
+    return OpenSteps(source);
   } catch (const std::bad_alloc &) {
-    RefuseOpen(LoadFailureMessage("there is not enough memory for what the file holds"));
+    return RefuseOpen(LoadFailureMessage("there is not enough memory for what the file holds"));
   } catch (const vbrt::RtError &e) {
-    RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
+    return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
   } catch (const std::exception &e) {
-    RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.what())));
+    return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.what())));
   } catch (...) {
-    RefuseOpen(LoadFailureMessage({}));
+    return RefuseOpen(LoadFailureMessage({}));
   }
 }
 
 } // namespace
 
-void OpenTheWorkspace() {
-  OpenGuarded({});
+std::string OpenTheWorkspace() {
+  return OpenGuarded({});
 }
 
-void OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
-                                  const projectfile::Fingerprint &opened) {
+std::string OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
+                                         const projectfile::Fingerprint &opened) {
   gsKOVAFileName = projectFile;
-  OpenGuarded({leftover, opened});
+  return OpenGuarded({leftover, opened});
 }
 
 } // namespace modGlobalizedRoutines

@@ -1,4 +1,5 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
+#include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
@@ -8,7 +9,6 @@
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographySet.h"
-#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/BackgroundMatchesTable.h"
@@ -31,9 +31,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
-#include "platform/forms/CommonDialog.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/MsgBox.h"
 
 #include <QDateTime>
 #include <QString>
@@ -54,9 +52,9 @@ namespace modGlobalizedRoutines {
 
 namespace {
 
-void Message(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
-}
+// The runtime's numbers of a file in use by another program and of a refused file.
+constexpr long kFileInUse = 70;
+constexpr long kFileAccessError = 75;
 
 // An existing file without any write permission, or one this user may not write.
 bool FileIsReadOnlyForSave(const std::string &path) {
@@ -255,18 +253,18 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
 } // namespace
 
-bool UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
+void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
   projectstatus::SetPanelText(statusBar, panel, "Updating Reports . . .");
   try {
     // All tables are rewritten together or not at all.
     projecttables::Transaction transaction;
     WriteAllSettings(database, statusBar, panel);
     transaction.Commit();
-    return true;
   } catch (const vbrt::RtError &e) {
-    Message(SettingsWriteFailureMessage(gsKOVAFileName, gsWorkingCopyName, e.Number(), e.Description()));
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
-    return false;
+    vbrt::Raise(e.Number(),
+                SettingsWriteFailureMessage(gsKOVAFileName, gsWorkingCopyName, e.Number(), e.Description()),
+                e.Source());
   }
 }
 
@@ -274,21 +272,14 @@ namespace {
 
 // Save over a read-only file: refused; the analyst may save under another name instead.
 bool OfferSaveAs() {
-  if (forms::MsgBox(QString::fromStdString(ReadOnlySaveQuestion(gsKOVAFileName)), forms::vbYesNo) !=
-      forms::vbYes)
+  if (!kova::AskYesNo(ReadOnlySaveQuestion(gsKOVAFileName)))
     return false;
-  forms::CommonDialog dialog;
-  dialog.DialogTitle = QStringLiteral("Save As");
   std::string chosen;
-  bool ok = false;
-  modCommonFileFunctions::ShowFileDialog(dialog, false, gsKOVAFileName, chosen,
-                                         "KOVA Files (*.kvd)|*.kvd|All Files (*.*)|*.*", ok);
-  if (!ok)
+  if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, gsKOVAFileName,
+                                  "KOVA Files (*.kvd)|*.kvd|All Files (*.*)|*.*", chosen, "Save As"))
     return false;
-  if (FileIsReadOnlyForSave(chosen)) {
-    Message("The KOVA file " + chosen + " is read-only and cannot be saved over.");
-    return false;
-  }
+  if (FileIsReadOnlyForSave(chosen))
+    vbrt::Raise(kFileAccessError, "The KOVA file " + chosen + " is read-only and cannot be saved over.");
   return SaveTheWorkspaceAs(chosen);
 }
 
@@ -349,17 +340,14 @@ namespace {
 // analyst told, when the save must not go on; the lock is held while `lock` lives.
 bool MayReplace(const std::string &target, std::unique_ptr<projectfile::ReplacementLock> &lock) {
   lock = std::make_unique<projectfile::ReplacementLock>(target);
-  if (!lock->Problem().empty()) {
-    Message(lock->Problem());
-    return false;
-  }
+  if (!lock->Problem().empty())
+    vbrt::Raise(kFileInUse, lock->Problem());
   const auto remembered = projectfile::RememberedFingerprint(gsKOVAFileName);
   if (!remembered)
     return true;
   const projectfile::Fingerprint now = lock->Current();
   return !projectfile::ContentDiffers(*remembered, now) ||
-         forms::MsgBox(QString::fromStdString(ChangedFileQuestion(gsKOVAFileName, now)),
-                       forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
+         kova::AskYesNo(ChangedFileQuestion(gsKOVAFileName, now), true);
 }
 
 } // namespace
@@ -381,19 +369,20 @@ bool SaveTheWorkspace() {
   projectstatus::ShowLoadProgress(0);
 
   projectstatus::StatusPanelFeedback statusBar;
-  if (!UpdateAllSettings(*gdbKOVAFile, &statusBar, 1)) {
+  try {
+    UpdateAllSettings(*gdbKOVAFile, &statusBar, 1);
+  } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
-    return false;
+    throw;
   }
   try {
     gdbKOVAFile->Close();
     gdbKOVAFile.reset();
     ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
-    Message(SaveErrorText(gsKOVAFileName, workingCopy, e));
     ReopenWorkingCopy(workingCopy);
     projectstatus::HideLoadProgress();
-    return false;
+    vbrt::Raise(e.Number(), SaveErrorText(gsKOVAFileName, workingCopy, e), e.Source());
   }
   lock.reset();
   // The working copy takes the compacted content too; if that fails it keeps its own,
@@ -401,11 +390,10 @@ bool SaveTheWorkspace() {
   vbrt::IgnoreErrors([&] { ReplaceByCopy(target, workingCopy); });
   projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
-  if (!gdbKOVAFile) {
-    Message(SaveErrorText(gsKOVAFileName, workingCopy,
-                          vbrt::RtError(75, "the working copy could not be opened again")));
-    return false;
-  }
+  if (!gdbKOVAFile)
+    vbrt::Raise(kFileAccessError,
+                SaveErrorText(gsKOVAFileName, workingCopy,
+                              vbrt::RtError(kFileAccessError, "the working copy could not be opened again")));
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText(gsStatusReady);
@@ -418,21 +406,17 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
     return false;
   const std::string target = projectfile::FinalTarget(newPath);
   projectfile::ReplacementLock lock(target);
-  if (!lock.Problem().empty()) {
-    Message(lock.Problem());
-    return false;
-  }
-  if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
-    return false;
+  if (!lock.Problem().empty())
+    vbrt::Raise(kFileInUse, lock.Problem());
+  UpdateAllSettings(*gdbKOVAFile, nullptr, 0);
   const std::string workingCopy = gsWorkingCopyName;
   try {
     gdbKOVAFile->Close();
     gdbKOVAFile.reset();
     ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
-    Message(SaveErrorText(newPath, workingCopy, e));
     ReopenWorkingCopy(workingCopy);
-    return false;
+    vbrt::Raise(e.Number(), SaveErrorText(newPath, workingCopy, e), e.Source());
   }
   gsKOVAFileName = newPath;
   projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));

@@ -3,7 +3,6 @@
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 #include <string>
@@ -19,11 +18,9 @@ void CreateResultsTable(dao::Database &db, long numberOfContaminants, bool &ok) 
   ok = false;
   // The picture that asked for the table sets the pointer back when it has filled it.
   forms::SetScreenMousePointer(forms::vbHourglass);
-  if (numberOfContaminants > kMostPooledContaminants) {
-    forms::MsgBox("Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.",
-                  forms::vbOKOnly);
+  // The caller says why: it knows the limit of what it estimates.
+  if (numberOfContaminants > kMostPooledContaminants)
     return;
-  }
   std::vector<FieldSpec> fields;
   for (long i = 1; i <= numberOfContaminants; ++i)
     fields.push_back({std::to_string(i), dao::dbDouble});

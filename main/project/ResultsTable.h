@@ -13,9 +13,10 @@ extern const char *const kResultsTable;
 // The most pooled contaminants that one summed-risk picture estimates.
 constexpr long kMostPooledContaminants = 255;
 
-// Makes the table anew and empty for n pooled contaminants. More than 255 are refused with a
-// message before anything is touched. The old table is replaced in one transaction: when
-// the new one cannot be made the old one stays and the flag stays false.
+// Makes the table anew and empty for n pooled contaminants. More than 255 are refused (the
+// flag stays false; the caller says why) before anything is touched. The old table is
+// replaced in one transaction: when the new one cannot be made the old one stays and the
+// flag stays false.
 void CreateResultsTable(dao::Database &db, long numberOfContaminants, bool &ok);
 
 } // namespace modDatabaseOperations

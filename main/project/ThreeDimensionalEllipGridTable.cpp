@@ -5,7 +5,6 @@
 #include "main/project/KeyValueRows.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -113,10 +112,10 @@ void Create3DEllipGridTable(dao::Database &db, bool &ok) {
   try {
     MakeTableWithDefaults(db);
   } catch (const vbrt::RtError &e) {
-    forms::MsgBox(QString::fromStdString("Error (" + e.Description() +
-                                         ") creating three dimensional Ellipgrid table. Terminating . . ."),
-                  forms::vbOKOnly);
-    return;
+    throw vbrt::RtError(e.Number(),
+                        "Error (" + e.Description() +
+                            ") creating three dimensional Ellipgrid table. Terminating . . .",
+                        e.Source());
   }
   ok = true;
 }

@@ -14,8 +14,9 @@ namespace modDatabaseOperations {
 extern const char *const kThreeDimensionalEllipGridTable;
 
 // Makes the table anew with the values of a new design record, in one transaction. A failure
-// is shown ("Error (<description>) creating three dimensional Ellipgrid table.
-// Terminating . . .") and leaves the table as it was and the flag false.
+// leaves the table as it was and the flag false, and raises vbrt::RtError with what the
+// analyst is told ("Error (<description>) creating three dimensional Ellipgrid table.
+// Terminating . . .").
 void Create3DEllipGridTable(dao::Database &db, bool &ok);
 // Writes the six settings, whole or not at all, making the table first when the project
 // lacks it; a row that is missing is skipped. Any other failure (making the table included)

@@ -47,13 +47,15 @@ extern const char *const kBackwardsMessage;
 extern const char *const kBetaMessage;
 
 // Opens the project named by gsKOVAFileName. Refused or failed opens leave no project
-// open and no working copy behind.
-void OpenTheWorkspace();
+// open and no working copy behind, and give back the message that tells the analyst why;
+// it is empty when the project opened or the analyst chose not to open it.
+[[nodiscard]] std::string OpenTheWorkspace();
 // Opens the project `projectFile` with the work that an ended program left in its working
 // copy `leftover`: the leftover is taken over into a working copy of this program, and the
 // save compares the project file with `opened`, the file as that program had opened it.
-void OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
-                                  const projectfile::Fingerprint &opened);
+[[nodiscard]] std::string OpenTheWorkspaceFromLeftover(const std::string &leftover,
+                                                       const std::string &projectFile,
+                                                       const projectfile::Fingerprint &opened);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
 bool LoadTheWorkspace(dao::Database &db);
@@ -65,12 +67,14 @@ void SizeContaminantNameArrays(long count);
 void CountIncludedContaminantsPerMedia();
 
 // Writes every settings table into the working copy as one transaction; on a failure
-// nothing of it stays written, the analyst is told, and the result is false.
-bool UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
+// nothing of it stays written and vbrt::RtError is raised with what the analyst is told.
+void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
 // Saves the open project: the project file is replaced only by a complete compacted copy.
-// False (and no "Ready") when the previous file was kept.
+// False (and no "Ready") when there was nothing to save or the analyst chose not to; a save
+// that failed keeps the previous file and raises vbrt::RtError with what the analyst is told.
 bool SaveTheWorkspace();
-// Writes the settings and stores the working copy under a new project path.
+// Writes the settings and stores the working copy under a new project path; a failure raises
+// as for SaveTheWorkspace.
 bool SaveTheWorkspaceAs(const std::string &newPath);
 
 void AddGalleryItemAsDataItem(long mediaId);

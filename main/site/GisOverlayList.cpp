@@ -70,7 +70,10 @@ std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour
     layer->setShapeFileInformation(info);
     vbrt::IgnoreErrors([&info] { info->TranslateShapeFile(); });
     if (!info->Translated()) {
-      failure = "Error interpreting the shape file " + path + ".";
+      // The translator's own reason comes first, as the analyst needs it to mend the file.
+      const std::string &reason = info->TranslationFailure();
+      failure = (reason.empty() ? std::string() : reason + "\r") + "Error interpreting the shape file " +
+                path + ".";
       return nullptr;
     }
   } else {

@@ -9,6 +9,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/RiskCommandSupport.h"
 #include "main/ui/RiskCommandWindows.h"
+#include "main/ui/ShowFailure.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -190,7 +191,10 @@ void frmTheMainForm::mnuDeleteThisCustomAnalysis_Click() {
                     forms::vbYesNo) != forms::vbYes)
     return;
   // An interrupted removal keeps the analysis, so its titles stay where they are.
-  if (!modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, s))
+  bool deleted = false;
+  if (!ui::RunShowingFailure(
+          [&] { deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, s); }) ||
+      !deleted)
     return;
   bool ok = false;
   modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);

@@ -26,6 +26,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/analysis/PriorSteps.h"
@@ -343,7 +344,7 @@ void frmTheMainForm::mnuAddANewContaminant_Click() {
                                  modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
   if (!ok)
     return;
-  if (!modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0))
+  if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
     return;
   const long added = glNumberOfContaminants + 1;
   {

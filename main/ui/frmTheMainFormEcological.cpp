@@ -12,6 +12,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/RiskCommandSupport.h"
 #include "main/ui/RiskCommandWindows.h"
+#include "main/ui/ShowFailure.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -88,10 +89,12 @@ void frmTheMainForm::mnuEcologicalRiskSetup_Click() {
       Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
       bool setUpSinceOpening = gabAnalysisIsSetUp.at(kEcological);
       bool success = false;
-      modEcoRisk::SetupEcologicalRiskAnalysis(*gdbKOVAFile, general.names, general.casNumbers,
-                                              general.registered, galContaminantMediaType, general.indexes,
-                                              glNumberOfContaminants, *gclsAnalysisTypes, setUpSinceOpening,
-                                              gsProgramFolder, success);
+      ui::RunShowingFailure([&] {
+        modEcoRisk::SetupEcologicalRiskAnalysis(*gdbKOVAFile, general.names, general.casNumbers,
+                                                general.registered, galContaminantMediaType, general.indexes,
+                                                glNumberOfContaminants, *gclsAnalysisTypes, setUpSinceOpening,
+                                                gsProgramFolder, success);
+      });
       gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)
         SelectAnalysisAndRebuildDataNames(kEcological);
@@ -339,7 +342,11 @@ void frmTheMainForm::mnuDeleteEcologicalRisk_Click() {
       forms::vbYes)
     return;
   // The analyst's Yes here is the confirmation: the library is not asked to ask again.
-  if (!modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kEcological))
+  bool deleted = false;
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kEcological);
+      }) ||
+      !deleted)
     return;
   bool ok = false;
   modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);

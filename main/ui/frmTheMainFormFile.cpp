@@ -14,7 +14,6 @@
 
 #include "main/core/ProgramWindows.h"
 #include "main/core/TemporaryFiles.h"
-#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -22,7 +21,9 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
+#include "main/ui/FileDialogs.h"
 #include "main/ui/SettingsFileWrites.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -64,7 +65,7 @@ bool ChooseProjectFile(bool openDialog, const char *filter, std::string &chosen)
   forms::CommonDialog dialog;
   dialog.InitDir = QString::fromStdString(gsUserFolder);
   bool ok = false;
-  modCommonFileFunctions::ShowFileDialog(dialog, openDialog, kProjectPattern, chosen, filter, ok);
+  filedialogs::ShowFileDialog(dialog, openDialog, kProjectPattern, chosen, filter, ok);
   return ok && !chosen.empty();
 }
 
@@ -133,7 +134,8 @@ void frmTheMainForm::TryToOpenKOVAFile() {
     return;
   }
   RememberUserFolder(gsKOVAFileName);
-  modGlobalizedRoutines::OpenTheWorkspace();
+  if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
+    Say(refusal);
 }
 
 // The save question. A Yes whose save fails counts as a Cancel: the closing command stops,
@@ -146,9 +148,11 @@ bool frmTheMainForm::SettleOpenProject() {
       forms::vbYesNoCancel);
   if (answer == forms::vbCancel)
     return false;
-  if (answer == forms::vbYes)
-    return modGlobalizedRoutines::SaveTheWorkspace();
-  return true;
+  if (answer != forms::vbYes)
+    return true;
+  bool saved = false;
+  ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
+  return saved;
 }
 
 bool frmTheMainForm::CloseTheOpenProjectFirst() {
@@ -212,7 +216,8 @@ void frmTheMainForm::mnuPreviousWorkspaceNames_Click(long index) {
     return;
   }
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
+    Say(refusal);
 }
 
 void frmTheMainForm::CloseMenu_Click() {
@@ -247,7 +252,9 @@ bool frmTheMainForm::SaveWorkspace_Click() {
     return false;
   ControlPanel().HalfwayLoad();
   PutOpenProjectFirstInRecentList();
-  return modGlobalizedRoutines::SaveTheWorkspace();
+  bool saved = false;
+  ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspace(); });
+  return saved;
 }
 
 bool frmTheMainForm::SaveAsMenu_Click() {
@@ -265,7 +272,8 @@ bool frmTheMainForm::SaveAsMenu_Click() {
   {
     forms::Hourglass hourglass;
     projectstatus::StatusPanelFeedback statusBar;
-    if (!modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, &statusBar, 1))
+    if (!ui::RunShowingFailure(
+            [&] { modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, &statusBar, 1); }))
       return false;
   }
   std::string chosen;
@@ -284,7 +292,9 @@ bool frmTheMainForm::SaveAsMenu_Click() {
     return false;
   // The new file is written complete beside the chosen one and only then takes its place;
   // when that fails the chosen file and the open project's path stay as they were.
-  if (!modGlobalizedRoutines::SaveTheWorkspaceAs(chosen))
+  bool saved = false;
+  ui::RunShowingFailure([&] { saved = modGlobalizedRoutines::SaveTheWorkspaceAs(chosen); });
+  if (!saved)
     return false;
   PutOpenProjectFirstInRecentList();
   setWindowTitle(QString::fromStdString(ProjectCaption(gsKOVAFileName)));

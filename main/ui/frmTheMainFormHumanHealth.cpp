@@ -5,15 +5,16 @@
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/core/clsAnalysisTypes.h"
-#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/FileDialogs.h"
 #include "main/ui/RiskCommandSupport.h"
 #include "main/ui/RiskCommandWindows.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
@@ -293,8 +294,8 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click() {
   forms::CommonDialog dialog;
   std::string file;
   bool chosen = false;
-  modCommonFileFunctions::ShowFileDialog(dialog, true, "*.mdb", file,
-                                         "Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|", chosen);
+  filedialogs::ShowFileDialog(dialog, true, "*.mdb", file,
+                              "Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|", chosen);
   if (!chosen)
     return;
   try {
@@ -359,7 +360,11 @@ void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click() {
       forms::vbYes)
     return;
   // The human-health analysis is number 2 whatever analysis the list shows.
-  if (!modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kHumanHealth))
+  bool deleted = false;
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kHumanHealth);
+      }) ||
+      !deleted)
     return;
   bool ok = false;
   modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);

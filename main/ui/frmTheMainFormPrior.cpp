@@ -29,6 +29,7 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
@@ -116,11 +117,11 @@ void CreatePriorTables(dao::Database &db, const std::string &name, const clsGrid
   std::vector<double> variances(count + 1, classes.Variance(kDefaultValueClass));
   bool ok = false;
   modDatabaseOperations::CreateAlphaBetaIndexValuesTable(db, name, classes, ok);
-  modDatabaseOperations::SaveAlphaBetaStorage(db, name, ok, blockClasses, blocks);
-  if (!ok)
-    throw WriterFailed();
-  modDatabaseOperations::SavePriorStorage(db, name, ok, probabilities, variances, blocks);
-  if (!ok)
+  const bool stored = ui::RunShowingFailure([&] {
+    modDatabaseOperations::SaveAlphaBetaStorage(db, name, ok, blockClasses, blocks);
+    modDatabaseOperations::SavePriorStorage(db, name, ok, probabilities, variances, blocks);
+  });
+  if (!stored)
     throw WriterFailed();
 }
 

@@ -15,6 +15,7 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
   }
   modGlobalVariables::gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   modMiscellaneousCode::ResetSession();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/project/frmCreationProgress.h"
@@ -60,7 +61,7 @@ void ImportNewData() {
   using namespace modGlobalVariables;
   if (!gdbKOVAFile)
     return;
-  if (!UpdateAllSettings(*gdbKOVAFile, nullptr, 0))
+  if (!ui::RunShowingFailure([] { UpdateAllSettings(*gdbKOVAFile, nullptr, 0); }))
     return;
   auto &progress = frmCreationProgress::DefaultInstance();
   bool ok = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/modAnalysisFunctions.h"
+#include "main/analysis/modEcoRisk.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsTitles.h"
@@ -19,6 +20,16 @@
 using namespace riskfakes;
 
 namespace {
+
+// The failure a deletion raises ("" when it raised none).
+std::string DeletionFailure(dao::Database &db, const clsAnalysisTypes &types, long analysis) {
+  try {
+    modAnalysisFunctions::DeleteAnalysis(db, types, analysis);
+  } catch (const vbrt::RtError &failure) {
+    return failure.Description();
+  }
+  return {};
+}
 
 std::vector<std::string> Tables(dao::Database &db) {
   std::vector<std::string> names;
@@ -137,9 +148,9 @@ TEST_F(AnalysisDeletionTest, AnalysisNamedLikeATableOfTheProjectIsNeverDeleted) 
     responder.clear();
     auto db = MakeProject({"Metals", crafted});
     const auto before = kova::test::DumpDatabase(*db);
-    EXPECT_FALSE(modAnalysisFunctions::DeleteAnalysis(*db, types, 7));
+    EXPECT_EQ(DeletionFailure(*db, types, 7), "Removal of analysis interrupted.");
     EXPECT_EQ(kova::test::DumpDatabase(*db), before);
-    EXPECT_EQ(responder.promptTexts(), QStringList{"Removal of analysis interrupted."});
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
     EXPECT_TRUE(Log().empty()) << "the library is never asked to delete such tables";
   }
 }
@@ -148,9 +159,9 @@ TEST_F(AnalysisDeletionTest, InterruptedRemovalKeepsTheAnalysisAndSaysSo) {
   customScript.deleteOk = false;
   auto db = MakeProject({"Metals"});
   const auto before = kova::test::DumpDatabase(*db);
-  EXPECT_FALSE(modAnalysisFunctions::DeleteAnalysis(*db, types, 6));
+  EXPECT_EQ(DeletionFailure(*db, types, 6), "Removal of analysis interrupted.");
   EXPECT_EQ(kova::test::DumpDatabase(*db), before);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Removal of analysis interrupted."});
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
 }
 
 TEST_F(AnalysisDeletionTest, GeneralAnalysisIsNeverDeleted) {
@@ -169,18 +180,63 @@ TEST_F(AnalysisDeletionTest, EachFailedWriteLeavesTheProjectAsItWas) {
           const auto before = kova::test::DumpDatabase(*db);
           responder.clear();
           probe.Arm();
-          const bool deleted = modAnalysisFunctions::DeleteAnalysis(*db, types, analysis);
+          const std::string failure = DeletionFailure(*db, types, analysis);
           probe.Disarm();
           if (!probe.reached) {
-            EXPECT_TRUE(deleted) << probe.What();
+            EXPECT_EQ(failure, "") << probe.What();
             return;
           }
-          EXPECT_FALSE(deleted) << probe.What();
+          EXPECT_EQ(failure, "Removal of analysis interrupted.") << probe.What();
           EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
-          EXPECT_TRUE(responder.promptTexts().contains("Removal of analysis interrupted.")) << probe.What();
         });
     EXPECT_GT(failures, 2);
   }
+}
+
+// A failed write of the ecological set-up reaches the command that ran it with the message
+// the analyst is told, and leaves the project, the lists and the analysis types as they were.
+TEST_F(AnalysisDeletionTest, EachFailedWriteOfTheEcologicalSetUpRaisesItsMessage) {
+  const std::string ending =
+      ") occured while attempting to setup the ecological risk assessment - Terminating.";
+  ecoScript.matched = {false, true};
+  ecoScript.names = {"", "Arsenic"};
+  ecoScript.cas = {"", "7440-38-2"};
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+        auto db = MakeProject({});
+        // The wizard makes its benchmark table afresh.
+        projecttables::DropTableIfExists(*db, "Ecological SO Benchmarks");
+        const auto before = kova::test::DumpDatabase(*db);
+        const clsAnalysisTypes typesBefore = types;
+        std::vector<std::string> names{"", "Arsenic"}, cas{"", "7440-38-2"};
+        std::vector<bool> registered{false, false};
+        std::vector<long> indexes{0, 0};
+        bool setUpSinceOpening = false, success = false;
+        std::string failure;
+        probe.Arm();
+        try {
+          modEcoRisk::SetupEcologicalRiskAnalysis(*db, names, cas, registered, {0, 1}, indexes, 1, types,
+                                                  setUpSinceOpening, folder, success);
+        } catch (const vbrt::RtError &error) {
+          failure = error.Description();
+        }
+        probe.Disarm();
+        if (!probe.reached) {
+          EXPECT_EQ(failure, "") << probe.What();
+          EXPECT_TRUE(success) << probe.What();
+          return;
+        }
+        EXPECT_EQ(failure.rfind("An error (", 0), 0u) << failure;
+        ASSERT_GT(failure.size(), ending.size()) << failure;
+        EXPECT_EQ(failure.substr(failure.size() - ending.size()), ending) << probe.What();
+        EXPECT_FALSE(success) << probe.What();
+        EXPECT_FALSE(setUpSinceOpening) << probe.What();
+        EXPECT_EQ(registered, (std::vector<bool>{false, false})) << probe.What();
+        EXPECT_EQ(types.Setup(3), typesBefore.Setup(3)) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+        EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
+      });
+  EXPECT_GT(failures, 2);
 }
 
 TEST(IndexTableNameTest, AnIndexTableIsTheAnalysisNameFollowedByIndexes) {

@@ -1,6 +1,7 @@
 // At start, the work a killed program left unsaved is offered back, and everything else that
 // ended programs left is removed; what running programs own is never touched.
 #include "main/app/LeftoverWorkRecovery.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
@@ -94,7 +95,7 @@ TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
     EXPECT_EQ(name.find("-" + mark), std::string::npos) << name;
   // The project file is the one the killed program opened: the save asks nothing.
   responder.clear();
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"9"}}));
 }

@@ -31,6 +31,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ModalWindowCloser.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ protected:
                                 "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                 "Arsenic,,2,8,0,1,1,SO,6/6/2020\n"
                                 "Arsenic,,9,1,0,4,1,SO,6/7/2020\n");
-    ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     modMiscellaneousCode::ResetSession();
     modGeneralModeling::Main("\"" + path + "\"");
     ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();

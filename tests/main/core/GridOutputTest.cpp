@@ -9,6 +9,7 @@
 #include "main/core/GridOutputSource.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/support/TestHome.h"
 
@@ -68,19 +69,24 @@ TEST(GridOutput, CommaDelimitedFileQuotesWhatNeedsIt) {
                  {{QVariant("Lead"), QVariant("1,5"), QVariant("")},
                   {QVariant(""), QVariant(2.25), QVariant("said \"high\"")},
                   {QVariant("a \"b\""), QVariant("line\nbreak"), QVariant("plain")}});
-  ASSERT_TRUE(WriteGridToCSVStream(grid, path));
+  WriteGridToCSVStream(grid, path);
   EXPECT_EQ(ReadAll(path), "Name,\"Value, mg/kg\",Note\r\n"
                            "\"Lead\",\"1,5\",\r\n"
                            "\"\",2.25,\"said \"\"high\"\"\"\r\n"
                            "\"a \"\"b\"\"\",\"line\nbreak\",plain\r\n");
 }
 
-TEST(GridOutput, CommaDelimitedFileThatCannotBeWrittenIsReported) {
+TEST(GridOutput, CommaDelimitedFileThatCannotBeWrittenRaisesItsMessage) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  EXPECT_FALSE(WriteGridToCSVStream(NumberedGrid(2), "/nonexistent-folder/out.csv"));
-  EXPECT_EQ(responder.promptTexts().value(0).toStdString(),
-            "Error writing to the output file.  Make sure the file is not in use by another application.");
+  try {
+    WriteGridToCSVStream(NumberedGrid(2), "/nonexistent-folder/out.csv");
+    ADD_FAILURE() << "the write was reported as done";
+  } catch (const vbrt::RtError &failure) {
+    EXPECT_EQ(failure.Description(),
+              "Error writing to the output file.  Make sure the file is not in use by another application.");
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
 }
 
 TEST(GridOutput, CommaDelimitedFileChosenThroughTheDialog) {

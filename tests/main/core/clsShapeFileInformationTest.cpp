@@ -32,8 +32,9 @@ ReadResult Read(const std::string &text, clsShape &shape) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   ReadResult result;
-  result.ok = clsShapeFileInformation::ReadTranslationFile(WriteTranslation("t.out", text), shape);
-  result.message = responder.promptTexts().value(0).toStdString();
+  result.ok =
+      clsShapeFileInformation::ReadTranslationFile(WriteTranslation("t.out", text), shape, result.message);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the reader returns its failure and shows nothing";
   return result;
 }
 
@@ -75,7 +76,7 @@ TEST(clsShapeFileInformation, APolylineFileKeepsItsPartsAndPoints) {
   EXPECT_THROW(record->Parts(2), vbrt::RtError) << "past the parts in use";
 }
 
-TEST(clsShapeFileInformation, FaultyTranslationsAreReportedAndGiveFalse) {
+TEST(clsShapeFileInformation, FaultyTranslationsGiveFalseAndTheirMessage) {
   struct Case {
     std::string text, message;
   };
@@ -252,14 +253,16 @@ TEST(clsShapeFileInformation, TranslatingARealShapeFileFillsTheModelAndLeavesNoF
             before);
 }
 
-TEST(clsShapeFileInformation, AMissingShapeFileIsNotTranslated) {
+TEST(clsShapeFileInformation, AMissingShapeFileIsNotTranslatedAndSaysWhy) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   clsShapeFileInformation info;
   info.setShapeFileName(kova::test::MakeScratchFolder("none") + "/absent.shp");
   info.TranslateShapeFile();
   EXPECT_FALSE(info.Translated());
-  EXPECT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(info.TranslationFailure().rfind("Error Translating Shape File. \rError: ", 0), 0u)
+      << info.TranslationFailure();
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 } // namespace

@@ -8,16 +8,17 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsMediaData.h"
-#include "main/core/colPolygonLevels.h"
-#include "main/core/colLayerDesigns.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/TableViewGridSource.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/support/FakeAnalystPrompts.h"
 #include "tests/support/TestHome.h"
 
 using namespace modMiscellaneousCode;
@@ -156,6 +157,60 @@ TEST(DeleteLayerDesign, AsksAndRemovesOnYesOnly) {
   EXPECT_EQ(designs.Count(), 0);
 }
 
+namespace {
+std::shared_ptr<clsLayerDesign> NamedDesign(const std::string &name) {
+  auto design = std::make_shared<clsLayerDesign>();
+  design->setName(name);
+  return design;
+}
+} // namespace
+
+TEST(DeleteLayerDesign, OnlyTheAnalystsYesRemovesTheDesign) {
+  struct Case {
+    std::vector<kova::QuestionAnswer> answers;
+    bool deleted;
+  };
+  for (const Case &c :
+       {Case{{kova::QuestionAnswer::Yes}, true}, Case{{kova::QuestionAnswer::No}, false}, Case{{}, false}}) {
+    kova::test::FakeAnalystPrompts analyst;
+    analyst.answers.assign(c.answers.begin(), c.answers.end());
+    colLayerDesigns designs;
+    designs.Add(NamedDesign("Deep"));
+    bool deleted = !c.deleted;
+    DeleteLayerDesign(designs, "Deep", deleted);
+    EXPECT_EQ(deleted, c.deleted);
+    EXPECT_EQ(designs.Count(), c.deleted ? 0 : 1);
+    EXPECT_EQ(analyst.asked, std::vector<std::string>{"Are you sure you want to delete layer design Deep?"});
+  }
+}
+
+TEST(DeleteLayerDesign, WithoutWindowsTheDesignStays) {
+  kova::test::NobodyAnswers nobody;
+  colLayerDesigns designs;
+  designs.Add(NamedDesign("Deep"));
+  bool deleted = true;
+  DeleteLayerDesign(designs, "Deep", deleted);
+  EXPECT_FALSE(deleted);
+  EXPECT_EQ(designs.Count(), 1);
+}
+
+TEST(CheckGISLayerAgainstExtent, TheWarningIsToldAndOnlyYesTakesTheLayersExtent) {
+  const double gis[4] = {150.5, 200, 10, 1e6};
+  for (kova::QuestionAnswer answer : {kova::QuestionAnswer::Yes, kova::QuestionAnswer::No}) {
+    kova::test::FakeAnalystPrompts analyst;
+    analyst.answers = {answer};
+    auto extent = Extent(0, 100, 0, 100);
+    bool replaced = answer != kova::QuestionAnswer::Yes;
+    CheckGISLayerAgainstExtent(2, gis, extent, "roads", replaced);
+    ASSERT_EQ(analyst.told.size(), 1u);
+    EXPECT_EQ(analyst.told[0].rfind("The layer roads does not overlay your current extent", 0), 0u);
+    ASSERT_EQ(analyst.asked.size(), 1u);
+    EXPECT_EQ(replaced, answer == kova::QuestionAnswer::Yes);
+    EXPECT_EQ(extent.EastingMinimum(), answer == kova::QuestionAnswer::Yes ? 150.5 : 0);
+    EXPECT_EQ(extent.NorthingMaximum(), answer == kova::QuestionAnswer::Yes ? 1e6 : 100);
+  }
+}
+
 TEST(PictureOutputFile, FileTypesFollowThePicture) {
   using modCommonFileFunctions::PictureOutputFilter;
   EXPECT_EQ(PictureOutputFilter(false, true), "Comma Delimited File (*.csv)|*.csv|All Files(*.*)|*.*");
@@ -185,7 +240,7 @@ TEST(PictureOutputFile, SplitsTheChosenPathAndAsksBeforeReplacing) {
   modGlobalVariables::glPictureContent = 1;
   const std::string existing = folder + "/data.csv";
   QTableView emptyView;
-  ASSERT_TRUE(modMiscellaneousCode::WriteGridToCSVStream(TableViewGridSource(emptyView), existing));
+  modMiscellaneousCode::WriteGridToCSVStream(TableViewGridSource(emptyView), existing);
   responder.queueOpenFile(QString::fromStdString(existing));
   responder.queueMessage(forms::vbNo);
   responder.queueDialogCancel();

@@ -3,6 +3,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/support/FakeAnalystPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,31 @@ TEST(CheckUnmatchedColumnNames, ClashesAreFoundWithoutRegardToCase) {
   long result = -1;
   CheckUnmatchedColumnNames({"", "E", "Lab"}, {"", "Other", "Lab", "E"}, {0, 3, 2}, result);
   EXPECT_EQ(result, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Without an answer from the analyst (no windows, or the box closed) the import ends rather
+// than going on without the column it needs.
+TEST(CheckColumnRoleMatches, NoAnswerEndsTheImport) {
+  for (int role : {kRoleEasting, kRoleTime, kRoleCAS, kRoleMedia}) {
+    kova::test::FakeAnalystPrompts analyst;
+    auto incoming = kProjectRoles;
+    incoming[role] = -1;
+    long detectChoice = 0, result = -1;
+    CheckColumnRoleMatches(kProjectRoles, kProjectNames, incoming, detectChoice, result);
+    EXPECT_EQ(result, 2) << role;
+    EXPECT_EQ(analyst.asked.size(), 1u) << role;
+  }
+  kova::test::FakeAnalystPrompts analyst;
+  analyst.answers = {kova::QuestionAnswer::Yes};
+  auto incoming = kProjectRoles;
+  incoming[kRoleCAS] = -1;
+  long detectChoice = 0, result = -1;
+  CheckColumnRoleMatches(kProjectRoles, kProjectNames, incoming, detectChoice, result);
+  EXPECT_EQ(result, 1) << "Yes returns to the matching";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/project/SqliteFileTestSupport.h"
 #include "tests/main/project/VariographySetsTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <fstream>
 #include <functional>
@@ -391,7 +392,7 @@ protected:
     modMiscellaneousCode::ResetSession();
     ASSERT_FALSE(modGlobalVariables::gdbKOVAFile);
     modGlobalVariables::gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
     ASSERT_TRUE(modGlobalVariables::gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   }
 };

@@ -9,6 +9,7 @@
 #include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <sqlite3.h>
 
@@ -91,7 +92,7 @@ TEST_F(DesignAndPriorTableSchemaTest, TablesHaveTheirFieldsIndexesAndDefaultRows
     modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior A", ok, {0, .5, .5, .5, .5},
                                             {0, .1, .1, .1, .1}, grid);
   }
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
 
   const std::vector<Field> testFields = {T("Description", true), T("Value", true), L("TableIndexer")};

@@ -137,11 +137,11 @@ TEST_F(GISTableTest, ExtensionInCapitalsIsStillAShapeFile) {
   clsPictureProperties picture;
   Read r = ReadBack(picture);
   EXPECT_EQ(r.n, 0);
-  // The shape-file reader says why first, then the table reader names the layer it leaves out.
-  ASSERT_EQ(responder.promptTexts().size(), 2);
+  // One note: the shape-file reader's reason first, then the layer the table reader leaves out.
+  ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("Error Translating Shape File. \rError: "));
-  EXPECT_EQ(responder.promptTexts()[1], QString::fromStdString("Error interpreting the shape file " + roads +
-                                                                ".  This layer will not be included."));
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(QString::fromStdString(
+      "\rError interpreting the shape file " + roads + ".  This layer will not be included.")));
 }
 
 TEST_F(GISTableTest, AnyNonZeroFlagIsOn) {

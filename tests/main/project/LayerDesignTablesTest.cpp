@@ -12,6 +12,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/project/SqliteFileTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <string>
 #include <utility>
@@ -490,12 +491,12 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   gcolLayerDesigns->Add(mine);
   gcolLayerDesigns->setLastNonFixedLayerDesign("Mine");
   const Bounds bounds = BoundsOf(*mine->Layers());
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(gdbKOVAFile);
 
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   ASSERT_EQ(gcolPolygonLevels->Count(), 1);
   const auto &levelRead = gcolPolygonLevels->Item("Fill Area");

@@ -179,7 +179,7 @@ TEST_F(PriorTablesTest, ValueClassesAreWrittenInPlaceAndReadUpToTheObjectsCount)
   EXPECT_THROW(WriteAlphaBetaIndexValues(*db, "Prior B", edited, ok), vbrt::RtError);
 }
 
-TEST_F(PriorTablesTest, AFailedBlockSaveSaysSoAndKeepsThePreviousTable) {
+TEST_F(PriorTablesTest, AFailedBlockSaveRaisesItsMessageAndKeepsThePreviousTable) {
   auto db = NewDatabase("m.kvd");
   const PriorBlockGrid grid{2, 1, 1};
   bool ok = false;
@@ -195,11 +195,16 @@ TEST_F(PriorTablesTest, AFailedBlockSaveSaysSoAndKeepsThePreviousTable) {
   for (const auto &c : cases) {
     responder.clear();
     ok = true;
-    SaveAlphaBetaStorage(*db, c.name, ok, c.classes, grid);
+    QString failure;
+    try {
+      SaveAlphaBetaStorage(*db, c.name, ok, c.classes, grid);
+    } catch (const vbrt::RtError &error) {
+      failure = QString::fromStdString(error.Description());
+    }
     EXPECT_FALSE(ok) << c.what;
-    ASSERT_EQ(responder.promptTexts().size(), 1) << c.what;
-    EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error (")) << c.what;
-    EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occurred updating the KOVA file.")) << c.what;
+    EXPECT_TRUE(failure.startsWith("An error (")) << c.what;
+    EXPECT_TRUE(failure.endsWith(") has occurred updating the KOVA file.")) << c.what;
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << c.what << ": the caller tells the analyst";
     EXPECT_EQ(Content(*db), before) << c.what;
   }
 }
@@ -207,8 +212,7 @@ TEST_F(PriorTablesTest, AFailedBlockSaveSaysSoAndKeepsThePreviousTable) {
 TEST_F(PriorTablesTest, EveryFailedWriteKeepsWhatWasStored) {
   const PriorBlockGrid grid{2, 2, 1};
   auto prepared = [&](dao::Database &db) { NewPrior(db, "P", grid); };
-  // The block writers tell their failure in a message and a False flag; the loop wants it
-  // raised.
+  // The block writers raise their failure; a False flag without one would be a failure too.
   auto raiseUnless = [](bool ok) {
     if (!ok)
       vbrt::Raise(3043, "write failed");

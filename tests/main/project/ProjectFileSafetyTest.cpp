@@ -17,6 +17,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
@@ -118,7 +119,7 @@ TEST_F(ProjectFileSafetyTest, CommittedChangesLeftInAWriteAheadLogAreOpened) {
   EXPECT_DOUBLE_EQ(gdPlotRadius, 7.5);
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
   // Saved, the file holds the change and is one file again.
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{"7.5"}}));
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
 }
@@ -163,7 +164,7 @@ TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
     ASSERT_TRUE(fs::exists(path + "-journal")) << c.name;
     gdPlotRadius = ++radius;
     responder.clear();
-    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << c.name;
+    EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << c.name;
     EXPECT_TRUE(responder.promptTexts().isEmpty())
         << c.name << ": " << responder.promptTexts().join("|").toStdString();
     EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{}) << c.name;
@@ -186,7 +187,7 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
     Open(link);
     ASSERT_TRUE(gdbKOVAFile) << link;
     gdPlotRadius = ++radius;
-    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << link;
+    EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << link;
     EXPECT_TRUE(fs::is_symlink(link)) << link;
     EXPECT_EQ(PlotRadiusIn(real), (Table{{std::to_string(static_cast<int>(radius))}})) << link;
     Close();
@@ -232,7 +233,7 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
     responder.clear();
     if (c.asked)
       responder.queueMessage(c.answer);
-    const bool saved = modGlobalizedRoutines::SaveTheWorkspace();
+    const bool saved = kova::test::SaveTheWorkspaceTellingWhy();
     if (c.asked)
       EXPECT_EQ(responder.promptTexts(),
                 QStringList{QString::fromStdString(modGlobalizedRoutines::ChangedFileQuestion(path, now))});
@@ -248,7 +249,7 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
     ASSERT_TRUE(gdbKOVAFile);
     if (saved) {
       responder.clear();
-      EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+      EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
       EXPECT_TRUE(responder.promptTexts().isEmpty());
     }
     Close();
@@ -318,14 +319,14 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
     const std::string before = Content(path);
     const Release release = hold(path);
     responder.clear();
-    EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+    EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
     EXPECT_EQ(responder.promptTexts(),
               QStringList{QString::fromStdString(projectfile::FileInUseMessage(path))});
     EXPECT_EQ(Content(path), before);
     ASSERT_TRUE(gdbKOVAFile) << "the work stays open";
     release();
     responder.clear();
-    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
     EXPECT_EQ(PlotRadiusIn(path), (Table{{std::to_string(static_cast<int>(radius))}}));
   }
 }
@@ -341,7 +342,7 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   const std::string file = Content(path);
   gdPlotRadius = 12;
   dao::testing::FailEveryWriteFrom(1, 3026);
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   dao::testing::FailNthWrite(0);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   const std::string told = responder.promptTexts()[0].toStdString();
@@ -356,7 +357,7 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_EQ(projecttest::Content(*gdbKOVAFile), working);
   responder.clear();
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"12"}}));
   Close();
   // Opening needs room for the working copy: a disk that has none is named as well.
@@ -430,7 +431,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProgramFolderKeepTheirOwnWorkingCo
     EXPECT_FALSE(fs::exists(theirCopy));
     EXPECT_TRUE(fs::exists(ownCopy));
     gdPlotRadius = 6;
-    EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
     std::ofstream(go + "-end") << "";
     EXPECT_EQ(other.Wait(), 0);
     EXPECT_TRUE(fs::exists(ownCopy));
@@ -450,10 +451,10 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   ASSERT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
   gdPlotRadius = 7;
   responder.queueMessage(forms::vbNo);
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
   responder.queueMessage(forms::vbYes);
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"7"}}));
   const QStringList asked = responder.promptTexts();
   ASSERT_EQ(asked.size(), 2);
@@ -464,7 +465,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   SecondProgram late({"answer", "no", "open", path, "radius", "43", "wait", go, "save"});
   ASSERT_FALSE(late.LineStarting("opened").empty());
   gdPlotRadius = 8;
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   std::ofstream(go) << "";
   EXPECT_EQ(late.Wait(), 0);
   EXPECT_FALSE(

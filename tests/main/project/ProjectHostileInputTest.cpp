@@ -14,6 +14,7 @@
 #include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
 #include <filesystem>
@@ -96,7 +97,7 @@ protected:
 
   void Open(const std::string &path) {
     gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
   }
 
   // Runs one case on a fresh copy of its project and checks what every case must hold.

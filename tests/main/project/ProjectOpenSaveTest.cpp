@@ -20,6 +20,7 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
@@ -87,7 +88,7 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
     r->setResultType(9);
     gcolResults->AddExistingResult(r);
   }
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(projectstatus::StatusText(), "Ready");
   Close();
   ASSERT_FALSE(gdbKOVAFile);
@@ -216,7 +217,7 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   ASSERT_TRUE(gdbKOVAFile);
   // Count the writes of one save, then fail the first, a middle and the last of them.
   dao::testing::FailNthWrite(1000000000L);
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   const long writes = dao::testing::WritesSinceArmed();
   ASSERT_GT(writes, 10);
   const size_t before = Bytes(path);
@@ -225,7 +226,7 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
     responder.clear();
     projectstatus::SetStatusText("before");
     dao::testing::FailNthWrite(failAt);
-    EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << failAt;
+    EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy()) << failAt;
     dao::testing::FailNthWrite(0);
     EXPECT_EQ(responder.promptTexts(),
               QStringList{QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
@@ -241,7 +242,7 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   }
   // The previous file still opens with all its data, and a save without failure works.
   responder.clear();
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
   Open(path);
   ASSERT_TRUE(gdbKOVAFile);
@@ -260,7 +261,7 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   other->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
   gdPlotRadius = 42;
   responder.clear();
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   dao::DBEngine().Workspaces(0).Rollback();
   other->Close();
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -272,7 +273,7 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   for (const auto &e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".saving-"), std::string::npos) << e.path();
   ASSERT_TRUE(gdbKOVAFile);
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
 }
 
 TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
@@ -293,7 +294,7 @@ TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading "));
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   EXPECT_EQ(Bytes(path), before);
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
 }
 
 TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
@@ -325,7 +326,7 @@ TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
   Open(path);
   const size_t before = Bytes(path);
   gdPlotRadius = 3.25;
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspaceAs(dir + "/second.kvd"));
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(dir + "/second.kvd"));
   EXPECT_EQ(gsKOVAFileName, dir + "/second.kvd");
   EXPECT_EQ(Bytes(path), before);
   Close();
@@ -479,7 +480,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   // No: nothing is written.
   responder.clear();
   responder.queueMessage(forms::vbNo);
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString(modGlobalizedRoutines::ReadOnlySaveQuestion(path))});
   EXPECT_EQ(Bytes(path), before);
@@ -487,20 +488,20 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   responder.clear();
   responder.queueMessage(forms::vbYes);
   responder.queueDialogCancel();
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(Bytes(path), before);
   // Yes and a new name: the project goes there and stays writable there.
   const std::string copy = dir + "/copy.kvd";
   responder.clear();
   responder.queueMessage(forms::vbYes);
   responder.queueOpenFile(QString::fromStdString(copy));
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(gsKOVAFileName, copy);
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(fs::status(path).permissions(), kReadOnly);
   responder.clear();
   gdPlotRadius = 8.5;
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   Close();
   Open(copy);
@@ -517,7 +518,7 @@ TEST_F(ProjectOpenSaveTest, FileMadeReadOnlyAfterOpeningIsNotSavedOver) {
   const size_t before = Bytes(path);
   responder.clear();
   responder.queueMessage(forms::vbNo);
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(Bytes(path), before);
 }
@@ -534,7 +535,7 @@ TEST_F(ProjectOpenSaveTest, SaveKeepsTheFilePermissions) {
     Open(path);
     ASSERT_TRUE(gdbKOVAFile);
     gdPlotRadius = 1.0 + n;
-    ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     EXPECT_EQ(fs::status(path).permissions(), mode) << n;
     Close();
   }
@@ -573,7 +574,7 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
   ASSERT_TRUE(gdbKOVAFile);
   responder.clear();
   const std::string target = dir + "/no such folder/new.kvd";
-  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspaceAs(target));
+  EXPECT_FALSE(kova::test::SaveTheWorkspaceAsTellingWhy(target));
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(
       QString::fromStdString("The KOVA file " + target + " could not be saved: the file or its folder")))

@@ -601,3 +601,31 @@ TEST_F(ProjectTablesTest, EveryFailedWriteOfATableWriterKeepsTheDatabase) {
 }
 
 } // namespace
+
+namespace {
+
+// The report list's failed write goes on to the operation that saves it, saying which list
+// failed; nothing of it stays written and nothing is shown from here.
+TEST_F(ProjectTablesTest, AFailedReportListWriteRaisesWhatFailed) {
+  auto db = NewDatabase("reports.kvd");
+  colHTMLReports reports;
+  reports.Add(Report("a.html", 3, false));
+  reports.Add(Report("b.html", 9, true));
+  CreateHTMLReportsTable(*db);
+  responder.clear();
+  for (long failAt : {1L, 2L}) {
+    dao::testing::FailNthWrite(failAt);
+    try {
+      SaveHTMLReportsList(*db, reports);
+      ADD_FAILURE() << failAt << ": the write was reported as done";
+    } catch (const vbrt::RtError &failure) {
+      EXPECT_EQ(failure.Description(), "Error Updating the HTML Reports List. Error: Disk or network error.")
+          << failAt;
+    }
+    dao::testing::FailNthWrite(0);
+    EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [HTMLReports]"), (Table{{"0"}})) << failAt;
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+} // namespace

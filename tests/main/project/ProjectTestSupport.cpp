@@ -1,4 +1,5 @@
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
 #include "main/core/clsAnalysisTypes.h"
@@ -91,7 +92,7 @@ std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, cons
 
 void ProjectTest::OpenProject(const std::string &path) {
   modGlobalVariables::gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
 }
 
 void ProjectTest::CloseProject() {
@@ -100,11 +101,11 @@ void ProjectTest::CloseProject() {
 
 void ProjectTest::SaveCloseAndReopen(const std::string &path) {
   using namespace modGlobalVariables;
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(gdbKOVAFile);
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
 }
 

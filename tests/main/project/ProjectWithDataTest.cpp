@@ -13,6 +13,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/project/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
 #include <algorithm>
@@ -151,10 +152,10 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   gclsQueryParameters->setEndingDate("2020-06-30");
   gasRecentDateQueries.push_back("2020-03-01 to 2020-06-30");
   modGlobalizedRoutines::galSoftDataSupport[2] = 1;
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_FALSE(modGlobalizedRoutines::gabContaminantMayBeIncluded[2]);
   EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[1]);
@@ -210,10 +211,10 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(gdbKOVAFile);
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   const Table storedBoundary =
       Rows(*gdbKOVAFile, "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
@@ -232,7 +233,7 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   EXPECT_EQ(glNumberOfData, 1);
   EXPECT_TRUE(responder.promptTexts().filter("No data was found").isEmpty());
 
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]"),
             storedBoundary);
 }
@@ -321,7 +322,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
   };
   change(2, 1, "2020-03-01");
   dao::testing::FailNthWrite(1000000000L);
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   const long writes = dao::testing::WritesSinceArmed();
   dao::testing::FailNthWrite(0);
   ASSERT_GT(writes, 20);
@@ -335,7 +336,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
     for (const long failAt : failures) {
       kova::test::FaultProbe probe{mode, failAt};
       probe.Arm();
-      EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspace()) << probe.What();
+      EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy()) << probe.What();
       probe.Disarm();
       ASSERT_TRUE(gdbKOVAFile) << probe.What();
       EXPECT_EQ(Content(*gdbKOVAFile), saved) << probe.What();
@@ -347,7 +348,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
           path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))),
       static_cast<long>(failures.size() * modes.size()));
   // Without a failure the same save goes through.
-  EXPECT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_NE(Content(*gdbKOVAFile), saved);
 }
 

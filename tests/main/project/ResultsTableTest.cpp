@@ -19,9 +19,6 @@ namespace {
 
 class ResultsTableTest : public ProjectTest {};
 
-const char *const kTooMany =
-    "Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.";
-
 TEST_F(ResultsTableTest, OneDoubleFieldPerContaminantThenTheBlockKey) {
   for (const long n : {0L, 1L, 3L, 255L}) {
     SCOPED_TRACE(n);
@@ -75,8 +72,8 @@ TEST_F(ResultsTableTest, MoreThan255ContaminantsAreRefusedBeforeTheTableIsTouche
     ok = true;
     db::CreateResultsTable(*database, n, ok);
     EXPECT_FALSE(ok) << n;
-    ASSERT_EQ(responder.promptTexts().size(), 1) << n;
-    EXPECT_EQ(responder.promptTexts()[0].toStdString(), kTooMany);
+    // The estimation that asked for the table says why, once.
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << n;
     EXPECT_EQ(Content(*database), before) << n;
   }
   forms::SetScreenMousePointer(forms::vbDefault);

@@ -21,6 +21,7 @@
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Responder.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QThread>
@@ -55,7 +56,7 @@ void WaitFor(const std::string &file) {
 
 void Save(const std::string &what) {
   std::cout << "saving " << what << std::endl;
-  std::cout << (modGlobalizedRoutines::SaveTheWorkspace() ? "saved " : "not saved ") << what << std::endl;
+  std::cout << (kova::test::SaveTheWorkspaceTellingWhy() ? "saved " : "not saved ") << what << std::endl;
 }
 
 } // namespace
@@ -75,7 +76,7 @@ int main(int argc, char **argv) {
     const std::string argument = i + 1 < steps.size() ? steps[i + 1] : std::string();
     if (step == "open") {
       modGlobalVariables::gsKOVAFileName = argument;
-      modGlobalizedRoutines::OpenTheWorkspace();
+      kova::test::OpenTheWorkspaceTellingWhy();
       std::cout << (modGlobalVariables::gdbKOVAFile ? "opened " + modGlobalVariables::gsWorkingCopyName
                                                     : std::string("refused"))
                 << std::endl;

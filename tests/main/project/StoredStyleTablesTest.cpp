@@ -1,6 +1,7 @@
 // The style tables of a project file as SQLite holds them, their writers under forced
 // failures, and the styles through a real save, close and reopen.
 #include "main/project/StoredStyleTables.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <gtest/gtest.h>
 #include "tests/main/project/SqliteFileTestSupport.h"
@@ -64,7 +65,7 @@ protected:
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open(const std::string &path) {
     gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
   }
 };
 
@@ -229,7 +230,7 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
   nine.LegendNumberFormat().setConcentrationBased("0.000");
   nine.LegendAxisYPosition = 1.0 / 3.0;
   gasStatisticalFormats[7] = "0.0E+00";
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
 
   Open(path);
@@ -256,7 +257,7 @@ TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSa
   custom->FixedContinuousLegendMaximum = 12.5;
   gcolLegends->Add(custom, custom->Key());
   gasLegendKeys[9] = "Lead classes";
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
 
   Open(path);

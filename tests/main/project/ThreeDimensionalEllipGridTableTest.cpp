@@ -167,17 +167,21 @@ TEST_F(ThreeDimensionalEllipGridTableTest, ADamagedTableIsNeverReplacedByTheDefa
   EXPECT_EQ(Content(*database), before);
 }
 
-TEST_F(ThreeDimensionalEllipGridTableTest, AFailedCreationIsShownAndKeepsTheStoredSettings) {
+TEST_F(ThreeDimensionalEllipGridTableTest, AFailedCreationRaisesItsMessageAndKeepsTheStoredSettings) {
   auto database = NewDatabase("create-fails.kvd");
   bool ok = false;
   db::Write3DEllipGridParameters(*database, Design(10, 20, 5, 25, 30, 500), ok);
   const auto before = Content(*database);
   dao::testing::FailNthWrite(2);
-  db::Create3DEllipGridTable(*database, ok);
+  std::string text;
+  try {
+    db::Create3DEllipGridTable(*database, ok);
+  } catch (const vbrt::RtError &failure) {
+    text = failure.Description();
+  }
   dao::testing::FailNthWrite(0);
   EXPECT_FALSE(ok);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  const std::string text = responder.promptTexts()[0].toStdString();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
   EXPECT_EQ(text.rfind("Error (", 0), 0u) << text;
   EXPECT_NE(text.find(") creating three dimensional Ellipgrid table. Terminating . . ."), std::string::npos)
       << text;

@@ -17,8 +17,8 @@
 #include "main/core/clsUserSample.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
-#include "main/core/colLegends.h"
 #include "main/core/colLayerDesigns.h"
+#include "main/core/colLegends.h"
 #include "main/core/colPolygonLevels.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -30,6 +30,7 @@
 #include "platform/dao/DBEngine.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/project/VariographySetsTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <algorithm>
 #include <iterator>
@@ -58,7 +59,7 @@ protected:
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open() {
     gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
     ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   }
   // Every table of the file as it stands on disk.
@@ -269,13 +270,13 @@ void ExpectOneValueOfEachGroup() {
 TEST_F(WholeProjectRoundTripTest, EveryTableOfAFullProjectIsWrittenAgainAsItWasAfterReopening) {
   CreateWithTwoContaminants();
   SetEverything();
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
   const std::vector<std::string> first = FileContent();
 
   Open();
   ExpectOneValueOfEachGroup();
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
   ExpectSameContent(FileContent(), first);
 }
@@ -285,7 +286,7 @@ TEST_F(WholeProjectRoundTripTest, EveryTableOfAFullProjectIsWrittenAgainAsItWasA
 TEST_F(WholeProjectRoundTripTest, AConvertedOlderFileKeepsEveryTableThroughTheNextSaveAndReopen) {
   CreateWithTwoContaminants();
   SetEverything();
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
   {
     auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path);
@@ -300,7 +301,7 @@ TEST_F(WholeProjectRoundTripTest, AConvertedOlderFileKeepsEveryTableThroughTheNe
 
   Open();
   ExpectOneValueOfEachGroup();
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
   ExpectSameContent(FileContent(), converted);
 }

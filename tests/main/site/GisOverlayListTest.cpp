@@ -94,10 +94,12 @@ TEST(GisOverlayList, FilesThatCannotBeInterpretedGiveNoLayerAndTheirMessage) {
   EXPECT_FALSE(site::ReadOverlayFile(notDxf, 0, true, failure));
   EXPECT_EQ(failure, "Error interpreting the DXF file " + notDxf + ".");
   EXPECT_FALSE(site::ReadOverlayFile(notShape, 0, true, failure));
-  EXPECT_EQ(failure, "Error interpreting the shape file " + notShape + ".");
-  // The translator tells its own reason first.
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].startsWith("Error Translating Shape File."));
+  // The translator's own reason comes first, then the file that is left out.
+  EXPECT_EQ(failure.rfind("Error Translating Shape File. \rError: ", 0), 0u) << failure;
+  const std::string ending = "\rError interpreting the shape file " + notShape + ".";
+  ASSERT_GT(failure.size(), ending.size());
+  EXPECT_EQ(failure.substr(failure.size() - ending.size()), ending);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
 }
 
 TEST(GisOverlayList, ShownFlagAndColourGoToTheRecordOfAShapeFile) {

@@ -19,6 +19,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 using namespace modGlobalVariables;
 
@@ -106,7 +107,7 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAnd
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(gdbKOVAFile);
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   ExpectModel(kArsenic, 0.25, gaussian, 60, 40, 30, 1);
   ExpectModel(kLead, 1.5, spherical, 120, 80, 45, 2.5);

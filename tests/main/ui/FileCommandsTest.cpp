@@ -2,6 +2,7 @@
 // analyst sees them, what each answer does to the project, its file and the settings database,
 // and that no command throws away unsaved work when a save fails.
 #include "main/ui/plot/PicturePrinting.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
 #include <QAction>
@@ -327,7 +328,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   EXPECT_TRUE(Frame().SaveWorkspace_Click());
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
 }
@@ -440,7 +441,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   EXPECT_EQ(gsKOVAFileName, other);
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = other;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
 }
@@ -672,7 +673,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   ImportSamples();
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(glNumberOfContaminants, 3);
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   responder.clear();
 
@@ -818,7 +819,7 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   CreateGlobalObjects();
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 using namespace modGlobalVariables;
 
@@ -56,7 +57,7 @@ TEST_F(GridStepInAProjectTest, TheChoiceOfSizeOrNumberComesBackWithTheProject) {
     ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
     modMiscellaneousCode::ResetSession();
     gsKOVAFileName = path;
-    modGlobalizedRoutines::OpenTheWorkspace();
+    kova::test::OpenTheWorkspaceTellingWhy();
     ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
     EXPECT_TRUE(Option(c.option).isChecked());
     EXPECT_FALSE(Option(1 - c.option).isChecked());

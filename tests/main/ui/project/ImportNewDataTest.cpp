@@ -1,4 +1,5 @@
 #include "main/ui/project/ImportNewData.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -60,11 +61,11 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   EXPECT_TRUE(gbKOVAFileHasHardData);
   EXPECT_EQ(glNumberOfContaminants, 3); // Lead and Arsenic in soil, Lead in groundwater
 
-  ASSERT_TRUE(modGlobalizedRoutines::SaveTheWorkspace());
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(gdbKOVAFile);
   gsKOVAFileName = path;
-  modGlobalizedRoutines::OpenTheWorkspace();
+  kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(gbKOVAFileHasHardData);
   EXPECT_EQ(glNumberOfContaminants, 3);

@@ -68,9 +68,15 @@ std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour
     auto info = std::make_shared<clsShapeFileInformation>();
     info->setShapeFileName(path);
     layer->setShapeFileInformation(info);
-    vbrt::IgnoreErrors([&info] { info->TranslateShapeFile(); });
+    // A translation file that cannot be written says why, in the system's own terms.
+    std::string why;
+    try {
+      info->TranslateShapeFile();
+    } catch (const vbrt::RtError &e) {
+      why = " (" + e.Description() + ")";
+    }
     if (!info->Translated()) {
-      failure = "Error interpreting the shape file " + path + ".";
+      failure = "Error interpreting the shape file " + path + why + ".";
       return nullptr;
     }
   } else {

@@ -250,6 +250,7 @@ template <class F> void IgnoringErrors(F &&step) {
   try {
     step();
   } catch (...) {
+    // The picture is drawn already; the saved samples only decorate it and change no data.
   }
 }
 } // namespace

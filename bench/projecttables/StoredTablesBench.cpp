@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -107,7 +108,8 @@ struct Environment {
     design->AddExistingCollectionOfLayers(FiftyLayers());
     modGlobalVariables::gcolLayerDesigns->Add(design);
     MakeAndFillResultsTable(*modGlobalVariables::gdbKOVAFile);
-    modGlobalizedRoutines::SaveTheWorkspace();
+    if (!modGlobalizedRoutines::SaveTheWorkspace())
+      std::abort(); // a benchmark of a project that was never saved would measure nothing
     modMiscellaneousCode::ResetSession();
   }
   bool Open() {

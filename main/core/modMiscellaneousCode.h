@@ -71,7 +71,7 @@ void CopyGridToClipboard(const GridOutputSource &grid);
 // Writes the grid as comma-delimited text (captions line, then one line per data row,
 // CR LF after each). Values holding a comma, a quotation mark or a line break are quoted
 // with inner quotation marks doubled; the first column is always quoted.
-bool WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
+[[nodiscard]] bool WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
 void WriteGridToCSVFile(const GridOutputSource &grid);
 // Prints the grid, 25 data rows a page, on the given printer (the program's printer when
 // null). Returns the number of pages printed.

@@ -440,7 +440,8 @@ void OpenSteps(const OpenSource &source) {
   if (readOnly)
     ShowMessage(ReadOnlyOpenedMessage(gsKOVAFileName));
   else if (olderRelease)
-    SaveTheWorkspace();
+    // A failed conversion has told the analyst and left the file as it was; the project is open.
+    (void)SaveTheWorkspace();
 }
 
 } // namespace

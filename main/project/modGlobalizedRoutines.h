@@ -56,7 +56,7 @@ void OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string
                                   const projectfile::Fingerprint &opened);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
-bool LoadTheWorkspace(dao::Database &db);
+[[nodiscard]] bool LoadTheWorkspace(dao::Database &db);
 void ShowFirstItemAfterLoad();
 void DimensionContaminantArrays();
 void GrowContaminantArrays();
@@ -66,12 +66,12 @@ void CountIncludedContaminantsPerMedia();
 
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written, the analyst is told, and the result is false.
-bool UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
+[[nodiscard]] bool UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
 // Saves the open project: the project file is replaced only by a complete compacted copy.
 // False (and no "Ready") when the previous file was kept.
-bool SaveTheWorkspace();
+[[nodiscard]] bool SaveTheWorkspace();
 // Writes the settings and stores the working copy under a new project path.
-bool SaveTheWorkspaceAs(const std::string &newPath);
+[[nodiscard]] bool SaveTheWorkspaceAs(const std::string &newPath);
 
 void AddGalleryItemAsDataItem(long mediaId);
 

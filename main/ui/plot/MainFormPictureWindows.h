@@ -27,7 +27,7 @@ public:
   void MakeMARSSIMStepUpToDate() override;
   // Until the survey design dialogs are built, naming and locking say so and do nothing.
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override;
-  bool LockTheMARSSIMDesign() override;
+  [[nodiscard]] bool LockTheMARSSIMDesign() override;
   void ChangeSoftModelThreshold(bool &cancelled) override;
-  bool RetrieveContaminantDataWithExtent(long contaminant) override;
+  [[nodiscard]] bool RetrieveContaminantDataWithExtent(long contaminant) override;
 };

@@ -81,7 +81,7 @@ struct Environment {
     modDatabaseOperations::CreateDuplicateOptionsTable(*db, 1, 0, ok);
     modDatabaseOperations::SavePrimaryColumns(*db, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     modDatabaseOperations::CreateTimeIntervalsTable(*db, "2020-01-01", "2020-12-31", "2020-01-01",
-                                                    "2020-12-31", ok);
+                                                    "2020-12-31");
     modDatabaseOperations::SaveRecentDateQueries(*db, {"", "2020-01-01 to 2020-12-31 (All)"});
     modDatabaseOperations::CreateSoftDataSupportTable(*db, kContaminants,
                                                       std::vector<long>(kContaminants + 1, 0), ok);
@@ -192,8 +192,13 @@ void BM_OpenProject(benchmark::State &state) {
     // The load alone, again on the open working copy.
     state.PauseTiming();
     const auto l0 = Clock::now();
-    modGlobalizedRoutines::LoadTheWorkspace(*modGlobalVariables::gdbKOVAFile);
+    const bool loaded = modGlobalizedRoutines::LoadTheWorkspace(*modGlobalVariables::gdbKOVAFile);
     const auto l1 = Clock::now();
+    if (!loaded) {
+      state.ResumeTiming();
+      state.SkipWithError("the load failed");
+      break;
+    }
     load += Seconds(l0, l1);
     const std::string scratch = modGlobalVariables::gsWorkingCopyName + ".copy";
     const auto c0 = Clock::now();
@@ -233,8 +238,14 @@ void BM_SaveProject(benchmark::State &state) {
     }
     state.PauseTiming();
     const auto s0 = Clock::now();
-    modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+    const bool updated =
+        modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
     const auto s1 = Clock::now();
+    if (!updated) {
+      state.ResumeTiming();
+      state.SkipWithError("the settings were not written");
+      break;
+    }
     settings += Seconds(s0, s1);
     const std::string scratch = env.home.path().toStdString() + "/compacted.kvd";
     const auto c0 = Clock::now();

@@ -17,6 +17,13 @@ public:
   // ok is false when the analyst cancelled the question.
   virtual void RetrieveDailyDose(const std::string &contaminantName, const std::vector<double> &concentrations,
                                  std::vector<double> &doses, bool askForDoseType, bool &ok) = 0;
+  // The ecological cleanup value of the contaminant in the medium by the decision basis of
+  // the choice record: the chosen benchmark (described by its type) or the concentration at
+  // which the dose reaches the dose criterion ("Eco PRG"). ok is false when the library has
+  // no value or the analyst cancelled; another decision basis leaves description and ok as
+  // they came, with the value 0.
+  virtual void RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
+                                     std::string &description, double &value, bool &ok) = 0;
 };
 
 // The services in use; never null.

@@ -81,4 +81,64 @@ void LibraryEcologicalRiskServices::RetrieveDailyDose(const std::string &contami
   ok = !cancelled;
 }
 
+namespace {
+
+void RetrieveBenchmarkPRG(dao::Database &db, long medium, const std::string &contaminantName,
+                          clsEcologicalRiskParameters &choices, std::string &description, double &value,
+                          bool &ok) {
+  description.clear();
+  std::string type = choices.BenchmarkChoice();
+  double benchmark = choices.BenchmarkValue();
+  bool cancelled = false, exists = false;
+  plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkValue(
+      db, medium, contaminantName, type, benchmark, cancelled, exists, true, true);
+  choices.setBenchmarkValue(benchmark);
+  choices.setBenchmarkChoice(type);
+  value = benchmark;
+  ok = exists && !cancelled;
+  if (ok)
+    description = type;
+}
+
+void RetrieveDosePRG(dao::Database &db, const std::string &contaminantName,
+                     clsEcologicalRiskParameters &choices, std::string &description, double &value,
+                     bool &ok) {
+  // The library is asked with no pathway set; the ones it returns are kept.
+  std::array<bool, 5> pathways{};
+  std::string species = choices.CommonSpeciesName(), sexAge = choices.SexAge(),
+              pathwayNames = choices.PathwayNamesSelected();
+  for (long p = 1; p <= 4; ++p)
+    choices.setPathwaysSelected(p, false);
+  double goal = 0;
+  bool exists = false, cancelled = false;
+  plova::Create<EcoRisk>()->KOVARetrieveDailyDosePRGforGivenTRV(contaminantName, kSoil, db, species, sexAge,
+                                                                choices.DoseCriteria(), goal, exists,
+                                                                pathwayNames, pathways, cancelled, true);
+  choices.setCommonSpeciesName(species);
+  choices.setSexAge(sexAge);
+  choices.setPathwayNamesSelected(pathwayNames);
+  for (long p = 1; p <= 4; ++p)
+    choices.setPathwaysSelected(p, pathways[size_t(p)]);
+  choices.setPRGValue(goal);
+  value = goal;
+  ok = exists && !cancelled;
+  if (ok)
+    description = "Eco PRG";
+}
+
+} // namespace
+
+void LibraryEcologicalRiskServices::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
+                                                          std::string &description, double &value, bool &ok) {
+  value = 0;
+  if (!modGlobalVariables::gdbKOVAFile)
+    return;
+  clsEcologicalRiskParameters &choices = Choices();
+  if (choices.DecisionBasis() == 1)
+    RetrieveBenchmarkPRG(*modGlobalVariables::gdbKOVAFile, medium, contaminantName, choices, description,
+                         value, ok);
+  else if (choices.DecisionBasis() == 2)
+    RetrieveDosePRG(*modGlobalVariables::gdbKOVAFile, contaminantName, choices, description, value, ok);
+}
+
 } // namespace analysis

@@ -14,6 +14,8 @@ public:
                                std::vector<double> &ratios, bool askForBenchmarkType, bool &ok) override;
   void RetrieveDailyDose(const std::string &contaminantName, const std::vector<double> &concentrations,
                          std::vector<double> &doses, bool askForDoseType, bool &ok) override;
+  void RetrieveEcologicalPRG(long medium, const std::string &contaminantName, std::string &description,
+                             double &value, bool &ok) override;
 };
 
 } // namespace analysis

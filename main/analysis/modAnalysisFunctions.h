@@ -43,7 +43,7 @@ bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
 // transaction: on any failure (including a name that would reach a reserved table) nothing
 // changes, raising vbrt::RtError "Removal of analysis interrupted.". `types`
 // is the analysis types as stored; it is left unchanged.
-bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
+[[nodiscard]] bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
 
 // The analysis types without the given analysis (later ones move down by one).
 clsAnalysisTypes WithoutAnalysis(const clsAnalysisTypes &types, long analysis);

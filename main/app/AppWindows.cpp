@@ -130,7 +130,8 @@ void AppWindows::ShowFirstStepAgain() {
 }
 
 void AppWindows::SaveRecentFilesMenu() {
-  settingsfile::StoreOrSay([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
+  // A refused write has been told; the menu keeps its list for this session.
+  (void)settingsfile::StoreOrSay([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
 }
 
 void AppWindows::LoadRecentFilesMenu() {

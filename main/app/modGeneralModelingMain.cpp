@@ -155,7 +155,8 @@ void Main(const std::string &commandLine) {
       wizard.UnloadTheForm();
     }
     gclsEnvironmentalPreferences->setHideOpenWizardAtStartup(doNotShowAgain);
-    settingsfile::StoreOrSay([] {
+    // A refused write has been told; the choice holds for this session.
+    (void)settingsfile::StoreOrSay([] {
       modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
     });
     frame.mnuShowOpenDialogueAtStartup->setChecked(!doNotShowAgain);

@@ -159,9 +159,11 @@ std::string CreateTemporaryFile(const std::string &folder, const std::string &st
       NoteMadeHere(path);
       return path;
     }
-    if (errno != EEXIST)
-      vbrt::Raise(75,
-                  "Path/File access error (" + path + ": " + std::generic_category().message(errno) + ")");
+    if (const int error = errno; error != EEXIST) {
+      const long number = vbrt::FileErrorNumber(error, path);
+      vbrt::Raise(number, vbrt::StandardDescription(number) + " (" + path + ": " +
+                              std::generic_category().message(error) + ")");
+    }
   }
   vbrt::Raise(75, "Path/File access error (no free temporary name in " + folder + ")");
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -201,10 +202,12 @@ bool clsShapeFileInformation::ReadTranslationFile(const std::string &path, clsSh
 void clsShapeFileInformation::TranslateShapeFile() {
   QTemporaryFile out(forms::AppPaths::inProgramFolder("TempShapeTranslation-XXXXXX.out"));
   if (!out.open())
-    vbrt::Raise(75, {}, "clsShapeFileInformation.TranslateShapeFile");
+    vbrt::RaiseFileError(errno, out.fileTemplate().toStdString(),
+                         "clsShapeFileInformation.TranslateShapeFile");
   out.close();
   const std::string path = out.fileName().toStdString();
-  gis::TranslateShapeFile(mvarShapeFileName, path);
+  // A file that could not be translated still gets its reason written: reading it says why.
+  (void)gis::TranslateShapeFile(mvarShapeFileName, path);
   mvarTranslated = ReadTranslationFile(path, *mvarShapeFileClass, mvarTranslationFailure);
 }
 

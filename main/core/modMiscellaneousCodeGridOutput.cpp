@@ -117,7 +117,8 @@ void WriteGridToCSVFile(const GridOutputSource &grid) {
   modCommonDatabase::ChooseCommaDelimitedOutputFile(path, ok);
   if (!ok)
     return;
-  WriteGridToCSVStream(grid, path);
+  // A failed write has told the analyst; nothing else depends on the file.
+  (void)WriteGridToCSVStream(grid, path);
 }
 
 std::string FitTextToWidth(const std::string &text, double availableWidth,

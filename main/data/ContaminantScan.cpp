@@ -1,5 +1,6 @@
 // Finding and numbering the contaminants of imported rows, the pooled entries, and the
 // index tables of the analysis types.
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/data/DataTableSupport.h"
@@ -130,47 +131,51 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   ok = count > 0;
 }
 
+namespace {
+
+void AppendAnalysisIndexesTableDef(dao::Database &db, const std::string &tableName) {
+  auto def = db.CreateTableDef(tableName);
+  def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
+  def->Fields().Append(def->CreateField("Officially Assigned", dao::dbBoolean));
+  for (const char *text : {"Assigned Contaminant Names", "Assigned CasNumbers"}) {
+    auto field = def->CreateField(text, dao::dbText);
+    field->SetAllowZeroLength(true);
+    def->Fields().Append(field);
+  }
+  def->Fields().Append(def->CreateField("Index", dao::dbLong));
+  auto index = def->CreateIndex("TableIndexer");
+  index->SetPrimary(true);
+  index->SetUnique(true);
+  index->Fields().Append(index->CreateField("TableIndexer"));
+  def->Indexes().Append(index); // the key field comes first, so it is made by hand
+  db.TableDefs().Append(def);
+}
+
+} // namespace
+
 void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
                                 const std::vector<std::string> &names,
                                 const std::vector<std::string> &casNumbers,
                                 const std::vector<bool> &officiallyAssigned, const std::vector<long> &indexes,
                                 long count) {
-  // Replacing the table is done with errors ignored; its rows are stored or the writing
-  // fails, since a contaminant left out of the table could not be analysed.
-  vbrt::IgnoreErrors([&] { DropTableIfExists(db, tableName); });
-  vbrt::IgnoreErrors([&] {
-    auto def = db.CreateTableDef(tableName);
-    def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
-    def->Fields().Append(def->CreateField("Officially Assigned", dao::dbBoolean));
-    for (const char *text : {"Assigned Contaminant Names", "Assigned CasNumbers"}) {
-      auto field = def->CreateField(text, dao::dbText);
-      field->SetAllowZeroLength(true);
-      def->Fields().Append(field);
-    }
-    def->Fields().Append(def->CreateField("Index", dao::dbLong));
-    auto index = def->CreateIndex("TableIndexer");
-    index->SetPrimary(true);
-    index->SetUnique(true);
-    index->Fields().Append(index->CreateField("TableIndexer"));
-    def->Indexes().Append(index); // the key field comes first, so it is made by hand
-    db.TableDefs().Append(def);
-  });
-  {
-    auto table = db.OpenRecordset(tableName, dao::dbOpenTable);
-    for (long i = 1; i <= count; ++i) {
-      const auto k = static_cast<std::size_t>(i);
-      {
-        table->AddNew();
-        table->Set("TableIndexer", dao::Value(i));
-        table->Set("Officially Assigned", dao::Value(k < officiallyAssigned.size() && officiallyAssigned[k]));
-        table->Set("Assigned Contaminant Names", dao::Value(k < names.size() ? names[k] : std::string()));
-        table->Set("Assigned CasNumbers", dao::Value(k < casNumbers.size() ? casNumbers[k] : std::string()));
-        table->Set("Index", dao::Value(k < indexes.size() ? indexes[k] : 0L));
-        table->Update();
-      }
-    }
-    table->Close();
+  // A contaminant left out of the table could not be analysed: the table is replaced with
+  // all of its rows or, when a write fails, left as it was and the failure raised.
+  kova::DatabaseTransaction transaction;
+  DropTableIfExists(db, tableName);
+  AppendAnalysisIndexesTableDef(db, tableName);
+  auto table = db.OpenRecordset(tableName, dao::dbOpenTable);
+  for (long i = 1; i <= count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    table->AddNew();
+    table->Set("TableIndexer", dao::Value(i));
+    table->Set("Officially Assigned", dao::Value(k < officiallyAssigned.size() && officiallyAssigned[k]));
+    table->Set("Assigned Contaminant Names", dao::Value(k < names.size() ? names[k] : std::string()));
+    table->Set("Assigned CasNumbers", dao::Value(k < casNumbers.size() ? casNumbers[k] : std::string()));
+    table->Set("Index", dao::Value(k < indexes.size() ? indexes[k] : 0L));
+    table->Update();
   }
+  table->Close();
+  transaction.Commit();
 }
 
 } // namespace modDatabaseOperations

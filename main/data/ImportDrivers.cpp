@@ -181,8 +181,7 @@ bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registe
   std::string first, last;
   if (roles[kRoleTime] != -1)
     FindDateRange(db, roles[kRoleTime], first, last);
-  bool written = false;
-  CreateTimeIntervalsTable(db, first, last, first, last, written);
+  CreateTimeIntervalsTable(db, first, last, first, last);
   SaveRecentDateQueries(db, {"", first + " to " + last + " (All)"});
   names.resize(static_cast<std::size_t>(count) + 1);
   cas.resize(static_cast<std::size_t>(count) + 1);

@@ -16,7 +16,7 @@ namespace modDatabaseOperations {
 // result is true. When it returns false (a step failed and has already said why) or a
 // run-time error or a shortage of memory stops it, every change is undone and the result
 // is false; `failure` then holds the error's description (empty when the work gave up).
-bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure);
+[[nodiscard]] bool StoreAllOrNothing(const std::function<bool()> &work, std::string &failure);
 
 // Number of rows of a table of the project.
 long CountTableRows(dao::Database &db, const std::string &table);

@@ -141,10 +141,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     modDatabaseOperations::FindDateRange(db, roles[8], first, last);
   modDatabaseOperations::SaveBackgroundMatches(db, n, names,
                                                std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
-  if (ok)
-    CreateTimeIntervalsTable(db, first, last, first, last, ok);
   if (!ok)
     return;
+  CreateTimeIntervalsTable(db, first, last, first, last);
   SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
   std::vector<bool> official(static_cast<size_t>(n + 1), false);
   std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
@@ -309,7 +308,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       CreateNonDetectOptionTable(db);
     if (flag)
-      modDatabaseOperations::SaveUserDefinedSampleNames(db, {std::string(), "(New)"}, flag);
+      modDatabaseOperations::SaveUserDefinedSampleNames(db, {std::string(), "(New)"});
     if (!flag) {
       failed();
       return;

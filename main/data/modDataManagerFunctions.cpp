@@ -225,10 +225,8 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
   const long time = primaryDataColumns.at(modDatabaseOperations::kRoleTime);
   if (time != -1) {
     std::string first, last;
-    if (vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, first, last); })) {
-      bool written = false;
-      modDatabaseOperations::WriteTimeIntervalLimits(db, first, last, written);
-    }
+    if (vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, first, last); }))
+      modDatabaseOperations::WriteTimeIntervalLimits(db, first, last);
   }
   modDatabaseOperations::WriteNumberOfContaminants(db, previousCount + added);
   ok = true;

@@ -1,5 +1,6 @@
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
+#include "main/analysis/EcologicalRiskServices.h"
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsRiskParameters.h"
@@ -13,10 +14,11 @@ void DecisionGoalSourcesStandIn::GetMARSSIMParameters(const std::string &, doubl
   proceed = false;
 }
 
-void DecisionGoalSourcesStandIn::RetrieveEcologicalPRG(long, const std::string &, std::string &, double &,
-                                                       bool &ok) {
+void DecisionGoalSourcesStandIn::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
+                                                       std::string &description, double &value, bool &ok) {
   ok = false;
-  plova::SayNotAvailable("Looking up an ecological benchmark or dose-based value");
+  analysis::CurrentEcologicalRiskServices().RetrieveEcologicalPRG(medium, contaminantName, description, value,
+                                                                  ok);
 }
 
 void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &, const std::string &,

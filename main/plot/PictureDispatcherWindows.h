@@ -58,7 +58,7 @@ public:
   virtual void MakeMARSSIMStepUpToDate() {}
   // Locks the current survey design (and counts a lock on its layer design and polygon
   // level) and writes its samples table; false when it could not be locked.
-  virtual bool LockTheMARSSIMDesign() { return false; }
+  [[nodiscard]] virtual bool LockTheMARSSIMDesign() { return false; }
 
   // --- messages ---
   // Tells the analyst a text (nothing is shown without windows).
@@ -79,7 +79,7 @@ public:
   }
   // Retrieves the contaminant's measured samples under the current data query into the
   // program-wide sample arrays; false when the retrieval failed or was cancelled.
-  virtual bool RetrieveContaminantDataWithExtent(long) { return false; }
+  [[nodiscard]] virtual bool RetrieveContaminantDataWithExtent(long) { return false; }
 };
 
 // The windows in use; never null.

@@ -42,7 +42,7 @@ public:
   void Prepare();
   // The check, then the common preparation; false after the invalid-parameter error
   // screen with the refusal's description.
-  bool CheckAndPrepare(const std::string &refusal = "Invalid Parameter.");
+  [[nodiscard]] bool CheckAndPrepare(const std::string &refusal = "Invalid Parameter.");
   // With an error in the record the error screen, otherwise the draw and the tail.
   void Finish();
   // Sets the current picture content to the run's content and draws it.

@@ -15,9 +15,8 @@ const char *const kRoleWords[] = {"Name",  "CAS",    "Easting", "Northing", "Dep
 
 void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart,
                               const std::string &maximumEnd, const std::string &currentStart,
-                              const std::string &currentEnd, bool &ok) {
+                              const std::string &currentEnd) {
   const std::string *texts[] = {&minimumStart, &maximumEnd, &currentStart, &currentEnd};
-  ok = false;
   // The dates of the current query are kept whole or not at all: a failed write raises and
   // leaves the previous table.
   Transaction tx;
@@ -32,11 +31,12 @@ void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart
   }
   rs->Close();
   tx.Commit();
-  ok = true;
 }
 
 void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,
-                             const std::string &maximumEnd, bool &ok) {
+                             const std::string &maximumEnd) {
+  // Both limits or neither: one limit alone would describe a date range the data never had.
+  Transaction tx;
   auto rs = OpenKeyed(db, "Time Intervals");
   SeekRowOrRaise(*rs, kIntervalKeys[0]);
   rs->Edit();
@@ -47,7 +47,7 @@ void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,
   rs->Set("Intervals", maximumEnd);
   rs->Update();
   rs->Close();
-  ok = true;
+  tx.Commit();
 }
 
 void ReadTimeIntervals(dao::Database &db, std::string &minimumStart, std::string &maximumEnd,

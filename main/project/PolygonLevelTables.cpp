@@ -244,7 +244,8 @@ void ReadPolygonCaptions(dao::Database &db, colPolygonLevels &levels) {
     level->setCaption(level->Name());
   db.TableDefs().Refresh();
   if (!db.TableDefs().Find(kCaptions)) {
-    vbrt::IgnoreErrors([&] { SavePolygonCaptions(db, &levels); });
+    // A failed write reaches the load, which then fails as a whole.
+    SavePolygonCaptions(db, &levels);
     return;
   }
   vbrt::IgnoreErrors([&] {

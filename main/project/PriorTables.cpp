@@ -102,6 +102,7 @@ void Quietly(bool &ok, const std::function<void()> &read) {
     read();
     ok = true;
   } catch (const vbrt::RtError &) {
+    // ok stays false, and the caller reports the prior as not read.
   }
 }
 

@@ -17,13 +17,16 @@ std::string ReadOnlyOpenedMessage(const std::string &projectFile);
 // Save over a read-only project file: the question that offers Save As instead.
 std::string ReadOnlySaveQuestion(const std::string &projectFile);
 
-// Errors of a save's file operations that say what happened.
+// Errors of a save's file operations that say what happened: the runtime's numbers for the
+// system's errors (vbrt::FileErrorNumber), so that a save and every other file operation of
+// the program give one error the same number.
 inline constexpr long kErrorDiskFull = 61;      // "Disk full"
-inline constexpr long kErrorCannotWrite = 70;   // "Permission denied"
+inline constexpr long kErrorCannotWrite = 75;   // "Path/File access error": a refused write
+inline constexpr long kErrorPathNotFound = 76;  // "Path not found": a folder on the way is missing
 inline constexpr long kDatabaseDiskFull = 3026; // the database layer's "Not enough space on disk."
 // The message of a failed save of `projectFile`: a full disk and a file or folder that may
-// not be written say so; any other failure (the working copy held by another program) keeps
-// the general advice, which names the working copy.
+// not be written or is missing say so; any other failure (the working copy held by another
+// program) keeps the general advice, which names the working copy.
 std::string SaveFailureMessage(const std::string &projectFile, const std::string &workingCopy, long number,
                                const std::string &description);
 
@@ -38,6 +41,6 @@ std::string SettingsWriteFailureMessage(const std::string &projectFile, const st
 std::string ChangedFileQuestion(const std::string &projectFile, const projectfile::Fingerprint &now);
 
 // The load of LoadTheWorkspace, with what went wrong in `reason` when it fails.
-bool LoadTheWorkspace(dao::Database &db, std::string &reason);
+[[nodiscard]] bool LoadTheWorkspace(dao::Database &db, std::string &reason);
 
 } // namespace modGlobalizedRoutines

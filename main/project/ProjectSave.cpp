@@ -69,15 +69,15 @@ std::string SaveErrorText(const std::string &target, const std::string &workingC
   return SaveFailureMessage(target, workingCopy, error.Number(), error.Description());
 }
 
-// The error a failed file operation of the save raises: a full disk and a refused write
-// keep their own numbers, so that the message can say what happened.
+// The error a failed file operation of the save raises: the runtime's number for the
+// system's error, so that the message can say what happened.
 [[noreturn]] void RaiseFileError(const std::error_code &ec, const std::string &what) {
-  if (ec == std::errc::no_space_on_device)
-    vbrt::Raise(kErrorDiskFull, "Not enough space on disk (" + what + ")");
-  if (ec == std::errc::read_only_file_system || ec == std::errc::permission_denied ||
-      ec == std::errc::operation_not_permitted)
-    vbrt::Raise(kErrorCannotWrite, "Permission denied (" + what + ")");
-  vbrt::Raise(75, "Path/File access error (" + ec.message() + ")");
+  const long number = vbrt::FileErrorNumber(ec.value(), what);
+  vbrt::Raise(number, vbrt::StandardDescription(number) + " (" + what + ": " + ec.message() + ")");
+}
+
+[[noreturn]] void RaiseFileError(int osError, const std::string &what) {
+  RaiseFileError(std::error_code(osError, std::generic_category()), what);
 }
 
 // The new file takes the permissions of the file it replaces (the analyst's or the group's
@@ -98,7 +98,7 @@ std::string SiblingTemporaryName(const std::string &target) {
   const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(target));
   const std::string folder = file.parent_path().string();
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    vbrt::Raise(kErrorCannotWrite, "the folder " + folder + " cannot be written");
+    RaiseFileError(errno, file.string());
   return (file.parent_path() /
           tempfiles::NewTemporaryName(folder, "." + file.filename().string() + ".saving-kvd" +
                                                   modMiscellaneousCode::DateTimeStamp()))
@@ -108,7 +108,7 @@ std::string SiblingTemporaryName(const std::string &target) {
 void SyncFile(const std::string &path) {
   const int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0)
-    vbrt::Raise(75, "Path/File access error");
+    RaiseFileError(errno, path);
   const bool synced = ::fsync(fd) == 0;
   const int error = errno;
   ::close(fd);
@@ -233,8 +233,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
       const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
       if (hasTime)
         db::CreateTimeIntervalsTable(database, gsMinimumDate, gsMaximumDate,
-                                     gclsQueryParameters->StartingDate(), gclsQueryParameters->EndingDate(),
-                                     ok);
+                                     gclsQueryParameters->StartingDate(), gclsQueryParameters->EndingDate());
       db::SavePrimaryColumns(database, galPrimaryDataColumns);
       if (hasTime)
         db::SaveRecentDateQueries(database, gasRecentDateQueries);
@@ -309,7 +308,7 @@ std::string SaveFailureMessage(const std::string &projectFile, const std::string
            " could not be saved: the disk is full.  The file has not been changed and your work is still "
            "open; free some space and save again, or save it on another disk with Save As.  The error is (" +
            description + ").";
-  if (number == kErrorCannotWrite || number == dao::errReadOnly)
+  if (number == kErrorCannotWrite || number == kErrorPathNotFound || number == dao::errReadOnly)
     return "The KOVA file " + projectFile +
            " could not be saved: the file or its folder may not be written.  The file has not been changed "
            "and your work is still open; save it in another folder with Save As.  The error is (" +

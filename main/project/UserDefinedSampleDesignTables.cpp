@@ -130,14 +130,12 @@ void DeleteUserDefinedSampleDesign(dao::Database &db, const std::string &designN
     const std::string table = CheckedTableName(designName);
     Transaction tx;
     DropTableIfExists(db, table);
-    bool ok = false;
-    SaveUserDefinedSampleNames(db, remainingNames, ok);
+    SaveUserDefinedSampleNames(db, remainingNames);
     tx.Commit();
   });
 }
 
-void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names, bool &ok) {
-  ok = false;
+void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names) {
   Transaction tx;
   DropTableIfExists(db, kNamesTable);
   auto def = db.CreateTableDef(kNamesTable);
@@ -153,7 +151,6 @@ void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string
   }
   rs->Close();
   tx.Commit();
-  ok = true;
 }
 
 } // namespace modDatabaseOperations

@@ -45,7 +45,7 @@ void ReadUserDefinedSampleDesignNames(dao::Database &db, std::vector<std::string
 void DeleteUserDefinedSampleDesign(dao::Database &db, const std::string &designName,
                                    const std::vector<std::string> &remainingNames, clsErrorReport &report);
 // Replaces the list by elements 1 to the last of `names` in one transaction; on a failure
-// the previous list stays, ok stays False and the error is raised.
-void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names, bool &ok);
+// the previous list stays and the error is raised.
+void SaveUserDefinedSampleNames(dao::Database &db, const std::vector<std::string> &names);
 
 } // namespace modDatabaseOperations

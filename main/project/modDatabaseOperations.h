@@ -124,11 +124,12 @@ void ReadNumberFormatTable(dao::Database &db, std::vector<std::string> &formats)
 void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys);
 
 // ---- Time intervals ----
+// Both write all of their rows or, raising, none.
 void CreateTimeIntervalsTable(dao::Database &db, const std::string &minimumStart,
                               const std::string &maximumEnd, const std::string &currentStart,
-                              const std::string &currentEnd, bool &ok);
+                              const std::string &currentEnd);
 void WriteTimeIntervalLimits(dao::Database &db, const std::string &minimumStart,
-                             const std::string &maximumEnd, bool &ok);
+                             const std::string &maximumEnd);
 void ReadTimeIntervals(dao::Database &db, std::string &minimumStart, std::string &maximumEnd,
                        std::string &currentStart, std::string &currentEnd, bool &ok);
 

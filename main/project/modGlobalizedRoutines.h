@@ -58,7 +58,7 @@ extern const char *const kBetaMessage;
                                                        const projectfile::Fingerprint &opened);
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
-bool LoadTheWorkspace(dao::Database &db);
+[[nodiscard]] bool LoadTheWorkspace(dao::Database &db);
 void ShowFirstItemAfterLoad();
 void DimensionContaminantArrays();
 void GrowContaminantArrays();
@@ -72,10 +72,10 @@ void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel)
 // Saves the open project: the project file is replaced only by a complete compacted copy.
 // False (and no "Ready") when there was nothing to save or the analyst chose not to; a save
 // that failed keeps the previous file and raises vbrt::RtError with what the analyst is told.
-bool SaveTheWorkspace();
+[[nodiscard]] bool SaveTheWorkspace();
 // Writes the settings and stores the working copy under a new project path; a failure raises
 // as for SaveTheWorkspace.
-bool SaveTheWorkspaceAs(const std::string &newPath);
+[[nodiscard]] bool SaveTheWorkspaceAs(const std::string &newPath);
 
 void AddGalleryItemAsDataItem(long mediaId);
 

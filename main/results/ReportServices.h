@@ -34,7 +34,7 @@ public:
 
   // Copies the report's working copy over its report file; false with the reason when
   // the file was not written.
-  virtual bool SaveReport(const clsHTMLReport &report, std::string &errorDescription) = 0;
+  [[nodiscard]] virtual bool SaveReport(const clsHTMLReport &report, std::string &errorDescription) = 0;
   // Saves every report in collection order and stops at the first that fails, after
   // telling the analyst which error stopped it; ok tells whether all were saved.
   virtual void SaveAllReports(const colHTMLReports &reports, bool &ok) = 0;

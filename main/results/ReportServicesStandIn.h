@@ -18,7 +18,7 @@ public:
   void BringViewerToFront() override;
   void RefreshViewer() override {}
   void PrintReport() override;
-  bool SaveReport(const clsHTMLReport &report, std::string &errorDescription) override;
+  [[nodiscard]] bool SaveReport(const clsHTMLReport &report, std::string &errorDescription) override;
   void SaveAllReports(const colHTMLReports &reports, bool &ok) override;
   void ShowReportManager() override;
 };

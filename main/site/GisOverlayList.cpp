@@ -68,12 +68,18 @@ std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour
     auto info = std::make_shared<clsShapeFileInformation>();
     info->setShapeFileName(path);
     layer->setShapeFileInformation(info);
-    vbrt::IgnoreErrors([&info] { info->TranslateShapeFile(); });
+    // A translation file that cannot be written says why, in the system's own terms.
+    std::string why;
+    try {
+      info->TranslateShapeFile();
+    } catch (const vbrt::RtError &e) {
+      why = " (" + e.Description() + ")";
+    }
     if (!info->Translated()) {
       // The translator's own reason comes first, as the analyst needs it to mend the file.
       const std::string &reason = info->TranslationFailure();
       failure = (reason.empty() ? std::string() : reason + "\r") + "Error interpreting the shape file " +
-                path + ".";
+                path + why + ".";
       return nullptr;
     }
   } else {

@@ -38,6 +38,7 @@ template <typename Step> void OnEachLevelIgnoringFailures(const colPolygonLevels
     try {
       step(*level->CollectionOfPolygonsAtThisLevel());
     } catch (const vbrt::RtError &) {
+      // Nothing is lost: the names are checked unique first, so only a level without the shape fails.
     }
   }
 }

@@ -7,6 +7,6 @@ namespace settingsfile {
 
 // Runs a write of the settings file; a failure is shown as a message box. Gives whether
 // the write was stored.
-bool StoreOrSay(const std::function<void()> &write);
+[[nodiscard]] bool StoreOrSay(const std::function<void()> &write);
 
 } // namespace settingsfile

@@ -251,7 +251,7 @@ public:
 private:
   void StartTheJudgmentalEditing();
   void EndTheJudgmentalEditing();
-  bool MakeANewJudgmentalDesign();
+  [[nodiscard]] bool MakeANewJudgmentalDesign();
   void ShowTheEditingState(bool editing);
   long DesignCodeOfTheList() const;
   // True when the sample grid is given by cell size, false by number of cells.

@@ -38,5 +38,5 @@ private:
   std::string NameRefusal(const std::string &name) const;
   // Stores the result; false (with the message shown and every addition undone) when a
   // step failed.
-  bool StoreResult(const std::string &name);
+  [[nodiscard]] bool StoreResult(const std::string &name);
 };

@@ -345,7 +345,7 @@ public:
   void mnuSetupGeoBayesianApproach_Click();
   // Writes the prior's manager row, registration and tables as one transaction and enlarges
   // the state; on a failure it says why, takes everything back and gives false.
-  bool StoreNewPrior(analysis::PriorRequest &request);
+  [[nodiscard]] bool StoreNewPrior(analysis::PriorRequest &request);
   // File commands
   // Open: closes the open project (asking to save it), then opens the chosen project file.
   void OpenWorkspaceMenu_Click();
@@ -485,7 +485,7 @@ private:
   // File commands
   // The first steps of New, Open and a recent item: the open project is saved if the
   // analyst wishes and closed; false when the analyst cancelled or the save failed.
-  bool CloseTheOpenProjectFirst();
+  [[nodiscard]] bool CloseTheOpenProjectFirst();
   // After Close: every step form hidden, the empty step form beside the step panel.
   void ShowTheEmptyStepForm();
   // Closes the databases, deletes the working copy and ends the program's event loop.

@@ -322,7 +322,8 @@ void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
   // The preference flips once whether or not the menu item already turned its own check mark.
   prefs->setHideOpenWizardAtStartup(!prefs->HideOpenWizardAtStartup());
   mnuShowOpenDialogueAtStartup->setChecked(!prefs->HideOpenWizardAtStartup());
-  settingsfile::StoreOrSay(
+  // A refused write has been told; the choice holds for this session.
+  (void)settingsfile::StoreOrSay(
       [&] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *prefs); });
 }
 

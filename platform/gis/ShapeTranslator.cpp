@@ -5,6 +5,7 @@
 
 #include <shapefil.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -27,30 +28,38 @@ struct ObjDestroyer {
   void operator()(SHPObject *o) const { SHPDestroyObject(o); }
 };
 
+// The translation file; a failed write raises the runtime's error for the system's error
+// (a missing folder, a refused write, a full disk), not a guess.
 class OutFile {
 public:
-  explicit OutFile(const std::string &path) : mFile(std::fopen(path.c_str(), "wb")) {
+  explicit OutFile(const std::string &path) : mPath(path), mFile(std::fopen(path.c_str(), "wb")) {
     if (!mFile)
-      vbrt::Raise(75, "Path/File access error", "gis.TranslateShapeFile");
+      vbrt::RaiseFileError(errno, mPath, kSource);
   }
   ~OutFile() {
     if (mFile)
       std::fclose(mFile);
   }
   void Line(const std::string &s) {
-    std::fputs(s.c_str(), mFile);
-    std::fputs("\r\n", mFile);
+    if ((std::fputs(s.c_str(), mFile) == EOF || std::fputs("\r\n", mFile) == EOF) && mError == 0)
+      mError = errno;
   }
   void Close() {
-    bool bad = std::ferror(mFile) != 0;
-    bad = (std::fclose(mFile) != 0) || bad;
+    if (std::ferror(mFile) && mError == 0)
+      mError = errno;
+    const bool closed = std::fclose(mFile) == 0;
+    if (!closed && mError == 0)
+      mError = errno;
     mFile = nullptr;
-    if (bad)
-      vbrt::Raise(61, "Disk full", "gis.TranslateShapeFile");
+    if (mError != 0 || !closed)
+      vbrt::RaiseFileError(mError != 0 ? mError : EIO, mPath, kSource);
   }
 
 private:
+  static constexpr const char *kSource = "gis.TranslateShapeFile";
+  std::string mPath;
   std::FILE *mFile;
+  int mError = 0;
 };
 
 // The base 2D form of a shape type: points, polylines and polygons keep their record

@@ -10,7 +10,9 @@ namespace gis {
 // header with no records. A file shapelib cannot open gives a file whose first line is -1
 // followed by a line with the reason. Returns true when the
 // translation itself succeeded; false when only the failure file was written. Throws
-// vbrt::RtError when the output file cannot be written at all.
-bool TranslateShapeFile(const std::string &shapeFilePath, const std::string &outputPath);
+// vbrt::RtError when the output file cannot be written, with the runtime's number for the
+// system's error (vbrt::FileErrorNumber): 76 for a missing folder on the way, 75 for a
+// refused write, 61 for a full disk.
+[[nodiscard]] bool TranslateShapeFile(const std::string &shapeFilePath, const std::string &outputPath);
 
 } // namespace gis

@@ -51,6 +51,11 @@ public:
                                            bool &cancelled, bool &exists,
                                            const std::vector<double> &concentrations,
                                            std::vector<double> &ratios, bool ask) = 0;
+  // The analyte's benchmark of the medium as a remediation goal, with the same choice of
+  // type as the ratios; `showMessages` lets the library say why there is none.
+  virtual void KOVARetrieveBenchmarkValue(dao::Database &db, long mediumId, const std::string &analyteName,
+                                          std::string &benchmarkType, double &benchmarkValue, bool &cancelled,
+                                          bool &exists, bool ask, bool showMessages) = 0;
 };
 
 template <> std::unique_ptr<EcoBenchmarkScreening> plova::MakeDefault<EcoBenchmarkScreening>();

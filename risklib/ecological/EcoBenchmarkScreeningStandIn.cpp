@@ -38,6 +38,12 @@ public:
     exists = false;
     plova::SayNotAvailable("Looking up ecological benchmarks");
   }
+  void KOVARetrieveBenchmarkValue(dao::Database &, long, const std::string &, std::string &, double &,
+                                  bool &cancelled, bool &exists, bool, bool) override {
+    cancelled = true;
+    exists = false;
+    plova::SayNotAvailable("Looking up an ecological benchmark or dose-based value");
+  }
 };
 
 } // namespace

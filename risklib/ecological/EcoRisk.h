@@ -27,6 +27,16 @@ public:
                                      dao::Database &db, std::string &species, std::string &sexAge,
                                      std::string &pathwayNames, std::array<bool, 5> &pathways,
                                      std::vector<double> &doses, bool &cancelled, bool ask) = 0;
+  // The soil concentration at which the daily dose of the species, sex and age over the
+  // flagged pathways reaches `referenceValue` (the dose criterion): the remediation goal,
+  // with `exists` false when the library has none. With `ask` the analyst chooses the
+  // species and pathways first and the choices come back.
+  virtual void KOVARetrieveDailyDosePRGforGivenTRV(const std::string &contaminantName, long mediaType,
+                                                   dao::Database &db, std::string &species,
+                                                   std::string &sexAge, double referenceValue,
+                                                   double &remediationGoal, bool &exists,
+                                                   std::string &pathwayNames, std::array<bool, 5> &pathways,
+                                                   bool &cancelled, bool ask) = 0;
   virtual void SetTerrestrialExposureParameters(dao::Database &db, const std::string &reportFolder,
                                                 const std::string &workingReport) = 0;
   virtual void SetTerrestrialContaminantParameters(dao::Database &db, const std::string &contaminantName,

@@ -16,6 +16,13 @@ public:
     cancelled = true;
     plova::SayNotAvailable("Computing ecological daily doses");
   }
+  void KOVARetrieveDailyDosePRGforGivenTRV(const std::string &, long, dao::Database &, std::string &,
+                                           std::string &, double, double &, bool &exists, std::string &,
+                                           std::array<bool, 5> &, bool &cancelled, bool) override {
+    exists = false;
+    cancelled = true;
+    plova::SayNotAvailable("Looking up an ecological benchmark or dose-based value");
+  }
   void SetTerrestrialExposureParameters(dao::Database &, const std::string &, const std::string &) override {
     plova::SayNotAvailable("Editing the terrestrial exposure parameters");
   }

@@ -22,14 +22,16 @@ std::vector<const clsCorrelationStructure *> PresentStructures(const clsVariogra
 
 // False (with the refusal in the report) when there is no sample, or when a sample's value
 // or coordinate is not a finite number.
-bool CheckSamplesPresent(const SampleArrays &samples, clsErrorReport &errors);
+[[nodiscard]] bool CheckSamplesPresent(const SampleArrays &samples, clsErrorReport &errors);
 // False when a value the kriging libraries read (the value, or for log-normal kriging its
 // logarithm) lies outside their limits of -1e20 to 1e20: they would leave that sample out
 // without a word.
-bool CheckKrigingValues(const SampleArrays &samples, bool logarithms, clsErrorReport &errors);
+[[nodiscard]] bool CheckKrigingValues(const SampleArrays &samples, bool logarithms, clsErrorReport &errors);
 // False when the search of the settings can select no sample.
-bool CheckSearch(const clsGeospatialParameters &settings, bool threeDimensional, clsErrorReport &errors);
+[[nodiscard]] bool CheckSearch(const clsGeospatialParameters &settings, bool threeDimensional,
+                               clsErrorReport &errors);
 // False when the cutoff's model cannot be kriged with.
-bool CheckVariogramModel(const clsVariographyCutoff &cutoff, bool threeDimensional, clsErrorReport &errors);
+[[nodiscard]] bool CheckVariogramModel(const clsVariographyCutoff &cutoff, bool threeDimensional,
+                                       clsErrorReport &errors);
 
 } // namespace estimation

@@ -27,19 +27,21 @@ void ShowCalculating(const PictureInputs &inputs);
 void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded, clsErrorReport &errors);
 // The samples' include flags and their values as the plotted values, into the outputs;
 // false after a failure of the inclusion.
-bool PlotIncludedSamples(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors);
+[[nodiscard]] bool PlotIncludedSamples(const PictureInputs &inputs, PictureOutputs &out,
+                                       clsErrorReport &errors);
 // Sample and block include flags of the picture content over the parameters' grid, into
 // the outputs; false after a failure (then in the record). The block count is checked first.
-bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent, PictureOutputs &out,
-                             clsErrorReport &errors);
+[[nodiscard]] bool IncludeSamplesAndBlocks(const PictureInputs &inputs, long pictureContent,
+                                           PictureOutputs &out, clsErrorReport &errors);
 // Block include flags over the grid and the layers (nx·ny·layers, 1-based); false after a
 // failure or a cancel (then in the record).
-bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers, std::vector<bool> &included,
-                         clsErrorReport &errors, kova::Feedback *status);
+[[nodiscard]] bool IncludeBlocksOfGrid(const clsGridDefinition &grid, const colLayer &layers,
+                                       std::vector<bool> &included, clsErrorReport &errors,
+                                       kova::Feedback *status);
 // The samples that feed the estimation (all, or only the included ones when the analyst
 // uses only selected data). None gives the no-data report; false then.
-bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
-                          estimation::SampleArrays &data, clsErrorReport &errors);
+[[nodiscard]] bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                                        estimation::SampleArrays &data, clsErrorReport &errors);
 // The contaminant's interpolation method over all layers into estimate and variance.
 void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
                     const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
@@ -47,15 +49,16 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
 // Gathers the estimation data of the include flags and runs the contaminant's interpolation
 // method with them over the included blocks; false after the no-data report or a failure of
 // the method (then in the record). The gathered data are left in `gathered` when given.
-bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
-                          const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
-                          std::vector<double> &estimate, std::vector<double> &variance,
-                          clsErrorReport &errors, estimation::SampleArrays *gathered = nullptr);
+[[nodiscard]] bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                                        const std::vector<bool> &blockIncluded, long gslibOption,
+                                        double gslibParameter, std::vector<double> &estimate,
+                                        std::vector<double> &variance, clsErrorReport &errors,
+                                        estimation::SampleArrays *gathered = nullptr);
 // The same with the estimation option and parameter of the contaminant's settings.
-bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
-                          const std::vector<bool> &blockIncluded, std::vector<double> &estimate,
-                          std::vector<double> &variance, clsErrorReport &errors,
-                          estimation::SampleArrays *gathered = nullptr);
+[[nodiscard]] bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
+                                        const std::vector<bool> &blockIncluded, std::vector<double> &estimate,
+                                        std::vector<double> &variance, clsErrorReport &errors,
+                                        estimation::SampleArrays *gathered = nullptr);
 // Entries 1..n of the sample values.
 std::vector<double> CopyOfSampleValues(const PictureInputs &inputs);
 // The same inputs over other layers.

@@ -587,6 +587,7 @@ template <class Statement> void Attempt(Statement &&statement) {
   try {
     vbrt::IgnoreErrors(std::forward<Statement>(statement));
   } catch (const std::exception &) {
+    // Only a control's state is at stake, and the next refresh of the panel sets it again.
   }
 }
 

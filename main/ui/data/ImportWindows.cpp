@@ -46,7 +46,11 @@ bool PickTableFromDatabase(const std::string &path, std::string &table) {
     for (const auto &def : db->TableDefs())
       if (def->Name().rfind("MSys", 0) != 0)
         tables << QString::fromStdString(def->Name());
-  } catch (const vbrt::RtError &) {
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("The database " + path + " could not be read (" + e.Description() +
+                                         ").  Terminating import."),
+                  forms::vbOKOnly, QString());
+    return false;
   }
   if (tables.isEmpty()) {
     forms::MsgBox("There are no tables in this database.  Terminating import.", forms::vbOKOnly, QString());

@@ -88,7 +88,7 @@ private:
 
 // Stand-in for the table selection window of custom screening: lets the analyst pick a
 // table of the database (names beginning "MSys" are not offered); false when none.
-bool PickTableFromDatabase(const std::string &path, std::string &table);
+[[nodiscard]] bool PickTableFromDatabase(const std::string &path, std::string &table);
 
 // The media warning of both role windows.
 extern const char *const kMediaWarning;

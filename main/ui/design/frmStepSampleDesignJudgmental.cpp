@@ -198,8 +198,7 @@ void frmStepSampleDesign::cmdDeleteJudgmentalDesign_Click() {
     modDatabaseOperations::DeleteUserDefinedSampleDesign(*gdbKOVAFile, chosen, names, errors);
   } else {
     try {
-      bool ok = false;
-      modDatabaseOperations::SaveUserDefinedSampleNames(*gdbKOVAFile, names, ok);
+      modDatabaseOperations::SaveUserDefinedSampleNames(*gdbKOVAFile, names);
     } catch (const vbrt::RtError &e) {
       errors.setErrorID(e.Number());
       errors.setErrorDescription(e.Description());

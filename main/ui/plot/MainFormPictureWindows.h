@@ -27,10 +27,10 @@ public:
   void MakeMARSSIMStepUpToDate() override;
   // Until the survey design dialogs are built, naming and locking say so and do nothing.
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override;
-  bool LockTheMARSSIMDesign() override;
+  [[nodiscard]] bool LockTheMARSSIMDesign() override;
   // Message boxes: an OK box, and a Yes/No box answered Yes.
   void Tell(const std::string &text) override;
   bool AskYesNo(const std::string &question) override;
   void ChangeSoftModelThreshold(bool &cancelled) override;
-  bool RetrieveContaminantDataWithExtent(long contaminant) override;
+  [[nodiscard]] bool RetrieveContaminantDataWithExtent(long contaminant) override;
 };

@@ -108,4 +108,95 @@ TEST_F(LibraryEcologyTest, WithoutAnOpenProjectNothingIsAsked) {
   EXPECT_TRUE(Log().empty());
 }
 
+// The ecological cleanup value by the decision basis of the choice record.
+TEST_F(LibraryEcologyTest, ABenchmarkGoalIsTheChosenBenchmarkDescribedByItsType) {
+  std::vector<EcoBenchmarkScreening::Samples> given;
+  InstalledFake<EcoBenchmarkScreening> fake(
+      [&] { return std::make_unique<EcoBenchmarkScreeningFake>(given); });
+  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  gclsEcologicalRiskParameters->setBenchmarkChoice("Acute");
+  std::string description = "left over";
+  double value = -1;
+  bool ok = false;
+  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveBenchmarkValue 2|Lead|Acute|ask|messages"});
+  EXPECT_EQ(value, 4);
+  EXPECT_EQ(description, "Chronic");
+  EXPECT_EQ(gclsEcologicalRiskParameters->BenchmarkChoice(), "Chronic");
+  EXPECT_EQ(gclsEcologicalRiskParameters->BenchmarkValue(), 4);
+}
+
+TEST_F(LibraryEcologyTest, AMissingBenchmarkIsNoGoal) {
+  InstalledFake<EcoBenchmarkScreening> fake([] {
+    static std::vector<EcoBenchmarkScreening::Samples> given;
+    auto screening = std::make_unique<EcoBenchmarkScreeningFake>(given);
+    screening->benchmarkExists = false;
+    return screening;
+  });
+  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  std::string description = "left over";
+  double value = -1;
+  bool ok = true;
+  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(description, "");
+}
+
+TEST_F(LibraryEcologyTest, ADoseGoalIsAskedWithoutPathwaysAndKeepsWhatTheLibraryChose) {
+  InstalledFake<EcoRisk> fake([] { return std::make_unique<EcoRiskFake>(); });
+  gclsEcologicalRiskParameters->setDecisionBasis(2);
+  gclsEcologicalRiskParameters->setDoseCriteria(0.25);
+  gclsEcologicalRiskParameters->setCommonSpeciesName("Vole");
+  gclsEcologicalRiskParameters->setPathwaysSelected(1, true);
+  gclsEcologicalRiskParameters->setPathwaysSelected(4, true);
+  std::string description;
+  double value = -1;
+  bool ok = false;
+  services.RetrieveEcologicalPRG(5, "Zinc", description, value, ok);
+  EXPECT_TRUE(ok);
+  // Soil (2) whatever the medium; no pathway set on the way in.
+  EXPECT_EQ(Log(), std::vector<std::string>{
+                       "KOVARetrieveDailyDosePRGforGivenTRV Zinc|2|Vole|0.250000|no pathway|ask"});
+  EXPECT_EQ(value, 2.5); // ten times the criterion, as the fake computes it
+  EXPECT_EQ(description, "Eco PRG");
+  EXPECT_EQ(gclsEcologicalRiskParameters->PRGValue(), 2.5);
+  EXPECT_EQ(gclsEcologicalRiskParameters->CommonSpeciesName(), "Robin");
+  EXPECT_EQ(gclsEcologicalRiskParameters->SexAge(), "Adult");
+  EXPECT_EQ(gclsEcologicalRiskParameters->PathwayNamesSelected(), "Soil ingestion");
+  const bool stored[] = {
+      gclsEcologicalRiskParameters->PathwaysSelected(1), gclsEcologicalRiskParameters->PathwaysSelected(2),
+      gclsEcologicalRiskParameters->PathwaysSelected(3), gclsEcologicalRiskParameters->PathwaysSelected(4)};
+  EXPECT_EQ(std::vector<bool>(std::begin(stored), std::end(stored)),
+            (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(LibraryEcologyTest, AnotherDecisionBasisAsksNothingAndGivesZero) {
+  InstalledFake<EcoRisk> fake([] { return std::make_unique<EcoRiskFake>(); });
+  gclsEcologicalRiskParameters->setDecisionBasis(3);
+  std::string description = "as given";
+  double value = 7;
+  bool ok = true;
+  services.RetrieveEcologicalPRG(2, "Zinc", description, value, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(description, "as given");
+  EXPECT_EQ(value, 0);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(LibraryEcologyTest, TheLibraryNotBuiltYetGivesNoEcologicalGoal) {
+  for (long basis : {1L, 2L}) {
+    responder.clear();
+    gclsEcologicalRiskParameters->setDecisionBasis(basis);
+    std::string description;
+    double value = -1;
+    bool ok = true;
+    services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+    EXPECT_FALSE(ok) << basis;
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{"Looking up an ecological benchmark or dose-based value is not available yet."})
+        << basis;
+  }
+}
+
 } // namespace

@@ -238,6 +238,18 @@ public:
     for (double c : concentrations)
       ratios.push_back(c / value);
   }
+  // The same benchmark as the ratios, as a remediation goal.
+  void KOVARetrieveBenchmarkValue(dao::Database &, long medium, const std::string &name, std::string &type,
+                                  double &value, bool &cancelled, bool &exists, bool ask,
+                                  bool showMessages) override {
+    Log().push_back("KOVARetrieveBenchmarkValue " + std::to_string(medium) + "|" + name + "|" + type +
+                    (ask ? "|ask" : "|no ask") + (showMessages ? "|messages" : "|quiet"));
+    type = "Chronic";
+    value = 4;
+    cancelled = false;
+    exists = benchmarkExists;
+  }
+  bool benchmarkExists = true;
 
 private:
   void Record(const std::string &member, long medium, const Samples &samples) {
@@ -269,6 +281,26 @@ public:
     for (double c : concentrations)
       doses.push_back(2 * c);
   }
+  // The robin over soil ingestion reaches the dose criterion at ten times it.
+  void KOVARetrieveDailyDosePRGforGivenTRV(const std::string &name, long mediaType, dao::Database &,
+                                           std::string &species, std::string &sexAge, double referenceValue,
+                                           double &goal, bool &exists, std::string &pathwayNames,
+                                           std::array<bool, 5> &pathways, bool &cancelled,
+                                           bool ask) override {
+    Log().push_back(
+        "KOVARetrieveDailyDosePRGforGivenTRV " + name + "|" + std::to_string(mediaType) + "|" + species +
+        "|" + std::to_string(referenceValue) +
+        (pathways[1] || pathways[2] || pathways[3] || pathways[4] ? "|some pathway" : "|no pathway") +
+        (ask ? "|ask" : "|no ask"));
+    species = "Robin";
+    sexAge = "Adult";
+    pathwayNames = "Soil ingestion";
+    pathways = {false, false, true, false, false};
+    goal = 10 * referenceValue;
+    exists = true;
+    cancelled = doseCancelled;
+  }
+  bool doseCancelled = false;
   void SetTerrestrialExposureParameters(dao::Database &, const std::string &, const std::string &) override {
     Log().push_back("SetTerrestrialExposureParameters");
   }

@@ -7,6 +7,7 @@
 #include "platform/dao/Reader.h"
 #include "platform/dao/TableDef.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,36 @@ TEST(CreateAnalysisIndexesTable, ReplacesTheTableWithRowsOneToN) {
                                       "Names=Lead;Assigned CasNumbers=7439;Index=1;",
                                       "TableIndexer=2;Officially Assigned=True;Assigned Contaminant "
                                       "Names=Zinc;Assigned CasNumbers=;Index=2;"}));
+}
+
+TEST(CreateAnalysisIndexesTable, AFailedWriteKeepsThePreviousTableAndRaises) {
+  const auto write = [](dao::Database &db) {
+    CreateAnalysisIndexesTable(db, "General Indexes", {"", "Lead", "Zinc"}, {"", "7439", ""},
+                               {false, false, true}, {0, 1, 2}, 2);
+  };
+  const auto prepared = [] {
+    auto db = datatest::NewDatabase("indexes-probe");
+    CreateAnalysisIndexesTable(*db, "General Indexes", {"", "Old"}, {"", "1"}, {false, true}, {0, 5}, 1);
+    return db;
+  };
+  datatest::DatabaseDump complete;
+  {
+    auto db = prepared();
+    write(*db);
+    complete = datatest::DumpDatabase(*db);
+  }
+  for (auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
+    const long failures = datatest::ProbeEveryWrite(mode, 100, [&](datatest::FaultProbe &probe) {
+      auto db = prepared();
+      const auto before = datatest::DumpDatabase(*db);
+      probe.Arm();
+      const bool raised = !vbrt::IgnoreErrors([&] { write(*db); });
+      probe.Disarm();
+      EXPECT_EQ(datatest::DumpDatabase(*db), raised ? before : complete) << probe.What();
+      EXPECT_TRUE(raised || !probe.reached) << probe.What();
+    });
+    EXPECT_GT(failures, 0) << datatest::NameOf(mode);
+  }
 }
 
 TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {

@@ -303,4 +303,18 @@ TEST_F(PolygonLevelTablesTest, EachFailedWriteKeepsThePreviousTables) {
   });
 }
 
+TEST_F(PolygonLevelTablesTest, ReadingLevelsWithoutCaptionsStoresTheCaptionsOrRaises) {
+  const auto withoutCaptions = [](dao::Database &database) {
+    db::SavePolygonLevels(database, TwoLevels().get());
+    database.Execute("DROP TABLE [Polygon Captions]");
+  };
+  ExpectEveryWriterKeepsTheDatabase({
+      {"ReadPolygonLevels", withoutCaptions,
+       [](dao::Database &database) {
+         std::shared_ptr<colPolygonLevels> read;
+         db::ReadPolygonLevels(database, read);
+       }},
+  });
+}
+
 } // namespace

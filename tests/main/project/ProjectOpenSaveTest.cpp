@@ -18,12 +18,16 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -557,7 +561,12 @@ TEST_F(ProjectOpenSaveTest, SaveFailureMessagesSayWhatHappened) {
        "The KOVA file /p/site.kvd could not be saved: the file or its folder may not be written."},
       {dao::errReadOnly,
        "The KOVA file /p/site.kvd could not be saved: the file or its folder may not be written."},
-      {75, "Error while saving /home/kvd1.tmp.  Check that the KOVA file is not open by another application"},
+      {vbrt::FileErrorNumber(EACCES, "/p/site.kvd"),
+       "The KOVA file /p/site.kvd could not be saved: the file or its folder may not be written."},
+      {vbrt::FileErrorNumber(ENOENT, "/no such folder/site.kvd"),
+       "The KOVA file /p/site.kvd could not be saved: the file or its folder may not be written."},
+      {vbrt::FileErrorNumber(EBUSY, "/p/site.kvd"),
+       "Error while saving /home/kvd1.tmp.  Check that the KOVA file is not open by another application"},
       {dao::errDiskIO, "Error while saving /home/kvd1.tmp.  Check that the KOVA file is not open by another"},
   };
   for (const Case &c : cases) {
@@ -579,9 +588,35 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(
       QString::fromStdString("The KOVA file " + target + " could not be saved: the file or its folder")))
       << responder.promptTexts()[0].toStdString();
+  // The system's error under the runtime's number and description.
+  EXPECT_TRUE(
+      responder.promptTexts()[0].contains("The error is (Path not found (" + QString::fromStdString(target)))
+      << responder.promptTexts()[0].toStdString();
   EXPECT_TRUE(gdbKOVAFile);
   EXPECT_FALSE(fs::exists(target));
   EXPECT_EQ(gsKOVAFileName, path);
+}
+
+// Save As into a folder that may not be written gives the runtime's refused-write error.
+TEST_F(ProjectOpenSaveTest, SaveAsIntoAReadOnlyFolderSaysTheFolderMayNotBeWritten) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "permissions do not apply to the superuser";
+  const std::string path = MakeClosedProject("stay.kvd");
+  Open(path);
+  ASSERT_TRUE(gdbKOVAFile);
+  responder.clear();
+  const std::string folder = dir + "/read-only";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(modGlobalizedRoutines::SaveTheWorkspaceAs(folder + "/new.kvd"));
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(
+      responder.promptTexts()[0].contains("could not be saved: the file or its folder may not be written"))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].contains("The error is (Path/File access error ("))
+      << responder.promptTexts()[0].toStdString();
+  EXPECT_TRUE(gdbKOVAFile);
 }
 
 } // namespace

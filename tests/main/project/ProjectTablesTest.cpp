@@ -364,10 +364,9 @@ TEST_F(ProjectTablesTest, NumberFormatReaderNeedsAllTwentyOneRows) {
 
 TEST_F(ProjectTablesTest, TimeIntervalsKeysAndPartialRead) {
   auto db = NewDatabase("ti.kvd");
+  CreateTimeIntervalsTable(*db, "1/1/2020", "12/31/2020", "1/1/2020", "12/31/2020");
+  WriteTimeIntervalLimits(*db, "6/1/2019", "1/5/2021");
   bool ok = false;
-  CreateTimeIntervalsTable(*db, "1/1/2020", "12/31/2020", "1/1/2020", "12/31/2020", ok);
-  EXPECT_TRUE(ok);
-  WriteTimeIntervalLimits(*db, "6/1/2019", "1/5/2021", ok);
   std::string a, b, c, d;
   ReadTimeIntervals(*db, a, b, c, d, ok);
   EXPECT_TRUE(ok);
@@ -548,14 +547,16 @@ TEST_F(ProjectTablesTest, EveryFailedWriteOfATableWriterKeepsTheDatabase) {
        }},
       {"CreateTimeIntervalsTable",
        [](dao::Database &db) {
-         bool ok = false;
-         CreateTimeIntervalsTable(db, "1/1/1990", "1/1/2000", "1/1/1990", "1/1/2000", ok);
+         CreateTimeIntervalsTable(db, "1/1/1990", "1/1/2000", "1/1/1990", "1/1/2000");
        },
        [](dao::Database &db) {
-         WithFlag([&](bool &ok) {
-           CreateTimeIntervalsTable(db, "1/1/1980", "1/1/2020", "1/1/1985", "1/1/2010", ok);
-         });
+         CreateTimeIntervalsTable(db, "1/1/1980", "1/1/2020", "1/1/1985", "1/1/2010");
        }},
+      {"WriteTimeIntervalLimits",
+       [](dao::Database &db) {
+         CreateTimeIntervalsTable(db, "1/1/1990", "1/1/2000", "1/1/1990", "1/1/2000");
+       },
+       [](dao::Database &db) { WriteTimeIntervalLimits(db, "1/1/1980", "1/1/2020"); }},
       {"CreateSoftDataSupportTable",
        [](dao::Database &db) {
          bool ok = false;

@@ -85,8 +85,9 @@ int main(int argc, char **argv) {
       modGlobalVariables::gdPlotRadius = std::stod(argument);
       ++i;
     } else if (step == "update") {
-      modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
-      std::cout << "updated" << std::endl;
+      const bool updated =
+          modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+      std::cout << (updated ? "updated" : "update failed") << std::endl;
     } else if (step == "save") {
       Save("");
     } else if (step == "saveloop") {

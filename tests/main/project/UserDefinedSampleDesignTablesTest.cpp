@@ -29,9 +29,7 @@ class UserDefinedSampleDesignTablesTest : public ProjectTest {
 protected:
   std::shared_ptr<dao::Database> WithNameList(const std::string &name) {
     auto db = NewDatabase(name);
-    bool ok = false;
-    SaveUserDefinedSampleNames(*db, {std::string(), "(New)"}, ok);
-    EXPECT_TRUE(ok);
+    SaveUserDefinedSampleNames(*db, {std::string(), "(New)"});
     return db;
   }
 };
@@ -120,9 +118,7 @@ TEST_F(UserDefinedSampleDesignTablesTest, NameListRoundTripsWithNewAlwaysFirst) 
   int made = 0;
   for (const auto &c : cases) {
     auto db = WithNameList("n" + std::to_string(++made) + ".kvd");
-    bool ok = false;
-    SaveUserDefinedSampleNames(*db, c.written, ok);
-    EXPECT_TRUE(ok) << c.what;
+    SaveUserDefinedSampleNames(*db, c.written);
     EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [User Defined Samples]"),
               (Table{{std::to_string(c.written.size() - 1)}}))
         << c.what;
@@ -164,8 +160,7 @@ TEST_F(UserDefinedSampleDesignTablesTest, HostileNamesNeverReachAnotherTable) {
   int made = 0;
   for (const auto &c : cases) {
     auto db = WithNameList("h" + std::to_string(++made) + ".kvd");
-    bool ok = false;
-    SaveUserDefinedSampleNames(*db, {"", "(New)", "Other"}, ok);
+    SaveUserDefinedSampleNames(*db, {"", "(New)", "Other"});
     clsErrorReport other;
     AddANewUserDefinedSampleDesign(*db, "Other", other);
     SaveUserDefinedSampleDesign(*db, "Other", Samples({{1, 1, 1, 0}}), other);
@@ -189,8 +184,7 @@ TEST_F(UserDefinedSampleDesignTablesTest, HostileNamesNeverReachAnotherTable) {
 
 TEST_F(UserDefinedSampleDesignTablesTest, EveryFailedWriteKeepsWhatWasStored) {
   auto withDesign = [](dao::Database &db) {
-    bool ok = false;
-    SaveUserDefinedSampleNames(db, {"", "(New)"}, ok);
+    SaveUserDefinedSampleNames(db, {"", "(New)"});
     clsErrorReport report;
     AddANewUserDefinedSampleDesign(db, "Area1", report);
     SaveUserDefinedSampleDesign(db, "Area1", Samples({{1, 2, 3, 0}}), report);
@@ -203,8 +197,7 @@ TEST_F(UserDefinedSampleDesignTablesTest, EveryFailedWriteKeepsWhatWasStored) {
   ExpectEveryWriterKeepsTheDatabase({
       {"SaveUserDefinedSampleNames", withDesign,
        [](dao::Database &db) {
-         bool ok = false;
-         SaveUserDefinedSampleNames(db, {"", "(New)", "Area1", "Area2"}, ok);
+         SaveUserDefinedSampleNames(db, {"", "(New)", "Area1", "Area2"});
        }},
       {"AddANewUserDefinedSampleDesign", withDesign,
        [&](dao::Database &db) {

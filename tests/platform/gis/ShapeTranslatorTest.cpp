@@ -1,10 +1,14 @@
 #include "platform/gis/ShapeTranslator.h"
 
+#include "platform/vbrt/RtError.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -104,7 +108,50 @@ TEST_F(ShapeTranslatorTest, AnUndrawableTypeIsDescribedWithoutRecords) {
 
 TEST_F(ShapeTranslatorTest, UnwritableOutputRaises) {
   WriteShapeFile(dir + "/wells", SHPT_POINT, {{{{1}, {2}}}});
-  EXPECT_ANY_THROW(gis::TranslateShapeFile(dir + "/wells.shp", dir + "/no/such/folder/x.out"));
+  EXPECT_ANY_THROW((void)gis::TranslateShapeFile(dir + "/wells.shp", dir + "/no/such/folder/x.out"));
+}
+
+// The output's failure carries the runtime's number for what the system said.
+TEST_F(ShapeTranslatorTest, AnUnwritableOutputRaisesTheSystemsError) {
+  WriteShapeFile(dir + "/wells", SHPT_POINT, {{{{1}, {2}}}});
+  std::filesystem::create_directories(dir + "/a folder");
+  struct Case {
+    const char *what;
+    std::string output;
+    long number;
+  } cases[] = {
+      {"a missing folder on the way", dir + "/no/such/folder/x.out", 76},
+      {"a folder in the file's place", dir + "/a folder", 75},
+      {"a full disk", "/dev/full", 61},
+  };
+  for (const Case &c : cases) {
+    if (c.number == 61 && !std::filesystem::exists(c.output))
+      continue; // no full device to write to here
+    try {
+      const bool translated = gis::TranslateShapeFile(dir + "/wells.shp", c.output);
+      ADD_FAILURE() << c.what << ": no error, translated " << translated;
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Number(), c.number) << c.what << ": " << e.Description();
+      EXPECT_EQ(e.Description(), vbrt::StandardDescription(c.number)) << c.what;
+    }
+  }
+}
+
+TEST_F(ShapeTranslatorTest, AReadOnlyFolderRaisesARefusedWrite) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "permissions do not apply to the superuser";
+  WriteShapeFile(dir + "/wells", SHPT_POINT, {{{{1}, {2}}}});
+  const std::string folder = dir + "/read-only";
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  try {
+    const bool translated = gis::TranslateShapeFile(dir + "/wells.shp", folder + "/x.out");
+    ADD_FAILURE() << "no error, translated " << translated;
+  } catch (const vbrt::RtError &e) {
+    EXPECT_EQ(e.Number(), 75) << e.Description();
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 } // namespace

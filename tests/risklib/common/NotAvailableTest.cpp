@@ -114,6 +114,27 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
                                                          flags, doses, cancelled, false);
          return !cancelled;
        }},
+      {"EcoBenchmarkScreening.KOVARetrieveBenchmarkValue",
+       "Looking up an ecological benchmark or dose-based value is not available yet.",
+       [](dao::Database &db) {
+         std::string type = "Chronic";
+         double value = 1;
+         bool cancelled = false, exists = true;
+         plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkValue(db, 2, "Lead", type, value,
+                                                                            cancelled, exists, true, true);
+         return exists && !cancelled;
+       }},
+      {"EcoRisk.KOVARetrieveDailyDosePRGforGivenTRV",
+       "Looking up an ecological benchmark or dose-based value is not available yet.",
+       [](dao::Database &db) {
+         std::string species, sexAge, pathways;
+         std::array<bool, 5> flags{};
+         double goal = 0;
+         bool exists = true, cancelled = false;
+         plova::Create<EcoRisk>()->KOVARetrieveDailyDosePRGforGivenTRV(
+             "Lead", 2, db, species, sexAge, 3.0, goal, exists, pathways, flags, cancelled, true);
+         return exists && !cancelled;
+       }},
       {"EcoRisk.ShowDailyExposureDose", "The daily exposure dose is not available yet.",
        [](dao::Database &db) {
          plova::Create<EcoRisk>()->ShowDailyExposureDose(2, {""}, {0.0}, db, "", "");

@@ -196,7 +196,8 @@ TEST_F(AreaOfConcern, TheWinnersFlagsAreThoseOfItsSamplesEstimatedThroughTheWork
     working.values.push_back(baseline.at(std::size_t(12 * (row - 1) + column)));
   }
   std::vector<bool> included;
-  producers::IncludeBlocksOfGrid(*f.settings->GridDefinition(), *f.layers, included, f.errors, nullptr);
+  ASSERT_TRUE(
+      producers::IncludeBlocksOfGrid(*f.settings->GridDefinition(), *f.layers, included, f.errors, nullptr));
   clsRemedialDesign judged = design;
   std::vector<double> flags;
   bool warned = false;

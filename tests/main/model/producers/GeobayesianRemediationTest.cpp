@@ -216,7 +216,8 @@ TEST_F(GeobayesianRemediation, WithoutSupportingSamplesTheDesignStartsFromTheSto
   clsErrorReport failures;
   ASSERT_TRUE(modGeneralModeling::ReadPriorOf(f.Inputs(), unsupported, prior, probabilities, failures));
   std::vector<bool> blockIncluded;
-  producers::IncludeBlocksOfGrid(*f.settings->GridDefinition(), *f.layers, blockIncluded, failures, nullptr);
+  ASSERT_TRUE(producers::IncludeBlocksOfGrid(*f.settings->GridDefinition(), *f.layers, blockIncluded,
+                                             failures, nullptr));
   prior.blockIncluded = blockIncluded;
   std::vector<bool> updatedInclusion = blockIncluded;
   const auto updated = UpdatedThroughTheWorkFiles(

@@ -61,6 +61,13 @@ public:
     doses = Scaled(c, intake);
     ok = true;
   }
+  void RetrieveEcologicalPRG(long, const std::string &name, std::string &description, double &value,
+                             bool &ok) override {
+    askedName = name;
+    description = "Eco PRG";
+    value = benchmark;
+    ok = true;
+  }
 
   double benchmark = 4, intake = 0.5;
   std::string askedName;

@@ -56,4 +56,18 @@ TEST(frmImportDataForm, OkChecksTheFileAndItsNames) {
   EXPECT_TRUE(w.OkClicked());
 }
 
+// A database that cannot be opened is not taken for one without tables: the analyst is told
+// why it could not be read.
+TEST(PickTableFromDatabase, AnUnreadableDatabaseSaysWhy) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const std::string path = datatest::WriteFile("not-a-database.mdb", "this is no database\n");
+  std::string table;
+  EXPECT_FALSE(PickTableFromDatabase(path, table));
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string text = responder.promptTexts().back().toStdString();
+  EXPECT_EQ(text.rfind("The database " + path + " could not be read (", 0), 0u) << text;
+  EXPECT_EQ(text.find("There are no tables"), std::string::npos) << text;
+}
+
 } // namespace

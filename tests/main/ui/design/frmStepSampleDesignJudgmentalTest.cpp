@@ -57,8 +57,7 @@ protected:
   // A new project file whose list holds `names` (from element 1), each with an empty table.
   void OpenProject(const std::string &file, const std::vector<std::string> &names) {
     gdbKOVAFile = NewDatabase(file);
-    bool ok = false;
-    modDatabaseOperations::SaveUserDefinedSampleNames(*gdbKOVAFile, {std::string(), "(New)"}, ok);
+    modDatabaseOperations::SaveUserDefinedSampleNames(*gdbKOVAFile, {std::string(), "(New)"});
     for (size_t i = 2; i < names.size(); ++i) {
       clsErrorReport report;
       modDatabaseOperations::AddANewUserDefinedSampleDesign(*gdbKOVAFile, names[i], report);

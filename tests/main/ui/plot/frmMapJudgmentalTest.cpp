@@ -156,9 +156,7 @@ TEST_F(JudgmentalTest, RevealShowsTheLayersDepthsInclusivelyAndTheCollectionConv
 TEST(NewSampleDesignName, NamesAreCheckedAgainstTheListIgnoringCaseAndTheNameRule) {
   auto db =
       dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("designname") + "/p.kvd");
-  bool saved = false;
-  modDatabaseOperations::SaveUserDefinedSampleNames(*db, {std::string(), "(New)", "Area1"}, saved);
-  ASSERT_TRUE(saved);
+  modDatabaseOperations::SaveUserDefinedSampleNames(*db, {std::string(), "(New)", "Area1"});
   struct Case {
     std::string name;
     bool ok;
@@ -182,8 +180,7 @@ TEST(NewSampleDesignName, OkTakesAnAcceptedNameAndCancelLeavesItEmpty) {
   forms::ScopedResponder scope{responder};
   auto db =
       dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("designok") + "/p.kvd");
-  bool saved = false;
-  modDatabaseOperations::SaveUserDefinedSampleNames(*db, {std::string(), "(New)"}, saved);
+  modDatabaseOperations::SaveUserDefinedSampleNames(*db, {std::string(), "(New)"});
   frmNewSampleDesignName dialog;
   dialog.setKOVAFile(db.get());
   EXPECT_EQ(dialog.windowTitle(), "New Sample Design Name");

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "main/analysis/RiskLibrary.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -121,21 +122,22 @@ bool frmTheMainForm::StatisticsTool_Click() {
     model::ModellingCore &core = model::CurrentModellingCore();
     const colHTMLReports &reports = *gcolHTMLReports;
     const std::string name = ContaminantName(glChemicalId);
+    const CurrentAnalyteData &analyte = TheSession().Analyte();
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
             glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
-      core.ReportModelValueStatistics(gCurrentAnalyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
-                                      gCurrentAnalyte.blockIncluded, name, reports);
+      core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
+                                      analyte.blockIncluded, name, reports);
     } else if (glChemicalId > glNumberOfContaminants) {
       bool ok = false;
-      core.ReportDataStatistics(gCurrentAnalyte, *gclsMediaData, gabContaminantIsIncluded, reports, ok);
+      core.ReportDataStatistics(analyte, *gclsMediaData, gabContaminantIsIncluded, reports, ok);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
       vbrt::IgnoreErrors([&] {
-        const std::vector<bool> everySample(gCurrentAnalyte.sampleValues.size(), true);
-        core.ReportSelectedDataStatistics(gCurrentAnalyte, everySample, name, reports);
+        const std::vector<bool> everySample(analyte.sampleValues.size(), true);
+        core.ReportSelectedDataStatistics(analyte, everySample, name, reports);
       });
     } else {
-      core.ReportSelectedDataStatistics(gCurrentAnalyte, gCurrentAnalyte.dataIncluded, name, reports);
+      core.ReportSelectedDataStatistics(analyte, analyte.dataIncluded, name, reports);
     }
   }
   results::ReloadCurrentReport();

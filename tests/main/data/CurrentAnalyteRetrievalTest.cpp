@@ -216,7 +216,8 @@ TEST_F(SessionRetrievalTest, ACanceledRetrievalKeepsTheSessionsAnalyte) {
     bool IsCanceled() const override { return true; }
   } canceled;
   ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
-  // Two groups of two samples at one place each.
+  // Two groups of two samples at one place each; the file has no label column.
+  query = datatest::UnboundedQuery();
   datatest::Project grouped = datatest::BuildProject(
       datatest::WriteFile("grouped.csv", "Easting,Northing,Name,Value\n1,1,Lead,10\n1,1,Lead,12\n"
                                          "2,2,Lead,20\n2,2,Lead,22\n"),
@@ -228,7 +229,7 @@ TEST_F(SessionRetrievalTest, ACanceledRetrievalKeepsTheSessionsAnalyte) {
                                      ok, kova::NoFeedback());
   UseAsTheOpenProject(grouped);
   const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, 1, canceled);
-  EXPECT_EQ(result.outcome, RetrievalOutcome::Canceled);
+  EXPECT_EQ(result.outcome, RetrievalOutcome::Canceled) << result.message;
   EXPECT_EQ(session.AnalyteContaminant(), lead);
   EXPECT_EQ(session.NumberOfData(), 3);
   EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0, 5, 7, 9}));

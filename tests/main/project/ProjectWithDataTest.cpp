@@ -1,6 +1,7 @@
 // A new project made from a comma-delimited file, then opened: the data tables and the
 // loaded per-contaminant state.
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
@@ -272,7 +273,6 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
 #include "main/data/DataWindowSeams.h"
 #include "tests/support/DatabaseProbe.h"
 
-#include "main/core/Session.h"
 #include <functional>
 
 namespace {

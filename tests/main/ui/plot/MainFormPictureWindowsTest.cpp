@@ -74,7 +74,7 @@ protected:
     modGlobalVariables::ReleaseGlobalObjects();
   }
   CountingStepServices steps;
-  MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
+  MainFormPictureWindows windows{frmTheMainForm::DefaultInstance(), kova::CurrentSession()};
 };
 
 TEST_F(StepFormCalls, EachCallReachesItsStepForm) {

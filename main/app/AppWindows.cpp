@@ -6,12 +6,15 @@
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
 #include "main/ui/AnalystPromptWindows.h"
+#include "main/model/producers/ProgramPictureProducers.h"
+#include "main/plot/PictureSetupsLibrary.h"
 #include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/WindowState.h"
@@ -47,7 +50,7 @@ using namespace modGlobalVariables;
 void AppWindows::LoadPlotWindow() {
   LetGoOfStateWindowsAtExit();
   // Touching a control of the plot window loads it.
-  frmTheMainForm::DefaultInstance().Map().cmdDoneWithJudgmental->hide();
+  mFrame.Map().cmdDoneWithJudgmental->hide();
 }
 
 void AppWindows::CreatePolygonPointEditor() {
@@ -65,9 +68,9 @@ void AppWindows::SizeStepForms() {
 }
 
 void AppWindows::ReleaseStepPanelObjects() {
-  vbrt::IgnoreErrors([] {
-    if (frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-      frmTheMainForm::DefaultInstance().ControlPanel().CancelFirstPaint();
+  vbrt::IgnoreErrors([this] {
+    if (mFrame.ControlPanelIsLoaded())
+      mFrame.ControlPanel().CancelFirstPaint();
   });
   vbrt::IgnoreErrors([] {
     if (gcolStepForms)
@@ -91,9 +94,8 @@ void AppWindows::ReleaseReportViewer() {
 }
 
 void AppWindows::ClearStepPanel() {
-  auto &frame = frmTheMainForm::DefaultInstance();
-  frame.ControlPanel().ResetFormVariables();
-  frame.Map().show();
+  mFrame.ControlPanel().ResetFormVariables();
+  mFrame.Map().show();
 }
 
 void AppWindows::ResetWindows() {
@@ -101,18 +103,15 @@ void AppWindows::ResetWindows() {
 }
 
 void AppWindows::ApplyCommandState() {
-  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  mFrame.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
 void AppWindows::SetMainTitle(const std::string &title) {
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().setWindowTitle(QString::fromStdString(title));
+  mFrame.setWindowTitle(QString::fromStdString(title));
 }
 
 void AppWindows::SetStatusPanelText(long panel, const std::string &text) {
-  if (!frmTheMainForm::IsLoaded())
-    return;
-  auto &panels = frmTheMainForm::DefaultInstance().StatusBar1Panels;
+  auto &panels = mFrame.StatusBar1Panels;
   if (panel < 1 || panel >= static_cast<long>(panels.size()))
     return;
   QLabel *label = panels[static_cast<size_t>(panel)];
@@ -121,8 +120,7 @@ void AppWindows::SetStatusPanelText(long panel, const std::string &text) {
 }
 
 void AppWindows::ShowPlotWindow() {
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().Map().show();
+  mFrame.Map().show();
 }
 
 void AppWindows::ShowFirstStepAgain() {
@@ -150,8 +148,11 @@ void AppWindows::HideCreationProgress() {
   frmCreationProgress::DefaultInstance().hide();
 }
 
-void InstallAppWindows() {
-  kova::InstallProgramWindows(std::make_unique<AppWindows>());
+frmTheMainForm &InstallAppWindows(kova::Session &session) {
+  kova::InstallSession(&session);
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  frame.UseSession(session);
+  kova::InstallProgramWindows(std::make_unique<AppWindows>(frame));
   ui::InstallAnalystPromptWindows();
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
   model::SetSingleProgressFactory([](const std::string &generalMessage, bool cancelAllowed) {
@@ -161,14 +162,22 @@ void InstallAppWindows() {
   model::SetDecisionGoalSources(&decisionGoalSources);
   model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
   model::SetAnalystTeller([](const std::string &text) { forms::MsgBox(QString::fromStdString(text)); });
-  InstallDrawWindows();
+  InstallDrawWindows(frame);
   uiplot::InstallPicturePrinter();
   uiplot::InstallPictureWindowControls();
-  static MainFormPictureWindows pictureWindows;
-  plot::SetPictureDispatcherWindows(&pictureWindows);
+  static std::unique_ptr<MainFormPictureWindows> pictureWindows;
+  pictureWindows = std::make_unique<MainFormPictureWindows>(frame, session);
+  plot::SetPictureDispatcherWindows(pictureWindows.get());
+  static std::unique_ptr<model::ProgramPictureProducers> producers;
+  producers = std::make_unique<model::ProgramPictureProducers>(session);
+  model::SetPictureProducers(producers.get());
+  static std::unique_ptr<plot::PictureSetupsLibrary> setups;
+  setups = std::make_unique<plot::PictureSetupsLibrary>(session);
+  plot::SetPictureSetups(setups.get());
   static design::MainFormSampleDesignWindows sampleDesignWindows;
   design::SetSampleDesignWindows(&sampleDesignWindows);
   modDatabaseOperations::InstallProgramImportWindows();
+  return frame;
 }
 
 } // namespace app

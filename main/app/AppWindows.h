@@ -4,10 +4,18 @@
 // creation progress window. Start-up installs it.
 #include "main/core/ProgramWindows.h"
 
+class frmTheMainForm;
+
+namespace kova {
+class Session;
+}
+
 namespace app {
 
 class AppWindows : public kova::ProgramWindows {
 public:
+  explicit AppWindows(frmTheMainForm &frame) : mFrame(frame) {}
+
   void LoadPlotWindow() override;
   void CreatePolygonPointEditor() override;
   void CreateStepPanelObjects() override;
@@ -27,10 +35,15 @@ public:
   bool CreationProgressIsShown() override;
   std::string CreatedProjectName() override;
   void HideCreationProgress() override;
+
+private:
+  frmTheMainForm &mFrame;
 };
 
-// Installs the program's windows for the program-wide state and the project code, and the
-// main form as the step forms' host.
-void InstallAppWindows();
+// Installs the session, the program's windows for the program-wide state and the project
+// code, the main form (created here) as the step forms' host and the picture producers and
+// set-ups over the session; gives the main form. The session must outlive the program's
+// windows.
+frmTheMainForm &InstallAppWindows(kova::Session &session);
 
 } // namespace app

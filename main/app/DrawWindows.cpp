@@ -15,12 +15,8 @@
 
 namespace app {
 
-frmMap &PlotWindowOfMap::Window() {
-  return frmTheMainForm::DefaultInstance().Map();
-}
-
-frmTheMainForm &MainWindowOfFrame::Frame() {
-  return frmTheMainForm::DefaultInstance();
+frmMap &PlotWindowOfMap::Window() const {
+  return mFrame.Map();
 }
 
 QObject *PlotWindowOfMap::Form() {
@@ -66,7 +62,9 @@ void PlotWindowOfMap::SetCaption(const std::string &caption) {
   Window().setWindowTitle(QString::fromStdString(caption));
 }
 
-oxel::IOxel3DControl *PlotWindowOfMap::Oxel3D1() { return &Window().Oxel3D(); }
+oxel::IOxel3DControl *PlotWindowOfMap::Oxel3D1() {
+  return &Window().Oxel3D();
+}
 
 void PlotWindowOfMap::SetOxel3D1Visible(bool visible) {
   QWidget *widget = Window().Oxel3D1;
@@ -83,16 +81,22 @@ IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
   return mFillers.get();
 }
 
-oxel::IHasDBForSavingViews *PlotWindowOfMap::SavedViewsHost() { return &Window(); }
+oxel::IHasDBForSavingViews *PlotWindowOfMap::SavedViewsHost() {
+  return &Window();
+}
 
 void PlotWindowOfMap::SetEstimatedRange(double minimum, double maximum) {
   Window().MinimumEstimatedValue = minimum;
   Window().MaximumEstimatedValue = maximum;
 }
 
-double PlotWindowOfMap::MinimumEstimatedValue() const { return Window().MinimumEstimatedValue; }
+double PlotWindowOfMap::MinimumEstimatedValue() const {
+  return Window().MinimumEstimatedValue;
+}
 
-double PlotWindowOfMap::MaximumEstimatedValue() const { return Window().MaximumEstimatedValue; }
+double PlotWindowOfMap::MaximumEstimatedValue() const {
+  return Window().MaximumEstimatedValue;
+}
 
 QObject *MainWindowOfFrame::StatusBar() {
   return Frame().statusBar();
@@ -128,10 +132,12 @@ void MainWindowOfFrame::ControlMenuAndToolBarPropertiesOfMainForm() {
   Frame().ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
-void InstallDrawWindows() {
-  static MainWindowOfFrame mainWindow;
-  static PlotWindowOfMap plotWindow;
-  plot::SetDrawWindows(&mainWindow, &plotWindow);
+void InstallDrawWindows(frmTheMainForm &frame) {
+  static std::unique_ptr<MainWindowOfFrame> mainWindow;
+  static std::unique_ptr<PlotWindowOfMap> plotWindow;
+  mainWindow = std::make_unique<MainWindowOfFrame>(frame);
+  plotWindow = std::make_unique<PlotWindowOfMap>(frame);
+  plot::SetDrawWindows(mainWindow.get(), plotWindow.get());
 }
 
 } // namespace app

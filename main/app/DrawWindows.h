@@ -14,6 +14,7 @@ namespace app {
 
 class PlotWindowOfMap : public plot::PlotWindowSeam {
 public:
+  explicit PlotWindowOfMap(frmTheMainForm &frame) : mFrame(frame) {}
 
   QObject *Form() override;
   forms::Canvas &GraphicsPictureBox() override;
@@ -35,13 +36,17 @@ public:
   std::string HelpFile() const override;
 
 private:
+  // The plot window of the main form, loaded when first needed.
+  frmMap &Window() const;
+
+  frmTheMainForm &mFrame;
   std::unique_ptr<IPlotWindowForFillers> mFillers;
-  // The plot window of the main form, reached when first needed.
-  static frmMap &Window();
 };
 
 class MainWindowOfFrame : public plot::MainWindowSeam {
 public:
+  explicit MainWindowOfFrame(frmTheMainForm &frame) : mFrame(frame) {}
+
   QObject *StatusBar() override;
   void UncheckHistogramAndCDFMenus() override;
   bool Show3DView() const override;
@@ -51,10 +56,12 @@ public:
   void TellDrawingFailure(const std::string &text) override;
 
 private:
-  static frmTheMainForm &Frame();
+  frmTheMainForm &Frame() { return mFrame; }
+
+  frmTheMainForm &mFrame;
 };
 
 // Installs the main form and its plot window for the draw dispatcher.
-void InstallDrawWindows();
+void InstallDrawWindows(frmTheMainForm &frame);
 
 } // namespace app

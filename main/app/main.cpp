@@ -4,6 +4,7 @@
 
 #include "main/app/KovaApplication.h"
 #include "main/app/modGeneralModelingMain.h"
+#include "main/core/Session.h"
 
 int main(int argc, char **argv) {
   app::KovaApplication app(argc, argv);
@@ -14,6 +15,11 @@ int main(int argc, char **argv) {
       commandLine += ' ';
     commandLine += argv[i];
   }
+  // The analyst's one session, from the first window to the last.
+  kova::Session session;
+  kova::InstallSession(&session);
   modGeneralModeling::Main(commandLine);
-  return app.exec();
+  const int rc = app.exec();
+  kova::InstallSession(nullptr);
+  return rc;
 }

@@ -12,6 +12,7 @@
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/frmOpeningWizard.h"
 #include "main/app/frmSplash.h"
+#include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -45,9 +46,8 @@ std::string CommandLineProjectPath(const std::string &commandLine) {
   return path;
 }
 
-void LayOutStandingWindows() {
+void LayOutStandingWindows(frmTheMainForm &frame) {
   using forms::Twips;
-  auto &frame = frmTheMainForm::DefaultInstance();
   QMdiSubWindow *panel = frame.MdiFrameOf(&frame.ControlPanel());
   QMdiSubWindow *map = frame.ShowAsMdiChild(&frame.Map());
   StepForm *stepForm = modGlobalVariables::gcolStepForms->Item("4");
@@ -93,26 +93,26 @@ void WaitForSecondBoundary(qint64 startSecond) {
 
 } // namespace
 
-void InstallTheProgramsWindowsAndEngines() {
+frmTheMainForm &InstallTheProgramsWindowsAndEngines() {
   using namespace modGlobalVariables;
-  app::InstallAppWindows();
+  frmTheMainForm &frame = app::InstallAppWindows(kova::CurrentSession());
   estimation::InstallEstimationEngine();
   InstallEstimationProgressWindow();
   InstallCrossValidationSummaryWindow();
-  gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+  kova::CurrentSession().Preferences() = clsEnvironmentalPreferences();
   gfrmFindLabel = std::make_shared<frmFindLabel>();
+  return frame;
 }
 
 void Main(const std::string &commandLine) {
   using namespace modGlobalVariables;
-  InstallTheProgramsWindowsAndEngines();
+  frmTheMainForm &frame = InstallTheProgramsWindowsAndEngines();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
   forms::HelpViewer::instance().installF1Handler();
   forms::ShowTheBeginningOfLongTexts();
   forms::GiveDialogTitlesRoom();
 
-  auto &frame = frmTheMainForm::DefaultInstance();
   // Designed maximised; without a window manager the frame takes the screen's work area.
   if (const QScreen *screen = QGuiApplication::primaryScreen())
     frame.setGeometry(screen->availableGeometry());
@@ -127,14 +127,15 @@ void Main(const std::string &commandLine) {
   splash->hide();
 
   modMiscellaneousCode::ResetSession();
+  clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
   modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
-  modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
-  ApplyAccessConversionLimits(*gclsEnvironmentalPreferences);
-  frame.mnuShowOpenDialogueAtStartup->setChecked(!gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
+  modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, prefs);
+  ApplyAccessConversionLimits(prefs);
+  frame.mnuShowOpenDialogueAtStartup->setChecked(!prefs.HideOpenWizardAtStartup());
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
   frame.Map().show();
   QApplication::processEvents();
-  LayOutStandingWindows();
+  LayOutStandingWindows(frame);
   splash.reset();
 
   // The work a crash or a kill left unsaved comes first: the analyst continues it instead.
@@ -143,7 +144,7 @@ void Main(const std::string &commandLine) {
   if (!commandLine.empty()) {
     gsKOVAFileName = CommandLineProjectPath(commandLine);
   } else {
-    if (gclsEnvironmentalPreferences->HideOpenWizardAtStartup())
+    if (prefs.HideOpenWizardAtStartup())
       return;
     bool createNew = false;
     bool doNotShowAgain = false;
@@ -154,11 +155,10 @@ void Main(const std::string &commandLine) {
       wizard.ShowTheForm(createNew, chosen, doNotShowAgain, canceled);
       wizard.UnloadTheForm();
     }
-    gclsEnvironmentalPreferences->setHideOpenWizardAtStartup(doNotShowAgain);
+    prefs.setHideOpenWizardAtStartup(doNotShowAgain);
     // A refused write has been told; the choice holds for this session.
-    (void)settingsfile::StoreOrSay([] {
-      modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
-    });
+    (void)settingsfile::StoreOrSay(
+        [&prefs] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, prefs); });
     frame.mnuShowOpenDialogueAtStartup->setChecked(!doNotShowAgain);
     if (canceled)
       return;

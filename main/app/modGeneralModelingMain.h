@@ -5,6 +5,7 @@
 #include <string>
 
 class clsEnvironmentalPreferences;
+class frmTheMainForm;
 
 namespace modGeneralModeling {
 
@@ -12,8 +13,9 @@ namespace modGeneralModeling {
 void Main(const std::string &commandLine);
 
 // The windows and engines that start-up installs for the program-wide state, the project
-// code and the modelling chain, with the environment preferences and the label search.
-void InstallTheProgramsWindowsAndEngines();
+// code and the modelling chain, with the environment preferences and the label search;
+// gives the main frame they were installed with.
+frmTheMainForm &InstallTheProgramsWindowsAndEngines();
 
 // The project path of a command line: a leading double quote and, independently, a
 // trailing one are removed; nothing else is trimmed.
@@ -21,7 +23,7 @@ std::string CommandLineProjectPath(const std::string &commandLine);
 
 // Places the step panel at the left edge, the blank step form "4" beside it and the plot
 // window over the rest of the main frame's client area.
-void LayOutStandingWindows();
+void LayOutStandingWindows(frmTheMainForm &frame);
 
 // Gives the database layer the analyst's limits for reading Access files (memory and time
 // of the converting child process).

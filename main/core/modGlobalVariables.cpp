@@ -7,6 +7,7 @@
 
 #include "main/core/DefaultLegends.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsCrossValidationInformation.h"
@@ -29,7 +30,6 @@
 
 namespace modGlobalVariables {
 
-std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
 std::shared_ptr<dao::Database> gdbSettings;
 std::string gsVersionText;
 
@@ -80,7 +80,6 @@ std::shared_ptr<clsAlphaBetaData> gclsAlphaBetaData;
 std::shared_ptr<clsEcologicalRiskParameters> gclsEcologicalRiskParameters;
 std::string gsImportDataFileName;
 std::shared_ptr<clsDuplicatesData> gclsDuplicatesData;
-long glNumberOfData = 0;
 std::shared_ptr<clsQueryParameters> gclsQueryParameters;
 std::string gsMaximumDate;
 std::string gsMinimumDate;
@@ -150,7 +149,6 @@ std::string gsUserFolder;
 std::string gsUserDrive;
 std::vector<std::string> gasRecentDateQueries;
 std::vector<long> galInterviewIdOfComboIndex;
-CurrentAnalyteData gCurrentAnalyte;
 std::vector<long> galDesignTypeOfComboIndex;
 std::vector<long> galContaminantOfAnalytePosition{0};
 std::vector<long> galMethodOfComboIndex;
@@ -279,7 +277,8 @@ void CreateGlobalObjects() {
     gclsDuplicatesData->setDuplicateReductionOption(-1);
     gclsDuplicatesData->setValueOption(0);
   });
-  glNumberOfData = 0;
+  // A new project starts without the samples of the one before.
+  kova::CurrentSession().ForgetAnalyte();
   vbrt::IgnoreErrors([] { gclsQueryParameters = std::make_shared<clsQueryParameters>(); });
   gsMaximumDate.clear();
   gsMinimumDate.clear();
@@ -435,7 +434,7 @@ void ReleaseGlobalObjects() {
   glNumberOfContaminants = 0;
   glChemicalId = 0;
   glPreviousChemicalId = 0;
-  glNumberOfData = 0;
+  kova::CurrentSession().ForgetAnalyte();
   glLabelSearchMarker = 0;
   glPictureContentBeforeDistribution = 0;
   glCurrentStep = 0;

@@ -76,7 +76,6 @@ struct GISExtent {
 };
 
 // --- items that start-up owns; they live until the program ends ---
-extern std::shared_ptr<clsEnvironmentalPreferences> gclsEnvironmentalPreferences;
 extern std::shared_ptr<dao::Database> gdbSettings;
 extern std::string gsVersionText;
 
@@ -128,7 +127,6 @@ extern std::shared_ptr<clsAlphaBetaData> gclsAlphaBetaData;
 extern std::shared_ptr<clsEcologicalRiskParameters> gclsEcologicalRiskParameters;
 extern std::string gsImportDataFileName;
 extern std::shared_ptr<clsDuplicatesData> gclsDuplicatesData;
-extern long glNumberOfData;
 extern std::shared_ptr<clsQueryParameters> gclsQueryParameters;
 extern std::string gsMaximumDate;
 extern std::string gsMinimumDate;
@@ -238,7 +236,6 @@ extern std::string gsCustomDesignName;
 extern bool gbFillingDesignList;
 
 // The current analyte's samples and what the last picture computed from them.
-extern CurrentAnalyteData gCurrentAnalyte;
 // What the positions of the step panel's lists stand for: the design type of each sample
 // design list position (0-based), the contaminant of each data name list entry (1-based;
 // entry 0 answers an empty selection), the interpolation method of each method list

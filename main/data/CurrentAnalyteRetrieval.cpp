@@ -1,39 +1,124 @@
 #include "main/data/CurrentAnalyteRetrieval.h"
 
+#include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/core/clsDuplicatesData.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 
 #include "platform/vbrt/RtError.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace modDatabaseOperations {
 
-void RetrieveCurrentAnalyteSamples(long contaminantNumber, kova::Feedback &feedback) {
-  using namespace modGlobalVariables;
-  if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters)
-    vbrt::Raise(91, "Object variable or With block variable not set");
-  SampleArrays samples;
-  long count = 0;
-  bool spreadIn3D = false;
-  bool canceled = false;
-  RetrieveContaminantDataWithExtent(
-      *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, contaminantNumber,
-      *gclsQueryParameters, modGlobalizedRoutines::gasDataColumnNames, samples, count, gbThreeDFramework,
-      spreadIn3D, modGlobalizedRoutines::galPrimaryDataColumns, feedback, canceled);
-  CurrentAnalyteData &analyte = gCurrentAnalyte;
+namespace {
+
+// The pooled entries that follow the project's contaminants.
+constexpr long kPooledEntries = 11;
+constexpr long kObjectNotSet = 91;
+constexpr long kApplicationDefined = 1004;
+
+AnalyteRetrievalResult Failure(RetrievalOutcome outcome, long number, std::string message) {
+  AnalyteRetrievalResult result;
+  result.outcome = outcome;
+  result.errorNumber = number;
+  result.message = std::move(message);
+  return result;
+}
+
+CurrentAnalyteData AnalyteOf(SampleArrays &&samples, long count) {
+  CurrentAnalyteData analyte;
   analyte.sampleValues = std::move(samples.Values);
   analyte.sampleEastings = std::move(samples.Eastings);
   analyte.sampleNorthings = std::move(samples.Northings);
   analyte.sampleDepths = std::move(samples.Depths);
   analyte.sampleRecordIds = std::move(samples.RecordIds);
   analyte.sampleLabels = std::move(samples.Labels);
-  analyte.dataIncluded.assign(static_cast<std::size_t>(std::max(0L, count)) + 1, true);
+  analyte.dataIncluded.assign(static_cast<std::size_t>(count) + 1, true);
   analyte.dataIncluded[0] = false;
-  glNumberOfData = std::max(0L, count);
-  modGlobalizedRoutines::gbDataAre3D = spreadIn3D;
+  return analyte;
+}
+
+AnalyteRetrievalResult Retrieve(const AnalyteRetrievalRequest &request, kova::Feedback &feedback) {
+  SampleArrays samples;
+  long count = 0;
+  bool spreadIn3D = false;
+  bool canceled = false;
+  RetrieveContaminantDataWithExtent(*request.project, *request.media, *request.duplicates,
+                                    request.numberOfContaminants, request.contaminant, *request.query,
+                                    request.columnNames, samples, count, request.threeDFramework, spreadIn3D,
+                                    request.primaryDataColumns, feedback, canceled);
+  if (canceled)
+    return Failure(RetrievalOutcome::Canceled, 0, "The retrieval was canceled.");
+  AnalyteRetrievalResult result;
+  result.outcome = count > 0 ? RetrievalOutcome::Retrieved : RetrievalOutcome::NoRows;
+  if (count <= 0)
+    result.message = "No data was found for the given contaminant under the current data query choices.";
+  result.numberOfData = std::max(0L, count);
+  result.analyte = AnalyteOf(std::move(samples), result.numberOfData);
+  result.dataAre3D = spreadIn3D;
+  return result;
+}
+
+} // namespace
+
+AnalyteRetrievalResult CurrentAnalyteRetrieval::Run(const AnalyteRetrievalRequest &request,
+                                                    kova::Feedback &feedback) const {
+  AnalyteRetrievalResult result;
+  if (!request.project || !request.media || !request.duplicates || !request.query)
+    result = Failure(RetrievalOutcome::NoProject, kObjectNotSet, vbrt::StandardDescription(kObjectNotSet));
+  else if (request.contaminant < 1 || request.contaminant > request.numberOfContaminants + kPooledEntries)
+    result = Failure(RetrievalOutcome::MissingAnalyte, kApplicationDefined,
+                     "The project holds no contaminant number " + std::to_string(request.contaminant) + ".");
+  else
+    try {
+      result = Retrieve(request, feedback);
+    } catch (const vbrt::RtError &error) {
+      result = Failure(RetrievalOutcome::Unreadable, error.Number(), error.Description());
+    } catch (const std::exception &error) {
+      result = Failure(RetrievalOutcome::Unreadable, kApplicationDefined, error.what());
+    }
+  result.contaminant = request.contaminant;
+  return result;
+}
+
+AnalyteRetrievalRequest OpenProjectRetrievalRequest(long contaminant) {
+  using namespace modGlobalVariables;
+  AnalyteRetrievalRequest request;
+  request.contaminant = contaminant;
+  request.project = gdbKOVAFile.get();
+  request.media = gclsMediaData.get();
+  request.duplicates = gclsDuplicatesData.get();
+  request.query = gclsQueryParameters.get();
+  request.numberOfContaminants = glNumberOfContaminants;
+  request.columnNames = modGlobalizedRoutines::gasDataColumnNames;
+  request.primaryDataColumns = modGlobalizedRoutines::galPrimaryDataColumns;
+  request.threeDFramework = gbThreeDFramework;
+  return request;
+}
+
+AnalyteRetrievalResult RetrieveCurrentAnalyteSamples(kova::Session &session, long contaminant,
+                                                     kova::Feedback &feedback) {
+  AnalyteRetrievalResult result =
+      CurrentAnalyteRetrieval().Run(OpenProjectRetrievalRequest(contaminant), feedback);
+  if (result.Retrieved() || result.outcome == RetrievalOutcome::NoRows) {
+    session.TakeAnalyte(result.contaminant, result.analyte, result.numberOfData);
+    modGlobalizedRoutines::gbDataAre3D = result.dataAre3D;
+  }
+  return result;
+}
+
+void RaiseRetrievalError(const AnalyteRetrievalResult &result) {
+  switch (result.outcome) {
+  case RetrievalOutcome::Retrieved:
+  case RetrievalOutcome::NoRows:
+  case RetrievalOutcome::Canceled:
+    return;
+  default:
+    vbrt::Raise(result.errorNumber, result.message);
+  }
 }
 
 } // namespace modDatabaseOperations

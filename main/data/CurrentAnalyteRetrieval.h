@@ -1,18 +1,80 @@
 #pragma once
-// Fills the program-wide current analyte arrays with one contaminant's samples, the way
-// a new data query and the pooled checks need them.
+// The retrieval of one contaminant's samples as the current analyte: a request naming the
+// contaminant and the open project's records it reads, a headless service that runs it and
+// a result that either carries the samples or says why there are none. The window that asks
+// builds the request, runs the service and hands a successful result to its session.
+#include <string>
+#include <vector>
+
+#include "main/core/CurrentAnalyteData.h"
+
+class clsDuplicatesData;
+class clsMediaData;
+class clsQueryParameters;
+
+namespace dao {
+class Database;
+}
 
 namespace kova {
 class Feedback;
-}
+class Session;
+} // namespace kova
 
 namespace modDatabaseOperations {
 
-// Retrieves the samples of contaminant `contaminantNumber` under the current data query
-// (duplicates resolved) from the open project into modGlobalVariables::gCurrentAnalyte,
-// with their labels, every sample included; sets their number (glNumberOfData) and the
-// 3D data flag from their spread in depth. Raises error 91 when no project or no query is
-// set up. The resolution of duplicate groups tells its progress to the feedback.
-void RetrieveCurrentAnalyteSamples(long contaminantNumber, kova::Feedback &feedback);
+// What a retrieval reads: the contaminant (a pooled entry after the project's contaminants)
+// and the open project's records. The duplicates record is written: it learns the duplicate
+// groups of the samples retrieved.
+struct AnalyteRetrievalRequest {
+  long contaminant = 0;
+  dao::Database *project = nullptr;
+  const clsMediaData *media = nullptr;
+  clsDuplicatesData *duplicates = nullptr;
+  const clsQueryParameters *query = nullptr;
+  long numberOfContaminants = 0;
+  std::vector<std::string> columnNames;
+  std::vector<long> primaryDataColumns;
+  bool threeDFramework = false;
+};
+
+enum class RetrievalOutcome { Retrieved, NoProject, MissingAnalyte, NoRows, Canceled, Unreadable };
+
+struct AnalyteRetrievalResult {
+  RetrievalOutcome outcome = RetrievalOutcome::NoProject;
+  // The runtime's error number and text of a failure (0 and empty when retrieved).
+  long errorNumber = 0;
+  std::string message;
+  long contaminant = 0;
+  // The samples, 1-based, each included; entry 0 unused.
+  CurrentAnalyteData analyte;
+  long numberOfData = 0;
+  // Whether the samples spread in all three directions.
+  bool dataAre3D = false;
+
+  bool Retrieved() const { return outcome == RetrievalOutcome::Retrieved; }
+};
+
+class CurrentAnalyteRetrieval {
+public:
+  // Runs the request; the resolution of duplicate groups tells its progress to the
+  // feedback, whose cancel ends the retrieval.
+  [[nodiscard]] AnalyteRetrievalResult Run(const AnalyteRetrievalRequest &request,
+                                           kova::Feedback &feedback) const;
+};
+
+// The request for `contaminant` over the open project of the program.
+AnalyteRetrievalRequest OpenProjectRetrievalRequest(long contaminant);
+
+// Runs the open project's request for `contaminant` and makes its samples the session's
+// current analyte. A contaminant without samples under the data query leaves the session
+// with none (the picture must not show another contaminant's samples); any other failure
+// leaves the session as it was.
+[[nodiscard]] AnalyteRetrievalResult RetrieveCurrentAnalyteSamples(kova::Session &session, long contaminant,
+                                                                   kova::Feedback &feedback);
+
+// Raises the runtime error of a failed result that is neither a cancel nor a contaminant
+// without samples (those the retrieval already told).
+void RaiseRetrievalError(const AnalyteRetrievalResult &result);
 
 } // namespace modDatabaseOperations

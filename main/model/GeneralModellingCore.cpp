@@ -1,6 +1,7 @@
 #include "main/model/GeneralModellingCore.h"
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
@@ -29,7 +30,7 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
                                                       const clsMediaData &media) {
   static const colLayer noLayers;
   static const clsGridDefinition noGrid;
-  CurrentAnalyteData &analyte = modGlobalVariables::gCurrentAnalyte;
+  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   const auto progress = CreateSingleProgress("", true);
   modGeneralModeling::ConfigureSpatialInclusions(
       pictureContent, analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,

@@ -1,9 +1,9 @@
 #pragma once
 // The result map producers: one modelling routine per picture content, which the picture
 // dispatcher runs before it draws. Each gathers the current contaminant's data, runs
-// inclusion and estimation and leaves its results in the program-wide arrays and records
-// (modGlobalVariables: the sample and result arrays of gCurrentAnalyte, the cost curve, the
-// new-sample arrays, the layers, the remedial design, the media record and the flags);
+// inclusion and estimation and leaves its results in the session (the sample and result
+// arrays of its current analyte) and the program-wide records (modGlobalVariables: the cost
+// curve, the layers, the remedial design, the media record and the flags);
 // the arguments below are what the dispatcher itself picks or prepares for the call.
 //
 // Every producer appends "\" and its own name to the error record's location while it

@@ -1,5 +1,6 @@
 #include "main/plot/PictureSetups.h"
 
+#include "main/core/Session.h"
 #include "main/plot/PictureSetupsLibrary.h"
 
 namespace plot {
@@ -9,7 +10,8 @@ PictureSetups *gInstalled = nullptr;
 }
 
 PictureSetups &CurrentPictureSetups() {
-  static PictureSetupsLibrary library;
+  // Without set-ups installed (tools, tests), those of the session in use.
+  static PictureSetupsLibrary library(kova::CurrentSession());
   return gInstalled ? *gInstalled : library;
 }
 

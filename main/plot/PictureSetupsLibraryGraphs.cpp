@@ -3,6 +3,7 @@
 #include "main/plot/PictureSetupsLibrary.h"
 
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
@@ -33,9 +34,13 @@ bool OfTheSamples(long content) {
 
 } // namespace
 
+const CurrentAnalyteData &PictureSetupsLibrary::Analyte() const {
+  return mSession.Analyte();
+}
+
 bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
   const bool samples = OfTheSamples(draw.content);
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+  const CurrentAnalyteData &a = Analyte();
   return lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
                                   samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(),
                                   GraphInputsOf(draw), gadHistogramBinValues, galHistogramBinFrequencies,
@@ -44,7 +49,7 @@ bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
 
 bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
   const bool samples = OfTheSamples(draw.content);
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+  const CurrentAnalyteData &a = Analyte();
   return lib::SetupCDFGraph(draw.content, samples ? a.sampleValues : a.blockValues,
                             samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw),
                             gadCDFValues, gadCDFFrequencies);
@@ -80,7 +85,7 @@ bool PictureSetupsLibrary::SetupRoseDiagram(DrawContext &draw) {
   if (!draw.target || !draw.errorReport)
     vbrt::Raise(91);
   lib::SetupRoseDiagram(*draw.target, draw.plotWindow ? draw.plotWindow->AngleLabel() : nullptr,
-                        gCurrentAnalyte.roseValues, *draw.errorReport, *FailuresOf(draw));
+                        Analyte().roseValues, *draw.errorReport, *FailuresOf(draw));
   return draw.errorReport->ErrorID() == 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "main/core/Session.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsResult.h"
@@ -35,19 +36,20 @@ long UpperBound(const std::vector<double> &values) {
 // (the errors of a cross validation, the risks of a point-risk map, the 1 or 0 of a
 // probability map for a sample above or not above the goal), or the measured values when it
 // left none for these samples.
-const std::vector<double> &PlottedSampleValues() {
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+const std::vector<double> &PlottedSampleValues(const CurrentAnalyteData &a) {
   return a.plottedValues.size() == a.sampleValues.size() ? a.plottedValues : a.sampleValues;
 }
 
 // The picture's state for the fillers, with the arrays it points at kept alive.
 struct MapState {
-  explicit MapState(const std::vector<double> &values) : values(values) {}
+  MapState(const CurrentAnalyteData &analyte, const std::vector<double> &values)
+      : analyte(analyte), values(values) {}
+  const CurrentAnalyteData &analyte;
   const std::vector<double> &values;
   std::vector<long> screenFlags;
   lib::MapFillerInputs inputs;
-  lib::SampleArrays samples{values, gCurrentAnalyte.dataIncluded, gCurrentAnalyte.sampleEastings,
-                            gCurrentAnalyte.sampleNorthings, gCurrentAnalyte.sampleDepths};
+  lib::SampleArrays samples{values, analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
+                            analyte.sampleDepths};
   lib::MapDrawing drawing;
   lib::CurrentRecords current;
 };
@@ -60,7 +62,7 @@ const clsPolygonLevel *ShownPolygonLevel() {
 }
 
 void FillInputs(MapState &state, const DrawContext &draw) {
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+  const CurrentAnalyteData &a = state.analyte;
   lib::MapFillerInputs &in = state.inputs;
   in = ProjectMapInputs(draw.content);
   in.currentAnalyteIndex = glChemicalId;
@@ -95,8 +97,7 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.sourcePictureBox = dynamic_cast<QObject *>(draw.source);
 }
 
-void FillCurrentRecords(lib::CurrentRecords &current) {
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+void FillCurrentRecords(const CurrentAnalyteData &a, lib::CurrentRecords &current) {
   current.risk = gclsRiskParameters;
   current.ecological = gclsEcologicalRiskParameters;
   current.remedial = gclsRemedialDesign;
@@ -113,11 +114,11 @@ void FillCurrentRecords(lib::CurrentRecords &current) {
 }
 
 // The state of one draw: inputs, records and how it is drawn.
-std::unique_ptr<MapState> StateOf(const DrawContext &draw,
-                                  const std::vector<double> &values = gCurrentAnalyte.sampleValues) {
-  auto state = std::make_unique<MapState>(values);
+std::unique_ptr<MapState> StateOf(const CurrentAnalyteData &analyte, const DrawContext &draw,
+                                  const std::vector<double> &values) {
+  auto state = std::make_unique<MapState>(analyte, values);
   FillInputs(*state, draw);
-  FillCurrentRecords(state->current);
+  FillCurrentRecords(analyte, state->current);
   state->drawing.plotWindow = draw.plotWindow;
   state->drawing.show3DView = draw.show3DView;
   state->drawing.twoDimensionalOnly = draw.twoDimensionalOnly;
@@ -132,49 +133,53 @@ clsMapStructure &MapOf(const DrawContext &draw) {
   return *draw.map;
 }
 
-bool DataMap(const DrawContext &draw) {
-  const auto state = StateOf(draw, PlottedSampleValues());
+std::unique_ptr<MapState> StateOf(const CurrentAnalyteData &analyte, const DrawContext &draw) {
+  return StateOf(analyte, draw, analyte.sampleValues);
+}
+
+bool DataMap(const CurrentAnalyteData &analyte, const DrawContext &draw) {
+  const auto state = StateOf(analyte, draw, PlottedSampleValues(analyte));
   return lib::SetupDataMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 
 } // namespace
 
 bool PictureSetupsLibrary::SetupSiteMap(DrawContext &draw) {
-  const auto state = StateOf(draw);
+  const auto state = StateOf(Analyte(), draw);
   return lib::SetupSiteMap(MapOf(draw), state->inputs, state->drawing);
 }
 
 bool PictureSetupsLibrary::SetupDataPlotMap(DrawContext &draw) {
-  return DataMap(draw);
+  return DataMap(Analyte(), draw);
 }
 
 bool PictureSetupsLibrary::SetupCrossValidationMap(DrawContext &draw) {
-  return DataMap(draw);
+  return DataMap(Analyte(), draw);
 }
 
 bool PictureSetupsLibrary::SetupGeneralDataScreenMap(DrawContext &draw) {
-  return DataMap(draw);
+  return DataMap(Analyte(), draw);
 }
 
 bool PictureSetupsLibrary::SetupDataScreenMap(DrawContext &draw) {
-  return DataMap(draw);
+  return DataMap(Analyte(), draw);
 }
 
 bool PictureSetupsLibrary::SetupTotalPointRiskMap(DrawContext &draw) {
-  return DataMap(draw);
+  return DataMap(Analyte(), draw);
 }
 
 bool PictureSetupsLibrary::SetupPointDoseMap(DrawContext &draw) {
-  return DataMap(draw);
+  return DataMap(Analyte(), draw);
 }
 
 bool PictureSetupsLibrary::SetupGridMap(DrawContext &draw) {
-  const auto state = StateOf(draw);
+  const auto state = StateOf(Analyte(), draw);
   return lib::SetupGridMap(MapOf(draw), state->inputs, state->drawing);
 }
 
 bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
-  const auto state = StateOf(draw, PlottedSampleValues());
+  const auto state = StateOf(Analyte(), draw, PlottedSampleValues(Analyte()));
   // The Bayesian pictures count the samples their producers used.
   if (draw.content == 23 || draw.content == 24 || draw.content == 31)
     state->inputs.numberOfSamples = glNumberOfBayesianSamples;
@@ -182,7 +187,7 @@ bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupNewSampleMap(DrawContext &draw) {
-  const auto state = StateOf(draw);
+  const auto state = StateOf(Analyte(), draw);
   state->inputs.estimation = draw.designEstimation;
   state->inputs.siteBoundaries = draw.designSiteBoundaries;
   state->inputs.dataExtent = draw.designDataExtent;
@@ -192,10 +197,10 @@ bool PictureSetupsLibrary::SetupNewSampleMap(DrawContext &draw) {
 bool PictureSetupsLibrary::SetupResultsGalleryPicture(DrawContext &draw) {
   if (!gclsResult || !gclsGraphStructure)
     vbrt::Raise(91);
-  const auto state = StateOf(draw);
+  const auto state = StateOf(Analyte(), draw);
   return lib::SetupResultsGalleryPicture(MapOf(draw), state->inputs, *gclsResult, state->current,
                                          state->drawing, GraphInputsOf(draw), *gclsGraphStructure,
-                                         gCurrentAnalyte.roseValues);
+                                         Analyte().roseValues);
 }
 
 } // namespace plot

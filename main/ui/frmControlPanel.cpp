@@ -11,6 +11,7 @@
 
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/ContaminantInclusion.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEventSuppression.h"
@@ -57,7 +58,8 @@ using K = StepForm::Kind;
 
 std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long contaminant) {
   frmSingleProgress progress("Resolving Duplicates", "", false);
-  modDatabaseOperations::RetrieveCurrentAnalyteSamples(contaminant, progress);
+  modDatabaseOperations::RaiseRetrievalError(
+      modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), contaminant, progress));
 };
 
 frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 8340) {
@@ -624,7 +626,7 @@ void frmControlPanel::NewDataQuery() {
     // starts with both the same): the query's extent goes into a record of its own, so
     // the site boundary never moves with the data.
     gclsDataExtent = gclsDataExtent->Clone();
-    const CurrentAnalyteData &analyte = gCurrentAnalyte;
+    const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,
                                              analyte.sampleDepths, gbThreeDFramework, spreadIn3D,

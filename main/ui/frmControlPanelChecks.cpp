@@ -11,6 +11,7 @@
 
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/analysis/modStatisticalFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsEventSuppression.h"
@@ -103,7 +104,7 @@ const char *const kCdfOrderOfTheAnalyte =
 // The sample values (1-based) to test the indicator cutoffs on: every sample, or only the
 // selected ones when "Use only selected data during interpolation." is ticked.
 long TakeSamplesForTheCdf(std::vector<double> &values) {
-  const CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+  const CurrentAnalyteData &state = kova::CurrentSession().Analyte();
   StepForm *site = gcolStepForms ? gcolStepForms->Item(23) : nullptr;
   auto *selectedOnly = site ? site->ctlAs<forms::FormsCheckBox>("chkUseOnlySelectedData") : nullptr;
   const bool useOnlySelected = selectedOnly && selectedOnly->Value() == forms::vbChecked;
@@ -542,7 +543,7 @@ void frmControlPanel::HalfwayCheck() {
   if (StepForm *query = forms.Item(1)) {
     auto *logNormal = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
     if (logNormal && logNormal->Value() == forms::vbChecked) {
-      const auto &values = modGlobalVariables::gCurrentAnalyte.sampleValues;
+      const auto &values = kova::CurrentSession().Analyte().sampleValues;
       for (size_t i = 1; i < values.size(); ++i)
         if (!(values[i] > 0)) {
           forms::MsgBox(
@@ -721,7 +722,7 @@ void frmControlPanel::CheckGeospatialParameters(
 // ---------------------------------------------------------------- pooled pictures
 
 void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
-  CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+  CurrentAnalyteData &state = kova::CurrentSession().Analyte();
   RetrieveAnalyteSamples(contaminant);
   const std::shared_ptr<clsGeospatialParameters> parameters = GeospatialParametersOf(contaminant);
   std::shared_ptr<colLayer> layers = parameters && parameters->Layers() ? parameters->Layers() : gcolLayer;

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -110,7 +111,7 @@ frmControlPanel::PointWindows *frmControlPanel::SetPointWindows(PointWindows *wi
 void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingTolerance,
                                         double &northingTolerance, clsMediaData &media,
                                         InformationLabel &label, bool &updateGrid, bool &found) {
-  CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+  CurrentAnalyteData &state = kova::CurrentSession().Analyte();
   QTableWidget &grid = *grdPointInformation;
   connect(&grid, &QTableWidget::cellPressed, this, &frmControlPanel::PointInformationCellPressed,
           Qt::UniqueConnection);
@@ -120,7 +121,7 @@ void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingToler
   found = false;
   std::vector<long> hits;
   const clslayer *layer = CurrentLayer();
-  for (long j = 1; j <= glNumberOfData; ++j) {
+  for (long j = 1; j <= kova::CurrentSession().NumberOfData(); ++j) {
     if (!InLayer(layer, At(state.sampleDepths, j)))
       continue;
     const double easting = At(state.sampleEastings, j);
@@ -265,7 +266,7 @@ void frmControlPanel::PointInformationCellPressed(int row, int column) {
     return;
   const long block = modGlobalizedRoutines::glDataColumnCount + 2;
   const long point = row <= block ? 1 : (row + block - 1) / block;
-  const auto &selected = modGlobalVariables::gCurrentAnalyte.selectedPoints;
+  const auto &selected = kova::CurrentSession().Analyte().selectedPoints;
   const long sample = At(selected, point);
   if (sample < 1)
     return;
@@ -273,7 +274,7 @@ void frmControlPanel::PointInformationCellPressed(int row, int column) {
     if (!PooledEntry()) {
       PointWindowsInUse().ShowDuplicateData(sample);
     } else {
-      const CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+      const CurrentAnalyteData &state = kova::CurrentSession().Analyte();
       PointWindowsInUse().ShowPooledDataPoint(At(state.sampleEastings, sample),
                                               At(state.sampleNorthings, sample),
                                               state.depthsPresent ? At(state.sampleDepths, sample) : 0.0);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
@@ -198,7 +199,7 @@ frmStepCorrelationModeling::frmStepCorrelationModeling()
   };
   EditIndicatorCutoffs = [](clsVariographySet &set, bool useOnlySelected) {
     frmIndicatorCutoffEditor editor;
-    const CurrentAnalyteData &data = gCurrentAnalyte;
+    const CurrentAnalyteData &data = kova::CurrentSession().Analyte();
     editor.ShowCutoffEditor(set, data.sampleEastings, data.sampleNorthings, data.sampleDepths,
                             data.sampleValues, data.dataIncluded, useOnlySelected);
     editor.UnloadTheForm();

@@ -2,6 +2,7 @@
 // assumption and the registered-contaminants preference.
 #include <QLineEdit>
 
+#include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -256,7 +257,7 @@ void frmStepDataEntry::chkAssumeLogNormal_Click() {
   if (gsKOVAFileName.empty())
     return;
   auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
-  CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+  CurrentAnalyteData &state = kova::CurrentSession().Analyte();
   std::vector<bool> &logTransformed = modGlobalizedRoutines::gabLogTransformed;
   auto setFlag = [&](bool on) {
     if (glChemicalId >= 0) {

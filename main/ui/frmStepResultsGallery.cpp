@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsLayerDesign.h"
@@ -247,7 +248,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       vbrt::Raise(91, "No project is open");
     dao::Database &db = *gdbKOVAFile;
     results::ResultsGalleryStore &store = results::CurrentResultsGalleryStore();
-    CurrentAnalyteData &state = modGlobalVariables::gCurrentAnalyte;
+    CurrentAnalyteData &state = kova::CurrentSession().Analyte();
     const long content = glPictureContent;
     const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
 

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -66,6 +67,10 @@ frmTheMainForm &frmTheMainForm::DefaultInstance() {
 
 bool frmTheMainForm::IsLoaded() {
   return gDefaultInstance != nullptr;
+}
+
+kova::Session &frmTheMainForm::TheSession() {
+  return mSession ? *mSession : kova::CurrentSession();
 }
 
 frmTheMainForm::~frmTheMainForm() {
@@ -482,9 +487,9 @@ bool frmTheMainForm::RestoreTool() {
   // The markers keep their size on the screen, so the restored scale moves their centres
   // off the samples until they are placed again.
   if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign) {
-    const std::vector<double> &eastings = gCurrentAnalyte.newSampleEastings;
+    const std::vector<double> &eastings = TheSession().Analyte().newSampleEastings;
     map.MoveJudgementalVertices(static_cast<long>(eastings.size()) - 1, eastings,
-                                gCurrentAnalyte.newSampleNorthings);
+                                TheSession().Analyte().newSampleNorthings);
   }
   const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,

@@ -40,6 +40,9 @@ class clsMediaData;
 namespace dao {
 class Database;
 }
+namespace kova {
+class Session;
+}
 namespace analysis {
 struct PriorRequest;
 }
@@ -56,6 +59,10 @@ public:
   static frmTheMainForm &DefaultInstance();
   static bool IsLoaded();
   ~frmTheMainForm() override;
+
+  // The session the window works on; start-up hands the program's session over.
+  void UseSession(kova::Session &session) { mSession = &session; }
+  kova::Session &TheSession();
 
   // The standing MDI children, created (loaded) on first use.
   frmControlPanel &ControlPanel();
@@ -402,6 +409,7 @@ signals:
 
 private:
   frmTheMainForm();
+  kova::Session *mSession = nullptr;
   // Each area of commands wires its own menu items and buttons, in a file of its own.
   void WireFileCommands();
   void WireSelectionCommands();

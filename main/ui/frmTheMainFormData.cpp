@@ -278,8 +278,9 @@ void frmTheMainForm::mnuEditData_Click() {
   }
   if (gclsQueryParameters)
     modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
-  vbrt::IgnoreErrors(
-      [] { modDatabaseOperations::RetrieveCurrentAnalyteSamples(glChemicalId, kova::NoFeedback()); });
+  // A contaminant without samples still shows its (empty) data plot; the query box above
+  // is where the analyst changes what is retrieved.
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(TheSession(), glChemicalId, kova::NoFeedback());
   glPictureContent = 1;
   ControlMenuAndToolBarPropertiesOfMainForm();
   if (gclsDataExtent && gcolLayer)

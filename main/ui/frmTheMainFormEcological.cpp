@@ -4,6 +4,7 @@
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/analysis/modEcoRisk.h"
 #include "main/analysis/modRiskFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
@@ -166,8 +167,9 @@ void frmTheMainForm::RunEcologicalScreen(EcoScreen command) {
       if (estimates) {
         if (rule.blockStatistic == 0)
           return;
-        modRiskFunctions::CalculateStatisticForValues(
-            gCurrentAnalyte.blockValues, gCurrentAnalyte.blockIncluded, concentration, rule.blockStatistic);
+        const CurrentAnalyteData &analyte = TheSession().Analyte();
+        modRiskFunctions::CalculateStatisticForValues(analyte.blockValues, analyte.blockIncluded,
+                                                      concentration, rule.blockStatistic);
         // The estimated blocks stand as the samples of the screens and ratios.
         if (rule.benchmark) {
           screening.CollectIncludedBlockValues(CurrentContaminantName(), samples, ok);

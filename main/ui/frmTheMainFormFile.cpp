@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -316,15 +317,13 @@ void frmTheMainForm::PrintMenu_Click() {
 }
 
 void frmTheMainForm::ShowOpenDialogueAtStartupClicked() {
-  auto &prefs = gclsEnvironmentalPreferences;
-  if (!prefs)
-    return;
+  clsEnvironmentalPreferences &prefs = TheSession().Preferences();
   // The preference flips once whether or not the menu item already turned its own check mark.
-  prefs->setHideOpenWizardAtStartup(!prefs->HideOpenWizardAtStartup());
-  mnuShowOpenDialogueAtStartup->setChecked(!prefs->HideOpenWizardAtStartup());
+  prefs.setHideOpenWizardAtStartup(!prefs.HideOpenWizardAtStartup());
+  mnuShowOpenDialogueAtStartup->setChecked(!prefs.HideOpenWizardAtStartup());
   // A refused write has been told; the choice holds for this session.
   (void)settingsfile::StoreOrSay(
-      [&] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *prefs); });
+      [&] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, prefs); });
 }
 
 bool frmTheMainForm::exitmenu_Click() {

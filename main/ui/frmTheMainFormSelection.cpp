@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -444,7 +445,7 @@ void frmTheMainForm::LabelCombo_Click() {
   if (gclsQueryParameters)
     gclsQueryParameters->setLabelField(field.toStdString());
   glLabelFieldIndex = LabelCombo->ListIndex() + 1;
-  CurrentAnalyteData &analyte = gCurrentAnalyte;
+  CurrentAnalyteData &analyte = TheSession().Analyte();
   const size_t samples = analyte.sampleValues.size();
   if (field == "(None)" || (field != "Plotted Value" && CurrentMedium() == kResultsGalleryMedium)) {
     analyte.sampleLabels.assign(samples, std::string());
@@ -617,7 +618,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   gclsDataExtent = gclsDataExtent->Clone();
   modDatabaseOperations::SampleArrays samples;
   modDatabaseOperations::AnalyteFlags flags;
-  CurrentAnalyteData &analyte = gCurrentAnalyte;
+  CurrentAnalyteData &analyte = TheSession().Analyte();
   long count = static_cast<long>(analyte.sampleValues.size()) - 1;
   long nonDetects = 0;
   bool spreadIn3D = gr::gbDataAre3D;

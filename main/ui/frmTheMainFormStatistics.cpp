@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "main/analysis/RiskLibrary.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -122,20 +123,21 @@ bool frmTheMainForm::StatisticsTool_Click() {
     const colHTMLReports &reports = *gcolHTMLReports;
     const std::string name = ContaminantName(glChemicalId);
     clsErrorReport errors;
+    const CurrentAnalyteData &analyte = TheSession().Analyte();
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
             glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
-      core.ReportModelValueStatistics(gCurrentAnalyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
-                                      gCurrentAnalyte.blockIncluded, name, reports, errors);
+      core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
+                                      analyte.blockIncluded, name, reports, errors);
     } else if (glChemicalId > glNumberOfContaminants) {
-      core.ReportDataStatistics(gCurrentAnalyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
+      core.ReportDataStatistics(analyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
       vbrt::IgnoreErrors([&] {
-        const std::vector<bool> everySample(gCurrentAnalyte.sampleValues.size(), true);
-        core.ReportSelectedDataStatistics(gCurrentAnalyte, everySample, name, reports, errors);
+        const std::vector<bool> everySample(analyte.sampleValues.size(), true);
+        core.ReportSelectedDataStatistics(analyte, everySample, name, reports, errors);
       });
     } else {
-      core.ReportSelectedDataStatistics(gCurrentAnalyte, gCurrentAnalyte.dataIncluded, name, reports, errors);
+      core.ReportSelectedDataStatistics(analyte, analyte.dataIncluded, name, reports, errors);
     }
     // A cancel ends without a word; what kept the statistics from showing is told.
     if (errors.ErrorID() != 0 && !errors.ErrorDescription().empty())

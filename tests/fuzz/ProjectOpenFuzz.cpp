@@ -5,6 +5,7 @@
 // The seed corpus holds a project as the program creates it; KOVA_FUZZ_WRITE_SEED=<path>
 // makes the target write a fresh one there and stop.
 #include "main/app/AppWindows.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   forms::AppPaths::setInstallFolderOverride(KOVA_BINARY_DIR "/bin");
   static forms::ScriptedResponder responder;
   static forms::ScopedResponder scope(responder);
-  app::InstallAppWindows();
+  app::InstallAppWindows(kova::CurrentSession());
   frmTheMainForm::DefaultInstance().ControlPanel();
   modGlobalVariables::CreateGlobalObjects();
   modGlobalVariables::gsVersionText = "Version 4.1.50";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/app/AppWindows.h"
+#include "main/core/Session.h"
 #include "main/ui/frmTheMainForm.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class AppWindowsEnvironment : public ::testing::Environment {
 public:
   void SetUp() override {
-    app::InstallAppWindows();
+    app::InstallAppWindows(kova::CurrentSession());
     frmTheMainForm::DefaultInstance().ControlPanel();
   }
 };

@@ -1,5 +1,6 @@
 #include "main/model/PictureProducers.h"
 
+#include "main/core/Session.h"
 #include "main/model/producers/ProgramPictureProducers.h"
 
 namespace model {
@@ -9,7 +10,8 @@ PictureProducers *gInstalled = nullptr;
 }
 
 PictureProducers &CurrentPictureProducers() {
-  static ProgramPictureProducers producers;
+  // Without producers installed (tools, tests), those of the session in use.
+  static ProgramPictureProducers producers(kova::CurrentSession());
   return gInstalled ? *gInstalled : producers;
 }
 

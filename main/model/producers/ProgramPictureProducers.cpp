@@ -3,6 +3,7 @@
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsErrorReport.h"
@@ -16,6 +17,7 @@
 #include "main/core/colLayer.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
@@ -63,20 +65,18 @@ public:
   void SetText(const std::string &text) override { kova::Windows().SetStatusPanelText(1, text); }
 };
 
-estimation::SampleArrays CurrentSamples() {
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+estimation::SampleArrays CurrentSamples(const CurrentAnalyteData &a) {
   return {a.sampleValues, a.sampleEastings, a.sampleNorthings, a.sampleDepths};
 }
 
-void SetCurrentSamples(estimation::SampleArrays &&samples) {
-  gCurrentAnalyte.sampleValues = std::move(samples.values);
-  gCurrentAnalyte.sampleEastings = std::move(samples.eastings);
-  gCurrentAnalyte.sampleNorthings = std::move(samples.northings);
-  gCurrentAnalyte.sampleDepths = std::move(samples.depths);
+void SetCurrentSamples(CurrentAnalyteData &a, estimation::SampleArrays &&samples) {
+  a.sampleValues = std::move(samples.values);
+  a.sampleEastings = std::move(samples.eastings);
+  a.sampleNorthings = std::move(samples.northings);
+  a.sampleDepths = std::move(samples.depths);
 }
 
-producers::PictureResults TakeResults() {
-  CurrentAnalyteData &a = gCurrentAnalyte;
+producers::PictureResults TakeResults(CurrentAnalyteData &a) {
   producers::ProgramResults &p = producers::CurrentProgramResults();
   producers::PictureResults r;
   r.plottedValues = std::move(a.plottedValues);
@@ -94,8 +94,7 @@ producers::PictureResults TakeResults() {
   return r;
 }
 
-void GiveBack(producers::PictureResults &&r) {
-  CurrentAnalyteData &a = gCurrentAnalyte;
+void GiveBack(CurrentAnalyteData &a, producers::PictureResults &&r) {
   producers::ProgramResults &p = producers::CurrentProgramResults();
   a.plottedValues = std::move(r.plottedValues);
   a.dataIncluded = std::move(r.dataIncluded);
@@ -126,12 +125,13 @@ struct PictureCall {
   bool logNormal = false;
 };
 
-// Runs the body on the current samples and the program-wide results.
-template <class Body> void WithPicture(const PictureCall &call, clsErrorReport &errors, Body body) {
+// Runs the body on the session's samples and results and the program-wide ones.
+template <class Body>
+void WithPicture(CurrentAnalyteData &analyte, const PictureCall &call, clsErrorReport &errors, Body body) {
   if (!StateIsReady(errors))
     return;
   static const clsGeospatialParameters noSettings;
-  const estimation::SampleArrays samples = CurrentSamples();
+  const estimation::SampleArrays samples = CurrentSamples(analyte);
   StatusBarFeedback status;
   producers::PictureInputs inputs{samples, *gcolLayer, *gclsMediaData,
                                   call.settings ? *call.settings : noSettings};
@@ -142,12 +142,12 @@ template <class Body> void WithPicture(const PictureCall &call, clsErrorReport &
   inputs.status = &status;
   std::string note;
   inputs.estimationNote = &note;
-  producers::PictureResults results = TakeResults();
+  producers::PictureResults results = TakeResults(analyte);
   body(inputs, results);
   // A failed picture keeps the earlier one's results, its note among them.
   if (errors.ErrorID() == 0)
     results.estimationNote = note;
-  GiveBack(std::move(results));
+  GiveBack(analyte, std::move(results));
 }
 
 // The contaminant's record of a keyed collection; none when the collection lacks it.
@@ -171,17 +171,18 @@ bool LogNormalOf(long contaminant) {
          gr::gabLogTransformed[std::size_t(contaminant)];
 }
 
-// The samples of a measured contaminant under the data query.
+// The samples of a measured contaminant under the data query; none for a contaminant the
+// project does not hold.
 void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
-  modDatabaseOperations::SampleArrays retrieved;
-  long count = 0;
-  bool canceled = false;
-  modDatabaseOperations::RetrieveContaminantDataWithExtent(
-      *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, contaminant,
-      *gclsQueryParameters, gr::gasDataColumnNames, retrieved, count, gbThreeDFramework, spreadInDepth,
-      gr::galPrimaryDataColumns, kova::NoFeedback(), canceled);
-  samples = {std::move(retrieved.Values), std::move(retrieved.Eastings), std::move(retrieved.Northings),
-             std::move(retrieved.Depths)};
+  namespace db = modDatabaseOperations;
+  db::AnalyteRetrievalResult retrieved =
+      db::CurrentAnalyteRetrieval().Run(db::OpenProjectRetrievalRequest(contaminant), kova::NoFeedback());
+  if (retrieved.outcome != db::RetrievalOutcome::MissingAnalyte)
+    db::RaiseRetrievalError(retrieved);
+  CurrentAnalyteData &a = retrieved.analyte;
+  samples = {std::move(a.sampleValues), std::move(a.sampleEastings), std::move(a.sampleNorthings),
+             std::move(a.sampleDepths)};
+  spreadInDepth = retrieved.dataAre3D;
 }
 
 bool DatabaseIsOpen(clsErrorReport &errors) {
@@ -222,8 +223,8 @@ modGeneralModeling::VariogramPlotOptions VariogramOptions(bool autoFit) {
 
 // The plotted values of a new sample map: the sample values, or for a prior the indicators
 // of its supporting samples above the probabilistic threshold.
-void PlotNewSampleMapValues(long designType, producers::PictureResults &results) {
-  const auto &values = gCurrentAnalyte.sampleValues;
+void PlotNewSampleMapValues(const std::vector<double> &values, long designType,
+                            producers::PictureResults &results) {
   std::vector<double> plotted(values.empty() ? 1 : values.size(), 0.0);
   const bool prior = gclsMediaData->MediaId() == kGeobayesianData;
   for (std::size_t i = 1; i < values.size(); ++i)
@@ -322,9 +323,11 @@ PooledRequestOf(long contaminant, const estimation::SampleArrays &samples, clsEr
 
 // The picture of a contaminant or pooled entry on its own settings; the body is given the
 // pooled run of a pooled entry (none for a single contaminant).
-template <class Body> void WithContaminantPicture(long contaminant, clsErrorReport &errors, Body body) {
+template <class Body>
+void WithContaminantPicture(CurrentAnalyteData &analyte, long contaminant, clsErrorReport &errors,
+                            Body body) {
   const clsGeospatialParameters *settings = SettingsOf(contaminant);
-  WithPicture({settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+  WithPicture(analyte, {settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 if (!settings) {
                   producers::Refuse(errors, producers::kNoDataText);
@@ -343,8 +346,9 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
 
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
-void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, long supportingContaminant,
-                            producers::PictureResults &results, clsErrorReport &errors) {
+void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::PictureInputs &inputs,
+                            long supportingContaminant, producers::PictureResults &results,
+                            clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = glChemicalId;
   request.numberOfContaminants = glNumberOfContaminants;
@@ -374,7 +378,7 @@ void RunAreaOfConcernDesign(const producers::PictureInputs &inputs, long support
   // A prior without supporting data has no samples to show beside its design, whatever an
   // earlier picture left.
   if (prior && supportingContaminant <= 0)
-    SetCurrentSamples({{0.0}, {0.0}, {0.0}, {0.0}});
+    SetCurrentSamples(analyte, {{0.0}, {0.0}, {0.0}, {0.0}});
 }
 
 // The number of new sample locations the design returned: the requested number for the
@@ -440,10 +444,11 @@ void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors
 }
 
 // The design routine of the design type; types without a routine leave no new samples.
-void RunSampleDesign(long type, long supportingContaminant, const producers::PictureInputs &inputs,
-                     producers::PictureResults &results, clsErrorReport &errors) {
+void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
+                     const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
   if (type == kAreaOfConcernDesign)
-    RunAreaOfConcernDesign(inputs, supportingContaminant, results, errors);
+    RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
   else if (type == kStandardUnalignedGrid)
     RunStandardUnalignedGrid(inputs, results, errors);
   else if (type == 13)
@@ -472,15 +477,16 @@ void WithSupportingSamples(const std::string &priorName, long supportingContamin
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    modGeneralModeling::DevelopDataPlotMap(inputs, results, errors);
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                modGeneralModeling::DevelopDataPlotMap(inputs, results, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff,
                                                      bool logNormal, bool autoFitRequested,
                                                      clsErrorReport &errors) {
-  WithPicture({nullptr, nullptr, logNormal}, errors,
+  WithPicture(mSession.Analyte(), {nullptr, nullptr, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 bool success = false;
@@ -498,25 +504,26 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
                                                              bool autoFitRequested, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-    modGeneralModeling::SupportingSamples supporting;
-    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
-    auto &variograms = producers::CurrentProgramResults().variograms;
-    estimation::SampleArrays current;
-    std::vector<bool> flags;
-    bool success = false;
-    modGeneralModeling::DevelopBayesianCorrelationPlot(inputs, supporting, probabilisticThreshold, cutoffZero,
-                                                       VariogramOptions(autoFitRequested), variograms,
-                                                       current, flags, success, errors);
-    if (!success)
-      return;
-    PublishVariograms(variograms);
-    SetCurrentSamples(std::move(current));
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+                modGeneralModeling::SupportingSamples supporting;
+                RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+                auto &variograms = producers::CurrentProgramResults().variograms;
+                estimation::SampleArrays current;
+                std::vector<bool> flags;
+                bool success = false;
+                modGeneralModeling::DevelopBayesianCorrelationPlot(
+                    inputs, supporting, probabilisticThreshold, cutoffZero,
+                    VariogramOptions(autoFitRequested), variograms, current, flags, success, errors);
+                if (!success)
+                  return;
+                PublishVariograms(variograms);
+                SetCurrentSamples(mSession.Analyte(), std::move(current));
+              });
 }
 
 void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture({&settings}, errors,
+  WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopGridMap(inputs, results, success, errors);
@@ -526,7 +533,7 @@ void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, 
 void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &settings,
                                                    clsVariographySet &variography, bool logNormal,
                                                    clsErrorReport &errors) {
-  WithPicture({&settings, &variography, logNormal}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopEstimationMap(inputs, results, success, errors);
@@ -536,7 +543,7 @@ void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &sett
 void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameters &settings,
                                                     clsVariographySet &variography, bool logNormal,
                                                     clsErrorReport &errors) {
-  WithPicture({&settings, &variography, logNormal}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopProbabilityMap(inputs, CurrentModellingCore(), *gclsRemedialDesign,
@@ -546,7 +553,7 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
 
 void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supportingContaminant,
                                                  clsErrorReport &errors) {
-  WithContaminantPicture(contaminant, errors,
+  WithContaminantPicture(mSession.Analyte(), contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
                            modGeneralModeling::RemedialRequest request;
@@ -566,20 +573,22 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
   // The designs that estimate (the area-of-concern design) work over the contaminant's grid
   // with its model.
   const PictureCall call{SettingsOf(glChemicalId), VariographyOf(glChemicalId), LogNormalOf(glChemicalId)};
-  WithPicture(call, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
-      RunSampleDesign(sampleDesignType, supportingContaminant, inputs, results, errors);
-      if (errors.ErrorID() != 0)
-        return;
-      PlotNewSampleMapValues(sampleDesignType, results);
-      glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
-    });
-  });
+  WithPicture(mSession.Analyte(), call, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
+                  RunSampleDesign(mSession.Analyte(), sampleDesignType, supportingContaminant, inputs,
+                                  results, errors);
+                  if (errors.ErrorID() != 0)
+                    return;
+                  PlotNewSampleMapValues(mSession.Analyte().sampleValues, sampleDesignType, results);
+                  glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
+                });
+              });
 }
 
 void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
                                                           clsErrorReport &errors) {
-  WithContaminantPicture(contaminant, errors,
+  WithContaminantPicture(mSession.Analyte(), contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
                            modGeneralModeling::CostEffectivenessRequest request;
@@ -604,7 +613,7 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
 void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings,
                                                  clsVariographySet &variography, bool logNormal,
                                                  clsErrorReport &errors) {
-  WithPicture({&settings, &variography, logNormal}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopVarianceMap(inputs, results, success, errors);
@@ -614,7 +623,7 @@ void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settin
 void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
                                                    clsGeospatialParameters &settings, long,
                                                    clsErrorReport &errors) {
-  WithPicture({&settings}, errors,
+  WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(), *gclsRemedialDesign,
                                                          results, errors);
@@ -622,33 +631,34 @@ void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
 }
 
 namespace {
-void PriorMap(bool mean, const std::string &priorName, long supportingContaminant, double threshold,
-              clsErrorReport &errors) {
+void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorName,
+              long supportingContaminant, double threshold, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    modGeneralModeling::APrioriRequest request{*gdbKOVAFile, inputs.layers, inputs.media};
-    request.priorName = priorName;
-    request.threshold = threshold;
-    request.status = inputs.status;
-    if (supportingContaminant > 0)
-      request.retrieveLinkedData = [&](estimation::SampleArrays &samples, std::vector<std::string> &) {
-        bool spread = false;
-        RetrieveSamples(supportingContaminant, samples, spread);
-      };
-    modGeneralModeling::APrioriSamples linked;
-    bool success = false;
-    if (mean)
-      modGeneralModeling::DevelopAPriorMuMap(request, results, linked, success, errors);
-    else
-      modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, success, errors);
-    if (!success)
-      return;
-    // The sigma map's picture counts the linked samples it shows.
-    if (!mean)
-      glNumberOfBayesianSamples = linked.samples.Count();
-    SetCurrentSamples(std::move(linked.samples));
-  });
+  WithPicture(
+      analyte, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+        modGeneralModeling::APrioriRequest request{*gdbKOVAFile, inputs.layers, inputs.media};
+        request.priorName = priorName;
+        request.threshold = threshold;
+        request.status = inputs.status;
+        if (supportingContaminant > 0)
+          request.retrieveLinkedData = [&](estimation::SampleArrays &samples, std::vector<std::string> &) {
+            bool spread = false;
+            RetrieveSamples(supportingContaminant, samples, spread);
+          };
+        modGeneralModeling::APrioriSamples linked;
+        bool success = false;
+        if (mean)
+          modGeneralModeling::DevelopAPriorMuMap(request, results, linked, success, errors);
+        else
+          modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, success, errors);
+        if (!success)
+          return;
+        // The sigma map's picture counts the linked samples it shows.
+        if (!mean)
+          glNumberOfBayesianSamples = linked.samples.Count();
+        SetCurrentSamples(analyte, std::move(linked.samples));
+      });
 }
 } // namespace
 
@@ -661,16 +671,16 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMap(
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
                                                  double probabilisticThreshold, clsErrorReport &errors) {
-  PriorMap(true, priorName, supportingContaminant, probabilisticThreshold, errors);
+  PriorMap(mSession.Analyte(), true, priorName, supportingContaminant, probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName, long supportingContaminant,
                                                     double probabilisticThreshold, clsErrorReport &errors) {
-  PriorMap(false, priorName, supportingContaminant, probabilisticThreshold, errors);
+  PriorMap(mSession.Analyte(), false, priorName, supportingContaminant, probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture({&settings}, errors,
+  WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopMoransIMap(inputs, results, success, errors);
@@ -682,7 +692,7 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
                                                          bool determineDecisionGoal, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings}, errors,
+  WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopBayesianRemedialMap(*gdbKOVAFile, priorName, determineDecisionGoal,
                                                                inputs, *gclsRemedialDesign, results, errors);
@@ -691,9 +701,10 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
 
 void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design,
                                                         clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    modGeneralModeling::DevelopMARSSIMDataPlotMap(inputs, design, results, errors);
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                modGeneralModeling::DevelopMARSSIMDataPlotMap(inputs, design, results, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &priorName,
@@ -702,19 +713,20 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
                                                              bool autoFitRequested, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-    auto &variograms = producers::CurrentProgramResults().variograms;
-    bool success = false;
-    modGeneralModeling::DevelopSoftDataCorrelationPlot(*gdbKOVAFile, priorName, inputs, cutoffZero,
-                                                       VariogramOptions(autoFitRequested), variograms,
-                                                       success, errors);
-    if (success)
-      PublishVariograms(variograms);
-  });
+  WithPicture(mSession.Analyte(), {&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+                auto &variograms = producers::CurrentProgramResults().variograms;
+                bool success = false;
+                modGeneralModeling::DevelopSoftDataCorrelationPlot(
+                    *gdbKOVAFile, priorName, inputs, cutoffZero, VariogramOptions(autoFitRequested),
+                    variograms, success, errors);
+                if (success)
+                  PublishVariograms(variograms);
+              });
 }
 
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
-  WithContaminantPicture(contaminant, errors,
+  WithContaminantPicture(mSession.Analyte(), contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
                            auto request = RiskRequest(contaminant, NameOf(contaminant));
@@ -727,31 +739,33 @@ void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, cl
 
 void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName,
                                                        long, clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    auto request = RiskRequest(contaminant, contaminantName);
-    const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
-    request.pooled = pooled.get();
-    if (errors.ErrorID() != 0)
-      return;
-    bool success = false;
-    modGeneralModeling::DevelopTotalPointRiskMap(inputs, request, CurrentDecisionGoalSources(), results,
-                                                 success, errors);
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                auto request = RiskRequest(contaminant, contaminantName);
+                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                request.pooled = pooled.get();
+                if (errors.ErrorID() != 0)
+                  return;
+                bool success = false;
+                modGeneralModeling::DevelopTotalPointRiskMap(inputs, request, CurrentDecisionGoalSources(),
+                                                             results, success, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminantName,
                                                   clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    bool success = false;
-    modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, success, errors);
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool success = false;
+                modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, success, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::string &contaminantName,
                                                                 clsGeospatialParameters &settings,
                                                                 clsVariographySet &variography,
                                                                 bool logNormal, clsErrorReport &errors) {
-  WithPicture({&settings, &variography, logNormal}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopContouredEcologicalDoseMap(inputs, contaminantName, results,
@@ -764,7 +778,7 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings, &variography}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
                                       [&](const modGeneralModeling::BayesianRequest &request) {
@@ -775,7 +789,7 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
                                         if (!success)
                                           return;
                                         glNumberOfBayesianSamples = current.Count();
-                                        SetCurrentSamples(std::move(current));
+                                        SetCurrentSamples(mSession.Analyte(), std::move(current));
                                       });
               });
 }
@@ -786,7 +800,7 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
     clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings, &variography}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
                                       [&](const modGeneralModeling::BayesianRequest &request) {
@@ -807,14 +821,15 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
                                                              clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture(
-      {&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-        modGeneralModeling::CostCurve curve;
-        modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs, costPerUnitVolume,
-                                                           numberOfPoints, results, curve, errors);
-        if (errors.ErrorID() == 0)
-          PublishCostCurve(std::move(curve));
-      });
+  WithPicture(mSession.Analyte(), {&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                modGeneralModeling::CostCurve curve;
+                modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs,
+                                                                   costPerUnitVolume, numberOfPoints, results,
+                                                                   curve, errors);
+                if (errors.ErrorID() == 0)
+                  PublishCostCurve(std::move(curve));
+              });
 }
 
 namespace {
@@ -825,11 +840,13 @@ modGeneralModeling::RoseSettings RoseOptions() {
 } // namespace
 
 void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool, clsErrorReport &errors) {
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-    bool ok = false;
-    modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(), gCurrentAnalyte.roseValues,
-                                           results.dataIncluded, ok, errors);
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                bool ok = false;
+                modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(),
+                                                       mSession.Analyte().roseValues, results.dataIncluded,
+                                                       ok, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero,
@@ -838,18 +855,19 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
                                                          clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-    modGeneralModeling::SupportingSamples supporting;
-    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
-    estimation::SampleArrays current;
-    std::vector<bool> flags;
-    bool ok = false;
-    modGeneralModeling::DevelopBayesianRoseDiagram(inputs, supporting, probabilisticThreshold, cutoffZero,
-                                                   RoseOptions(), gCurrentAnalyte.roseValues, current, flags,
-                                                   ok, errors);
-    if (ok)
-      SetCurrentSamples(std::move(current));
-  });
+  WithPicture(mSession.Analyte(), {}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+                modGeneralModeling::SupportingSamples supporting;
+                RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+                estimation::SampleArrays current;
+                std::vector<bool> flags;
+                bool ok = false;
+                modGeneralModeling::DevelopBayesianRoseDiagram(
+                    inputs, supporting, probabilisticThreshold, cutoffZero, RoseOptions(),
+                    mSession.Analyte().roseValues, current, flags, ok, errors);
+                if (ok)
+                  SetCurrentSamples(mSession.Analyte(), std::move(current));
+              });
 }
 
 void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &contaminantName,
@@ -858,18 +876,20 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
                                                          clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
-  WithPicture({&settings}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-    bool ok = false;
-    modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs, cutoffZero,
-                                                   RoseOptions(), gCurrentAnalyte.roseValues, ok, errors);
-  });
+  WithPicture(mSession.Analyte(), {&settings}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+                bool ok = false;
+                modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs,
+                                                               cutoffZero, RoseOptions(),
+                                                               mSession.Analyte().roseValues, ok, errors);
+              });
 }
 
 void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters &settings,
                                                         clsVariographySet &variography, bool logNormal,
                                                         clsCrossValidationInformation &crossValidation,
                                                         clsErrorReport &errors) {
-  WithPicture({&settings, &variography, logNormal}, errors,
+  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 bool success = false;
                 modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success,

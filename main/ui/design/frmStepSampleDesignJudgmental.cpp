@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsUserSample.h"
@@ -101,8 +102,9 @@ void frmStepSampleDesign::EndTheJudgmentalEditing() {
     return;
   }
   frmMap::ConvertJudementalSampleCollectionToStandardNewSampleArrays(
-      *gcolUserSamples, gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings,
-      gCurrentAnalyte.newSampleDepths, glNumberOfNewSamplesReturned);
+      *gcolUserSamples, kova::CurrentSession().Analyte().newSampleEastings,
+      kova::CurrentSession().Analyte().newSampleNorthings, kova::CurrentSession().Analyte().newSampleDepths,
+      glNumberOfNewSamplesReturned);
   windows.ApplyCommandState();
   if (ShowResults)
     ShowResults();
@@ -136,9 +138,9 @@ bool frmStepSampleDesign::MakeANewJudgmentalDesign() {
     stepformsupport::FlagOn filling(gbFillingDesignList);
     FillInTheJudgementalComboBox(names, gsCustomDesignName);
   }
-  gCurrentAnalyte.newSampleEastings = {0.0};
-  gCurrentAnalyte.newSampleNorthings = {0.0};
-  gCurrentAnalyte.newSampleDepths = {0.0};
+  kova::CurrentSession().Analyte().newSampleEastings = {0.0};
+  kova::CurrentSession().Analyte().newSampleNorthings = {0.0};
+  kova::CurrentSession().Analyte().newSampleDepths = {0.0};
   galNewSampleCoreIDs = {0};
   glNumberOfNewSamplesReturned = 0;
   return true;
@@ -162,8 +164,10 @@ void frmStepSampleDesign::StartTheJudgmentalEditing() {
     gcolUserSamples = std::make_shared<colUserSamples>();
     vbrt::IgnoreErrors([&] { windows.RemoveAllJudgementalVertices(); });
     vbrt::IgnoreErrors([&] {
-      windows.AddJudgementalVertices(0, gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings,
-                                     gCurrentAnalyte.newSampleDepths, galNewSampleCoreIDs, *gcolUserSamples);
+      windows.AddJudgementalVertices(0, kova::CurrentSession().Analyte().newSampleEastings,
+                                     kova::CurrentSession().Analyte().newSampleNorthings,
+                                     kova::CurrentSession().Analyte().newSampleDepths, galNewSampleCoreIDs,
+                                     *gcolUserSamples);
     });
     vbrt::IgnoreErrors([&] {
       const auto layer = gcolLayer ? gcolLayer->CurrentLayer() : nullptr;

@@ -3,6 +3,7 @@
 
 #include "main/core/CanvasEditingState.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsUserSample.h"
 #include "main/core/clslayer.h"
@@ -23,12 +24,12 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 
-namespace {
-frmTheMainForm &MainForm() {
-  return frmTheMainForm::DefaultInstance();
-}
+MainFormPictureWindows::MainFormPictureWindows(frmTheMainForm &frame, kova::Session &session)
+    : mFrame(frame), mSession(session) {}
 
-} // namespace
+frmTheMainForm &MainFormPictureWindows::MainForm() {
+  return mFrame;
+}
 
 void MainFormPictureWindows::ResetThePlotWindow() {
   MainForm().Map().ResetThePlotWindow();
@@ -49,7 +50,7 @@ void MainFormPictureWindows::RemoveAllJudgementalVertices() {
 void MainFormPictureWindows::ShowExistingJudgmentalSamples() {
   using namespace modGlobalVariables;
   gcolUserSamples = std::make_shared<colUserSamples>();
-  const CurrentAnalyteData &analyte = gCurrentAnalyte;
+  const CurrentAnalyteData &analyte = mSession.Analyte();
   // The arrays are 1-based: their upper bound is the number of samples.
   const long count = std::max<long>(0, static_cast<long>(analyte.newSampleEastings.size()) - 1);
   frmMap &map = MainForm().Map();
@@ -148,6 +149,11 @@ void MainFormPictureWindows::ChangeSoftModelThreshold(bool &cancelled) {
 
 bool MainFormPictureWindows::RetrieveContaminantDataWithExtent(long contaminant) {
   frmSingleProgress progress("Processing....", "Retrieving the supporting data", true);
-  modDatabaseOperations::RetrieveCurrentAnalyteSamples(contaminant, progress);
-  return !progress.IsCanceled();
+  using modDatabaseOperations::RetrievalOutcome;
+  const auto retrieved =
+      modDatabaseOperations::RetrieveCurrentAnalyteSamples(mSession, contaminant, progress);
+  if (retrieved.outcome == RetrievalOutcome::MissingAnalyte)
+    return false;
+  modDatabaseOperations::RaiseRetrievalError(retrieved);
+  return retrieved.outcome != RetrievalOutcome::Canceled;
 }

@@ -1,11 +1,20 @@
 #pragma once
 // The main window's side of the picture dispatcher: the plot window, the step panel, the
 // status bar and command state, the step forms called by name and the dialogs of the
-// prior and new-samples pictures. Start-up installs it.
+// prior and new-samples pictures, over the main window and the session it shows. Start-up
+// installs it.
 #include "main/plot/PictureDispatcherWindows.h"
+
+class frmTheMainForm;
+
+namespace kova {
+class Session;
+}
 
 class MainFormPictureWindows : public plot::PictureDispatcherWindows {
 public:
+  MainFormPictureWindows(frmTheMainForm &frame, kova::Session &session);
+
   void ResetThePlotWindow() override;
   void ClearThePlotPicture() override;
   void ShowPlotWindow() override;
@@ -32,5 +41,13 @@ public:
   void Tell(const std::string &text) override;
   bool AskYesNo(const std::string &question) override;
   void ChangeSoftModelThreshold(bool &cancelled) override;
+  // Makes the contaminant's samples the session's current analyte; false when the
+  // analyst cancels or the project holds no such contaminant.
   [[nodiscard]] bool RetrieveContaminantDataWithExtent(long contaminant) override;
+
+private:
+  frmTheMainForm &MainForm();
+
+  frmTheMainForm &mFrame;
+  kova::Session &mSession;
 };

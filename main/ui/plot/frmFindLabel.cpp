@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmTheMainForm.h"
@@ -67,10 +68,11 @@ void frmFindLabel::Command1_Click() {
     double x = 0, y = 0;
     long layerNumber = 0;
     vbrt::IgnoreErrors([&] {
-      const CurrentAnalyteData &samples = gCurrentAnalyte;
+      const CurrentAnalyteData &samples = kova::CurrentSession().Analyte();
       FindTheLabel(samples.sampleLabels, text.toStdString(), glLabelSearchMarker, samples.sampleEastings,
                    samples.sampleNorthings, samples.sampleDepths, gcolLayer.get(),
-                   SearchableSampleCount(samples, glNumberOfData), x, y, layerNumber, found);
+                   SearchableSampleCount(samples, kova::CurrentSession().NumberOfData()), x, y, layerNumber,
+                   found);
     });
     if (found) {
       vbrt::IgnoreErrors([&] { MarkFoundSample(x, y, layerNumber); });

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsResult.h"
@@ -357,8 +358,9 @@ void frmMap::ShowStatus(const QString &text) {
 void frmMap::RedrawThePicture() {
   plot::CurrentPictureDispatcher().MasterGraphControl();
   if (glPictureContent == 13 && glSampleDesignID == 6)
-    MoveJudgementalVertices(static_cast<long>(gCurrentAnalyte.newSampleEastings.size()) - 1,
-                            gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings);
+    MoveJudgementalVertices(static_cast<long>(kova::CurrentSession().Analyte().newSampleEastings.size()) - 1,
+                            kova::CurrentSession().Analyte().newSampleEastings,
+                            kova::CurrentSession().Analyte().newSampleNorthings);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // viewer's requests for block values, and the viewer's GIS layer list.
 #include "main/ui/plot/frmMap.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/vbrt/RtError.h"
 
@@ -17,27 +18,28 @@ dao::Database *frmMap::getDB() {
 
 void frmMap::Oxel3D1_NeedArrays() {
   vbrt::IgnoreErrors([this] {
-    const std::vector<double> &values = gCurrentAnalyte.blockValues;
+    const std::vector<double> &values = kova::CurrentSession().Analyte().blockValues;
     if (glPictureContent != 10) {
-      mOxel3D->PassArrays(values, gCurrentAnalyte.blockIncluded, values);
+      mOxel3D->PassArrays(values, kova::CurrentSession().Analyte().blockIncluded, values);
       return;
     }
     // The remedial design map: blocks without a value count as nothing to remove.
     mRemediationValues.assign(values.size(), 0.0);
     for (size_t i = 0; i < values.size(); ++i)
       mRemediationValues[i] = values[i] == kMissing ? 0.0 : values[i];
-    mOxel3D->PassArrays(values, gCurrentAnalyte.blockIncluded, mRemediationValues);
+    mOxel3D->PassArrays(values, kova::CurrentSession().Analyte().blockIncluded, mRemediationValues);
   });
 }
 
 void frmMap::Oxel3D1_NeedValueAndIncludeArrays() {
   vbrt::IgnoreErrors([this] {
-    mOxel3D->PassValueAndIncludeArrays(gCurrentAnalyte.blockValues, gCurrentAnalyte.blockIncluded);
+    mOxel3D->PassValueAndIncludeArrays(kova::CurrentSession().Analyte().blockValues,
+                                       kova::CurrentSession().Analyte().blockIncluded);
   });
 }
 
 void frmMap::Oxel3D1_NeedValueArray() {
-  vbrt::IgnoreErrors([this] { mOxel3D->PassValueArray(gCurrentAnalyte.blockValues); });
+  vbrt::IgnoreErrors([this] { mOxel3D->PassValueArray(kova::CurrentSession().Analyte().blockValues); });
 }
 
 std::shared_ptr<oxel::clsGISStructurePrint>

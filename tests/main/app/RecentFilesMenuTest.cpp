@@ -6,6 +6,7 @@
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/modGeneralModelingMain.h"
+#include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -127,8 +128,7 @@ TEST_F(SettingsDatabase, LongPathsAreKept) {
 TEST_F(SettingsDatabase, MenuToggleWritesTheWizardPreference) {
   OpenSettingsDatabase(db);
   modGlobalVariables::gdbSettings = db;
-  modGlobalVariables::gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
-  ReadEnvironmentPreferences(db, *modGlobalVariables::gclsEnvironmentalPreferences);
+  ReadEnvironmentPreferences(db, kova::CurrentSession().Preferences());
   QAction *item = frmTheMainForm::DefaultInstance().mnuShowOpenDialogueAtStartup;
   item->setChecked(true);
   item->trigger(); // unchecks: hide the wizard

@@ -6,6 +6,7 @@
 
 #include "main/app/AppWindows.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/WindowState.h"
@@ -35,7 +36,7 @@ private:
 class ProgramWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override { kova::InstallProgramWindows(std::make_unique<RecordingWindows>(calls)); }
-  void TearDown() override { app::InstallAppWindows(); }
+  void TearDown() override { app::InstallAppWindows(kova::CurrentSession()); }
   std::vector<std::string> calls;
 };
 
@@ -74,5 +75,5 @@ TEST(ProgramWindows, WithoutInstalledWindowsTheStateIsCreatedWithoutWindows) {
   EXPECT_EQ(modGlobalVariables::gcolStepForms, nullptr);
   EXPECT_EQ(modGlobalVariables::gclsInterview, nullptr);
   EXPECT_NE(modGlobalVariables::gclsMediaData, nullptr);
-  app::InstallAppWindows();
+  app::InstallAppWindows(kova::CurrentSession());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
@@ -255,7 +256,7 @@ TEST(SpatialInclusion, ExtractionTakesIncludedPointsWithValuesAndCountsNonDetect
 }
 
 TEST(SpatialInclusion, TheModellingCoreFillsTheCurrentAnalytesFlags) {
-  CurrentAnalyteData &analyte = modGlobalVariables::gCurrentAnalyte;
+  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   const CurrentAnalyteData kept = analyte;
   analyte.sampleEastings = {0, 5, 50};
   analyte.sampleNorthings = {0, 5, 50};

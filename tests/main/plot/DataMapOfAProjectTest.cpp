@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/colGeospatialParameters.h"
@@ -31,7 +32,7 @@ class DataMapOfAProjectTest : public QuickStartDataMapTest {};
 TEST_F(DataMapOfAProjectTest, QuickStartLeadSamplesDrawnInTheirLegendColours) {
   const long leadRows = OpenTheLeadSamples();
   ASSERT_GT(lead, 0);
-  ASSERT_EQ(glNumberOfData, leadRows);
+  ASSERT_EQ(kova::CurrentSession().NumberOfData(), leadRows);
   forms::ImageCanvas canvas(800, 600);
   const lib::MapFillerInputs in = LeadMapInputs(canvas);
   clsMapStructure map;

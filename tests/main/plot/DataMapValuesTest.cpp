@@ -3,7 +3,10 @@
 // producer left none for these samples.
 #include <algorithm>
 
+#include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/plot/PictureSetupsLibrary.h"
 #include "main/plot/clsMapStructure.h"
 #include "tests/main/plot/DrawWindowsFake.h"
@@ -16,7 +19,9 @@ using namespace modGlobalVariables;
 class DataMapValuesTest : public QuickStartDataMapTest {
 protected:
   // Draws the set-up's data map of `content` in the plot window; gives the map.
-  std::shared_ptr<clsMapStructure> Draw(long content, bool (plot::PictureSetupsLibrary::*setup)(plot::DrawContext &)) {
+  std::shared_ptr<clsMapStructure> Draw(long content,
+                                        bool (plot::PictureSetupsLibrary::*setup)(plot::DrawContext &),
+                                        kova::Session &session = kova::CurrentSession()) {
     plot::DrawContext draw;
     draw.content = content;
     plotWindow.fillers = &window;
@@ -25,7 +30,7 @@ protected:
     draw.source = &plotWindow.canvas;
     draw.statusBar = &statusBar;
     draw.map = std::make_shared<clsMapStructure>();
-    plot::PictureSetupsLibrary setups;
+    plot::PictureSetupsLibrary setups(session);
     EXPECT_TRUE((setups.*setup)(draw));
     return draw.map;
   }
@@ -47,7 +52,7 @@ protected:
 
 TEST_F(DataMapValuesTest, TheCrossValidationMapShowsTheErrorsNotTheMeasuredValues) {
   OpenTheLeadSamples();
-  auto &a = gCurrentAnalyte;
+  auto &a = kova::CurrentSession().Analyte();
   ASSERT_GT(a.sampleValues.size(), 3u);
   // Errors of either sign, far from the measured values.
   a.plottedValues.assign(a.sampleValues.size(), 0.0);
@@ -60,10 +65,38 @@ TEST_F(DataMapValuesTest, TheCrossValidationMapShowsTheErrorsNotTheMeasuredValue
 
 TEST_F(DataMapValuesTest, WithoutValuesLeftForTheseSamplesTheMeasuredValuesAreShown) {
   OpenTheLeadSamples();
-  auto &a = gCurrentAnalyte;
+  auto &a = kova::CurrentSession().Analyte();
   a.plottedValues = {0.0, -7.0}; // left for another set of samples
   const auto map = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap);
   EXPECT_EQ(MapValues(*map), Sorted(a.sampleValues));
+}
+
+// The set-ups draw the samples of the session they were given: switching that session's
+// analyte switches the map, and another session's samples never reach it.
+TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
+  const long leadRows = OpenTheLeadSamples();
+  long arsenic = 0;
+  for (long i = 1; i <= glNumberOfContaminants; ++i)
+    if (gasContaminantNames[static_cast<size_t>(i)] == "Arsenic")
+      arsenic = i;
+  ASSERT_GT(arsenic, 0);
+  kova::Session own;
+  ASSERT_TRUE(
+      modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, arsenic, kova::NoFeedback()).Retrieved());
+  const long arsenicRows = own.NumberOfData();
+  ASSERT_GT(arsenicRows, 0);
+  ASSERT_NE(own.Analyte().sampleValues, kova::CurrentSession().Analyte().sampleValues);
+
+  const auto arsenicMap = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap, own);
+  EXPECT_EQ(arsenicMap->NumberOfData(), arsenicRows);
+  EXPECT_EQ(MapValues(*arsenicMap), Sorted(own.Analyte().sampleValues));
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), leadRows) << "the other session keeps its lead samples";
+
+  ASSERT_TRUE(
+      modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, lead, kova::NoFeedback()).Retrieved());
+  const auto leadMap = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap, own);
+  EXPECT_EQ(leadMap->NumberOfData(), leadRows);
+  EXPECT_EQ(MapValues(*leadMap), Sorted(kova::CurrentSession().Analyte().sampleValues));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "DrawWindowsFake.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -76,7 +77,8 @@ protected:
         glChemicalId = i;
     ASSERT_GT(glChemicalId, 0);
     kova::Feedback feedback;
-    modDatabaseOperations::RetrieveCurrentAnalyteSamples(glChemicalId, feedback);
+    (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
+                                                               feedback);
     gclsPictureProperties->setShowingXY(true);
     window.fillers = &fillers;
     plot::SetDrawWindows(&mainWindow, &window);
@@ -132,8 +134,9 @@ TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) 
   for (long b = 1; b <= histogram.NumberOfValues(1); ++b)
     counted += histogram.YValues(1, b);
   long valid = 0;
-  for (size_t i = 1; i < gCurrentAnalyte.sampleValues.size(); ++i)
-    valid += gCurrentAnalyte.dataIncluded[i] && gCurrentAnalyte.sampleValues[i] != -1e20;
+  for (size_t i = 1; i < kova::CurrentSession().Analyte().sampleValues.size(); ++i)
+    valid += kova::CurrentSession().Analyte().dataIncluded[i] &&
+             kova::CurrentSession().Analyte().sampleValues[i] != -1e20;
   EXPECT_EQ(counted, valid) << "the bars add up to the samples";
   EXPECT_EQ(histogram.PictureContent, 2);
 
@@ -209,7 +212,8 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   clsVariographySet &variography = *gcolVariographySets->Item(std::to_string(glChemicalId));
   MakeOneSphericalStructure(variography.Cutoff(glCutoffIndex));
   clsErrorReport errors;
-  model::ProgramPictureProducers().DevelopProbabilityMap(glChemicalId, *settings, variography, false, errors);
+  model::ProgramPictureProducers(kova::CurrentSession())
+      .DevelopProbabilityMap(glChemicalId, *settings, variography, false, errors);
   model::SetModellingCore(keptCore);
   model::SetDecisionGoalSources(keptSources);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
@@ -222,7 +226,7 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   const long exceeds = legend.InterpretColorLegendAsColor(1, 0, 1),
              below = legend.InterpretColorLegendAsColor(0, 0, 1);
   ASSERT_NE(exceeds, below);
-  const CurrentAnalyteData &a = gCurrentAnalyte;
+  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
   long above = 0, under = 0;
   for (size_t i = 1; i < a.sampleValues.size(); ++i) {
     const auto shownAt = [&](long k) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -29,7 +30,7 @@ protected:
         lead = i;
     glChemicalId = lead;
     kova::Feedback feedback;
-    modDatabaseOperations::RetrieveCurrentAnalyteSamples(lead, feedback);
+    (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), lead, feedback);
     gclsPictureProperties->setShowingXY(true); // as the step panel does when a project opens
     gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(true); // as the draw dispatcher does
     for (int i = 0; i < 3; ++i)
@@ -52,14 +53,14 @@ protected:
     in.siteBoundaries = gclsSiteBoundaries;
     in.dataExtent = gclsDataExtent;
     in.media = gclsMediaData;
-    in.numberOfSamples = glNumberOfData;
+    in.numberOfSamples = kova::CurrentSession().NumberOfData();
     in.pictureProperties = gclsPictureProperties;
     in.estimation = gcolGeospatialParameters->Item(std::to_string(lead));
     in.gisOverlays = &gaclsGISDraw;
     in.legends = gcolLegends;
     in.legendKey = gasLegendKeys[1];
-    in.sampleValues = &gCurrentAnalyte.sampleValues;
-    in.sampleIncludeFlags = &gCurrentAnalyte.dataIncluded;
+    in.sampleValues = &kova::CurrentSession().Analyte().sampleValues;
+    in.sampleIncludeFlags = &kova::CurrentSession().Analyte().dataIncluded;
     in.layers = gcolLayer;
     in.axisFormats = gcolAxisFormats;
     in.titles = gcolTitles;
@@ -67,10 +68,10 @@ protected:
     in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
     in.labelChoice = in.numberOfLabelColumns + 2; // "(None)"
     in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
-    in.eastings = &gCurrentAnalyte.sampleEastings;
-    in.northings = &gCurrentAnalyte.sampleNorthings;
-    in.depths = &gCurrentAnalyte.sampleDepths;
-    in.labels = &gCurrentAnalyte.sampleLabels;
+    in.eastings = &kova::CurrentSession().Analyte().sampleEastings;
+    in.northings = &kova::CurrentSession().Analyte().sampleNorthings;
+    in.depths = &kova::CurrentSession().Analyte().sampleDepths;
+    in.labels = &kova::CurrentSession().Analyte().sampleLabels;
     in.mainStatusBar = &statusBar;
     in.plotWindow = &window;
     in.target = &target;

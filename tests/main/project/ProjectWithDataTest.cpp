@@ -1,6 +1,7 @@
 // A new project made from a comma-delimited file, then opened: the data tables and the
 // loaded per-contaminant state.
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
@@ -225,12 +226,13 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   responder.clear();
   modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, 2);
   const long arsenic = 3;
-  modDatabaseOperations::RetrieveCurrentAnalyteSamples(arsenic, kova::NoFeedback());
-  const CurrentAnalyteData &analyte = gCurrentAnalyte;
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), arsenic,
+                                                             kova::NoFeedback());
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   EXPECT_EQ(analyte.sampleValues, (std::vector<double>{0, 1}));
   EXPECT_EQ(analyte.sampleEastings, (std::vector<double>{0, 2}));
   EXPECT_EQ(analyte.sampleLabels.size(), 2u);
-  EXPECT_EQ(glNumberOfData, 1);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), 1);
   EXPECT_TRUE(responder.promptTexts().filter("No data was found").isEmpty());
 
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());

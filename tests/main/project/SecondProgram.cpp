@@ -15,6 +15,7 @@
 //   close              closes the project as File > Close does (its working copy goes)
 // Every question asked is printed as "asked <text>". Output lines are flushed at once.
 #include "main/app/AppWindows.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -66,7 +67,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   PrintingResponder responder;
   forms::ScopedResponder scope(responder);
-  app::InstallAppWindows();
+  app::InstallAppWindows(kova::CurrentSession());
   frmTheMainForm::DefaultInstance().ControlPanel();
   modGlobalVariables::CreateGlobalObjects();
   modGlobalVariables::gsVersionText = "Version 4.1.50";

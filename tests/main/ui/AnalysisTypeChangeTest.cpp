@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
@@ -298,7 +299,7 @@ protected:
     gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
     gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
     paneltest::ResetStepPanelState();
-    modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 99};
+    kova::CurrentSession().Analyte().sampleValues = {0, 99};
     plot::SetPictureDispatcher(&dispatcher);
     StepServicesFake::Install(&services);
     FillValidSiteExtents();
@@ -356,7 +357,7 @@ TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFi
   panel.grdPointInformation->setRowCount(3);
   panel.grdPointInformation->setItem(0, 0, new QTableWidgetItem("old"));
   panel.NewDataQuery();
-  const auto &state = modGlobalVariables::gCurrentAnalyte;
+  const auto &state = kova::CurrentSession().Analyte();
   // Two of contaminant 1's three samples lie inside the query box.
   EXPECT_EQ(state.sampleValues, (std::vector<double>{0, 1.5, 2.5}));
   EXPECT_EQ(state.sampleEastings, (std::vector<double>{0, 10, 30}));
@@ -409,7 +410,7 @@ TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames
 TEST_F(NewDataQueryTest, PriorDataRetrieveNothingAndOnlyRestartAtTheFirstStep) {
   UseGoalAtSecondStep(13, 8);
   panel.NewDataQuery();
-  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleValues, (std::vector<double>{0, 99}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 99}));
   EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), -1);
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
 }

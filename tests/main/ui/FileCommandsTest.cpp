@@ -30,6 +30,7 @@
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsSelectionState.h"
@@ -96,13 +97,12 @@ protected:
     modMiscellaneousCode::ResetSession();
     modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
     ASSERT_TRUE(gdbSettings);
-    gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
+    clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
     // Reading makes the preference table; every test starts with the opening wizard shown.
-    modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
-    gclsEnvironmentalPreferences->setHideOpenWizardAtStartup(false);
-    modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
-    Frame().mnuShowOpenDialogueAtStartup->setChecked(
-        !gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
+    modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, prefs);
+    prefs.setHideOpenWizardAtStartup(false);
+    modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, prefs);
+    Frame().mnuShowOpenDialogueAtStartup->setChecked(!prefs.HideOpenWizardAtStartup());
     ClearRecentTable();
     gsUserFolder = dir;
   }
@@ -115,7 +115,6 @@ protected:
     if (gdbSettings)
       gdbSettings->Close();
     gdbSettings.reset();
-    gclsEnvironmentalPreferences.reset();
     Frame().setWindowTitle("KOVA");
   }
 
@@ -833,7 +832,7 @@ TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {
 }
 
 TEST_F(FileCommandsTest, TheOpenDialoguePreferenceIsWrittenAtEachFlip) {
-  ASSERT_FALSE(gclsEnvironmentalPreferences->HideOpenWizardAtStartup());
+  ASSERT_FALSE(kova::CurrentSession().Preferences().HideOpenWizardAtStartup());
   ASSERT_TRUE(Frame().mnuShowOpenDialogueAtStartup->isChecked());
   struct Step {
     bool checked;
@@ -934,7 +933,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     // Whether the command writes the project file shows as a new file in its place (a save
     // replaces the file whole; removing it instead would make the save ask about a file gone).
     const ino_t before = FileId(path);
-    const bool hidden = gclsEnvironmentalPreferences->HideOpenWizardAtStartup();
+    const bool hidden = kova::CurrentSession().Preferences().HideOpenWizardAtStartup();
     const long prints = dispatcher.prints;
     responder.clear();
     responder.queueMessage(forms::vbNo);
@@ -960,18 +959,13 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
                        FileId(path) != before,
                        dispatcher.prints - prints,
                        windows,
-                       gclsEnvironmentalPreferences &&
-                           gclsEnvironmentalPreferences->HideOpenWizardAtStartup() != hidden,
+                       kova::CurrentSession().Preferences().HideOpenWizardAtStartup() != hidden,
                        code == 0};
     EXPECT_EQ(seen, c.expected) << Told();
     for (auto *start : Frame().findChildren<frmWorkspaceCreationStartupScreen *>())
       delete start;
     if (!gdbSettings)
       modKOVAINIFileOperations::OpenSettingsDatabase(gdbSettings);
-    if (!gclsEnvironmentalPreferences) {
-      gclsEnvironmentalPreferences = std::make_shared<clsEnvironmentalPreferences>();
-      modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, *gclsEnvironmentalPreferences);
-    }
     modMiscellaneousCode::ResetSession();
   }
   plot::SetPictureDispatcher(previous);

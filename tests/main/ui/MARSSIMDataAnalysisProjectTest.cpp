@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/RiskLibrary.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -79,7 +80,7 @@ TEST_F(MARSSIMDataAnalysisProjectTest, SuccessfulSetUpSelectsTheAnalysisAndSwitc
   EXPECT_TRUE(frame.AnalyteComboBox->currentText().startsWith("Zinc"))
       << frame.AnalyteComboBox->currentText().toStdString();
   EXPECT_EQ(gasContaminantNames[static_cast<size_t>(glChemicalId)], "Zinc");
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 5, 4}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 4}));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(MainWindowLayoutTest, ProjectOpenShowsBarsStepPanelAndPlotWindowInTheirPl
   frame.show();
   QApplication::processEvents();
   // Start-up lays the standing windows out once the frame has its size.
-  modGeneralModeling::LayOutStandingWindows();
+  modGeneralModeling::LayOutStandingWindows(frmTheMainForm::DefaultInstance());
   QApplication::processEvents();
   QMdiSubWindow *panel = frame.MdiFrameOf(&frame.ControlPanel());
   QMdiSubWindow *plot = frame.MdiFrameOf(&frame.Map());

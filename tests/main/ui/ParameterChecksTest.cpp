@@ -8,6 +8,7 @@
 #include <map>
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
@@ -478,7 +479,7 @@ protected:
     samples = {{5, {10, 20}}, {1, {0.5, 1.5, 2.5}}, {2, {0.5, 3, 4}}, {3, {1, 2, 3, 4}}};
     frmControlPanel::RetrieveAnalyteSamples = [this](long c) {
       ++retrievals;
-      auto &s = modGlobalVariables::gCurrentAnalyte;
+      auto &s = kova::CurrentSession().Analyte();
       s.sampleValues = {0};
       s.sampleEastings = {0};
       s.sampleNorthings = {0};
@@ -594,7 +595,7 @@ TEST_F(PooledCheckTest, IndicatorCutoffsWithoutDataBetweenThemAreRefusedAndTheAn
                         "software itself. To fix this condition, you will need to return to the "
                         "covariance tab and choose different cutoffs."});
   EXPECT_FALSE(gbStepParametersOK);
-  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleValues, (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 10, 20}));
   EXPECT_EQ(retrievals, 2);
 }
 
@@ -605,15 +606,15 @@ TEST_F(PooledCheckTest, APassedCheckAlsoGivesTheAnalyteItsSamplesBack) {
   Settings(3).GridDefinition()->setNumberOfY(3);
   EXPECT_TRUE(Run().isEmpty());
   EXPECT_TRUE(gbStepParametersOK);
-  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleValues, (std::vector<double>{0, 10, 20}));
-  EXPECT_EQ(modGlobalVariables::gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 5, 5}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 10, 20}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 5, 5}));
   EXPECT_EQ(retrievals, 2);
 }
 
 TEST_F(PooledCheckTest, SelectedDataOnlyWithNoSelectedSampleCountsTheContaminant) {
   Indicator(2, {1, 2});
   frmControlPanel::RetrieveAnalyteSamples = [](long c) {
-    auto &s = modGlobalVariables::gCurrentAnalyte;
+    auto &s = kova::CurrentSession().Analyte();
     s.sampleValues = {0, 0.5, 3, 4};
     s.sampleEastings = s.sampleNorthings = s.sampleDepths = {0, 0, 0, 0};
     s.dataIncluded = {false, false, false, c == 5};
@@ -669,7 +670,7 @@ protected:
     gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
     gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
     glChemicalId = 1; // Lead is the current analyte
-    modDatabaseOperations::RetrieveCurrentAnalyteSamples(1, kova::NoFeedback());
+    (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), 1, kova::NoFeedback());
   }
   void TearDown() override {
     gdbKOVAFile->Close();
@@ -683,7 +684,7 @@ protected:
 };
 
 TEST_F(PooledCheckOnProjectDataTest, EachIndicatorContaminantIsCheckedAgainstItsOwnSamples) {
-  ASSERT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
+  ASSERT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
   // Lead's own samples pass these cutoffs; Zinc's do not.
   for (long contaminant : {1L, 2L})
     for (size_t i = 0; i < 2; ++i)
@@ -699,8 +700,8 @@ TEST_F(PooledCheckOnProjectDataTest, EachIndicatorContaminantIsCheckedAgainstIts
   EXPECT_FALSE(gbStepParametersOK);
   // The current analyte has its own samples again.
   EXPECT_EQ(glChemicalId, 1);
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
-  EXPECT_EQ(gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 1, 2, 3}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 1, 2, 3}));
 }
 
 // ----------------------------------------------------------------- interpolation method
@@ -809,7 +810,7 @@ TEST_F(ChecksTest, IndicatorKrigingNeedsStrictlyIncreasingCdfValuesOfTheAnalyte)
   ChooseMethodOnTheList(4);
   CompleteModel(Variography(1).Cutoff(1), 1);
   CompleteModel(Variography(1).Cutoff(2), 2);
-  auto &s = modGlobalVariables::gCurrentAnalyte;
+  auto &s = kova::CurrentSession().Analyte();
   auto setSamples = [&](std::vector<double> values, std::vector<bool> selected) {
     s.sampleValues = values;
     s.sampleEastings = s.sampleNorthings = s.sampleDepths = std::vector<double>(values.size(), 0.0);

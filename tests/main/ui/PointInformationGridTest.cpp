@@ -15,6 +15,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/StepPanelStateReset.h"
+#include "tests/support/SessionTestSupport.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -60,8 +61,8 @@ protected:
     modGlobalizedRoutines::glDataColumnCount = 6;
     modGlobalizedRoutines::gasDataColumnNames = {"", "Analyte", "X", "Y", "Result", "Depth", "Note"};
     modGlobalizedRoutines::galPrimaryDataColumns = {1, -1, 2, 3, 5, 4, -1, -1, -1};
-    auto &s = modGlobalVariables::gCurrentAnalyte;
-    glNumberOfData = 4;
+    auto &s = kova::CurrentSession().Analyte();
+    sessiontest::SetNumberOfData(4);
     s.sampleEastings = {0, 10, 10, 50, 10};
     s.sampleNorthings = {0, 20, 20, 60, 20};
     s.sampleDepths = {0, 1, 1, 2, 5};
@@ -86,7 +87,7 @@ protected:
     gcolStepForms.reset();
     gclsQueryParameters.reset();
     gclsMediaData.reset();
-    glNumberOfData = 0;
+    sessiontest::SetNumberOfData(0);
     glNumberOfContaminants = 0;
     glChemicalId = 0;
     glPictureContent = 0;
@@ -110,7 +111,7 @@ protected:
     auto *item = panel.grdPointInformation->item(row, column);
     return item && item->foreground().color() == kBlue;
   }
-  std::vector<long> Selected() { return modGlobalVariables::gCurrentAnalyte.selectedPoints; }
+  std::vector<long> Selected() { return kova::CurrentSession().Analyte().selectedPoints; }
 
   void MakeSelectedData() {
     const std::string folder = kova::test::MakeScratchFolder("pointgrid");
@@ -213,7 +214,7 @@ TEST_F(PointGridTest, SamplesWithoutARowOfTheirOwnAreListedInBlue) {
 }
 
 TEST_F(PointGridTest, DepthFieldStaysStarredWithoutDepths) {
-  modGlobalVariables::gCurrentAnalyte.depthsPresent = false;
+  kova::CurrentSession().Analyte().depthsPresent = false;
   ASSERT_TRUE(Find(10, 20, true));
   EXPECT_EQ(Text(5, 0), "Depth");
   EXPECT_EQ(Text(5, 1), "*****");
@@ -321,7 +322,7 @@ TEST_F(PointGridTest, PooledPointOpensThePooledWindowAtItsLocation) {
   ASSERT_EQ(windows.pooled.size(), 1u);
   EXPECT_EQ(windows.pooled[0], (std::vector<double>{50, 60, 2}));
   EXPECT_TRUE(windows.duplicates.empty());
-  modGlobalVariables::gCurrentAnalyte.depthsPresent = false;
+  kova::CurrentSession().Analyte().depthsPresent = false;
   emit panel.grdPointInformation->cellPressed(2, 1);
   EXPECT_EQ(windows.pooled[1], (std::vector<double>{50, 60, 0}));
 }

@@ -9,6 +9,7 @@
 
 #include <fstream>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -298,7 +299,7 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Arsenic", "Lead", "Pooled Data"}));
   ChooseDataName("Lead");
   EXPECT_EQ(glChemicalId, kLead);
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 5, 2}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 2}));
 }
 
 TEST_F(SelectionCombosTest, AnAnalysisChoiceWhoseStoringFailsSaysSoAndTheListsStillAnswer) {
@@ -351,16 +352,16 @@ TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples
   EXPECT_EQ(glChemicalId, kLead);
   EXPECT_EQ(glPreviousChemicalId, kLead);
   EXPECT_EQ(gclsSelectionState->Analyte(), kLead);
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 5, 2}));
-  EXPECT_EQ(gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 0, 5}));
-  EXPECT_EQ(gCurrentAnalyte.dataIncluded, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 2}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 0, 5}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().dataIncluded, (std::vector<bool>{false, true, true}));
   EXPECT_FALSE(gclsEventSuppression->SwitchingContaminants());
   EXPECT_FALSE(gcolStepForms->Get<frmStepEmptyFileExtents>(23)->SuppressReturn);
   EXPECT_GT(services.designListFills, 0);
 
   ChooseDataName("Arsenic");
   EXPECT_EQ(glChemicalId, kArsenic);
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 1}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 1}));
 }
 
 TEST_F(SelectionCombosTest, PooledDataIsTheEntryAfterTheLastContaminant) {
@@ -398,7 +399,7 @@ TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContami
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Zinc", "Pooled Data"}));
   EXPECT_EQ(glChemicalId, kZinc);
   // Zinc's one result is a non-detect of 3, valued at half the detection limit.
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, (std::vector<double>{0, 1.5}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 1.5}));
 
   frame.cmbMedia->SetListIndex(0);
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
@@ -425,7 +426,7 @@ void ExpectShown(const ShownSelection &expected) {
   EXPECT_EQ(Items(*frame.AnalyteComboBox), expected.dataNames);
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), expected.dataName);
   EXPECT_EQ(glChemicalId, expected.contaminant);
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, expected.samples);
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, expected.samples);
 }
 
 TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCategoryInForce) {
@@ -442,7 +443,8 @@ TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCatego
   ChooseDataName("Pooled Data");
   EXPECT_EQ(glChemicalId, glNumberOfContaminants + 1);
   EXPECT_EQ(gclsMediaData->MediaId(), 3);
-  EXPECT_EQ(gCurrentAnalyte.sampleEastings, (std::vector<double>{0, 10})) << "only Zinc is measured there";
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 10}))
+      << "only Zinc is measured there";
 }
 
 TEST_F(SelectionCombosTest, AChangeOfCategoryWhoseDataNameIsRefusedIsUndoneWhole) {
@@ -481,7 +483,7 @@ TEST_F(SelectionCombosTest, ChoosingTheCurrentDataCategoryAgainChangesNothing) {
 TEST_F(SelectionCombosTest, DataLabelChoiceRelabelsTheSamplesAndRedrawsAMap) {
   PictureContentTestsFake contents;
   ChooseDataName("Lead");
-  gCurrentAnalyte.plottedValues = {0, 1.5, -1e20};
+  kova::CurrentSession().Analyte().plottedValues = {0, 1.5, -1e20};
   glPictureContent = 1;
   struct Case {
     QString label;
@@ -498,7 +500,7 @@ TEST_F(SelectionCombosTest, DataLabelChoiceRelabelsTheSamplesAndRedrawsAMap) {
     frame.LabelCombo->SetListIndex(position);
     EXPECT_EQ(gclsQueryParameters->LabelField(), c.label.toStdString());
     EXPECT_EQ(glLabelFieldIndex, position + 1);
-    EXPECT_EQ(gCurrentAnalyte.sampleLabels, c.texts) << c.label.toStdString();
+    EXPECT_EQ(kova::CurrentSession().Analyte().sampleLabels, c.texts) << c.label.toStdString();
     EXPECT_EQ(dispatcher.redraws, redraws + 1) << c.label.toStdString();
   }
   // A graph has no labels to show: nothing is redrawn.

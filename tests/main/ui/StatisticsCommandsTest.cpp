@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -16,8 +17,8 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/frmChooseTwoContaminants.h"
+#include "main/ui/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -222,8 +223,8 @@ TEST_F(StatisticsCommandsTest, ShowCDFOnTheHistogramWithoutADistributionLeavesPi
 // ---------------------------------------------------------------- statistics into the report
 
 TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenReleaseAndReload) {
-  gCurrentAnalyte.sampleValues = {0, 1.0, 2.0, 3.0};
-  gCurrentAnalyte.dataIncluded = {false, true, false, true};
+  kova::CurrentSession().Analyte().sampleValues = {0, 1.0, 2.0, 3.0};
+  kova::CurrentSession().Analyte().dataIncluded = {false, true, false, true};
   struct Case {
     long content, contaminant;
     const char *report;
@@ -253,8 +254,8 @@ TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenRe
 // What kept the statistics from showing reaches the analyst as the message it always was;
 // a cancel ends without a word.
 TEST_F(StatisticsCommandsTest, StatisticsToolTellsTheRefusalOfTheModellingCore) {
-  gCurrentAnalyte.sampleValues = {0, 1.0};
-  gCurrentAnalyte.dataIncluded = {false, false};
+  kova::CurrentSession().Analyte().sampleValues = {0, 1.0};
+  kova::CurrentSession().Analyte().dataIncluded = {false, false};
   glPictureContent = 1;
   glChemicalId = 2;
   for (const std::string refusal : {"No data are currently selected.", ""}) {

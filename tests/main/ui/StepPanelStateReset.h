@@ -2,6 +2,7 @@
 // Brings the program-wide values that the step panel reads (the current analyte's samples,
 // the meaning of its list positions and its flags) back to their start values, so that a
 // test starts from what it sets itself.
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 
@@ -9,7 +10,7 @@ namespace paneltest {
 
 inline void ResetStepPanelState() {
   using namespace modGlobalVariables;
-  gCurrentAnalyte = CurrentAnalyteData{};
+  kova::CurrentSession().Analyte() = CurrentAnalyteData{};
   galDesignTypeOfComboIndex.clear();
   galContaminantOfAnalytePosition = {0};
   galMethodOfComboIndex.clear();

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
@@ -546,7 +547,7 @@ TEST_F(PanelTest, PercentileTextIsEmptiedWithoutMessage) {
 }
 
 TEST_F(PanelTest, LogNormalWithANonPositiveValueIsTurnedOffButDoesNotFail) {
-  modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 3.0, 0.0, 5.0};
+  kova::CurrentSession().Analyte().sampleValues = {0, 3.0, 0.0, 5.0};
   auto *box = gcolStepForms->Item(1)->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   box->SetValue(forms::vbChecked);
   responder.clear();

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -148,14 +149,14 @@ TEST_F(DataQueryStepTest, AllAndIntervalSwitchTheDateQuery) {
 }
 
 TEST_F(DataQueryStepTest, LognormalIsRefusedForAValueAtOrBelowZero) {
-  modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 0.0, 4.0};
+  kova::CurrentSession().Analyte().sampleValues = {0, 0.0, 4.0};
   auto *box = form.ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   responder.clear();
   box->SetValue(forms::vbChecked);
   EXPECT_EQ(box->Value(), forms::vbUnchecked);
   EXPECT_EQ(responder.promptTexts().size(), 1);
   EXPECT_FALSE(modGlobalizedRoutines::gabLogTransformed[1]);
-  modGlobalVariables::gCurrentAnalyte.sampleValues = {0, 1.0, 4.0};
+  kova::CurrentSession().Analyte().sampleValues = {0, 1.0, 4.0};
   box->SetValue(forms::vbChecked);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
 }

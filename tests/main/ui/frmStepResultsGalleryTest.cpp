@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -219,7 +220,7 @@ protected:
     form->PopulateResultsGalleryListBox(*gcolResults);
     glPictureContent = 1;
     glSampleDesignID = 0;
-    auto &state = modGlobalVariables::gCurrentAnalyte;
+    auto &state = kova::CurrentSession().Analyte();
     state.sampleEastings = {0, 1, 2};
     state.sampleNorthings = {0, 3, 4};
     state.sampleDepths = {0, 0, 0};
@@ -462,7 +463,7 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
 TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayFlags) {
   glPictureContent = 13;
   glSampleDesignID = 2; // a design on the estimation grid with estimates
-  auto &state = modGlobalVariables::gCurrentAnalyte;
+  auto &state = kova::CurrentSession().Analyte();
   state.newSampleEastings = {0, 10, 20, 30};
   state.newSampleNorthings = {0, 11, 21, 31};
   state.newSampleDepths = {0, 0, 0, 0};
@@ -489,7 +490,7 @@ TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayF
 TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
   glPictureContent = 34;
   // 4 angles of 3 values each (entry 0 unused in both dimensions).
-  modGlobalVariables::gCurrentAnalyte.roseValues.assign(5, std::vector<double>{0, 1, 2, 3});
+  kova::CurrentSession().Analyte().roseValues.assign(5, std::vector<double>{0, 1, 2, 3});
   EXPECT_EQ(Add("Rose"), QStringList{kSuccess});
   const auto result = gcolResults->Item("Rose");
   EXPECT_EQ(result->NumberOfRoseAngles, 4);
@@ -539,7 +540,7 @@ TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     glPictureContent = c.content;
-    modGlobalVariables::gCurrentAnalyte.pointValues.clear();
+    kova::CurrentSession().Analyte().pointValues.clear();
     const std::vector<std::string> before = DatabaseContents();
     const QStringList shown = Add("Empty");
     ASSERT_EQ(shown.size(), 1);
@@ -642,7 +643,7 @@ class ResultsGalleryFaultTest : public ResultsGalleryTest,
 TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   glPictureContent = 13;
   glSampleDesignID = 2; // new samples, the grid, its include flags and estimates
-  auto &state = modGlobalVariables::gCurrentAnalyte;
+  auto &state = kova::CurrentSession().Analyte();
   state.newSampleEastings = {0, 10, 20};
   state.newSampleNorthings = {0, 11, 21};
   state.newSampleDepths = {0, 0, 0};

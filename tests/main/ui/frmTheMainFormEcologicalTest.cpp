@@ -1,6 +1,7 @@
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/Session.h"
 #include "main/plot/PictureContentTests.h"
 
 using namespace modGlobalVariables;
@@ -183,8 +184,8 @@ TEST_F(EcologicalCommandsTest, ScreeningCommandsDoNothingForAnUnregisteredContam
 TEST_F(EcologicalCommandsTest, BenchmarkTableOnAnEstimateMapDoesNothingAndRatiosUseTheBlocks) {
   SetUpEcology();
   glPictureContent = 8;
-  gCurrentAnalyte.blockValues = {1.0, 3.0, 8.0};
-  gCurrentAnalyte.blockIncluded = {true, true, false};
+  kova::CurrentSession().Analyte().blockValues = {1.0, 3.0, 8.0};
+  kova::CurrentSession().Analyte().blockIncluded = {true, true, false};
   frame().RunCommand("mnuViewBenchmarks");
   EXPECT_TRUE(Log().empty());
   frame().RunCommand("mnuCalculateRatios");
@@ -193,7 +194,7 @@ TEST_F(EcologicalCommandsTest, BenchmarkTableOnAnEstimateMapDoesNothingAndRatios
   ASSERT_EQ(given.size(), 1u);
   // The mean of the included blocks, 1 and 3.
   EXPECT_EQ(given[0].concentrations, (std::vector<double>{0.0, 2.0}));
-  gCurrentAnalyte = CurrentAnalyteData();
+  kova::CurrentSession().Analyte() = CurrentAnalyteData();
 }
 
 TEST_F(EcologicalCommandsTest, RematchRelinksTheChosenContaminantInTheIndexTable) {

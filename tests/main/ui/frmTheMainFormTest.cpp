@@ -25,6 +25,7 @@
 
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
@@ -620,12 +621,13 @@ TEST_F(MainFormTest, RestoreCentresTheJudgmentalMarkersOnTheirSamplesAgain) {
   map.GraphicsPictureBox->resize(200, 100);
   // Zoomed in on the samples.
   map.GraphicsPictureBox->Scale(0, 60, 100, 30);
-  gCurrentAnalyte.newSampleEastings = {0, 20, 75};
-  gCurrentAnalyte.newSampleNorthings = {0, 40, 55};
-  gCurrentAnalyte.newSampleDepths = {0, 0, 0};
+  kova::CurrentSession().Analyte().newSampleEastings = {0, 20, 75};
+  kova::CurrentSession().Analyte().newSampleNorthings = {0, 40, 55};
+  kova::CurrentSession().Analyte().newSampleDepths = {0, 0, 0};
   gcolUserSamples = std::make_shared<colUserSamples>();
-  map.AddJudgementalVertices(2, gCurrentAnalyte.newSampleEastings, gCurrentAnalyte.newSampleNorthings,
-                             gCurrentAnalyte.newSampleDepths, {0, 0, 0}, *gcolUserSamples);
+  map.AddJudgementalVertices(2, kova::CurrentSession().Analyte().newSampleEastings,
+                             kova::CurrentSession().Analyte().newSampleNorthings,
+                             kova::CurrentSession().Analyte().newSampleDepths, {0, 0, 0}, *gcolUserSamples);
   glPictureContent = 13;
   glSampleDesignID = 6;
   UnzoomingDispatcher unzooming(*map.GraphicsPictureBox);
@@ -634,8 +636,10 @@ TEST_F(MainFormTest, RestoreCentresTheJudgmentalMarkersOnTheirSamplesAgain) {
   ASSERT_EQ(unzooming.redraws, 1);
   for (long key : {1, 2}) {
     SCOPED_TRACE(key);
-    EXPECT_NEAR(map.JudgementalSamplePoint.CentreX(key), gCurrentAnalyte.newSampleEastings[key], 1e-9);
-    EXPECT_NEAR(map.JudgementalSamplePoint.CentreY(key), gCurrentAnalyte.newSampleNorthings[key], 1e-9);
+    EXPECT_NEAR(map.JudgementalSamplePoint.CentreX(key),
+                kova::CurrentSession().Analyte().newSampleEastings[key], 1e-9);
+    EXPECT_NEAR(map.JudgementalSamplePoint.CentreY(key),
+                kova::CurrentSession().Analyte().newSampleNorthings[key], 1e-9);
   }
   map.RemoveAllJudgementalVertices();
   plot::SetPictureDispatcher(&dispatcher);

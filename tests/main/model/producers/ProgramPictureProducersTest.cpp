@@ -4,6 +4,7 @@
 // the draw side reads); a failed picture leaves that state as it was.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
@@ -14,6 +15,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/PictureProducers.h"
+#include "main/model/producers/ProgramPictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
@@ -39,22 +41,22 @@ protected:
     keptLayers = gcolLayer;
     keptMedia = gclsMediaData;
     keptDesign = gclsRemedialDesign;
-    keptAnalyte = gCurrentAnalyte;
+    keptAnalyte = kova::CurrentSession().Analyte();
     gcolLayer = f.layers;
     gclsMediaData = std::make_shared<clsMediaData>(f.media);
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gCurrentAnalyte.sampleValues = f.samples.values;
-    gCurrentAnalyte.sampleEastings = f.samples.eastings;
-    gCurrentAnalyte.sampleNorthings = f.samples.northings;
-    gCurrentAnalyte.sampleDepths = f.samples.depths;
-    gCurrentAnalyte.blockValues = {0, 42};
+    kova::CurrentSession().Analyte().sampleValues = f.samples.values;
+    kova::CurrentSession().Analyte().sampleEastings = f.samples.eastings;
+    kova::CurrentSession().Analyte().sampleNorthings = f.samples.northings;
+    kova::CurrentSession().Analyte().sampleDepths = f.samples.depths;
+    kova::CurrentSession().Analyte().blockValues = {0, 42};
     producers::ResetProgramResults();
   }
   ~ProgramProducers() override {
     gcolLayer = keptLayers;
     gclsMediaData = keptMedia;
     gclsRemedialDesign = keptDesign;
-    gCurrentAnalyte = keptAnalyte;
+    kova::CurrentSession().Analyte() = keptAnalyte;
     producers::ResetProgramResults();
   }
   PictureFixture f;
@@ -69,19 +71,43 @@ protected:
 TEST_F(ProgramProducers, EstimationMapLeavesItsArraysInTheProgramState) {
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
-  ASSERT_EQ(gCurrentAnalyte.blockValues.size(), 31u);
+  ASSERT_EQ(kova::CurrentSession().Analyte().blockValues.size(), 31u);
   EXPECT_EQ(producers::CurrentProgramResults().blockVariances.size(), 31u);
-  EXPECT_EQ(gCurrentAnalyte.blockIncluded.size(), 31u);
-  EXPECT_EQ(gCurrentAnalyte.plottedValues, f.samples.values);
+  EXPECT_EQ(kova::CurrentSession().Analyte().blockIncluded.size(), 31u);
+  EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, f.samples.values);
+}
+
+// Producers made for a session krige that session's samples and leave the blocks there:
+// the same blocks the program's session gets from the same samples, and nothing of them
+// in the program's session.
+TEST_F(ProgramProducers, ProducersOfASessionEstimateItsSamplesIntoIt) {
+  kova::Session own;
+  CurrentAnalyteData samples;
+  samples.sampleValues = f.samples.values;
+  samples.sampleEastings = f.samples.eastings;
+  samples.sampleNorthings = f.samples.northings;
+  samples.sampleDepths = f.samples.depths;
+  own.TakeAnalyte(1, samples, f.samples.Count());
+  model::ProgramPictureProducers(own).DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(own.Analyte().blockValues.size(), 31u);
+  EXPECT_EQ(kova::CurrentSession().Analyte().blockValues, (std::vector<double>{0, 42}));
+
+  clsErrorReport program;
+  model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, program);
+  ASSERT_EQ(program.ErrorID(), 0) << program.ErrorDescription();
+  EXPECT_EQ(own.Analyte().blockValues, kova::CurrentSession().Analyte().blockValues);
+  EXPECT_EQ(own.Analyte().blockIncluded, kova::CurrentSession().Analyte().blockIncluded);
 }
 
 TEST_F(ProgramProducers, FailedPictureKeepsTheProgramState) {
-  gCurrentAnalyte.sampleValues = {0.0};
-  gCurrentAnalyte.sampleEastings = gCurrentAnalyte.sampleNorthings = gCurrentAnalyte.sampleDepths = {0.0};
+  kova::CurrentSession().Analyte().sampleValues = {0.0};
+  kova::CurrentSession().Analyte().sampleEastings = kova::CurrentSession().Analyte().sampleNorthings =
+      kova::CurrentSession().Analyte().sampleDepths = {0.0};
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "No data are available for completing the map.");
-  EXPECT_EQ(gCurrentAnalyte.blockValues, (std::vector<double>{0, 42}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().blockValues, (std::vector<double>{0, 42}));
 }
 
 // Samples at depth 0 under blocks estimated at 0.5 with a vertical radius of 0.1: the map
@@ -96,16 +122,16 @@ TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePictur
   EXPECT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   const std::string note = "Not used: " + std::to_string(n) + " of " + std::to_string(n) +
                            " samples of layer 1 (beyond the vertical search radius)";
-  EXPECT_EQ(gCurrentAnalyte.estimationNote, note);
+  EXPECT_EQ(kova::CurrentSession().Analyte().estimationNote, note);
   clsErrorReport refused;
   f.settings->setSearchRadiusAlongMajorAxis(0);
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, refused);
   EXPECT_NE(refused.ErrorID(), 0);
-  EXPECT_EQ(gCurrentAnalyte.estimationNote, note);
+  EXPECT_EQ(kova::CurrentSession().Analyte().estimationNote, note);
   clsErrorReport plotted;
   model::CurrentPictureProducers().DevelopDataPlotMap(plotted);
   EXPECT_EQ(plotted.ErrorID(), 0) << plotted.ErrorDescription();
-  EXPECT_EQ(gCurrentAnalyte.estimationNote, "");
+  EXPECT_EQ(kova::CurrentSession().Analyte().estimationNote, "");
   modGlobalizedRoutines::gbDataAre3D = kept3D;
 }
 
@@ -140,10 +166,10 @@ struct DesignCase {
 };
 
 TEST_F(ProgramProducers, NewSampleMapByDesignType) {
-  gCurrentAnalyte.sampleValues = {0, 1, 5, 9};
-  gCurrentAnalyte.sampleEastings = {0, 1, 2, 3};
-  gCurrentAnalyte.sampleNorthings = {0, 1, 2, 3};
-  gCurrentAnalyte.sampleDepths = {0, 0, 0, 0};
+  kova::CurrentSession().Analyte().sampleValues = {0, 1, 5, 9};
+  kova::CurrentSession().Analyte().sampleEastings = {0, 1, 2, 3};
+  kova::CurrentSession().Analyte().sampleNorthings = {0, 1, 2, 3};
+  kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0, 0};
   gclsRemedialDesign->setProbabilisticThreshold(5);
   const auto keptName = gsCustomDesignName;
   gsCustomDesignName = "(New)";
@@ -156,8 +182,8 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);
-    gCurrentAnalyte.plottedValues = {0, 42};
-    gCurrentAnalyte.newSampleEastings = {0, 7};
+    kova::CurrentSession().Analyte().plottedValues = {0, 42};
+    kova::CurrentSession().Analyte().newSampleEastings = {0, 7};
     glNumberOfNewSamples = 12;
     glNumberOfNewSamplesReturned = 1;
     clsErrorReport errors;
@@ -165,12 +191,12 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
     EXPECT_EQ(errors.ErrorID(), c.errorId) << c.name;
     if (c.errorId != 0) {
       EXPECT_EQ(errors.ErrorDescription(), "This sample design is not available yet.") << c.name;
-      EXPECT_EQ(gCurrentAnalyte.plottedValues, (std::vector<double>{0, 42})) << c.name;
-      EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 7})) << c.name;
+      EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, (std::vector<double>{0, 42})) << c.name;
+      EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0, 7})) << c.name;
       continue;
     }
-    EXPECT_EQ(gCurrentAnalyte.plottedValues, c.plotted) << c.name;
-    EXPECT_EQ(gCurrentAnalyte.newSampleEastings, std::vector<double>{0}) << c.name;
+    EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, c.plotted) << c.name;
+    EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, std::vector<double>{0}) << c.name;
     EXPECT_EQ(glNumberOfNewSamplesReturned, 0) << c.name;
     EXPECT_EQ(glNumberOfNewSamples, 12) << c.name << ": the requested number stays as the analyst typed it";
   }
@@ -225,10 +251,10 @@ protected:
                                                                       {5.5, 0.5, 0, 1},
                                                                       {0.5, 4.5, 0, 1},
                                                                       {3.5, 2.5, 0, 1}});
-    gCurrentAnalyte.sampleValues = hot.values;
-    gCurrentAnalyte.sampleEastings = hot.eastings;
-    gCurrentAnalyte.sampleNorthings = hot.northings;
-    gCurrentAnalyte.sampleDepths = hot.depths;
+    kova::CurrentSession().Analyte().sampleValues = hot.values;
+    kova::CurrentSession().Analyte().sampleEastings = hot.eastings;
+    kova::CurrentSession().Analyte().sampleNorthings = hot.northings;
+    kova::CurrentSession().Analyte().sampleDepths = hot.depths;
   }
   ~ProgramAreaOfConcern() override {
     model::SetModellingCore(keptCore);
@@ -254,22 +280,22 @@ TEST_F(ProgramAreaOfConcern, DesignPlacesTheRequestedNumberOfSamplesAndKeepsTheW
   vbrt::Rnd(-3.0f);
   model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
-  EXPECT_EQ(gCurrentAnalyte.newSampleEastings.size(), 3u) << "two new samples";
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 3u) << "two new samples";
   EXPECT_EQ(glNumberOfNewSamples, 2);
   EXPECT_EQ(glNumberOfNewSamplesReturned, 2);
   long cleaned = 0;
-  for (std::size_t b = 1; b < gCurrentAnalyte.blockValues.size(); ++b)
-    cleaned += gCurrentAnalyte.blockValues[b] == -1;
+  for (std::size_t b = 1; b < kova::CurrentSession().Analyte().blockValues.size(); ++b)
+    cleaned += kova::CurrentSession().Analyte().blockValues[b] == -1;
   EXPECT_EQ(gclsAOCSampleDesignParameters->WinningMetric(), double(cleaned));
 }
 
 TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
   glNumberOfNewSamples = -999;
-  gCurrentAnalyte.newSampleEastings = {0, 7};
+  kova::CurrentSession().Analyte().newSampleEastings = {0, 7};
   model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "Enter the number of new samples of the design and try again.");
-  EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 7}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0, 7}));
   EXPECT_EQ(glNumberOfNewSamples, -999);
 }
 
@@ -315,10 +341,10 @@ TEST_F(ProgramPrior, TheRemedialMapOfAPriorUpdatesItWithTheCurrentSupportingSamp
   model::CurrentPictureProducers().DevelopRemedialMap(1, 2, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   // The hot samples exceed the threshold 10; the others do not.
-  EXPECT_EQ(gCurrentAnalyte.plottedValues, (std::vector<double>{0, 1, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, (std::vector<double>{0, 1, 1, 1, 0, 0, 0, 0}));
   long cleaned = 0;
-  for (std::size_t b = 1; b < gCurrentAnalyte.blockValues.size(); ++b)
-    cleaned += gCurrentAnalyte.blockValues[b] == -1;
+  for (std::size_t b = 1; b < kova::CurrentSession().Analyte().blockValues.size(); ++b)
+    cleaned += kova::CurrentSession().Analyte().blockValues[b] == -1;
   EXPECT_EQ(gclsRemedialDesign->NumberOfBlocksToClean(), cleaned);
   EXPECT_GT(cleaned, 0);
 }
@@ -330,15 +356,16 @@ TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabili
   vbrt::Rnd(-3.0f);
   model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
-  ASSERT_EQ(gCurrentAnalyte.newSampleEastings.size(), 2u);
+  ASSERT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 2u);
   // Minimising: the new sample lies at a clean block (probability at most 0.5) next to those to clean.
-  const double x = gCurrentAnalyte.newSampleEastings[1];
+  const double x = kova::CurrentSession().Analyte().newSampleEastings[1];
   EXPECT_GE(x, 2);
   EXPECT_LT(x, 4);
   EXPECT_LT(gclsAOCSampleDesignParameters->WinningMetric(), 10)
       << "the ten blocks above 0.5 were the baseline";
-  EXPECT_EQ(gCurrentAnalyte.sampleValues, std::vector<double>{0.0}) << "no samples of the earlier picture";
-  EXPECT_EQ(gCurrentAnalyte.plottedValues, std::vector<double>{0.0});
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, std::vector<double>{0.0})
+      << "no samples of the earlier picture";
+  EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, std::vector<double>{0.0});
 }
 
 TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {
@@ -360,7 +387,7 @@ TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) 
   glNumberOfBayesianSamples = 5;
   model::CurrentPictureProducers().DevelopAPriorSigmaMap("Prior", 0, 0.5, f.errors);
   const long count = glNumberOfBayesianSamples;
-  const auto values = gCurrentAnalyte.sampleValues;
+  const auto values = kova::CurrentSession().Analyte().sampleValues;
   gdbKOVAFile->Close();
   gdbKOVAFile = keptDb;
   gclsDuplicatesData = keptDuplicates;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
@@ -170,8 +171,8 @@ TEST_F(JudgmentalDesignTest, ANewDesignIsNamedEditedAndStoredWhenTheEditingEnds)
   EXPECT_EQ(EditCaption(), "Edit");
   EXPECT_FALSE(windows.doneShown);
   EXPECT_EQ(Samples("Ditch"), (Table{{"5.5", "6.5", "15", "dummy", "0"}, {"7.25", "8", "15", "dummy", "3"}}));
-  EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 5.5, 7.25}));
-  EXPECT_EQ(gCurrentAnalyte.newSampleNorthings, (std::vector<double>{0, 6.5, 8}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0, 5.5, 7.25}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleNorthings, (std::vector<double>{0, 6.5, 8}));
   EXPECT_EQ(glNumberOfNewSamplesReturned, 2);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"hide done", "command state"}));
   EXPECT_EQ(redraws, 1);
@@ -179,15 +180,15 @@ TEST_F(JudgmentalDesignTest, ANewDesignIsNamedEditedAndStoredWhenTheEditingEnds)
 }
 
 TEST_F(JudgmentalDesignTest, ANewDesignEndedWithoutClicksIsStoredEmptyAndRedrawn) {
-  gCurrentAnalyte.newSampleEastings = {0, 1, 2};
+  kova::CurrentSession().Analyte().newSampleEastings = {0, 1, 2};
   windows.names = {"Empty"};
   // "Show The Results" with "(New)": the picture run switches the adding mode on first.
   gclsCanvasEvents->setAddingJudgmentalPoints(true);
   form.HandleNewAndExistingJudgmentalEditing();
-  EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0}));
   form.cmdEditJudgmentalDesign_Click();
   EXPECT_EQ(Samples("Empty"), Table{});
-  EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0}));
   EXPECT_EQ(glNumberOfNewSamplesReturned, 0);
   EXPECT_EQ(redraws, 1);
 }
@@ -287,16 +288,16 @@ TEST_F(JudgmentalDesignTest, AStoredDesignComesBackWithItsCoresForTheEditing) {
   OpenProject("cores.kvd", {std::string(), "(New)", "Ditch"});
   Store("Ditch", {{1, 2, 5, 0}, {3, 4, 5, 7}, {3, 4, 15, 7}});
   gsCustomDesignName = "Ditch";
-  gCurrentAnalyte.sampleValues = {0, 1, 5};
-  gCurrentAnalyte.sampleEastings = {0, 1, 2};
-  gCurrentAnalyte.sampleNorthings = {0, 1, 2};
-  gCurrentAnalyte.sampleDepths = {0, 0, 0};
+  kova::CurrentSession().Analyte().sampleValues = {0, 1, 5};
+  kova::CurrentSession().Analyte().sampleEastings = {0, 1, 2};
+  kova::CurrentSession().Analyte().sampleNorthings = {0, 1, 2};
+  kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0};
   gclsMediaData->setMediaId(2);
   clsErrorReport errors;
   model::CurrentPictureProducers().DevelopNewSampleMap(6, 0, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
-  EXPECT_EQ(gCurrentAnalyte.newSampleEastings, (std::vector<double>{0, 1, 3, 3}));
-  EXPECT_EQ(gCurrentAnalyte.newSampleDepths, (std::vector<double>{0, 5, 5, 15}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0, 1, 3, 3}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleDepths, (std::vector<double>{0, 5, 5, 15}));
   EXPECT_EQ(galNewSampleCoreIDs, (std::vector<long>{0, 0, 7, 7}));
 
   gsCustomDesignName = "(New)";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsUserSample.h"
@@ -40,7 +41,7 @@ TEST(MainFormPictureWindows, TellsInAnOkBoxAndAsksInAYesNoBox) {
 
 TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsReset) {
   modGlobalVariables::CreateGlobalObjects();
-  MainFormPictureWindows windows;
+  MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
   const std::string text =
       "An error has occured (x) ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick";
@@ -61,7 +62,7 @@ TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsRes
 TEST(MainFormPictureWindows, SurveyDesignNamingAndLockingSayTheyAreNotAvailableYet) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  MainFormPictureWindows windows;
+  MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
   bool locked = true;
   std::string name = "old";
   windows.NameYourMARSSIMDesign(locked, name);
@@ -91,7 +92,7 @@ protected:
     modGlobalVariables::ReleaseGlobalObjects();
   }
   CountingStepServices steps;
-  MainFormPictureWindows windows;
+  MainFormPictureWindows windows{frmTheMainForm::DefaultInstance(), kova::CurrentSession()};
 };
 
 TEST_F(StepFormCalls, EachCallReachesItsStepForm) {
@@ -115,15 +116,16 @@ TEST(MainFormPictureWindowsJudgmental, ExistingSamplesGetMarkersAndOnlyThoseOfTh
   modGlobalVariables::CreateGlobalObjects();
   gcolLayer = layerfixtures::DesignOf({{0, 10}, {10, 20}, {20, 30}})->Layers();
   gcolLayer->setCurrentLayerID(2);
-  gCurrentAnalyte.newSampleEastings = {0, 10, 20, 30};
-  gCurrentAnalyte.newSampleNorthings = {0, 40, 50, 60};
-  gCurrentAnalyte.newSampleDepths = {0, 5, 15, 25};
+  kova::CurrentSession().Analyte().newSampleEastings = {0, 10, 20, 30};
+  kova::CurrentSession().Analyte().newSampleNorthings = {0, 40, 50, 60};
+  kova::CurrentSession().Analyte().newSampleDepths = {0, 5, 15, 25};
   galNewSampleCoreIDs = {0, 7, 8, 9};
   auto previous = gcolUserSamples;
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
   map.RemoveAllJudgementalVertices();
 
-  MainFormPictureWindows().ShowExistingJudgmentalSamples();
+  MainFormPictureWindows(frmTheMainForm::DefaultInstance(), kova::CurrentSession())
+      .ShowExistingJudgmentalSamples();
 
   ASSERT_NE(gcolUserSamples, previous) << "a new collection is made";
   ASSERT_EQ(gcolUserSamples->Count(), 3);
@@ -133,7 +135,7 @@ TEST(MainFormPictureWindowsJudgmental, ExistingSamplesGetMarkersAndOnlyThoseOfTh
   EXPECT_TRUE(map.JudgementalSamplePoint.Item(2).visible);
   EXPECT_FALSE(map.JudgementalSamplePoint.Item(3).visible);
   map.RemoveAllJudgementalVertices();
-  gCurrentAnalyte = {};
+  kova::CurrentSession().Analyte() = {};
   galNewSampleCoreIDs.clear();
   modGlobalVariables::ReleaseGlobalObjects();
 }
@@ -141,11 +143,12 @@ TEST(MainFormPictureWindowsJudgmental, ExistingSamplesGetMarkersAndOnlyThoseOfTh
 TEST(MainFormPictureWindowsJudgmental, NoNewSamplesGiveAnEmptyCollectionAndNoMarker) {
   using namespace modGlobalVariables;
   modGlobalVariables::CreateGlobalObjects();
-  gCurrentAnalyte.newSampleEastings.clear();
+  kova::CurrentSession().Analyte().newSampleEastings.clear();
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
   map.RemoveAllJudgementalVertices();
   const long markers = map.JudgementalSamplePoint.Count();
-  MainFormPictureWindows().ShowExistingJudgmentalSamples();
+  MainFormPictureWindows(frmTheMainForm::DefaultInstance(), kova::CurrentSession())
+      .ShowExistingJudgmentalSamples();
   EXPECT_EQ(gcolUserSamples->Count(), 0);
   EXPECT_EQ(map.JudgementalSamplePoint.Count(), markers);
   modGlobalVariables::ReleaseGlobalObjects();
@@ -168,13 +171,15 @@ TEST(MainFormPictureWindowsMARSSIM, TheNamedDesignIsPickedInTheRefilledList) {
   std::vector<std::string> picks;
   step->DesignPicked = [&] { picks.push_back(list->Text().toStdString()); };
 
-  MainFormPictureWindows().SelectMARSSIMDesignByName("South lot");
+  MainFormPictureWindows(frmTheMainForm::DefaultInstance(), kova::CurrentSession())
+      .SelectMARSSIMDesignByName("South lot");
   ASSERT_EQ(list->ListCount(), 3) << "\"(New)\" and the two designs";
   EXPECT_EQ(list->Text().toStdString(), "South lot");
   ASSERT_FALSE(picks.empty());
   EXPECT_EQ(picks.back(), "South lot") << "the list's selection handler ran for the named design";
 
-  MainFormPictureWindows().SelectMARSSIMDesignByName("Not there");
+  MainFormPictureWindows(frmTheMainForm::DefaultInstance(), kova::CurrentSession())
+      .SelectMARSSIMDesignByName("Not there");
   EXPECT_EQ(list->Text().toStdString(), "(New)") << "the refill selects no design";
   modGlobalVariables::ReleaseGlobalObjects();
 }

@@ -10,6 +10,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/support/SessionTestSupport.h"
 
 using namespace modGlobalVariables;
 
@@ -142,11 +143,11 @@ protected:
     glKOVAFileType = 1;
     gclsQueryParameters->setLabelField("Station");
     const Samples s = SixSamples();
-    gCurrentAnalyte.sampleLabels = s.labels;
-    gCurrentAnalyte.sampleEastings = s.x;
-    gCurrentAnalyte.sampleNorthings = s.y;
-    gCurrentAnalyte.sampleDepths = s.z;
-    glNumberOfData = s.Count();
+    kova::CurrentSession().Analyte().sampleLabels = s.labels;
+    kova::CurrentSession().Analyte().sampleEastings = s.x;
+    kova::CurrentSession().Analyte().sampleNorthings = s.y;
+    kova::CurrentSession().Analyte().sampleDepths = s.z;
+    sessiontest::SetNumberOfData(s.Count());
     gcolLayer = ThreeLayers();
     layerBox = frame.cmbLayers;
     layerBox->Clear();
@@ -195,7 +196,7 @@ TEST_F(FindLabelWindowTest, ASampleOnTheCurrentLayerLeavesTheLayerBoxAlone) {
 }
 
 TEST_F(FindLabelWindowTest, ASampleInNoCurrentLayerKeepsTheCurrentLayer) {
-  gCurrentAnalyte.sampleDepths[3] = 99; // below every layer
+  kova::CurrentSession().Analyte().sampleDepths[3] = 99; // below every layer
   ClickCount clicks(layerBox);
   Find("A");
   EXPECT_EQ(glLabelSearchMarker, 3);
@@ -243,7 +244,7 @@ TEST_F(FindLabelWindowTest, EachSearchTextIsListedOnce) {
 }
 
 TEST_F(FindLabelWindowTest, ASampleCountBeyondTheArraysIsNeverSearched) {
-  glNumberOfData = 50;
+  sessiontest::SetNumberOfData(50);
   Find("C");
   EXPECT_EQ(glLabelSearchMarker, 4);
   Find("Nowhere");

@@ -7,6 +7,7 @@
 #include "viewer3d/control/Oxel3DFactory.h"
 #include "viewer3d/control/Oxel3DStandIn.h"
 
+#include "main/core/Session.h"
 #include <QLabel>
 
 using namespace modGlobalVariables;
@@ -193,20 +194,20 @@ TEST_F(FrameTest, TheViewerGetsTheProjectsArraysAndARemediationCopyOnlyForTheRem
   // Before any picture: empty arrays, no error.
   viewer.NeedArrays();
   EXPECT_TRUE(viewer.values && viewer.values->empty());
-  gCurrentAnalyte.blockValues = {0, -1e20, 2.5, -1e20 * 1.0000001, 7};
-  gCurrentAnalyte.blockIncluded = {false, true, true, false, true};
+  kova::CurrentSession().Analyte().blockValues = {0, -1e20, 2.5, -1e20 * 1.0000001, 7};
+  kova::CurrentSession().Analyte().blockIncluded = {false, true, true, false, true};
   glPictureContent = 8;
   viewer.NeedArrays();
   EXPECT_TRUE(viewer.remediationIsValues) << "other contents pass the value array itself";
-  EXPECT_EQ(viewer.values, &gCurrentAnalyte.blockValues);
+  EXPECT_EQ(viewer.values, &kova::CurrentSession().Analyte().blockValues);
   glPictureContent = 10;
   viewer.NeedArrays();
   EXPECT_FALSE(viewer.remediationIsValues);
   const std::vector<double> expected = {0, 0, 2.5, -1e20 * 1.0000001, 7};
   EXPECT_EQ(viewer.remediation, expected) << "only an exact -1e20 becomes 0";
-  EXPECT_EQ(gCurrentAnalyte.blockValues[1], -1e20) << "the value array is left alone";
+  EXPECT_EQ(kova::CurrentSession().Analyte().blockValues[1], -1e20) << "the value array is left alone";
   viewer.NeedValueAndIncludeArrays();
-  EXPECT_EQ(viewer.include, &gCurrentAnalyte.blockIncluded);
+  EXPECT_EQ(viewer.include, &kova::CurrentSession().Analyte().blockIncluded);
   // The saved-view names, and no database without a project.
   EXPECT_EQ(map.getTableNameForViews(), "Oxel3D_Views");
   EXPECT_EQ(map.getFieldNameViewName(), "Oxel3D_ViewName");

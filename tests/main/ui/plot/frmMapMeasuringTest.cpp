@@ -10,6 +10,7 @@
 #include "main/core/colLayer.h"
 #include "main/core/colPolygons.h"
 #include "tests/main/ui/plot/PlotWindowFixture.h"
+#include "tests/support/SessionTestSupport.h"
 
 using namespace modGlobalVariables;
 
@@ -174,13 +175,13 @@ TEST_F(MeasuringTest, ADataPointWithinSixtyTwipsOfTheClickIsLabelledWithItsValue
   } cases[] = {{1.5, true}, {2.5, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.offset);
-    glNumberOfData = 1;
-    gCurrentAnalyte.sampleEastings = {0, 50 + c.offset};
-    gCurrentAnalyte.sampleNorthings = {0, 40};
-    gCurrentAnalyte.sampleDepths = {0, 15};
-    gCurrentAnalyte.plottedValues = {0, 7.5};
-    gCurrentAnalyte.sampleValues = {0, 7.5};
-    gCurrentAnalyte.dataIncluded = {false, true};
+    sessiontest::SetNumberOfData(1);
+    kova::CurrentSession().Analyte().sampleEastings = {0, 50 + c.offset};
+    kova::CurrentSession().Analyte().sampleNorthings = {0, 40};
+    kova::CurrentSession().Analyte().sampleDepths = {0, 15};
+    kova::CurrentSession().Analyte().plottedValues = {0, 7.5};
+    kova::CurrentSession().Analyte().sampleValues = {0, 7.5};
+    kova::CurrentSession().Analyte().dataIncluded = {false, true};
     map.lblInfoLabel->hide();
     Press(50, 40);
     Release(50, 40);
@@ -193,13 +194,13 @@ TEST_F(MeasuringTest, ADataPointWithinSixtyTwipsOfTheClickIsLabelledWithItsValue
 // A hover shows a sample's value only over pictures whose samples a click may query: maps
 // of a sigma or a probability carry no sample values.
 TEST_F(MeasuringTest, HoverShowsASampleValueOnlyWhereAClickMayQueryIt) {
-  glNumberOfData = 1;
-  gCurrentAnalyte.sampleEastings = {0, 50};
-  gCurrentAnalyte.sampleNorthings = {0, 40};
-  gCurrentAnalyte.sampleDepths = {0, 15};
-  gCurrentAnalyte.plottedValues = {0, 7.5};
-  gCurrentAnalyte.sampleValues = {0, 7.5};
-  gCurrentAnalyte.dataIncluded = {false, true};
+  sessiontest::SetNumberOfData(1);
+  kova::CurrentSession().Analyte().sampleEastings = {0, 50};
+  kova::CurrentSession().Analyte().sampleNorthings = {0, 40};
+  kova::CurrentSession().Analyte().sampleDepths = {0, 15};
+  kova::CurrentSession().Analyte().plottedValues = {0, 7.5};
+  kova::CurrentSession().Analyte().sampleValues = {0, 7.5};
+  kova::CurrentSession().Analyte().dataIncluded = {false, true};
   struct Case {
     long content;
     bool shown;

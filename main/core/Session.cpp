@@ -1,0 +1,42 @@
+#include "main/core/Session.h"
+
+#include <utility>
+
+namespace kova {
+
+namespace {
+
+Session *&Installed() {
+  static Session *installed = nullptr;
+  return installed;
+}
+
+Session &OwnSession() {
+  static Session own;
+  return own;
+}
+
+} // namespace
+
+void Session::TakeAnalyte(long contaminant, CurrentAnalyteData analyte, long numberOfData) {
+  mAnalyte = std::move(analyte);
+  mContaminant = contaminant;
+  mNumberOfData = numberOfData;
+}
+
+void Session::ForgetAnalyte() {
+  mAnalyte = CurrentAnalyteData();
+  mContaminant = 0;
+  mNumberOfData = 0;
+}
+
+Session &CurrentSession() {
+  Session *installed = Installed();
+  return installed ? *installed : OwnSession();
+}
+
+void InstallSession(Session *session) {
+  Installed() = session;
+}
+
+} // namespace kova

@@ -1,0 +1,43 @@
+#pragma once
+// The analyst's working state on the way from the samples to the map: which contaminant's
+// samples are current, the samples themselves as the last retrieval left them and what the
+// last picture computed from them. Start-up creates the program's one session and hands it
+// to the retrieval, the picture producers, the picture set-ups and the windows that show
+// them; each of them reads the same session, so switching the analyte switches them all.
+// The session also holds the analyst's program-wide settings.
+#include "main/core/CurrentAnalyteData.h"
+#include "main/core/clsEnvironmentalPreferences.h"
+
+namespace kova {
+
+class Session {
+public:
+  CurrentAnalyteData &Analyte() { return mAnalyte; }
+  const CurrentAnalyteData &Analyte() const { return mAnalyte; }
+  // The contaminant whose samples Analyte() holds; 0 before the first retrieval.
+  long AnalyteContaminant() const { return mContaminant; }
+  // The number of samples Analyte() holds.
+  long NumberOfData() const { return mNumberOfData; }
+  // The environment preferences of the settings database, read at start-up.
+  clsEnvironmentalPreferences &Preferences() { return mPreferences; }
+
+  // Makes `analyte`, the `numberOfData` samples of `contaminant`, the current analyte.
+  void TakeAnalyte(long contaminant, CurrentAnalyteData analyte, long numberOfData);
+  // No current analyte, as before the first retrieval; the settings stay.
+  void ForgetAnalyte();
+
+private:
+  CurrentAnalyteData mAnalyte;
+  long mContaminant = 0;
+  long mNumberOfData = 0;
+  clsEnvironmentalPreferences mPreferences;
+};
+
+// The session that start-up installed; a session of its own when none was (tools and
+// tests that need no program).
+Session &CurrentSession();
+// Installs the program's session (nullptr goes back to the one of its own); the caller
+// keeps it alive while it is installed.
+void InstallSession(Session *session);
+
+} // namespace kova

@@ -1,0 +1,248 @@
+// The retrieval of the current analyte: a request over a small project goes in, the samples
+// or the reason there are none come out, and the session takes only what it should.
+#include "main/data/CurrentAnalyteRetrieval.h"
+
+#include "main/core/Session.h"
+#include "main/core/clsDuplicatesData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDuplicates.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modDatabaseOperations;
+
+// Three samples of Lead around one of Arsenic, each Lead sample at its own depth.
+constexpr const char *kSamples = "Easting,Northing,Depth,Name,Value,Lab\n"
+                                 "10,20,0,Lead,5,A\n"
+                                 "30,40,1,Lead,7,B\n"
+                                 "10,20,0,Arsenic,1,C\n"
+                                 "50,60,2,Lead,9,D\n";
+
+long NumberOf(const datatest::Project &p, const std::string &name) {
+  for (std::size_t i = 0; i < p.names.size(); ++i)
+    if (p.names[i] == name)
+      return static_cast<long>(i);
+  return 0;
+}
+
+class CurrentAnalyteRetrievalTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    scope = std::make_unique<forms::ScopedResponder>(responder);
+    p = datatest::BuildProject(datatest::WriteFile("retrieval.csv", kSamples), "retrieval");
+    query.setLabelField("Lab");
+    lead = NumberOf(p, "Lead");
+    ASSERT_GT(lead, 0);
+  }
+  AnalyteRetrievalRequest Request(long contaminant) {
+    AnalyteRetrievalRequest request;
+    request.contaminant = contaminant;
+    request.project = p.db.get();
+    request.media = &p.mediaRecord;
+    request.duplicates = &duplicates;
+    request.query = &query;
+    request.numberOfContaminants = p.numberOfContaminants;
+    request.columnNames = p.fieldNames;
+    request.primaryDataColumns = p.roles;
+    request.threeDFramework = true;
+    return request;
+  }
+  AnalyteRetrievalResult Run(const AnalyteRetrievalRequest &request) {
+    return CurrentAnalyteRetrieval().Run(request, kova::NoFeedback());
+  }
+
+  forms::ScriptedResponder responder;
+  std::unique_ptr<forms::ScopedResponder> scope;
+  datatest::Project p;
+  clsDuplicatesData duplicates;
+  clsQueryParameters query = datatest::UnboundedQuery();
+  long lead = 0;
+};
+
+TEST_F(CurrentAnalyteRetrievalTest, GivesTheContaminantsSamplesInTableOrder) {
+  const AnalyteRetrievalResult result = Run(Request(lead));
+  ASSERT_TRUE(result.Retrieved()) << result.message;
+  EXPECT_EQ(result.contaminant, lead);
+  EXPECT_EQ(result.numberOfData, 3);
+  const CurrentAnalyteData &a = result.analyte;
+  EXPECT_EQ(a.sampleValues, (std::vector<double>{0, 5, 7, 9}));
+  EXPECT_EQ(a.sampleEastings, (std::vector<double>{0, 10, 30, 50}));
+  EXPECT_EQ(a.sampleNorthings, (std::vector<double>{0, 20, 40, 60}));
+  EXPECT_EQ(a.sampleDepths, (std::vector<double>{0, 0, 1, 2}));
+  // The import stores the rows contaminant by contaminant in the order the file first names
+  // them: Lead's three rows first, then Arsenic's.
+  EXPECT_EQ(a.sampleRecordIds, (std::vector<long>{0, 1, 2, 3}));
+  EXPECT_EQ(Run(Request(NumberOf(p, "Arsenic"))).analyte.sampleRecordIds, (std::vector<long>{0, 4}));
+  EXPECT_EQ(a.sampleLabels, (std::vector<std::string>{"", "A", "B", "D"}));
+  EXPECT_EQ(a.dataIncluded, (std::vector<bool>{false, true, true, true}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// The samples spread in easting, northing and depth: three dimensions in a 3D framework,
+// never in a 2D one; one sample alone spreads in none.
+TEST_F(CurrentAnalyteRetrievalTest, DataAre3DOnlyWhenTheySpreadInAThreeDimensionalFramework) {
+  struct Case {
+    const char *name;
+    bool threeDFramework;
+    const char *contaminant;
+    bool expected;
+  } cases[] = {{"3D framework, spread", true, "Lead", true},
+               {"2D framework, spread", false, "Lead", false},
+               {"one sample", true, "Arsenic", false}};
+  for (const Case &c : cases) {
+    AnalyteRetrievalRequest request = Request(NumberOf(p, c.contaminant));
+    request.threeDFramework = c.threeDFramework;
+    const AnalyteRetrievalResult result = Run(request);
+    ASSERT_TRUE(result.Retrieved()) << c.name;
+    EXPECT_EQ(result.dataAre3D, c.expected) << c.name;
+  }
+}
+
+TEST_F(CurrentAnalyteRetrievalTest, FailuresSayWhatWentWrong) {
+  struct Case {
+    const char *name;
+    AnalyteRetrievalRequest request;
+    RetrievalOutcome outcome;
+    long errorNumber;
+  };
+  AnalyteRetrievalRequest noProject = Request(lead);
+  noProject.project = nullptr;
+  AnalyteRetrievalRequest noQuery = Request(lead);
+  noQuery.query = nullptr;
+  const long beyondThePooledEntries = p.numberOfContaminants + 12;
+  const Case cases[] = {
+      {"no project", noProject, RetrievalOutcome::NoProject, 91},
+      {"no data query", noQuery, RetrievalOutcome::NoProject, 91},
+      {"contaminant 0", Request(0), RetrievalOutcome::MissingAnalyte, 1004},
+      {"past the pooled entries", Request(beyondThePooledEntries), RetrievalOutcome::MissingAnalyte, 1004}};
+  for (const Case &c : cases) {
+    const AnalyteRetrievalResult result = Run(c.request);
+    EXPECT_EQ(result.outcome, c.outcome) << c.name;
+    EXPECT_EQ(result.errorNumber, c.errorNumber) << c.name;
+    EXPECT_FALSE(result.message.empty()) << c.name;
+    EXPECT_EQ(result.numberOfData, 0) << c.name;
+  }
+  EXPECT_NE(Run(Request(0)).message.find("number 0"), std::string::npos);
+}
+
+TEST_F(CurrentAnalyteRetrievalTest, NoRowsUnderTheQueryIsToldOnceAndGivesNoSamples) {
+  query.setBeginningX(1000);
+  const AnalyteRetrievalResult result = Run(Request(lead));
+  EXPECT_EQ(result.outcome, RetrievalOutcome::NoRows);
+  EXPECT_EQ(result.numberOfData, 0);
+  EXPECT_EQ(result.analyte.sampleValues, (std::vector<double>{0}));
+  EXPECT_EQ(result.analyte.dataIncluded, (std::vector<bool>{false}));
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts().front().toStdString(), result.message);
+}
+
+TEST_F(CurrentAnalyteRetrievalTest, AnUnreadableProjectIsReportedNotThrown) {
+  p.db->Execute("DROP TABLE [Selected Data]");
+  AnalyteRetrievalResult result;
+  ASSERT_NO_THROW(result = Run(Request(lead)));
+  EXPECT_EQ(result.outcome, RetrievalOutcome::Unreadable);
+  EXPECT_NE(result.errorNumber, 0);
+  EXPECT_FALSE(result.message.empty());
+  EXPECT_THROW(RaiseRetrievalError(result), vbrt::RtError);
+}
+
+// The open project's retrieval into a session: the session takes the samples, keeps them
+// through a failed retrieval and is emptied by a contaminant without samples.
+class SessionRetrievalTest : public CurrentAnalyteRetrievalTest {
+protected:
+  void SetUp() override {
+    CurrentAnalyteRetrievalTest::SetUp();
+    UseAsTheOpenProject(p);
+  }
+  // The project as the program holds an open one.
+  void UseAsTheOpenProject(const datatest::Project &project) {
+    using namespace modGlobalVariables;
+    gdbKOVAFile = project.db;
+    gclsMediaData = std::make_shared<clsMediaData>(project.mediaRecord);
+    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+    gclsQueryParameters = std::make_shared<clsQueryParameters>(query);
+    glNumberOfContaminants = project.numberOfContaminants;
+    modGlobalizedRoutines::gasDataColumnNames = project.fieldNames;
+    modGlobalizedRoutines::galPrimaryDataColumns = project.roles;
+    gbThreeDFramework = true;
+  }
+  void TearDown() override {
+    using namespace modGlobalVariables;
+    gdbKOVAFile.reset();
+    gclsMediaData.reset();
+    gclsDuplicatesData.reset();
+    gclsQueryParameters.reset();
+    glNumberOfContaminants = 0;
+    gbThreeDFramework = false;
+    modGlobalizedRoutines::gbDataAre3D = false;
+  }
+  kova::Session session;
+};
+
+TEST_F(SessionRetrievalTest, TheSessionHoldsTheRetrievedAnalyte) {
+  const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
+  ASSERT_TRUE(result.Retrieved()) << result.message;
+  EXPECT_EQ(session.AnalyteContaminant(), lead);
+  EXPECT_EQ(session.NumberOfData(), 3);
+  EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0, 5, 7, 9}));
+  EXPECT_TRUE(modGlobalizedRoutines::gbDataAre3D);
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), 0) << "only the session asked for changes";
+}
+
+TEST_F(SessionRetrievalTest, AFailedRetrievalKeepsTheSessionsAnalyte) {
+  ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
+  const AnalyteRetrievalResult missing = RetrieveCurrentAnalyteSamples(session, 0, kova::NoFeedback());
+  EXPECT_EQ(missing.outcome, RetrievalOutcome::MissingAnalyte);
+  modGlobalVariables::gdbKOVAFile.reset();
+  const AnalyteRetrievalResult closed = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
+  EXPECT_EQ(closed.outcome, RetrievalOutcome::NoProject);
+  EXPECT_EQ(session.AnalyteContaminant(), lead);
+  EXPECT_EQ(session.NumberOfData(), 3);
+  EXPECT_EQ(session.Analyte().sampleEastings, (std::vector<double>{0, 10, 30, 50}));
+}
+
+// The analyst cancels while the duplicate groups are resolved: the session keeps the
+// samples it had, not the part read before the cancel.
+TEST_F(SessionRetrievalTest, ACanceledRetrievalKeepsTheSessionsAnalyte) {
+  class Canceled : public kova::Feedback {
+  public:
+    bool IsCanceled() const override { return true; }
+  } canceled;
+  ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
+  // Two groups of two samples at one place each; the file has no label column.
+  query = datatest::UnboundedQuery();
+  datatest::Project grouped = datatest::BuildProject(
+      datatest::WriteFile("grouped.csv", "Easting,Northing,Name,Value\n1,1,Lead,10\n1,1,Lead,12\n"
+                                         "2,2,Lead,20\n2,2,Lead,22\n"),
+      "grouped");
+  std::vector<bool> found;
+  bool ok = false;
+  modDuplicates::SearchForDuplicates(*grouped.db, grouped.mediaRecord, grouped.numberOfContaminants,
+                                     grouped.roles, grouped.fieldNames, grouped.threeD, found, query, false,
+                                     ok, kova::NoFeedback());
+  UseAsTheOpenProject(grouped);
+  const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, 1, canceled);
+  EXPECT_EQ(result.outcome, RetrievalOutcome::Canceled) << result.message;
+  EXPECT_EQ(session.AnalyteContaminant(), lead);
+  EXPECT_EQ(session.NumberOfData(), 3);
+  EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0, 5, 7, 9}));
+}
+
+TEST_F(SessionRetrievalTest, AContaminantWithoutSamplesLeavesTheSessionWithoutSamples) {
+  ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
+  modGlobalVariables::gclsQueryParameters->setBeginningX(1000);
+  const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
+  EXPECT_EQ(result.outcome, RetrievalOutcome::NoRows);
+  EXPECT_EQ(session.NumberOfData(), 0);
+  EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0}));
+  EXPECT_FALSE(modGlobalizedRoutines::gbDataAre3D);
+}
+
+} // namespace

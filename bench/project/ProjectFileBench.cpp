@@ -12,6 +12,7 @@
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/vbrt/RtError.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"
 #include "main/ui/project/frmCreationProgress.h"
@@ -238,8 +239,12 @@ void BM_SaveProject(benchmark::State &state) {
     }
     state.PauseTiming();
     const auto s0 = Clock::now();
-    const bool updated =
-        modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+    bool updated = true;
+    try {
+      modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+    } catch (const vbrt::RtError &) {
+      updated = false;
+    }
     const auto s1 = Clock::now();
     if (!updated) {
       state.ResumeTiming();

@@ -21,6 +21,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 #include "platform/forms/Responder.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
@@ -86,8 +87,12 @@ int main(int argc, char **argv) {
       modGlobalVariables::gdPlotRadius = std::stod(argument);
       ++i;
     } else if (step == "update") {
-      const bool updated =
-          modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+      bool updated = true;
+      try {
+        modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+      } catch (const vbrt::RtError &) {
+        updated = false;
+      }
       std::cout << (updated ? "updated" : "update failed") << std::endl;
     } else if (step == "save") {
       Save("");

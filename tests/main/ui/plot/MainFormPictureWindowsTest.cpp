@@ -28,7 +28,7 @@ TEST(MainFormPictureWindows, TellsInAnOkBoxAndAsksInAYesNoBox) {
   forms::ScopedResponder scoped{responder};
   for (int answer : {forms::vbOK, forms::vbYes, forms::vbNo})
     responder.queueMessage(answer);
-  MainFormPictureWindows windows;
+  MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
   windows.Tell("Locked.");
   EXPECT_TRUE(windows.AskYesNo("Would you like to name this design?"));
   EXPECT_FALSE(windows.AskYesNo("Would you like to lock this design?"));

@@ -3,7 +3,6 @@
 // layers, the gstat reference fixtures, and a progress window that records what it is
 // told and can cancel after a given number of event pumps.
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationContext.h"
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class clsGeospatialParameters;
 class clsVariographySet;
 
 namespace estimationtest {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographyCutoff.h"

@@ -1,11 +1,11 @@
 #pragma once
-// Sample design settings: the parameters of every design kind and the statistical test
-// records they use, with their start values.
+// Sample design settings: the parameters of every design kind but the 3D hot-spot one
+// (clsMorvelEllipGridParameters.h) and the statistical test records they use, with their
+// start values.
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 
 // Test parameter record shared by the sign test, rank sum and quantile test records:
@@ -198,36 +198,4 @@ private:
         return &(grid.*member);
     return nullptr;
   }
-};
-
-// The 3D hot-spot design; unset sizes are -1e20.
-class clsMorvelEllipGridParameters {
-public:
-  double EllipseXSize() const { return mvarX; }
-  void setEllipseXSize(double value) { mvarX = value; }
-  double EllipseYSize() const { return mvarY; }
-  void setEllipseYSize(double value) { mvarY = value; }
-  double EllipseZSize() const { return mvarZ; }
-  void setEllipseZSize(double value) { mvarZ = value; }
-  long NumberOfSimulations() const { return mvarNumberOfSimulations; }
-  void setNumberOfSimulations(long value) { mvarNumberOfSimulations = value; }
-  long PointInLayerToSample() const { return mvarPointInLayer; }
-  void setPointInLayerToSample(long value) { mvarPointInLayer = value; }
-  // Results of the search: the share of simulated hot spots holding a sample, and the
-  // average number of samples inside one.
-  double ProbabilityOfHitting() const { return mvarProbabilityOfHitting; }
-  void setProbabilityOfHitting(double value) { mvarProbabilityOfHitting = value; }
-  double AverageNumberOfHits() const { return mvarAverageNumberOfHits; }
-  void setAverageNumberOfHits(double value) { mvarAverageNumberOfHits = value; }
-  const std::shared_ptr<clsGeospatialParameters> &GeospatialParameters() const { return mvarGeospatial; }
-
-private:
-  double mvarX = -1e20;
-  double mvarY = -1e20;
-  double mvarZ = -1e20;
-  long mvarNumberOfSimulations = 0;
-  double mvarProbabilityOfHitting = 0;
-  double mvarAverageNumberOfHits = 0;
-  long mvarPointInLayer = 0;
-  std::shared_ptr<clsGeospatialParameters> mvarGeospatial = std::make_shared<clsGeospatialParameters>();
 };

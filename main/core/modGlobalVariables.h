@@ -27,7 +27,6 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/clsSelectionState.h"
-#include "main/core/colGeospatialParameters.h"
 
 namespace dao {
 class Database;
@@ -59,6 +58,7 @@ class colHTMLReports;
 class colLegends;
 class colTitles;
 class colAxisFormats;
+class colGeospatialParameters;
 class clsGraphStructure;
 class ScenarioParameterEditor;
 class HumanHealthTable;

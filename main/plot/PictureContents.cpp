@@ -4,6 +4,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcherWindows.h"

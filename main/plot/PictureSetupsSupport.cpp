@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/clsMapStructure.h"

@@ -5,6 +5,7 @@
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/clsMapStructure.h"
+#include "platform/vbrt/RtError.h"
 
 // The colour range of a map (the values its legend spans), the remembered zoom window, the
 // plot limits taken from an extent and the test for a switched-on GIS overlay.

@@ -1,7 +1,7 @@
 #include "main/project/ThreeDimensionalEllipGridTable.h"
 
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/project/KeyValueRows.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"

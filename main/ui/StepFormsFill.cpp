@@ -8,6 +8,7 @@
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForms.h"

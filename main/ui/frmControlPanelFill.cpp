@@ -13,6 +13,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/colGeospatialParameters.h"

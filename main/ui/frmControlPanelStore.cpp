@@ -21,6 +21,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographySet.h"

@@ -10,7 +10,6 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsEventSuppression.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsPolygonLevel.h"

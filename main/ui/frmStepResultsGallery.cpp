@@ -16,6 +16,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsTitles.h"
 #include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureContentTests.h"

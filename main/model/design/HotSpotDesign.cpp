@@ -7,6 +7,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/modPolygonalCode.h"

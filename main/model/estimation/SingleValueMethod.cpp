@@ -1,7 +1,6 @@
 #include "main/model/estimation/SingleValueMethod.h"
 
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/LayerRunFrame.h"

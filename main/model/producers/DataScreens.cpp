@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"

@@ -7,6 +7,7 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygonLevels.h"
 #include "main/core/clsResult.h"

@@ -16,6 +16,7 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/SqliteDiesMidway.h"

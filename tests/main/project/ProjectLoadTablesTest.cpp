@@ -4,6 +4,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/modDatabaseOperations.h"

@@ -7,6 +7,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/modDatabaseOperations.h"

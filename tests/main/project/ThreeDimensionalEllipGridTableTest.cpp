@@ -3,7 +3,7 @@
 // table that opens but is damaged, and failures that leave the stored settings.
 #include "main/project/ThreeDimensionalEllipGridTable.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"

@@ -9,6 +9,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/clsRemedialDesign.h"

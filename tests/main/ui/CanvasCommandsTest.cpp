@@ -17,6 +17,7 @@
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"

@@ -12,6 +12,7 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"

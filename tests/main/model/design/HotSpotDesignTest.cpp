@@ -5,6 +5,7 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/modGeneralModeling.h"

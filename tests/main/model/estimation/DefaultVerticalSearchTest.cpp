@@ -4,6 +4,7 @@
 // here directly; the former default (half the depth range) left the top samples out
 // without a word, which the closing check now tells.
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/ProduceRawContourMap.h"

@@ -1,5 +1,6 @@
 // Settings the libraries cannot use are refused before any work file is written, and the
 // work files of a run are never read stale.
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/ProduceRawContourMap.h"

@@ -1,4 +1,5 @@
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "tests/support/TestPaths.h"

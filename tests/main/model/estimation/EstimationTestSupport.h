@@ -4,7 +4,6 @@
 // told and can cancel after a given number of event pumps.
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/ProgressWindows.h"
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class clsGeospatialParameters;
 class clsVariographySet;
 
 namespace estimationtest {

@@ -6,6 +6,7 @@
 // exp(m + s2/2), exp(2m + s2)(exp(s2) - 1) and the 0.8 quantile exp(m + qnorm(0.8) s);
 // idw(idp = 2, nmax = 12, maxdist = 6, nmin = 3); idw(idp = 3, nmax = 8, maxdist = 40);
 // idw(nmax = 1) for the nearest neighbour.
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "platform/forms/ScriptedResponder.h"

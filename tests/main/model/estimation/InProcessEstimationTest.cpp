@@ -2,6 +2,7 @@
 // plane and in depth, with the log-normal and percentile options and the reductions of
 // indicator kriging, over a grid of several super blocks with a layer left out, gives the
 // same numbers bit for bit, and leaves the work files as they were.
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/ProduceRawContourMap.h"

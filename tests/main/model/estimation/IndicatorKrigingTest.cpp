@@ -2,6 +2,7 @@
 // reader, and a whole map against gstat's kriging of the indicators.
 #include "main/model/estimation/IndicatorKriging.h"
 #include "main/analysis/modStatisticalFunctions.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/PostIK.h"
 #include "main/model/estimation/ProduceRawContourMap.h"

@@ -3,6 +3,7 @@
 // hold for a test double written from the pair formulas of local Moran's I, Geary's C and
 // Ripley's K, and for the program's own statistics.
 #include "main/model/estimation/LISAMethods.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/LocalSpatialStatistics.h"
 #include "main/model/estimation/SpatialStatistics.h"

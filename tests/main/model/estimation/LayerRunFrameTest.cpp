@@ -1,6 +1,7 @@
 // The frame of the estimation methods: super block division and visiting order, progress
 // texts, time remaining, cancel and the closing check for unestimated blocks.
 #include "main/model/estimation/LayerRunFrame.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"

@@ -1,6 +1,7 @@
 // Natural neighbour through the driver: tiles of 500 blocks, the properties of Sibson
 // interpolation that can be checked by hand, and the reading of the library's output.
 #include "main/model/estimation/NaturalNeighbour.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"

@@ -1,5 +1,6 @@
 // The parameter files of inverse distance, nearest neighbour and ordinary kriging, line by
 // line as the libraries read them.
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/estimation/InverseDistance.h"
 #include "main/model/estimation/NearestNeighbour.h"

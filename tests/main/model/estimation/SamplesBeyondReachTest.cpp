@@ -2,6 +2,7 @@
 // depth: counted per layer, with the vertical radius that would take them, and told only
 // when the search radius and three-dimensional data can leave a sample out.
 #include "main/model/estimation/SamplesBeyondReach.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "platform/forms/ScriptedResponder.h"

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/estimation/ProduceRawContourMap.h"

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/project/PriorTables.h"
 #include "platform/dao/DBEngine.h"

@@ -5,6 +5,7 @@
 
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/CrossValidationSummaries.h"
 #include "main/model/producers/CrossValidationMap.h"
 #include "platform/forms/ScriptedResponder.h"

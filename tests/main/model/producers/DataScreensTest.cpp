@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/estimation/SpatialStatistics.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/AreaOfConcern.h"

@@ -10,6 +10,7 @@
 
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/ProduceRawContourMap.h"

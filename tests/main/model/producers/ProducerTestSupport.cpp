@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 
 namespace producertest {
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/producers/PictureState.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+
+class clsGeospatialParameters;
 
 namespace producertest {
 

@@ -6,6 +6,7 @@
 
 #include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsVariographyCutoff.h"

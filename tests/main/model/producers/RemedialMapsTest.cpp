@@ -7,6 +7,7 @@
 
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/producers/RemedialMaps.h"
 #include "main/project/PriorTables.h"

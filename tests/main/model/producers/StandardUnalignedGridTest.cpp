@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"

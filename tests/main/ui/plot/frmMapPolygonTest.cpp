@@ -9,6 +9,7 @@
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/clslayer.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayer.h"
 #include "main/core/colPolygons.h"
 #include "main/model/ModellingCore.h"

@@ -6,8 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "main/core/clsLayerDesign.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
 
 namespace {

@@ -315,5 +315,3 @@ public:
   frmStepEcologicalFramework();
 };
 
-// A new step form of the class name (nullptr for an unknown name).
-std::unique_ptr<StepForm> NewStepForm(const QString &className);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/app/AppWindows.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 namespace {
 

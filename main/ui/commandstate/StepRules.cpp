@@ -16,8 +16,6 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/commandstate/NamedConditions.h"
-#include "main/ui/frmControlPanel.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/vbrt/RtError.h"
 
@@ -671,14 +669,6 @@ StepRuleInputs GatherStepRuleInputs(const CommandStateInputs &state, bool noCanv
   if (gcolLayerDesigns)
     vbrt::IgnoreErrors([&] { in.currentLayerDesign = gcolLayerDesigns->CurrentLayerDesign(); });
   return in;
-}
-
-StepRuleWindows StepRuleWindowsOf(frmTheMainForm &mainForm) {
-  return StepRuleWindows{&mainForm.Map(), &mainForm.ControlPanel(), modGlobalVariables::gcolStepForms.get(),
-                         [&mainForm](long designCode, bool noCanvasEvent) {
-                           mainForm.DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(
-                               designCode, noCanvasEvent);
-                         }};
 }
 
 void ApplyStepPanelAndStepFormRulesForDataProjects(const StepRuleInputs &inputs,

@@ -17,7 +17,6 @@ class StepForm;
 class clsLayerDesign;
 class clsMARSSIMSampleDesign;
 class colStepForms;
-class frmTheMainForm;
 
 namespace commandstate {
 
@@ -48,10 +47,6 @@ struct StepRuleWindows {
   const colStepForms *stepForms = nullptr;
   std::function<void(long designCode, bool noCanvasEvent)> determineWilcoxonAndSignTestOptions;
 };
-
-// The program's windows: the main window's plot window and step panel (created if needed),
-// the registered step forms and the main window's method.
-StepRuleWindows StepRuleWindowsOf(frmTheMainForm &mainForm);
 
 // The section of the standard rules (a project with sample data).
 void ApplyStepPanelAndStepFormRulesForDataProjects(const StepRuleInputs &inputs,

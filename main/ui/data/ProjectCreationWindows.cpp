@@ -11,7 +11,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"

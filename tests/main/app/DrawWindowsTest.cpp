@@ -9,7 +9,7 @@
 #include "main/plot/DrawDispatch.h"
 #include "main/plot/MasterGraphControl.h"
 #include "main/plot/PlotWindowSeam.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {

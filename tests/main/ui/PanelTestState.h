@@ -12,6 +12,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
 
 inline void CreatePanelTestState() {

@@ -1,4 +1,4 @@
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 
 #include "tests/main/ui/PanelTestState.h"
 
@@ -18,7 +18,7 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"

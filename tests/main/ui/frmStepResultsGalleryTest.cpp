@@ -28,6 +28,7 @@
 #include "main/results/ResultsGalleryStore.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"

@@ -14,9 +14,10 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmControlPanel.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 
 using namespace commandstate;

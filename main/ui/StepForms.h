@@ -39,9 +39,6 @@ namespace forms {
 class FormsComboBox;
 }
 
-// Width of every step form, in twips.
-inline constexpr double kStepFormWidthTw = 5500;
-
 // The 2D hot-spot boxes of the sample design step, each named after its member of the
 // hot-spot record.
 inline constexpr const char *kTwoDHotSpotBoxes[] = {

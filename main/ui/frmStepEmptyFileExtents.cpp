@@ -18,7 +18,6 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
-#include "main/ui/StepForms.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"

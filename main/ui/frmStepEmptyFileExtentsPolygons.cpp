@@ -26,6 +26,7 @@
 #include "main/ui/frmEditPolygonNameCaption.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "main/ui/frmNewPolygonLevel.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/PolygonDataWindow.h"
 #include "main/ui/modSharedPolygonFunctions.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/frmNewPolygonLevel.h"
 #include "main/ui/StepPanelHost.h"
 #include "platform/forms/MsgBox.h"
 
@@ -25,14 +24,6 @@ void CenterForm(QWidget &window) {
 void RefreshAllControls(QWidget &window) {
   for (QWidget *child : window.findChildren<QWidget *>())
     child->update();
-}
-
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
-                             bool &ok) {
-  ok = false;
-  frmNewPolygonLevel dialog;
-  dialog.ShowTheForm(levels, name, basedOn, ok);
-  dialog.Unload();
 }
 
 void ShowFirstStepAgain() {

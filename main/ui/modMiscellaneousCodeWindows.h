@@ -1,18 +1,14 @@
 #pragma once
 // The shared procedures of the main program that work on windows: centring a window on
-// its screen, redrawing its controls, the new polygon level dialog and showing the first
-// step again.
+// its screen, redrawing its controls and showing the first step again.
 #include <string>
 
 class QWidget;
-class colPolygonLevels;
 
 namespace modMiscellaneousCode {
 
 void CenterForm(QWidget &window);
 void RefreshAllControls(QWidget &window);
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
-                             bool &ok);
 void ShowFirstStepAgain();
 // Checks a chosen file (see JudgeChosenFile) and tells the analyst why it is refused, or asks
 // whether to replace a project file that exists, unless quiet. Any other kind leaves ok as

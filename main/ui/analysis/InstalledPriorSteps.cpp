@@ -1,3 +1,4 @@
+// The one in use: the stand-in until the program installs its own.
 #include "main/ui/analysis/PriorSteps.h"
 
 #include "main/ui/analysis/PriorStepsStandIn.h"

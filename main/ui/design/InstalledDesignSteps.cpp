@@ -1,3 +1,4 @@
+// The installed design steps: the sampling step forms unless another set is installed.
 #include "main/ui/design/DesignSteps.h"
 
 #include "main/ui/design/SampleDesignSteps.h"

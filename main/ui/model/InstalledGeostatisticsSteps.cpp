@@ -1,3 +1,4 @@
+// The installed geostatistics steps: the step forms unless another set is installed.
 #include "main/ui/model/GeostatisticsSteps.h"
 
 #include "main/ui/model/GeostatisticsStepForms.h"

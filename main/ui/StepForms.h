@@ -311,4 +311,3 @@ class frmStepEcologicalFramework : public StepForm {
 public:
   frmStepEcologicalFramework();
 };
-

@@ -84,10 +84,10 @@ public:
   // --- the dialogs of the subsystems above the step forms ---
   // "Create New" and "Edit Layer Design" on the layer designs (see LayerDesignWindows).
   virtual void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,
-                                      std::shared_ptr<clsDataSpatialExtent> site, long verticalInterpolationOption,
-                                      bool &added, std::string &name) {}
-  virtual void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
-                                       clsMediaData &media) {}
+                                      std::shared_ptr<clsDataSpatialExtent> site,
+                                      long verticalInterpolationOption, bool &added, std::string &name) {}
+  virtual void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name,
+                                       colPolygonLevels &levels, clsMediaData &media) {}
   // The indicator cutoff editor on the set, over the current analyte's samples.
   virtual void EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) {}
 };

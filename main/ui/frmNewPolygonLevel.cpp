@@ -87,7 +87,8 @@ void frmNewPolygonLevel::cmdCancel_Click() {
 
 namespace modMiscellaneousCode {
 
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn, bool &ok) {
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok) {
   ok = false;
   frmNewPolygonLevel dialog;
   dialog.ShowTheForm(levels, name, basedOn, ok);

@@ -40,6 +40,7 @@ private:
 namespace modMiscellaneousCode {
 
 // Opens the dialog on the levels; `ok` tells whether a level named `name` was added.
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn, bool &ok);
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok);
 
 } // namespace modMiscellaneousCode

@@ -29,7 +29,8 @@ frmPolygonStructureData::frmPolygonStructureData() {
   SetUpFixedDialog(*this, "frmPolygonStructureData", "Polygon Data", 5670, 4785);
   Label1 = PlaceTw(new QLabel("Name", this), "Label1", 150, 210, 660, 300);
   txtName = PlaceTw(new QLineEdit(this), "txtName", 900, 210, 2130, 285);
-  chkIncludePolygon = PlaceTw(new QCheckBox("Include Polygon", this), "chkIncludePolygon", 135, 600, 1605, 255);
+  chkIncludePolygon =
+      PlaceTw(new QCheckBox("Include Polygon", this), "chkIncludePolygon", 135, 600, 1605, 255);
   Label3 = PlaceTw(new QLabel("Comments", this), "Label3", 120, 960, 1230, 255);
   grdMetaData = PlaceTw(new QTableWidget(kCommentLines, 2, this), "grdMetaData", 90, 1320, 5505, 2850);
   grdMetaData->horizontalHeader()->setVisible(false);
@@ -106,4 +107,6 @@ void frmPolygonStructureData::Command1_Click() {
   HideWithOk();
 }
 
-void frmPolygonStructureData::Command2_Click() { HideWithCancel(); }
+void frmPolygonStructureData::Command2_Click() {
+  HideWithCancel();
+}

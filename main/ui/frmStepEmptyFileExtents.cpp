@@ -272,8 +272,8 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
                                        std::string &name) {
     CurrentStepPanelHost().ShowNewLayerDesignForm(designs, levels, std::move(site), option, added, name);
   };
-  services.ShowEditLayerDesignForm = [](colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
-                                        clsMediaData &media) {
+  services.ShowEditLayerDesignForm = [](colLayerDesigns &designs, const std::string &name,
+                                        colPolygonLevels &levels, clsMediaData &media) {
     CurrentStepPanelHost().ShowEditLayerDesignForm(designs, name, levels, media);
   };
   services.WarnAboutDataOutsideLayering = modGeneralModeling::WarnAboutDataOutsideLayering;

@@ -7,9 +7,9 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsResult.h"
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygonLevels.h"
-#include "main/core/clsResult.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
 #include "main/site/modPolygonLevelUse.h"
@@ -67,15 +67,17 @@ void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLa
     }
   }
   const std::shared_ptr<clslayer> current = layers.CurrentLayer();
-  const std::vector<std::string> users = modPolygonLevelUse::DesignsUsingPolygonLevel(designs, name, current.get());
+  const std::vector<std::string> users =
+      modPolygonLevelUse::DesignsUsingPolygonLevel(designs, name, current.get());
   const std::string question =
-      users.empty() ? std::string("If you only want to remove it from the layer you are looking at now, select (None) "
-                                  "from the polygon layer list. If you want to proceed with the delete then the "
-                                  "polygon layer will be permanently deleted. Do you wish to proceed?")
-                    : "This polygon level is used by the " + modPolygonLevelUse::JoinDesignNames(users) +
-                          " layer designs. If you only want to remove it from the layer you are looking at now, "
-                          "select (None) from the polygon layer list. If you want to proceed with the delete then "
-                          "the polygon layer will be permanently deleted from all layers. Do you wish to proceed?";
+      users.empty()
+          ? std::string("If you only want to remove it from the layer you are looking at now, select (None) "
+                        "from the polygon layer list. If you want to proceed with the delete then the "
+                        "polygon layer will be permanently deleted. Do you wish to proceed?")
+          : "This polygon level is used by the " + modPolygonLevelUse::JoinDesignNames(users) +
+                " layer designs. If you only want to remove it from the layer you are looking at now, "
+                "select (None) from the polygon layer list. If you want to proceed with the delete then "
+                "the polygon layer will be permanently deleted from all layers. Do you wish to proceed?";
   if (forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) != forms::vbYes) {
     declined = true;
     return;

@@ -6,12 +6,12 @@
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"

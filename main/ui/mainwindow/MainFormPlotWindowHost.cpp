@@ -56,8 +56,8 @@ void MainFormPlotWindowHost::ReturnToBasePicture() {
 void MainFormPlotWindowHost::ShowSinglePointID(float &x, float &y, double &eastingTolerance,
                                                double &northingTolerance, clsMediaData &media,
                                                InformationLabel &label, bool &updateGrid, bool &found) {
-  Frame().ControlPanel().ShowSinglePointID(x, y, eastingTolerance, northingTolerance, media, label, updateGrid,
-                                           found);
+  Frame().ControlPanel().ShowSinglePointID(x, y, eastingTolerance, northingTolerance, media, label,
+                                           updateGrid, found);
 }
 
 void MainFormPlotWindowHost::ShowPolygonMetaData(const std::string &name, long style,

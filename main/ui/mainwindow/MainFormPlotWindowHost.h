@@ -12,6 +12,8 @@ public:
   void PopUpPolygonMenu(bool canCopy, bool canPaste, bool canInsertAVertex) override;
   void ReturnToBasePicture() override;
   void ShowSinglePointID(float &x, float &y, double &eastingTolerance, double &northingTolerance,
-                         clsMediaData &media, InformationLabel &label, bool &updateGrid, bool &found) override;
-  void ShowPolygonMetaData(const std::string &name, long style, const std::vector<std::string> &metaData) override;
+                         clsMediaData &media, InformationLabel &label, bool &updateGrid,
+                         bool &found) override;
+  void ShowPolygonMetaData(const std::string &name, long style,
+                           const std::vector<std::string> &metaData) override;
 };

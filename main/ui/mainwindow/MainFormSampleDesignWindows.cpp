@@ -2,11 +2,11 @@
 
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepPanelHost.h"
-#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/design/frmNewSampleDesignName.h"
 #include "main/ui/frmControlPanelSupport.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
-#include "main/ui/design/frmNewSampleDesignName.h"
 
 namespace design {
 

@@ -174,9 +174,10 @@ void MainFormStepPanelHost::SetOldMediaId(long mediaId) {
 
 void MainFormStepPanelHost::ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,
                                                    std::shared_ptr<clsDataSpatialExtent> site,
-                                                   long verticalInterpolationOption, bool &added, std::string &name) {
-  modMiscellaneousCode::ShowNewLayerDesignForm(designs, levels, std::move(site), verticalInterpolationOption, added,
-                                               name);
+                                                   long verticalInterpolationOption, bool &added,
+                                                   std::string &name) {
+  modMiscellaneousCode::ShowNewLayerDesignForm(designs, levels, std::move(site), verticalInterpolationOption,
+                                               added, name);
 }
 
 void MainFormStepPanelHost::ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name,
@@ -187,7 +188,7 @@ void MainFormStepPanelHost::ShowEditLayerDesignForm(colLayerDesigns &designs, co
 void MainFormStepPanelHost::EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) {
   frmIndicatorCutoffEditor editor;
   const CurrentAnalyteData &data = modGlobalVariables::gCurrentAnalyte;
-  editor.ShowCutoffEditor(set, data.sampleEastings, data.sampleNorthings, data.sampleDepths, data.sampleValues,
-                          data.dataIncluded, useOnlySelected);
+  editor.ShowCutoffEditor(set, data.sampleEastings, data.sampleNorthings, data.sampleDepths,
+                          data.sampleValues, data.dataIncluded, useOnlySelected);
   editor.UnloadTheForm();
 }

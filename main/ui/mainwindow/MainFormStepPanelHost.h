@@ -36,8 +36,8 @@ public:
   void FillInTheAnalysisTypeList() override;
   void SetOldMediaId(long mediaId) override;
   void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,
-                              std::shared_ptr<clsDataSpatialExtent> site, long verticalInterpolationOption, bool &added,
-                              std::string &name) override;
+                              std::shared_ptr<clsDataSpatialExtent> site, long verticalInterpolationOption,
+                              bool &added, std::string &name) override;
   void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
                                clsMediaData &media) override;
   void EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) override;

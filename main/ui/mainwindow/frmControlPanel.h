@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "main/ui/plot/InformationLabel.h"
 #include "main/ui/StepForm.h"
+#include "main/ui/plot/InformationLabel.h"
 
 class QComboBox;
 class QLabel;

@@ -206,7 +206,8 @@ void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
   long method = 0;
   if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16))
     method = design->mlMethodForChoosingNumberOfSamples;
-  const clsLayerDesign *layerDesign = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr;
+  const clsLayerDesign *layerDesign =
+      gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr;
   gclsInterview->SetVisiblePropertiesForStepID(mCurrentStepId, *gcolStepForms, pooled, scheme, samplingChoice,
                                                method, SelectedAnalysis(), mGoalId, CurrentMedium(),
                                                gclsMARSSIMSampleDesign.get(), kind, layerDesign);

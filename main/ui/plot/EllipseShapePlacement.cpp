@@ -4,7 +4,8 @@
 
 namespace modSharedPolygonFunctions {
 
-void PositionEllipseShape(double centreX, double centreY, double width, double height, PlotCanvasItem &shape) {
+void PositionEllipseShape(double centreX, double centreY, double width, double height,
+                          PlotCanvasItem &shape) {
   shape.SetLeft(centreX - width / 2);
   shape.SetTop(centreY + height / 2);
   shape.SetWidth(width);

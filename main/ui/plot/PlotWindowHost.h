@@ -31,8 +31,10 @@ public:
   virtual void ReturnToBasePicture() {}
   // The step panel's point information (see frmControlPanel).
   virtual void ShowSinglePointID(float &x, float &y, double &eastingTolerance, double &northingTolerance,
-                                 clsMediaData &media, InformationLabel &label, bool &updateGrid, bool &found) {}
-  virtual void ShowPolygonMetaData(const std::string &name, long style, const std::vector<std::string> &metaData) {}
+                                 clsMediaData &media, InformationLabel &label, bool &updateGrid,
+                                 bool &found) {}
+  virtual void ShowPolygonMetaData(const std::string &name, long style,
+                                   const std::vector<std::string> &metaData) {}
 };
 
 // The installed host (one that has nothing loaded until the program installs its own).

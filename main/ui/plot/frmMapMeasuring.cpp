@@ -13,9 +13,9 @@
 #include "main/model/modGeneralModeling.h"
 #include "main/model/modRoseDiagram.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/ui/model/frmShowCorrelationPlotFromARose.h"
 #include "main/ui/plot/InformationLabel.h"
 #include "main/ui/plot/PlotWindowHost.h"
-#include "main/ui/model/frmShowCorrelationPlotFromARose.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -101,7 +101,8 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;
     bool grid = onClick;
-    CurrentPlotWindowHost().ShowSinglePointID(px, py, xTolerance, yTolerance, *gclsMediaData, label, grid, found);
+    CurrentPlotWindowHost().ShowSinglePointID(px, py, xTolerance, yTolerance, *gclsMediaData, label, grid,
+                                              found);
   }
   if (found)
     return;

@@ -18,9 +18,9 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmPolygonPointEditor.h"
-#include "main/ui/plot/PlotWindowHost.h"
 #include "main/ui/modSharedPolygonFunctions.h"
 #include "main/ui/plot/EllipseShapePlacement.h"
+#include "main/ui/plot/PlotWindowHost.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/RtError.h"
 

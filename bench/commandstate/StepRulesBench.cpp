@@ -37,7 +37,7 @@ void RunTheRules(benchmark::State &state, long projectFileType, bool zooming) {
   inputs.currentLayerDesign = std::make_shared<clsLayerDesign>();
   const commandstate::StepRuleWindows windows{&map, &panel, registry.get(), [](long, bool) {}};
   for (auto _ : state)
-    commandstate::ApplyStepPanelAndStepFormRules(projectFileType, inputs, windows);
+    benchmark::DoNotOptimize(commandstate::ApplyStepPanelAndStepFormRules(projectFileType, inputs, windows));
 }
 
 void BM_DataProjectAtRest(benchmark::State &state) {

@@ -7,8 +7,8 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/WindowState.h"
 #include "main/ui/StepFormCreation.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 

@@ -1,6 +1,6 @@
 #include "main/ui/mainwindow/MainFormStepRuleWindows.h"
 
-#include "main/core/modGlobalVariables.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"

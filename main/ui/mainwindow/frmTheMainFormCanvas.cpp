@@ -16,8 +16,8 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmDataPlotRadius.h"
-#include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/modSharedPolygonFunctions.h"
+#include "main/ui/plot/frmFindLabel.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 

@@ -8,6 +8,7 @@
 #include "main/ui/commandstate/StepRules.h"
 #include "main/ui/mainwindow/MainFormStepRuleWindows.h"
 #include "main/ui/mainwindow/MainFormTargets.h"
+#include "platform/forms/MsgBox.h"
 
 namespace {
 
@@ -23,10 +24,12 @@ void RunRuleRoutine(frmTheMainForm &form, commandstate::RuleSet ruleSet) {
   const commandstate::StepRuleInputs stepInputs = commandstate::GatherStepRuleInputs(
       inputs, commandstate::ComputeRunConditions(inputs, emptyFile).NoCanvasEvent);
   const commandstate::StepRuleWindows windows = commandstate::StepRuleWindowsOf(form);
-  if (emptyFile)
-    commandstate::ApplyStepPanelAndStepFormRulesForSitesWithoutData(stepInputs, windows);
-  else
-    commandstate::ApplyStepPanelAndStepFormRulesForDataProjects(stepInputs, windows);
+  const commandstate::StepRuleFailures failures =
+      emptyFile ? commandstate::ApplyStepPanelAndStepFormRulesForSitesWithoutData(stepInputs, windows)
+                : commandstate::ApplyStepPanelAndStepFormRulesForDataProjects(stepInputs, windows);
+  // One message for the whole run, however many settings failed.
+  if (!failures.empty())
+    forms::MsgBox(commandstate::StepRuleFailureMessage(failures), forms::vbExclamation);
 }
 
 } // namespace

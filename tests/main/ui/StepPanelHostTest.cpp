@@ -3,9 +3,9 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <map>
 
-#include "main/ui/mainwindow/MainFormTargets.h"
 #include "main/ui/commandstate/MainWindowRules.h"
+#include "main/ui/mainwindow/MainFormTargets.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 
 class MainWindowStateKeeper {

@@ -15,8 +15,8 @@
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "tests/main/ui/PanelTestState.h"
 #include "tests/main/site/LayerDesignFixtures.h"
+#include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepServicesFake.h"
 
 namespace {

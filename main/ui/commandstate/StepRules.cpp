@@ -93,17 +93,20 @@ template <class T> T Element(const std::vector<T> &array, long index) {
   return array[static_cast<size_t>(index)];
 }
 
+// The errors name the control read, which is not always the one the failed setting sets.
 QWidget &Control(const Run &run, const char *name, int index = -1) {
   QWidget *w = run.form ? run.form->ctl(name, index) : nullptr;
-  if (!w)
-    vbrt::Raise(index < 0 ? 424 : 340);
+  if (!w) {
+    const std::string member = index < 0 ? std::string() : "(" + std::to_string(index) + ")";
+    vbrt::Raise(index < 0 ? 424 : 340, "No control " + std::string(name) + member);
+  }
   return *w;
 }
 
 template <class W> W &ControlAs(const Run &run, const char *name, int index = -1) {
   auto *w = qobject_cast<W *>(&Control(run, name, index));
   if (!w)
-    vbrt::Raise(438);
+    vbrt::Raise(438, std::string("The control ") + name + " cannot be read this way");
   return *w;
 }
 

@@ -127,8 +127,9 @@ TEST_F(CommandStateDispatchTest, AStepFormSettingThatFailsIsToldOnceInTheRefresh
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   const QStringList told = responder.promptTexts();
   ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains("step 11, TypeOfVariogramFrame: Object required")) << told[0].toStdString();
-  EXPECT_TRUE(told[0].contains("step 11, lblExperimentalVariogram: Object required"))
+  EXPECT_TRUE(told[0].contains("step 11, TypeOfVariogramFrame: No control cmbCutoff"))
+      << told[0].toStdString();
+  EXPECT_TRUE(told[0].contains("step 11, lblExperimentalVariogram: No control cmbDirection"))
       << told[0].toStdString();
   gcolStepForms = keepForms;
 }

@@ -636,7 +636,7 @@ TEST_F(StepRulesTest, UnknownColumnRolesLeaveTheDateAndDetectControls) {
 TEST_F(StepRulesTest, ASettingThatFailsIsReportedAndTheOthersAreStillMade) {
   struct Case {
     const char *what;
-    std::function<void(StepRulesTest &, StepRuleWindows &)> breakIt;
+    std::function<void(colStepForms &, StepRuleWindows &)> breakIt;
     long step;
     QString control;
     QString error;
@@ -644,13 +644,13 @@ TEST_F(StepRulesTest, ASettingThatFailsIsReportedAndTheOthersAreStillMade) {
   };
   const std::vector<Case> cases = {
       {"a read control is gone",
-       [](StepRulesTest &t, StepRuleWindows &) { delete t.Ctl(11, "cmbDirection"); }, 11,
-       "lblExperimentalVariogram", "Object required", "lblExperimentalVariogram"},
+       [](colStepForms &forms, StepRuleWindows &) { delete forms.Item(11)->ctl("cmbDirection"); }, 11,
+       "lblExperimentalVariogram", "No control cmbDirection", "lblExperimentalVariogram"},
       {"the judgmental design list is gone",
-       [](StepRulesTest &t, StepRuleWindows &) { delete t.Ctl(16, "cmbJudgementalDesign"); }, 16,
-       "cmdDeleteJudgmentalDesign", "Object required", "cmdDeleteJudgmentalDesign"},
+       [](colStepForms &forms, StepRuleWindows &) { delete forms.Item(16)->ctl("cmbJudgementalDesign"); }, 16,
+       "cmdDeleteJudgmentalDesign", "No control cmbJudgementalDesign", "cmdDeleteJudgmentalDesign"},
       {"the main window's routine is missing",
-       [](StepRulesTest &, StepRuleWindows &w) { w.determineWilcoxonAndSignTestOptions = nullptr; }, 16, "",
+       [](colStepForms &, StepRuleWindows &w) { w.determineWilcoxonAndSignTestOptions = nullptr; }, 16, "",
        "Object variable or With block variable not set", nullptr},
   };
   for (const Case &c : cases) {
@@ -659,7 +659,7 @@ TEST_F(StepRulesTest, ASettingThatFailsIsReportedAndTheOthersAreStillMade) {
     registry = CreateRegisteredStepForms();
     SetUp();
     StepRuleWindows windows = Windows();
-    c.breakIt(*this, windows);
+    c.breakIt(*registry, windows);
     SetAll(1, false);
     const StepRuleFailures failures = ApplyStepPanelAndStepFormRules(1, in, windows);
     ASSERT_EQ(failures.size(), 1u);

@@ -14,30 +14,8 @@
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/check-layers-includes.cmake")
 
-set(known_folder_cycles
-    # The main form, the step panel and the windows of every subsystem reach each other.
-    "main/ui main/ui/analysis main/ui/commandstate main/ui/data main/ui/design main/ui/model main/ui/plot \
-main/ui/project main/ui/site")
-set(known_ui_cycles
-    # The step forms reach the main form, whose command state rules reach the step forms.
-    "main/ui/StepDisplay main/ui/StepForms main/ui/colStepForms main/ui/commandstate/CommandRule \
-main/ui/commandstate/MainFormTargets main/ui/commandstate/MainWindowRules main/ui/commandstate/MenuRules \
-main/ui/commandstate/NamedConditions main/ui/commandstate/NoProjectRules main/ui/commandstate/StepRules \
-main/ui/commandstate/ToolBarRules main/ui/data/ImportWindows main/ui/data/ProjectCreationWindows \
-main/ui/data/WindowCentring main/ui/frmControlPanel main/ui/frmControlPanelSupport main/ui/frmCorrelationAutofit \
-main/ui/frmDataPlotRadius main/ui/frmNewPolygonLevel main/ui/frmPageSetup main/ui/frmStepCorrelationModeling \
-main/ui/frmStepEmptyFileExtents main/ui/frmStepResultsGallery main/ui/frmTheMainForm \
-main/ui/modMiscellaneousCodeWindows main/ui/model/frmEditCutoff main/ui/model/frmIndicatorCutoffEditor \
-main/ui/plot/StandingWindowsFit main/ui/plot/frmMap main/ui/site/frmEditLayerDesign \
-main/ui/site/frmNewLayerDesign main/ui/site/frmStepSetGISLayers"
-    # Interfaces whose source makes their stand-in, which includes the interface.
-    "main/ui/analysis/CostLineQuery main/ui/analysis/CostLineQueryStandIn"
-    "main/ui/analysis/PriorSteps main/ui/analysis/PriorStepsStandIn"
-    "main/ui/data/DataManagementWindows main/ui/data/DataManagementWindowsStandIn"
-    "main/ui/results/ResultsSteps main/ui/results/ResultsStepsStandIn"
-    # Step sets that make each other's step forms.
-    "main/ui/design/DesignSteps main/ui/design/SampleDesignSteps"
-    "main/ui/model/GeostatisticsStepForms main/ui/model/GeostatisticsSteps")
+set(known_folder_cycles "")
+set(known_ui_cycles "")
 if(NO_EXCEPTIONS)
   set(known_folder_cycles "")
   set(known_ui_cycles "")

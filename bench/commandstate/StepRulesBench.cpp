@@ -6,8 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "main/core/clsLayerDesign.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
 
 namespace {
@@ -36,7 +37,7 @@ void RunTheRules(benchmark::State &state, long projectFileType, bool zooming) {
   inputs.currentLayerDesign = std::make_shared<clsLayerDesign>();
   const commandstate::StepRuleWindows windows{&map, &panel, registry.get(), [](long, bool) {}};
   for (auto _ : state)
-    commandstate::ApplyStepPanelAndStepFormRules(projectFileType, inputs, windows);
+    benchmark::DoNotOptimize(commandstate::ApplyStepPanelAndStepFormRules(projectFileType, inputs, windows));
 }
 
 void BM_DataProjectAtRest(benchmark::State &state) {

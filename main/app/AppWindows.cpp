@@ -15,25 +15,29 @@
 #include "main/ui/AnalystPromptWindows.h"
 #include "main/model/producers/ProgramPictureProducers.h"
 #include "main/plot/PictureSetupsLibrary.h"
-#include "main/ui/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/SettingsFileWrites.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/data/frmSingleProgress.h"
-#include "main/ui/design/MainFormSampleDesignWindows.h"
 #include "main/ui/frmPolygonPointEditor.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/MainFormPictureWindows.h"
+#include "main/ui/mainwindow/MainFormPlotWindowHost.h"
+#include "main/ui/mainwindow/MainFormSampleDesignWindows.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/model/frmRoseDegreeResolution.h"
-#include "main/ui/plot/MainFormPictureWindows.h"
+#include "main/ui/mainwindow/MainFormPictureWindows.h"
 #include "main/ui/plot/PicturePrinter.h"
 #include "main/ui/plot/PictureWindowControls.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
-#include "main/ui/project/frmCreationProgress.h"
 #include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
@@ -155,6 +159,7 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   kova::InstallProgramWindows(std::make_unique<AppWindows>(frame));
   ui::InstallAnalystPromptWindows();
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+  InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>());
   model::SetSingleProgressFactory([](const std::string &generalMessage, bool cancelAllowed) {
     return std::make_unique<frmSingleProgress>("Processing....", generalMessage, cancelAllowed);
   });

@@ -7,7 +7,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/MasterGraphControl.h"
 #include "main/plot/PictureFlags.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/PlotWindowForFillers.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/HelpViewer.h"

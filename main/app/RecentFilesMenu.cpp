@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "main/core/modKOVAINIFileOperations.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 namespace modKOVAINIFileOperations {
 

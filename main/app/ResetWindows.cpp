@@ -21,7 +21,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmLegendManager.h"
 #include "main/ui/plot/frmMap.h"

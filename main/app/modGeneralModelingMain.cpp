@@ -24,7 +24,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/estimation/frmEstimationProgress.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/model/frmCrossValidationResults.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "platform/dao/AccessConversion.h"

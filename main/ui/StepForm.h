@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <vector>
 
+// Width of every step form, in twips.
+inline constexpr double kStepFormWidthTw = 5500;
+
 class StepForm : public QWidget {
   Q_OBJECT
 public:

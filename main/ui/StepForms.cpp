@@ -33,7 +33,6 @@ using K = StepForm::Kind;
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmStepResultsGallery.h"
-#include "main/ui/site/frmStepSetGISLayers.h"
 
 using namespace stepformsupport;
 
@@ -580,32 +579,6 @@ frmStepEcologicalFramework::frmStepEcologicalFramework()
   if (auto *dose = ctlAs<forms::FormsOptionButton>("optEcoDecisionDoseBased"))
     dose->setChecked(true);
   WireHelp(*this, "cmdHelp", 2502);
-}
-
-std::unique_ptr<StepForm> NewStepForm(const QString &className) {
-  static const std::map<QString, std::function<std::unique_ptr<StepForm>()>> factories = {
-      {"frmStepDataEntry", [] { return std::make_unique<frmStepDataEntry>(); }},
-      {"frmStepDummyForm", [] { return std::make_unique<frmStepDummyForm>(); }},
-      {"frmStepFormat", [] { return std::make_unique<frmStepFormat>(); }},
-      {"frmAutoDocumentation", [] { return std::make_unique<frmAutoDocumentation>(); }},
-      {"frmStepCorrelationModeling", [] { return std::make_unique<frmStepCorrelationModeling>(); }},
-      {"frmStepGridSpecs", [] { return std::make_unique<frmStepGridSpecs>(); }},
-      {"frmStepSearchNeighborhood", [] { return std::make_unique<frmStepSearchNeighborhood>(); }},
-      {"frmStepInterpolationChoice", [] { return std::make_unique<frmStepInterpolationChoice>(); }},
-      {"frmStepCost", [] { return std::make_unique<frmStepCost>(); }},
-      {"frmStepSampleDesign", [] { return std::make_unique<frmStepSampleDesign>(); }},
-      {"frmStepPriorProbabilityData", [] { return std::make_unique<frmStepPriorProbabilityData>(); }},
-      {"frmStepSetGISLayers", [] { return std::make_unique<frmStepSetGISLayers>(); }},
-      {"frmStepEmptyFileExtents", [] { return std::make_unique<frmStepEmptyFileExtents>(); }},
-      {"frmStepDecisionFramework", [] { return std::make_unique<frmStepDecisionFramework>(); }},
-      {"frmStepResultsGallery", [] { return std::make_unique<frmStepResultsGallery>(); }},
-      {"frmStepCrossValidation", [] { return std::make_unique<frmStepCrossValidation>(); }},
-      {"frmStepLISAStepParameters", [] { return std::make_unique<frmStepLISAStepParameters>(); }},
-      {"frmStepSetupMarssimSampling", [] { return std::make_unique<frmStepSetupMarssimSampling>(); }},
-      {"frmStepEcologicalFramework", [] { return std::make_unique<frmStepEcologicalFramework>(); }},
-  };
-  auto it = factories.find(className);
-  return it == factories.end() ? nullptr : it->second();
 }
 
 void frmStepInterpolationChoice::CheckInterpolationForm(bool &ok,

@@ -39,9 +39,6 @@ namespace forms {
 class FormsComboBox;
 }
 
-// Width of every step form, in twips.
-inline constexpr double kStepFormWidthTw = 5500;
-
 // The 2D hot-spot boxes of the sample design step, each named after its member of the
 // hot-spot record.
 inline constexpr const char *kTwoDHotSpotBoxes[] = {
@@ -314,6 +311,3 @@ class frmStepEcologicalFramework : public StepForm {
 public:
   frmStepEcologicalFramework();
 };
-
-// A new step form of the class name (nullptr for an unknown name).
-std::unique_ptr<StepForm> NewStepForm(const QString &className);

@@ -5,6 +5,7 @@
 // this; the program installs the main form's implementation at start-up. Until then (a
 // step form or the panel on its own) no main form is loaded and every action does nothing.
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QMdiSubWindow;
@@ -13,6 +14,11 @@ class FormsComboBox;
 }
 class QWidget;
 class StepForm;
+class clsDataSpatialExtent;
+class clsMediaData;
+class clsVariographySet;
+class colLayerDesigns;
+class colPolygonLevels;
 
 class StepPanelHost {
 public:
@@ -74,6 +80,16 @@ public:
   virtual void FillInTheAnalysisTypeList() {}
   // The medium the main form's media list showed before its last change.
   virtual void SetOldMediaId(long mediaId) {}
+
+  // --- the dialogs of the subsystems above the step forms ---
+  // "Create New" and "Edit Layer Design" on the layer designs (see LayerDesignWindows).
+  virtual void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,
+                                      std::shared_ptr<clsDataSpatialExtent> site,
+                                      long verticalInterpolationOption, bool &added, std::string &name) {}
+  virtual void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name,
+                                       colPolygonLevels &levels, clsMediaData &media) {}
+  // The indicator cutoff editor on the set, over the current analyte's samples.
+  virtual void EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) {}
 };
 
 // The installed host (one that has nothing loaded until the program installs its own).

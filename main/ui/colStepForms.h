@@ -30,8 +30,3 @@ private:
   KeyedCollection<std::shared_ptr<QWidget>> mCol;
   QPointer<StepForm> mCurrent;
 };
-
-// A new step form of the class name, ready to be added to the registry.
-std::shared_ptr<QWidget> CreateStepForm(const QString &className);
-// A new registry holding a new instance of every step form, in the order of registration.
-std::shared_ptr<colStepForms> CreateRegisteredStepForms();

@@ -11,6 +11,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/CurrentGeospatialParameters.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -26,16 +27,6 @@ inline constexpr double kUnset = -999;
 
 inline bool PooledEntry() {
   return glChemicalId > glNumberOfContaminants && glNumberOfContaminants > 0;
-}
-
-inline clsGeospatialParameters *CurrentGeospatialParameters() {
-  if (!gcolGeospatialParameters)
-    return nullptr;
-  const std::string key = std::to_string(glChemicalId);
-  for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
-    if (it.Key() == key)
-      return (*it).get();
-  return nullptr;
 }
 
 inline long CurrentSamplingChoice() {

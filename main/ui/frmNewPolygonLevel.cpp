@@ -84,3 +84,15 @@ void frmNewPolygonLevel::cmdOK_Click() {
 void frmNewPolygonLevel::cmdCancel_Click() {
   HideWithCancel();
 }
+
+namespace modMiscellaneousCode {
+
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok) {
+  ok = false;
+  frmNewPolygonLevel dialog;
+  dialog.ShowTheForm(levels, name, basedOn, ok);
+  dialog.Unload();
+}
+
+} // namespace modMiscellaneousCode

@@ -36,3 +36,11 @@ public:
 private:
   colPolygonLevels *mLevels = nullptr;
 };
+
+namespace modMiscellaneousCode {
+
+// Opens the dialog on the levels; `ok` tells whether a level named `name` was added.
+void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
+                             bool &ok);
+
+} // namespace modMiscellaneousCode

@@ -21,7 +21,6 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmCorrelationAutofit.h"
-#include "main/ui/model/frmIndicatorCutoffEditor.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
@@ -198,11 +197,7 @@ frmStepCorrelationModeling::frmStepCorrelationModeling()
     return cancelled;
   };
   EditIndicatorCutoffs = [](clsVariographySet &set, bool useOnlySelected) {
-    frmIndicatorCutoffEditor editor;
-    const CurrentAnalyteData &data = kova::CurrentSession().Analyte();
-    editor.ShowCutoffEditor(set, data.sampleEastings, data.sampleNorthings, data.sampleDepths,
-                            data.sampleValues, data.dataIncluded, useOnlySelected);
-    editor.UnloadTheForm();
+    CurrentStepPanelHost().EditIndicatorCutoffs(set, useOnlySelected);
   };
 }
 

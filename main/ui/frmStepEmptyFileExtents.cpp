@@ -18,7 +18,6 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
-#include "main/ui/StepForms.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -268,8 +267,15 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
     if (CurrentStepPanelHost().MainFormIsLoaded())
       CurrentStepPanelHost().ApplyCommandState();
   };
-  services.ShowNewLayerDesignForm = modMiscellaneousCode::ShowNewLayerDesignForm;
-  services.ShowEditLayerDesignForm = modMiscellaneousCode::ShowEditLayerDesignForm;
+  services.ShowNewLayerDesignForm = [](colLayerDesigns &designs, colPolygonLevels &levels,
+                                       std::shared_ptr<clsDataSpatialExtent> site, long option, bool &added,
+                                       std::string &name) {
+    CurrentStepPanelHost().ShowNewLayerDesignForm(designs, levels, std::move(site), option, added, name);
+  };
+  services.ShowEditLayerDesignForm = [](colLayerDesigns &designs, const std::string &name,
+                                        colPolygonLevels &levels, clsMediaData &media) {
+    CurrentStepPanelHost().ShowEditLayerDesignForm(designs, name, levels, media);
+  };
   services.WarnAboutDataOutsideLayering = modGeneralModeling::WarnAboutDataOutsideLayering;
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {

@@ -5,13 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "main/core/clsLayerDesign.h"
-#include "main/core/clsMediaData.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/frmNewPolygonLevel.h"
-#include "main/ui/frmTheMainForm.h"
-#include "main/ui/site/frmEditLayerDesign.h"
-#include "main/ui/site/frmNewLayerDesign.h"
+#include "main/ui/StepPanelHost.h"
 #include "platform/forms/MsgBox.h"
 
 namespace modMiscellaneousCode {
@@ -31,36 +26,10 @@ void RefreshAllControls(QWidget &window) {
     child->update();
 }
 
-void ShowNewPolygonLevelForm(colPolygonLevels &levels, std::string &name, const std::string &basedOn,
-                             bool &ok) {
-  ok = false;
-  frmNewPolygonLevel dialog;
-  dialog.ShowTheForm(levels, name, basedOn, ok);
-  dialog.Unload();
-}
-
 void ShowFirstStepAgain() {
-  frmControlPanel &panel = frmTheMainForm::DefaultInstance().ControlPanel();
+  StepPanelHost &panel = CurrentStepPanelHost();
   panel.SetupAnalyzeForm();
-  panel.lblStep_Click(1);
-}
-
-void ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,
-                            std::shared_ptr<clsDataSpatialExtent> site, long verticalInterpolationOption,
-                            bool &added, std::string &name) {
-  frmNewLayerDesign dialog;
-  dialog.ShowForm(designs, levels, std::move(site), verticalInterpolationOption, added, name);
-  dialog.Unload();
-}
-
-void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
-                             clsMediaData &media) {
-  const bool lockLayerValues = media.MediaId() == 8 || media.MediaId() == 10;
-  const std::shared_ptr<clsLayerDesign> design = designs.Item(name);
-  frmEditLayerDesign editor;
-  bool ok = false;
-  editor.ShowTheForm(*design, levels, lockLayerValues, ok);
-  editor.Unload();
+  panel.ClickStep(1);
 }
 
 void CheckChosenFile(const std::string &kind, const std::string &path, bool quiet, bool &ok) {

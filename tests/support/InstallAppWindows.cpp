@@ -6,7 +6,7 @@
 
 #include "main/app/AppWindows.h"
 #include "main/core/Session.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 namespace {
 

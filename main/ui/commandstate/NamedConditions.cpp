@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
 
 namespace commandstate {
 
@@ -61,7 +61,7 @@ Truth Assigned(const CommandStateInputs &in) {
 Truth Compatible(const CommandStateInputs &in) {
   if (!in.mediaId || !in.selectedAnalysis)
     return std::nullopt;
-  return frmTheMainForm::MediaTypeAndAnalysisTypeAreCompatible(*in.mediaId, *in.selectedAnalysis);
+  return MediaTypeAndAnalysisTypeAreCompatible(*in.mediaId, *in.selectedAnalysis);
 }
 
 Truth NoLegendContent(const CommandStateInputs &in) {

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QWidget>
-#include <exception>
+#include <optional>
 #include <string>
 
 #include "main/core/CanvasEditingState.h"
@@ -16,8 +16,6 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/commandstate/NamedConditions.h"
-#include "main/ui/frmControlPanel.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/vbrt/RtError.h"
 
@@ -31,7 +29,9 @@ constexpr long kMARSSIMDesignGoal = 27;
 struct Run {
   const StepRuleInputs &in;
   const StepRuleWindows &windows;
+  StepRuleFailures &failures;
   StepForm *form = nullptr; // the form of the block being applied
+  long stepId = kPlotWindowId;
 };
 
 // The Enabled value of a setting; no value keeps the control as it is.
@@ -93,17 +93,20 @@ template <class T> T Element(const std::vector<T> &array, long index) {
   return array[static_cast<size_t>(index)];
 }
 
+// The errors name the control read, which is not always the one the failed setting sets.
 QWidget &Control(const Run &run, const char *name, int index = -1) {
   QWidget *w = run.form ? run.form->ctl(name, index) : nullptr;
-  if (!w)
-    vbrt::Raise(index < 0 ? 424 : 340);
+  if (!w) {
+    const std::string member = index < 0 ? std::string() : "(" + std::to_string(index) + ")";
+    vbrt::Raise(index < 0 ? 424 : 340, "No control " + std::string(name) + member);
+  }
   return *w;
 }
 
 template <class W> W &ControlAs(const Run &run, const char *name, int index = -1) {
   auto *w = qobject_cast<W *>(&Control(run, name, index));
   if (!w)
-    vbrt::Raise(438);
+    vbrt::Raise(438, std::string("The control ") + name + " cannot be read this way");
   return *w;
 }
 
@@ -138,14 +141,24 @@ Truth NoNonJudgmentalEvent(const Run &r) {
 bool PolygonLevelChosen(const Run &r) {
   return ListIndex(r, "cmbPolygonLevels") > 0;
 }
-bool ColumnPresent(const Run &r, long role) {
+// Unknown while the project's column roles have not been read.
+Truth ColumnPresent(const Run &r, long role) {
+  if (role >= static_cast<long>(r.in.dataColumnOfRole.size()))
+    return std::nullopt;
   return Element(r.in.dataColumnOfRole, role) != -1;
 }
-bool DateColumnPresent(const Run &r) {
+Truth DateColumnPresent(const Run &r) {
   return ColumnPresent(r, 8);
 }
-bool DetectColumnPresent(const Run &r) {
+Truth DetectColumnPresent(const Run &r) {
   return ColumnPresent(r, 6);
+}
+// The design code of the design chosen in the sample design step; none while none is chosen.
+std::optional<long> ChosenDesignCode(const Run &r) {
+  const int position = ListIndex(r, "cmbSampleDesigns");
+  if (position < 0)
+    return std::nullopt;
+  return Element(modGlobalVariables::galDesignTypeOfComboIndex, static_cast<long>(position));
 }
 
 // ---------------------------------------------------------------- values of the tables
@@ -208,11 +221,12 @@ Truth MARSSIMListTest(const Run &r, bool siteWithoutData) {
 // ---------------------------------------------------------------- calls
 
 void DetermineSampleNumberOptions(const Run &r) {
-  const long code = Element(modGlobalVariables::galDesignTypeOfComboIndex,
-                            static_cast<long>(ListIndex(r, "cmbSampleDesigns")));
+  const std::optional<long> code = ChosenDesignCode(r);
+  if (!code)
+    return;
   if (!r.windows.determineWilcoxonAndSignTestOptions)
     vbrt::Raise(91);
-  r.windows.determineWilcoxonAndSignTestOptions(code, r.in.noCanvasEvent);
+  r.windows.determineWilcoxonAndSignTestOptions(*code, r.in.noCanvasEvent);
 }
 
 template <class F> F &FormAs(const Run &r) {
@@ -223,6 +237,8 @@ template <class F> F &FormAs(const Run &r) {
 }
 
 void SetHotSpotBoxes(const Run &r) {
+  if (!ChosenDesignCode(r))
+    return;
   bool flag = r.in.noCanvasEvent;
   FormAs<frmStepSampleDesign>(r).SetEnableDisableForHotSpotSearchDesigns(flag);
 }
@@ -582,12 +598,13 @@ const Table &StepPanelRules(bool siteWithoutData) {
 
 // ---------------------------------------------------------------- the engine
 
-// Runs one statement with errors ignored; nothing the rules raise leaves the section.
-template <class Statement> void Attempt(Statement &&statement) {
+// Makes one setting of `control`; a run-time error it raises is kept among the run's
+// failures so that the settings after it are still made.
+template <class Statement> void MakeSetting(Run &run, const QString &control, Statement &&statement) {
   try {
-    vbrt::IgnoreErrors(std::forward<Statement>(statement));
-  } catch (const std::exception &) {
-    // Only a control's state is at stake, and the next refresh of the panel sets it again.
+    statement();
+  } catch (const vbrt::RtError &error) {
+    run.failures.push_back({run.stepId, control, QString::fromStdString(error.Description())});
   }
 }
 
@@ -612,19 +629,22 @@ void ApplySetting(const Setting &s, const Run &run) {
     w->setEnabled(*enabled);
 }
 
-void ApplyTable(const Table &table, Run &run, StepForm *form) {
+void ApplyTable(const Table &table, Run &run, long stepId, StepForm *form) {
   if (!form)
     return;
   run.form = form;
+  run.stepId = stepId;
   for (const Setting &s : table.Rows())
-    Attempt([&] { ApplySetting(s, run); });
+    MakeSetting(run, s.membersOf.isEmpty() ? s.name : s.membersOf, [&] { ApplySetting(s, run); });
   run.form = nullptr;
 }
 
-void ApplyColourLegendBox(const Run &run, bool siteWithoutData) {
-  Attempt([&] {
-    QWidget *box =
-        run.windows.plotWindow ? run.windows.plotWindow->findChild<QWidget *>("pbxColorLegend") : nullptr;
+void ApplyColourLegendBox(Run &run, bool siteWithoutData) {
+  if (!run.windows.plotWindow)
+    return;
+  run.stepId = kPlotWindowId;
+  MakeSetting(run, "pbxColorLegend", [&] {
+    auto *box = run.windows.plotWindow->findChild<QWidget *>("pbxColorLegend");
     if (!box)
       vbrt::Raise(424);
     const RunConditions conditions = ComputeRunConditions(run.in.state, siteWithoutData);
@@ -632,12 +652,24 @@ void ApplyColourLegendBox(const Run &run, bool siteWithoutData) {
   });
 }
 
-void ApplySection(const StepRuleInputs &inputs, const StepRuleWindows &windows, bool siteWithoutData) {
-  Run run{inputs, windows};
+StepRuleFailures ApplySection(const StepRuleInputs &inputs, const StepRuleWindows &windows,
+                              bool siteWithoutData) {
+  StepRuleFailures failures;
+  Run run{inputs, windows, failures};
   ApplyColourLegendBox(run, siteWithoutData);
-  ApplyTable(StepPanelRules(siteWithoutData), run, windows.stepPanel);
+  ApplyTable(StepPanelRules(siteWithoutData), run, kStepPanelId, windows.stepPanel);
   for (const Block &block : siteWithoutData ? SiteWithoutDataBlocks() : DataProjectBlocks())
-    ApplyTable(block.table, run, windows.stepForms ? windows.stepForms->Item(block.stepId) : nullptr);
+    ApplyTable(block.table, run, block.stepId,
+               windows.stepForms ? windows.stepForms->Item(block.stepId) : nullptr);
+  return failures;
+}
+
+QString PlaceOf(const StepRuleFailure &failure) {
+  if (failure.stepId == kPlotWindowId)
+    return "the plot window";
+  if (failure.stepId == kStepPanelId)
+    return "the step panel";
+  return QString("step %1").arg(failure.stepId);
 }
 
 void AddControls(std::vector<StepRuleControl> &out, long id, const Table &table) {
@@ -674,30 +706,34 @@ StepRuleInputs GatherStepRuleInputs(const CommandStateInputs &state, bool noCanv
   return in;
 }
 
-StepRuleWindows StepRuleWindowsOf(frmTheMainForm &mainForm) {
-  return StepRuleWindows{&mainForm.Map(), &mainForm.ControlPanel(), modGlobalVariables::gcolStepForms.get(),
-                         [&mainForm](long designCode, bool noCanvasEvent) {
-                           mainForm.DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(
-                               designCode, noCanvasEvent);
-                         }};
+StepRuleFailures ApplyStepPanelAndStepFormRulesForDataProjects(const StepRuleInputs &inputs,
+                                                               const StepRuleWindows &windows) {
+  return ApplySection(inputs, windows, false);
 }
 
-void ApplyStepPanelAndStepFormRulesForDataProjects(const StepRuleInputs &inputs,
-                                                   const StepRuleWindows &windows) {
-  ApplySection(inputs, windows, false);
+StepRuleFailures ApplyStepPanelAndStepFormRulesForSitesWithoutData(const StepRuleInputs &inputs,
+                                                                   const StepRuleWindows &windows) {
+  return ApplySection(inputs, windows, true);
 }
 
-void ApplyStepPanelAndStepFormRulesForSitesWithoutData(const StepRuleInputs &inputs,
-                                                       const StepRuleWindows &windows) {
-  ApplySection(inputs, windows, true);
-}
-
-void ApplyStepPanelAndStepFormRules(long projectFileType, const StepRuleInputs &inputs,
-                                    const StepRuleWindows &windows) {
+StepRuleFailures ApplyStepPanelAndStepFormRules(long projectFileType, const StepRuleInputs &inputs,
+                                                const StepRuleWindows &windows) {
   if (projectFileType == 0 || projectFileType == 1)
-    ApplyStepPanelAndStepFormRulesForDataProjects(inputs, windows);
-  else if (projectFileType == 2)
-    ApplyStepPanelAndStepFormRulesForSitesWithoutData(inputs, windows);
+    return ApplyStepPanelAndStepFormRulesForDataProjects(inputs, windows);
+  if (projectFileType == 2)
+    return ApplyStepPanelAndStepFormRulesForSitesWithoutData(inputs, windows);
+  return {};
+}
+
+QString StepRuleFailureMessage(const StepRuleFailures &failures) {
+  if (failures.empty())
+    return {};
+  QString message = "These controls of the step panel and step forms could not be enabled or disabled:";
+  for (const StepRuleFailure &failure : failures) {
+    const QString control = failure.control.isEmpty() ? QString("the step's own settings") : failure.control;
+    message += QString("\n%1, %2: %3").arg(PlaceOf(failure), control, failure.error);
+  }
+  return message;
 }
 
 std::vector<StepRuleControl> StepRuleControlsOfCommandState(long projectFileType) {

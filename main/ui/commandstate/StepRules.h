@@ -2,9 +2,12 @@
 // The last section of the command state: which controls of the plot window's colour legend
 // box, of the step panel and of the registered step forms the analyst can use, for a project
 // with sample data (also the state while no project is loaded) and for a site without data.
-// The rules are tables of (control, condition) run by the step display's rule engine; each
-// setting is tried on its own, and one that cannot be made (a form or control that is not
-// there, an input that cannot be read) leaves its control as it was.
+// The rules are tables of (control, condition) run by the step display's rule engine. A form
+// that is not there, or a condition whose input is not known (no design chosen, the project's
+// column roles not read), leaves its controls as they are. Each setting is tried on its own:
+// one that cannot be made (a rule naming a control the form lacks or reading it as the wrong
+// kind) does not stop the others and is handed back to the caller among the run's failures.
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,7 +20,6 @@ class StepForm;
 class clsLayerDesign;
 class clsMARSSIMSampleDesign;
 class colStepForms;
-class frmTheMainForm;
 
 namespace commandstate {
 
@@ -49,20 +51,30 @@ struct StepRuleWindows {
   std::function<void(long designCode, bool noCanvasEvent)> determineWilcoxonAndSignTestOptions;
 };
 
-// The program's windows: the main window's plot window and step panel (created if needed),
-// the registered step forms and the main window's method.
-StepRuleWindows StepRuleWindowsOf(frmTheMainForm &mainForm);
+// A setting the section could not make: the step id (or one of the two ids below), the
+// control it names (empty for a step form's own routine) and the run-time error met.
+struct StepRuleFailure {
+  long stepId = 0;
+  QString control;
+  QString error;
+};
+using StepRuleFailures = std::vector<StepRuleFailure>;
 
 // The section of the standard rules (a project with sample data).
-void ApplyStepPanelAndStepFormRulesForDataProjects(const StepRuleInputs &inputs,
-                                                   const StepRuleWindows &windows);
+[[nodiscard]] StepRuleFailures ApplyStepPanelAndStepFormRulesForDataProjects(const StepRuleInputs &inputs,
+                                                                             const StepRuleWindows &windows);
 // The section of the rules for a site without data.
-void ApplyStepPanelAndStepFormRulesForSitesWithoutData(const StepRuleInputs &inputs,
-                                                       const StepRuleWindows &windows);
+[[nodiscard]] StepRuleFailures
+ApplyStepPanelAndStepFormRulesForSitesWithoutData(const StepRuleInputs &inputs,
+                                                  const StepRuleWindows &windows);
 // The section for the kind of project: 0 or 1 the standard rules, 2 the site without data;
 // nothing for any other kind.
-void ApplyStepPanelAndStepFormRules(long projectFileType, const StepRuleInputs &inputs,
-                                    const StepRuleWindows &windows);
+[[nodiscard]] StepRuleFailures ApplyStepPanelAndStepFormRules(long projectFileType,
+                                                              const StepRuleInputs &inputs,
+                                                              const StepRuleWindows &windows);
+// The one message telling the analyst which settings of a run could not be made; empty when
+// all were.
+QString StepRuleFailureMessage(const StepRuleFailures &failures);
 
 // The design codes of the sample design list positions are the program-wide list's.
 

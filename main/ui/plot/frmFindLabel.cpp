@@ -9,7 +9,7 @@
 #include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/PlotWindowHost.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
@@ -30,6 +30,12 @@ long SearchableSampleCount(const CurrentAnalyteData &samples, long numberOfData)
   const auto available = std::min({samples.sampleLabels.size(), samples.sampleEastings.size(),
                                    samples.sampleNorthings.size(), samples.sampleDepths.size()});
   return std::clamp(numberOfData, 0L, static_cast<long>(available) - 1);
+}
+
+// Hides the circle round the sample found last on the main window's plot window.
+void HideTheFoundSampleCircle() {
+  if (frmMap *map = CurrentPlotWindowHost().LoadedPlotWindow())
+    map->shpFindLabelCircle->hide();
 }
 
 } // namespace
@@ -78,14 +84,14 @@ void frmFindLabel::Command1_Click() {
       vbrt::IgnoreErrors([&] { MarkFoundSample(x, y, layerNumber); });
     } else {
       forms::MsgBox("Couldn't find " + text);
-      vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().Map().shpFindLabelCircle->hide(); });
+      vbrt::IgnoreErrors([] { HideTheFoundSampleCircle(); });
     }
   }
   Command2->setEnabled(found);
 }
 
 void frmFindLabel::Command2_Click() {
-  frmTheMainForm::DefaultInstance().Map().shpFindLabelCircle->hide();
+  HideTheFoundSampleCircle();
   Command2->setEnabled(false);
 }
 
@@ -97,17 +103,19 @@ void frmFindLabel::RememberSearchText(const QString &text) {
 }
 
 void frmFindLabel::MarkFoundSample(double x, double y, long layerNumber) {
-  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  PlotWindowHost &host = CurrentPlotWindowHost();
   const auto &layers = modGlobalVariables::gcolLayer;
   // A sample in none of the current layers (layer number 0) leaves the layer as it is:
   // choosing no entry of the layer list would make a layer that does not exist current.
   if (layers && layerNumber >= 1 && layerNumber != layers->CurrentLayerID())
-    frame.cmbLayers->SetListIndex(static_cast<int>(layerNumber - 1));
-  frmMap &map = frame.Map();
-  QRectF &box = map.FindLabelCircleBox;
+    host.SelectLayer(static_cast<int>(layerNumber - 1));
+  frmMap *map = host.LoadedPlotWindow();
+  if (!map)
+    return;
+  QRectF &box = map->FindLabelCircleBox;
   box.moveLeft(x - box.width() / 2);
   box.moveTop(y + box.height() / 2);
-  map.shpFindLabelCircle->show();
+  map->shpFindLabelCircle->show();
 }
 
 void frmFindLabel::FindTheLabel(const std::vector<std::string> &asLabels, const std::string &asString,
@@ -157,7 +165,7 @@ void frmFindLabel::closeEvent(QCloseEvent *event) {
 }
 
 void frmFindLabel::paintEvent(QPaintEvent *event) {
-  if (frmTheMainForm::IsLoaded())
-    Command2->setEnabled(!frmTheMainForm::DefaultInstance().Map().shpFindLabelCircle->isHidden());
+  if (frmMap *map = CurrentPlotWindowHost().LoadedPlotWindow())
+    Command2->setEnabled(!map->shpFindLabelCircle->isHidden());
   QWidget::paintEvent(event);
 }

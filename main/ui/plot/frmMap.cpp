@@ -15,7 +15,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/plot/PictureDispatcher.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/PlotWindowHost.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/Oxel3DFactory.h"
@@ -315,7 +315,7 @@ void frmMap::LegendBoxEvent(QEvent *event) {
     break;
   case QEvent::MouseButtonPress:
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().mnuLegendManager_Click(); });
+      vbrt::IgnoreErrors([] { CurrentPlotWindowHost().OpenLegendManager(); });
     } else {
       mDraggingLegend = true;
       pbxColorLegend->setCursor(Qt::SizeAllCursor);
@@ -346,13 +346,11 @@ bool frmMap::ProjectIsOpen() const {
 }
 
 void frmMap::ApplyCommandState() {
-  vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm(); });
+  vbrt::IgnoreErrors([] { CurrentPlotWindowHost().ApplyCommandState(); });
 }
 
 void frmMap::ShowStatus(const QString &text) {
-  auto &panels = frmTheMainForm::DefaultInstance().StatusBar1Panels;
-  if (panels.size() > 1 && panels.back())
-    panels.back()->setText(text);
+  CurrentPlotWindowHost().ShowStatus(text);
 }
 
 void frmMap::RedrawThePicture() {

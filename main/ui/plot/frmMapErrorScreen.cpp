@@ -2,7 +2,7 @@
 // that could not be drawn.
 #include "main/ui/plot/frmMap.h"
 
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/plot/PlotWindowHost.h"
 #include "platform/vbrt/RtError.h"
 
 namespace {
@@ -82,5 +82,5 @@ void frmMap::StackTheErrorScreen() {
 }
 
 void frmMap::lblErrorScreenHyperlink_Click() {
-  vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().ControlPanel().ReturnToBasePicture(); });
+  vbrt::IgnoreErrors([] { CurrentPlotWindowHost().ReturnToBasePicture(); });
 }

@@ -13,8 +13,9 @@
 #include "main/model/modGeneralModeling.h"
 #include "main/model/modRoseDiagram.h"
 #include "main/plot/PictureContentTests.h"
-#include "main/ui/frmTheMainForm.h"
 #include "main/ui/model/frmShowCorrelationPlotFromARose.h"
+#include "main/ui/plot/InformationLabel.h"
+#include "main/ui/plot/PlotWindowHost.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -24,7 +25,7 @@ using namespace modGlobalVariables;
 namespace {
 
 // The information label beside the pointer, placed in the canvas's user units.
-class CanvasInformationLabel : public frmControlPanel::InformationLabel {
+class CanvasInformationLabel : public InformationLabel {
 public:
   CanvasInformationLabel(PlotCanvas &canvas, QLabel &label) : mCanvas(canvas), mLabel(label) {}
   double Width() const override { return mCanvas.ChildWidth(mLabel); }
@@ -100,8 +101,8 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;
     bool grid = onClick;
-    frmTheMainForm::DefaultInstance().ControlPanel().ShowSinglePointID(px, py, xTolerance, yTolerance,
-                                                                       *gclsMediaData, label, grid, found);
+    CurrentPlotWindowHost().ShowSinglePointID(px, py, xTolerance, yTolerance, *gclsMediaData, label, grid,
+                                              found);
   }
   if (found)
     return;
@@ -121,8 +122,7 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
     std::vector<std::string> metaData(11);
     for (long i = 1; i <= 10; ++i)
       metaData[i] = nearest->MetaData(i);
-    frmTheMainForm::DefaultInstance().ControlPanel().ShowPolygonMetaData(nearest->Name(), nearest->Style(),
-                                                                         metaData);
+    CurrentPlotWindowHost().ShowPolygonMetaData(nearest->Name(), nearest->Style(), metaData);
   }
   label.Move(x + 0.1 * label.Width(), y + 0.1 * std::abs(label.Height()));
   label.SetCaption(QString::fromStdString(nearest->Name()));

@@ -10,7 +10,8 @@
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/site/modSharedPolygonFunctions.h"
+#include "main/ui/modSharedPolygonFunctions.h"
+#include "main/ui/plot/EllipseShapePlacement.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/RtError.h"
 

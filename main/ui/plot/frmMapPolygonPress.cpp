@@ -18,8 +18,9 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmPolygonPointEditor.h"
-#include "main/ui/frmTheMainForm.h"
-#include "main/ui/site/modSharedPolygonFunctions.h"
+#include "main/ui/modSharedPolygonFunctions.h"
+#include "main/ui/plot/EllipseShapePlacement.h"
+#include "main/ui/plot/PlotWindowHost.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/RtError.h"
 
@@ -290,12 +291,9 @@ void frmMap::EndTheEditing() {
 }
 
 void frmMap::PopUpPolygonMenu() {
-  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  frame.CopyPolygonMenu->setEnabled(static_cast<bool>(gclsCurrentPolygon));
-  frame.PastePolygonMenu->setEnabled(static_cast<bool>(gclsCopiedPolygon));
-  frame.MenuItem("InsertAVertexMenu")->setEnabled(gbPolygonIsBeingEdited && glVertexInsertionLine >= 1);
-  frame.PolygonMenu->setEnabled(true);
-  frame.PolygonMenu->popup(QCursor::pos());
+  CurrentPlotWindowHost().PopUpPolygonMenu(static_cast<bool>(gclsCurrentPolygon),
+                                           static_cast<bool>(gclsCopiedPolygon),
+                                           gbPolygonIsBeingEdited && glVertexInsertionLine >= 1);
 }
 
 // ---- double click ----

@@ -10,9 +10,9 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ShowFailure.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/modDatabaseOperations.h"
-#include "main/ui/project/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -74,10 +74,9 @@ void ImportNewData() {
     modDatabaseOperations::ImportFirstDataIntoProject(*gdbKOVAFile, glNumberOfContaminants,
                                                       *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
                                                       progress, ok);
-    if (gcolLayer && frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().cmbLayers)
-      vbrt::IgnoreErrors([] {
-        modDatabaseOperations::FillLayerCombo(*gcolLayer, *frmTheMainForm::DefaultInstance().cmbLayers);
-      });
+    StepPanelHost &host = CurrentStepPanelHost();
+    if (gcolLayer && host.MainFormIsLoaded() && host.LayerList())
+      vbrt::IgnoreErrors([&host] { modDatabaseOperations::FillLayerCombo(*gcolLayer, *host.LayerList()); });
   }
   progress.hide();
   if (!ok)

@@ -11,7 +11,7 @@
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/PrinterSeam.h"
 #include "main/plot/WindowControls.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
 

@@ -25,7 +25,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/vbrt/RtError.h"

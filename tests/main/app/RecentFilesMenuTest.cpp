@@ -10,7 +10,7 @@
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/AccessConversion.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"

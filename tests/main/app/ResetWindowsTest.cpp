@@ -13,7 +13,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmLegendManager.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"

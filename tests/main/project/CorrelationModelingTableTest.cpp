@@ -11,7 +11,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/VariographyTable.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"

@@ -11,7 +11,7 @@
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/StoredValueChecks.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"

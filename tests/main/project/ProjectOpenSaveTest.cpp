@@ -14,7 +14,7 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Testing.h"
 #include "platform/forms/AppPaths.h"

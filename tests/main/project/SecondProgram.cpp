@@ -19,7 +19,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "platform/forms/Responder.h"

@@ -18,7 +18,7 @@
 #include "main/project/DefaultTitleSets.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

@@ -2,7 +2,7 @@
 // Counts the runs of the main window's command state rules while it exists.
 #include <QObject>
 
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 class CommandStateRunCount {
 public:

@@ -2,7 +2,7 @@
 // contaminant or a medium's pooled entry, the question for an emptied contaminant, adding a
 // contaminant by typing its samples, the information tool, and the move of edited rows back
 // into "Selected Data", which is all or nothing.
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/DataManagementWindows.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"

@@ -7,7 +7,7 @@
 #include "tests/main/results/ExportWritersFake.h"
 
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {

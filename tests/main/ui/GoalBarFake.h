@@ -5,8 +5,8 @@
 // host is in place again afterwards.
 #include <memory>
 
-#include "main/ui/MainFormStepPanelHost.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/vbrt/RtError.h"
 

@@ -10,7 +10,7 @@
 #include "main/core/ProgramInfo.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmAbout.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/Registry.h"

@@ -11,7 +11,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"

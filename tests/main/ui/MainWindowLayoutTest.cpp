@@ -16,8 +16,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
-#include "main/ui/frmTheMainForm.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "tests/main/project/ProjectTestSupport.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"

@@ -31,7 +31,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsCheckBox.h"

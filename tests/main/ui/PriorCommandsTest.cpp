@@ -2,7 +2,7 @@
 // registered as a data name of "Geobayesian Data" with its manager row, its three tables and
 // a hidden copy of its layer design; refused names ask again; and a creation that fails at
 // any write leaves the project and the program-wide state as they were.
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/PriorSteps.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/Database.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"

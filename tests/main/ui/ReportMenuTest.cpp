@@ -6,7 +6,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/results/ReportServicesFake.h"
 #include "tests/main/ui/MainFormMenuTestSupport.h"

@@ -6,7 +6,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/results/ResultsGalleryStore.h"
-#include "main/ui/frmControlPanel.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 
 namespace {
 

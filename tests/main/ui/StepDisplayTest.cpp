@@ -5,6 +5,7 @@
 
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/colStepForms.h"
 #include "platform/vbrt/RtError.h"

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/ScriptedResponder.h"
 

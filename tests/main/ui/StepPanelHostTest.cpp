@@ -3,11 +3,11 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "main/ui/MainFormStepPanelHost.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/StepPanelHost.h"
-#include "main/ui/frmControlPanel.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 namespace {
 

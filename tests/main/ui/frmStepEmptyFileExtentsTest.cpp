@@ -15,7 +15,7 @@
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/HelpViewer.h"

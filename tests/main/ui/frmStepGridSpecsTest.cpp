@@ -10,7 +10,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"

@@ -27,6 +27,7 @@
 #include "main/project/VariographyTable.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryStore.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"

@@ -1,7 +1,7 @@
 // The main window's null picture and site services: the error screen, the commands a null
 // picture disables, the current site boundaries, the site-scale warning, the layer design
 // chosen by name and the pooled crossing test.
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The main window's frame: its menu tree, tool bars, combo bars and status bar as the
 // analyst finds them, the tool bar's button dispatch with its closing steps, the canvas
 // tools, the clipboard copy, the print failure and the close request.
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/ui/plot/PicturePrinting.h"
 #include "main/ui/plot/frmMap.h"

@@ -6,9 +6,14 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/commandstate/MainFormTargets.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/StepFormCreation.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/commandstate/MainWindowRules.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/MainFormTargets.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/commandstate/MainWindowStateKeeper.h"
@@ -104,4 +109,27 @@ TEST_F(CommandStateDispatchTest, EveryRunIsAnnounced) {
   for (long kind : {0L, 1L, 2L, 3L})
     glKOVAFileType = kind, frame->ControlMenuAndToolBarPropertiesOfMainForm();
   EXPECT_EQ(runs.count(), 4);
+}
+
+// The step forms' rules run on every refresh; a setting they cannot make is told once per
+// refresh, in one message naming it, and a refresh over whole forms tells nothing.
+TEST_F(CommandStateDispatchTest, AStepFormSettingThatFailsIsToldOnceInTheRefresh) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  const auto keepForms = gcolStepForms;
+  gcolStepForms = CreateRegisteredStepForms();
+  glKOVAFileType = 1;
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+
+  delete gcolStepForms->Item(11)->ctl("cmbDirection");
+  delete gcolStepForms->Item(11)->ctl("cmbCutoff");
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  const QStringList told = responder.promptTexts();
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains("step 11, TypeOfVariogramFrame: No control cmbCutoff"))
+      << told[0].toStdString();
+  EXPECT_TRUE(told[0].contains("step 11, lblExperimentalVariogram: No control cmbDirection"))
+      << told[0].toStdString();
+  gcolStepForms = keepForms;
 }

@@ -12,8 +12,8 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/commandstate/MainFormTargets.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/MainFormTargets.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/ui/commandstate/MainWindowStateKeeper.h"
 

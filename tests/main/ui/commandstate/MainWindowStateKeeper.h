@@ -5,9 +5,9 @@
 #include <QAction>
 #include <map>
 
-#include "main/ui/commandstate/MainFormTargets.h"
 #include "main/ui/commandstate/MainWindowRules.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/MainFormTargets.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 
 class MainWindowStateKeeper {
 public:

@@ -12,11 +12,12 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/frmControlPanel.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 
 using namespace commandstate;
@@ -130,7 +131,8 @@ protected:
   }
   void SetAll(long projectFileType, bool enabled) {
     for (auto &[key, w] : Controls(projectFileType))
-      w->setEnabled(enabled);
+      if (w) // a control a test took away
+        w->setEnabled(enabled);
   }
   // The keys of the controls left enabled.
   std::set<std::string> EnabledKeys(long projectFileType) {
@@ -147,7 +149,11 @@ protected:
     return out;
   }
 
-  void Apply(long projectFileType = 1) { ApplyStepPanelAndStepFormRules(projectFileType, in, Windows()); }
+  // A run over the program's own forms makes every setting it is given.
+  void Apply(long projectFileType = 1) {
+    const StepRuleFailures failures = ApplyStepPanelAndStepFormRules(projectFileType, in, Windows());
+    EXPECT_TRUE(failures.empty()) << StepRuleFailureMessage(failures).toStdString();
+  }
   StepRuleWindows Windows() {
     return StepRuleWindows{&map, &panel, registry.get(),
                            [this](long code, bool flag) { optionCalls.emplace_back(code, flag); }};
@@ -609,7 +615,74 @@ TEST_F(StepRulesTest, AMissingStepFormLeavesTheOtherBlocksRunning) {
   EXPECT_TRUE(optionCalls.empty());
 
   StepRuleWindows bare{nullptr, nullptr, nullptr, {}};
-  ApplyStepPanelAndStepFormRules(1, in, bare); // nothing to set, nothing raised
+  EXPECT_TRUE(ApplyStepPanelAndStepFormRules(1, in, bare).empty()); // nothing to set, nothing failed
+}
+
+TEST_F(StepRulesTest, UnknownColumnRolesLeaveTheDateAndDetectControls) {
+  in.dataColumnOfRole.clear();
+  for (bool before : {true, false}) {
+    SetAll(1, before);
+    Apply(1);
+    EXPECT_EQ(Enabled(1, "DateFrame"), before);
+    EXPECT_EQ(Enabled(1, "NonDetectFrame"), before);
+    EXPECT_EQ(Enabled(1, "optDuplicate", 2), before);
+    EXPECT_TRUE(Enabled(1, "optDuplicate", 0)); // needs no column
+  }
+}
+
+// A setting that raises is handed back with its step, control and error; the settings after
+// it, in its own block and in the blocks after, are still made, and its control keeps its
+// state.
+TEST_F(StepRulesTest, ASettingThatFailsIsReportedAndTheOthersAreStillMade) {
+  struct Case {
+    const char *what;
+    std::function<void(colStepForms &, StepRuleWindows &)> breakIt;
+    long step;
+    QString control;
+    QString error;
+    const char *keptControl; // the control whose setting failed (none for a routine)
+  };
+  const std::vector<Case> cases = {
+      {"a read control is gone",
+       [](colStepForms &forms, StepRuleWindows &) { delete forms.Item(11)->ctl("cmbDirection"); }, 11,
+       "lblExperimentalVariogram", "No control cmbDirection", "lblExperimentalVariogram"},
+      {"the judgmental design list is gone",
+       [](colStepForms &forms, StepRuleWindows &) { delete forms.Item(16)->ctl("cmbJudgementalDesign"); }, 16,
+       "cmdDeleteJudgmentalDesign", "No control cmbJudgementalDesign", "cmdDeleteJudgmentalDesign"},
+      {"the main window's routine is missing",
+       [](colStepForms &, StepRuleWindows &w) { w.determineWilcoxonAndSignTestOptions = nullptr; }, 16, "",
+       "Object variable or With block variable not set", nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    registry = CreateRegisteredStepForms();
+    SetUp();
+    StepRuleWindows windows = Windows();
+    c.breakIt(*registry, windows);
+    SetAll(1, false);
+    const StepRuleFailures failures = ApplyStepPanelAndStepFormRules(1, in, windows);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].stepId, c.step);
+    EXPECT_EQ(failures[0].control, c.control);
+    EXPECT_EQ(failures[0].error, c.error);
+    if (c.keptControl)
+      EXPECT_FALSE(Enabled(c.step, c.keptControl));
+    EXPECT_TRUE(Enabled(c.step, c.step == 11 ? "txtNugget" : "txtRatio")); // later in the same block
+    EXPECT_TRUE(Enabled(35, "fEcoDecisionFrame"));                         // the last block
+    EXPECT_TRUE(Enabled(kStepPanelId, "cmdNext"));
+  }
+}
+
+TEST(StepRuleFailureMessage, NamesEveryFailedSettingInOneMessage) {
+  EXPECT_EQ(StepRuleFailureMessage({}), QString());
+  const QString message = StepRuleFailureMessage({{kPlotWindowId, "pbxColorLegend", "Object required"},
+                                                  {kStepPanelId, "cmdNext", "Type mismatch"},
+                                                  {16, "", "Subscript out of range"}});
+  EXPECT_EQ(message, "These controls of the step panel and step forms could not be enabled or disabled:\n"
+                     "the plot window, pbxColorLegend: Object required\n"
+                     "the step panel, cmdNext: Type mismatch\n"
+                     "step 16, the step's own settings: Subscript out of range");
 }
 
 TEST_F(StepRulesTest, OtherKindsOfProjectChangeNothing) {
@@ -618,7 +691,7 @@ TEST_F(StepRulesTest, OtherKindsOfProjectChangeNothing) {
   SetAll(2, true);
   map.pbxColorLegend->setEnabled(false);
   for (long kind : {3L, -1L}) {
-    ApplyStepPanelAndStepFormRules(kind, in, Windows());
+    EXPECT_TRUE(ApplyStepPanelAndStepFormRules(kind, in, Windows()).empty());
     EXPECT_EQ(EnabledKeys(1).size() + 1, AllKeys(1).size()) << kind;
     EXPECT_TRUE(optionCalls.empty());
   }
@@ -706,7 +779,7 @@ TEST_F(StepRulesTest, SiteWithoutDataLeavesTheComputedSampleNumbersOnlyToTheSimp
   for (int position = 0; position < static_cast<int>(kSiteDesignCodes.size()); ++position) {
     Choose(16, "cmbSampleDesigns", position);
     option(1)->setChecked(true);
-    ApplyStepPanelAndStepFormRulesForSitesWithoutData(in, windows);
+    EXPECT_TRUE(ApplyStepPanelAndStepFormRulesForSitesWithoutData(in, windows).empty());
     const bool simple = position >= 1 && position <= 3; // simple random, simple grid, simple unaligned grid
     EXPECT_EQ(OwnEnabled(option(1)), simple) << position;
     EXPECT_EQ(OwnEnabled(option(2)), simple) << position;

@@ -17,7 +17,7 @@
 #include "main/model/PictureProducers.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/model/GeostatisticsSteps.h"
 #include "main/ui/model/frmChangeSoftModel.h"
 #include "tests/main/plot/CorrelationModelTestSupport.h"

@@ -1,4 +1,4 @@
-#include "main/ui/plot/MainFormPictureWindows.h"
+#include "main/ui/mainwindow/MainFormPictureWindows.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForms.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"

@@ -13,7 +13,7 @@
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/NewLegendRules.h"
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmNewLegendName.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"

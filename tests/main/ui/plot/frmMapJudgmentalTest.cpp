@@ -9,7 +9,7 @@
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
-#include "main/ui/plot/frmNewSampleDesignName.h"
+#include "main/ui/design/frmNewSampleDesignName.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "tests/main/ui/plot/PlotWindowFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/Feedback.h"
-#include "main/ui/project/frmCreationProgress.h"
+#include "main/ui/data/frmCreationProgress.h"
 
 TEST(frmCreationProgress, ShowsTheWorksTextAndProgressAsItsFeedback) {
   frmCreationProgress window;

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "main/ui/frmTheMainForm.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/results/ResultsStepsStandIn.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/StepServicesFake.h"

@@ -1,4 +1,4 @@
-#include "main/ui/site/PolygonDataWindow.h"
+#include "main/ui/PolygonDataWindow.h"
 
 #include <gtest/gtest.h>
 

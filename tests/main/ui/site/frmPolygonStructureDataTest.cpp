@@ -1,4 +1,4 @@
-#include "main/ui/site/frmPolygonStructureData.h"
+#include "main/ui/frmPolygonStructureData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The step "GIS Overlays": adding shape and DXF files, the rows that mirror the list, showing,
 // hiding, colouring and removing overlays, and what reaches the map.
-#include "main/ui/site/frmStepSetGISLayers.h"
+#include "main/ui/frmStepSetGISLayers.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,5 @@
-#include "main/ui/site/modSharedPolygonFunctions.h"
+#include "main/ui/modSharedPolygonFunctions.h"
+#include "main/ui/plot/EllipseShapePlacement.h"
 
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygonLevels.h"

@@ -1,0 +1,24 @@
+#pragma once
+// The geostatistical parameters of the current contaminant, as the step panel and the
+// step forms read them.
+#include <string>
+
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+
+namespace panelsupport {
+
+// The parameters stored under the current contaminant's id; null when there are none.
+inline clsGeospatialParameters *CurrentGeospatialParameters() {
+  using namespace modGlobalVariables;
+  if (!gcolGeospatialParameters)
+    return nullptr;
+  const std::string key = std::to_string(glChemicalId);
+  for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
+    if (it.Key() == key)
+      return (*it).get();
+  return nullptr;
+}
+
+} // namespace panelsupport

@@ -1,0 +1,19 @@
+#pragma once
+// The main window and its step panel as the plot window's host.
+#include "main/ui/plot/PlotWindowHost.h"
+
+class MainFormPlotWindowHost : public PlotWindowHost {
+public:
+  frmMap *LoadedPlotWindow() override;
+  void SelectLayer(int index) override;
+  void ShowStatus(const QString &text) override;
+  void ApplyCommandState() override;
+  void OpenLegendManager() override;
+  void PopUpPolygonMenu(bool canCopy, bool canPaste, bool canInsertAVertex) override;
+  void ReturnToBasePicture() override;
+  void ShowSinglePointID(float &x, float &y, double &eastingTolerance, double &northingTolerance,
+                         clsMediaData &media, InformationLabel &label, bool &updateGrid,
+                         bool &found) override;
+  void ShowPolygonMetaData(const std::string &name, long style,
+                           const std::vector<std::string> &metaData) override;
+};

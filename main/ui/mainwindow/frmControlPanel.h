@@ -1,0 +1,258 @@
+#pragma once
+// The step panel "Steps": the goal's numbered steps, Back, Next and "Show The Results",
+// the point information grid, and the panel's check, store and fill of the step forms.
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/ui/StepForm.h"
+#include "main/ui/plot/InformationLabel.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QProgressBar;
+class clsAnalysisTypes;
+class clsGeospatialParameters;
+class clsSelectionState;
+namespace forms {
+class FormsComboBox;
+}
+
+class frmControlPanel : public StepForm {
+  Q_OBJECT
+public:
+  frmControlPanel();
+
+  // --- goal change, step labels and navigation ---
+  void InterviewListHasChangedEvent();
+  void SetupInterviewSteps(long projectKind, long goalId, bool hasHardData, bool pooledEntry,
+                           bool suppressReturn, long mediumId, long analysisType, bool threeDData,
+                           long interpolationMethod, long samplingChoice, bool showBackgroundStep);
+  void LoadInterviewSteps(const std::vector<std::string> &captions);
+  // Lays out the current goal's steps again under the current conditions (method, design,
+  // medium, analysis), as a change of interpolation method or sample design needs.
+  void RelayTheSteps();
+  void AttemptToReturnToStep();
+  long WhatIsTheFirstStep() const;
+  void HideInterviewStepLabels();
+  void HideAllControlPanelObjects();
+  void SetHelpContextIdBasedOnInterviewID(long goalId, const clsAnalysisTypes &analysisTypes);
+  static long HelpContextOfGoal(long goalId, long analysisType);
+  void cmdBack_Click();
+  void cmdNext_Click();
+  void ResetFormVariables();
+  void SetupAnalyzeForm();
+  // The step click of the label at a step position.
+  void lblStep_Click(long position);
+  // Shows the current step's form under the display rule, for the sample design code.
+  void ShowTheCurrentStepForm(long samplingChoice);
+  // The interpolation step's method list and options for the current contaminant and goal.
+  void FillInterpolationStep(const clsGeospatialParameters *parameters);
+  // Whether the main window may close the panel (only when the main window closes).
+  static bool QueryUnloadCancels(int unloadMode) { return unloadMode == 4; }
+
+  // --- goal list ---
+  // Fills the goal combo for the medium, analysis and project; keeps it when nothing that
+  // shapes it changed. Gives true when the list was refilled.
+  // The goal list is the main window's, on its goal bar.
+  bool SetupInterviewComboBox(long newMediumId, long oldMediumId, const clsAnalysisTypes &analysisTypes,
+                              bool pooledEntry, long projectKind, bool hasHardData,
+                              clsSelectionState *selection);
+  // The same with the goal list given; without one only the goals by position are kept.
+  bool SetupInterviewComboBox(long newMediumId, long oldMediumId, const clsAnalysisTypes &analysisTypes,
+                              bool pooledEntry, long projectKind, bool hasHardData,
+                              forms::FormsComboBox *goalList, clsSelectionState *selection);
+  static std::vector<long> GoalListFor(long mediumId, long analysisType, bool pooledEntry, long projectKind,
+                                       bool hasHardData);
+  const std::vector<std::string> &GoalCaptions() const { return mGoalCaptions; }
+
+  // --- show the results ---
+  void ShowResultsNow();
+  static long DeterminePictureContentForPrimaryInterviewFunction(long goalId, long analysisType);
+  void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture);
+  // The checks of the typed step parameters before a picture of the content.
+  void CheckForm(long pictureContent);
+  // The sample design kind of the current goal and design list.
+  long DesignKindCode() const;
+  void LoadTheForm(long pictureContent);
+
+  // Shows a shape's name, kind and ten comment lines in the point information grid;
+  // `metaData` holds comment lines 1..10 at indexes 1..10.
+  void ShowPolygonMetaData(const std::string &name, long style, const std::vector<std::string> &metaData);
+  // Inserts a vertex into the polygon under edit on the side the analyst right-clicked, at
+  // the point of that side nearest the click, and shows its handle and both new sides.
+  void InsertAVertex();
+
+  // --- checks, store and fill of the step forms ---
+  void HalfwayCheck();
+  void HalfwayLoad();
+  void FillInTheForm(const clsGeospatialParameters *parameters);
+
+  // Writes the current picture's numbers to the file in the folder with the exporters
+  // that apply to the picture (the results exports' writers).
+  void SetupExport(QString &folder, QString &fileName);
+
+  // Reloads the current contaminant's data under the data query and starts again at step 1.
+  void NewDataQuery();
+  // True while the step forms are being filled from the state.
+  static inline bool mbFillingInTheForm = false;
+
+  QWidget *pbxInterview;
+  std::vector<QLabel *> lblStep; // 0 is the template "Steps"
+  QPushButton *cmdBack;
+  QPushButton *cmdNext;
+  QPushButton *cmdShowMe;
+  QPushButton *cmdHelp;
+  QPushButton *cmdCopyToClipboard;
+  QTableWidget *grdPointInformation;
+  QProgressBar *GeneralProgressBar;
+  QProgressBar *LoadProgressBar;
+  QLabel *lblProgressLabel;
+  QLabel *lblProgress; // the progress label under its older name
+
+  long CurrentStepPosition() const { return mCurrentPosition; }
+  long CurrentStepId() const { return mCurrentStepId; }
+  long CurrentGoalId() const { return mGoalId; }
+  const std::vector<long> &StepIds() const { return mStepIds; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  // The goal change's refresh of a project with data: steps, command state and the
+  // interpolation step's method list for the goal.
+  void RefreshStepsOfProjectWithData();
+  // The goal change's refresh of a site without data: layer design, steps and the site
+  // set-up step with the site boundary.
+  void RefreshStepsOfSiteWithoutData();
+  // The search, LISA and decision settings of one contaminant into the step forms.
+  void FillContaminantSettings(const clsGeospatialParameters &parameters);
+
+  long mCurrentPosition = 0;
+  long mCurrentStepId = 0;
+  long mGoalId = 0;
+  std::vector<long> mStepIds;
+  std::vector<std::string> mGoalCaptions;
+  bool mSuppressReturnToStep = false;
+
+  // ==== point information grid ====
+public:
+  // The plot window's small information label as the point search places and captions it:
+  // left and top in map coordinates, width and height in map units.
+  using InformationLabel = ::InformationLabel;
+  // The windows that a click on a blue value cell of the grid opens: the duplicate data of
+  // one listed sample, or the samples pooled at one plotted point.
+  class PointWindows {
+  public:
+    virtual ~PointWindows() = default;
+    virtual void ShowDuplicateData(long sampleIndex);
+    virtual void ShowPooledDataPoint(double easting, double northing, double depth);
+  };
+  // Finds the current analyte's samples in the current layer within the tolerances of the
+  // pointer, labels the value and, with updateGrid, lists every field of each in the grid.
+  void ShowSinglePointID(float &x, float &y, double &eastingTolerance, double &northingTolerance,
+                         class clsMediaData &media, InformationLabel &label, bool &updateGrid, bool &found);
+  // A press on the grid at a point of its viewport (pixels).
+  void grdPointInformation_MouseDown(int button, int shift, float x, float y);
+  // Replaces the windows the grid opens (nullptr restores the program's own); gives the
+  // previous ones.
+  static PointWindows *SetPointWindows(PointWindows *windows);
+
+private:
+  void PointInformationCellPressed(int row, int column);
+  // ==== end point information grid ====
+
+  // ==== parameter checks ====
+public:
+  // Tests one contaminant's estimation settings with its variography set: unset search
+  // values (equal to `unsetMarker`), correlation models, ranges and the percentile. On the
+  // first fault shows its message, gives it in `errorDescription` and clears `canProceed`.
+  // Unless `pooled`, the correlation step's typed model is first taken into the current cutoff.
+  void CheckGeospatialParameters(clsGeospatialParameters &parameters, class clsVariographySet &variography,
+                                 bool threeDData, double unsetMarker,
+                                 const std::vector<long> &modelOfComboIndex, long cutoffIndex,
+                                 bool threeDModel, std::string &errorDescription, bool &canProceed,
+                                 bool pooled, long pictureContent, long samplingChoice);
+  // Checks every contaminant that enters the pooled picture (percentile option, post
+  // remediation value, estimation settings, indicator CDF order); on the first fault shows
+  // its message and clears the parameters-valid flag. The current contaminant, its samples
+  // and include flags are the same afterwards.
+  void
+  CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(long pictureContent,
+                                                                                       long samplingChoice);
+  // Applies the command state and gives the current contaminant a usable interpolation
+  // method (nearest neighbour unless 2 to 5).
+  void DetermineInterpolantEligibility();
+  // Retrieves a contaminant's own samples into the program-wide current analyte arrays: the
+  // project's retrieval with its progress window; tests put samples of their own in its place.
+  static std::function<void(long contaminant)> RetrieveAnalyteSamples;
+
+private:
+  // Retrieves a contaminant's samples into the current sample arrays and sets the data and
+  // block include flags for them.
+  void RetrieveSamplesWithInclusion(long contaminant);
+  // ==== end parameter checks ====
+
+  // ==== filling the step forms ====
+public:
+  // Shows the stored settings in the step forms. `parameters` are the current
+  // contaminant's estimation settings (read only while a contaminant is current), and
+  // `gridDefinition` is the grid the grid step shows; the one-argument form shows the step
+  // grid definition.
+  void FillInTheForm(const clsGeospatialParameters *parameters,
+                     const class clsGridDefinition *gridDefinition);
+
+private:
+  // The settings that do not depend on the current contaminant.
+  void FillSiteAndSamplingSettings(const class clsGridDefinition *gridDefinition);
+  // The settings of the current contaminant (number above 0).
+  void FillCurrentContaminantSettings(const clsGeospatialParameters *parameters);
+  // ==== end filling the step forms ====
+
+  // ==== storing the step parameters ====
+  // ==== end storing the step parameters ====
+
+  // ==== set-up, step selection and life cycle ====
+public:
+  // Draws the base picture of the current goal's first step and makes it current.
+  void ReturnToBasePicture();
+  // The base picture content of a goal whose first step is `firstStep` (0 for none).
+  static long BasePictureContent(long firstStep, long goalId, long analysisType);
+  // The panel's load: help, place beside the tool bar, folders, set-up, program-wide state.
+  void Form_Load();
+  // The first paint after the load takes the current contaminant from the data name list.
+  void Form_Paint();
+  // The panel is never unloaded while the program runs.
+  void Form_Unload(bool &cancel) { cancel = true; }
+  bool FirstPaintPending() const { return mbFirstPaint; }
+  // The release of the program-wide state ends the wait for the first paint.
+  void CancelFirstPaint() { mbFirstPaint = false; }
+  // The background data set matched to the current contaminant (step "Set background data").
+  void GetBackgroundDataMatch();
+  // The soft-data threshold of the current contaminant; redraws the base picture unless
+  // the analyst cancelled.
+  void SetSoftDataSupport();
+  // The main window's label list: the imported data columns of "Selected Data",
+  // "Plotted Value" and "(None)".
+  void FillInTheLabelComboBox();
+  // Opens the format step on the map page or the graph page of the current picture (of
+  // the stored result under the results gallery medium).
+  void FormatStepHasBeenClicked(long pictureContent);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  // The full refill of the step forms and lists after a project was loaded.
+  void RefillForTheProject();
+  // The refill of the site set-up step for the current layer design and site.
+  void RefillSiteSetUpStep();
+  // The refill of the data query step, the main window's lists and the goal list while
+  // the project loads.
+  void RefillListsWhileLoading();
+  bool mbFirstPaint = false;
+  // ==== end set-up, step selection and life cycle ====
+};

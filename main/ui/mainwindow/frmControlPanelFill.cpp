@@ -1,0 +1,216 @@
+// Filling the step forms from the program-wide settings: the reverse of the store, so
+// that what the forms show is what the next store writes back.
+#include "main/ui/mainwindow/frmControlPanel.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <memory>
+
+#include "main/core/clsCrossValidationInformation.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+
+#include "main/ui/StepFormSupport.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/frmControlPanelSupport.h"
+
+using namespace modGlobalVariables;
+using namespace panelsupport;
+using stepformsupport::FlagOn;
+
+namespace {
+
+void ShowText(StepForm *form, const char *name, const QString &text, int index = -1) {
+  if (auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr)
+    box->setText(text);
+}
+
+// A stored number in its text box; unset (-999) shows as an empty box, so that a value
+// never carries over from what the box showed for another contaminant.
+void ShowSetting(StepForm *form, const char *name, double value, int index = -1) {
+  ShowText(form, name, SettingText(value), index);
+}
+
+void Check(StepForm *form, const char *name, bool checked) {
+  if (auto *box = form ? form->ctlAs<forms::FormsCheckBox>(name) : nullptr)
+    box->SetValue(checked ? forms::vbChecked : forms::vbUnchecked);
+}
+
+void SetOption(StepForm *form, const char *name, int index, bool selected) {
+  if (auto *option = form ? form->ctlAs<forms::FormsOptionButton>(name, index) : nullptr)
+    option->SetValue(selected);
+}
+
+void ShowGrid(StepForm *form, const clsGridDefinition *grid) {
+  if (!form || !grid)
+    return;
+  auto *sizeEasting = form->ctlAs<QLineEdit>("txtSizeEasting");
+  auto *sizeNorthing = form->ctlAs<QLineEdit>("txtSizeNorthing");
+  auto *numberEasting = form->ctlAs<QLineEdit>("txtNumberEasting");
+  auto *numberNorthing = form->ctlAs<QLineEdit>("txtNumberNorthing");
+  if (sizeEasting && sizeNorthing && numberEasting && numberNorthing)
+    modDatabaseOperations::ShowGridSpecification(*grid, *sizeEasting, *sizeNorthing, *numberEasting,
+                                                 *numberNorthing);
+  // "Size" (0) or "Number" (1), as the analyst gave the grid.
+  SetOption(form, "optGridSpec", grid->GridSpecificationBySize() ? 0 : 1, true);
+}
+
+} // namespace
+
+void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters) {
+  FillInTheForm(parameters, gclsProjectGridDefinition.get());
+}
+
+void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
+                                    const clsGridDefinition *gridDefinition) {
+  if (!gcolStepForms)
+    return;
+  // The forms' own handlers stay quiet while their controls are set from the state, and
+  // are heard again however the fill ends.
+  FlagOn filling(mbFillingInTheForm);
+  FillSiteAndSamplingSettings(gridDefinition);
+  if (glChemicalId > 0)
+    FillCurrentContaminantSettings(parameters);
+}
+
+void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridDefinition) {
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
+
+  CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
+  if (site && gclsSiteBoundaries)
+    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+
+  if (sampling) {
+    sampling->FillInTheJudgementalComboBox(gasCustomDesignNames, gsCustomDesignName);
+    if (gclsMorvelEllipGridParameters)
+      sampling->FillInMorvelEllipGridParameters(*gclsMorvelEllipGridParameters);
+    ShowGrid(sampling, gclsSampleGridDefinition.get());
+    if (gclsSampleDesignParameters && gclsSampleDesignParameters->RadialSampleDesign())
+      sampling->FillInRadialNestedParameters(*gclsSampleDesignParameters->RadialSampleDesign());
+  }
+
+  if (auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32)) {
+    // Cleared afterwards even when a caller had set it before the fill.
+    FlagOn fillingDesignList(gbFillingDesignList);
+    marssim->FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(),
+                           gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
+                           gclsMediaData.get());
+  }
+
+  // The layering option is shown for fixed and locked designs too.
+  if (auto design = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign() : nullptr)
+    SetOption(site, "optLayerInterpolatePoint",
+              static_cast<int>(design->VerticalInterpolationOptionForAllLayers()), true);
+
+  Check(sampling, "chkCoreSample", gbCoreSamples);
+  if (gclsSampleDesignParameters)
+    Check(sampling, "chkShowSamplesOnOtherLayers", gclsSampleDesignParameters->ShowSamplesOnOtherLayers());
+
+  if (StepForm *crossValidation = gcolStepForms->Item(28);
+      crossValidation && gclsCrossValidationInformation) {
+    SetOption(crossValidation, "optCrossValidateOptions", 0, gclsCrossValidationInformation->PlotError());
+    SetOption(crossValidation, "optCrossValidateOptions", 1,
+              gclsCrossValidationInformation->PlotAbsoluteError());
+    SetOption(crossValidation, "optCrossValidateOptions", 2,
+              gclsCrossValidationInformation->PlotPercentageError());
+  }
+
+  ShowGrid(gcolStepForms->Item(12), gridDefinition);
+  Check(site, "chkShowOnlyActivePolygons", gbShowOnlyActivePolygons);
+}
+
+void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParameters *parameters) {
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
+  StepForm *search = gcolStepForms->Item(13);
+  StepForm *decision = gcolStepForms->Item(26);
+  StepForm *ecological = gcolStepForms->Item(35);
+
+  FillInterpolationStep(parameters);
+
+  Check(site, "chkUseOnlySelectedData", gbUseOnlySelectedData);
+  ShowSetting(ecological, "txtDoseCriteria", PerContaminant(gadDoseCriteria, glChemicalId));
+  // Filled here only: the box stores itself through its own handler, which is quiet now.
+  Check(gcolStepForms->Item(1), "chkIncludeOnlyRegisteredContaminants", gbShowOnlyRegisteredContaminants);
+  if (gclsRemedialDesign)
+    Check(decision, "chkCalculateOverburden", gclsRemedialDesign->CalculateOverBurden());
+
+  if (glChemicalId > glNumberOfContaminants) {
+    // The pooled entries have no search settings of their own.
+    for (int i = 0; i <= 8; ++i)
+      ShowText(search, "SearchParametersTextBox", QString(), i);
+    ShowText(search, "PowerTextBox", QString());
+  } else if (parameters) {
+    FillContaminantSettings(*parameters);
+  }
+
+  if (gclsRemedialDesign) {
+    const long scale = gclsRemedialDesign->DecisionFrameworkScale();
+    SetOption(decision, "DecisionFrameworkOption", 0, scale == 1);
+    SetOption(decision, "DecisionFrameworkOption", 1, scale == 2);
+  }
+  if (gclsEcologicalRiskParameters) {
+    const long basis = gclsEcologicalRiskParameters->DecisionBasis();
+    SetOption(ecological, "optEcoDecisionBenchmarkBased", -1, basis == 1);
+    SetOption(ecological, "optEcoDecisionDoseBased", -1, basis == 2);
+  }
+
+  ShowSetting(sampling, "txtNumberOfNewSamples", static_cast<double>(glNumberOfNewSamples));
+  ShowSetting(gcolStepForms->Item(15), "txtCostPerBlock", PerContaminant(gadCostPerBlock, glChemicalId));
+  Check(sampling, "chkNewSampleSeparation", gbUseSeparationDistance);
+  ShowText(sampling, "txtNewSampleSeparationDistance",
+           gdSeparationDistance > 0 ? SettingText(gdSeparationDistance) : QString());
+  if (gclsAOCSampleDesignParameters) {
+    ShowSetting(sampling, "txtNumberOfAreaOfConcernSampleSimulations",
+                static_cast<double>(gclsAOCSampleDesignParameters->NumberOfSimulations()));
+    const bool minimize = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
+    SetOption(sampling, "optAreaOfConcernSampleDesign", 0, minimize);
+    SetOption(sampling, "optAreaOfConcernSampleDesign", 1, !minimize);
+  }
+}
+
+void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &p) {
+  StepForm *search = gcolStepForms->Item(13);
+  ShowSetting(search, "SearchParametersTextBox", p.SearchRadiusAlongMajorAxis(), 0);
+  ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.MinimumData()), 6);
+  ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.MaximumData()), 7);
+  ShowSetting(search, "SearchParametersTextBox", p.MajorAxisHorizontalSearchAngle(), 3);
+  ShowSetting(search, "SearchParametersTextBox", p.SearchRadiusAlongMinorAxis(), 1);
+  ShowSetting(search, "SearchParametersTextBox", p.MajorAxisVerticalSearchAngle(), 4);
+  ShowSetting(search, "SearchParametersTextBox", p.VerticalSearchRadius(), 2);
+  // Any rotation at or below the unset marker counts as not given.
+  const double rotation = p.RotationAngleAboutMajorAxis();
+  ShowSetting(search, "SearchParametersTextBox", rotation > kUnset ? rotation : kUnset, 5);
+  ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.Octant()), 8);
+  ShowSetting(search, "PowerTextBox", p.InverseDistancePower());
+
+  if (StepForm *decision = gcolStepForms->Item(26); decision && gclsRemedialDesign) {
+    // No backfill concentration entered shows as 0.
+    const double backfill = gclsRemedialDesign->PostRemediationConcentration(glChemicalId);
+    ShowText(decision, "txtPostRemedial", backfill == kUnset ? QString("0") : SettingText(backfill));
+  }
+  StepForm *lisa = gcolStepForms->Item(30);
+  ShowSetting(lisa, "txtLISASearchRadius", p.LISASearchRadius());
+  if (gclsRemedialDesign)
+    ShowSetting(gcolStepForms->Item(26), "txtDensity", gclsRemedialDesign->Density());
+  SetOption(lisa, "optLISAChoice", static_cast<int>(p.LISAModelChoice()), true);
+}

@@ -1,0 +1,640 @@
+// The step panel's life cycle: its load, first paint and unload, the step selection, the
+// base picture of a goal, the set-up of the panel for the current analysis and the load
+// of the step parameters before a picture.
+#include "main/ui/mainwindow/frmControlPanel.h"
+
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/project/ImportNewData.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsPictureProperties.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/clsTitles.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDuplicates.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/design/DesignSteps.h"
+#include "main/ui/frmSetBackGroundData.h"
+#include "main/ui/frmStepSetGISLayers.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/model/GeostatisticsSteps.h"
+#include "main/ui/results/ResultsSteps.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+#include "main/ui/WindowState.h"
+#include "main/ui/frmControlPanelSupport.h"
+
+using namespace modGlobalVariables;
+using namespace panelsupport;
+
+namespace {
+
+constexpr long kBackgroundMedium = 11;
+constexpr long kGeobayesianMedium = 8;
+
+StepPanelHost &MainWindow() {
+  return CurrentStepPanelHost();
+}
+
+long CurrentMedium() {
+  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+}
+
+long SelectedAnalysis() {
+  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+}
+
+// Sets a control's value from code with the program-wide suppress-click flag raised, so
+// that the handler it raises does nothing; the flag drops again whatever happens.
+template <class F> void WithClicksSuppressed(F &&change) {
+  struct Suppress {
+    Suppress() { gbSuppressClickEvent = true; }
+    ~Suppress() { gbSuppressClickEvent = false; }
+  } suppress;
+  change();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- load, paint, unload
+
+void frmControlPanel::Form_Load() {
+  modDatabaseOperations::SetFormHelpContext(*this, 4020);
+  if (MainWindow().MainFormIsLoaded()) {
+    StepPanelHost &frame = MainWindow();
+    const int top = forms::Twips::ToPixels(frame.ToolBarTopTw());
+    if (QMdiSubWindow *child = frame.MdiFrameOf(this))
+      child->move(0, top);
+    else
+      move(0, top);
+  }
+  gsUserFolder = gsProgramFolder;
+  gsProgramDrive = gsProgramFolder.substr(0, 1);
+  gsUserDrive = gsProgramFolder.substr(0, 1);
+  SetupAnalyzeForm();
+  CreateGlobalObjects();
+  mbFirstPaint = true;
+}
+
+void frmControlPanel::Form_Paint() {
+  if (!mbFirstPaint)
+    return;
+  if (MainWindow().MainFormIsLoaded()) {
+    const QComboBox *names = MainWindow().AnalyteList();
+    if (names && names->count() > 0) {
+      // An empty selection reads entry 0 of the table.
+      const auto &table = modGlobalVariables::galContaminantOfAnalytePosition;
+      const long entry = names->currentIndex() + 1;
+      glChemicalId =
+          entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0;
+    }
+  }
+  mbFirstPaint = false;
+}
+
+void frmControlPanel::paintEvent(QPaintEvent *event) {
+  StepForm::paintEvent(event);
+  vbrt::IgnoreErrors([this] { Form_Paint(); });
+}
+
+// ---------------------------------------------------------------- step selection
+
+void frmControlPanel::lblStep_Click(long position) {
+  // A goal without a step list of its own leaves no step to select: a label left over
+  // from an earlier goal selects nothing.
+  if (!gclsInterview || position < 1 || position > gclsInterview->NumberOfSteps())
+    return;
+  setEnabled(true);
+  pbxInterview->setEnabled(true);
+  mCurrentPosition = position;
+  mCurrentStepId = gclsInterview->Step(position);
+  glCurrentStep = mCurrentStepId;
+  if (mCurrentStepId == 4 || mCurrentStepId == 31)
+    ShowResultsNow();
+  if (mCurrentStepId == 36) {
+    if (galContaminantsPerMedium.size() > static_cast<size_t>(kBackgroundMedium) &&
+        galContaminantsPerMedium[kBackgroundMedium] != 0)
+      GetBackgroundDataMatch();
+    else
+      forms::MsgBox(
+          "Currently there are no background data sets. You need to either import background data "
+          "or add a new background data set (both under the Tools menu) before you can perform this "
+          "step.",
+          forms::vbOKOnly);
+    return;
+  }
+  for (size_t i = 1; i < lblStep.size(); ++i)
+    lblStep[i]->setStyleSheet(static_cast<long>(i) == position
+                                  ? "color: rgb(255, 0, 0); background: transparent;"
+                                  : "color: rgb(255, 255, 0); background: transparent;");
+  ShowTheCurrentStepForm(CurrentSamplingChoice());
+  switch (mCurrentStepId) {
+  case 5:
+    FormatStepHasBeenClicked(glPictureContent);
+    break;
+  case 6:
+    results::CurrentResultsSteps().UpdateAutoDocumentation(
+        glPictureContent, !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
+    break;
+  case 25:
+    analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
+    break;
+  case 19:
+    SetSoftDataSupport();
+    break;
+  case 24:
+    modGlobalizedRoutines::ImportNewData();
+    break;
+  case 22:
+  case 1:
+  case 18:
+    ReturnToBasePicture();
+    break;
+  default:
+    break;
+  }
+  if (gclsSelectionState)
+    gclsSelectionState->setStep(mCurrentStepId);
+  if (mCurrentStepId == 32)
+    design::CurrentDesignSteps().MakeSureFormIsUptoDateWhenUserClicksOnStep();
+}
+
+void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
+  const long kind = glKOVAFileType;
+  if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
+    return;
+  const bool pooled = kind == 1 && glChemicalId > glNumberOfContaminants;
+  long scheme = 0;
+  if (kind == 1)
+    if (auto *p = CurrentGeospatialParameters())
+      scheme = p->ChosenInterpolationScheme();
+  long method = 0;
+  if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16))
+    method = design->mlMethodForChoosingNumberOfSamples;
+  const clsLayerDesign *layerDesign =
+      gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr;
+  gclsInterview->SetVisiblePropertiesForStepID(mCurrentStepId, *gcolStepForms, pooled, scheme, samplingChoice,
+                                               method, SelectedAnalysis(), mGoalId, CurrentMedium(),
+                                               gclsMARSSIMSampleDesign.get(), kind, layerDesign);
+}
+
+long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analysisType) {
+  switch (firstStep) {
+  case 1:
+    return analysisType == 5 ? 42 : 1;
+  case 22:
+    return 11;
+  case 18:
+    switch (goalId) {
+    case 14:
+    case 16:
+      return 31;
+    case 12:
+    case 13:
+    case 15:
+    case 17:
+    case 18:
+    case 20:
+    case 21:
+      return 30;
+    default:
+      return 0;
+    }
+  case 31:
+    return 41;
+  default:
+    return 0;
+  }
+}
+
+void frmControlPanel::ReturnToBasePicture() {
+  const long content = BasePictureContent(WhatIsTheFirstStep(), mGoalId, SelectedAnalysis());
+  plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content);
+  glPictureContent = content;
+  SetDocumentFormatEnabledProperties(glPictureContent, gbNullPictureShown);
+}
+
+void frmControlPanel::GetBackgroundDataMatch() {
+  auto &matches = modGlobalizedRoutines::galBackgroundMatches;
+  if (matches.size() <= static_cast<size_t>(glChemicalId))
+    matches.resize(static_cast<size_t>(glChemicalId) + 1, 0);
+  long match = matches[static_cast<size_t>(glChemicalId)];
+  frmSetBackGroundData dialog;
+  dialog.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
+                     modGlobalizedRoutines::gabContaminantMayBeIncluded,
+                     galContaminantsPerMedium[kBackgroundMedium], match);
+  dialog.UnloadTheForm();
+  matches[static_cast<size_t>(glChemicalId)] = match;
+}
+
+void frmControlPanel::SetSoftDataSupport() {
+  bool cancelled = false;
+  model::CurrentGeostatisticsSteps().ChangeSoftModelThreshold(cancelled);
+  if (!cancelled)
+    ReturnToBasePicture();
+}
+
+void frmControlPanel::FillInTheLabelComboBox() {
+  QComboBox *labels = MainWindow().LabelList();
+  QStringList names;
+  if (gdbKOVAFile) {
+    dao::TableDef &table = gdbKOVAFile->TableDefs("Selected Data");
+    const int fields = table.Fields().Count();
+    for (int i = 0; i < fields - 4; ++i)
+      names << QString::fromStdString(table.Fields(i).Name());
+  }
+  labels->clear();
+  labels->addItems(names);
+  labels->addItem("Plotted Value");
+  labels->addItem("(None)");
+}
+
+// ---------------------------------------------------------------- set-up for the analysis
+
+void frmControlPanel::SetupAnalyzeForm() {
+  using modGlobalizedRoutines::gbProjectIsLoading;
+  HideAllControlPanelObjects();
+  for (QWidget *w : {static_cast<QWidget *>(lblStep[0]), pbxInterview, static_cast<QWidget *>(cmdShowMe),
+                     static_cast<QWidget *>(cmdBack), static_cast<QWidget *>(cmdNext)})
+    w->setEnabled(true);
+  const bool loadingAtEntry = gbProjectIsLoading;
+  // Before the program-wide state exists there are no step forms to set up.
+  if (!gcolStepForms)
+    return;
+  if (gbProjectIsLoading)
+    RefillForTheProject();
+
+  if (glChemicalId > 0) {
+    model::CurrentGeostatisticsSteps().SetupConeForm();
+    if (gbProjectIsLoading)
+      RefillListsWhileLoading();
+    if (gdbKOVAFile) {
+      const long nonDetect = modDatabaseOperations::ReadNonDetectOption(*gdbKOVAFile);
+      if (gbKOVAFileHasHardData)
+        if (auto *query = gcolStepForms->Get<frmStepDataEntry>(1)) {
+          const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+          query->SetUpNonDetectsFrame(columns.size() > 6 && columns[6] != -1, nonDetect);
+        }
+    }
+    if (glPictureContent == 0)
+      glPictureContent = 1;
+    DetermineInterpolantEligibility();
+    const bool pooled = glChemicalId > glNumberOfContaminants;
+    if (!pooled) {
+      if (StepForm *query = gcolStepForms->Item(1))
+        if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
+          const auto &logNormal = modGlobalizedRoutines::gabLogTransformed;
+          const bool on = static_cast<size_t>(glChemicalId) < logNormal.size() &&
+                          logNormal[static_cast<size_t>(glChemicalId)];
+          box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
+        }
+      struct Filling {
+        Filling() { gbFillingDesignList = true; }
+        ~Filling() { gbFillingDesignList = false; }
+      } filling;
+      FillInTheForm(CurrentGeospatialParameters());
+    } else {
+      FillInTheForm(CurrentGeospatialParameters());
+      if (auto *p = CurrentGeospatialParameters())
+        p->setChosenInterpolationScheme(1);
+    }
+    if (StepForm *search = gcolStepForms->Item(13))
+      if (auto *frame = search->ctlAs<QGroupBox>("SearchDesignFrame"))
+        frame->setTitle(pooled ? "Registered Contaminants" : "Geospatial Model Parameters");
+    if (!loadingAtEntry) {
+      if (CurrentMedium() != kGeobayesianMedium && glPictureContent == 7)
+        gbStepParametersOK = false;
+      lblStep_Click(1);
+    }
+    MainWindow().ApplyCommandState();
+    if (StepForm *design = gcolStepForms->Item(16))
+      if (auto *combo = design->ctlAs<QComboBox>("cmbJudgementalDesign"))
+        gsCustomDesignName = combo->currentText().toStdString();
+  } else if (gbProjectIsLoading) {
+    if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
+      if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal"))
+        box->SetValue(forms::vbUnchecked);
+    pbxInterview->setEnabled(true);
+    if (gclsAnalysisTypes)
+      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
+                             gbKOVAFileHasHardData, gclsSelectionState.get());
+    FillInTheForm(nullptr);
+    gbProjectIsLoading = false;
+  }
+}
+
+void frmControlPanel::RefillForTheProject() {
+  StepPanelHost &frame = MainWindow();
+  frame.RefreshReportMenu();
+  if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16)) {
+    design->mlMethodForChoosingNumberOfSamples = glNumberOfSamplesMethod;
+    design->mbInitialSampleDesigns = gbInitialSampleDesigns;
+    design->mbSimulatedSampling = gbSimulatedSampling;
+    if (auto *box = design->ctlAs<forms::FormsCheckBox>("chkSimulatedSampling"))
+      box->SetValue(design->mbSimulatedSampling ? forms::vbChecked : forms::vbUnchecked);
+    if (auto *option = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples",
+                                                               design->mlMethodForChoosingNumberOfSamples))
+      option->SetValue(true);
+    if (gclsSampleDesignParameters) {
+      design->FillTieBreakerOptions(*gclsSampleDesignParameters);
+      // The random seed is stored with the other design settings; shown here, it survives
+      // the next store.
+      design->FillRandomSeed(*gclsSampleDesignParameters);
+    }
+    // The form works on its own copy of the project's 2D hot-spot design, shown in its boxes.
+    if (gclsElipGrid) {
+      design->mclsElipGrid = gclsElipGrid->Clone();
+      design->LoadElipGrid(*design->mclsElipGrid, -999);
+    }
+    design::CurrentDesignSteps().SetUpSampleDesignForm();
+  }
+  if (!gclsInterview)
+    gclsInterview = std::make_shared<clsInterview>();
+  if (StepForm *site = gcolStepForms->Item(23)) {
+    bool anyChosen = false;
+    for (int i : site->members("optDrawingTools"))
+      if (i >= 1)
+        if (auto *tool = site->ctlAs<forms::FormsOptionButton>("optDrawingTools", i))
+          anyChosen = anyChosen || tool->isChecked();
+    if (!anyChosen)
+      if (auto *polygon = site->ctlAs<forms::FormsOptionButton>("optDrawingTools", 1))
+        WithClicksSuppressed([polygon] { polygon->SetValue(true); });
+  }
+  if (glKOVAFileType == 1 || glKOVAFileType == 2)
+    RefillSiteSetUpStep();
+  frame.UnloadThePolygon();
+  results::CurrentResultsSteps().InitializeFormatAndOverlaySteps();
+  // The overlay step's rows mirror the project's list of GIS layers.
+  if (auto *overlays = gcolStepForms->Get<frmStepSetGISLayers>(21))
+    overlays->SetupGISLayerFrame();
+  grdPointInformation->setVisible(true);
+  grdPointInformation->update();
+  design::CurrentDesignSteps().PopulateSampleDesignComboBox();
+  frame.EnablePlotPicture();
+  if (gfrmEditHTMLReport)
+    frame.RefreshReportMenu();
+  WithClicksSuppressed([] { results::CurrentResultsSteps().PopulateReportCombo(); });
+  if (auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27); gallery && gcolResults)
+    gallery->PopulateResultsGalleryListBox(*gcolResults);
+  if (gclsPictureProperties) {
+    gclsPictureProperties->setShowingXY(true);
+    gclsPictureProperties->setShowingXZ(false);
+    gclsPictureProperties->setShowingYZ(false);
+  }
+}
+
+void frmControlPanel::RefillSiteSetUpStep() {
+  StepPanelHost &frame = MainWindow();
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+    modDatabaseOperations::SelectLayerDesignForAnalysis(
+        glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
+        gsDefaultLayerDesignName, *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+        modGlobalVariables::gsPriorLayerDesignName);
+  frame.DetermineCurrentSiteBoundaries();
+  if (!site)
+    return;
+  if (gclsSiteBoundaries)
+    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  if (gcolLayerDesigns)
+    if (auto *designs = site->ctlAs<QComboBox>("cmbLayerDesigns"))
+      modDatabaseOperations::FillLayerDesignCombo(*gcolLayerDesigns, *designs, true,
+                                                  gcolLayerDesigns->CurrentLayerDesignName());
+  if (gcolLayer)
+    if (auto *list = site->ctlAs<QListWidget>("IntervaList"))
+      modDatabaseOperations::DescribeLayersInList(*gcolLayer, *list);
+  if (gcolPolygonLevels)
+    if (auto *levels = site->ctlAs<QComboBox>("cmbPolygonLevels"))
+      modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels, std::string());
+  if (gcolLayer)
+    modDatabaseOperations::FillLayerCombo(*gcolLayer, *frame.LayerList());
+  site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
+                              gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(), mGoalId,
+                              CurrentMedium(), gclsMARSSIMSampleDesign.get());
+}
+
+void frmControlPanel::RefillListsWhileLoading() {
+  using modGlobalizedRoutines::gbProjectIsLoading;
+  StepPanelHost &frame = MainWindow();
+  // Whatever happens below, the main window's lists answer their clicks again afterwards.
+  struct ControlledLoad {
+    ControlledLoad() {
+      if (gclsEventSuppression)
+        gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+    }
+    ~ControlledLoad() {
+      if (gclsEventSuppression)
+        gclsEventSuppression->setControlledLoadOfKOVAFile(false);
+    }
+  } controlledLoad;
+  auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
+  if (gbKOVAFileHasHardData) {
+    const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+    if (query && columns.size() > 8 && columns[8] != -1) {
+      // The list's first line is chosen without its Click, which would replace the stored
+      // date interval by that line's dates.
+      const QSignalBlocker quiet(query->ctl("cmbRecentDates"));
+      query->FillRecentTimeIntervalComboBox(gasRecentDateQueries);
+    }
+    FillInTheLabelComboBox();
+    if (query)
+      if (auto *all = query->ctlAs<forms::FormsOptionButton>("optAllDates")) {
+        // The load only sets the option: its Click would drop the stored date interval
+        // and query the data again.
+        const QSignalBlocker quiet(all);
+        all->SetValue(true);
+      }
+    frame.LabelList()->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
+  }
+  // From here on each refill is independent of the others: a failing one is skipped.
+  vbrt::IgnoreErrors([&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
+  vbrt::IgnoreErrors([&] {
+    if (gclsMediaData)
+      modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData, gclsSelectionState.get());
+  });
+  vbrt::IgnoreErrors([&] { frame.SetOldMediaId(CurrentMedium()); });
+  vbrt::IgnoreErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
+  vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
+  vbrt::IgnoreErrors([&] {
+    if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&
+        gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
+      frame.UnloadThePolygon();
+  });
+  vbrt::IgnoreErrors([&] {
+    if (gclsAnalysisTypes)
+      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
+                             gbKOVAFileHasHardData, gclsSelectionState.get());
+  });
+  vbrt::IgnoreErrors([&] {
+    if (query && gclsDuplicatesData)
+      query->SetUpDuplicatesFrame(*gclsDuplicatesData);
+  });
+  gbProjectIsLoading = false;
+}
+
+// ---------------------------------------------------------------- load before a picture
+
+void frmControlPanel::LoadTheForm(long pictureContent) {
+  if (gclsSampleDesignParameters) {
+    gclsSampleDesignParameters->setSignTestParameters(gclsSignTestParameters);
+    gclsSampleDesignParameters->setWilcoxonRankSumParameters(gclsWilcoxonRankSumParameters);
+  }
+  StepForm *design = gcolStepForms->Item(16);
+  auto judgementalName = [design] {
+    if (auto *combo = design ? design->ctlAs<QComboBox>("cmbJudgementalDesign") : nullptr)
+      gsCustomDesignName = combo->currentText().toStdString();
+  };
+  long designKind = 0;
+  if (mGoalId == 27) {
+    if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked() && gcolLayerDesigns)
+      gclsMARSSIMSampleDesign->setLayerDesign(
+          gcolLayerDesigns->Item(gcolLayerDesigns->CurrentLayerDesignName()));
+    designKind = 26;
+  } else {
+    designKind = CurrentSamplingChoice();
+  }
+  if (glKOVAFileType == 2) {
+    HalfwayLoad();
+    judgementalName();
+    return;
+  }
+  if (glChemicalId > 0) {
+    judgementalName();
+    HalfwayLoad();
+    if (glChemicalId <= glNumberOfContaminants) {
+      if (gcolVariographySets) {
+        clsVariographyCutoff &cutoff =
+            gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+        if (cutoff.DirectionIndex == 0 || cutoff.DirectionIndex == 2)
+          cutoff.Major.Parameterized = true;
+        if (cutoff.DirectionIndex == 1 || cutoff.DirectionIndex == 2)
+          cutoff.Minor.Parameterized = true;
+      }
+      if (gclsEcologicalRiskParameters && static_cast<size_t>(glChemicalId) < gadDoseCriteria.size())
+        gclsEcologicalRiskParameters->setDoseCriteria(gadDoseCriteria[static_cast<size_t>(glChemicalId)]);
+    }
+  }
+
+  auto applyGrid = [](StepForm &form, clsGridDefinition &grid) {
+    auto *bySize = form.ctlAs<forms::FormsOptionButton>("optGridSpec", 0);
+    modDatabaseOperations::ApplyGridSpecification(
+        bySize && bySize->isChecked(), *form.ctlAs<QLineEdit>("txtSizeEasting"),
+        *form.ctlAs<QLineEdit>("txtSizeNorthing"), *form.ctlAs<QLineEdit>("txtNumberEasting"),
+        *form.ctlAs<QLineEdit>("txtNumberNorthing"), grid, *gclsSiteBoundaries);
+  };
+  const bool estimatedPicture = [&] {
+    switch (pictureContent) {
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+    case 14:
+    case 17:
+    case 33:
+    case 37:
+      return true;
+    default:
+      break;
+    }
+    switch (designKind) {
+    case 2:
+    case 3:
+    case 4:
+    case 14:
+    case 15:
+    case 16:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      return true;
+    case 1:
+      return pictureContent == 13 && gbKOVAFileHasHardData;
+    default:
+      return false;
+    }
+  }();
+  if (CurrentMedium() != kGeobayesianMedium && pictureContent != 36 && estimatedPicture) {
+    clsGeospatialParameters *parameters = CurrentGeospatialParameters();
+    if (StepForm *grid = gcolStepForms->Item(12); grid && parameters && parameters->GridDefinition())
+      applyGrid(*grid, *parameters->GridDefinition());
+    if (!gbStepParametersOK)
+      return;
+  }
+  if (pictureContent == 13 && (designKind == 13 || designKind == 29 || designKind == 30) && design &&
+      gclsSampleDesignParameters) {
+    const auto &standard = gclsSampleDesignParameters->StandardSampleDesignParameters();
+    if (standard && standard->GridDefinition())
+      applyGrid(*design, *standard->GridDefinition());
+  }
+  gbStepParametersOK = true;
+}
+
+void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
+  const plot::PictureContentTests &tests = plot::CurrentPictureContentTests();
+  auto *format = gcolStepForms ? gcolStepForms->Get<frmStepFormat>(5) : nullptr;
+  if (!format || !gcolTitles || !gcolAxisFormats || !gclsAnalysisTypes)
+    return;
+  const long medium = CurrentMedium();
+  std::string key;
+  long content = pictureContent;
+  bool map = false;
+  if (medium == 10) {
+    // Under the results gallery the picture is the stored result's own.
+    if (!gclsResult)
+      return;
+    key = gclsResult->Name();
+    content = gclsResult->ResultType();
+    map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) ||
+          tests.PictureContentIsDataPlot(content, 0);
+  } else {
+    key = std::to_string(pictureContent);
+    map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
+          tests.PictureContentIsDataPlot(content, 0);
+  }
+  const long decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+  if (map)
+    format->FillInTitleFormatInformation(key, content, *gcolAxisFormats, decisionBasis, *gcolTitles,
+                                         *gclsAnalysisTypes);
+  else
+    format->FillInTheGraphFormatInformation(key, content, *gcolTitles, *gcolAxisFormats, *gclsAnalysisTypes,
+                                            decisionBasis);
+}

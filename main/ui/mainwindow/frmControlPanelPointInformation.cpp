@@ -1,0 +1,311 @@
+// The point information grid under the step labels.
+#include "main/ui/mainwindow/frmControlPanel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cmath>
+
+#include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/ExportSetup.h"
+#include "main/ui/StepDisplay.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+#include "main/ui/frmControlPanelSupport.h"
+
+#include "main/core/clsDuplicatesData.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/data/GridCellAtPoint.h"
+#include "main/ui/data/frmShowDuplicateData.h"
+#include "platform/dao/Database.h"
+
+using namespace modGlobalVariables;
+using namespace panelsupport;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+constexpr long kGeobayesianMedium = 8;
+
+frmControlPanel::PointWindows &ProgramPointWindows() {
+  static frmControlPanel::PointWindows windows;
+  return windows;
+}
+frmControlPanel::PointWindows *gPointWindows = nullptr;
+
+frmControlPanel::PointWindows &PointWindowsInUse() {
+  return gPointWindows ? *gPointWindows : ProgramPointWindows();
+}
+
+template <class T> T At(const std::vector<T> &list, long index) {
+  return index >= 0 && index < static_cast<long>(list.size()) ? list[static_cast<size_t>(index)] : T{};
+}
+
+// The layer of the current layer design that the pictures show; none for data without layers.
+const clslayer *CurrentLayer() {
+  if (!gcolLayer)
+    return nullptr;
+  const long id = gcolLayer->CurrentLayerID();
+  return id >= 1 && id <= gcolLayer->Count() ? gcolLayer->Item(id).get() : nullptr;
+}
+
+bool InLayer(const clslayer *layer, double depth) {
+  if (!layer)
+    return true;
+  if (std::abs(layer->ZMaximum() - layer->ZMinimum()) != 0)
+    return layer->ZMinimum() <= depth && depth < layer->ZMaximum();
+  return depth >= layer->ZMinimum();
+}
+
+QString NumberText(double value) {
+  return QString::fromStdString(vbrt::CStr(value));
+}
+
+} // namespace
+
+void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
+  if (!gdbKOVAFile || !gclsMediaData || !gclsQueryParameters || !gclsDuplicatesData)
+    return;
+  modDatabaseOperations::SampleQueryClause clause;
+  frmShowDuplicateData window;
+  window.ShowDuplicateData(*gdbKOVAFile, sampleIndex, *gclsMediaData, glNumberOfContaminants, glChemicalId,
+                           *gclsQueryParameters, modGlobalizedRoutines::galPrimaryDataColumns,
+                           modGlobalizedRoutines::gasDataColumnNames, *gclsDuplicatesData, clause);
+}
+
+// STAND-IN: the window of the samples pooled at one point belongs to the sample data
+// management windows, which are not in the program yet.
+void frmControlPanel::PointWindows::ShowPooledDataPoint(double, double, double) {}
+
+frmControlPanel::PointWindows *frmControlPanel::SetPointWindows(PointWindows *windows) {
+  PointWindows *previous = gPointWindows;
+  gPointWindows = windows;
+  return previous;
+}
+
+void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingTolerance,
+                                        double &northingTolerance, clsMediaData &media,
+                                        InformationLabel &label, bool &updateGrid, bool &found) {
+  CurrentAnalyteData &state = kova::CurrentSession().Analyte();
+  QTableWidget &grid = *grdPointInformation;
+  connect(&grid, &QTableWidget::cellPressed, this, &frmControlPanel::PointInformationCellPressed,
+          Qt::UniqueConnection);
+
+  // The samples under the pointer: the search box around each sample is taken in single
+  // precision, as the pointer position is.
+  found = false;
+  std::vector<long> hits;
+  const clslayer *layer = CurrentLayer();
+  for (long j = 1; j <= kova::CurrentSession().NumberOfData(); ++j) {
+    if (!InLayer(layer, At(state.sampleDepths, j)))
+      continue;
+    const double easting = At(state.sampleEastings, j);
+    const double northing = At(state.sampleNorthings, j);
+    const float west = static_cast<float>(easting - eastingTolerance);
+    const float east = static_cast<float>(easting + eastingTolerance);
+    const float south = static_cast<float>(northing - northingTolerance);
+    const float north = static_cast<float>(northing + northingTolerance);
+    if (west <= x && x <= east && south <= y && y <= north) {
+      hits.push_back(j);
+      found = true;
+    }
+  }
+
+  const long fields = modGlobalizedRoutines::glDataColumnCount;
+  const auto &names = modGlobalizedRoutines::gasDataColumnNames;
+  const auto &roles = modGlobalizedRoutines::galPrimaryDataColumns;
+  const bool pooled = PooledEntry();
+  if (found && updateGrid) {
+    grid.setColumnCount(2);
+    grid.setRowCount(static_cast<int>(static_cast<long>(hits.size()) * (fields + 2) + 1));
+    grid.clearContents();
+    grid.setItem(0, 0, new QTableWidgetItem("Field"));
+    grid.setItem(0, 1, new QTableWidgetItem("Value"));
+  }
+  auto cell = [&grid](long row, int column, const QString &text, bool blue = false) {
+    auto *item = new QTableWidgetItem(text);
+    if (blue)
+      item->setForeground(kBlue);
+    grid.setItem(static_cast<int>(row), column, item);
+  };
+  auto roleOf = [&roles](long field) {
+    for (int role : {0, 2, 3, 4, 5})
+      if (At(roles, role) == field)
+        return role;
+    return -1;
+  };
+
+  long r = 0;
+  for (const long j : hits) {
+    if (media.MediaId() == kGeobayesianMedium)
+      continue;
+    QString shown;
+    if (At(state.sampleRecordIds, j) < 1 || pooled) {
+      // No single row stands behind the point: its value cells are blue and open the
+      // window of the samples behind it.
+      if (updateGrid) {
+        for (long k = 1; k <= fields; ++k) {
+          ++r;
+          QString value = pooled ? "Pooled" : "*****";
+          switch (roleOf(k)) {
+          case 0:
+            value = QString::fromStdString(At(gasContaminantNames, glChemicalId));
+            break;
+          case 2:
+            value = NumberText(At(state.sampleEastings, j));
+            break;
+          case 3:
+            value = NumberText(At(state.sampleNorthings, j));
+            break;
+          case 5:
+            value = pooled ? "Pooled" : NumberText(At(state.sampleValues, j));
+            break;
+          case 4:
+            if (state.depthsPresent)
+              value = NumberText(At(state.sampleDepths, j));
+            break;
+          default:
+            break;
+          }
+          cell(r, 0, QString::fromStdString(At(names, k)));
+          cell(r, 1, value, true);
+        }
+      }
+      ++r;
+      shown = pooled && (glPictureContent == 1 || glPictureContent == 7)
+                  ? QString("Pooled")
+                  : NumberText(At(state.plottedValues, j));
+      if (updateGrid) {
+        cell(r, 0, "Plotted Value");
+        cell(r, 1, shown, true);
+      }
+    } else {
+      std::shared_ptr<dao::Recordset> record;
+      if (gdbKOVAFile && gclsQueryParameters)
+        record = modDatabaseOperations::OpenSampleRecordByIndex(*gdbKOVAFile, media, glNumberOfContaminants,
+                                                                glChemicalId, At(state.sampleRecordIds, j),
+                                                                *gclsQueryParameters, roles, names);
+      // A sample that the current query no longer selects lists its field names only.
+      const bool hasRow = record && !record->Eof();
+      if (updateGrid) {
+        for (long k = 1; k <= fields; ++k) {
+          ++r;
+          cell(r, 0, QString::fromStdString(At(names, k)));
+          if (hasRow) {
+            const dao::Value value = record->Fields(static_cast<int>(k - 1)).Value();
+            if (!value.IsNull())
+              cell(r, 1, QString::fromStdString(value.AsString()));
+          }
+        }
+      }
+      ++r;
+      shown = NumberText(At(state.plottedValues, j));
+      if (updateGrid) {
+        cell(r, 0, "Plotted Value");
+        cell(r, 1, shown);
+      }
+      if (record)
+        record->Close();
+    }
+    label.Move(x + 0.1 * label.Width(), y + 0.1 * std::abs(label.Height()));
+    label.SetCaption(shown);
+    label.Show();
+    ++r;
+  }
+
+  if (!updateGrid)
+    return;
+  if (!found) {
+    grid.clearContents();
+    state.selectedPoints.assign(1, 0);
+  } else {
+    state.selectedPoints.assign(1, 0);
+    state.selectedPoints.insert(state.selectedPoints.end(), hits.begin(), hits.end());
+  }
+}
+
+void frmControlPanel::grdPointInformation_MouseDown(int, int, float x, float y) {
+  long row = -1;
+  long column = -1;
+  modDataManagerFunctions::GridCellAtPoint(x, y, *grdPointInformation, row, column);
+  PointInformationCellPressed(static_cast<int>(row), static_cast<int>(column));
+}
+
+void frmControlPanel::PointInformationCellPressed(int row, int column) {
+  QTableWidget &grid = *grdPointInformation;
+  if (row < 0 || row > grid.rowCount() - 1 || column != 1)
+    return;
+  grid.setCurrentCell(row, column);
+  const QTableWidgetItem *item = grid.item(row, column);
+  if (!item || item->foreground().color() != kBlue)
+    return;
+  const long block = modGlobalizedRoutines::glDataColumnCount + 2;
+  const long point = row <= block ? 1 : (row + block - 1) / block;
+  const auto &selected = kova::CurrentSession().Analyte().selectedPoints;
+  const long sample = At(selected, point);
+  if (sample < 1)
+    return;
+  try {
+    if (!PooledEntry()) {
+      PointWindowsInUse().ShowDuplicateData(sample);
+    } else {
+      const CurrentAnalyteData &state = kova::CurrentSession().Analyte();
+      PointWindowsInUse().ShowPooledDataPoint(At(state.sampleEastings, sample),
+                                              At(state.sampleNorthings, sample),
+                                              state.depthsPresent ? At(state.sampleDepths, sample) : 0.0);
+    }
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("An error (" + e.Description() +
+                                         ") occurred while showing the samples of the point."),
+                  forms::vbOKOnly);
+  }
+}
+
+void frmControlPanel::ShowPolygonMetaData(const std::string &name, long style,
+                                          const std::vector<std::string> &metaData) {
+  QTableWidget &grid = *grdPointInformation;
+  grid.clear();
+  grid.setRowCount(13);
+  grid.setColumnCount(2);
+  auto cell = [&grid](int row, int col, const QString &text) {
+    grid.setItem(row, col, new QTableWidgetItem(text));
+  };
+  cell(0, 0, "Name");
+  cell(0, 1, QString::fromStdString(name));
+  cell(1, 0, "Style");
+  static const char *const kStyles[] = {"", "Polygon", "Ellipse", "Rectangle"};
+  if (style >= 1 && style <= 3)
+    cell(1, 1, kStyles[style]);
+  cell(2, 0, "Comments");
+  for (int i = 1; i <= 10; ++i) {
+    cell(2 + i, 0, QString::number(i));
+    const std::string line =
+        static_cast<size_t>(i) < metaData.size() ? metaData[static_cast<size_t>(i)] : std::string();
+    cell(2 + i, 1, QString::fromStdString(line));
+  }
+}

@@ -1,0 +1,480 @@
+// Storing the step forms' parameters into the program-wide settings.
+//
+// The store runs in two stages. The first reads and converts every value that the step
+// forms hold into copies of the records it changes; a text that does not convert raises
+// there, before anything program-wide has changed. The second stage hands the copies to
+// the program-wide objects and finally writes the contaminant's variography set to the
+// project. A failed store therefore leaves every setting as it was before the store.
+#include "main/ui/mainwindow/frmControlPanel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <optional>
+#include <string>
+
+#include "main/core/clsCrossValidationInformation.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsEcologicalRiskParameters.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/vbrt/Format.h"
+
+#include "main/ui/WindowState.h"
+#include "main/ui/frmControlPanelSupport.h"
+
+using namespace modGlobalVariables;
+using namespace panelsupport;
+
+namespace {
+
+QString TextOf(const StepForm *form, const char *name, int index = -1) {
+  auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr;
+  return box ? box->text() : QString();
+}
+// A check box whose value is 1.
+bool Checked(const StepForm *form, const char *name) {
+  auto *box = form ? form->ctlAs<forms::FormsCheckBox>(name) : nullptr;
+  return box && box->Value() == forms::vbChecked;
+}
+// An option button whose value is True.
+bool Selected(const StepForm *form, const char *name, int index = -1) {
+  auto *option = form ? form->ctlAs<QAbstractButton>(name, index) : nullptr;
+  return option && option->isChecked();
+}
+int ListIndexOf(const StepForm *form, const char *name) {
+  auto *combo = form ? form->ctlAs<QComboBox>(name) : nullptr;
+  return combo ? combo->currentIndex() : -1;
+}
+
+// The text of a box as a number, or `empty` for an empty box; a box that still shows `held`
+// as the fill wrote it gives `held` with all its digits; a text that is not a number raises 13.
+double NumberOr(const QString &text, double empty, double held = kUnset) {
+  return text.isEmpty() ? empty : vbrt::NumberUnlessRetyped(text.toStdString(), held);
+}
+// The same as a 32-bit whole number (half to even); out of range raises 6.
+long WholeOr(const QString &text, long empty) {
+  return text.isEmpty() ? empty : vbrt::CLng(text.toStdString());
+}
+// An empty box keeps the value held.
+std::optional<double> NumberIfGiven(const QString &text, double held) {
+  if (text.isEmpty())
+    return std::nullopt;
+  return vbrt::NumberUnlessRetyped(text.toStdString(), held);
+}
+
+// The four grid boxes of a form and its choice of giving the grid by size ("Size", option
+// 0) or by number read into a copy of `grid`; nullopt when the form lacks the boxes.
+std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGridDefinition &grid) {
+  if (!form)
+    return std::nullopt;
+  auto *sizeEasting = form->ctlAs<QLineEdit>("txtSizeEasting");
+  auto *sizeNorthing = form->ctlAs<QLineEdit>("txtSizeNorthing");
+  auto *numberEasting = form->ctlAs<QLineEdit>("txtNumberEasting");
+  auto *numberNorthing = form->ctlAs<QLineEdit>("txtNumberNorthing");
+  if (!sizeEasting || !sizeNorthing || !numberEasting || !numberNorthing)
+    return std::nullopt;
+  clsGridDefinition read = grid;
+  modDatabaseOperations::ReadGridSpecificationEntries(*sizeEasting, *sizeNorthing, *numberEasting,
+                                                      *numberNorthing, read);
+  if (const auto *bySize = form->ctlAs<QAbstractButton>("optGridSpec", 0))
+    read.setGridSpecificationBySize(bySize->isChecked());
+  return read;
+}
+
+void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
+  grid.setXSize(read.XSize());
+  grid.setYSize(read.YSize());
+  grid.setNumberOfX(read.NumberOfX());
+  grid.setNumberOfY(read.NumberOfY());
+  grid.setGridSpecificationBySize(read.GridSpecificationBySize());
+}
+
+template <class T> void SetPerContaminant(std::vector<T> &values, long contaminant, T value, T fill) {
+  if (contaminant < 0)
+    return;
+  if (values.size() <= static_cast<size_t>(contaminant))
+    values.resize(static_cast<size_t>(contaminant) + 1, fill);
+  values[static_cast<size_t>(contaminant)] = value;
+}
+
+// Everything the store writes, read and converted from the step forms before any of it is
+// handed over.
+struct StagedStore {
+  // sampling step: random seed, tie break, radial and grid style, 2D and 3D hot spot
+  std::optional<clsSampleDesignParameters> designParameters;
+  std::optional<clsRadialSampleDesign> radial;
+  std::shared_ptr<clsElipGrid> elipGrid;
+  std::optional<clsMorvelEllipGridParameters> morvel;
+  std::optional<clsStandardSampleDesignParameters> standard;
+  // the current contaminant's estimation settings
+  std::optional<clsGeospatialParameters> geospatial;
+  std::optional<clsMARSSIMSampleDesign> marssim;
+  std::optional<long> verticalInterpolationOption;
+  bool coreSamples = false;
+  bool initialDesigns = false;
+  bool showSamplesOnOtherLayers = false;
+  bool simulatedSampling = false;
+  long methodForNumberOfSamples = 0;
+  long samplingChoice = 0;
+  long numberOfNewSamples = -999;
+  bool plotError = false, plotAbsoluteError = false, plotPercentageError = false;
+  std::optional<clsDataSpatialExtent> siteBoundaries;
+  std::optional<clsGridDefinition> stepGrid; // null when the current grid is static
+  std::optional<clsGridDefinition> sampleGrid;
+  double density = -999;
+  bool calculateOverburden = false;
+  bool useForAll = false;
+
+  // with a current contaminant only
+  bool contaminantCurrent = false;
+  bool showOnlyIncluded = false;
+  bool useOnlySelectedData = false;
+  std::optional<long> decisionBasis;
+  double doseCriteria = -999;
+  bool logNormal = false;
+  std::optional<long> decisionScale;
+  double costPerBlock = -999;
+  bool useSeparation = false;
+  double separation = 0;
+  std::optional<long> aocSimulations;
+  bool minimizeAreaOfConcern = false;
+
+  // with a current contaminant that is not pooled
+  bool ownSettings = false;
+  std::shared_ptr<clsVariographySet> variography;
+  std::optional<clsVariographyCutoff> cutoff;
+  std::optional<double> backfill;
+};
+
+} // namespace
+
+// The sampling choice of the design list: `stored` without a selection (the list then shows
+// no design, as under a goal without sample designs, so the project's choice stays), 26 under
+// the MARSSIM design goal, else the design type at the list position; without simulated
+// sampling the designs that simulate are exchanged for their counterparts that do not.
+static long SamplingChoiceOfDesignList(int listIndex, long goalId, bool simulatedSampling, long stored) {
+  if (listIndex < 0)
+    return stored;
+  long choice = 0;
+  if (goalId == 27) {
+    choice = 26;
+  } else {
+    const auto &table = modGlobalVariables::galDesignTypeOfComboIndex;
+    if (listIndex < static_cast<int>(table.size()))
+      choice = table[static_cast<size_t>(listIndex)];
+  }
+  if (!simulatedSampling) {
+    if (choice == 1)
+      choice = 14;
+    if (choice == 4)
+      choice = 16;
+    if (choice == 2)
+      choice = 17;
+    if (choice == 3)
+      choice = 15;
+  }
+  return choice;
+}
+
+void frmControlPanel::HalfwayLoad() {
+  if (!gcolStepForms)
+    return;
+  StepForm *query = gcolStepForms->Item(1);
+  auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
+  StepForm *grid = gcolStepForms->Item(12);
+  StepForm *search = gcolStepForms->Item(13);
+  auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14);
+  StepForm *cost = gcolStepForms->Item(15);
+  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
+  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
+  StepForm *decision = gcolStepForms->Item(26);
+  StepForm *crossValidation = gcolStepForms->Item(28);
+  StepForm *lisa = gcolStepForms->Item(30);
+  auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32);
+  StepForm *ecological = gcolStepForms->Item(35);
+
+  const long chemical = glChemicalId;
+  const bool pooled = chemical > glNumberOfContaminants;
+  const std::string key = std::to_string(chemical);
+  clsGeospatialParameters *current = CurrentGeospatialParameters();
+  const std::vector<long> &methods = modGlobalVariables::galMethodOfComboIndex;
+  StagedStore s;
+
+  // ---- stage: read and convert everything ----
+  if (sampling && gclsSampleDesignParameters) {
+    s.designParameters = *gclsSampleDesignParameters;
+    sampling->HalfwayLoadRandomSeed(*s.designParameters);
+    sampling->HalfwayLoadTieBreakerOptions(*s.designParameters);
+    if (sampling->mclsElipGrid) {
+      s.elipGrid = sampling->mclsElipGrid->Clone();
+      sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999);
+    }
+    s.radial = *gclsSampleDesignParameters->RadialSampleDesign();
+    sampling->HalfwayLoadRadialNestedParameters(*s.radial);
+    sampling->HalfwayLoadSimpleGridStyle(*s.designParameters);
+  }
+  if (current)
+    s.geospatial = *current;
+  if (glKOVAFileType == 1 && interpolation && s.geospatial)
+    interpolation->ReadInTheInterpolationMethodFromTheComboBox(chemical, glNumberOfContaminants,
+                                                               *s.geospatial, methods);
+  if (marssim && gclsMARSSIMSampleDesign) {
+    s.marssim = *gclsMARSSIMSampleDesign;
+    marssim->HalfwayLoad(*s.marssim);
+  }
+  if (gcolLayerDesigns && gcolLayerDesigns->CurrentLayerDesign() &&
+      !gcolLayerDesigns->CurrentLayerDesign()->FixedOrLocked()) {
+    if (Selected(site, "optLayerInterpolatePoint", 0))
+      s.verticalInterpolationOption = 0;
+    else if (Selected(site, "optLayerInterpolatePoint", 1))
+      s.verticalInterpolationOption = 1;
+  }
+  s.coreSamples = Checked(sampling, "chkCoreSample");
+  s.showSamplesOnOtherLayers = Checked(sampling, "chkShowSamplesOnOtherLayers");
+  if (sampling) {
+    s.initialDesigns = sampling->mbInitialSampleDesigns;
+    s.simulatedSampling = sampling->mbSimulatedSampling;
+    s.methodForNumberOfSamples = sampling->mlMethodForChoosingNumberOfSamples;
+  }
+  s.samplingChoice = SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), mGoalId,
+                                                s.simulatedSampling, glSampleDesignID);
+  s.numberOfNewSamples = WholeOr(TextOf(sampling, "txtNumberOfNewSamples"), -999);
+  s.plotError = Selected(crossValidation, "optCrossValidateOptions", 0);
+  s.plotAbsoluteError = Selected(crossValidation, "optCrossValidateOptions", 1);
+  s.plotPercentageError = Selected(crossValidation, "optCrossValidateOptions", 2);
+  if (gbUserBoundariesAreDefined && site && gclsSiteBoundaries) {
+    s.siteBoundaries = *gclsSiteBoundaries;
+    site->HalfwayLoadEmptyExtents(*s.siteBoundaries);
+  }
+  if (sampling && gclsMorvelEllipGridParameters) {
+    s.morvel = *gclsMorvelEllipGridParameters;
+    sampling->LoadMorvelEllipGridParameters(*s.morvel);
+  }
+  if ((!gclsGridDefinition || !gclsGridDefinition->GridIsStatic()) && gclsProjectGridDefinition)
+    s.stepGrid = ReadGridBoxes(grid, *gclsProjectGridDefinition);
+  if (gclsSampleGridDefinition)
+    s.sampleGrid = ReadGridBoxes(sampling, *gclsSampleGridDefinition);
+  if (sampling && gclsSampleDesignParameters) {
+    s.standard = *gclsSampleDesignParameters->StandardSampleDesignParameters();
+    sampling->HalfwayLoadStandardSampleGridParameters(*s.standard, s.samplingChoice);
+  }
+  s.density = NumberOr(TextOf(decision, "txtDensity"), -999,
+                       gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
+  s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
+  if (glKOVAFileType == 1 && interpolation && s.geospatial)
+    interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
+                                                      methods, s.useForAll);
+
+  s.contaminantCurrent = chemical >= 1;
+  if (s.contaminantCurrent) {
+    auto *showOnly = site ? site->ctlAs<forms::FormsCheckBox>("chkShowOnlyActivePolygons") : nullptr;
+    s.showOnlyIncluded = showOnly && showOnly->Value() != forms::vbUnchecked;
+    s.useOnlySelectedData = Checked(site, "chkUseOnlySelectedData");
+    if (Selected(ecological, "optEcoDecisionBenchmarkBased"))
+      s.decisionBasis = 1;
+    else if (Selected(ecological, "optEcoDecisionDoseBased"))
+      s.decisionBasis = 2;
+    s.doseCriteria =
+        NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
+    s.logNormal = Checked(query, "chkAssumeLogNormal");
+
+    s.ownSettings = !pooled;
+    if (s.ownSettings) {
+      if (gcolVariographySets && gcolVariographySets->Count() > 0)
+        for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
+          if (it.Key() == key)
+            s.variography = *it;
+      if (s.variography && glCutoffIndex >= 0 && glCutoffIndex <= 10) {
+        s.cutoff = s.variography->Cutoff(glCutoffIndex);
+        s.cutoff->LogNormal = s.logNormal;
+        s.cutoff->DirectionIndex =
+            correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
+        if (correlation) {
+          correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
+                                                      modGlobalVariables::galCorrelationModelOfComboIndex);
+          correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
+        }
+      }
+      s.backfill = NumberIfGiven(
+          TextOf(decision, "txtPostRemedial"),
+          gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical) : kUnset);
+      if (s.geospatial) {
+        clsGeospatialParameters &p = *s.geospatial;
+        auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
+        p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
+        p.setMinimumData(WholeOr(box(6), -999));
+        p.setMaximumData(WholeOr(box(7), -999));
+        p.setOctant(WholeOr(box(8), -999));
+        p.setMajorAxisHorizontalSearchAngle(NumberOr(box(3), -999, p.MajorAxisHorizontalSearchAngle()));
+        p.setSearchRadiusAlongMinorAxis(NumberOr(box(1), -999, p.SearchRadiusAlongMinorAxis()));
+        p.setMajorAxisVerticalSearchAngle(NumberOr(box(4), 0, p.MajorAxisVerticalSearchAngle()));
+        p.setRotationAngleAboutMajorAxis(NumberOr(box(5), 0, p.RotationAngleAboutMajorAxis()));
+        if (auto radius = NumberIfGiven(TextOf(lisa, "txtLISASearchRadius"), p.LISASearchRadius()))
+          p.setLISASearchRadius(*radius);
+        for (int i = 1; i <= 3; ++i)
+          if (Selected(lisa, "optLISAChoice", i))
+            p.setLISAModelChoice(i);
+        p.setVerticalSearchRadius(NumberOr(box(2), 1.0, p.VerticalSearchRadius()));
+        p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
+      }
+    }
+
+    if (gclsMediaData && gclsMediaData->MediaId() == 8)
+      s.decisionScale = 1;
+    else if (Selected(decision, "DecisionFrameworkOption", 0))
+      s.decisionScale = 1;
+    else if (Selected(decision, "DecisionFrameworkOption", 1))
+      s.decisionScale = 2;
+    s.costPerBlock =
+        NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
+    s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
+    s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0, gdSeparationDistance);
+    if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
+        !simulations.isEmpty())
+      s.aocSimulations = vbrt::CLng(simulations.toStdString());
+    s.minimizeAreaOfConcern = Selected(sampling, "optAreaOfConcernSampleDesign", 0);
+  }
+
+  // ---- commit: hand the staged values to the program-wide state ----
+  glNumberOfNewSamplesReturned = 0;
+  if (s.designParameters) {
+    gclsSampleDesignParameters->setRandomSeed(s.designParameters->RandomSeed());
+    gclsSampleDesignParameters->setTieBreaker(s.designParameters->TieBreaker());
+    gclsSampleDesignParameters->setTieBreakerSeed(s.designParameters->TieBreakerSeed());
+    gclsSampleDesignParameters->setSimpleGridStyle(s.designParameters->SimpleGridStyle());
+    *gclsSampleDesignParameters->RadialSampleDesign() = *s.radial;
+  }
+  if (s.elipGrid) {
+    *sampling->mclsElipGrid = *s.elipGrid;
+    gclsElipGrid = sampling->mclsElipGrid->Clone();
+  }
+  if (s.marssim)
+    *gclsMARSSIMSampleDesign = *s.marssim;
+  if (s.verticalInterpolationOption)
+    gcolLayerDesigns->CurrentLayerDesign()->setVerticalInterpolationOptionForAllLayers(
+        *s.verticalInterpolationOption);
+  std::optional<long> pointInLayer;
+  if (gcolLayerDesigns)
+    pointInLayer = gcolLayerDesigns->VerticalInterpolationOptionForAllLayerDesigns();
+  gbCoreSamples = s.coreSamples;
+  gbInitialSampleDesigns = s.initialDesigns;
+  if (gclsSampleDesignParameters)
+    gclsSampleDesignParameters->setShowSamplesOnOtherLayers(s.showSamplesOnOtherLayers);
+  gbSimulatedSampling = s.simulatedSampling;
+  glNumberOfSamplesMethod = s.methodForNumberOfSamples;
+  glSampleDesignID = s.samplingChoice;
+  glNumberOfNewSamples = s.numberOfNewSamples;
+  if (gclsCrossValidationInformation) {
+    gclsCrossValidationInformation->setPlotError(s.plotError);
+    gclsCrossValidationInformation->setPlotAbsoluteError(s.plotAbsoluteError);
+    gclsCrossValidationInformation->setPlotPercentageError(s.plotPercentageError);
+  }
+  if (s.siteBoundaries) {
+    gclsSiteBoundaries->setEastingMinimum(s.siteBoundaries->EastingMinimum());
+    gclsSiteBoundaries->setEastingMaximum(s.siteBoundaries->EastingMaximum());
+    gclsSiteBoundaries->setNorthingMinimum(s.siteBoundaries->NorthingMinimum());
+    gclsSiteBoundaries->setNorthingMaximum(s.siteBoundaries->NorthingMaximum());
+  }
+  if (gclsMorvelEllipGridParameters) {
+    if (s.morvel) {
+      gclsMorvelEllipGridParameters->setEllipseXSize(s.morvel->EllipseXSize());
+      gclsMorvelEllipGridParameters->setEllipseYSize(s.morvel->EllipseYSize());
+      gclsMorvelEllipGridParameters->setEllipseZSize(s.morvel->EllipseZSize());
+      gclsMorvelEllipGridParameters->setNumberOfSimulations(s.morvel->NumberOfSimulations());
+    }
+    if (pointInLayer)
+      gclsMorvelEllipGridParameters->setPointInLayerToSample(*pointInLayer);
+  }
+  if (s.stepGrid) {
+    TakeGridEntries(*gclsProjectGridDefinition, *s.stepGrid);
+    gclsProjectGridDefinition->setGridIsStatic(false);
+    gclsGridDefinition = gclsProjectGridDefinition;
+  }
+  if (s.sampleGrid) {
+    TakeGridEntries(*gclsSampleGridDefinition, *s.sampleGrid);
+    if (gclsSiteBoundaries) {
+      gclsSampleGridDefinition->setXbegin(gclsSiteBoundaries->EastingMinimum());
+      gclsSampleGridDefinition->setYbegin(gclsSiteBoundaries->NorthingMinimum());
+    }
+  }
+  if (gclsSampleDesignParameters) {
+    const auto &standard = gclsSampleDesignParameters->StandardSampleDesignParameters();
+    if (s.standard)
+      standard->setUnaligned(s.standard->Unaligned());
+    if (pointInLayer)
+      standard->setPointToSampleInTheLayer(*pointInLayer);
+    if (gclsSampleGridDefinition)
+      standard->setGridDefinition(gclsSampleGridDefinition);
+  }
+  if (gclsRemedialDesign) {
+    gclsRemedialDesign->setDensity(s.density);
+    gclsRemedialDesign->setCalculateOverBurden(s.calculateOverburden);
+  }
+  if (gclsMorvelEllipGridParameters) {
+    gclsMorvelEllipGridParameters->GeospatialParameters()->setLayers(gcolLayer);
+    if (gclsSampleGridDefinition)
+      gclsMorvelEllipGridParameters->GeospatialParameters()->setSampleGridDefinition(
+          gclsSampleGridDefinition);
+  }
+  if (current && s.geospatial)
+    *current = *s.geospatial;
+  if (gcolGeospatialParameters) {
+    // Every entry without a grid of its own shares the step grid and the current layers.
+    for (const auto &entry : *gcolGeospatialParameters)
+      if (gclsProjectGridDefinition &&
+          (!entry->GridDefinition() || !entry->GridDefinition()->GridIsStatic())) {
+        entry->setGridDefinition(gclsProjectGridDefinition);
+        entry->setLayers(gcolLayer);
+      }
+    gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(s.useForAll);
+    if (s.useForAll && current)
+      for (const auto &entry : *gcolGeospatialParameters)
+        entry->setEstimationPercentile(current->EstimationPercentile());
+  }
+  if (!s.contaminantCurrent)
+    return;
+
+  gbShowOnlyActivePolygons = s.showOnlyIncluded;
+  gbUseOnlySelectedData = s.useOnlySelectedData;
+  if (s.decisionBasis && gclsEcologicalRiskParameters)
+    gclsEcologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
+  SetPerContaminant(gadDoseCriteria, chemical, s.doseCriteria, -999.0);
+  SetPerContaminant(modGlobalizedRoutines::gabLogTransformed, chemical, s.logNormal, false);
+  if (s.cutoff)
+    s.variography->Cutoff(glCutoffIndex) = *s.cutoff;
+  if (s.variography)
+    s.variography->UseOnlySelectedData(gbUseOnlySelectedData);
+  if (s.backfill && gclsRemedialDesign)
+    gclsRemedialDesign->setPostRemediationConcentration(chemical, *s.backfill);
+  if (s.decisionScale && gclsRemedialDesign)
+    gclsRemedialDesign->setDecisionFrameworkScale(*s.decisionScale);
+  gbAnalysisBasedDecisionAnalysis = true;
+  SetPerContaminant(gadCostPerBlock, chemical, s.costPerBlock, -999.0);
+  gbUseSeparationDistance = s.useSeparation;
+  gdSeparationDistance = s.separation;
+  if (gclsAOCSampleDesignParameters) {
+    if (s.aocSimulations)
+      gclsAOCSampleDesignParameters->setNumberOfSimulations(*s.aocSimulations);
+    gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(s.minimizeAreaOfConcern);
+  }
+  // The one write to the project file, last, once every setting is in place.
+  if (s.variography && gdbKOVAFile)
+    modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography);
+}

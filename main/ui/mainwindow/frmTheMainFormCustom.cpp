@@ -1,0 +1,213 @@
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include "main/analysis/RiskScreening.h"
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsTitles.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
+#include "main/ui/ShowFailure.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/custom/CustomAnalysis.h"
+#include "risklib/custom/CustomScreen.h"
+#include "risklib/custom/ViewCustomValues.h"
+
+using namespace modGlobalVariables;
+using namespace riskcommands;
+
+namespace {
+
+// The 0-based positions of the contaminant names and CAS numbers in an index table.
+void LocateContaminantFields(const std::string &indexTable, long &namesPosition, long &casPosition) {
+  auto rs = gdbKOVAFile->OpenRecordset(indexTable, dao::dbOpenTable);
+  namesPosition = modAnalysisFunctions::FieldIndexByName(*rs, "Assigned Contaminant Names");
+  casPosition = modAnalysisFunctions::FieldIndexByName(*rs, "Assigned CasNumbers");
+  rs->Close();
+}
+
+// The analysis types with custom analysis m added after the last one.
+clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::string &name,
+                                    long namesPosition, long casPosition) {
+  clsAnalysisTypes added = types;
+  const long m = types.Number() + 1;
+  added.setNumber(m);
+  added.setCasNumberFieldIndex(m, casPosition + 1);
+  added.setNamesFieldIndex(m, namesPosition + 1);
+  added.setName(m, name);
+  added.setSetup(m, true);
+  added.setExposureStatistic(m, 20);
+  added.setScreeningStatistic(m, 16);
+  return added;
+}
+
+} // namespace
+
+void frmTheMainForm::WireCustomCommands() {
+  SetCommand("mnuCustomAnalysis", [this] { mnuCustomAnalysis_Click(); });
+  SetCommand("mnuViewCustomValues", [this] { mnuViewCustomValues_Click(); });
+  SetCommand("mnuScreenAgainstCustomValues", [this] { mnuScreenAgainstCustomValues_Click(); });
+  SetCommand("mnuCustScreeningStatistics", [this] { mnuCustScreeningStatistics_Click(); });
+  SetCommand("mnuRematchThisContaminant", [this] { mnuRematchThisContaminant_Click(); });
+  SetCommand("mnuDeleteThisCustomAnalysis", [this] { mnuDeleteThisCustomAnalysis_Click(); });
+}
+
+void frmTheMainForm::mnuCustomAnalysis_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  clsAnalysisTypes added;
+  try {
+    const std::string contaminantTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1);
+    long namesPosition = -1, casPosition = -1;
+    LocateContaminantFields(contaminantTable, namesPosition, casPosition);
+    // Whatever the library creates in this run is stored with the analysis or not at all:
+    // a cancelled or failed set-up leaves every table that existed before untouched.
+    projecttables::Transaction tx;
+    std::string name, createdTable;
+    bool ok = false;
+    plova::Create<CustomAnalysis>()->SetupACustomAnalysis(*gdbKOVAFile, contaminantTable, namesPosition,
+                                                          casPosition, name, createdTable, ok);
+    if (!ok) {
+      CustomAnalysisWasCanceled();
+      return;
+    }
+    added = WithCustomAnalysis(*gclsAnalysisTypes, name, namesPosition, casPosition);
+    const long m = added.Number();
+    if (!modAnalysisFunctions::TablesOfAnalysisAreItsOwn(added, m)) {
+      forms::MsgBox(
+          QString::fromStdString("The name " + name +
+                                 " is the name of a table of the KOVA file itself and cannot be used "
+                                 "for an analysis."));
+      CustomAnalysisWasCanceled();
+      return;
+    }
+    Assignments assignments = ReadAssignments(modAnalysisFunctions::IndexTableName(added, m));
+    modAnalysisFunctions::RegisterResultsGalleryEntries(
+        *gdbKOVAFile, modAnalysisFunctions::IndexTableName(added, m), galContaminantMediaType,
+        assignments.registered, assignments.indexes);
+    bool written = false;
+    modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, added, written);
+    if (!written)
+      vbrt::Raise(3011, "AnalysisTypeTable could not be written");
+    tx.Commit();
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    CustomAnalysisWasCanceled();
+    return;
+  }
+  const long m = added.Number();
+  *gclsAnalysisTypes = added;
+  // The titles first, so the picture redrawn with the new analysis has its titles.
+  if (gcolTitles && gcolAxisFormats)
+    modAnalysisFunctions::AddCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, m - 5);
+  SelectAnalysisAndRebuildDataNames(m);
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  CurrentRiskCommandWindows().ClickStep(1);
+}
+
+void frmTheMainForm::CustomAnalysisWasCanceled() {
+  ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuViewCustomValues_Click() {
+  mViewCustomValues = plova::Create<ViewCustomValues>();
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  bool ok = false;
+  analysis::CurrentRiskScreening().ViewCustomValues(*mViewCustomValues, ok);
+  mViewCustomValues.reset();
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuScreenAgainstCustomValues_Click() {
+  if (!gclsAnalysisTypes)
+    return;
+  mCustomScreen = plova::Create<CustomScreen>();
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  const bool estimates = CurrentPictureHasEstimates();
+  analysis::CurrentRiskScreening().ScreenAgainstCustomValues(
+      *mCustomScreen, estimates,
+      gclsAnalysisTypes->ScreeningStatistic(gclsAnalysisTypes->SelectedAnalysis()));
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuCustScreeningStatistics_Click() {
+  if (!gclsAnalysisTypes)
+    return;
+  bool canceled = false;
+  UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+}
+
+void frmTheMainForm::mnuRematchThisContaminant_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsAnalysisTypes->CurrentAnalysisIsCustom()) {
+    ControlMenuAndToolBarPropertiesOfMainForm();
+    return;
+  }
+  bool ok = false;
+  long c = 0;
+  CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
+  if (!ok || c < 1 || c > glNumberOfContaminants)
+    return;
+  const clsAnalysisTypes &types = *gclsAnalysisTypes;
+  const long s = types.SelectedAnalysis();
+  try {
+    const std::string indexTable = modAnalysisFunctions::IndexTableName(types, s);
+    Assignments a = ReadAssignments(indexTable);
+    const auto k = static_cast<size_t>(c);
+    const long casColumn = types.CasNumberFieldIndex(s) - 1;
+    bool selected = false;
+    std::string name, cas;
+    long row = 0;
+    plova::Create<CustomAnalysis>()->SingleMatch("Rematch for " + a.names[k] + " in " + types.Name(s) + ".",
+                                                 *gdbKOVAFile, types.Name(s), types.NamesFieldIndex(s) - 1,
+                                                 casColumn >= 0 ? casColumn : -1, selected, name, cas, row);
+    if (selected) {
+      a.names[k] = name;
+      a.casNumbers[k] = cas;
+      a.indexes[k] = row;
+      modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, {c}, a.names, a.casNumbers,
+                                                 a.indexes);
+      TakeRematchedAssignments(a, {c}, c);
+      RefillDataNamesAfterRematch();
+      return;
+    }
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+  }
+  ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuDeleteThisCustomAnalysis_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsAnalysisTypes->CurrentAnalysisIsCustom())
+    return;
+  const long s = gclsAnalysisTypes->SelectedAnalysis();
+  const long n = gclsAnalysisTypes->Number();
+  if (forms::MsgBox("Are you certain you wish to delete this analysis from your KOVA file?",
+                    forms::vbYesNo) != forms::vbYes)
+    return;
+  // An interrupted removal keeps the analysis, so its titles stay where they are.
+  bool deleted = false;
+  if (!ui::RunShowingFailure(
+          [&] { deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, s); }) ||
+      !deleted)
+    return;
+  bool ok = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
+  if (gcolTitles && gcolAxisFormats)
+    modAnalysisFunctions::DeleteCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, s - 5, n - 5);
+  SelectAnalysisAndRebuildDataNames(1);
+}
+
+bool frmTheMainForm::AChangeInCustomAnalysisWouldAffectAutoDocumentation(long pictureContent,
+                                                                         bool analysisBasedDecisionAnalysis,
+                                                                         long selectedAnalysis) const {
+  const bool custom = selectedAnalysis < 1 || selectedAnalysis > 5;
+  const bool documented = pictureContent == 9 || pictureContent == 10 || pictureContent == 12 ||
+                          pictureContent == 13 || pictureContent == 19;
+  return custom && analysisBasedDecisionAnalysis && documented;
+}

@@ -1,0 +1,426 @@
+// The data commands of the Tools menu: editing the samples of a contaminant (or of all
+// included contaminants of a medium) in the data editor, adding a contaminant by typing its
+// samples, importing a further data file, the Contaminant Manager, and the information tool.
+// Edited rows reach "Selected Data" only as a whole: the move back is one transaction.
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include <QMdiSubWindow>
+
+#include "main/core/Feedback.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/data/ImportTransaction.h"
+#include "main/data/modDataManagerFunctions.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/project/BackgroundMatchesTable.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/ShowFailure.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/data/ContaminantWindows.h"
+#include "main/ui/data/DataManagementWindows.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/project/ImportNewData.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QTableWidget>
+#include <algorithm>
+
+using namespace modGlobalVariables;
+using modDataManagerFunctions::kTemporarySelectedData;
+
+namespace {
+
+constexpr long kGeobayesianMedium = 8;
+constexpr const char *kSelectedData = "Selected Data";
+constexpr const char *kAtLeastOnePoint =
+    "You must have at least one data point for each contaminant. If you do not add a data point now, no "
+    "changes will be made. Do you wish to correct them now?";
+
+// Entry `role` of the primary column table minus 1: the 0-based field index of the role's
+// column, -1 when the import had none.
+long FieldIndexOfRole(const std::vector<long> &primaryDataColumns, int role) {
+  if (role >= static_cast<int>(primaryDataColumns.size()))
+    return -1;
+  const long column = primaryDataColumns[static_cast<size_t>(role)];
+  return column < 1 ? -1 : column - 1;
+}
+
+// Entry `index` of a per-contaminant or per-medium list; the empty value beyond its end.
+template <class T> T At(const std::vector<T> &list, long index) {
+  return index >= 0 && index < static_cast<long>(list.size()) ? T(list[static_cast<size_t>(index)]) : T{};
+}
+
+// The contaminants a pooled entry of the medium stands for: those at positions 1 to `count`
+// of the medium whose included-in-analysis flag is set, in position order.
+std::vector<long> PooledContaminants(const std::vector<std::vector<long>> &ofMedium, long medium, long count,
+                                     const std::vector<bool> &included) {
+  std::vector<long> members;
+  const std::vector<long> positions = At(ofMedium, medium);
+  for (long k = 1; k <= count; ++k) {
+    const long c = At(positions, k);
+    if (c > 0 && At(included, c))
+      members.push_back(c);
+  }
+  return members;
+}
+
+// The per-contaminant tables that the load of the project reads for every contaminant and
+// that the registration of the index tables leaves to the settings: the new contaminant has no
+// background match and no soft data support.
+void WriteTablesOfTheNewContaminant(dao::Database &db, long added, const std::string &name) {
+  const size_t count = static_cast<size_t>(added) + 1;
+  std::vector<std::string> names(gasContaminantNames.begin(),
+                                 gasContaminantNames.begin() + std::min(count, gasContaminantNames.size()));
+  names.resize(count);
+  names[count - 1] = name;
+  std::vector<long> matches = modGlobalizedRoutines::galBackgroundMatches;
+  matches.resize(count, 0);
+  matches[count - 1] = 0;
+  const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
+  std::vector<long> support(soft.begin(), soft.begin() + std::min(count - 1, soft.size()));
+  support.resize(count, 0);
+  bool written = false;
+  modDatabaseOperations::SaveBackgroundMatches(db, added, names, matches, written);
+  modDatabaseOperations::CreateSoftDataSupportTable(db, added, support, written);
+  if (!written)
+    vbrt::Raise(3043, "the tables of the new contaminant could not be written");
+}
+
+void Report(const std::string &what, const std::exception &failure) {
+  const auto *error = dynamic_cast<const vbrt::RtError *>(&failure);
+  forms::MsgBox(QString::fromStdString("An error (" +
+                                       (error ? error->Description() : std::string(failure.what())) +
+                                       ") occurred while " + what),
+                forms::vbOKOnly);
+}
+
+} // namespace
+
+void frmTheMainForm::WireDataCommands() {
+  SetCommand("mnuEditData", [this] { mnuEditData_Click(); });
+  SetCommand("mnuAddANewContaminant", [this] { mnuAddANewContaminant_Click(); });
+  SetCommand("mnuImportNewData", [] { modGlobalizedRoutines::ImportNewData(); });
+  SetCommand("ContaminantMangerMenu", [this] { ContaminantMangerMenu_Click(); });
+  SetCompletingCommand("InformationTool", [this] { return InformationTool_Click(); });
+}
+
+void frmTheMainForm::InitializeAndShowTheDataEditor(
+    dao::Database &db, long chemicalId, long numberOfContaminants, long numberOfContaminantsInThisMedia,
+    const std::vector<bool> &contaminantIsIncluded, const std::vector<std::string> &contaminantNames,
+    std::vector<std::string> &casNumbers, const clsMediaData &media,
+    const std::vector<std::vector<long>> &mediaTypeContaminants, const std::vector<long> &primaryDataColumns,
+    long numberOfImportColumns, const std::vector<std::string> &columnNames,
+    std::vector<std::string> &contaminantNamesUsedInDataEditing,
+    std::vector<long> &chemicalsUsedInDataEditing, bool &ok) {
+  using namespace modDatabaseOperations;
+  const bool pooled = chemicalId > numberOfContaminants;
+  const std::vector<long> edited =
+      pooled ? PooledContaminants(mediaTypeContaminants, media.MediaId(), numberOfContaminantsInThisMedia,
+                                  contaminantIsIncluded)
+             : std::vector<long>{chemicalId};
+  for (;;) {
+    ok = false;
+    datawindows::DataEditorSetup setup;
+    contaminantNamesUsedInDataEditing.assign(1, "");
+    chemicalsUsedInDataEditing.assign(1, 0);
+    for (const long c : edited) {
+      setup.ChemicalIdNumbers.push_back(c);
+      setup.ContaminantNames.push_back(At(contaminantNames, c));
+      setup.CasNumbers.push_back(At(casNumbers, c));
+      contaminantNamesUsedInDataEditing.push_back(At(contaminantNames, c));
+      chemicalsUsedInDataEditing.push_back(c);
+    }
+    setup.KOVAFile = &db;
+    setup.NamesColumnIndex = FieldIndexOfRole(primaryDataColumns, kRoleName);
+    setup.MediaColumnIndex = FieldIndexOfRole(primaryDataColumns, kRoleMedia);
+    setup.EastingColumn = FieldIndexOfRole(primaryDataColumns, kRoleEasting);
+    setup.NorthingColumn = FieldIndexOfRole(primaryDataColumns, kRoleNorthing);
+    setup.VerticalColumn = FieldIndexOfRole(primaryDataColumns, kRoleDepth);
+    setup.DetectColumn = FieldIndexOfRole(primaryDataColumns, kRoleDetect);
+    setup.CasNumberColumn = FieldIndexOfRole(primaryDataColumns, kRoleCAS);
+    setup.NumberOfDataImportColumns = numberOfImportColumns;
+    setup.AutomaticErrorChecking = true;
+    setup.MediaName = media.MediaString(media.MediaId());
+    setup.RecordSetName = kTemporarySelectedData;
+    setup.PrimaryDataColumn = primaryDataColumns;
+    // The name column, the four bookkeeping fields behind the imported columns, the media
+    // column and the CAS column are the editor's own business, not the analyst's.
+    setup.FieldIndicesToSuppress = {0,
+                                    setup.NamesColumnIndex,
+                                    numberOfImportColumns,
+                                    numberOfImportColumns + 1,
+                                    numberOfImportColumns + 2,
+                                    numberOfImportColumns + 3,
+                                    setup.MediaColumnIndex};
+    if (setup.CasNumberColumn != -1)
+      setup.FieldIndicesToSuppress.push_back(setup.CasNumberColumn);
+    setup.ByContaminant = true;
+    (void)columnNames;
+
+    if (!datawindows::CurrentDataManagementWindows().ShowEditor(setup))
+      return;
+    // Every edited contaminant must keep a row: replacing a pooled entry's rows by an edit in
+    // which one of its contaminants lost all of them would otherwise drop that contaminant's
+    // samples or, as the rows are replaced per contaminant, silently keep them.
+    bool empty = CountTableRows(db, setup.RecordSetName) == 0;
+    if (pooled)
+      for (const long c : edited)
+        empty = empty || modDataManagerFunctions::CountRowsOfContaminant(db, setup.RecordSetName, c) == 0;
+    if (empty) {
+      if (forms::MsgBox(kAtLeastOnePoint, forms::vbYesNo) == forms::vbNo)
+        return;
+      continue;
+    }
+    for (size_t k = 1; k < chemicalsUsedInDataEditing.size() && k < setup.CasNumbers.size(); ++k) {
+      const long c = chemicalsUsedInDataEditing[k];
+      if (c >= static_cast<long>(casNumbers.size()))
+        casNumbers.resize(static_cast<size_t>(c) + 1);
+      if (c >= 0)
+        casNumbers[static_cast<size_t>(c)] = setup.CasNumbers[k];
+    }
+    ok = true;
+    return;
+  }
+}
+
+void frmTheMainForm::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
+                                            const std::vector<long> &contaminantIds,
+                                            const std::vector<std::string> &columnNames,
+                                            std::vector<bool> &contaminantHasDuplicates,
+                                            const std::vector<long> &primaryDataColumns,
+                                            const clsMediaData &media, const std::string &temporaryTable,
+                                            const std::string &permanentTable, bool threeD, bool &ok) {
+  try {
+    projecttables::Transaction transaction;
+    modDataManagerFunctions::ReplaceTableRowsByChemicalID(db, permanentTable, temporaryTable, contaminantIds);
+    modDuplicates::FindContaminantsWithDuplicates(db, media, numberOfContaminants, contaminantIds,
+                                                  primaryDataColumns, columnNames, threeD,
+                                                  contaminantHasDuplicates);
+    db.TableDefs().Refresh();
+    db.TableDefs().Delete(temporaryTable);
+    transaction.Commit();
+  } catch (const std::exception &failure) {
+    ok = false;
+    Report("moving the edited samples into the project. No sample was changed.", failure);
+  }
+}
+
+void frmTheMainForm::AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db,
+                                                                 const std::string &temporaryTable,
+                                                                 long correctChemicalId) {
+  modDataManagerFunctions::AssignChemicalIdToNewRows(db, temporaryTable, correctChemicalId);
+}
+
+void frmTheMainForm::mnuEditData_Click() {
+  if (!gdbKOVAFile || !gclsMediaData)
+    return;
+  if (gclsMediaData->MediaId() == kGeobayesianMedium) {
+    analysis::CurrentPriorSteps().EditProfessionalJudgmentData();
+    return;
+  }
+  dao::Database &db = *gdbKOVAFile;
+  using modGlobalizedRoutines::galPrimaryDataColumns;
+  const long medium = gclsMediaData->MediaId();
+  bool ok = false;
+  try {
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(
+        db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
+        glNumberOfContaminants, gclsMediaData->MediaString(medium), glChemicalId, ok);
+  } catch (const std::exception &failure) {
+    Report("preparing the samples for editing.", failure);
+    return;
+  }
+  std::vector<std::string> namesUsed;
+  std::vector<long> edited;
+  InitializeAndShowTheDataEditor(db, glChemicalId, glNumberOfContaminants,
+                                 At(galContaminantsPerMedium, medium), gabContaminantIsIncluded,
+                                 gasContaminantNames, gasCASNumbers, *gclsMediaData, galContaminantsOfMedium,
+                                 galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
+                                 modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
+  if (!ok)
+    return;
+  {
+    // The samples and the data summary change together or not at all.
+    projecttables::Transaction transaction;
+    std::vector<bool> duplicates;
+    MoveNewDataIntoDataSet(db, glNumberOfContaminants, edited, modGlobalizedRoutines::gasDataColumnNames,
+                           duplicates, galPrimaryDataColumns, *gclsMediaData, kTemporarySelectedData,
+                           kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
+    if (!ok)
+      return;
+    try {
+      modDatabaseOperations::WriteDataSummary(
+          db, glNumberOfContaminants, modGlobalizedRoutines::gabLogTransformed, gabContaminantIsIncluded,
+          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
+      transaction.Commit();
+    } catch (const std::exception &failure) {
+      Report("writing the data summary. No sample was changed.", failure);
+      return;
+    }
+  }
+  if (gclsQueryParameters)
+    modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+  // A contaminant without samples still shows its (empty) data plot; the query box above
+  // is where the analyst changes what is retrieved.
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(TheSession(), glChemicalId, kova::NoFeedback());
+  glPictureContent = 1;
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  if (gclsDataExtent && gcolLayer)
+    vbrt::IgnoreErrors([] { modGeneralModeling::WarnAboutDataOutsideLayering(*gclsDataExtent, *gcolLayer); });
+  if (ControlPanelIsLoaded()) {
+    ControlPanel().grdPointInformation->clearContents();
+    modMiscellaneousCode::ShowFirstStepAgain();
+    ControlPanel().lblStep_Click(1);
+  }
+}
+
+void frmTheMainForm::mnuAddANewContaminant_Click() {
+  if (!gdbKOVAFile || !gclsMediaData || !gclsAnalysisTypes)
+    return;
+  dao::Database &db = *gdbKOVAFile;
+  long medium = 0;
+  std::string name, cas;
+  if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(medium, name, cas, *gclsMediaData,
+                                                                        this))
+    return;
+  const long count = At(galContaminantsPerMedium, medium);
+  const bool nameFound = modDataManagerFunctions::NameExistsForMedia(medium, name, gasContaminantNames, count,
+                                                                     galContaminantsOfMedium);
+  const bool casFound = !cas.empty() && modDataManagerFunctions::CasNumberExistsForMedia(
+                                            medium, cas, gasCASNumbers, count, galContaminantsOfMedium);
+  if (nameFound || casFound) {
+    const std::string mediumName = gclsMediaData->FullMediaName(medium);
+    std::string question;
+    if (nameFound && casFound)
+      question = "Both the name " + name + " and CAS number " + cas + " already exists for the media type ";
+    else if (nameFound)
+      question = "The name " + name + " already exists for the media type ";
+    else
+      question = "The CAS number " + cas + " already exists for the media type ";
+    question += mediumName + ". Are you sure you want to continue with adding this as a new contaminant?";
+    if (forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) == forms::vbNo)
+      return;
+  }
+  if (gasContaminantNames.empty())
+    gasContaminantNames.resize(1);
+  if (gasCASNumbers.empty())
+    gasCASNumbers.resize(1);
+  gasContaminantNames[0] = name;
+  gasCASNumbers[0] = cas;
+  using modGlobalizedRoutines::galPrimaryDataColumns;
+  bool ok = false;
+  try {
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(
+        db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
+        glNumberOfContaminants, gclsMediaData->MediaString(medium), 0, ok);
+  } catch (const std::exception &failure) {
+    Report("preparing the table of the new samples.", failure);
+    return;
+  }
+  clsMediaData chosen(*gclsMediaData);
+  chosen.setMediaId(medium);
+  std::vector<std::string> namesUsed;
+  std::vector<long> edited;
+  InitializeAndShowTheDataEditor(db, 0, glNumberOfContaminants, count, gabContaminantIsIncluded,
+                                 gasContaminantNames, gasCASNumbers, chosen, galContaminantsOfMedium,
+                                 galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
+                                 modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
+  if (!ok)
+    return;
+  if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
+    return;
+  const long added = glNumberOfContaminants + 1;
+  {
+    // The new samples and the new contaminant's registration are kept together or not at all.
+    projecttables::Transaction transaction;
+    try {
+      AssignTheNewContaminantTheCorrectChemicalID(db, kTemporarySelectedData, added);
+    } catch (const std::exception &failure) {
+      Report("numbering the new samples. Nothing was added.", failure);
+      return;
+    }
+    std::vector<long> media = galContaminantMediaType;
+    if (static_cast<long>(media.size()) <= added)
+      media.resize(static_cast<size_t>(added) + 1);
+    media[static_cast<size_t>(added)] = medium;
+    std::vector<bool> duplicates;
+    MoveNewDataIntoDataSet(db, added, {0, added}, modGlobalizedRoutines::gasDataColumnNames, duplicates,
+                           galPrimaryDataColumns, chosen, kTemporarySelectedData, kSelectedData,
+                           modGlobalizedRoutines::gbDataAre3D, ok);
+    if (!ok)
+      return;
+    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+        {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
+        modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false, ok);
+    if (!ok)
+      return;
+    try {
+      WriteTablesOfTheNewContaminant(db, added, name);
+      transaction.Commit();
+    } catch (const std::exception &failure) {
+      Report("adding the new contaminant. Nothing was added.", failure);
+      return;
+    }
+  }
+  if (gclsQueryParameters)
+    modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+  modGlobalizedRoutines::ReloadTheProjectFromItsWorkingCopy("adding the new contaminant");
+}
+
+void frmTheMainForm::ContaminantMangerMenu_Click() {
+  if (!gdbKOVAFile || !gclsMediaData)
+    return;
+  {
+    frmContaminantInclusionForm manager(
+        ContaminantLists{gasContaminantNames, modGlobalizedRoutines::gabContaminantMayBeIncluded,
+                         galContaminantsOfMedium, galContaminantsPerMedium,
+                         modGlobalizedRoutines::galIncludedContaminantsPerMedia, *gclsMediaData},
+        this);
+    manager.exec();
+  }
+  if (gcolStepForms)
+    if (auto *dataEntry = gcolStepForms->Get<frmStepDataEntry>(1))
+      if (auto *box = dataEntry->findChild<forms::FormsCheckBox *>("chkIncludeOnlyRegisteredContaminants"))
+        box->SetValue(gbShowOnlyRegisteredContaminants ? forms::vbChecked : forms::vbUnchecked);
+  controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
+  if (AnalyteComboBox->ListCount() > 0)
+    ChooseListEntry(*AnalyteComboBox, 0);
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  if (ControlPanelIsLoaded())
+    ControlPanel().lblStep_Click(1);
+}
+
+bool frmTheMainForm::InformationTool_Click() {
+  datawindows::DataManagementWindows &windows = datawindows::CurrentDataManagementWindows();
+  if (glKOVAFileType == 2) {
+    if (glPictureContent == 13)
+      windows.ShowInformation();
+    else
+      forms::MsgBox("No information to show.", forms::vbOKOnly);
+    return true;
+  }
+  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
+  if (plot->isMinimized())
+    plot->showNormal();
+  plot->show();
+  windows.ShowInformation();
+  return true;
+}

@@ -1,0 +1,356 @@
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include "main/analysis/RiskScreening.h"
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/analysis/modEcoRisk.h"
+#include "main/analysis/modRiskFunctions.h"
+#include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
+#include "main/ui/ShowFailure.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/ecological/EcoBenchmarkScreening.h"
+#include "risklib/ecological/EcoRisk.h"
+#include "risklib/ecological/EcologicalRiskSetup.h"
+#include "risklib/humanhealth/HumanHealth.h"
+
+using namespace modGlobalVariables;
+using namespace riskcommands;
+
+namespace {
+
+constexpr long kEcological = 3;
+
+// The benchmark commands and the dose command differ in their statistic, in when they
+// take the current picture's block estimates and in the block statistic they then use.
+struct EcoScreenRule {
+  bool benchmark;      // passes the samples too
+  bool exposure;       // exposure statistic (else screening)
+  bool byContent8;     // estimates when the picture content is 8 (else by the picture's content test)
+  long blockStatistic; // 0: ends on estimates
+};
+
+EcoScreenRule RuleOf(int command) {
+  switch (command) {
+  case 0: // benchmark table
+    return {true, false, true, 0};
+  case 1: // benchmark screens
+    return {true, false, false, 6};
+  case 2: // benchmark ratios
+    return {true, true, true, 17};
+  default: // daily exposure dose
+    return {false, true, false, 17};
+  }
+}
+
+// The assigned names of the contaminants, as the selected analysis's index table holds them.
+std::vector<std::string> AssignedNames(const std::vector<long> &contaminants) {
+  const Assignments a = ReadAssignments(
+      modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, gclsAnalysisTypes->SelectedAnalysis()));
+  std::vector<std::string> names{std::string()};
+  for (size_t i = 1; i < contaminants.size(); ++i)
+    names.push_back(a.names.at(static_cast<size_t>(contaminants[i])));
+  return names;
+}
+
+} // namespace
+
+void frmTheMainForm::WireEcologicalCommands() {
+  SetCommand("mnuEcologicalRiskSetup", [this] { mnuEcologicalRiskSetup_Click(); });
+  SetCommand("mnuViewBenchmarks", [this] { mnuViewBenchmarks_Click(); });
+  SetCommand("mnuBenchmarkScreen", [this] { mnuBenchmarkScreen_Click(); });
+  SetCommand("mnuCalculateRatios", [this] { mnuCalculateRatios_Click(); });
+  SetCommand("mnuShowBenchmarkHistogram", [this] { mnuShowBenchmarkHistogram_Click(); });
+  SetCommand("mnuShowDailyExposureDose", [this] { mnuShowDailyExposureDose_Click(); });
+  SetCommand("mnuCheckEcoVersion", [this] { mnuCheckEcoVersion_Click(); });
+  SetCommand("mnEcoScreeningStatistics", [this] { mnEcoScreeningStatistics_Click(); });
+  SetCommand("mnuEcoExposureStatistics", [this] { mnuEcoExposureStatistics_Click(); });
+  SetCommand("mnusetPhysicalParameters", [this] { mnusetPhysicalParameters_Click(); });
+  SetCommand("mnuSetTerrestrialExposureParameters", [this] { mnuSetTerrestrialExposureParameters_Click(); });
+  SetCommand("mnuSetTerrestrialContaminantParameters",
+             [this] { mnuSetTerrestrialContaminantParameters_Click(); });
+  SetCommand("mnuSingleContaminantRematch", [this] { mnuSingleContaminantRematch_Click(); });
+  SetCommand("mnuDeleteEcologicalRisk", [this] { mnuDeleteEcologicalRisk_Click(); });
+  SetCommand("mnuViewAllBenchmarks", [this] { mnuViewAllBenchmarks_Click(); });
+  SetCommand("mnuBrowseBenchmarkHistogramFrom", [this] { mnuBrowseBenchmarkHistogramFrom_Click(); });
+  SetCommand("mnuPhysicalParameters", [this] { mnuPhysicalParameters_Click(); });
+}
+
+void frmTheMainForm::mnuEcologicalRiskSetup_Click() {
+  if (gdbKOVAFile && gclsAnalysisTypes) {
+    try {
+      Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
+      bool setUpSinceOpening = gabAnalysisIsSetUp.at(kEcological);
+      bool success = false;
+      ui::RunShowingFailure([&] {
+        modEcoRisk::SetupEcologicalRiskAnalysis(*gdbKOVAFile, general.names, general.casNumbers,
+                                                general.registered, galContaminantMediaType, general.indexes,
+                                                glNumberOfContaminants, *gclsAnalysisTypes, setUpSinceOpening,
+                                                gsProgramFolder, success);
+      });
+      gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
+      if (success)
+        SelectAnalysisAndRebuildDataNames(kEcological);
+    } catch (const vbrt::RtError &error) {
+      ShowStoreFailure(error);
+    }
+  }
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  CurrentRiskCommandWindows().ClickStep(1);
+}
+
+void frmTheMainForm::mnuViewBenchmarks_Click() {
+  RunEcologicalScreen(EcoScreen::Values);
+}
+
+void frmTheMainForm::mnuBenchmarkScreen_Click() {
+  RunEcologicalScreen(EcoScreen::Screens);
+}
+
+void frmTheMainForm::mnuCalculateRatios_Click() {
+  RunEcologicalScreen(EcoScreen::Ratios);
+}
+
+void frmTheMainForm::mnuShowDailyExposureDose_Click() {
+  RunEcologicalScreen(EcoScreen::Dose);
+}
+
+void frmTheMainForm::RunEcologicalScreen(EcoScreen command) {
+  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
+    return;
+  const EcoScreenRule rule = RuleOf(static_cast<int>(command));
+  const long selected = gclsAnalysisTypes->SelectedAnalysis();
+  const long statistic = rule.exposure ? gclsAnalysisTypes->ExposureStatistic(selected)
+                                       : gclsAnalysisTypes->ScreeningStatistic(selected);
+  auto &screening = analysis::CurrentRiskScreening();
+  EcoBenchmarkScreening::Samples samples;
+  std::vector<long> screened{0};
+  std::vector<double> concentrations{0.0};
+  bool ok = false;
+  try {
+    if (glChemicalId > glNumberOfContaminants) {
+      const auto m = static_cast<size_t>(CurrentMedium());
+      const std::vector<long> none(1, 0);
+      const std::vector<long> list = modRiskFunctions::CollectIncludedContaminantIndexes(
+          m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0,
+          m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none,
+          modGlobalizedRoutines::gabContaminantIsRegistered, gabContaminantIsIncluded);
+      if (list.size() < 2)
+        return;
+      screened = list;
+      // The benchmark windows pair each analyte with its samples, so only the contaminants
+      // that have samples are screened, and each keeps its own concentration.
+      if (rule.benchmark) {
+        screening.CalculateStatisticsForAllContaminants(list, screened, samples, ok);
+        if (!ok || screened.size() < 2)
+          return;
+      }
+      screening.CalculateRepresentativeConcentrations(screened, statistic, concentrations, ok);
+      if (!ok)
+        return;
+    } else {
+      const auto c = static_cast<size_t>(glChemicalId);
+      const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+      if (glChemicalId < 1 || c >= registered.size() || !registered[c])
+        return;
+      screened.push_back(glChemicalId);
+      const bool estimates = rule.byContent8 ? glPictureContent == 8 : CurrentPictureHasEstimates();
+      double concentration = modRiskFunctions::kNoValue;
+      if (estimates) {
+        if (rule.blockStatistic == 0)
+          return;
+        const CurrentAnalyteData &analyte = TheSession().Analyte();
+        modRiskFunctions::CalculateStatisticForValues(analyte.blockValues, analyte.blockIncluded,
+                                                      concentration, rule.blockStatistic);
+        // The estimated blocks stand as the samples of the screens and ratios.
+        if (rule.benchmark) {
+          screening.CollectIncludedBlockValues(CurrentContaminantName(), samples, ok);
+          if (!ok)
+            return;
+        }
+      } else {
+        screening.RepresentativeConcentrationOfCurrentData(statistic, concentration, ok);
+        if (!ok)
+          return;
+        if (rule.benchmark) {
+          screening.CalculateSelectedDataStatistics(CurrentContaminantName(), samples, ok);
+          if (!ok)
+            return;
+        }
+      }
+      concentrations.push_back(concentration);
+    }
+    const std::vector<std::string> names = AssignedNames(screened);
+    samples.analyteNames = names;
+    samples.contaminantNames = names;
+    samples.concentrations = concentrations;
+    auto &windows = CurrentRiskCommandWindows();
+    const long medium = CurrentMedium();
+    windows.PrepareCurrentlyLoadedReportForOutsideControl();
+    if (command == EcoScreen::Dose) {
+      plova::Create<EcoRisk>()->ShowDailyExposureDose(medium, names, concentrations, *gdbKOVAFile,
+                                                      CurrentReportFolder(), CurrentWorkingReportName());
+    } else {
+      std::unique_ptr<EcoBenchmarkScreening> benchmarks = plova::Create<EcoBenchmarkScreening>();
+      if (command == EcoScreen::Values)
+        benchmarks->ShowBenchmarkValues(medium, samples, *gdbKOVAFile, CurrentReportFolder(),
+                                        CurrentWorkingReportName());
+      else if (command == EcoScreen::Screens)
+        benchmarks->ShowBenchmarkScreens(medium, samples, *gdbKOVAFile, CurrentReportFolder(),
+                                         CurrentWorkingReportName());
+      else
+        benchmarks->ShowBenchmarkRatios(medium, samples, *gdbKOVAFile, CurrentReportFolder(),
+                                        CurrentWorkingReportName());
+    }
+    windows.UpdateTheReportAfterAnExternalSourceHasModified();
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString("An error (" + error.Description() + ") occurred."));
+  }
+}
+
+void frmTheMainForm::mnuShowBenchmarkHistogram_Click() {
+  if (!gdbKOVAFile)
+    return;
+  const std::vector<std::string> names{std::string(), CurrentContaminantName()};
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoBenchmarkScreening>()->ShowBenchmarkHistogram(
+      *gdbKOVAFile, CurrentMedium(), names, CurrentReportFolder(), CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuViewAllBenchmarks_Click() {
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoBenchmarkScreening>()->BrowseBenchmarkTables(CurrentMedium(), CurrentReportFolder(),
+                                                                CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuBrowseBenchmarkHistogramFrom_Click() {
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoBenchmarkScreening>()->BrowseBenchmarkHistograms(CurrentMedium(), CurrentReportFolder(),
+                                                                    CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnusetPhysicalParameters_Click() {
+  if (!gdbKOVAFile)
+    return;
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoBenchmarkScreening>()->SetPhysicalParameters(*gdbKOVAFile, CurrentReportFolder(),
+                                                                CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuSetTerrestrialExposureParameters_Click() {
+  if (!gdbKOVAFile)
+    return;
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoRisk>()->SetTerrestrialExposureParameters(*gdbKOVAFile, CurrentReportFolder(),
+                                                             CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click() {
+  if (!gdbKOVAFile)
+    return;
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoRisk>()->SetTerrestrialContaminantParameters(
+      *gdbKOVAFile, CurrentContaminantName(), CurrentReportFolder(), CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnuPhysicalParameters_Click() {
+  if (!gdbKOVAFile)
+    return;
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<HumanHealth>()->SetHumanHealthContaminantParameters(
+      *gdbKOVAFile, CurrentContaminantName(), CurrentReportFolder(), CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::mnEcoScreeningStatistics_Click() {
+  if (!gclsAnalysisTypes)
+    return;
+  bool canceled = false;
+  UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+}
+
+void frmTheMainForm::mnuEcoExposureStatistics_Click() {
+  if (!gclsAnalysisTypes)
+    return;
+  bool canceled = false;
+  UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+}
+
+void frmTheMainForm::mnuCheckEcoVersion_Click() {
+  if (gdbKOVAFile)
+    plova::Create<EcologicalRiskSetup>()->CheckEcoVersion(*gdbKOVAFile);
+}
+
+void frmTheMainForm::mnuSingleContaminantRematch_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
+  bool ok = false;
+  long c = 0;
+  CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
+  if (!ok || c < 1 || c > glNumberOfContaminants)
+    return;
+  try {
+    const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kEcological);
+    Assignments a = ReadAssignments(indexTable);
+    const auto k = static_cast<size_t>(c);
+    // The copied benchmark rows and the relinked rows of the index table are stored together.
+    projecttables::Transaction tx;
+    bool selected = false;
+    std::string name, cas;
+    setup->SingleContaminantRematch(*gdbKOVAFile, a.names[k], a.casNumbers[k], selected, name, cas);
+    if (!selected)
+      return;
+    // Each contaminant that shared the chosen one's assignment takes its own number as match.
+    const std::vector<long> relinked = RelinkSharedAssignments(
+        a, c, glNumberOfContaminants, [](long) { return true; }, {name, cas, [](long i) { return i; }});
+    modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
+                                               a.indexes);
+    tx.Commit();
+    TakeRematchedAssignments(a, relinked, c);
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    ControlMenuAndToolBarPropertiesOfMainForm();
+    return;
+  }
+  RefillDataNamesAfterRematch();
+}
+
+void frmTheMainForm::mnuDeleteEcologicalRisk_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  if (forms::MsgBox("Are you sure you want to delete your ecological analysis?", forms::vbYesNo) !=
+      forms::vbYes)
+    return;
+  // The analyst's Yes here is the confirmation: the library is not asked to ask again.
+  bool deleted = false;
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kEcological);
+      }) ||
+      !deleted)
+    return;
+  bool ok = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
+  SelectAnalysisAndRebuildDataNames(1);
+}

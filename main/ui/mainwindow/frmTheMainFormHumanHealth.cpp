@@ -1,0 +1,404 @@
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include <QMdiSubWindow>
+
+#include "main/analysis/RiskScreening.h"
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/FileDialogs.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
+#include "main/ui/ShowFailure.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/humanhealth/HumanHealth.h"
+#include "risklib/humanhealth/HumanHealthRiskSetup.h"
+#include "risklib/humanhealth/HumanHealthTable.h"
+#include "risklib/humanhealth/SingleToxicologicalRelink.h"
+
+using namespace modGlobalVariables;
+using namespace riskcommands;
+
+namespace {
+
+constexpr long kHumanHealth = 2;
+
+// Human-health media: surface water, soil, groundwater and sediment.
+bool IsHumanHealthMedium(long medium) {
+  return medium >= 1 && medium <= 4;
+}
+
+// A new human-health table whose report-updated event the window receives; the window
+// has nothing to do when it comes.
+std::shared_ptr<HumanHealthTable> NewHumanHealthTable() {
+  std::shared_ptr<HumanHealthTable> table = plova::Create<HumanHealthTable>();
+  table->KOVAHTMLReportWasUpdated = [](long) {};
+  return table;
+}
+
+} // namespace
+
+void frmTheMainForm::WireHumanHealthCommands() {
+  SetCommand("mnuHumanHealthRiskSetup", [this] { mnuHumanHealthRiskSetup_Click(); });
+  SetCommand("CalculateRBGsMenu", [this] { CalculateRBGsMenu_Click(); });
+  SetCommand("mnuTargetRisk", [this] { mnuTargetRisk_Click(); });
+  SetCommand("mnuHHSetScreeningStatistics", [this] { mnuHHSetScreeningStatistics_Click(); });
+  SetCommand("mnuHHSetExposureStatistics", [this] { mnuHHSetExposureStatistics_Click(); });
+  SetCommand("ToxicologicalLinkMenu", [this] { ToxicologicalLinkMenu_Click(); });
+  SetCommand("mnuDeleteHumanHealthAnalysis", [this] { mnuDeleteHumanHealthAnalysis_Click(); });
+  SetCommand("ScenarioParametersMenu", [this] { ScenarioParametersMenu_Click(); });
+  SetCommand("ToxicologicalParametersMenu", [this] { ToxicologicalParametersMenu_Click(); });
+  SetCompletingCommand("TableScreenTool", [this] { return TableScreenToolClicked(); });
+  SetCompletingCommand("DataRiskTool", [this] { return DataRiskToolClicked(); });
+}
+
+void frmTheMainForm::mnuHumanHealthRiskSetup_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes) {
+    ControlMenuAndToolBarPropertiesOfMainForm();
+    return;
+  }
+  const long n = glNumberOfContaminants;
+  bool stored = false;
+  try {
+    Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
+    std::unique_ptr<HumanHealthRiskSetup> setup = plova::Create<HumanHealthRiskSetup>();
+    // The library is given the contaminants of the human-health media only, one after another.
+    for (long i = 1; i <= n; ++i) {
+      if (!IsHumanHealthMedium(MediumOf(i)))
+        continue;
+      setup->SetOfCasNumbers.push_back(general.casNumbers[static_cast<size_t>(i)]);
+      setup->SetOfContaminantNames.push_back(general.names[static_cast<size_t>(i)]);
+    }
+    setup->TargetDatabaseForRiskSetup = gdbKOVAFile.get();
+    setup->RiskHasBeenPreviouslySetup = gclsAnalysisTypes->Setup(kHumanHealth);
+    setup->ChemicalDatabaseName = gsProgramFolder + "/";
+    setup->ScenarioDatabaseName = gsProgramFolder + "/";
+    // The wizard's tables and the analysis's own rows are written together or not at all.
+    projecttables::Transaction tx;
+    setup->ShowRiskWizard();
+    if (setup->RiskIsNowSetup) {
+      clsAnalysisTypes types = *gclsAnalysisTypes;
+      if (!gabAnalysisIsSetUp.at(kHumanHealth)) {
+        types.setExposureStatistic(kHumanHealth, 20);
+        types.setScreeningStatistic(kHumanHealth, 16);
+      }
+      types.setSetup(kHumanHealth, true);
+      if (setup->ResetToxicologicalParameters) {
+        long k = 0;
+        for (long i = 1; i <= n; ++i) {
+          const auto c = static_cast<size_t>(i);
+          if (!IsHumanHealthMedium(MediumOf(i))) {
+            general.indexes[c] = 0;
+            continue;
+          }
+          const auto e = static_cast<size_t>(++k);
+          general.registered[c] = e < setup->OfficiallyMatched.size() && setup->OfficiallyMatched[e];
+          if (general.registered[c]) {
+            general.casNumbers[c] = setup->ResultantCasNumbers.at(e);
+            general.names[c] = setup->ResultantContaminantNames.at(e);
+            general.indexes[c] = setup->SubsetRecordsetPointers.at(e);
+          } else {
+            general.indexes[c] = 0;
+          }
+        }
+        modAnalysisFunctions::WriteAnalysisIndexTable(*gdbKOVAFile, types, kHumanHealth, general.names,
+                                                      general.casNumbers, general.registered, general.indexes,
+                                                      n, galContaminantMediaType);
+      }
+      bool written = false;
+      modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, types, written);
+      if (!written)
+        vbrt::Raise(3011, "AnalysisTypeTable could not be written");
+      tx.Commit();
+      *gclsAnalysisTypes = types;
+      gabAnalysisIsSetUp.at(kHumanHealth) = true;
+      stored = true;
+    }
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+  }
+  if (stored)
+    SelectAnalysisAndRebuildDataNames(kHumanHealth);
+  ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::SelectAnalysisAndRebuildDataNames(long analysis) {
+  try {
+    gclsAnalysisTypes->setSelectedAnalysis(analysis);
+    if (gclsMediaData)
+      FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+    RefreshAnalysisState();
+    controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
+    if (AnalyteComboBox->ListCount() > 0)
+      ChooseListEntry(*AnalyteComboBox, 0);
+  } catch (const vbrt::RtError &error) {
+    ShowRefreshFailure(error);
+  }
+}
+
+void frmTheMainForm::RefreshAnalysisState() {
+  bool ok = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
+  if (ControlPanelIsLoaded()) {
+    // "(None)" stays chosen when it was; the list's refill picks nothing by itself.
+    const bool noLabels = LabelCombo->Text() == "(None)";
+    ControlPanel().FillInTheLabelComboBox();
+    if (noLabels) {
+      const bool suppressed = gbSuppressClickEvent;
+      gbSuppressClickEvent = true;
+      LabelCombo->SetText("(None)");
+      gbSuppressClickEvent = suppressed;
+    }
+  }
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+}
+
+void frmTheMainForm::CalculateRBGsMenu_Click() {
+  mhHumanHealthTable = NewHumanHealthTable();
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  const double targetRisk = gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0;
+  const double targetIndex = gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0;
+  analysis::CurrentRiskScreening().ShowPRGTable(*mhHumanHealthTable, targetRisk, targetIndex);
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+bool frmTheMainForm::TableScreenToolClicked() {
+  ShowThePlotWindow();
+  if (!gclsAnalysisTypes)
+    return true;
+  if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
+    auto &windows = CurrentRiskCommandWindows();
+    windows.PrepareCurrentlyLoadedReportForOutsideControl();
+    mhHumanHealthTable = NewHumanHealthTable();
+    const bool estimates = CurrentPictureHasEstimates();
+    bool ok = false;
+    analysis::CurrentRiskScreening().ShowPRGScreenTable(
+        *mhHumanHealthTable, estimates, gclsAnalysisTypes->ScreeningStatistic(kHumanHealth),
+        gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0,
+        gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0, ok);
+    windows.UpdateTheReportAfterAnExternalSourceHasModified();
+    if (!ok)
+      return false;
+  }
+  if (gclsAnalysisTypes->SelectedAnalysis() == 3)
+    mnuBenchmarkScreen_Click();
+  if (gclsAnalysisTypes->CurrentAnalysisIsCustom())
+    mnuScreenAgainstCustomValues_Click();
+  return true;
+}
+
+bool frmTheMainForm::DataRiskToolClicked() {
+  ShowThePlotWindow();
+  if (!gclsAnalysisTypes)
+    return true;
+  if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
+    auto &windows = CurrentRiskCommandWindows();
+    windows.PrepareCurrentlyLoadedReportForOutsideControl();
+    mhHumanHealthTable = NewHumanHealthTable();
+    const bool estimates = CurrentPictureHasEstimates();
+    bool ok = false;
+    analysis::CurrentRiskScreening().ShowRiskTable(*mhHumanHealthTable, estimates,
+                                                   gclsAnalysisTypes->ExposureStatistic(kHumanHealth), ok);
+    if (!ok)
+      return false;
+    windows.UpdateTheReportAfterAnExternalSourceHasModified();
+  }
+  if (gclsAnalysisTypes->SelectedAnalysis() == 3)
+    mnuCalculateRatios_Click();
+  return true;
+}
+
+void frmTheMainForm::mnuTargetRisk_Click() {
+  CurrentRiskCommandWindows().ShowTargetValues();
+}
+
+bool frmTheMainForm::DetectIDsAreAvailable() const {
+  const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+  return columns.size() > 6 && columns[6] != -1;
+}
+
+void frmTheMainForm::mnuHHSetScreeningStatistics_Click() {
+  if (!gclsAnalysisTypes)
+    return;
+  bool canceled = false;
+  UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+}
+
+void frmTheMainForm::mnuHHSetExposureStatistics_Click() {
+  if (!gclsAnalysisTypes)
+    return;
+  bool canceled = false;
+  UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+}
+
+void frmTheMainForm::UseExposureStatisticsOptionsForm(clsAnalysisTypes &analysisTypes,
+                                                      bool detectIDsAreAvailable, bool &canceled) {
+  UseStatisticsOptionsForm(true, analysisTypes, detectIDsAreAvailable, canceled);
+}
+
+void frmTheMainForm::UseScreeningStatisticsOptionsForm(clsAnalysisTypes &analysisTypes,
+                                                       bool detectIDsAreAvailable, bool &canceled) {
+  UseStatisticsOptionsForm(false, analysisTypes, detectIDsAreAvailable, canceled);
+}
+
+void frmTheMainForm::UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes,
+                                              bool detectIDsAreAvailable, bool &canceled) {
+  const long analysis = analysisTypes.SelectedAnalysis();
+  const long stored =
+      exposure ? analysisTypes.ExposureStatistic(analysis) : analysisTypes.ScreeningStatistic(analysis);
+  long current = stored;
+  long chosen = stored;
+  CurrentRiskCommandWindows().ShowStatisticalOptions(exposure, current, chosen, detectIDsAreAvailable,
+                                                     canceled);
+  if (canceled || chosen == stored)
+    return;
+  const auto setCode = [&](long code) {
+    if (exposure)
+      analysisTypes.setExposureStatistic(analysis, code);
+    else
+      analysisTypes.setScreeningStatistic(analysis, code);
+  };
+  setCode(chosen);
+  // The delete and refresh commands read the analysis types back from the project, so a
+  // choice that is not stored at once would be lost there.
+  if (!gdbKOVAFile)
+    return;
+  bool written = false;
+  modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, analysisTypes, written);
+  if (!written)
+    setCode(stored);
+}
+
+void frmTheMainForm::ToxicologicalLinkMenu_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  auto &windows = CurrentRiskCommandWindows();
+  bool ok = false;
+  long c = 0;
+  windows.ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
+  if (!ok || c < 1 || c > glNumberOfContaminants)
+    return;
+  if (!IsHumanHealthMedium(CurrentMedium()))
+    return;
+  forms::CommonDialog dialog;
+  std::string file;
+  bool chosen = false;
+  filedialogs::ShowFileDialog(dialog, true, "*.mdb", file,
+                              "Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|", chosen);
+  if (!chosen)
+    return;
+  try {
+    const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kHumanHealth);
+    Assignments a = ReadAssignments(indexTable);
+    const auto k = static_cast<size_t>(c);
+    std::unique_ptr<SingleToxicologicalRelink> relink = plova::Create<SingleToxicologicalRelink>();
+    relink->CasNumber = a.casNumbers[k];
+    relink->ChemicalName = a.names[k];
+    relink->ToxicologicalDatabaseName = file;
+    relink->ToxicologicalRecordSetName = "ToxicologicalProfiles";
+    relink->UserToxicologicalRecordset = gdbKOVAFile->OpenRecordset("Chemical Parameters", dao::dbOpenTable);
+    relink->IndexInUserToxicologicalRecordset = a.registered[k] ? a.indexes[k] : 0;
+    // The copied profile and the relinked rows of the index table are stored together.
+    projecttables::Transaction tx;
+    relink->ShowRelinkOptions();
+    if (!relink->ReplacementWasSelected)
+      return;
+    // Every contaminant of the human-health media that shares c's profile (or, unregistered,
+    // its name) follows it; entries of other media keep their own rows.
+    const long index = relink->IndexInUserToxicologicalRecordset;
+    const std::vector<long> relinked = RelinkSharedAssignments(
+        a, c, glNumberOfContaminants, [](long i) { return IsHumanHealthMedium(MediumOf(i)); },
+        {relink->ReplacementName, relink->ReplacementCasNumber, [index](long) { return index; }});
+    modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
+                                               a.indexes);
+    tx.Commit();
+    TakeRematchedAssignments(a, relinked, c);
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    ControlMenuAndToolBarPropertiesOfMainForm();
+    return;
+  }
+  RefillDataNamesAfterRematch();
+}
+
+void frmTheMainForm::RefillDataNamesAfterRematch() {
+  try {
+    const long medium = CurrentMedium();
+    const auto m = static_cast<size_t>(medium);
+    const long count = m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0;
+    const std::vector<long> none(1, 0);
+    const std::vector<long> &ofMedium =
+        m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none;
+    const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
+    modDatabaseOperations::FillAnalyteCombo(
+        gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
+        galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+    if (AnalyteComboBox->ListCount() > 0)
+      ChooseListEntry(*AnalyteComboBox, 0);
+    plot::CurrentPictureDispatcher().MasterGraphControl();
+  } catch (const vbrt::RtError &error) {
+    ShowRefreshFailure(error);
+  }
+  ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  if (forms::MsgBox("Are you sure you want to delete your human health analysis?", forms::vbYesNo) !=
+      forms::vbYes)
+    return;
+  // The human-health analysis is number 2 whatever analysis the list shows.
+  bool deleted = false;
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kHumanHealth);
+      }) ||
+      !deleted)
+    return;
+  bool ok = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
+  SelectAnalysisAndRebuildDataNames(1);
+}
+
+void frmTheMainForm::ScenarioParametersMenu_Click() {
+  if (!gdbKOVAFile)
+    return;
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(
+      *gdbKOVAFile, CurrentMedium(), CurrentReportFolder(), CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void frmTheMainForm::ToxicologicalParametersMenu_Click() {
+  if (!gdbKOVAFile)
+    return;
+  std::unique_ptr<HumanHealth> humanHealth = plova::Create<HumanHealth>();
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  humanHealth->SetHumanHealthContaminantToxicity(*gdbKOVAFile, CurrentContaminantName(),
+                                                 CurrentReportFolder(), CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+bool frmTheMainForm::AChangeInRiskWouldAffectAutoDocumentation(long pictureContent,
+                                                               bool analysisBasedDecisionAnalysis,
+                                                               long selectedAnalysis) const {
+  if (pictureContent == 17 || pictureContent == 18 || pictureContent == 19)
+    return true;
+  if (selectedAnalysis == kHumanHealth &&
+      (pictureContent == 9 || pictureContent == 10 || pictureContent == 12 || pictureContent == 13))
+    return analysisBasedDecisionAnalysis;
+  return false;
+}

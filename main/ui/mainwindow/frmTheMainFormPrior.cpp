@@ -1,0 +1,304 @@
+// The Geobayesian prior commands: creating a prior (a named block grid of expert judgement
+// over a hidden copy of a layer design, registered as a data name of "Geobayesian Data") and
+// opening the painting window of an existing prior. A prior is stored whole or not at all:
+// its manager row, its registration and its three tables are one transaction, and the state
+// it enlarges is put back when any of it fails.
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include "main/analysis/PriorCreation.h"
+#include "main/core/clsAlphaBetaData.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/DataTableSupport.h"
+#include "main/data/modDataManagerFunctions.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/NewContaminantEntries.h"
+#include "main/project/PriorTables.h"
+#include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/ShowFailure.h"
+#include "main/ui/analysis/PriorSteps.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+#include <QString>
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kGeobayesianMedium = 8;
+constexpr long kDefaultBlocks = 50;
+constexpr long kDefaultValueClass = 4;
+constexpr long kOrdinaryKriging = 3;
+constexpr int kLongestPriorName = 25;
+
+// The prior creation of the running program: the main window's command.
+class MainWindowPriorCreation : public analysis::PriorCreation {
+public:
+  void CreateANewPrior() override { frmTheMainForm::DefaultInstance().mnuCreateANewPrior_Click(); }
+};
+
+// A table writer that failed has already said why; this only ends the creation.
+struct WriterFailed : std::runtime_error {
+  WriterFailed() : std::runtime_error("a prior table could not be written") {}
+};
+
+// Why a prior name cannot be used, empty when it can. The name becomes part of three table
+// names, so it must follow the program's name rule and meet no table of the project.
+std::string NameRefusal(dao::Database &db, const std::string &name) {
+  if (name.empty())
+    return "You must enter a valid name.";
+  if (QString::fromStdString(name).size() > kLongestPriorName)
+    return "Name cannot exceed 25 characters.";
+  if (!modMiscellaneousCode::NameIsAcceptable(name))
+    return "Name contains illegal characters such a period, exclamation point, accent grave(`), brackets, "
+           "quotation, or leading spaces.";
+  db.TableDefs().Refresh();
+  for (const std::string &table : {modDatabaseOperations::AlphaBetaIndexValuesTableName(name),
+                                   modDatabaseOperations::AlphaBetaStorageTableName(name),
+                                   modDatabaseOperations::PriorStorageTableName(name)})
+    if (db.TableDefs().Find(table))
+      return "The project already holds a table named " + table + ". Please choose another name.";
+  return {};
+}
+
+// A fixed, hidden copy of the design with layers of its own, named by the date-time stamp
+// (a counter is added when a design of that name exists already).
+std::shared_ptr<clsLayerDesign> HiddenCopyOf(const clsLayerDesign &chosen, const colLayerDesigns &designs) {
+  auto copy = std::make_shared<clsLayerDesign>(chosen);
+  auto layers = std::make_shared<colLayer>();
+  if (chosen.Layers()) {
+    for (const auto &layer : *chosen.Layers())
+      layers->Add(std::make_shared<clslayer>(*layer));
+    layers->setCurrentLayerID(chosen.Layers()->CurrentLayerID());
+    layers->setSiteBoundary(chosen.Layers()->SiteBoundary());
+  }
+  copy->AddExistingCollectionOfLayers(layers);
+  std::string name = "Geobayesian " + modMiscellaneousCode::DateTimeStamp();
+  for (int counter = 2; designs.Contains(name); ++counter)
+    name = "Geobayesian " + modMiscellaneousCode::DateTimeStamp() + "-" + std::to_string(counter);
+  copy->setName(name);
+  copy->setFixed(true);
+  copy->setHideFromList(true);
+  copy->setCaption(chosen.Name());
+  return copy;
+}
+
+template <class T> void SetAt(std::vector<T> &list, long index, T value) {
+  if (static_cast<long>(list.size()) <= index)
+    list.resize(static_cast<size_t>(index) + 1);
+  list[static_cast<size_t>(index)] = value;
+}
+
+// The three tables of a new prior: the value classes, and every block of every layer in
+// value class 4 with that class's probability and variance.
+void CreatePriorTables(dao::Database &db, const std::string &name, const clsGridDefinition &grid,
+                       long layers) {
+  const clsAlphaBetaData classes;
+  const modDatabaseOperations::PriorBlockGrid blocks{grid.NumberOfX(), grid.NumberOfY(), layers};
+  const size_t count = static_cast<size_t>(blocks.Blocks());
+  std::vector<long> blockClasses(count + 1, kDefaultValueClass);
+  std::vector<double> probabilities(count + 1, classes.Probability(kDefaultValueClass));
+  std::vector<double> variances(count + 1, classes.Variance(kDefaultValueClass));
+  bool ok = false;
+  modDatabaseOperations::CreateAlphaBetaIndexValuesTable(db, name, classes, ok);
+  const bool stored = ui::RunShowingFailure([&] {
+    modDatabaseOperations::SaveAlphaBetaStorage(db, name, ok, blockClasses, blocks);
+    modDatabaseOperations::SavePriorStorage(db, name, ok, probabilities, variances, blocks);
+  });
+  if (!stored)
+    throw WriterFailed();
+}
+
+} // namespace
+
+void frmTheMainForm::WirePriorCommands() {
+  SetCommand("mnuCreateANewPrior", [this] { mnuCreateANewPrior_Click(); });
+  SetCommand("mnuSetupGeoBayesianApproach", [this] { mnuSetupGeoBayesianApproach_Click(); });
+  // The Geobayesian set-up screen goes on to this window's creation of a prior.
+  static MainWindowPriorCreation creation;
+  analysis::SetPriorCreation(&creation);
+}
+
+void frmTheMainForm::mnuCreateANewPrior_Click() {
+  AddNewProfessionalJudgmentData();
+}
+
+void frmTheMainForm::mnuSetupGeoBayesianApproach_Click() {
+  analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
+}
+
+void frmTheMainForm::GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled) {
+  canceled = !analysis::CurrentPriorSteps().ShowNewProbabilisticDataForm(request);
+}
+
+void frmTheMainForm::AddNewProfessionalJudgmentData() {
+  if (!gdbKOVAFile || !gclsMediaData || !gcolLayerDesigns || !gclsAnalysisTypes)
+    return;
+  analysis::PriorRequest request;
+  request.extent = std::make_shared<clsDataSpatialExtent>();
+  if (gclsSiteBoundaries) {
+    request.extent->setEastingMinimum(gclsSiteBoundaries->EastingMinimum());
+    request.extent->setEastingMaximum(gclsSiteBoundaries->EastingMaximum());
+    request.extent->setNorthingMinimum(gclsSiteBoundaries->NorthingMinimum());
+    request.extent->setNorthingMaximum(gclsSiteBoundaries->NorthingMaximum());
+    request.extent->setVerticalMinimum(gclsSiteBoundaries->VerticalMinimum());
+    request.extent->setVerticalMaximum(gclsSiteBoundaries->VerticalMaximum());
+  }
+  request.grid = std::make_shared<clsGridDefinition>();
+  request.grid->setNumberOfX(kDefaultBlocks);
+  request.grid->setNumberOfY(kDefaultBlocks);
+  for (;;) {
+    bool canceled = true;
+    GetAProfessionalJudgmentName(request, canceled);
+    if (canceled)
+      return;
+    const long count = galContaminantsPerMedium.size() > kGeobayesianMedium
+                           ? galContaminantsPerMedium[static_cast<size_t>(kGeobayesianMedium)]
+                           : 0;
+    if (modDataManagerFunctions::NameExistsForMedia(kGeobayesianMedium, request.name, gasContaminantNames,
+                                                    count, galContaminantsOfMedium)) {
+      forms::MsgBox(QString::fromStdString("The name " + request.name + " already exists for the data type " +
+                                           gclsMediaData->FullMediaName(kGeobayesianMedium) + "."),
+                    forms::vbOKOnly);
+      continue;
+    }
+    if (const std::string refusal = NameRefusal(*gdbKOVAFile, request.name); !refusal.empty()) {
+      forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
+      continue;
+    }
+    break;
+  }
+  if (!StoreNewPrior(request))
+    return;
+  // The new prior is set up as if loaded; the flag drops again on every way out.
+  struct Loading {
+    Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }
+    ~Loading() { modGlobalizedRoutines::gbProjectIsLoading = false; }
+  } loading;
+  const long added = glNumberOfContaminants;
+  gabContaminantIsIncluded[static_cast<size_t>(added)] = true;
+  gasContaminantNames[static_cast<size_t>(added)] = request.name;
+  glKOVAFileType = 1;
+  if (glChemicalId == 0) {
+    glChemicalId = 1;
+    gclsMediaData->setMediaId(kGeobayesianMedium);
+  }
+  gcolLayerDesigns->setCurrentLayerDesignName(request.layerDesignToBeUsed);
+  ControlPanel().SetupAnalyzeForm();
+  SwitchToNewContaminantInformation();
+  modGlobalizedRoutines::gbProjectIsLoading = false;
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  ControlPanel().lblStep_Click(1);
+}
+
+bool frmTheMainForm::StoreNewPrior(analysis::PriorRequest &request) {
+  dao::Database &db = *gdbKOVAFile;
+  std::string copyName;
+  std::unique_ptr<modGlobalizedRoutines::ContaminantStateSnapshot> state;
+  const bool priorsWereAvailable = gclsMediaData->MediaIsAvailable(kGeobayesianMedium);
+  try {
+    projecttables::Transaction transaction;
+    const std::shared_ptr<clsLayerDesign> chosen = gcolLayerDesigns->Item(request.layerDesignToBeUsed);
+    auto copy = HiddenCopyOf(*chosen, *gcolLayerDesigns);
+    copyName = copy->Name();
+    gcolLayerDesigns->Add(copy);
+    const long before = glNumberOfContaminants;
+    if (gcolVariographySets)
+      modDatabaseOperations::SaveAllCorrelationModels(db, before, *gcolVariographySets);
+    db.TableDefs().Refresh();
+    if (!db.TableDefs().Find("Professional Judgment Manager")) {
+      bool created = false;
+      modDatabaseOperations::CreateProfessionalJudgmentManagerTable(db, created);
+    }
+    modDataManagerFunctions::AddProfessionalJudgmentRecord(db, request.name, request.threshold, *request.grid,
+                                                           copyName);
+
+    state = std::make_unique<modGlobalizedRoutines::ContaminantStateSnapshot>();
+    gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, true);
+    const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kGeobayesianMedium);
+    bool registered = true;
+    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+        {"", request.name}, {"", ""}, {0, kGeobayesianMedium}, db, *gclsAnalysisTypes, before, *gclsMediaData,
+        0, {}, true, registered);
+    modDatabaseOperations::WriteNumberOfContaminants(db, added);
+    SetAt(modGlobalizedRoutines::galSoftDataSupport, added, request.hardDataChemicalId);
+    SetAt(modGlobalizedRoutines::gabContaminantMayBeIncluded, added, true);
+    SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
+    auto &includedPerMedium = modGlobalizedRoutines::galIncludedContaminantsPerMedia;
+    if (includedPerMedium.size() <= static_cast<size_t>(kGeobayesianMedium))
+      includedPerMedium.resize(static_cast<size_t>(kGeobayesianMedium) + 1, 0);
+    ++includedPerMedium[static_cast<size_t>(kGeobayesianMedium)];
+    if (gcolGeospatialParameters) {
+      const auto &settings = gcolGeospatialParameters->Item(std::to_string(added));
+      settings->setChosenInterpolationScheme(kOrdinaryKriging);
+      settings->setGridDefinition(request.grid);
+    }
+    if (gcolVariographySets)
+      modDatabaseOperations::ReadCorrelationModels(db, added,
+                                                   *gcolVariographySets->Item(std::to_string(added)));
+    if (gclsQueryParameters)
+      modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+    const long layers = copy->Layers() ? copy->Layers()->Count() : 0;
+    CreatePriorTables(db, request.name, *request.grid, layers);
+    transaction.Commit();
+    return true;
+  } catch (const std::exception &failure) {
+    // Nothing of the prior stays: the project's tables roll back with the transaction, and
+    // the state in memory is put back.
+    if (state)
+      state->Restore();
+    gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, priorsWereAvailable);
+    if (!copyName.empty() && gcolLayerDesigns->Contains(copyName))
+      gcolLayerDesigns->Remove(copyName);
+    if (!dynamic_cast<const WriterFailed *>(&failure)) {
+      const auto *error = dynamic_cast<const vbrt::RtError *>(&failure);
+      forms::MsgBox(QString::fromStdString("An error (" +
+                                           (error ? error->Description() : std::string(failure.what())) +
+                                           ") occurred while creating the prior " + request.name +
+                                           ". The prior was not created."),
+                    forms::vbOKOnly);
+    }
+    return false;
+  }
+}
+
+void frmTheMainForm::SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
+                                                      clsGeospatialParameters &geospatialParameters) {
+  const std::shared_ptr<clsGridDefinition> grid = geospatialParameters.GridDefinition();
+  if (!grid)
+    return;
+  const long layers = geospatialParameters.Layers() ? geospatialParameters.Layers()->Count() : 0;
+  analysis::PriorView view;
+  view.db = &db;
+  view.name = name;
+  view.projectKind = glKOVAFileType;
+  view.geospatialParameters = &geospatialParameters;
+  bool ok = false;
+  modDatabaseOperations::ReadAlphaBetaStorage(db, name, ok, view.blockClasses,
+                                              {grid->NumberOfX(), grid->NumberOfY(), layers});
+  view.extent = std::make_shared<clsDataSpatialExtent>();
+  view.extent->setEastingMinimum(grid->Xbegin());
+  view.extent->setEastingMaximum(grid->Xbegin() + grid->XSize() * grid->NumberOfX());
+  view.extent->setNorthingMinimum(grid->Ybegin());
+  view.extent->setNorthingMaximum(grid->Ybegin() + grid->YSize() * grid->NumberOfY());
+  view.threshold = gclsRemedialDesign ? gclsRemedialDesign->ProbabilisticThreshold() : 0;
+  analysis::CurrentPriorSteps().ShowProfessionalJudgementForm(view);
+  if (gclsRemedialDesign)
+    gclsRemedialDesign->setProbabilisticThreshold(view.threshold);
+}

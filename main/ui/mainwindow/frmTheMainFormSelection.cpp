@@ -1,0 +1,739 @@
+// The combo bars of the main window: the analysis type, data category, data name, data
+// label and vertical layer lists and the goal list, and the switch of the program-wide
+// state to another contaminant that choosing a data name starts.
+#include "main/ui/StepPanelHost.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <algorithm>
+#include <utility>
+
+#include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDuplicatesData.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsEventSuppression.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsLayerDesign.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsSelectionState.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/PriorLayerDesignTables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ResultsGalleryReader.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/StepFormSupport.h"
+#include "main/ui/StepForms.h"
+#include "main/ui/clsInterview.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/commandstate/MediaAnalysisCompatibility.h"
+#include "main/ui/data/frmSingleProgress.h"
+#include "main/ui/design/DesignSteps.h"
+#include "main/ui/frmControlPanelSupport.h"
+#include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "main/ui/model/GeostatisticsSteps.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+namespace gr = modGlobalizedRoutines;
+
+namespace {
+
+constexpr long kGeobayesianMedium = 8;
+constexpr long kResultsGalleryMedium = 10;
+constexpr long kMARSSIMDataAnalysis = 5;
+constexpr double kMissingPlottedValue = -1e20;
+constexpr long kNewSamplesPicture = 13;
+constexpr long kJudgmentalDesign = 6;
+
+// Sets the program-wide suppress-click flag for the length of a change made by code, so
+// that the data name and layer lists ignore the Click it raises.
+class ClicksSuppressed {
+public:
+  ClicksSuppressed() { gbSuppressClickEvent = true; }
+  ~ClicksSuppressed() { gbSuppressClickEvent = false; }
+  ClicksSuppressed(const ClicksSuppressed &) = delete;
+  ClicksSuppressed &operator=(const ClicksSuppressed &) = delete;
+};
+
+using stepformsupport::FlagOn;
+
+// The hourglass while a choice is carried out; the default pointer again afterwards.
+class WaitPointer {
+public:
+  WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+  WaitPointer(const WaitPointer &) = delete;
+  WaitPointer &operator=(const WaitPointer &) = delete;
+};
+
+void CopyChoiceToToolTip(QComboBox &list) {
+  list.setToolTip(list.currentText());
+}
+
+long CurrentMedium() {
+  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+}
+
+long SelectedAnalysis() {
+  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+}
+
+bool IsPooledEntry(long contaminant) {
+  return contaminant > glNumberOfContaminants;
+}
+
+// The contaminant number of the data name list's entry at a position (from 0).
+long ContaminantAtDataNamePosition(long position) {
+  const auto &table = galContaminantOfAnalytePosition;
+  const long entry = position + 1;
+  return entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0;
+}
+
+frmStepEmptyFileExtents *SiteStep() {
+  return gcolStepForms ? gcolStepForms->Get<frmStepEmptyFileExtents>(23) : nullptr;
+}
+
+// The goal whose base picture a switch into or out of the pooled entries starts from.
+long FirstGoalOfMedium(long medium) {
+  if (medium == kGeobayesianMedium)
+    return 13;
+  if (medium == kResultsGalleryMedium)
+    return 23;
+  return 1;
+}
+
+} // namespace
+
+void frmTheMainForm::WireSelectionCommands() {
+  const auto handle = [this](forms::FormsComboBox *list, void (frmTheMainForm::*click)()) {
+    connect(list, &forms::FormsComboBox::Click, this, [this, click] { RunListClick(click); });
+  };
+  handle(cmbAnalysisType, &frmTheMainForm::cmbAnalysisType_Click);
+  handle(cmbMedia, &frmTheMainForm::cmbMedia_Click);
+  handle(AnalyteComboBox, &frmTheMainForm::AnalyteComboBox_Click);
+  handle(LabelCombo, &frmTheMainForm::LabelCombo_Click);
+  handle(cmbLayers, &frmTheMainForm::cmbLayers_Click);
+  handle(cmbInterviewComboBox, &frmTheMainForm::cmbInterviewComboBox_Click);
+}
+
+void frmTheMainForm::RunListClick(void (frmTheMainForm::*click)()) {
+  try {
+    (this->*click)();
+  } catch (const vbrt::RtError &error) {
+    if (mlChoosingListEntry > 0) {
+      if (!mPendingClickError)
+        mPendingClickError = error;
+      return;
+    }
+    forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
+                                         ") occurred. The choice was not completed."));
+  }
+}
+
+void frmTheMainForm::ChooseListEntry(forms::FormsComboBox &list, int index) {
+  // The choice raises at most one Click, and a failure ends that Click: what it leaves
+  // pending is this choice's error alone.
+  struct Choosing {
+    int &count;
+    explicit Choosing(int &c) : count(++c) {}
+    ~Choosing() { --count; }
+  } choosing(mlChoosingListEntry);
+  mPendingClickError.reset();
+  list.SetListIndex(index);
+  if (std::optional<vbrt::RtError> raised = std::exchange(mPendingClickError, std::nullopt))
+    throw *raised;
+}
+
+// ---------------------------------------------------------------- analysis types and media
+
+bool frmTheMainForm::MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType) {
+  return commandstate::MediaTypeAndAnalysisTypeAreCompatible(alMediaId, alAnalysisType);
+}
+
+std::vector<long> frmTheMainForm::ListedAnalysisTypes(const clsAnalysisTypes &analysisTypes,
+                                                      const clsMediaData &media) {
+  std::vector<long> listed;
+  for (long analysis = 1; analysis <= analysisTypes.Number(); ++analysis) {
+    if (!analysisTypes.Setup(analysis))
+      continue;
+    if (analysis == 2 && !media.MediaAreAvailableForHumanHealth())
+      continue;
+    if (analysis == 3 && !media.MediaAreAvailableForEcological())
+      continue;
+    listed.push_back(analysis);
+  }
+  return listed;
+}
+
+void frmTheMainForm::FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes,
+                                                   clsMediaData &aclsMediaData) {
+  cmbAnalysisType->Clear();
+  int position = 0;
+  const std::vector<long> listed = ListedAnalysisTypes(aclsAnalysisTypes, aclsMediaData);
+  for (size_t i = 0; i < listed.size(); ++i) {
+    cmbAnalysisType->AddItem(QString::fromStdString(aclsAnalysisTypes.Name(listed[i])));
+    if (listed[i] == aclsAnalysisTypes.SelectedAnalysis())
+      position = static_cast<int>(i);
+  }
+  if (cmbAnalysisType->ListCount() > 0)
+    ChooseListEntry(*cmbAnalysisType, position);
+}
+
+void frmTheMainForm::SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes,
+                                                       long alSelectedItem) {
+  if (!gclsMediaData)
+    return;
+  const std::vector<long> listed = ListedAnalysisTypes(aclsAnalysisTypes, *gclsMediaData);
+  if (alSelectedItem >= 0 && alSelectedItem < static_cast<long>(listed.size()))
+    aclsAnalysisTypes.setSelectedAnalysis(listed[static_cast<size_t>(alSelectedItem)]);
+}
+
+long frmTheMainForm::ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData) {
+  long available = 0;
+  for (long id = 1; id <= aclsMediaData.MediaId() && id <= clsMediaData::kLastMedium; ++id)
+    available += aclsMediaData.MediaIsAvailable(id);
+  return available - 1;
+}
+
+// ---------------------------------------------------------------- the Clicks
+
+void frmTheMainForm::PutTheAnalysisListBack() {
+  // The flag is set only when this moves the list, since only a move raises the Click that
+  // clears it again.
+  if (cmbAnalysisType->ListIndex() != mlLastAcceptedAnalysisPosition) {
+    mbRestoringAnalysisType = true;
+    cmbAnalysisType->SetListIndex(static_cast<int>(mlLastAcceptedAnalysisPosition));
+  }
+}
+
+long frmTheMainForm::PositionOfTheSelectedAnalysis() {
+  if (!gclsAnalysisTypes || !gclsMediaData)
+    return mlLastAcceptedAnalysisPosition;
+  const std::vector<long> listed = ListedAnalysisTypes(*gclsAnalysisTypes, *gclsMediaData);
+  const auto at = std::find(listed.begin(), listed.end(), gclsAnalysisTypes->SelectedAnalysis());
+  return at == listed.end() ? mlLastAcceptedAnalysisPosition : static_cast<long>(at - listed.begin());
+}
+
+void frmTheMainForm::cmbAnalysisType_Click() {
+  CopyChoiceToToolTip(*cmbAnalysisType);
+  // Every statement runs even when the one before it failed.
+  const auto step = [](auto &&statement) { vbrt::IgnoreErrors(statement); };
+  if (!gbSuppressClickEvent) {
+    if (mbRestoringAnalysisType) {
+      mbRestoringAnalysisType = false;
+      return;
+    }
+    step([&] { CheckTheStepParameters(); });
+    if (!gbStepParametersOK) {
+      step([&] { PutTheAnalysisListBack(); });
+      return;
+    }
+    // Storing the steps of the analysis being left is no statement to skip: when it fails,
+    // the list goes back and the choice ends.
+    try {
+      if (frmControlPanel *panel = LoadedStepPanel())
+        panel->HalfwayLoad();
+    } catch (const vbrt::RtError &) {
+      step([&] { PutTheAnalysisListBack(); });
+      throw;
+    }
+    mlLastAcceptedAnalysisPosition = cmbAnalysisType->ListIndex();
+  }
+  step([&] { SetTheAnalysisTypeFromTheComboBox(*gclsAnalysisTypes, cmbAnalysisType->ListIndex()); });
+  // The analysis becomes the accepted one on every way out, a failed store included, so
+  // that the data name and layer lists answer their clicks again and the selection names
+  // the analysis that is listed.
+  struct Acceptance {
+    bool done = false;
+    void operator()() {
+      if (std::exchange(done, true))
+        return;
+      gbSuppressClickEvent = false;
+      vbrt::IgnoreErrors([] {
+        gclsAnalysisTypes->setPreviouslySelectedAnalysis(gclsAnalysisTypes->SelectedAnalysis());
+        gclsSelectionState->setAnalysisType(gclsAnalysisTypes->SelectedAnalysis());
+      });
+    }
+    ~Acceptance() { (*this)(); }
+  } acceptTheAnalysis;
+  gbSuppressClickEvent = true;
+  // Changing the analysis stores it: when that fails, the analysis and its list go back
+  // and the failure reaches the caller.
+  try {
+    controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
+  } catch (const vbrt::RtError &) {
+    gclsAnalysisTypes->setSelectedAnalysis(gclsAnalysisTypes->PreviouslySelectedAnalysis());
+    step([&] {
+      mlLastAcceptedAnalysisPosition = PositionOfTheSelectedAnalysis();
+      PutTheAnalysisListBack();
+    });
+    throw;
+  }
+  long contaminant = 0;
+  step([&] { contaminant = ContaminantAtDataNamePosition(AnalyteComboBox->ListIndex()); });
+  step([&] { ControlMenuAndToolBarPropertiesOfMainForm(); });
+  const long listed = gclsSelectionState ? gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() : 0;
+  if (listed == 0) {
+    gbNullPictureShown = true;
+    step([&] { ShowTheNullPicture(); });
+    return;
+  }
+  gbSuppressClickEvent = true;
+  glChemicalId = contaminant;
+  step([&] { RefillGoalList(CurrentMedium(), 0, IsPooledEntry(glChemicalId)); });
+  acceptTheAnalysis();
+  if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
+    SwitchToNewContaminantInformation();
+}
+
+void frmTheMainForm::cmbMedia_Click() {
+  CopyChoiceToToolTip(*cmbMedia);
+  if (!gclsMediaData)
+    return;
+  const long newMedium = modDatabaseOperations::MediaIdFromComboIndex(*cmbMedia, *gclsMediaData);
+  const long oldMedium = gclsMediaData->MediaId();
+  if (newMedium == oldMedium)
+    return;
+  WaitPointer wait;
+  CheckTheStepParameters();
+  if (gbStepParametersOK) {
+    if (CurrentLayerHasAPolygonLevel())
+      UnloadThePolygon();
+    const long previousOldMedium = std::exchange(mvarOldMediaId, oldMedium);
+    SetTheMedium(newMedium);
+    RefillGoalList(newMedium, oldMedium, IsPooledEntry(glChemicalId));
+    // Its choice of a data name raises the data name Click, which switches the contaminant
+    // or, when the step parameters refuse it, leaves the refusal for this change to undo.
+    mbDataNameRefused = false;
+    {
+      FlagOn changing(mbChangingTheMedium);
+      FillTheDataNameList(newMedium);
+    }
+    if (mbDataNameRefused) {
+      mvarOldMediaId = previousOldMedium;
+      PutTheMediumBack(oldMedium, newMedium);
+    }
+  } else {
+    ClicksSuppressed suppressed;
+    cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+  }
+  if (!gclsSelectionState || gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() < 1) {
+    gbNullPictureShown = true;
+    ShowTheNullPicture();
+    ControlMenuAndToolBarPropertiesOfMainForm();
+  } else {
+    RefillSampleDesignList();
+  }
+  if (frmControlPanel *panel = LoadedStepPanel())
+    panel->AttemptToReturnToStep();
+}
+
+void frmTheMainForm::AnalyteComboBox_Click() {
+  CopyChoiceToToolTip(*AnalyteComboBox);
+  if (gbSuppressClickEvent)
+    return;
+  WaitPointer wait;
+  if (mbRestoringDataName)
+    return;
+  const long position = AnalyteComboBox->ListIndex();
+  const bool pooledDataEntry =
+      position == AnalyteComboBox->ListCount() - 1 && SelectedAnalysis() != kMARSSIMDataAnalysis &&
+      CurrentMedium() != kGeobayesianMedium && CurrentMedium() != kResultsGalleryMedium;
+  const long contaminant =
+      pooledDataEntry ? glNumberOfContaminants + 1 : ContaminantAtDataNamePosition(position);
+  frmControlPanel *panel = LoadedStepPanel();
+  if (panel)
+    panel->grdPointInformation->clear();
+  CheckTheStepParameters();
+  if (gbStepParametersOK) {
+    if (panel && !gr::gbProjectIsLoading)
+      panel->HalfwayLoad();
+    glChemicalId = contaminant;
+    SwitchToNewContaminantInformation();
+    return;
+  }
+  // The step parameters are not valid: nothing changes. A choice raised by a change of the
+  // data category is undone with that change; any other goes back to the contaminant in force.
+  if (mbChangingTheMedium) {
+    mbDataNameRefused = true;
+    return;
+  }
+  ShowTheCurrentContaminantAsTheDataName();
+}
+
+void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
+  // Nothing of the refused medium stays: the category, the lists and the selection all
+  // name the medium and contaminant in force.
+  SetTheMedium(medium);
+  RefillGoalList(medium, refusedMedium, IsPooledEntry(glChemicalId));
+  {
+    ClicksSuppressed suppressed;
+    FillTheDataNameList(medium);
+  }
+  ShowTheCurrentContaminantAsTheDataName();
+  ClicksSuppressed suppressed;
+  cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+}
+
+void frmTheMainForm::SetTheMedium(long medium) {
+  gclsMediaData->setMediaId(medium);
+  if (gclsSelectionState)
+    gclsSelectionState->setMediaType(medium);
+}
+
+void frmTheMainForm::FillTheDataNameList(long medium) {
+  const auto at = static_cast<size_t>(medium);
+  const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
+  const std::vector<long> none(1, 0);
+  const std::vector<long> &ofMedium =
+      at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
+  const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
+  modDatabaseOperations::FillAnalyteCombo(
+      gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
+      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+}
+
+void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
+  int position = -1;
+  if (IsPooledEntry(glChemicalId)) {
+    position = AnalyteComboBox->ListCount() - 1;
+  } else {
+    for (int p = 0; p < AnalyteComboBox->ListCount(); ++p)
+      if (ContaminantAtDataNamePosition(p) == glChemicalId)
+        position = p;
+  }
+  if (position < 0)
+    return;
+  FlagOn restoring(mbRestoringDataName);
+  AnalyteComboBox->SetListIndex(position);
+}
+
+void frmTheMainForm::LabelCombo_Click() {
+  CopyChoiceToToolTip(*LabelCombo);
+  const QString field = LabelCombo->currentText();
+  if (gclsQueryParameters)
+    gclsQueryParameters->setLabelField(field.toStdString());
+  glLabelFieldIndex = LabelCombo->ListIndex() + 1;
+  CurrentAnalyteData &analyte = TheSession().Analyte();
+  const size_t samples = analyte.sampleValues.size();
+  if (field == "(None)" || (field != "Plotted Value" && CurrentMedium() == kResultsGalleryMedium)) {
+    analyte.sampleLabels.assign(samples, std::string());
+  } else if (field == "Plotted Value") {
+    analyte.sampleLabels.assign(samples, std::string());
+    for (size_t i = 1; i < samples && i < analyte.plottedValues.size(); ++i)
+      if (analyte.plottedValues[i] != kMissingPlottedValue)
+        analyte.sampleLabels[i] = vbrt::GeneralNumber(analyte.plottedValues[i]);
+  } else {
+    if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters)
+      vbrt::Raise(91, "Object variable or With block variable not set");
+    frmSingleProgress progress("Retrieving Labels", "", true);
+    bool canceled = false;
+    std::vector<std::string> labels;
+    modDatabaseOperations::RetrieveLabeledContaminantData(
+        *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, glChemicalId,
+        *gclsQueryParameters, labels, gr::galPrimaryDataColumns, gr::gasDataColumnNames, progress, canceled);
+    if (canceled)
+      return;
+    analyte.sampleLabels = std::move(labels);
+  }
+  if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent))
+    return;
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+}
+
+void frmTheMainForm::cmbLayers_Click() {
+  CopyChoiceToToolTip(*cmbLayers);
+  if (gbSuppressClickEvent || (gclsEventSuppression && gclsEventSuppression->SwitchingContaminants()))
+    return;
+  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
+  plot->show();
+  if (plot->isMinimized())
+    plot->showNormal();
+  if (gcolLayer)
+    gcolLayer->setCurrentLayerID(cmbLayers->ListIndex() + 1);
+  UnloadThePolygon();
+  // A judgmental design's samples show on the layer they were placed in.
+  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign && gcolUserSamples &&
+      gcolLayer)
+    if (const auto layer = gcolLayer->CurrentLayer())
+      Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
+  if (frmStepEmptyFileExtents *site = SiteStep()) {
+    struct LayersOnly {
+      LayersOnly() { SetFlag(true); }
+      ~LayersOnly() { SetFlag(false); }
+      static void SetFlag(bool on) {
+        if (gclsEventSuppression)
+          gclsEventSuppression->setSwitchingLayersOnlySoNoPolygonEvent(on);
+      }
+    } layersOnly;
+    site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
+                                gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(),
+                                CurrentGoalId(), CurrentMedium(), gclsMARSSIMSampleDesign.get());
+  }
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+}
+
+void frmTheMainForm::cmbInterviewComboBox_Click() {
+  CopyChoiceToToolTip(*cmbInterviewComboBox);
+  if (frmControlPanel *panel = LoadedStepPanel())
+    panel->InterviewListHasChangedEvent();
+}
+
+// ---------------------------------------------------------------- the switch
+
+void frmTheMainForm::SwitchToNewContaminantInformation() {
+  frmStepEmptyFileExtents *site = SiteStep();
+  const auto setSwitching = [site](bool on) {
+    if (gclsEventSuppression)
+      gclsEventSuppression->setSwitchingContaminants(on);
+    if (site)
+      site->SuppressReturn = on;
+  };
+  // Both flags drop again on every way out, a failing service included.
+  struct Switching {
+    std::function<void(bool)> set;
+    explicit Switching(std::function<void(bool)> s) : set(std::move(s)) { set(true); }
+    ~Switching() { set(false); }
+  } switching(setSwitching);
+
+  const bool loading = gr::gbProjectIsLoading;
+  const long medium = CurrentMedium();
+  if (!loading && glChemicalId != glPreviousChemicalId &&
+      IsPooledEntry(glChemicalId) != IsPooledEntry(glPreviousChemicalId)) {
+    glInterviewId = FirstGoalOfMedium(medium);
+    if (gclsSelectionState)
+      gclsSelectionState->setInterview(glInterviewId);
+  }
+  if (gclsSelectionState)
+    gclsSelectionState->setAnalyte(glChemicalId);
+  RetrieveDataOfTheCurrentContaminant();
+  if (SelectedAnalysis() == kMARSSIMDataAnalysis && gcolMARSSIMSampleDesigns)
+    for (const auto &design : *gcolMARSSIMSampleDesigns)
+      if (design->ChemicalID() == glChemicalId) {
+        gclsMARSSIMSampleDesign = design;
+        break;
+      }
+  if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+    modDatabaseOperations::SelectLayerDesignForAnalysis(
+        glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
+        *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
+  CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
+  if (site && gclsSiteBoundaries)
+    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  if (gcolLayer)
+    gcolLayer->setSiteBoundary(gclsSiteBoundaries);
+  if (!loading) {
+    if (site && gcolLayerDesigns)
+      site->PopulateVerticalLayeringInformation(gcolLayerDesigns->CurrentLayerDesign(), gclsSiteBoundaries,
+                                                gclsDataExtent.get(), gbShowOnlyActivePolygons,
+                                                CurrentGoalId(), true);
+    if (gclsDataExtent && gcolLayer)
+      modGeneralModeling::WarnAboutDataOutsideLayering(*gclsDataExtent, *gcolLayer);
+  }
+  if (CurrentLayerHasAPolygonLevel() && gclsMediaData) {
+    const long content =
+        medium == kResultsGalleryMedium && gclsResult ? gclsResult->ResultType() : glPictureContent;
+    const clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
+    clsErrorReport errors;
+    model::CurrentModellingCore().ConfigureSpatialInclusions(
+        content, gcolLayer.get(), parameters ? parameters->GridDefinition().get() : nullptr, errors,
+        *gclsMediaData);
+  }
+  if (!loading) {
+    if (!gclsSelectionState || gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() == 0) {
+      ControlMenuAndToolBarPropertiesOfMainForm();
+      gbNullPictureShown = true;
+      ShowTheNullPicture();
+      return;
+    }
+    ControlledSwitchOfAnalytesWithinSameMedia(true);
+    glPreviousChemicalId = glChemicalId;
+  }
+  RefillSampleDesignList();
+  setSwitching(false);
+  if (loading)
+    return;
+  ReturnToTheRememberedStep();
+}
+
+void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
+  if (CurrentMedium() == kResultsGalleryMedium)
+    ReadTheStoredResultOfTheCurrentContaminant();
+  else
+    RetrieveSamplesOfTheCurrentContaminant();
+}
+
+void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
+  if (!gdbKOVAFile || !gcolResults)
+    vbrt::Raise(91, "Object variable or With block variable not set");
+  gclsResult = gcolResults->Item(gasContaminantNames.at(static_cast<size_t>(glChemicalId)));
+  clsErrorReport errors;
+  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*gdbKOVAFile, *gclsResult, errors);
+  gclsGridDefinition = gclsResult->GridDefinition();
+  if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
+    parameters->setGridDefinition(gclsGridDefinition);
+    if (gcolLayerDesigns)
+      parameters->setLayers(gcolLayerDesigns->Item(gclsResult->LayerDesignName())->Layers());
+  }
+}
+
+void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
+  if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent ||
+      !gclsAlphaBetaData)
+    vbrt::Raise(91, "Object variable or With block variable not set");
+  const long medium = CurrentMedium();
+  // The data extent may still be the site boundary's own record (an opened project starts
+  // with both the same): the retrieval's extent goes into a record of its own.
+  gclsDataExtent = gclsDataExtent->Clone();
+  modDatabaseOperations::SampleArrays samples;
+  modDatabaseOperations::AnalyteFlags flags;
+  CurrentAnalyteData &analyte = TheSession().Analyte();
+  long count = static_cast<long>(analyte.sampleValues.size()) - 1;
+  long nonDetects = 0;
+  bool spreadIn3D = gr::gbDataAre3D;
+  bool onlyDefaults = false;
+  double threshold = 0, eastingBlock = 0, northingBlock = 0;
+  std::string layerDesignName;
+  modDatabaseOperations::RetrieveAnalyteData(
+      *gdbKOVAFile, glChemicalId, *gclsQueryParameters, gr::gasDataColumnNames, glNumberOfContaminants,
+      *gclsMediaData, *gclsDuplicatesData, gasContaminantNames, gbThreeDFramework, spreadIn3D, samples, flags,
+      count, nonDetects, gr::galPrimaryDataColumns, *gclsDataExtent, *gclsAlphaBetaData, onlyDefaults,
+      threshold, eastingBlock, northingBlock, layerDesignName, kova::NoFeedback());
+  gr::gbDataAre3D = spreadIn3D;
+  if (gclsRemedialDesign)
+    gclsRemedialDesign->setProbabilisticThreshold(medium == kGeobayesianMedium ? threshold : 0);
+  if (medium == kGeobayesianMedium) {
+    clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
+    if (!parameters || !gcolLayerDesigns)
+      vbrt::Raise(91, "Object variable or With block variable not set");
+    const std::string &prior = gasContaminantNames.at(static_cast<size_t>(glChemicalId));
+    modDatabaseOperations::ReadPriorGridDefinition(*gdbKOVAFile, prior, *parameters);
+    modDatabaseOperations::ReadPriorLayerDesign(*gdbKOVAFile, prior, *parameters, *gcolLayerDesigns);
+    gclsGridDefinition = parameters->GridDefinition();
+    if (parameters->Layers())
+      gclsSiteBoundaries = parameters->Layers()->SiteBoundary();
+  } else {
+    gclsGridDefinition = gclsProjectGridDefinition;
+  }
+  const size_t n = static_cast<size_t>(std::max(0L, count)) + 1;
+  analyte.sampleValues = std::move(samples.Values);
+  analyte.sampleEastings = std::move(samples.Eastings);
+  analyte.sampleNorthings = std::move(samples.Northings);
+  analyte.sampleDepths = std::move(samples.Depths);
+  analyte.sampleRecordIds = std::move(samples.RecordIds);
+  analyte.sampleDetects = std::move(samples.Detects);
+  analyte.sampleLabels = std::move(samples.Labels);
+  analyte.sampleValues.resize(n, 0.0);
+  analyte.sampleLabels.resize(n);
+  analyte.dataIncluded.assign(n, true);
+  analyte.dataIncluded[0] = false;
+}
+
+void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
+  model::CurrentGeostatisticsSteps().SetupConeForm();
+  const bool pooled = IsPooledEntry(glChemicalId);
+  if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
+    if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
+      const auto &logNormal = gr::gabLogTransformed;
+      const bool on = static_cast<size_t>(glChemicalId) < logNormal.size() &&
+                      logNormal[static_cast<size_t>(glChemicalId)];
+      box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
+    }
+  {
+    struct Filling {
+      Filling() { frmControlPanel::mbFillingInTheForm = true; }
+      ~Filling() { frmControlPanel::mbFillingInTheForm = false; }
+    } filling;
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(), gclsProjectGridDefinition.get());
+  }
+  StepForm *search = gcolStepForms ? gcolStepForms->Item(13) : nullptr;
+  if (search)
+    if (auto *frame = search->ctlAs<QGroupBox>("SearchDesignFrame"))
+      frame->setTitle(pooled ? "Registered Contaminants" : "Geospatial Model Parameters");
+  ControlMenuAndToolBarPropertiesOfMainForm();
+  if (auto *searchStep = dynamic_cast<frmStepSearchNeighborhood *>(search))
+    if (QWidget *grid = searchStep->ctl("MultipleModelGrid")) {
+      if (pooled) {
+        searchStep->FillTheMultipleModelGrid();
+        if (QWidget *frame = searchStep->ctl("SearchDesignFrame"))
+          searchStep->SetWidthTw(grid, 0.95 * searchStep->WidthTw(frame));
+      }
+      grid->setVisible(pooled);
+    }
+  if (pooled != IsPooledEntry(glPreviousChemicalId)) {
+    RefillGoalList(CurrentMedium(), 0, pooled);
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->lblStep_Click(1);
+  }
+}
+
+// ---------------------------------------------------------------- shared steps
+
+frmControlPanel *frmTheMainForm::LoadedStepPanel() {
+  return ControlPanelIsLoaded() ? &ControlPanel() : nullptr;
+}
+
+void frmTheMainForm::CheckTheStepParameters() {
+  if (frmControlPanel *panel = LoadedStepPanel())
+    panel->HalfwayCheck();
+  else
+    gbStepParametersOK = true;
+}
+
+long frmTheMainForm::CurrentGoalId() {
+  const frmControlPanel *panel = LoadedStepPanel();
+  return panel ? panel->CurrentGoalId() : 0;
+}
+
+void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool pooledEntry) {
+  frmControlPanel *panel = LoadedStepPanel();
+  if (!gclsAnalysisTypes || !panel)
+    return;
+  ClicksSuppressed suppressed;
+  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry, glKOVAFileType,
+                                gbKOVAFileHasHardData, cmbInterviewComboBox, gclsSelectionState.get());
+}
+
+void frmTheMainForm::ShowTheNullPicture() {
+  SetupANullPicture(gbNullPictureShown, std::string());
+}
+
+void frmTheMainForm::RefillSampleDesignList() {
+  ClicksSuppressed suppressed;
+  design::CurrentDesignSteps().PopulateSampleDesignComboBox();
+}
+
+void frmTheMainForm::ReturnToTheRememberedStep() {
+  frmControlPanel *panel = LoadedStepPanel();
+  if (!panel)
+    return;
+  const long remembered = gclsSelectionState ? gclsSelectionState->Step() : 0;
+  if (remembered == 22 || remembered == 1 || remembered == 18) {
+    panel->AttemptToReturnToStep();
+    return;
+  }
+  glCurrentStep = gclsInterview ? gclsInterview->Step(1) : 0;
+  panel->ReturnToBasePicture();
+  glCurrentStep = remembered;
+}

@@ -1,0 +1,297 @@
+// The Statistics menu: the histogram and cumulative distribution views of the picture,
+// the statistics of the picture into the current report, the sign test and the Wilcoxon
+// rank sum test, the number of samples either test needs, and the MARSSIM data analysis
+// set-up of the Setup menu.
+#include "main/ui/mainwindow/frmTheMainForm.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+
+#include "main/analysis/RiskLibrary.h"
+#include "main/core/Session.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/results/ReportHandOver.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/DistributionViews.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
+#include "main/ui/frmChooseTwoContaminants.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/Statistics.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kSoil = 2;
+constexpr long kMARSSIMDataAnalysis = 5;
+constexpr long kCrossValidationMap = 36;
+
+// The two-data-set choice of the last Wilcoxon rank sum test: colocated data only.
+bool useColocatedDataOnly = false;
+
+std::string ContaminantName(long contaminant) {
+  return contaminant >= 0 && contaminant < static_cast<long>(gasContaminantNames.size())
+             ? gasContaminantNames[static_cast<size_t>(contaminant)]
+             : std::string();
+}
+
+// A site without data, or a project whose data were never imported, has no analyte of its
+// own: the sample size windows then work for a default one.
+bool ProjectHasNoMeasuredData() {
+  return glKOVAFileType == 2 || (glKOVAFileType == 1 && !gbKOVAFileHasHardData);
+}
+
+// The designs whose number of samples a statistical test can compute: simple random,
+// simple unaligned grid, simple grid and MARSSIM grid.
+bool DesignAllowsAComputedNumberOfSamples(long designKind) {
+  return designKind == 7 || designKind == 8 || designKind == 19 || designKind == 26;
+}
+
+} // namespace
+
+void frmTheMainForm::WireStatisticsCommands() {
+  SetCompletingCommand("StatisticsTool", [this] { return StatisticsTool_Click(); });
+  SetCommand("ShowHistogramMenu", [this] { ShowHistogramMenu_Click(); });
+  SetCommand("mnuShowCDF", [this] { mnuShowCDF_Click(); });
+  SetCommand("mnuSignTest", [this] { mnuSignTest_Click(); });
+  SetCommand("mnuWilcoxonRankSumTest", [this] { mnuWilcoxonRankSumTest_Click(); });
+  SetCommand("mnuSignTestNumberOfSamples", [this] { mnuSignTestNumberOfSamples_Click(); });
+  SetCommand("mnuWilcoxonRankNumberofSamples", [this] { mnuWilcoxonRankNumberofSamples_Click(); });
+  SetCommand("mnuMARSSIMDataAnalysis", [this] { mnuMARSSIMDataAnalysis_Click(); });
+}
+
+// ---------------------------------------------------------------- distribution views
+
+namespace {
+
+void ApplyDistributionView(frmTheMainForm &frame, QAction *histogram, QAction *cdf,
+                           const statisticsmenu::DistributionView &view) {
+  if (!view.changes) {
+    // No cumulative distribution is shown on this histogram, so its check stays off, also
+    // when the click has already ticked it.
+    if (cdf)
+      cdf->setChecked(false);
+    return;
+  }
+  glPictureContentBeforeDistribution = view.pictureBeforeDistribution;
+  if (histogram && view.histogramChecked)
+    histogram->setChecked(*view.histogramChecked);
+  if (cdf && view.cdfChecked)
+    cdf->setChecked(*view.cdfChecked);
+  glPictureContent = view.content;
+  frame.ControlMenuAndToolBarPropertiesOfMainForm();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+}
+
+bool CurrentPictureShowsTheSamples() {
+  return plot::CurrentPictureContentTests().PictureContentIsDataPlot(glPictureContent, glSampleDesignID);
+}
+
+} // namespace
+
+void frmTheMainForm::ShowHistogramMenu_Click() {
+  ApplyDistributionView(*this, MenuItem("ShowHistogramMenu"), MenuItem("mnuShowCDF"),
+                        statisticsmenu::ShowHistogram(glPictureContent, glPictureContentBeforeDistribution,
+                                                      CurrentPictureShowsTheSamples()));
+}
+
+void frmTheMainForm::mnuShowCDF_Click() {
+  ApplyDistributionView(*this, MenuItem("ShowHistogramMenu"), MenuItem("mnuShowCDF"),
+                        statisticsmenu::ShowCDF(glPictureContent, glPictureContentBeforeDistribution,
+                                                CurrentPictureShowsTheSamples()));
+}
+
+// ---------------------------------------------------------------- statistics into the report
+
+bool frmTheMainForm::StatisticsTool_Click() {
+  ShowThePlotWindow();
+  results::ReleaseCurrentReport();
+  if (gcolHTMLReports && gclsMediaData) {
+    model::ModellingCore &core = model::CurrentModellingCore();
+    const colHTMLReports &reports = *gcolHTMLReports;
+    const std::string name = ContaminantName(glChemicalId);
+    clsErrorReport errors;
+    const CurrentAnalyteData &analyte = TheSession().Analyte();
+    if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
+            glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
+      core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
+                                      analyte.blockIncluded, name, reports, errors);
+    } else if (glChemicalId > glNumberOfContaminants) {
+      core.ReportDataStatistics(analyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
+    } else if (glPictureContent == kCrossValidationMap) {
+      // Every sample of the cross-validation map takes part, whatever its include flag.
+      vbrt::IgnoreErrors([&] {
+        const std::vector<bool> everySample(analyte.sampleValues.size(), true);
+        core.ReportSelectedDataStatistics(analyte, everySample, name, reports, errors);
+      });
+    } else {
+      core.ReportSelectedDataStatistics(analyte, analyte.dataIncluded, name, reports, errors);
+    }
+    // A cancel ends without a word; what kept the statistics from showing is told.
+    if (errors.ErrorID() != 0 && !errors.ErrorDescription().empty())
+      forms::MsgBox(QString::fromStdString(errors.ErrorDescription()));
+  }
+  results::ReloadCurrentReport();
+  return true;
+}
+
+// ---------------------------------------------------------------- statistical tests
+
+void frmTheMainForm::mnuSignTest_Click() {
+  clsErrorReport errors;
+  results::ReleaseCurrentReport();
+  analysis::CurrentRiskLibrary().PerformSignTestVersusDecisionCriterion(results::CurrentReport().get(),
+                                                                        errors);
+  results::ReloadCurrentReport();
+}
+
+void frmTheMainForm::mnuWilcoxonRankSumTest_Click() {
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  std::vector<double> first, second;
+  long firstContaminant = 0, secondContaminant = 0;
+  bool accepted = false;
+  {
+    frmChooseTwoContaminants chooser;
+    accepted = chooser.ShowTheForm(useColocatedDataOnly, first, second, firstContaminant, secondContaminant);
+  }
+  if (accepted)
+    plova::Create<Statistics>()->ShowWilcoxonRankSum(ContaminantName(firstContaminant),
+                                                     ContaminantName(secondContaminant), first, second,
+                                                     report.directory, report.workingReportName);
+  results::ReloadCurrentReport();
+}
+
+// ---------------------------------------------------------------- number of samples
+
+void frmTheMainForm::mnuSignTestNumberOfSamples_Click() {
+  if (!gdbKOVAFile || !gclsSampleDesignParameters || !gclsRemedialDesign || !gclsAnalysisTypes)
+    return;
+  clsSignTestParameters &parameters = *gclsSampleDesignParameters->SignTestParameters();
+  double alpha = parameters.Alpha(), beta = parameters.Beta();
+  double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
+  clsErrorReport errors;
+  errors.setErrorLocation("mnuSignTestNumberofSamples_click");
+  std::string analyte = ProjectHasNoMeasuredData() ? std::string() : ContaminantName(glChemicalId);
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  if (errors.ErrorID() != 0) {
+    forms::MsgBox("Process canceled.");
+    return;
+  }
+  std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
+  if (analyte.empty())
+    analyte = "Default";
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  double criterion = gclsRemedialDesign->TheDecisionGoal();
+  double ratioOfShiftToDeviation = 0;
+  const long analysis = gclsAnalysisTypes->SelectedAnalysis();
+  // The size stays apart from the sample design until the analyst confirms it: a cancelled
+  // window must not change the number of new samples.
+  long sampleSize = glNumberOfNewSamples;
+  bool ok = false;
+  statistics->ReturnSignTestSampleSizeForm(*gdbKOVAFile, alpha, beta, analyte, criterion,
+                                           gclsAnalysisTypes->Name(analysis), standardDeviation, lbgr,
+                                           ratioOfShiftToDeviation, !gbKOVAFileHasHardData, analysis,
+                                           sampleSize, report.directory, report.workingReportName, ok);
+  results::ReloadCurrentReport();
+  statistics.reset();
+  if (!ok)
+    return;
+  parameters.setAlpha(alpha);
+  parameters.setBeta(beta);
+  parameters.setStandardDeviation(standardDeviation);
+  parameters.setLBGR(lbgr);
+  glNumberOfNewSamples = sampleSize;
+}
+
+void frmTheMainForm::mnuWilcoxonRankNumberofSamples_Click() {
+  if (!gdbKOVAFile || !gclsSampleDesignParameters || !gclsRemedialDesign || !gclsAnalysisTypes)
+    return;
+  clsWilcoxonRankSumParameters &parameters = *gclsSampleDesignParameters->WilcoxonRankSumParameters();
+  double alpha = parameters.Alpha(), beta = parameters.Beta();
+  double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
+  clsErrorReport errors;
+  errors.setErrorLocation("mnuWilcoxonRankNumberofSamples_Click");
+  const std::string analyte = ProjectHasNoMeasuredData() ? "Default" : ContaminantName(glChemicalId);
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  if (errors.ErrorID() != 0)
+    return;
+  std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  double criterion = gclsRemedialDesign->TheDecisionGoal();
+  const long analysis = gclsAnalysisTypes->SelectedAnalysis();
+  long total = 0, survey = 0, reference = 0;
+  bool ok = false;
+  statistics->ReturnWRSTestSampleSizeForm(*gdbKOVAFile, alpha, beta, analyte, criterion,
+                                          gclsAnalysisTypes->Name(analysis), standardDeviation, lbgr,
+                                          !gbKOVAFileHasHardData, analysis, total, survey, reference,
+                                          report.directory, report.workingReportName, ok);
+  results::ReloadCurrentReport();
+  statistics.reset();
+  if (!ok)
+    return;
+  parameters.setAlpha(alpha);
+  parameters.setBeta(beta);
+  parameters.setStandardDeviation(standardDeviation);
+  parameters.setLBGR(lbgr);
+}
+
+// ---------------------------------------------------------------- MARSSIM data analysis
+
+void frmTheMainForm::mnuMARSSIMDataAnalysis_Click() {
+  if (!gcolMARSSIMSampleDesigns || gcolMARSSIMSampleDesigns->NumberOfLockedDesigns() == 0) {
+    forms::MsgBox(
+        "KOVA detected that a MARSSIM sample design was never created and locked. Therefore a MARSSIM "
+        "data analysis is not possible. To create a MARSSIM sample design, create a new empty KOVA "
+        "file, setup your MARSSIM design and lock the design parameters. You can then re-import your "
+        "data and continue with your MARSSIM analysis.");
+    return;
+  }
+  if (!gclsMediaData || !gclsMediaData->MediaIsAvailable(kSoil)) {
+    forms::MsgBox("MARSSIM data analysis is intended only for soil data. You currently have no soil data "
+                  "available.");
+    return;
+  }
+  analysis::RiskLibrary &library = analysis::CurrentRiskLibrary();
+  bool ok = false;
+  library.SetupMARSSIMDataAnalysis(ok);
+  if (!ok)
+    return;
+  if (gclsMARSSIMSampleDesign)
+    gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(false);
+  gclsAnalysisTypes->setSelectedAnalysis(kMARSSIMDataAnalysis);
+  if (gclsMediaData)
+    FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  library.RefreshAnalysisState();
+  controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
+  if (AnalyteComboBox->ListCount() > 0)
+    ChooseListEntry(*AnalyteComboBox, 0);
+  forms::MsgBox("The MARSSIM data analysis was successfully setup.");
+}
+
+// ---------------------------------------------------------------- number-of-samples options
+
+void frmTheMainForm::DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(
+    long alSampleDesign, bool abNoCanvasEventsOngoing) {
+  StepForm *design = gcolStepForms ? gcolStepForms->Item(16) : nullptr;
+  if (!design)
+    return;
+  const bool computed = DesignAllowsAComputedNumberOfSamples(alSampleDesign);
+  for (int option : {1, 2})
+    if (auto *button = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", option))
+      button->setEnabled(computed && abNoCanvasEventsOngoing);
+  if (!computed && abNoCanvasEventsOngoing)
+    if (auto *youPick = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", 0))
+      youPick->SetValue(true);
+}

@@ -1,0 +1,96 @@
+#include "main/ui/modSharedPolygonFunctions.h"
+
+#include <QListWidget>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/clsResult.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
+#include "main/site/modPolygonLevelUse.h"
+#include "main/ui/PolygonDataWindow.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace modSharedPolygonFunctions {
+
+void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
+  using namespace modGlobalVariables;
+  long content = glPictureContent;
+  const clsGridDefinition *grid = nullptr;
+  try {
+    if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults && glChemicalId >= 1 &&
+        glChemicalId < static_cast<long>(gasContaminantNames.size()))
+      content = gcolResults->Item(gasContaminantNames[static_cast<size_t>(glChemicalId)])->ResultType();
+    if (gcolGeospatialParameters)
+      grid = gcolGeospatialParameters->Item(std::to_string(glChemicalId))->GridDefinition().get();
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorID(error.Number());
+    errors.setErrorDescription(error.Description());
+    return;
+  }
+  clsMediaData media;
+  model::CurrentModellingCore().ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
+                                                           gclsMediaData ? *gclsMediaData : media);
+}
+
+void FillPolygonListBox(const clsPolygonLevel *level, QListWidget &list, bool onlyIncluded) {
+  list.clear();
+  if (!level)
+    return;
+  std::vector<QString> names;
+  for (const auto &shape : *level->CollectionOfPolygonsAtThisLevel())
+    if (!onlyIncluded || !shape->Exclude())
+      names.push_back(QString::fromStdString(shape->Name()));
+  std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+  });
+  for (const QString &name : names)
+    list.addItem(name);
+}
+
+void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLayerDesigns &designs,
+                        colLayer &layers, bool &declined) {
+  declined = false;
+  if (const auto level = levels.Item(name)) {
+    const std::string refusal = modPolygonLevelUse::PolygonLevelDeletionRefusal(designs, *level);
+    if (!refusal.empty()) {
+      forms::MsgBox(QString::fromStdString(refusal));
+      declined = true;
+      return;
+    }
+  }
+  const std::shared_ptr<clslayer> current = layers.CurrentLayer();
+  const std::vector<std::string> users =
+      modPolygonLevelUse::DesignsUsingPolygonLevel(designs, name, current.get());
+  const std::string question =
+      users.empty()
+          ? std::string("If you only want to remove it from the layer you are looking at now, select (None) "
+                        "from the polygon layer list. If you want to proceed with the delete then the "
+                        "polygon layer will be permanently deleted. Do you wish to proceed?")
+          : "This polygon level is used by the " + modPolygonLevelUse::JoinDesignNames(users) +
+                " layer designs. If you only want to remove it from the layer you are looking at now, "
+                "select (None) from the polygon layer list. If you want to proceed with the delete then "
+                "the polygon layer will be permanently deleted from all layers. Do you wish to proceed?";
+  if (forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) != forms::vbYes) {
+    declined = true;
+    return;
+  }
+  modPolygonLevelUse::ClearPolygonLevelFromDesigns(designs, users, name);
+  if (current)
+    current->setPolygonLevel(nullptr);
+  levels.Remove(name);
+}
+
+void ShowPolygonStructureData(colLayer &layers, const std::string &shapeName) {
+  site::CurrentPolygonDataWindow().ShowPolygonStructureData(layers, shapeName);
+}
+
+} // namespace modSharedPolygonFunctions

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
@@ -187,7 +188,7 @@ void MainFormStepPanelHost::ShowEditLayerDesignForm(colLayerDesigns &designs, co
 
 void MainFormStepPanelHost::EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) {
   frmIndicatorCutoffEditor editor;
-  const CurrentAnalyteData &data = modGlobalVariables::gCurrentAnalyte;
+  const CurrentAnalyteData &data = kova::CurrentSession().Analyte();
   editor.ShowCutoffEditor(set, data.sampleEastings, data.sampleNorthings, data.sampleDepths,
                           data.sampleValues, data.dataIncluded, useOnlySelected);
   editor.UnloadTheForm();

@@ -11,6 +11,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "main/app/ResetWindows.h"
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
@@ -166,7 +165,6 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
   model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
-  model::SetAnalystTeller([](const std::string &text) { forms::MsgBox(QString::fromStdString(text)); });
   InstallDrawWindows(frame);
   uiplot::InstallPicturePrinter();
   uiplot::InstallPictureWindowControls();

@@ -34,7 +34,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
-#include "main/ui/plot/DrawingFailureMessages.h"
+#include "main/ui/DrawingFailureMessages.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"

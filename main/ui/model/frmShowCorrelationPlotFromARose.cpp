@@ -14,7 +14,7 @@
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
-#include "main/ui/plot/DrawingFailureMessages.h"
+#include "main/ui/DrawingFailureMessages.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/vbrt/Format.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/AnalystPrompts.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/estimation/modGeneralModelingEstimation.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -13,14 +14,13 @@ namespace {
 constexpr double kMissing = -1e20;
 
 // Records what the modelling chain tells the analyst, in place of the program's message box.
-class RecordedTeller : public ::testing::Test {
+class RecordedTeller : public ::testing::Test, public kova::AnalystPrompts {
 protected:
-  void SetUp() override {
-    previous = model::SetAnalystTeller([this](const std::string &text) { told.push_back(text); });
-  }
-  void TearDown() override { model::SetAnalystTeller(previous); }
+  void SetUp() override { previous = kova::InstallAnalystPrompts(this); }
+  void TearDown() override { kova::InstallAnalystPrompts(previous); }
+  void Tell(const std::string &text) override { told.push_back(text); }
 
-  model::AnalystTeller previous;
+  kova::AnalystPrompts *previous = nullptr;
   std::vector<std::string> told;
 };
 
@@ -59,26 +59,13 @@ TEST_F(RecordedTeller, AnEstimationRunTellsWhatItCouldNotEstimateAndGoesOn) {
 TEST(AnalystTeller, WithoutTheProgramsWindowsNoMessageBoxOpens) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  const model::AnalystTeller installed = model::SetAnalystTeller({});
+  kova::AnalystPrompts *const installed = kova::InstallAnalystPrompts(nullptr);
   testing::internal::CaptureStderr();
   model::TellAnalyst("Some of the data lie outside.");
   const std::string written = testing::internal::GetCapturedStderr();
-  model::SetAnalystTeller(installed);
+  kova::InstallAnalystPrompts(installed);
   EXPECT_TRUE(responder.prompts().empty());
   EXPECT_EQ(written, "Some of the data lie outside.\n");
-}
-
-TEST(AnalystTeller, InstallingGivesBackThePreviousTeller) {
-  std::vector<std::string> first, second;
-  const model::AnalystTeller installed =
-      model::SetAnalystTeller([&](const std::string &t) { first.push_back(t); });
-  const model::AnalystTeller mine =
-      model::SetAnalystTeller([&](const std::string &t) { second.push_back(t); });
-  model::TellAnalyst("b");
-  mine("a");
-  model::SetAnalystTeller(installed);
-  EXPECT_EQ(first, std::vector<std::string>{"a"});
-  EXPECT_EQ(second, std::vector<std::string>{"b"});
 }
 
 } // namespace

@@ -1,20 +1,15 @@
-// The modelling tests run with the teller the program installs at start-up: what the
+// The modelling tests run with the prompts the program installs at start-up: what the
 // modelling chain tells the analyst opens the message box, which the tests script and
 // record through the forms layer's responder.
 #include <gtest/gtest.h>
 
-#include <QString>
-
-#include "main/model/AnalystMessages.h"
-#include "platform/forms/MsgBox.h"
+#include "main/ui/AnalystPromptWindows.h"
 
 namespace {
 
 class ProgramTellerEnvironment : public ::testing::Environment {
 public:
-  void SetUp() override {
-    model::SetAnalystTeller([](const std::string &text) { forms::MsgBox(QString::fromStdString(text)); });
-  }
+  void SetUp() override { ui::InstallAnalystPromptWindows(); }
 };
 
 const ::testing::Environment *const gInstalled =

@@ -1,4 +1,4 @@
-#include "main/ui/plot/DrawingFailureMessages.h"
+#include "main/ui/DrawingFailureMessages.h"
 
 #include "main/plot/DrawingFailures.h"
 #include "platform/forms/MsgBox.h"

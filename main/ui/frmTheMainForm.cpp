@@ -31,6 +31,13 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/CostLineQuery.h"
+#include "main/ui/commands/CanvasCommands.h"
+#include "main/ui/commands/DataCommands.h"
+#include "main/ui/commands/FileCommands.h"
+#include "main/ui/commands/HelpCommands.h"
+#include "main/ui/commands/LegendCommands.h"
+#include "main/ui/commands/PriorCommands.h"
+#include "main/ui/commands/StatisticsCommands.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainFormTargets.h"
@@ -69,6 +76,9 @@ bool frmTheMainForm::IsLoaded() {
 }
 
 frmTheMainForm::~frmTheMainForm() {
+  // The set-up screen must not go on to the creation of a window that is gone.
+  if (&analysis::CurrentPriorCreation() == mPriorCommands.get())
+    analysis::SetPriorCreation(nullptr);
   if (gDefaultInstance == this)
     gDefaultInstance = nullptr;
 }
@@ -90,18 +100,12 @@ frmTheMainForm::frmTheMainForm() {
 
   ApplyCommandsNotAvailableYet();
 
-  WireFileCommands();
+  WireControllerCommands();
   WireSelectionCommands();
   WireHumanHealthCommands();
   WireCustomCommands();
   WireEcologicalCommands();
-  WireStatisticsCommands();
   WireReportCommands();
-  WireDataCommands();
-  WirePriorCommands();
-  WireCanvasCommands();
-  WireHelpCommands();
-  WireLegendCommands();
   WireFrameCommands();
   ConnectMenuItemsToCommands();
   connect(TheMainToolBar, &forms::FormsToolBar::ButtonClick, this,

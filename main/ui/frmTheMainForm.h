@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "main/ui/commands/MainWindowHost.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
@@ -40,11 +41,17 @@ class clsMediaData;
 namespace dao {
 class Database;
 }
-namespace analysis {
-struct PriorRequest;
-}
+namespace commands {
+class CanvasCommands;
+class DataCommands;
+class FileCommands;
+class PriorCommands;
+class StatisticsCommands;
+class HelpCommands;
+class LegendCommands;
+} // namespace commands
 
-class frmTheMainForm : public QMainWindow {
+class frmTheMainForm : public QMainWindow, public commands::MainWindowHost {
   Q_OBJECT
 protected:
   // A close request of the window runs the Exit command and is refused when that command
@@ -58,15 +65,19 @@ public:
   ~frmTheMainForm() override;
 
   // The standing MDI children, created (loaded) on first use.
-  frmControlPanel &ControlPanel();
-  frmMap &Map();
+  frmControlPanel &ControlPanel() override;
+  frmMap &Map() override;
   // Shows the plot window, restoring it when minimized.
-  void ShowThePlotWindow();
-  bool ControlPanelIsLoaded() const { return mControlPanel != nullptr; }
+  void ShowThePlotWindow() override;
+  bool ControlPanelIsLoaded() const override { return mControlPanel != nullptr; }
   // Shows a window as an MDI child of the frame (once) and returns its frame window.
-  QMdiSubWindow *ShowAsMdiChild(QWidget *window);
+  QMdiSubWindow *ShowAsMdiChild(QWidget *window) override;
   // The MDI frame window of a child shown with ShowAsMdiChild, or null.
-  QMdiSubWindow *MdiFrameOf(QWidget *window) const;
+  QMdiSubWindow *MdiFrameOf(QWidget *window) const override;
+  QMainWindow &Frame() override { return *this; }
+  QMdiArea &MdiArea() override { return *mdiArea; }
+  forms::FormsComboBox &DataNameList() override { return *AnalyteComboBox; }
+  forms::FormsComboBox &LabelList() override { return *LabelCombo; }
 
   // Width of the client area in twips.
   double ScaleWidth() const;
@@ -76,17 +87,11 @@ public:
   QAction *LoadPreviousWorkspaceItem();
   void UnloadPreviousWorkspaceItem(long index);
 
-  // Opens the project named by gsKOVAFileName after a read test of the file.
-  void TryToOpenKOVAFile();
-  // The New command.
-  void NewMenu_Click();
-  // Shows the first window of the new-project sequence.
-  void ShowCreationStartWindow();
   // The command state rules: recomputes from the program-wide state which commands and
   // controls are enabled and shown, by the kind of the open project (standard rules for no
   // project and projects with sample data, the empty-file rules for a site without data,
   // nothing for any other kind), then keeps the commands not available yet disabled.
-  void ControlMenuAndToolBarPropertiesOfMainForm();
+  void ControlMenuAndToolBarPropertiesOfMainForm() override;
   void ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
   void ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   // Disables the commands whose subsystem is not in the program yet, with their tips.
@@ -127,7 +132,7 @@ public:
   // closing steps.
   void TheMainToolBar_ButtonClick(const QString &key);
   // A menu item (or the item of a submenu) by its name; null when there is none.
-  QAction *MenuItem(const QString &name) const;
+  QAction *MenuItem(const QString &name) const override;
   // A menu or submenu by its name; null when there is none.
   QMenu *Menu(const QString &name) const;
   // The menu items and buttons whose subsystem is not in the program yet, or whose windows
@@ -185,25 +190,11 @@ public:
   forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
-  // Statistics commands and the report menu
-  // The distribution views of the current picture: histogram and cumulative distribution.
-  void ShowHistogramMenu_Click();
-  void mnuShowCDF_Click();
-  // The two statistical tests of the current data, written into the current report.
-  void mnuSignTest_Click();
-  void mnuWilcoxonRankSumTest_Click();
-  // How many samples the sign test or the Wilcoxon rank sum test needs.
-  void mnuSignTestNumberOfSamples_Click();
-  void mnuWilcoxonRankNumberofSamples_Click();
-  // Turns a project with locked MARSSIM designs into a MARSSIM data analysis.
-  void mnuMARSSIMDataAnalysis_Click();
-  // The "StatisticsTool" key: the statistics of the current picture's estimates or data
-  // into the current report. It always completes.
-  bool StatisticsTool_Click();
   // Enables the sample design step's computed numbers of samples (sign test, rank sum)
   // for the designs that allow them while no canvas tool is at work.
   void DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(long alSampleDesign,
                                                                       bool abNoCanvasEventsOngoing);
+  // The report menu
   // The Reports menu's commands; a report name item's command takes its index (1..).
   void mnuChangeReport_Click();
   void mnuSaveReport_Click();
@@ -234,27 +225,12 @@ public:
   // i; none while the menu has no place for them.
   int ReportNameItemCount() const;
   QAction *ReportNameItem(int index) const;
-  // Canvas, polygon and label commands; help, web pages and About
-  void SetCircleRadiusMenu_Click();
-  // Runs after "Show 3d View" has inverted its check mark.
-  void mnuViewMorvel_Click();
-  void mnuSearchLabels_Click();
-  void CopyPolygonMenu_Click();
-  void PastePolygonMenu_Click();
+  // Polygon drawing on the canvas
   // Removes the drawing shapes of an unfinished polygon from the canvas.
   void UnloadThePolygon();
   // Prepares the canvas for polygon editing or leaves it; writes the last three flags.
   void PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDrawingAPolygon, bool &abIAmEditingAPolygon,
                        bool &abShiftingThePicture);
-  void InsertAVertexMenu_Click();
-  void LoadDXFMenu_Click();
-  void PictureFormat_Click() {}
-  void PictureOutput_Click() {}
-  void SetupPolygonalViewState();
-  void ContentsandIndexMenu_Click();
-  void mnuKOVAWebSite_Click();
-  void mnuReportAProblem_Click();
-  void AboutKOVAMenu_Click();
   // Human-health, custom and ecological risk commands
   // The last human-health table of a table command, kept with its report-updated event.
   std::shared_ptr<class HumanHealthTable> mhHumanHealthTable;
@@ -302,67 +278,6 @@ public:
   void mnuViewAllBenchmarks_Click();
   void mnuBrowseBenchmarkHistogramFrom_Click();
   void mnuPhysicalParameters_Click();
-  // Data commands and Geobayesian prior commands
-  // The data editor over "Temporary Selected Data" for one contaminant, or for the included
-  // contaminants of the medium when `chemicalId` is a pooled entry; gives the contaminants
-  // edited (1-based) and ok when the analyst submitted rows for each of them.
-  void InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId, long numberOfContaminants,
-                                      long numberOfContaminantsInThisMedia,
-                                      const std::vector<bool> &contaminantIsIncluded,
-                                      const std::vector<std::string> &contaminantNames,
-                                      std::vector<std::string> &casNumbers, const clsMediaData &media,
-                                      const std::vector<std::vector<long>> &mediaTypeContaminants,
-                                      const std::vector<long> &primaryDataColumns, long numberOfImportColumns,
-                                      const std::vector<std::string> &columnNames,
-                                      std::vector<std::string> &contaminantNamesUsedInDataEditing,
-                                      std::vector<long> &chemicalsUsedInDataEditing, bool &ok);
-  // Moves the edited rows back into the permanent table, marks their duplicates again and
-  // drops the temporary table, as one transaction: a failure is reported, changes nothing
-  // and clears ok.
-  void MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
-                              const std::vector<long> &contaminantIds,
-                              const std::vector<std::string> &columnNames,
-                              std::vector<bool> &contaminantHasDuplicates,
-                              const std::vector<long> &primaryDataColumns, const clsMediaData &media,
-                              const std::string &temporaryTable, const std::string &permanentTable,
-                              bool threeD, bool &ok);
-  // Gives the rows of the table that belong to the contaminant being added its number.
-  void AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db, const std::string &temporaryTable,
-                                                   long correctChemicalId);
-  void mnuEditData_Click();
-  void mnuAddANewContaminant_Click();
-  void ContaminantMangerMenu_Click();
-  // The "InformationTool" key; false when it ends without completing.
-  bool InformationTool_Click();
-  // Creates a Geobayesian prior and registers it as a data name of "Geobayesian Data".
-  void AddNewProfessionalJudgmentData();
-  // The name dialog of a new prior; `canceled` when the analyst gave up.
-  void GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled);
-  // Opens the painting window of a prior over the grid and layers of its settings.
-  void SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
-                                        clsGeospatialParameters &geospatialParameters);
-  void mnuCreateANewPrior_Click();
-  void mnuSetupGeoBayesianApproach_Click();
-  // Writes the prior's manager row, registration and tables as one transaction and enlarges
-  // the state; on a failure it says why, takes everything back and gives false.
-  bool StoreNewPrior(analysis::PriorRequest &request);
-  // File commands
-  // Open: closes the open project (asking to save it), then opens the chosen project file.
-  void OpenWorkspaceMenu_Click();
-  // Close: asks to save the open project, closes it and shows the empty step form.
-  void CloseMenu_Click();
-  // Save: false when the step parameters were refused or the save failed.
-  bool SaveWorkspace_Click();
-  // Save As: false when cancelled or refused, or when the copy failed (the project then
-  // stays under its previous path).
-  bool SaveAsMenu_Click();
-  void PageSetupMenu_Click();
-  void PrintMenu_Click();
-  // A recent-project item (1 = the most recent).
-  void mnuPreviousWorkspaceNames_Click(long index);
-  // Exit: false when the analyst cancelled or the save failed, so the program runs on;
-  // otherwise closes the databases, deletes the working copy and ends the program.
-  bool exitmenu_Click();
   // Selection combo bars and analyte switching
   // What choosing an entry of each list of the combo bars and the goal bar does.
   void cmbAnalysisType_Click();
@@ -373,7 +288,7 @@ public:
   void cmbInterviewComboBox_Click();
   // Switches the program-wide state (data, layers, site, step forms, goal and step) to the
   // current contaminant number, which the caller sets first.
-  void SwitchToNewContaminantInformation();
+  void SwitchToNewContaminantInformation() override;
   // Refreshes the step forms for the current contaminant after a switch; the flag has no
   // effect.
   void ControlledSwitchOfAnalytesWithinSameMedia(bool abAllowStepManagement);
@@ -381,7 +296,7 @@ public:
   static bool MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType);
   // The analysis type list: every analysis that is set up and has a medium it applies to,
   // the selected one chosen (which raises the list's Click).
-  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes, clsMediaData &aclsMediaData);
+  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes, clsMediaData &aclsMediaData) override;
   // Makes the analysis type listed at a position (from 0) the selected analysis; a position
   // beyond the list changes nothing.
   void SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes, long alSelectedItem);
@@ -390,11 +305,7 @@ public:
   static long ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData);
   // Chooses an entry of one of the combo bars' lists from a command: the Click this raises
   // runs at once, and a run-time error of it reaches the command instead of a message.
-  void ChooseListEntry(forms::FormsComboBox &list, int index);
-  // Legend manager command
-  // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
-  // ticking the item to match; the window's close box clears the tick.
-  void mnuLegendManager_Click();
+  void ChooseListEntry(forms::FormsComboBox &list, int index) override;
 
 signals:
   // The command state has been recomputed.
@@ -403,17 +314,13 @@ signals:
 private:
   frmTheMainForm();
   // Each area of commands wires its own menu items and buttons, in a file of its own.
-  void WireFileCommands();
   void WireSelectionCommands();
+  // The commands the controllers carry out.
+  void WireControllerCommands();
   void WireHumanHealthCommands();
   void WireCustomCommands();
   void WireEcologicalCommands();
-  void WireStatisticsCommands();
   void WireReportCommands();
-  void WireDataCommands();
-  void WirePriorCommands();
-  void WireCanvasCommands();
-  void WireHelpCommands();
   // Connects every named menu item of the frame to its wired command.
   void ConnectMenuItemsToCommands();
   void BuildMenus();
@@ -440,15 +347,19 @@ private:
   static bool CurrentLayerHasAPolygonLevel();
   // The caption a command not available yet is named by in its tip.
   QString NotAvailableCaption(const QAction &command) const;
-
-  // Asks whether to save the open project (Yes saves); false when the analyst cancels.
-  bool SettleOpenProject();
   void PreviousWorkspaceItemClicked(QAction *item);
-  void ShowOpenDialogueAtStartupClicked();
   void OutputToFileClicked();
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   void MarkNotAvailableYet(QAction &command);
 
+  // The command controllers, by menu family.
+  std::unique_ptr<commands::CanvasCommands> mCanvasCommands;
+  std::unique_ptr<commands::DataCommands> mDataCommands;
+  std::unique_ptr<commands::FileCommands> mFileCommands;
+  std::unique_ptr<commands::HelpCommands> mHelpCommands;
+  std::unique_ptr<commands::PriorCommands> mPriorCommands;
+  std::unique_ptr<commands::StatisticsCommands> mStatisticsCommands;
+  std::unique_ptr<commands::LegendCommands> mLegendCommands;
   std::map<QString, std::function<bool()>> mCommands;
   std::map<QString, QAction *> mMenuItems;
   std::map<QString, QMenu *> mMenus;
@@ -482,14 +393,6 @@ private:
   void RefillDataNamesAfterRematch();
   enum class EcoScreen { Values, Screens, Ratios, Dose };
   void RunEcologicalScreen(EcoScreen command);
-  // File commands
-  // The first steps of New, Open and a recent item: the open project is saved if the
-  // analyst wishes and closed; false when the analyst cancelled or the save failed.
-  bool CloseTheOpenProjectFirst();
-  // After Close: every step form hidden, the empty step form beside the step panel.
-  void ShowTheEmptyStepForm();
-  // Closes the databases, deletes the working copy and ends the program's event loop.
-  void EndTheProgram();
   // Selection combo bars and analyte switching
   // The step panel is loaded with the program, and its load creates the program-wide state
   // afresh: the lists use it only once it is loaded (null before). Before it is, there are
@@ -540,5 +443,4 @@ private:
   long PositionOfTheSelectedAnalysis();
   int mlChoosingListEntry = 0;
   std::optional<vbrt::RtError> mPendingClickError;
-  void WireLegendCommands();
 };

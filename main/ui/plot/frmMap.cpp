@@ -314,7 +314,7 @@ void frmMap::LegendBoxEvent(QEvent *event) {
     break;
   case QEvent::MouseButtonPress:
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().mnuLegendManager_Click(); });
+      vbrt::IgnoreErrors([] { frmTheMainForm::DefaultInstance().RunCommand("mnuLegendManager"); });
     } else {
       mDraggingLegend = true;
       pbxColorLegend->setCursor(Qt::SizeAllCursor);

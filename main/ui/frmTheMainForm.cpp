@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 
+#include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
@@ -31,13 +32,6 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/CostLineQuery.h"
-#include "main/ui/commands/CanvasCommands.h"
-#include "main/ui/commands/DataCommands.h"
-#include "main/ui/commands/FileCommands.h"
-#include "main/ui/commands/HelpCommands.h"
-#include "main/ui/commands/LegendCommands.h"
-#include "main/ui/commands/PriorCommands.h"
-#include "main/ui/commands/StatisticsCommands.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainFormTargets.h"
@@ -77,7 +71,7 @@ bool frmTheMainForm::IsLoaded() {
 
 frmTheMainForm::~frmTheMainForm() {
   // The set-up screen must not go on to the creation of a window that is gone.
-  if (&analysis::CurrentPriorCreation() == mPriorCommands.get())
+  if (mPriorCreation && &analysis::CurrentPriorCreation() == mPriorCreation)
     analysis::SetPriorCreation(nullptr);
   if (gDefaultInstance == this)
     gDefaultInstance = nullptr;
@@ -102,10 +96,6 @@ frmTheMainForm::frmTheMainForm() {
 
   WireControllerCommands();
   WireSelectionCommands();
-  WireHumanHealthCommands();
-  WireCustomCommands();
-  WireEcologicalCommands();
-  WireReportCommands();
   WireFrameCommands();
   ConnectMenuItemsToCommands();
   connect(TheMainToolBar, &forms::FormsToolBar::ButtonClick, this,

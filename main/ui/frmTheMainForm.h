@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "main/ui/commands/MainWindowHost.h"
+#include "main/ui/MainWindowHost.h"
 #include "main/ui/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
@@ -41,15 +41,9 @@ class clsMediaData;
 namespace dao {
 class Database;
 }
-namespace commands {
-class CanvasCommands;
-class DataCommands;
-class FileCommands;
-class PriorCommands;
-class StatisticsCommands;
-class HelpCommands;
-class LegendCommands;
-} // namespace commands
+namespace analysis {
+class PriorCreation;
+}
 
 class frmTheMainForm : public QMainWindow, public commands::MainWindowHost {
   Q_OBJECT
@@ -195,26 +189,13 @@ public:
   void DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(long alSampleDesign,
                                                                       bool abNoCanvasEventsOngoing);
   // The report menu
-  // The Reports menu's commands; a report name item's command takes its index (1..).
-  void mnuChangeReport_Click();
-  void mnuSaveReport_Click();
-  void mnuSaveAllReports_Click();
-  void mnuPrintReport_Click();
-  void mnuShowReport_Click();
-  void mnuBringReportViewerToFront_Click();
-  void mnuReportName_Click(int index);
   // Rebuilds the report names below the Reports menu's separator from the project's reports.
   void RefreshReportMenu();
-  // Creates the report viewer when there is none and shows it.
-  void ShowTheReportViewer();
   // Enables the report name items and checks only item alReportId.
   void SetTheCheckPropertyOnReportNames(long alReportId);
   // Whether the current report is among elements 1..alNumberOfModifiedReports of the list.
   bool CurrentReportWasUpdatedByExternalDll(long alCurrentReportId, long alNumberOfModifiedReports,
                                             const std::vector<long> &alModifiedReports) const;
-  // The human-health table's notice that it wrote into a report: the viewer reloads the
-  // report after every library call anyway.
-  void mhHumanHealthTable_KOVAHTMLReportWasUpdated(long) {}
   // Whether a change of the setting would make the picture differ from what the report
   // documents for it.
   bool AChangeInAssumeLogNormalWouldAffectAutoDocumentation(long alPictureContent) const;
@@ -223,61 +204,21 @@ public:
   bool InterpolationChangeWouldAffectAutoDocumetation(long alPictureContent) const;
   // The report name items: their number with the hidden template (element 0), and element
   // i; none while the menu has no place for them.
-  int ReportNameItemCount() const;
-  QAction *ReportNameItem(int index) const;
+  int ReportNameItemCount() const override;
+  QAction *ReportNameItem(int index) const override;
   // Polygon drawing on the canvas
   // Removes the drawing shapes of an unfinished polygon from the canvas.
   void UnloadThePolygon();
   // Prepares the canvas for polygon editing or leaves it; writes the last three flags.
   void PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDrawingAPolygon, bool &abIAmEditingAPolygon,
                        bool &abShiftingThePicture);
-  // Human-health, custom and ecological risk commands
-  // The last human-health table of a table command, kept with its report-updated event.
-  std::shared_ptr<class HumanHealthTable> mhHumanHealthTable;
-  void mnuHumanHealthRiskSetup_Click();
-  void CalculateRBGsMenu_Click();
-  void mnuTargetRisk_Click();
-  void mnuHHSetScreeningStatistics_Click();
-  void mnuHHSetExposureStatistics_Click();
-  void ToxicologicalLinkMenu_Click();
-  void mnuDeleteHumanHealthAnalysis_Click();
-  void ScenarioParametersMenu_Click();
-  void ToxicologicalParametersMenu_Click();
-  // The statistic choosers of the selected analysis: a new code is stored at once in
-  // AnalysisTypeTable; a store that fails keeps the old code and says so.
-  void UseExposureStatisticsOptionsForm(class clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
-                                        bool &canceled);
-  void UseScreeningStatisticsOptionsForm(class clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
-                                         bool &canceled);
+  // Whether a change of the risk analysis or of the custom analysis would make the picture
+  // differ from what the report documents for it.
   bool AChangeInRiskWouldAffectAutoDocumentation(long pictureContent, bool analysisBasedDecisionAnalysis,
                                                  long selectedAnalysis) const;
-  void mnuCustomAnalysis_Click();
-  void mnuViewCustomValues_Click();
-  void mnuScreenAgainstCustomValues_Click();
-  void mnuCustScreeningStatistics_Click();
-  void mnuRematchThisContaminant_Click();
-  void mnuDeleteThisCustomAnalysis_Click();
-  void CustomAnalysisWasCanceled();
   bool AChangeInCustomAnalysisWouldAffectAutoDocumentation(long pictureContent,
                                                            bool analysisBasedDecisionAnalysis,
                                                            long selectedAnalysis) const;
-  void mnuEcologicalRiskSetup_Click();
-  void mnuViewBenchmarks_Click();
-  void mnuBenchmarkScreen_Click();
-  void mnuCalculateRatios_Click();
-  void mnuShowBenchmarkHistogram_Click();
-  void mnuShowDailyExposureDose_Click();
-  void mnuCheckEcoVersion_Click();
-  void mnEcoScreeningStatistics_Click();
-  void mnuEcoExposureStatistics_Click();
-  void mnusetPhysicalParameters_Click();
-  void mnuSetTerrestrialExposureParameters_Click();
-  void mnuSetTerrestrialContaminantParameters_Click();
-  void mnuSingleContaminantRematch_Click();
-  void mnuDeleteEcologicalRisk_Click();
-  void mnuViewAllBenchmarks_Click();
-  void mnuBrowseBenchmarkHistogramFrom_Click();
-  void mnuPhysicalParameters_Click();
   // Selection combo bars and analyte switching
   // What choosing an entry of each list of the combo bars and the goal bar does.
   void cmbAnalysisType_Click();
@@ -296,7 +237,8 @@ public:
   static bool MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType);
   // The analysis type list: every analysis that is set up and has a medium it applies to,
   // the selected one chosen (which raises the list's Click).
-  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes, clsMediaData &aclsMediaData) override;
+  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes,
+                                     clsMediaData &aclsMediaData) override;
   // Makes the analysis type listed at a position (from 0) the selected analysis; a position
   // beyond the list changes nothing.
   void SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes, long alSelectedItem);
@@ -317,10 +259,6 @@ private:
   void WireSelectionCommands();
   // The commands the controllers carry out.
   void WireControllerCommands();
-  void WireHumanHealthCommands();
-  void WireCustomCommands();
-  void WireEcologicalCommands();
-  void WireReportCommands();
   // Connects every named menu item of the frame to its wired command.
   void ConnectMenuItemsToCommands();
   void BuildMenus();
@@ -352,14 +290,14 @@ private:
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   void MarkNotAvailableYet(QAction &command);
 
-  // The command controllers, by menu family.
-  std::unique_ptr<commands::CanvasCommands> mCanvasCommands;
-  std::unique_ptr<commands::DataCommands> mDataCommands;
-  std::unique_ptr<commands::FileCommands> mFileCommands;
-  std::unique_ptr<commands::HelpCommands> mHelpCommands;
-  std::unique_ptr<commands::PriorCommands> mPriorCommands;
-  std::unique_ptr<commands::StatisticsCommands> mStatisticsCommands;
-  std::unique_ptr<commands::LegendCommands> mLegendCommands;
+  // The command controllers, by menu family; the window's wiring beside them makes them.
+  std::vector<std::shared_ptr<void>> mControllers;
+  // The recent-project item's command, which takes the item's path.
+  std::function<void(const std::string &)> mOpenRecentProject;
+  // The report name item's command, which takes the item's index.
+  std::function<void(int)> mReportNameChosen;
+  // The creation of a prior that the window installed for the Geobayesian set-up screen.
+  analysis::PriorCreation *mPriorCreation = nullptr;
   std::map<QString, std::function<bool()>> mCommands;
   std::map<QString, QAction *> mMenuItems;
   std::map<QString, QMenu *> mMenus;
@@ -367,32 +305,10 @@ private:
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
 
-  // Statistics commands and the report menu
-  void SetShowReportCheck();
-  void SetSaveReportCaption(const QString &caption);
-  // Shows the current report (or none) in the report viewer.
-  void ShowCurrentReport();
+  // The report menu
   // The report name items, made on first use below the report separator.
   class ReportNameMenuItems *ReportNames() const;
   mutable std::shared_ptr<ReportNameMenuItems> mReportNames;
-  // Human-health, custom and ecological risk commands
-  std::shared_ptr<class CustomScreen> mCustomScreen;
-  std::shared_ptr<class ViewCustomValues> mViewCustomValues;
-  // The risk parts of the tool bar keys "TableScreenTool" and "DataRiskTool"; false when
-  // the human-health table did not complete.
-  bool TableScreenToolClicked();
-  bool DataRiskToolClicked();
-  // The common end of the analysis commands: the analysis selected, the analysis list
-  // refilled, the analysis state refreshed and the data names rebuilt.
-  void SelectAnalysisAndRebuildDataNames(long analysis);
-  void RefreshAnalysisState();
-  void UseStatisticsOptionsForm(bool exposure, class clsAnalysisTypes &analysisTypes,
-                                bool detectIDsAreAvailable, bool &canceled);
-  bool DetectIDsAreAvailable() const;
-  // The rematch's end: the data names of the medium refilled and the picture redrawn.
-  void RefillDataNamesAfterRematch();
-  enum class EcoScreen { Values, Screens, Ratios, Dose };
-  void RunEcologicalScreen(EcoScreen command);
   // Selection combo bars and analyte switching
   // The step panel is loaded with the program, and its load creates the program-wide state
   // afresh: the lists use it only once it is loaded (null before). Before it is, there are

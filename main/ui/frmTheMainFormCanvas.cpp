@@ -33,4 +33,3 @@ void frmTheMainForm::PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDraw
     map.GraphicsPictureBox->unsetCursor();
   }
 }
-

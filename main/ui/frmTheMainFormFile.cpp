@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include "main/ui/commands/FileCommands.h"
-
 QAction *frmTheMainForm::LoadPreviousWorkspaceItem() {
   auto *item = new QAction(QString(), this);
   item->setObjectName(QString("mnuPreviousWorkspaceNames_%1").arg(mnuPreviousWorkspaceNames.size()));
@@ -29,7 +27,7 @@ void frmTheMainForm::PreviousWorkspaceItemClicked(QAction *item) {
   // Closing the project rebuilds the menu, so the path is taken first.
   for (long i = 1; i < PreviousWorkspaceItemCount(); ++i)
     if (mnuPreviousWorkspaceNames[static_cast<size_t>(i)] == item) {
-      mFileCommands->OpenRecentProject(item->text().toStdString());
+      mOpenRecentProject(item->text().toStdString());
       return;
     }
 }

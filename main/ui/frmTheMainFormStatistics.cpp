@@ -20,7 +20,8 @@ bool DesignAllowsAComputedNumberOfSamples(long designKind) {
 
 void frmTheMainForm::DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(
     long alSampleDesign, bool abNoCanvasEventsOngoing) {
-  StepForm *design = modGlobalVariables::gcolStepForms ? modGlobalVariables::gcolStepForms->Item(16) : nullptr;
+  StepForm *design =
+      modGlobalVariables::gcolStepForms ? modGlobalVariables::gcolStepForms->Item(16) : nullptr;
   if (!design)
     return;
   const bool computed = DesignAllowsAComputedNumberOfSamples(alSampleDesign);

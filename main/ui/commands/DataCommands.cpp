@@ -1,5 +1,5 @@
 #include "main/ui/commands/DataCommands.h"
-#include "main/ui/commands/MainWindowHost.h"
+#include "main/ui/MainWindowHost.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -28,7 +28,6 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/colStepForms.h"
-#include "platform/forms/FormsComboBox.h"
 #include "main/ui/data/ContaminantWindows.h"
 #include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/frmControlPanel.h"
@@ -37,6 +36,7 @@
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -196,12 +196,12 @@ void DataCommands::InitializeAndShowTheDataEditor(
 }
 
 void DataCommands::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
-                                            const std::vector<long> &contaminantIds,
-                                            const std::vector<std::string> &columnNames,
-                                            std::vector<bool> &contaminantHasDuplicates,
-                                            const std::vector<long> &primaryDataColumns,
-                                            const clsMediaData &media, const std::string &temporaryTable,
-                                            const std::string &permanentTable, bool threeD, bool &ok) {
+                                          const std::vector<long> &contaminantIds,
+                                          const std::vector<std::string> &columnNames,
+                                          std::vector<bool> &contaminantHasDuplicates,
+                                          const std::vector<long> &primaryDataColumns,
+                                          const clsMediaData &media, const std::string &temporaryTable,
+                                          const std::string &permanentTable, bool threeD, bool &ok) {
   try {
     projecttables::Transaction transaction;
     modDataManagerFunctions::ReplaceTableRowsByChemicalID(db, permanentTable, temporaryTable, contaminantIds);
@@ -218,8 +218,8 @@ void DataCommands::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContam
 }
 
 void DataCommands::AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db,
-                                                                 const std::string &temporaryTable,
-                                                                 long correctChemicalId) {
+                                                               const std::string &temporaryTable,
+                                                               long correctChemicalId) {
   modDataManagerFunctions::AssignChemicalIdToNewRows(db, temporaryTable, correctChemicalId);
 }
 

@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "main/ui/commands/MainWindowHost.h"
+#include "main/ui/MainWindowHost.h"
 #include "main/ui/plot/frmLegendManager.h"
 
 namespace commands {

@@ -1,5 +1,5 @@
 #include "main/ui/commands/PriorCommands.h"
-#include "main/ui/commands/MainWindowHost.h"
+#include "main/ui/MainWindowHost.h"
 
 #include "main/analysis/PriorCreation.h"
 #include "main/core/clsAlphaBetaData.h"
@@ -263,7 +263,7 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
 }
 
 void PriorCommands::SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
-                                                      clsGeospatialParameters &geospatialParameters) {
+                                                     clsGeospatialParameters &geospatialParameters) {
   const std::shared_ptr<clsGridDefinition> grid = geospatialParameters.GridDefinition();
   if (!grid)
     return;

@@ -1,5 +1,5 @@
 #include "main/ui/commands/StatisticsCommands.h"
-#include "main/ui/commands/MainWindowHost.h"
+#include "main/ui/MainWindowHost.h"
 
 #include <QAction>
 

@@ -38,6 +38,10 @@ public:
   virtual QMdiSubWindow *MdiFrameOf(QWidget *window) const = 0;
   // A menu item (or the item of a submenu) by its name; null when there is none.
   virtual QAction *MenuItem(const QString &name) const = 0;
+  // The Reports menu's report name items: their number with the hidden template (element
+  // 0), and element i.
+  virtual int ReportNameItemCount() const = 0;
+  virtual QAction *ReportNameItem(int index) const = 0;
   // Recomputes which commands and controls are enabled and shown.
   virtual void ControlMenuAndToolBarPropertiesOfMainForm() = 0;
   // The selection bar's data name and label lists.

@@ -44,6 +44,13 @@ public:
   virtual QAction *ReportNameItem(int index) const = 0;
   // Recomputes which commands and controls are enabled and shown.
   virtual void ControlMenuAndToolBarPropertiesOfMainForm() = 0;
+  // The end of a tool bar command: command state rules, "Ready." in the status bar, the
+  // default pointer.
+  virtual void RunClosingSteps() = 0;
+  // Removes the drawing shapes of an unfinished polygon from the canvas.
+  virtual void UnloadThePolygon() = 0;
+  // Whether the current layer of the layer collection has a polygon level.
+  virtual bool CurrentLayerHasAPolygonLevel() const = 0;
   // The selection bar's data name and label lists.
   virtual forms::FormsComboBox &DataNameList() = 0;
   virtual forms::FormsComboBox &LabelList() = 0;

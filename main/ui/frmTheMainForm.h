@@ -143,6 +143,11 @@ public:
   bool RunCommand(const QString &name);
   bool HasCommand(const QString &name) const { return mCommands.count(name) > 0; }
 
+  // Command state rules, "Ready." in panel 1, status bar refreshed, default pointer.
+  void RunClosingSteps() override;
+  // Whether the current layer of the layer collection has a polygon level.
+  bool CurrentLayerHasAPolygonLevel() const override;
+
   // Top of the main tool bar in twips, measured from the top of the area below the menu
   // bar, where the MDI children are placed.
   double ToolBarTopTw() const;
@@ -208,7 +213,7 @@ public:
   QAction *ReportNameItem(int index) const override;
   // Polygon drawing on the canvas
   // Removes the drawing shapes of an unfinished polygon from the canvas.
-  void UnloadThePolygon();
+  void UnloadThePolygon() override;
   // Prepares the canvas for polygon editing or leaves it; writes the last three flags.
   void PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDrawingAPolygon, bool &abIAmEditingAPolygon,
                        bool &abShiftingThePicture);
@@ -267,26 +272,9 @@ private:
   void BuildStatusBar();
   // The menu items that run a tool bar key, and the keys this window carries out itself.
   void WireFrameCommands();
-  // Command state rules, "Ready." in panel 1, status bar refreshed, default pointer.
-  void RunClosingSteps();
-  // The keys of the dispatch; each gives false when the handler ends without the closing
-  // steps.
-  bool CostLinePointerTool();
-  bool CostLineQueryTool();
-  bool MeasuringTool();
-  bool ZoomOutTool();
-  bool ZoomInTool();
-  bool ShiftPictureTool();
-  bool RestoreTool();
-  bool CopyToFileTool();
-  bool PrintTool();
-  bool CopyTool();
-  // Whether the current layer of the layer collection has a polygon level.
-  static bool CurrentLayerHasAPolygonLevel();
   // The caption a command not available yet is named by in its tip.
   QString NotAvailableCaption(const QAction &command) const;
   void PreviousWorkspaceItemClicked(QAction *item);
-  void OutputToFileClicked();
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   void MarkNotAvailableYet(QAction &command);
 

@@ -13,6 +13,7 @@
 #include "main/ui/commands/HelpCommands.h"
 #include "main/ui/commands/HumanHealthCommands.h"
 #include "main/ui/commands/LegendCommands.h"
+#include "main/ui/commands/PictureToolCommands.h"
 #include "main/ui/commands/PriorCommands.h"
 #include "main/ui/commands/ReportCommands.h"
 #include "main/ui/commands/RiskAnalysisSupport.h"
@@ -144,4 +145,16 @@ void frmTheMainForm::WireControllerCommands() {
   SetCommand("ToxicologicalParametersMenu", [humanHealth] { humanHealth->ToxicologicalParametersMenu(); });
   SetCompletingCommand("TableScreenTool", [humanHealth] { return humanHealth->TableScreenTool(); });
   SetCompletingCommand("DataRiskTool", [humanHealth] { return humanHealth->DataRiskTool(); });
+
+  auto *tools = Keep(mControllers, std::make_unique<commands::PictureToolCommands>(*this));
+  SetCompletingCommand("CostLinePointerTool", [tools] { return tools->CostLinePointerTool(); });
+  SetCompletingCommand("CostLineQueryTool", [tools] { return tools->CostLineQueryTool(); });
+  SetCompletingCommand("MeasuringTool", [tools] { return tools->MeasuringTool(); });
+  SetCompletingCommand("ZoomOutTool", [tools] { return tools->ZoomOutTool(); });
+  SetCompletingCommand("ZoomInTool", [tools] { return tools->ZoomInTool(); });
+  SetCompletingCommand("ShiftPictureTool", [tools] { return tools->ShiftPictureTool(); });
+  SetCompletingCommand("RestoreTool", [tools] { return tools->RestoreTool(); });
+  SetCompletingCommand("CopyToFileTool", [tools] { return tools->CopyToFileTool(); });
+  SetCompletingCommand("PrintTool", [tools] { return tools->PrintTool(); });
+  SetCompletingCommand("CopyTool", [tools] { return tools->CopyTool(); });
 }

@@ -56,6 +56,9 @@ public:
   int ReportNameItemCount() const override { return 0; }
   QAction *ReportNameItem(int) const override { return nullptr; }
   void ControlMenuAndToolBarPropertiesOfMainForm() override { ++commandStateRuns; }
+  void RunClosingSteps() override { ++closingSteps; }
+  void UnloadThePolygon() override { ++polygonUnloads; }
+  bool CurrentLayerHasAPolygonLevel() const override { return false; }
   forms::FormsComboBox &DataNameList() override { return dataNames; }
   forms::FormsComboBox &LabelList() override { return labels; }
   void ChooseListEntry(forms::FormsComboBox &, int) override { ++listChoices; }
@@ -69,6 +72,8 @@ public:
   std::map<QString, QAction *> items;
   int plotWindowShown = 0;
   int commandStateRuns = 0;
+  int closingSteps = 0;
+  int polygonUnloads = 0;
   int listChoices = 0;
   int switches = 0;
   int analysisListFills = 0;

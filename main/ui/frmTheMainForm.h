@@ -264,6 +264,7 @@ private:
   void WireSelectionCommands();
   // The commands the controllers carry out.
   void WireControllerCommands();
+  void WireRiskCommands();
   // Connects every named menu item of the frame to its wired command.
   void ConnectMenuItemsToCommands();
   void BuildMenus();

@@ -3,6 +3,9 @@
 // itself includes none of them.
 #include "main/ui/frmTheMainForm.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "main/ui/project/ImportNewData.h"
 
 #include "main/ui/commands/CanvasCommands.h"
@@ -21,6 +24,19 @@
 
 namespace {
 
+using commands::CanvasCommands;
+using commands::CustomCommands;
+using commands::DataCommands;
+using commands::EcologicalCommands;
+using commands::FileCommands;
+using commands::HelpCommands;
+using commands::HumanHealthCommands;
+using commands::LegendCommands;
+using commands::PictureToolCommands;
+using commands::PriorCommands;
+using commands::ReportCommands;
+using commands::StatisticsCommands;
+
 // The window keeps each controller for as long as it lives.
 template <class Controller>
 Controller *Keep(std::vector<std::shared_ptr<void>> &controllers, std::unique_ptr<Controller> controller) {
@@ -29,132 +45,157 @@ Controller *Keep(std::vector<std::shared_ptr<void>> &controllers, std::unique_pt
   return kept;
 }
 
+// Each menu item or tool bar key of the list runs its function of the controller.
+template <class Controller>
+void Wire(frmTheMainForm &frame, Controller *controller,
+          std::initializer_list<std::pair<const char *, void (Controller::*)()>> commands) {
+  for (const auto &[name, function] : commands)
+    frame.SetCommand(name, [controller, function = function] { (controller->*function)(); });
+}
+
+// The same for commands that can end without completing.
+template <class Controller>
+void WireCompleting(frmTheMainForm &frame, Controller *controller,
+                    std::initializer_list<std::pair<const char *, bool (Controller::*)()>> commands) {
+  for (const auto &[name, function] : commands)
+    frame.SetCompletingCommand(name, [controller, function = function] { return (controller->*function)(); });
+}
+
 } // namespace
 
 void frmTheMainForm::WireControllerCommands() {
-  auto *file = Keep(mControllers, std::make_unique<commands::FileCommands>(*this));
-  SetCommand("NewMenu", [file] { file->NewMenu(); });
-  SetCommand("OpenWorkspaceMenu", [file] { file->OpenWorkspaceMenu(); });
-  SetCommand("CloseMenu", [file] { file->CloseMenu(); });
-  SetCompletingCommand("SaveWorkspace", [file] { return file->SaveWorkspace(); });
-  SetCompletingCommand("SaveAsMenu", [file] { return file->SaveAsMenu(); });
-  SetCommand("PageSetupMenu", [file] { file->PageSetupMenu(); });
-  SetCommand("PrintMenu", [file] { file->PrintMenu(); });
-  SetCompletingCommand("ExitMenu", [file] { return file->ExitMenu(); });
-  SetCommand("mnuShowOpenDialogueAtStartup", [file] { file->ShowOpenDialogueAtStartup(); });
+  auto *file = Keep(mControllers, std::make_unique<FileCommands>(*this));
+  Wire(*this, file,
+       {{"NewMenu", &FileCommands::NewMenu},
+        {"OpenWorkspaceMenu", &FileCommands::OpenWorkspaceMenu},
+        {"CloseMenu", &FileCommands::CloseMenu},
+        {"PageSetupMenu", &FileCommands::PageSetupMenu},
+        {"PrintMenu", &FileCommands::PrintMenu},
+        {"mnuShowOpenDialogueAtStartup", &FileCommands::ShowOpenDialogueAtStartup},
+        {"SaveTool", &FileCommands::SaveTool}});
+  WireCompleting(*this, file,
+                 {{"SaveWorkspace", &FileCommands::SaveWorkspace},
+                  {"SaveAsMenu", &FileCommands::SaveAsMenu},
+                  {"ExitMenu", &FileCommands::ExitMenu}});
   // The Open button leaves the status text of the Open command standing.
   SetCompletingCommand("OpenTool", [file] {
     file->OpenWorkspaceMenu();
     return false;
   });
-  SetCommand("SaveTool", [file] { file->SaveTool(); });
   mOpenRecentProject = [file](const std::string &path) { file->OpenRecentProject(path); };
 
-  auto *help = Keep(mControllers, std::make_unique<commands::HelpCommands>());
-  SetCommand("ContentsandIndexMenu", [help] { help->ContentsandIndexMenu(); });
-  SetCommand("mnuKOVAWebSite", [help] { help->mnuKOVAWebSite(); });
-  SetCommand("mnuReportAProblem", [help] { help->mnuReportAProblem(); });
-  SetCommand("AboutKOVAMenu", [help] { help->AboutKOVAMenu(); });
+  Wire(*this, Keep(mControllers, std::make_unique<HelpCommands>()),
+       {{"ContentsandIndexMenu", &HelpCommands::ContentsandIndexMenu},
+        {"mnuKOVAWebSite", &HelpCommands::mnuKOVAWebSite},
+        {"mnuReportAProblem", &HelpCommands::mnuReportAProblem},
+        {"AboutKOVAMenu", &HelpCommands::AboutKOVAMenu}});
+  Wire(*this, Keep(mControllers, std::make_unique<LegendCommands>(*this)),
+       {{"mnuLegendManager", &LegendCommands::mnuLegendManager}});
+  Wire(*this, Keep(mControllers, std::make_unique<CanvasCommands>(*this)),
+       {{"SetCircleRadiusMenu", &CanvasCommands::SetCircleRadiusMenu},
+        {"mnuViewMorvel", &CanvasCommands::mnuViewMorvel},
+        {"mnuSearchLabels", &CanvasCommands::mnuSearchLabels},
+        {"CopyPolygonMenu", &CanvasCommands::CopyPolygonMenu},
+        {"PastePolygonMenu", &CanvasCommands::PastePolygonMenu},
+        {"InsertAVertexMenu", &CanvasCommands::InsertAVertexMenu}});
 
-  auto *legend = Keep(mControllers, std::make_unique<commands::LegendCommands>(*this));
-  SetCommand("mnuLegendManager", [legend] { legend->mnuLegendManager(); });
-
-  auto *canvas = Keep(mControllers, std::make_unique<commands::CanvasCommands>(*this));
-  SetCommand("SetCircleRadiusMenu", [canvas] { canvas->SetCircleRadiusMenu(); });
-  SetCommand("mnuViewMorvel", [canvas] { canvas->mnuViewMorvel(); });
-  SetCommand("mnuSearchLabels", [canvas] { canvas->mnuSearchLabels(); });
-  SetCommand("CopyPolygonMenu", [canvas] { canvas->CopyPolygonMenu(); });
-  SetCommand("PastePolygonMenu", [canvas] { canvas->PastePolygonMenu(); });
-  SetCommand("InsertAVertexMenu", [canvas] { canvas->InsertAVertexMenu(); });
-
-  auto *data = Keep(mControllers, std::make_unique<commands::DataCommands>(*this));
-  SetCommand("mnuEditData", [data] { data->mnuEditData(); });
-  SetCommand("mnuAddANewContaminant", [data] { data->mnuAddANewContaminant(); });
+  auto *data = Keep(mControllers, std::make_unique<DataCommands>(*this));
+  Wire(*this, data,
+       {{"mnuEditData", &DataCommands::mnuEditData},
+        {"mnuAddANewContaminant", &DataCommands::mnuAddANewContaminant},
+        {"ContaminantMangerMenu", &DataCommands::ContaminantMangerMenu}});
+  WireCompleting(*this, data, {{"InformationTool", &DataCommands::InformationTool}});
   SetCommand("mnuImportNewData", [] { modGlobalizedRoutines::ImportNewData(); });
-  SetCommand("ContaminantMangerMenu", [data] { data->ContaminantMangerMenu(); });
-  SetCompletingCommand("InformationTool", [data] { return data->InformationTool(); });
 
-  auto *prior = Keep(mControllers, std::make_unique<commands::PriorCommands>(*this));
-  SetCommand("mnuCreateANewPrior", [prior] { prior->mnuCreateANewPrior(); });
-  SetCommand("mnuSetupGeoBayesianApproach", [prior] { prior->mnuSetupGeoBayesianApproach(); });
+  auto *prior = Keep(mControllers, std::make_unique<PriorCommands>(*this));
+  Wire(*this, prior,
+       {{"mnuCreateANewPrior", &PriorCommands::mnuCreateANewPrior},
+        {"mnuSetupGeoBayesianApproach", &PriorCommands::mnuSetupGeoBayesianApproach}});
   // The Geobayesian set-up screen goes on to this window's creation of a prior.
   analysis::SetPriorCreation(prior);
   mPriorCreation = prior;
 
-  auto *statistics = Keep(mControllers, std::make_unique<commands::StatisticsCommands>(*this));
-  SetCompletingCommand("StatisticsTool", [statistics] { return statistics->StatisticsTool(); });
-  SetCommand("ShowHistogramMenu", [statistics] { statistics->ShowHistogramMenu(); });
-  SetCommand("mnuShowCDF", [statistics] { statistics->mnuShowCDF(); });
-  SetCommand("mnuSignTest", [statistics] { statistics->mnuSignTest(); });
-  SetCommand("mnuWilcoxonRankSumTest", [statistics] { statistics->mnuWilcoxonRankSumTest(); });
-  SetCommand("mnuSignTestNumberOfSamples", [statistics] { statistics->mnuSignTestNumberOfSamples(); });
-  SetCommand("mnuWilcoxonRankNumberofSamples",
-             [statistics] { statistics->mnuWilcoxonRankNumberofSamples(); });
-  SetCommand("mnuMARSSIMDataAnalysis", [statistics] { statistics->mnuMARSSIMDataAnalysis(); });
+  auto *statistics = Keep(mControllers, std::make_unique<StatisticsCommands>(*this));
+  Wire(*this, statistics,
+       {{"ShowHistogramMenu", &StatisticsCommands::ShowHistogramMenu},
+        {"mnuShowCDF", &StatisticsCommands::mnuShowCDF},
+        {"mnuSignTest", &StatisticsCommands::mnuSignTest},
+        {"mnuWilcoxonRankSumTest", &StatisticsCommands::mnuWilcoxonRankSumTest},
+        {"mnuSignTestNumberOfSamples", &StatisticsCommands::mnuSignTestNumberOfSamples},
+        {"mnuWilcoxonRankNumberofSamples", &StatisticsCommands::mnuWilcoxonRankNumberofSamples},
+        {"mnuMARSSIMDataAnalysis", &StatisticsCommands::mnuMARSSIMDataAnalysis}});
+  WireCompleting(*this, statistics, {{"StatisticsTool", &StatisticsCommands::StatisticsTool}});
 
-  auto *reports = Keep(mControllers, std::make_unique<commands::ReportCommands>(*this));
-  SetCommand("mnuChangeReport", [reports] { reports->mnuChangeReport(); });
-  SetCommand("mnuSaveReport", [reports] { reports->mnuSaveReport(); });
-  SetCommand("mnuSaveAllReports", [reports] { reports->mnuSaveAllReports(); });
-  SetCommand("mnuPrintReport", [reports] { reports->mnuPrintReport(); });
-  SetCommand("mnuShowReport", [reports] { reports->mnuShowReport(); });
-  SetCommand("mnuBringReportViewerToFront", [reports] { reports->mnuBringReportViewerToFront(); });
+  auto *reports = Keep(mControllers, std::make_unique<ReportCommands>(*this));
+  Wire(*this, reports,
+       {{"mnuChangeReport", &ReportCommands::mnuChangeReport},
+        {"mnuSaveReport", &ReportCommands::mnuSaveReport},
+        {"mnuSaveAllReports", &ReportCommands::mnuSaveAllReports},
+        {"mnuPrintReport", &ReportCommands::mnuPrintReport},
+        {"mnuShowReport", &ReportCommands::mnuShowReport},
+        {"mnuBringReportViewerToFront", &ReportCommands::mnuBringReportViewerToFront}});
   mReportNameChosen = [reports](int index) { reports->mnuReportName(index); };
 
+  WireRiskCommands();
+
+  WireCompleting(*this, Keep(mControllers, std::make_unique<PictureToolCommands>(*this)),
+                 {{"CostLinePointerTool", &PictureToolCommands::CostLinePointerTool},
+                  {"CostLineQueryTool", &PictureToolCommands::CostLineQueryTool},
+                  {"MeasuringTool", &PictureToolCommands::MeasuringTool},
+                  {"ZoomOutTool", &PictureToolCommands::ZoomOutTool},
+                  {"ZoomInTool", &PictureToolCommands::ZoomInTool},
+                  {"ShiftPictureTool", &PictureToolCommands::ShiftPictureTool},
+                  {"RestoreTool", &PictureToolCommands::RestoreTool},
+                  {"CopyToFileTool", &PictureToolCommands::CopyToFileTool},
+                  {"PrintTool", &PictureToolCommands::PrintTool},
+                  {"CopyTool", &PictureToolCommands::CopyTool}});
+}
+
+void frmTheMainForm::WireRiskCommands() {
   // The risk analyses share what they do once an analysis changed; the tool bar's screening
   // and risk keys reach the ecological and custom screens.
   auto *risk = Keep(mControllers, std::make_unique<commands::RiskAnalysisSupport>(*this));
-  auto *custom = Keep(mControllers, std::make_unique<commands::CustomCommands>(*this, *risk));
-  SetCommand("mnuCustomAnalysis", [custom] { custom->mnuCustomAnalysis(); });
-  SetCommand("mnuViewCustomValues", [custom] { custom->mnuViewCustomValues(); });
-  SetCommand("mnuScreenAgainstCustomValues", [custom] { custom->mnuScreenAgainstCustomValues(); });
-  SetCommand("mnuCustScreeningStatistics", [custom] { custom->mnuCustScreeningStatistics(); });
-  SetCommand("mnuRematchThisContaminant", [custom] { custom->mnuRematchThisContaminant(); });
-  SetCommand("mnuDeleteThisCustomAnalysis", [custom] { custom->mnuDeleteThisCustomAnalysis(); });
-  auto *ecological = Keep(mControllers, std::make_unique<commands::EcologicalCommands>(*this, *risk));
-  SetCommand("mnuEcologicalRiskSetup", [ecological] { ecological->mnuEcologicalRiskSetup(); });
-  SetCommand("mnuViewBenchmarks", [ecological] { ecological->mnuViewBenchmarks(); });
-  SetCommand("mnuBenchmarkScreen", [ecological] { ecological->mnuBenchmarkScreen(); });
-  SetCommand("mnuCalculateRatios", [ecological] { ecological->mnuCalculateRatios(); });
-  SetCommand("mnuShowBenchmarkHistogram", [ecological] { ecological->mnuShowBenchmarkHistogram(); });
-  SetCommand("mnuShowDailyExposureDose", [ecological] { ecological->mnuShowDailyExposureDose(); });
-  SetCommand("mnuCheckEcoVersion", [ecological] { ecological->mnuCheckEcoVersion(); });
-  SetCommand("mnEcoScreeningStatistics", [ecological] { ecological->mnEcoScreeningStatistics(); });
-  SetCommand("mnuEcoExposureStatistics", [ecological] { ecological->mnuEcoExposureStatistics(); });
-  SetCommand("mnusetPhysicalParameters", [ecological] { ecological->mnusetPhysicalParameters(); });
-  SetCommand("mnuSetTerrestrialExposureParameters",
-             [ecological] { ecological->mnuSetTerrestrialExposureParameters(); });
-  SetCommand("mnuSetTerrestrialContaminantParameters",
-             [ecological] { ecological->mnuSetTerrestrialContaminantParameters(); });
-  SetCommand("mnuSingleContaminantRematch", [ecological] { ecological->mnuSingleContaminantRematch(); });
-  SetCommand("mnuDeleteEcologicalRisk", [ecological] { ecological->mnuDeleteEcologicalRisk(); });
-  SetCommand("mnuViewAllBenchmarks", [ecological] { ecological->mnuViewAllBenchmarks(); });
-  SetCommand("mnuBrowseBenchmarkHistogramFrom",
-             [ecological] { ecological->mnuBrowseBenchmarkHistogramFrom(); });
-  SetCommand("mnuPhysicalParameters", [ecological] { ecological->mnuPhysicalParameters(); });
+  auto *custom = Keep(mControllers, std::make_unique<CustomCommands>(*this, *risk));
+  Wire(*this, custom,
+       {{"mnuCustomAnalysis", &CustomCommands::mnuCustomAnalysis},
+        {"mnuViewCustomValues", &CustomCommands::mnuViewCustomValues},
+        {"mnuScreenAgainstCustomValues", &CustomCommands::mnuScreenAgainstCustomValues},
+        {"mnuCustScreeningStatistics", &CustomCommands::mnuCustScreeningStatistics},
+        {"mnuRematchThisContaminant", &CustomCommands::mnuRematchThisContaminant},
+        {"mnuDeleteThisCustomAnalysis", &CustomCommands::mnuDeleteThisCustomAnalysis}});
+  auto *ecological = Keep(mControllers, std::make_unique<EcologicalCommands>(*this, *risk));
+  Wire(*this, ecological,
+       {{"mnuEcologicalRiskSetup", &EcologicalCommands::mnuEcologicalRiskSetup},
+        {"mnuViewBenchmarks", &EcologicalCommands::mnuViewBenchmarks},
+        {"mnuBenchmarkScreen", &EcologicalCommands::mnuBenchmarkScreen},
+        {"mnuCalculateRatios", &EcologicalCommands::mnuCalculateRatios},
+        {"mnuShowBenchmarkHistogram", &EcologicalCommands::mnuShowBenchmarkHistogram},
+        {"mnuShowDailyExposureDose", &EcologicalCommands::mnuShowDailyExposureDose},
+        {"mnuCheckEcoVersion", &EcologicalCommands::mnuCheckEcoVersion},
+        {"mnEcoScreeningStatistics", &EcologicalCommands::mnEcoScreeningStatistics},
+        {"mnuEcoExposureStatistics", &EcologicalCommands::mnuEcoExposureStatistics},
+        {"mnusetPhysicalParameters", &EcologicalCommands::mnusetPhysicalParameters},
+        {"mnuSetTerrestrialExposureParameters", &EcologicalCommands::mnuSetTerrestrialExposureParameters},
+        {"mnuSetTerrestrialContaminantParameters",
+         &EcologicalCommands::mnuSetTerrestrialContaminantParameters},
+        {"mnuSingleContaminantRematch", &EcologicalCommands::mnuSingleContaminantRematch},
+        {"mnuDeleteEcologicalRisk", &EcologicalCommands::mnuDeleteEcologicalRisk},
+        {"mnuViewAllBenchmarks", &EcologicalCommands::mnuViewAllBenchmarks},
+        {"mnuBrowseBenchmarkHistogramFrom", &EcologicalCommands::mnuBrowseBenchmarkHistogramFrom},
+        {"mnuPhysicalParameters", &EcologicalCommands::mnuPhysicalParameters}});
   auto *humanHealth =
-      Keep(mControllers, std::make_unique<commands::HumanHealthCommands>(*this, *risk, *ecological, *custom));
-  SetCommand("mnuHumanHealthRiskSetup", [humanHealth] { humanHealth->mnuHumanHealthRiskSetup(); });
-  SetCommand("CalculateRBGsMenu", [humanHealth] { humanHealth->CalculateRBGsMenu(); });
-  SetCommand("mnuTargetRisk", [humanHealth] { humanHealth->mnuTargetRisk(); });
-  SetCommand("mnuHHSetScreeningStatistics", [humanHealth] { humanHealth->mnuHHSetScreeningStatistics(); });
-  SetCommand("mnuHHSetExposureStatistics", [humanHealth] { humanHealth->mnuHHSetExposureStatistics(); });
-  SetCommand("ToxicologicalLinkMenu", [humanHealth] { humanHealth->ToxicologicalLinkMenu(); });
-  SetCommand("mnuDeleteHumanHealthAnalysis", [humanHealth] { humanHealth->mnuDeleteHumanHealthAnalysis(); });
-  SetCommand("ScenarioParametersMenu", [humanHealth] { humanHealth->ScenarioParametersMenu(); });
-  SetCommand("ToxicologicalParametersMenu", [humanHealth] { humanHealth->ToxicologicalParametersMenu(); });
-  SetCompletingCommand("TableScreenTool", [humanHealth] { return humanHealth->TableScreenTool(); });
-  SetCompletingCommand("DataRiskTool", [humanHealth] { return humanHealth->DataRiskTool(); });
-
-  auto *tools = Keep(mControllers, std::make_unique<commands::PictureToolCommands>(*this));
-  SetCompletingCommand("CostLinePointerTool", [tools] { return tools->CostLinePointerTool(); });
-  SetCompletingCommand("CostLineQueryTool", [tools] { return tools->CostLineQueryTool(); });
-  SetCompletingCommand("MeasuringTool", [tools] { return tools->MeasuringTool(); });
-  SetCompletingCommand("ZoomOutTool", [tools] { return tools->ZoomOutTool(); });
-  SetCompletingCommand("ZoomInTool", [tools] { return tools->ZoomInTool(); });
-  SetCompletingCommand("ShiftPictureTool", [tools] { return tools->ShiftPictureTool(); });
-  SetCompletingCommand("RestoreTool", [tools] { return tools->RestoreTool(); });
-  SetCompletingCommand("CopyToFileTool", [tools] { return tools->CopyToFileTool(); });
-  SetCompletingCommand("PrintTool", [tools] { return tools->PrintTool(); });
-  SetCompletingCommand("CopyTool", [tools] { return tools->CopyTool(); });
+      Keep(mControllers, std::make_unique<HumanHealthCommands>(*this, *risk, *ecological, *custom));
+  Wire(*this, humanHealth,
+       {{"mnuHumanHealthRiskSetup", &HumanHealthCommands::mnuHumanHealthRiskSetup},
+        {"CalculateRBGsMenu", &HumanHealthCommands::CalculateRBGsMenu},
+        {"mnuTargetRisk", &HumanHealthCommands::mnuTargetRisk},
+        {"mnuHHSetScreeningStatistics", &HumanHealthCommands::mnuHHSetScreeningStatistics},
+        {"mnuHHSetExposureStatistics", &HumanHealthCommands::mnuHHSetExposureStatistics},
+        {"ToxicologicalLinkMenu", &HumanHealthCommands::ToxicologicalLinkMenu},
+        {"mnuDeleteHumanHealthAnalysis", &HumanHealthCommands::mnuDeleteHumanHealthAnalysis},
+        {"ScenarioParametersMenu", &HumanHealthCommands::ScenarioParametersMenu},
+        {"ToxicologicalParametersMenu", &HumanHealthCommands::ToxicologicalParametersMenu}});
+  WireCompleting(*this, humanHealth,
+                 {{"TableScreenTool", &HumanHealthCommands::TableScreenTool},
+                  {"DataRiskTool", &HumanHealthCommands::DataRiskTool}});
 }

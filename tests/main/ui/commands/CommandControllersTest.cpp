@@ -10,12 +10,19 @@
 #include <string>
 #include <utility>
 
+#include "main/core/clsCanvasEvents.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/commands/CanvasCommands.h"
+#include "main/ui/commands/CustomCommands.h"
 #include "main/ui/commands/DataCommands.h"
+#include "main/ui/commands/EcologicalCommands.h"
 #include "main/ui/commands/FileCommands.h"
+#include "main/ui/commands/HumanHealthCommands.h"
 #include "main/ui/commands/LegendCommands.h"
+#include "main/ui/commands/PictureToolCommands.h"
 #include "main/ui/commands/PriorCommands.h"
+#include "main/ui/commands/ReportCommands.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
 #include "main/ui/commands/StatisticsCommands.h"
 #include "main/ui/plot/frmLegendManager.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -48,6 +55,9 @@ protected:
     gcolLayer.reset();
     gclsQueryParameters.reset();
     gcolMARSSIMSampleDesigns.reset();
+    gcolHTMLReports.reset();
+    gclsAnalysisTypes.reset();
+    gclsCanvasEvents.reset();
   }
 
   Kept<decltype(gdbKOVAFile)> keptDatabase{gdbKOVAFile};
@@ -58,6 +68,9 @@ protected:
   Kept<decltype(gcolLayer)> keptLayers{gcolLayer};
   Kept<decltype(gclsQueryParameters)> keptQuery{gclsQueryParameters};
   Kept<decltype(gcolMARSSIMSampleDesigns)> keptDesigns{gcolMARSSIMSampleDesigns};
+  Kept<decltype(gcolHTMLReports)> keptReports{gcolHTMLReports};
+  Kept<decltype(gclsAnalysisTypes)> keptAnalyses{gclsAnalysisTypes};
+  Kept<decltype(gclsCanvasEvents)> keptCanvasEvents{gclsCanvasEvents};
   commandstest::FakeMainWindowHost host;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
@@ -67,6 +80,8 @@ TEST_F(CommandControllersTest, CommandsThatNeedAProjectRefuseWithoutOneAndAskNot
   commands::FileCommands file(host);
   commands::DataCommands data(host);
   commands::PriorCommands prior(host);
+  commands::RiskAnalysisSupport risk(host);
+  commands::CustomCommands custom(host, risk);
   const std::pair<const char *, std::function<bool()>> cases[] = {
       {"Save", [&] { return file.SaveWorkspace(); }},
       {"Save As", [&] { return file.SaveAsMenu(); }},
@@ -74,6 +89,7 @@ TEST_F(CommandControllersTest, CommandsThatNeedAProjectRefuseWithoutOneAndAskNot
       {"Add A New Contaminant", [&] { return (data.mnuAddANewContaminant(), true); }},
       {"Contaminant Manager", [&] { return (data.ContaminantMangerMenu(), true); }},
       {"Create A New Prior", [&] { return (prior.mnuCreateANewPrior(), true); }},
+      {"Delete This Custom Analysis", [&] { return (custom.mnuDeleteThisCustomAnalysis(), true); }},
   };
   for (const auto &[name, run] : cases) {
     SCOPED_TRACE(name);
@@ -122,6 +138,7 @@ TEST_F(CommandControllersTest, CommandsTellTheAnalystWhatStandsInTheirWay) {
   commands::CanvasCommands canvas(host);
   commands::DataCommands data(host);
   commands::StatisticsCommands statistics(host);
+  commands::ReportCommands reports(host);
   struct Case {
     const char *name;
     std::function<void()> run;
@@ -147,6 +164,8 @@ TEST_F(CommandControllersTest, CommandsTellTheAnalystWhatStandsInTheirWay) {
        "your "
        "MARSSIM design and lock the design parameters. You can then re-import your data and continue with "
        "your MARSSIM analysis."},
+      {"save without a current report", [&] { reports.mnuSaveReport(); }, "No current report selected."},
+      {"save all without reports", [&] { reports.mnuSaveAllReports(); }, "No reports to save."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -156,6 +175,28 @@ TEST_F(CommandControllersTest, CommandsTellTheAnalystWhatStandsInTheirWay) {
     EXPECT_EQ(host.commandStateRuns, 0);
     EXPECT_EQ(host.analysisListFills, 0);
   }
+}
+
+TEST_F(CommandControllersTest, SetUpOfHumanHealthWithoutAProjectOnlyRecomputesTheCommandState) {
+  commands::RiskAnalysisSupport risk(host);
+  commands::EcologicalCommands ecological(host, risk);
+  commands::CustomCommands custom(host, risk);
+  commands::HumanHealthCommands humanHealth(host, risk, ecological, custom);
+  humanHealth.mnuHumanHealthRiskSetup();
+  EXPECT_EQ(host.commandStateRuns, 1);
+  EXPECT_EQ(host.analysisListFills, 0);
+  EXPECT_TRUE(responder.prompts().empty());
+}
+
+TEST_F(CommandControllersTest, TheMeasuringToolTurnsMeasuringOnAndOffAndRecomputesTheCommandState) {
+  gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
+  commands::PictureToolCommands tools(host);
+  EXPECT_TRUE(tools.MeasuringTool());
+  EXPECT_TRUE(gclsCanvasEvents->MeasuringDistance());
+  EXPECT_EQ(host.commandStateRuns, 1);
+  EXPECT_TRUE(tools.MeasuringTool());
+  EXPECT_FALSE(gclsCanvasEvents->MeasuringDistance());
+  EXPECT_EQ(host.commandStateRuns, 2);
 }
 
 } // namespace

@@ -225,7 +225,8 @@ std::vector<ClosingCommand> ClosingCommands() {
          f.mnuPreviousWorkspaceNames[1]->trigger();
        }},
       {"Close", [](frmTheMainForm &f) { f.RunCommand("CloseMenu"); }},
-      {"Exit", [](frmTheMainForm &f) { EXPECT_FALSE(f.RunCommand("ExitMenu")); }},
+      {"Exit", [](frmTheMainForm &f) { f.ExitMenu->trigger(); }},
+      {"Exit by its name", [](frmTheMainForm &f) { EXPECT_FALSE(f.RunCommand("ExitMenu")); }},
   };
 }
 

@@ -23,6 +23,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/commands/FileCommands.h"
 #include "main/ui/estimation/frmEstimationProgress.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/model/frmCrossValidationResults.h"
@@ -163,7 +164,7 @@ void Main(const std::string &commandLine) {
     if (canceled)
       return;
     if (createNew) {
-      frame.NewMenu_Click();
+      frame.RunCommand("NewMenu");
       return;
     }
     if (chosen.empty()) {
@@ -172,7 +173,7 @@ void Main(const std::string &commandLine) {
     }
     gsKOVAFileName = chosen;
   }
-  frame.TryToOpenKOVAFile();
+  commands::FileCommands::TryToOpenKOVAFile();
 }
 
 } // namespace modGeneralModeling

@@ -37,7 +37,7 @@ void MainFormPlotWindowHost::ApplyCommandState() {
 }
 
 void MainFormPlotWindowHost::OpenLegendManager() {
-  Frame().mnuLegendManager_Click();
+  Frame().RunCommand("mnuLegendManager");
 }
 
 void MainFormPlotWindowHost::PopUpPolygonMenu(bool canCopy, bool canPaste, bool canInsertAVertex) {

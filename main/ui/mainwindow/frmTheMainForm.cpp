@@ -13,10 +13,13 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include <QCloseEvent>
 
+#include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
@@ -24,14 +27,12 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
-#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/analysis/CostLineQuery.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainWindowRules.h"
@@ -40,13 +41,9 @@
 #include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
-#include "main/ui/frmPageSetup.h"
-#include "main/ui/modPictureBoxtoClipboard.h"
-#include "main/ui/plot/PicturePrinting.h"
 #include "main/ui/plot/StandingWindowsFit.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/Clipboard.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
@@ -54,8 +51,6 @@
 
 namespace {
 frmTheMainForm *gDefaultInstance = nullptr;
-constexpr long kNewSamplesPicture = 13;
-constexpr long kJudgmentalDesign = 6;
 } // namespace
 
 frmTheMainForm &frmTheMainForm::DefaultInstance() {
@@ -73,6 +68,9 @@ kova::Session &frmTheMainForm::TheSession() {
 }
 
 frmTheMainForm::~frmTheMainForm() {
+  // The set-up screen must not go on to the creation of a window that is gone.
+  if (mPriorCreation && &analysis::CurrentPriorCreation() == mPriorCreation)
+    analysis::SetPriorCreation(nullptr);
   if (gDefaultInstance == this)
     gDefaultInstance = nullptr;
 }
@@ -94,18 +92,8 @@ frmTheMainForm::frmTheMainForm() {
 
   ApplyCommandsNotAvailableYet();
 
-  WireFileCommands();
+  WireControllerCommands();
   WireSelectionCommands();
-  WireHumanHealthCommands();
-  WireCustomCommands();
-  WireEcologicalCommands();
-  WireStatisticsCommands();
-  WireReportCommands();
-  WireDataCommands();
-  WirePriorCommands();
-  WireCanvasCommands();
-  WireHelpCommands();
-  WireLegendCommands();
   WireFrameCommands();
   ConnectMenuItemsToCommands();
   connect(TheMainToolBar, &forms::FormsToolBar::ButtonClick, this,
@@ -214,24 +202,6 @@ double frmTheMainForm::ScaleWidth() const {
   return forms::Twips::FromPixels(mdiArea->viewport()->width());
 }
 
-void frmTheMainForm::OutputToFileClicked() {
-  ShowThePlotWindow();
-  clsErrorReport report;
-  report.setErrorLocation("\\TheMainToolBar_ButtonClick");
-  std::string folder, fileName;
-  bool ok = false;
-  using namespace modGlobalVariables;
-  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const bool estimated = plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-      glPictureContent, mediaId, glSampleDesignID);
-  modCommonFileFunctions::ChoosePictureOutputFile(estimated, folder, fileName, ok);
-  if (!ok)
-    return;
-  QString exportFolder = QString::fromStdString(folder);
-  QString exportFile = QString::fromStdString(fileName);
-  ControlPanel().SetupExport(exportFolder, exportFile);
-}
-
 namespace {
 
 // The menu items that run the tool bar's handler with a button of the main tool bar.
@@ -332,143 +302,20 @@ void frmTheMainForm::RunClosingSteps() {
 }
 
 void frmTheMainForm::TheMainToolBar_ButtonClick(const QString &key) {
-  // The keys in the order the handler compares them; the first that matches runs.
-  static const std::vector<std::pair<QString, bool (frmTheMainForm::*)()>> ownKeys = {
-      {"CostLinePointerTool", &frmTheMainForm::CostLinePointerTool},
-      {"CostLineQueryTool", &frmTheMainForm::CostLineQueryTool},
-      {"MeasuringTool", &frmTheMainForm::MeasuringTool},
-      {"ZoomOutTool", &frmTheMainForm::ZoomOutTool},
-      {"ZoomInTool", &frmTheMainForm::ZoomInTool},
-      {"ShiftPictureTool", &frmTheMainForm::ShiftPictureTool},
-      {"RestoreTool", &frmTheMainForm::RestoreTool},
-      {"CopyToFileTool", &frmTheMainForm::CopyToFileTool},
-      {"TableScreenTool", nullptr},
-      {"OpenTool", nullptr},
-      {"DataRiskTool", nullptr},
-      {"SaveTool", nullptr},
-      {"PrintTool", &frmTheMainForm::PrintTool},
-      {"CopyTool", &frmTheMainForm::CopyTool},
-      {"InformationTool", nullptr},
-      {"StatisticsTool", nullptr},
+  // The keys the handler knows; each runs the command wired under it, and a key that ends
+  // without completing skips the closing steps.
+  static const std::vector<QString> keys = {
+      "CostLinePointerTool", "CostLineQueryTool", "MeasuringTool",   "ZoomOutTool",
+      "ZoomInTool",          "ShiftPictureTool",  "RestoreTool",     "CopyToFileTool",
+      "TableScreenTool",     "OpenTool",          "DataRiskTool",    "SaveTool",
+      "PrintTool",           "CopyTool",          "InformationTool", "StatisticsTool",
   };
-  for (const auto &[name, handler] : ownKeys) {
-    if (name != key)
-      continue;
-    // Keys without a handler here are the commands of other areas, wired under the key.
-    const bool completed = handler ? (this->*handler)() : RunCommand(key);
-    if (completed)
-      RunClosingSteps();
+  if (std::find(keys.begin(), keys.end(), key) != keys.end() && !RunCommand(key))
     return;
-  }
   RunClosingSteps();
 }
 
-bool frmTheMainForm::CostLinePointerTool() {
-  using namespace modGlobalVariables;
-  if (!gclsSelectionState)
-    return true;
-  gclsSelectionState->setCostLinePointerOn(!gclsSelectionState->CostLinePointerOn());
-  if (!gclsSelectionState->CostLinePointerOn()) {
-    Map().TheCostLines[1]->SetVisible(false);
-    Map().TheCostLines[2]->SetVisible(false);
-    return true;
-  }
-  // Without a cost curve there is no end point to place the lines on.
-  const std::vector<double> &x = gadCostCurveX;
-  const std::vector<double> &y = gadCostCurveY;
-  const size_t n = std::min(x.size(), y.size());
-  if (n < 2)
-    return true;
-  const bool blockScale = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
-  const double lineX = blockScale ? x[1] : x[n - 1];
-  const double lineY = blockScale ? y[n - 1] : y[1];
-  Map().MoveTheCostLines(static_cast<float>(lineX), static_cast<float>(lineY));
-  return true;
-}
-
-bool frmTheMainForm::CostLineQueryTool() {
-  using namespace modGlobalVariables;
-  const std::vector<double> *x = nullptr;
-  const std::vector<double> *y = nullptr;
-  if (glPictureContent == 12 || glPictureContent == 40) {
-    x = &gadCostCurveX;
-    y = &gadCostCurveY;
-  } else if (glPictureContent == 43 || glPictureContent == 44) {
-    x = &gadCDFValues;
-    y = &gadCDFFrequencies;
-  }
-  if (x && gclsPictureProperties)
-    analysis::CurrentCostLineQuery().ShowTheForm(*x, *y, gclsPictureProperties->CurrentXAxisNumberFormat(),
-                                                 gclsPictureProperties->CurrentYAxisNumberFormat());
-  return true;
-}
-
-bool frmTheMainForm::MeasuringTool() {
-  auto &events = modGlobalVariables::gclsCanvasEvents;
-  if (events) {
-    if (events->MeasuringDistance() && events->ActualMeasuringInProgress()) {
-      events->setMeasuringDistance(false);
-      events->setActualMeasuringInProgress(false);
-      Map().XShiftLine->SetVisible(false);
-    } else {
-      events->setMeasuringDistance(!events->MeasuringDistance());
-    }
-  }
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  return true;
-}
-
-bool frmTheMainForm::ZoomOutTool() {
-  if (auto &events = modGlobalVariables::gclsCanvasEvents)
-    events->setZoomingOut(!events->ZoomingOut());
-  Map().TraceLine->SetVisible(false);
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  return true;
-}
-
-bool frmTheMainForm::ZoomInTool() {
-  if (auto &events = modGlobalVariables::gclsCanvasEvents)
-    events->setZoomingIn(!events->ZoomingIn());
-  Map().TraceLine->SetVisible(false);
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  return true;
-}
-
-bool frmTheMainForm::ShiftPictureTool() {
-  if (auto &events = modGlobalVariables::gclsCanvasEvents)
-    events->setShiftingPicture(!events->ShiftingPicture());
-  Map().XShiftLine->SetVisible(false);
-  Map().YShiftLine->SetVisible(false);
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  return true;
-}
-
-bool frmTheMainForm::RestoreTool() {
-  using namespace modGlobalVariables;
-  frmMap &map = Map();
-  if (gclsPictureProperties) {
-    gclsPictureProperties->setThePictureIsZoomed(false);
-    if (gclsPictureProperties->ShowingXY() && gclsPictureProperties->ShowingGIS())
-      map.GISViewWasZoomed = false;
-  }
-  map.MoveTheColorLegend(map.GraphicsPictureBox->ScaleLeft(), map.GraphicsPictureBox->ScaleTop());
-  plot::CurrentPictureDispatcher().MasterGraphControl();
-  // The markers keep their size on the screen, so the restored scale moves their centres
-  // off the samples until they are placed again.
-  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign) {
-    const std::vector<double> &eastings = TheSession().Analyte().newSampleEastings;
-    map.MoveJudgementalVertices(static_cast<long>(eastings.size()) - 1, eastings,
-                                TheSession().Analyte().newSampleNorthings);
-  }
-  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,
-                                                                                glSampleDesignID, mediaId) &&
-      CurrentLayerHasAPolygonLevel())
-    UnloadThePolygon();
-  return true;
-}
-
-bool frmTheMainForm::CurrentLayerHasAPolygonLevel() {
+bool frmTheMainForm::CurrentLayerHasAPolygonLevel() const {
   const auto &layers = modGlobalVariables::gcolLayer;
   bool hasLevel = false;
   if (layers)
@@ -477,42 +324,4 @@ bool frmTheMainForm::CurrentLayerHasAPolygonLevel() {
       hasLevel = layer && layer->PolygonLevel();
     });
   return hasLevel;
-}
-
-bool frmTheMainForm::CopyToFileTool() {
-  OutputToFileClicked();
-  return true;
-}
-
-bool frmTheMainForm::PrintTool() {
-  ShowThePlotWindow();
-  try {
-    frmPageSetup dialog;
-    if (dialog.ShowForm())
-      plotprinting::PrintTheCurrentPicture(false);
-    RunClosingSteps();
-  } catch (const vbrt::RtError &error) {
-    forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
-                                         ") occurred while printing.  Terminating print job."));
-    vbrt::Err().Clear();
-  }
-  // The closing steps ran inside the print job's error handling.
-  return false;
-}
-
-bool frmTheMainForm::CopyTool() {
-  ShowThePlotWindow();
-  forms::PictureBox &canvas = *Map().GraphicsPictureBox;
-  const double left = canvas.ScaleLeft();
-  const double height = canvas.ScaleHeight();
-  const double width = canvas.ScaleWidth();
-  const double top = canvas.ScaleTop();
-  forms::Clipboard::Clear();
-  modPictureBoxtoClipboard::CopyPictureToClipboard(canvas, false);
-  // Each statement on its own, errors ignored, as the copy leaves them.
-  vbrt::IgnoreErrors([&] { canvas.SetScaleLeft(left); });
-  vbrt::IgnoreErrors([&] { canvas.SetScaleHeight(height); });
-  vbrt::IgnoreErrors([&] { canvas.SetScaleWidth(width); });
-  vbrt::IgnoreErrors([&] { canvas.SetScaleTop(top); });
-  return true;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "main/ui/MainWindowHost.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
@@ -44,10 +45,10 @@ namespace kova {
 class Session;
 }
 namespace analysis {
-struct PriorRequest;
+class PriorCreation;
 }
 
-class frmTheMainForm : public QMainWindow {
+class frmTheMainForm : public QMainWindow, public commands::MainWindowHost {
   Q_OBJECT
 protected:
   // A close request of the window runs the Exit command and is refused when that command
@@ -65,15 +66,19 @@ public:
   kova::Session &TheSession();
 
   // The standing MDI children, created (loaded) on first use.
-  frmControlPanel &ControlPanel();
-  frmMap &Map();
+  frmControlPanel &ControlPanel() override;
+  frmMap &Map() override;
   // Shows the plot window, restoring it when minimized.
-  void ShowThePlotWindow();
-  bool ControlPanelIsLoaded() const { return mControlPanel != nullptr; }
+  void ShowThePlotWindow() override;
+  bool ControlPanelIsLoaded() const override { return mControlPanel != nullptr; }
   // Shows a window as an MDI child of the frame (once) and returns its frame window.
-  QMdiSubWindow *ShowAsMdiChild(QWidget *window);
+  QMdiSubWindow *ShowAsMdiChild(QWidget *window) override;
   // The MDI frame window of a child shown with ShowAsMdiChild, or null.
-  QMdiSubWindow *MdiFrameOf(QWidget *window) const;
+  QMdiSubWindow *MdiFrameOf(QWidget *window) const override;
+  QMainWindow &Frame() override { return *this; }
+  QMdiArea &MdiArea() override { return *mdiArea; }
+  forms::FormsComboBox &DataNameList() override { return *AnalyteComboBox; }
+  forms::FormsComboBox &LabelList() override { return *LabelCombo; }
 
   // Width of the client area in twips.
   double ScaleWidth() const;
@@ -83,17 +88,11 @@ public:
   QAction *LoadPreviousWorkspaceItem();
   void UnloadPreviousWorkspaceItem(long index);
 
-  // Opens the project named by gsKOVAFileName after a read test of the file.
-  void TryToOpenKOVAFile();
-  // The New command.
-  void NewMenu_Click();
-  // Shows the first window of the new-project sequence.
-  void ShowCreationStartWindow();
   // The command state rules: recomputes from the program-wide state which commands and
   // controls are enabled and shown, by the kind of the open project (standard rules for no
   // project and projects with sample data, the empty-file rules for a site without data,
   // nothing for any other kind), then keeps the commands not available yet disabled.
-  void ControlMenuAndToolBarPropertiesOfMainForm();
+  void ControlMenuAndToolBarPropertiesOfMainForm() override;
   void ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
   void ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   // Disables the commands whose subsystem is not in the program yet, with their tips.
@@ -134,7 +133,7 @@ public:
   // closing steps.
   void TheMainToolBar_ButtonClick(const QString &key);
   // A menu item (or the item of a submenu) by its name; null when there is none.
-  QAction *MenuItem(const QString &name) const;
+  QAction *MenuItem(const QString &name) const override;
   // A menu or submenu by its name; null when there is none.
   QMenu *Menu(const QString &name) const;
   // The menu items and buttons whose subsystem is not in the program yet, or whose windows
@@ -150,6 +149,11 @@ public:
   // the command did not complete.
   bool RunCommand(const QString &name);
   bool HasCommand(const QString &name) const { return mCommands.count(name) > 0; }
+
+  // Command state rules, "Ready." in panel 1, status bar refreshed, default pointer.
+  void RunClosingSteps() override;
+  // Whether the current layer of the layer collection has a polygon level.
+  bool CurrentLayerHasAPolygonLevel() const override;
 
   // Top of the main tool bar in twips, measured from the top of the area below the menu
   // bar, where the MDI children are placed.
@@ -192,45 +196,18 @@ public:
   forms::FormsComboBox *cmbInterviewComboBox;
   std::vector<QLabel *> StatusBar1Panels; // 1-based: element 0 unused
 
-  // Statistics commands and the report menu
-  // The distribution views of the current picture: histogram and cumulative distribution.
-  void ShowHistogramMenu_Click();
-  void mnuShowCDF_Click();
-  // The two statistical tests of the current data, written into the current report.
-  void mnuSignTest_Click();
-  void mnuWilcoxonRankSumTest_Click();
-  // How many samples the sign test or the Wilcoxon rank sum test needs.
-  void mnuSignTestNumberOfSamples_Click();
-  void mnuWilcoxonRankNumberofSamples_Click();
-  // Turns a project with locked MARSSIM designs into a MARSSIM data analysis.
-  void mnuMARSSIMDataAnalysis_Click();
-  // The "StatisticsTool" key: the statistics of the current picture's estimates or data
-  // into the current report. It always completes.
-  bool StatisticsTool_Click();
   // Enables the sample design step's computed numbers of samples (sign test, rank sum)
   // for the designs that allow them while no canvas tool is at work.
   void DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(long alSampleDesign,
                                                                       bool abNoCanvasEventsOngoing);
-  // The Reports menu's commands; a report name item's command takes its index (1..).
-  void mnuChangeReport_Click();
-  void mnuSaveReport_Click();
-  void mnuSaveAllReports_Click();
-  void mnuPrintReport_Click();
-  void mnuShowReport_Click();
-  void mnuBringReportViewerToFront_Click();
-  void mnuReportName_Click(int index);
+  // The report menu
   // Rebuilds the report names below the Reports menu's separator from the project's reports.
   void RefreshReportMenu();
-  // Creates the report viewer when there is none and shows it.
-  void ShowTheReportViewer();
   // Enables the report name items and checks only item alReportId.
   void SetTheCheckPropertyOnReportNames(long alReportId);
   // Whether the current report is among elements 1..alNumberOfModifiedReports of the list.
   bool CurrentReportWasUpdatedByExternalDll(long alCurrentReportId, long alNumberOfModifiedReports,
                                             const std::vector<long> &alModifiedReports) const;
-  // The human-health table's notice that it wrote into a report: the viewer reloads the
-  // report after every library call anyway.
-  void mhHumanHealthTable_KOVAHTMLReportWasUpdated(long) {}
   // Whether a change of the setting would make the picture differ from what the report
   // documents for it.
   bool AChangeInAssumeLogNormalWouldAffectAutoDocumentation(long alPictureContent) const;
@@ -239,137 +216,21 @@ public:
   bool InterpolationChangeWouldAffectAutoDocumetation(long alPictureContent) const;
   // The report name items: their number with the hidden template (element 0), and element
   // i; none while the menu has no place for them.
-  int ReportNameItemCount() const;
-  QAction *ReportNameItem(int index) const;
-  // Canvas, polygon and label commands; help, web pages and About
-  void SetCircleRadiusMenu_Click();
-  // Runs after "Show 3d View" has inverted its check mark.
-  void mnuViewMorvel_Click();
-  void mnuSearchLabels_Click();
-  void CopyPolygonMenu_Click();
-  void PastePolygonMenu_Click();
+  int ReportNameItemCount() const override;
+  QAction *ReportNameItem(int index) const override;
+  // Polygon drawing on the canvas
   // Removes the drawing shapes of an unfinished polygon from the canvas.
-  void UnloadThePolygon();
+  void UnloadThePolygon() override;
   // Prepares the canvas for polygon editing or leaves it; writes the last three flags.
   void PolygonEditTool(bool &abPolygonEditingIsOn, bool &abIAmDrawingAPolygon, bool &abIAmEditingAPolygon,
                        bool &abShiftingThePicture);
-  void InsertAVertexMenu_Click();
-  void LoadDXFMenu_Click();
-  void PictureFormat_Click() {}
-  void PictureOutput_Click() {}
-  void SetupPolygonalViewState();
-  void ContentsandIndexMenu_Click();
-  void mnuKOVAWebSite_Click();
-  void mnuReportAProblem_Click();
-  void AboutKOVAMenu_Click();
-  // Human-health, custom and ecological risk commands
-  // The last human-health table of a table command, kept with its report-updated event.
-  std::shared_ptr<class HumanHealthTable> mhHumanHealthTable;
-  void mnuHumanHealthRiskSetup_Click();
-  void CalculateRBGsMenu_Click();
-  void mnuTargetRisk_Click();
-  void mnuHHSetScreeningStatistics_Click();
-  void mnuHHSetExposureStatistics_Click();
-  void ToxicologicalLinkMenu_Click();
-  void mnuDeleteHumanHealthAnalysis_Click();
-  void ScenarioParametersMenu_Click();
-  void ToxicologicalParametersMenu_Click();
-  // The statistic choosers of the selected analysis: a new code is stored at once in
-  // AnalysisTypeTable; a store that fails keeps the old code and says so.
-  void UseExposureStatisticsOptionsForm(class clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
-                                        bool &canceled);
-  void UseScreeningStatisticsOptionsForm(class clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
-                                         bool &canceled);
+  // Whether a change of the risk analysis or of the custom analysis would make the picture
+  // differ from what the report documents for it.
   bool AChangeInRiskWouldAffectAutoDocumentation(long pictureContent, bool analysisBasedDecisionAnalysis,
                                                  long selectedAnalysis) const;
-  void mnuCustomAnalysis_Click();
-  void mnuViewCustomValues_Click();
-  void mnuScreenAgainstCustomValues_Click();
-  void mnuCustScreeningStatistics_Click();
-  void mnuRematchThisContaminant_Click();
-  void mnuDeleteThisCustomAnalysis_Click();
-  void CustomAnalysisWasCanceled();
   bool AChangeInCustomAnalysisWouldAffectAutoDocumentation(long pictureContent,
                                                            bool analysisBasedDecisionAnalysis,
                                                            long selectedAnalysis) const;
-  void mnuEcologicalRiskSetup_Click();
-  void mnuViewBenchmarks_Click();
-  void mnuBenchmarkScreen_Click();
-  void mnuCalculateRatios_Click();
-  void mnuShowBenchmarkHistogram_Click();
-  void mnuShowDailyExposureDose_Click();
-  void mnuCheckEcoVersion_Click();
-  void mnEcoScreeningStatistics_Click();
-  void mnuEcoExposureStatistics_Click();
-  void mnusetPhysicalParameters_Click();
-  void mnuSetTerrestrialExposureParameters_Click();
-  void mnuSetTerrestrialContaminantParameters_Click();
-  void mnuSingleContaminantRematch_Click();
-  void mnuDeleteEcologicalRisk_Click();
-  void mnuViewAllBenchmarks_Click();
-  void mnuBrowseBenchmarkHistogramFrom_Click();
-  void mnuPhysicalParameters_Click();
-  // Data commands and Geobayesian prior commands
-  // The data editor over "Temporary Selected Data" for one contaminant, or for the included
-  // contaminants of the medium when `chemicalId` is a pooled entry; gives the contaminants
-  // edited (1-based) and ok when the analyst submitted rows for each of them.
-  void InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId, long numberOfContaminants,
-                                      long numberOfContaminantsInThisMedia,
-                                      const std::vector<bool> &contaminantIsIncluded,
-                                      const std::vector<std::string> &contaminantNames,
-                                      std::vector<std::string> &casNumbers, const clsMediaData &media,
-                                      const std::vector<std::vector<long>> &mediaTypeContaminants,
-                                      const std::vector<long> &primaryDataColumns, long numberOfImportColumns,
-                                      const std::vector<std::string> &columnNames,
-                                      std::vector<std::string> &contaminantNamesUsedInDataEditing,
-                                      std::vector<long> &chemicalsUsedInDataEditing, bool &ok);
-  // Moves the edited rows back into the permanent table, marks their duplicates again and
-  // drops the temporary table, as one transaction: a failure is reported, changes nothing
-  // and clears ok.
-  void MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
-                              const std::vector<long> &contaminantIds,
-                              const std::vector<std::string> &columnNames,
-                              std::vector<bool> &contaminantHasDuplicates,
-                              const std::vector<long> &primaryDataColumns, const clsMediaData &media,
-                              const std::string &temporaryTable, const std::string &permanentTable,
-                              bool threeD, bool &ok);
-  // Gives the rows of the table that belong to the contaminant being added its number.
-  void AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db, const std::string &temporaryTable,
-                                                   long correctChemicalId);
-  void mnuEditData_Click();
-  void mnuAddANewContaminant_Click();
-  void ContaminantMangerMenu_Click();
-  // The "InformationTool" key; false when it ends without completing.
-  bool InformationTool_Click();
-  // Creates a Geobayesian prior and registers it as a data name of "Geobayesian Data".
-  void AddNewProfessionalJudgmentData();
-  // The name dialog of a new prior; `canceled` when the analyst gave up.
-  void GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled);
-  // Opens the painting window of a prior over the grid and layers of its settings.
-  void SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
-                                        clsGeospatialParameters &geospatialParameters);
-  void mnuCreateANewPrior_Click();
-  void mnuSetupGeoBayesianApproach_Click();
-  // Writes the prior's manager row, registration and tables as one transaction and enlarges
-  // the state; on a failure it says why, takes everything back and gives false.
-  [[nodiscard]] bool StoreNewPrior(analysis::PriorRequest &request);
-  // File commands
-  // Open: closes the open project (asking to save it), then opens the chosen project file.
-  void OpenWorkspaceMenu_Click();
-  // Close: asks to save the open project, closes it and shows the empty step form.
-  void CloseMenu_Click();
-  // Save: false when the step parameters were refused or the save failed.
-  bool SaveWorkspace_Click();
-  // Save As: false when cancelled or refused, or when the copy failed (the project then
-  // stays under its previous path).
-  bool SaveAsMenu_Click();
-  void PageSetupMenu_Click();
-  void PrintMenu_Click();
-  // A recent-project item (1 = the most recent).
-  void mnuPreviousWorkspaceNames_Click(long index);
-  // Exit: false when the analyst cancelled or the save failed, so the program runs on;
-  // otherwise closes the databases, deletes the working copy and ends the program.
-  bool exitmenu_Click();
   // Selection combo bars and analyte switching
   // What choosing an entry of each list of the combo bars and the goal bar does.
   void cmbAnalysisType_Click();
@@ -380,7 +241,7 @@ public:
   void cmbInterviewComboBox_Click();
   // Switches the program-wide state (data, layers, site, step forms, goal and step) to the
   // current contaminant number, which the caller sets first.
-  void SwitchToNewContaminantInformation();
+  void SwitchToNewContaminantInformation() override;
   // Refreshes the step forms for the current contaminant after a switch; the flag has no
   // effect.
   void ControlledSwitchOfAnalytesWithinSameMedia(bool abAllowStepManagement);
@@ -388,7 +249,8 @@ public:
   static bool MediaTypeAndAnalysisTypeAreCompatible(long alMediaId, long alAnalysisType);
   // The analysis type list: every analysis that is set up and has a medium it applies to,
   // the selected one chosen (which raises the list's Click).
-  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes, clsMediaData &aclsMediaData);
+  void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysisTypes,
+                                     clsMediaData &aclsMediaData) override;
   // Makes the analysis type listed at a position (from 0) the selected analysis; a position
   // beyond the list changes nothing.
   void SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes, long alSelectedItem);
@@ -397,11 +259,7 @@ public:
   static long ComboBoxIndexFromMediaId(const clsMediaData &aclsMediaData);
   // Chooses an entry of one of the combo bars' lists from a command: the Click this raises
   // runs at once, and a run-time error of it reaches the command instead of a message.
-  void ChooseListEntry(forms::FormsComboBox &list, int index);
-  // Legend manager command
-  // Shows the "Legends" window when its menu item was not ticked and hides it when it was,
-  // ticking the item to match; the window's close box clears the tick.
-  void mnuLegendManager_Click();
+  void ChooseListEntry(forms::FormsComboBox &list, int index) override;
 
 signals:
   // The command state has been recomputed.
@@ -411,17 +269,10 @@ private:
   frmTheMainForm();
   kova::Session *mSession = nullptr;
   // Each area of commands wires its own menu items and buttons, in a file of its own.
-  void WireFileCommands();
   void WireSelectionCommands();
-  void WireHumanHealthCommands();
-  void WireCustomCommands();
-  void WireEcologicalCommands();
-  void WireStatisticsCommands();
-  void WireReportCommands();
-  void WireDataCommands();
-  void WirePriorCommands();
-  void WireCanvasCommands();
-  void WireHelpCommands();
+  // The commands the controllers carry out.
+  void WireControllerCommands();
+  void WireRiskCommands();
   // Connects every named menu item of the frame to its wired command.
   void ConnectMenuItemsToCommands();
   void BuildMenus();
@@ -430,33 +281,20 @@ private:
   void BuildStatusBar();
   // The menu items that run a tool bar key, and the keys this window carries out itself.
   void WireFrameCommands();
-  // Command state rules, "Ready." in panel 1, status bar refreshed, default pointer.
-  void RunClosingSteps();
-  // The keys of the dispatch; each gives false when the handler ends without the closing
-  // steps.
-  bool CostLinePointerTool();
-  bool CostLineQueryTool();
-  bool MeasuringTool();
-  bool ZoomOutTool();
-  bool ZoomInTool();
-  bool ShiftPictureTool();
-  bool RestoreTool();
-  bool CopyToFileTool();
-  bool PrintTool();
-  bool CopyTool();
-  // Whether the current layer of the layer collection has a polygon level.
-  static bool CurrentLayerHasAPolygonLevel();
   // The caption a command not available yet is named by in its tip.
   QString NotAvailableCaption(const QAction &command) const;
-
-  // Asks whether to save the open project (Yes saves); false when the analyst cancels.
-  bool SettleOpenProject();
   void PreviousWorkspaceItemClicked(QAction *item);
-  void ShowOpenDialogueAtStartupClicked();
-  void OutputToFileClicked();
   // Disables a command whose subsystem is not in the program yet and says so in its tip.
   void MarkNotAvailableYet(QAction &command);
 
+  // The command controllers, by menu family; the window's wiring beside them makes them.
+  std::vector<std::shared_ptr<void>> mControllers;
+  // The recent-project item's command, which takes the item's path.
+  std::function<void(const std::string &)> mOpenRecentProject;
+  // The report name item's command, which takes the item's index.
+  std::function<void(int)> mReportNameChosen;
+  // The creation of a prior that the window installed for the Geobayesian set-up screen.
+  analysis::PriorCreation *mPriorCreation = nullptr;
   std::map<QString, std::function<bool()>> mCommands;
   std::map<QString, QAction *> mMenuItems;
   std::map<QString, QMenu *> mMenus;
@@ -464,40 +302,10 @@ private:
   QPointer<frmControlPanel> mControlPanel;
   QPointer<frmMap> mMap;
 
-  // Statistics commands and the report menu
-  void SetShowReportCheck();
-  void SetSaveReportCaption(const QString &caption);
-  // Shows the current report (or none) in the report viewer.
-  void ShowCurrentReport();
+  // The report menu
   // The report name items, made on first use below the report separator.
   class ReportNameMenuItems *ReportNames() const;
   mutable std::shared_ptr<ReportNameMenuItems> mReportNames;
-  // Human-health, custom and ecological risk commands
-  std::shared_ptr<class CustomScreen> mCustomScreen;
-  std::shared_ptr<class ViewCustomValues> mViewCustomValues;
-  // The risk parts of the tool bar keys "TableScreenTool" and "DataRiskTool"; false when
-  // the human-health table did not complete.
-  bool TableScreenToolClicked();
-  bool DataRiskToolClicked();
-  // The common end of the analysis commands: the analysis selected, the analysis list
-  // refilled, the analysis state refreshed and the data names rebuilt.
-  void SelectAnalysisAndRebuildDataNames(long analysis);
-  void RefreshAnalysisState();
-  void UseStatisticsOptionsForm(bool exposure, class clsAnalysisTypes &analysisTypes,
-                                bool detectIDsAreAvailable, bool &canceled);
-  bool DetectIDsAreAvailable() const;
-  // The rematch's end: the data names of the medium refilled and the picture redrawn.
-  void RefillDataNamesAfterRematch();
-  enum class EcoScreen { Values, Screens, Ratios, Dose };
-  void RunEcologicalScreen(EcoScreen command);
-  // File commands
-  // The first steps of New, Open and a recent item: the open project is saved if the
-  // analyst wishes and closed; false when the analyst cancelled or the save failed.
-  [[nodiscard]] bool CloseTheOpenProjectFirst();
-  // After Close: every step form hidden, the empty step form beside the step panel.
-  void ShowTheEmptyStepForm();
-  // Closes the databases, deletes the working copy and ends the program's event loop.
-  void EndTheProgram();
   // Selection combo bars and analyte switching
   // The step panel is loaded with the program, and its load creates the program-wide state
   // afresh: the lists use it only once it is loaded (null before). Before it is, there are
@@ -548,5 +356,4 @@ private:
   long PositionOfTheSelectedAnalysis();
   int mlChoosingListEntry = 0;
   std::optional<vbrt::RtError> mPendingClickError;
-  void WireLegendCommands();
 };

@@ -1,24 +1,17 @@
-// The Reports menu: the current report chosen by name, saving and printing reports, the
-// report viewer shown, hidden or raised, and the notices that tell the step forms whether a
-// changed setting would make the picture differ from what its report documents.
+// The Reports menu's report-name items, which the window keeps, and the notices that tell
+// the step forms whether a changed setting would make the picture differ from what its
+// report documents.
 #include "main/ui/mainwindow/frmTheMainForm.h"
 
 #include <QAction>
 #include <algorithm>
 #include <initializer_list>
 
-#include "main/core/ProgramWindows.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/results/ReportHandOver.h"
-#include "main/results/ReportServices.h"
 #include "main/ui/ReportNameMenuItems.h"
-#include "main/ui/WindowState.h"
-#include "main/ui/results/ResultsSteps.h"
-#include "platform/forms/DoEvents.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 using namespace modGlobalVariables;
@@ -26,16 +19,13 @@ using namespace modGlobalVariables;
 namespace {
 
 constexpr long kAdaptiveFill = 5;
+constexpr long kHumanHealth = 2;
 constexpr long kOrdinaryKriging = 3;
 constexpr long kIndicatorKriging = 4;
 // The estimate pictures documented with the lognormal assumption, and with the
 // interpolation and its correlation model.
 constexpr std::initializer_list<long> kLogNormalPictures = {6, 8, 9, 12, 14, 17};
 constexpr std::initializer_list<long> kInterpolationPictures = {6, 8, 9, 10, 12, 14, 17};
-
-results::ReportServices &Reports() {
-  return results::CurrentReportServices();
-}
 
 long NumberOfReports() {
   return gcolHTMLReports ? gcolHTMLReports->Count() : 0;
@@ -61,19 +51,10 @@ long CurrentInterpolationScheme() {
 
 } // namespace
 
-void frmTheMainForm::WireReportCommands() {
-  SetCommand("mnuChangeReport", [this] { mnuChangeReport_Click(); });
-  SetCommand("mnuSaveReport", [this] { mnuSaveReport_Click(); });
-  SetCommand("mnuSaveAllReports", [this] { mnuSaveAllReports_Click(); });
-  SetCommand("mnuPrintReport", [this] { mnuPrintReport_Click(); });
-  SetCommand("mnuShowReport", [this] { mnuShowReport_Click(); });
-  SetCommand("mnuBringReportViewerToFront", [this] { mnuBringReportViewerToFront_Click(); });
-}
-
 ReportNameMenuItems *frmTheMainForm::ReportNames() const {
   if (!mReportNames)
     mReportNames = ReportNameMenuItems::InFrame(*const_cast<frmTheMainForm *>(this), [this](int index) {
-      const_cast<frmTheMainForm *>(this)->mnuReportName_Click(index);
+      const_cast<frmTheMainForm *>(this)->mReportNameChosen(index);
     });
   return mReportNames.get();
 }
@@ -86,20 +67,6 @@ int frmTheMainForm::ReportNameItemCount() const {
 QAction *frmTheMainForm::ReportNameItem(int index) const {
   const ReportNameMenuItems *items = ReportNames();
   return items && index >= 0 && index < items->Count() ? items->Item(index) : nullptr;
-}
-
-void frmTheMainForm::SetShowReportCheck() {
-  if (QAction *show = MenuItem("mnuShowReport"))
-    show->setChecked(true);
-}
-
-void frmTheMainForm::SetSaveReportCaption(const QString &caption) {
-  if (QAction *save = MenuItem("mnuSaveReport"))
-    save->setText(caption);
-}
-
-void frmTheMainForm::ShowCurrentReport() {
-  Reports().ShowForm(results::CurrentReport());
 }
 
 void frmTheMainForm::RefreshReportMenu() {
@@ -124,106 +91,6 @@ void frmTheMainForm::RefreshReportMenu() {
   }
   if (QAction *separator = MenuItem("mnuReportNameSeparator"))
     separator->setVisible(reports > 0);
-}
-
-// The click has already inverted the item's check.
-void frmTheMainForm::mnuReportName_Click(int index) {
-  ReportNameMenuItems *items = ReportNames();
-  QAction *clicked = ReportNameItem(index);
-  if (!items || !clicked)
-    return;
-  const bool chosen = clicked->isChecked();
-  if (chosen)
-    for (int i = 1; i < items->Count(); ++i)
-      if (i != index)
-        items->Item(i)->setChecked(false);
-  if (QAction *show = MenuItem("mnuShowReport"))
-    show->setEnabled(true);
-  SetShowReportCheck();
-  if (chosen) {
-    vbrt::IgnoreErrors([] { Reports().PrepareCurrentlyLoadedReportForOutsideControl(); });
-    if (gcolHTMLReports)
-      gcolHTMLReports->ChangeCurrentReport(clicked->text().toStdString());
-    SetSaveReportCaption("Save " + QString::fromStdString(gcolHTMLReports
-                                                              ? gcolHTMLReports->CurrentReportName()
-                                                              : std::string()));
-    vbrt::IgnoreErrors([this] { ShowCurrentReport(); });
-    vbrt::IgnoreErrors([] {
-      if (Reports().ViewerIsVisible())
-        Reports().RefreshViewer();
-    });
-  } else {
-    if (gcolHTMLReports)
-      gcolHTMLReports->ChangeCurrentReport(std::string());
-    SetSaveReportCaption("Save (None)");
-    vbrt::IgnoreErrors([this] { ShowCurrentReport(); });
-  }
-  vbrt::IgnoreErrors([] { results::CurrentResultsSteps().PopulateReportCombo(); });
-}
-
-void frmTheMainForm::mnuChangeReport_Click() {
-  Reports().ShowReportManager();
-  results::CurrentResultsSteps().PopulateReportCombo();
-}
-
-void frmTheMainForm::mnuSaveReport_Click() {
-  SetShowReportCheck();
-  const std::shared_ptr<clsHTMLReport> report = results::CurrentReport();
-  if (!report) {
-    forms::MsgBox("No current report selected.");
-    return;
-  }
-  const QString name = QString::fromStdString(report->ReportName());
-  std::string reason;
-  // A report whose file was not written must not be announced as saved.
-  if (Reports().SaveReport(*report, reason))
-    forms::MsgBox(name + " saved.");
-  else
-    forms::MsgBox("The report " + name + " was not saved. " + QString::fromStdString(reason));
-}
-
-void frmTheMainForm::mnuSaveAllReports_Click() {
-  if (NumberOfReports() == 0) {
-    forms::MsgBox("No reports to save.");
-    return;
-  }
-  bool ok = false;
-  Reports().SaveAllReports(*gcolHTMLReports, ok);
-  if (ok)
-    forms::MsgBox("Reports saved.");
-}
-
-void frmTheMainForm::mnuPrintReport_Click() {
-  SetShowReportCheck();
-  vbrt::IgnoreErrors([this] { ShowTheReportViewer(); });
-  vbrt::IgnoreErrors([] { Reports().PrintReport(); });
-}
-
-// The click has already inverted the item's check.
-void frmTheMainForm::mnuShowReport_Click() {
-  QAction *show = MenuItem("mnuShowReport");
-  if (!show)
-    return;
-  if (show->isChecked())
-    vbrt::IgnoreErrors([this] { ShowCurrentReport(); });
-  else
-    vbrt::IgnoreErrors([] { Reports().HideViewer(); });
-}
-
-void frmTheMainForm::mnuBringReportViewerToFront_Click() {
-  if (Reports().ViewerIsVisible()) {
-    Reports().BringViewerToFront();
-    forms::DoEvents();
-    return;
-  }
-  SetShowReportCheck();
-  ShowCurrentReport();
-}
-
-void frmTheMainForm::ShowTheReportViewer() {
-  if (!gfrmEditHTMLReport)
-    kova::Windows().CreateReportViewer();
-  Reports().ShowViewer();
 }
 
 void frmTheMainForm::SetTheCheckPropertyOnReportNames(long alReportId) {
@@ -260,4 +127,24 @@ bool frmTheMainForm::ExperimentalVariographyOrCorrelationModelChangesWouldAffect
 
 bool frmTheMainForm::InterpolationChangeWouldAffectAutoDocumetation(long alPictureContent) const {
   return DocumentsTheEstimates(alPictureContent, kInterpolationPictures);
+}
+
+bool frmTheMainForm::AChangeInRiskWouldAffectAutoDocumentation(long pictureContent,
+                                                               bool analysisBasedDecisionAnalysis,
+                                                               long selectedAnalysis) const {
+  if (pictureContent == 17 || pictureContent == 18 || pictureContent == 19)
+    return true;
+  if (selectedAnalysis == kHumanHealth &&
+      (pictureContent == 9 || pictureContent == 10 || pictureContent == 12 || pictureContent == 13))
+    return analysisBasedDecisionAnalysis;
+  return false;
+}
+
+bool frmTheMainForm::AChangeInCustomAnalysisWouldAffectAutoDocumentation(long pictureContent,
+                                                                         bool analysisBasedDecisionAnalysis,
+                                                                         long selectedAnalysis) const {
+  const bool custom = selectedAnalysis < 1 || selectedAnalysis > 5;
+  const bool documented = pictureContent == 9 || pictureContent == 10 || pictureContent == 12 ||
+                          pictureContent == 13 || pictureContent == 19;
+  return custom && analysisBasedDecisionAnalysis && documented;
 }

@@ -25,6 +25,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/commands/FileCommands.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/OpenUrl.h"
@@ -156,7 +157,7 @@ protected:
     // Every command starts from the same state: the last may have switched on a canvas tool.
     modMiscellaneousCode::ResetSession();
     gsKOVAFileName = path;
-    Frame().TryToOpenKOVAFile();
+    commands::FileCommands::TryToOpenKOVAFile();
     ASSERT_TRUE(gdbKOVAFile);
   }
 

@@ -106,7 +106,7 @@ TEST(ResetWindows, ClosingUnloadsTheLegendManagerSoOneChoiceOfItsItemShowsItAgai
   ASSERT_TRUE(item->isChecked());
   ASSERT_TRUE(LegendManagerIsShown(frame));
 
-  frame.CloseMenu_Click();
+  frame.RunCommand("CloseMenu");
   EXPECT_FALSE(item->isChecked()) << "the tick says whether the window is shown";
   EXPECT_FALSE(LegendManagerIsShown(frame));
 
@@ -131,7 +131,7 @@ TEST(ResetWindows, WhatTheLastProjectDidToMenusAndListTipsGoesBackToTheDesign) {
   frame.MenuItem("InformationMenu")->setVisible(false);
   frame.MenuItem("mnuTargetRisk")->setVisible(false);
 
-  frame.CloseMenu_Click();
+  frame.RunCommand("CloseMenu");
 
   EXPECT_EQ(frame.mnuCustom->text(), "Custom");
   EXPECT_EQ(frame.MenuItem("mnuSaveReport")->text(), "Save Report");

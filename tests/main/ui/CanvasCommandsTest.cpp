@@ -118,21 +118,21 @@ protected:
 };
 
 TEST_F(CanvasCommandsTest, CopyTakesACloneOfTheSelectedPolygonAndKeepsItWithoutASelection) {
-  frame.CopyPolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
   ASSERT_TRUE(gclsCopiedPolygon);
   EXPECT_NE(gclsCopiedPolygon, gclsCurrentPolygon);
   EXPECT_EQ(gclsCopiedPolygon->Name(), "X");
   EXPECT_EQ(gclsCopiedPolygon->SecondX(1), 10);
   const auto copy = gclsCopiedPolygon;
   gclsCurrentPolygon.reset();
-  frame.CopyPolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
   EXPECT_EQ(gclsCopiedPolygon, copy);
 }
 
 TEST_F(CanvasCommandsTest, TwoPastesOfOneCopyAddRenamedPolygonsEachShiftedAFurtherFivePercent) {
-  frame.CopyPolygonMenu_Click();
-  frame.PastePolygonMenu_Click();
-  frame.PastePolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
+  frame.RunCommand("PastePolygonMenu");
+  frame.RunCommand("PastePolygonMenu");
   const auto &shapes = *level->CollectionOfPolygonsAtThisLevel();
   ASSERT_EQ(shapes.Count(), 3);
   EXPECT_EQ(shapes.Item(2)->Name(), "X 1");
@@ -168,7 +168,7 @@ TEST_F(CanvasCommandsTest, PastingAnEllipseMovesOnlyItsCentre) {
   ellipse->setSecondX(1, 8);
   ellipse->setSecondY(1, 6);
   gclsCopiedPolygon = ellipse;
-  frame.PastePolygonMenu_Click();
+  frame.RunCommand("PastePolygonMenu");
   const auto &pasted = level->CollectionOfPolygonsAtThisLevel()->Item("E");
   EXPECT_DOUBLE_EQ(pasted->FirstX(1), 60);
   EXPECT_DOUBLE_EQ(pasted->FirstY(1), 64);
@@ -177,10 +177,10 @@ TEST_F(CanvasCommandsTest, PastingAnEllipseMovesOnlyItsCentre) {
 }
 
 TEST_F(CanvasCommandsTest, PastingOnALayerWithoutPolygonLevelSaysSoAndChangesNothing) {
-  frame.CopyPolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
   const auto copy = gclsCopiedPolygon;
   gcolLayer->CurrentLayer()->setPolygonLevel(nullptr);
-  frame.PastePolygonMenu_Click();
+  frame.RunCommand("PastePolygonMenu");
   EXPECT_EQ(responder.promptTexts(), QStringList{kNoLevel});
   EXPECT_EQ(gclsCopiedPolygon, copy);
   EXPECT_EQ(gclsCopiedPolygon->FirstX(2), 10);
@@ -190,8 +190,8 @@ TEST_F(CanvasCommandsTest, PastingOnALayerWithoutPolygonLevelSaysSoAndChangesNot
 
 TEST_F(CanvasCommandsTest, PastingOnTheContentWithoutInclusionsSkipsTheirRecomputation) {
   glPictureContent = 11;
-  frame.CopyPolygonMenu_Click();
-  frame.PastePolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
+  frame.RunCommand("PastePolygonMenu");
   EXPECT_EQ(core.inclusionRuns, 0);
   EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
   EXPECT_EQ(dispatcher.redraws, 1);
@@ -199,8 +199,8 @@ TEST_F(CanvasCommandsTest, PastingOnTheContentWithoutInclusionsSkipsTheirRecompu
 
 TEST_F(CanvasCommandsTest, AFailedInclusionIsToldWhileThePastedPolygonStays) {
   glChemicalId = 7; // no estimation settings under this number
-  frame.CopyPolygonMenu_Click();
-  frame.PastePolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
+  frame.RunCommand("PastePolygonMenu");
   EXPECT_EQ(responder.prompts().size(), 1u);
   EXPECT_EQ(core.inclusionRuns, 0);
   EXPECT_EQ(level->CollectionOfPolygonsAtThisLevel()->Count(), 2);
@@ -212,8 +212,8 @@ TEST_F(CanvasCommandsTest, PastingLetsGoOfTheEditedPolygonsMarks) {
   map.VertexCircle.Load(1);
   map.shpCircle->SetVisible(true);
   gbPolygonIsBeingEdited = true;
-  frame.CopyPolygonMenu_Click();
-  frame.PastePolygonMenu_Click();
+  frame.RunCommand("CopyPolygonMenu");
+  frame.RunCommand("PastePolygonMenu");
   EXPECT_EQ(map.VertexCircle.Count(), 1);
   EXPECT_FALSE(map.shpCircle->Visible());
   EXPECT_FALSE(gbPolygonIsBeingEdited);
@@ -261,7 +261,7 @@ TEST_F(CanvasCommandsTest, CircleRadiusShowsTheDialogThenRedraws) {
       dialog->reject();
     }
   });
-  frame.SetCircleRadiusMenu_Click();
+  frame.RunCommand("SetCircleRadiusMenu");
   EXPECT_TRUE(shown);
   EXPECT_EQ(dispatcher.redraws, 1);
 }
@@ -272,13 +272,13 @@ TEST_F(CanvasCommandsTest, SearchLabelsNeedsPlottedLabels) {
     gclsQueryParameters->setLabelField(field);
     if (gfrmFindLabel)
       gfrmFindLabel->hide();
-    frame.mnuSearchLabels_Click();
+    frame.RunCommand("mnuSearchLabels");
     EXPECT_EQ(responder.promptTexts(), QStringList{"You currently have no labels plotted."}) << field;
     EXPECT_TRUE(!gfrmFindLabel || gfrmFindLabel->isHidden()) << field;
   }
   responder.clear();
   gclsQueryParameters->setLabelField("Station");
-  frame.mnuSearchLabels_Click();
+  frame.RunCommand("mnuSearchLabels");
   EXPECT_TRUE(responder.prompts().empty());
   ASSERT_TRUE(gfrmFindLabel);
   EXPECT_FALSE(gfrmFindLabel->isHidden());

@@ -115,7 +115,7 @@ TEST_F(DataCommandsTest, EditingOneContaminantReplacesOnlyItsRows) {
   Choose(1);
   glPictureContent = 7;
   windows.edits = {Submit({"UPDATE [Temporary Selected Data] SET [Value] = '7' WHERE [Easting] = 5"})};
-  frame.mnuEditData_Click();
+  frame.RunCommand("mnuEditData");
   ASSERT_EQ(windows.editors.size(), 1u);
   const datawindows::DataEditorSetup &setup = windows.editors[0];
   EXPECT_EQ(setup.ChemicalIdNumbers, (std::vector<long>{0, 1}));
@@ -138,7 +138,7 @@ TEST_F(DataCommandsTest, ACancelledEditorChangesNoSample) {
     db.Execute("DELETE FROM [Temporary Selected Data]");
     return false;
   }};
-  frame.mnuEditData_Click();
+  frame.RunCommand("mnuEditData");
   EXPECT_EQ(Samples(), original);
 }
 
@@ -146,7 +146,7 @@ TEST_F(DataCommandsTest, PooledEditingListsTheMediumsIncludedContaminantsAndRepl
   Choose(3 + 2); // the pooled soil entry
   windows.edits = {Submit({"DELETE FROM [Temporary Selected Data] WHERE [Easting] = 0",
                            "UPDATE [Temporary Selected Data] SET [Value] = '4' WHERE [Name] = 'Arsenic'"})};
-  frame.mnuEditData_Click();
+  frame.RunCommand("mnuEditData");
   ASSERT_EQ(windows.editors.size(), 1u);
   EXPECT_EQ(windows.editors[0].ChemicalIdNumbers, (std::vector<long>{0, 1, 3}));
   EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Lead", "Arsenic"}));
@@ -177,7 +177,7 @@ TEST_F(DataCommandsTest, AnEditThatLeavesAContaminantWithoutRowsAsksAndNoKeepsEv
     responder.clear();
     responder.queueMessage(c.answer);
     Choose(c.contaminant);
-    frame.mnuEditData_Click();
+    frame.RunCommand("mnuEditData");
     EXPECT_EQ(windows.editors.size(), c.editorsShown);
     ASSERT_FALSE(responder.promptTexts().empty());
     EXPECT_EQ(responder.promptTexts()[0].toStdString(), kQuestion);
@@ -201,7 +201,7 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
       }};
       responder.clear();
       Choose(3 + 2);
-      frame.mnuEditData_Click();
+      frame.RunCommand("mnuEditData");
       probe.Disarm();
       // The working table goes with the last write of the move; a refresh of the step panel
       // after it may still meet the failure without touching the samples.
@@ -230,7 +230,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
                            "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
                            "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
                            "0, 0, -1)"})};
-  frame.mnuAddANewContaminant_Click();
+  frame.RunCommand("mnuAddANewContaminant");
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);
   EXPECT_EQ(windows.editors[0].ChemicalIdNumbers, (std::vector<long>{0, 0}));
@@ -271,7 +271,7 @@ TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
     windows.newMedium = c.medium;
     responder.clear();
     responder.queueMessage(forms::vbNo);
-    frame.mnuAddANewContaminant_Click();
+    frame.RunCommand("mnuAddANewContaminant");
     if (*c.question) {
       ASSERT_EQ(responder.promptTexts().size(), 1);
       EXPECT_EQ(responder.promptTexts()[0].toStdString(), c.question);

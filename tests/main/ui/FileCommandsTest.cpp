@@ -136,7 +136,7 @@ protected:
   // Opens a project through File > Open.
   void OpenThroughTheMenu(const std::string &path) {
     responder.queueOpenFile(QString::fromStdString(path));
-    Frame().OpenWorkspaceMenu_Click();
+    Frame().RunCommand("OpenWorkspaceMenu");
   }
   std::string MakeOpenProject(const std::string &name) {
     const std::string path = MakeClosedProject(name);
@@ -217,11 +217,15 @@ struct ClosingCommand {
 
 std::vector<ClosingCommand> ClosingCommands() {
   return {
-      {"New", [](frmTheMainForm &f) { f.NewMenu_Click(); }},
-      {"Open", [](frmTheMainForm &f) { f.OpenWorkspaceMenu_Click(); }},
-      {"recent item", [](frmTheMainForm &f) { f.mnuPreviousWorkspaceNames_Click(1); }},
-      {"Close", [](frmTheMainForm &f) { f.CloseMenu_Click(); }},
-      {"Exit", [](frmTheMainForm &f) { EXPECT_FALSE(f.exitmenu_Click()); }},
+      {"New", [](frmTheMainForm &f) { f.RunCommand("NewMenu"); }},
+      {"Open", [](frmTheMainForm &f) { f.RunCommand("OpenWorkspaceMenu"); }},
+      {"recent item",
+       [](frmTheMainForm &f) {
+         ASSERT_GT(f.PreviousWorkspaceItemCount(), 1);
+         f.mnuPreviousWorkspaceNames[1]->trigger();
+       }},
+      {"Close", [](frmTheMainForm &f) { f.RunCommand("CloseMenu"); }},
+      {"Exit", [](frmTheMainForm &f) { f.ExitMenu->trigger(); }},
       {"Exit by its name", [](frmTheMainForm &f) { EXPECT_FALSE(f.RunCommand("ExitMenu")); }},
   };
 }
@@ -245,7 +249,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   responder.clear();
   fs::create_directory(dir + "/later");
   responder.queueOpenFile(QString::fromStdString(dir + "/later/second"));
-  ASSERT_TRUE(Frame().SaveAsMenu_Click()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(Frame().RunCommand("SaveAsMenu")) << responder.promptTexts().join("|").toStdString();
   const std::string second = dir + "/later/second.kvd";
   ASSERT_EQ(responder.dialogs().size(), 1u);
   EXPECT_EQ(responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Save);
@@ -261,7 +265,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
 
   responder.clear();
   responder.queueMessage(forms::vbNo);
-  Frame().CloseMenu_Click();
+  Frame().RunCommand("CloseMenu");
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(second)}));
   EXPECT_FALSE(gdbKOVAFile);
   EXPECT_EQ(gsKOVAFileName, "");
@@ -324,7 +328,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   }
   // The unsaved setting is still there to be saved.
   responder.clear();
-  EXPECT_TRUE(Frame().SaveWorkspace_Click());
+  EXPECT_TRUE(Frame().RunCommand("SaveWorkspace"));
   modMiscellaneousCode::ResetSession();
   gsKOVAFileName = path;
   kova::test::OpenTheWorkspaceTellingWhy();
@@ -375,11 +379,11 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
 }
 
 TEST_F(FileCommandsTest, WithoutAProjectNoQuestionIsAsked) {
-  Frame().NewMenu_Click();
+  Frame().RunCommand("NewMenu");
   EXPECT_TRUE(CreationWindowShown());
   responder.queueDialogCancel();
-  Frame().OpenWorkspaceMenu_Click();
-  Frame().CloseMenu_Click();
+  Frame().RunCommand("OpenWorkspaceMenu");
+  Frame().RunCommand("CloseMenu");
   EXPECT_EQ(Caption(), "KOVA");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(responder.dialogs().size(), 1u);
@@ -420,7 +424,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   const std::vector<std::string> recent = RecentItems();
   responder.queueOpenFile(QString::fromStdString(other));
   responder.queueMessage(forms::vbNo);
-  EXPECT_FALSE(Frame().SaveAsMenu_Click());
+  EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
   ASSERT_EQ(responder.prompts().size(), 1u);
   EXPECT_EQ(responder.prompts()[0].text, kOverwrite);
   EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNo);
@@ -435,7 +439,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   gclsPictureProperties->setRadiusMultiplier(0.5);
   responder.queueOpenFile(QString::fromStdString(other));
   responder.queueMessage(forms::vbYes);
-  EXPECT_TRUE(Frame().SaveAsMenu_Click());
+  EXPECT_TRUE(Frame().RunCommand("SaveAsMenu"));
   EXPECT_EQ(Told(), Joined(QStringList{kOverwrite}));
   EXPECT_EQ(gsKOVAFileName, other);
   modMiscellaneousCode::ResetSession();
@@ -457,7 +461,7 @@ TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
   holder->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
   responder.queueOpenFile(QString::fromStdString(other));
   responder.queueMessage(forms::vbYes);
-  const bool saved = Frame().SaveAsMenu_Click();
+  const bool saved = Frame().RunCommand("SaveAsMenu");
   dao::DBEngine().Workspaces(0).Rollback();
   holder->Close();
   EXPECT_FALSE(saved);
@@ -482,7 +486,7 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
   // Count the writes of one Save As.
   responder.queueOpenFile(QString::fromStdString(target));
   dao::testing::FailNthWrite(1000000000L);
-  ASSERT_TRUE(Frame().SaveAsMenu_Click());
+  ASSERT_TRUE(Frame().RunCommand("SaveAsMenu"));
   const long writes = dao::testing::WritesSinceArmed();
   dao::testing::FailNthWrite(0);
   ASSERT_GT(writes, 0);
@@ -503,7 +507,7 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
         dao::testing::FailEveryWriteFrom(failAt);
       else
         dao::testing::FailNthWrite(failAt);
-      const bool saved = Frame().SaveAsMenu_Click();
+      const bool saved = Frame().RunCommand("SaveAsMenu");
       dao::testing::FailNthWrite(0);
       // The analyst's file is never touched; the project stays open on its working copy.
       EXPECT_EQ(Bytes(path), fileBefore);
@@ -535,7 +539,7 @@ TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
     SCOPED_TRACE(chosen);
     responder.clear();
     responder.queueOpenFile(QString::fromStdString(chosen));
-    EXPECT_FALSE(Frame().SaveAsMenu_Click());
+    EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString("The ")));
     EXPECT_EQ(gsKOVAFileName, path);
@@ -547,7 +551,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledInTheDialogKeepsTheProjectFile) {
   const std::string path = MakeOpenProject("stay.kvd");
   const size_t fileBefore = Bytes(path);
   responder.queueDialogCancel();
-  EXPECT_FALSE(Frame().SaveAsMenu_Click());
+  EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(Bytes(path), fileBefore);
   EXPECT_EQ(gsKOVAFileName, path);
@@ -629,7 +633,7 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   EXPECT_TRUE(Frame().Separatorbar0->isVisible());
   responder.clear();
   responder.queueMessage(forms::vbNo);
-  Frame().mnuPreviousWorkspaceNames_Click(3);
+  Frame().mnuPreviousWorkspaceNames[3]->trigger();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_EQ(gsKOVAFileName, paths[2]);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(paths[4])}));
@@ -679,9 +683,9 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   OpenThroughTheMenu(path);
   ASSERT_TRUE(gdbKOVAFile);
   gclsPictureProperties->setRadiusMultiplier(0.125);
-  ASSERT_TRUE(Frame().SaveWorkspace_Click()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << responder.promptTexts().join("|").toStdString();
   responder.queueMessage(forms::vbNo);
-  Frame().CloseMenu_Click();
+  Frame().RunCommand("CloseMenu");
   ASSERT_FALSE(gdbKOVAFile);
   responder.clear();
   OpenThroughTheMenu(path);
@@ -729,7 +733,7 @@ ProjectAsSeen SeeTheProject() {
 // project opened again through File > Open.
 TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   const std::string path = dir + "/QuickStart.kvd";
-  Frame().NewMenu_Click();
+  Frame().RunCommand("NewMenu");
   auto *start = ShownWindow<frmWorkspaceCreationStartupScreen>();
   ASSERT_NE(start, nullptr);
   start->cmdNext->click();
@@ -766,9 +770,9 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   const ProjectAsSeen saved = SeeTheProject();
   ASSERT_FALSE(saved.samples.empty());
   ASSERT_EQ(saved.nonDetectOption, 2);
-  ASSERT_TRUE(Frame().SaveWorkspace_Click()) << Told();
+  ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
   responder.queueMessage(forms::vbNo);
-  Frame().CloseMenu_Click();
+  Frame().RunCommand("CloseMenu");
   ASSERT_FALSE(gdbKOVAFile);
   ASSERT_EQ(WorkingCopies(), std::vector<std::string>{});
 
@@ -800,7 +804,7 @@ TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
   gclsPictureProperties->setRadiusMultiplier(0.5);
   responder.queueMessage(forms::vbNo);
   bool completed = false;
-  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().exitmenu_Click(); }), 0);
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
   EXPECT_TRUE(completed);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
   EXPECT_FALSE(gdbKOVAFile);
@@ -814,7 +818,7 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   gclsPictureProperties->setRadiusMultiplier(0.375);
   responder.queueMessage(forms::vbYes);
   // Saving first takes longer than the guard of a command that is expected to return.
-  EXPECT_EQ(RunInEventLoop([&] { Frame().exitmenu_Click(); }, 30000), 0);
+  EXPECT_EQ(RunInEventLoop([&] { Frame().RunCommand("ExitMenu"); }, 30000), 0);
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   CreateGlobalObjects();
   gsKOVAFileName = path;
@@ -870,7 +874,7 @@ TEST_F(FileCommandsTest, PrintAsksWhereThePdfGoesAndDrawsTheTwoDimensionalPictur
 
 TEST_F(FileCommandsTest, PrintWithoutAPictureTellsNothingAndSendsNothing) {
   modGlobalVariables::glPictureContent = 0;
-  Frame().PrintMenu_Click();
+  Frame().RunCommand("PrintMenu");
   EXPECT_TRUE(responder.records().empty());
   EXPECT_FALSE(forms::PrinterCanvas::Instance().Printing());
 }

@@ -66,7 +66,7 @@ TEST_F(HelpCommandsTest, ContentsShowTheHelpWindow) {
   page.write("<html><body>Start</body></html>");
   page.close();
   forms::HelpViewer::instance().setTopicFolder(folder);
-  frame.ContentsandIndexMenu_Click();
+  frame.RunCommand("ContentsandIndexMenu");
   EXPECT_TRUE(responder.prompts().empty());
   ASSERT_TRUE(forms::HelpViewer::instance().window());
   EXPECT_TRUE(forms::HelpViewer::instance().window()->isVisible());

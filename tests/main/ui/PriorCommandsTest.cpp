@@ -2,6 +2,7 @@
 // registered as a data name of "Geobayesian Data" with its manager row, its three tables and
 // a hidden copy of its layer design; refused names ask again; and a creation that fails at
 // any write leaves the project and the program-wide state as they were.
+#include "main/ui/commands/PriorCommands.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
     responder.clear();
     windows.shownNames.clear();
     windows.answers = {{c.name}, {"", 4, 3, true}};
-    frame.mnuCreateANewPrior_Click();
+    frame.RunCommand("mnuCreateANewPrior");
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_EQ(responder.promptTexts()[0].toStdString(), c.message);
     // The dialog opens again with what was just entered.
@@ -156,11 +157,11 @@ TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
 TEST_F(PriorCommandsTest, ASecondPriorOfTheSameNameIsRefusedButAContaminantsNameIsNot) {
   CreateProjectWithData();
   windows.answers = {{"Lead"}};
-  frame.mnuCreateANewPrior_Click();
+  frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(glNumberOfContaminants, 4); // the soil contaminant Lead does not stand in the way
   responder.clear();
   windows.answers = {{"Lead"}, {"", 4, 3, true}};
-  frame.mnuCreateANewPrior_Click();
+  frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(responder.promptTexts()[0].toStdString(),
             "The name Lead already exists for the data type Geobayesian Data.");
@@ -192,7 +193,7 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       const long settings = gcolGeospatialParameters->Count();
       const bool available = gclsMediaData->MediaIsAvailable(8);
       probe.Arm();
-      const bool stored = frame.StoreNewPrior(request);
+      const bool stored = commands::PriorCommands(frame).StoreNewPrior(request);
       probe.Disarm();
       if (probe.reached) {
         EXPECT_FALSE(stored) << probe.What();
@@ -219,11 +220,11 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
 TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndItsThresholdIsKept) {
   CreateProjectWithData();
   windows.answers = {{"Painted", 2, 2}};
-  frame.mnuCreateANewPrior_Click();
+  frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(glNumberOfContaminants, 4);
   clsGeospatialParameters &settings = *gcolGeospatialParameters->Item("4");
   settings.setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
-  frame.SetUpTheProfessionalJudgmentView(*gdbKOVAFile, "Painted", settings);
+  commands::PriorCommands(frame).SetUpTheProfessionalJudgmentView(*gdbKOVAFile, "Painted", settings);
   EXPECT_EQ(windows.shownBlocks, (std::vector<long>{0, 4, 4, 4, 4}));
   EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.75);
 }

@@ -69,7 +69,7 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
   script.matched = {false, true, true};
   script.names = {"", "Arsenic", "Copper"};
   script.cas = {"", "a", "c"};
-  frame().mnuEcologicalRiskSetup_Click();
+  frame().RunCommand("mnuEcologicalRiskSetup");
   const StoredSetUp complete = ReadStoredSetUp("Ecological Indexes");
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
@@ -77,7 +77,7 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
         const auto before = projecttest::Content(*db);
         responder.clear();
         probe.Arm();
-        frame().mnuEcologicalRiskSetup_Click();
+        frame().RunCommand("mnuEcologicalRiskSetup");
         probe.Disarm();
         if (!probe.reached) {
           EXPECT_EQ(ReadStoredSetUp("Ecological Indexes"), complete) << probe.What();

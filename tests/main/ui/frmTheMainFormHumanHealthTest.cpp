@@ -1,12 +1,29 @@
 #include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
+#include "main/ui/commands/CustomCommands.h"
+#include "main/ui/commands/EcologicalCommands.h"
+#include "main/ui/commands/HumanHealthCommands.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
+
 using namespace modGlobalVariables;
 using namespace riskfakes;
 using namespace risktest;
 namespace gr = modGlobalizedRoutines;
 
 namespace {
+
+// A human-health controller of the test's own on the program's main window, with the
+// controllers it reaches, so that the table it keeps can be seen.
+struct HumanHealthControllers {
+  explicit HumanHealthControllers(frmTheMainForm &frame)
+      : support(frame), ecological(frame, support), custom(frame, support),
+        humanHealth(frame, support, ecological, custom) {}
+  commands::RiskAnalysisSupport support;
+  commands::EcologicalCommands ecological;
+  commands::CustomCommands custom;
+  commands::HumanHealthCommands humanHealth;
+};
 
 // ---------------------------------------------------------------- human health
 
@@ -31,7 +48,7 @@ TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAnd
   ScriptMatches();
   gclsAnalysisTypes->setExposureStatistic(2, 6);
   gclsAnalysisTypes->setScreeningStatistic(2, 17);
-  frame().mnuHumanHealthRiskSetup_Click();
+  frame().RunCommand("mnuHumanHealthRiskSetup");
 
   // Only soil and groundwater contaminants reach the wizard, one after another.
   EXPECT_EQ(script.givenNames, (std::vector<std::string>{"", "Arsenic", "Benzene"}));
@@ -62,7 +79,7 @@ TEST_F(HumanHealthCommandsTest, SecondSetUpWhileOpenKeepsTheChosenStatistics) {
   gabAnalysisIsSetUp[2] = true;
   gclsAnalysisTypes->setExposureStatistic(2, 6);
   gclsAnalysisTypes->setScreeningStatistic(2, 17);
-  frame().mnuHumanHealthRiskSetup_Click();
+  frame().RunCommand("mnuHumanHealthRiskSetup");
   EXPECT_EQ(Stored().ExposureStatistic(2), 6);
   EXPECT_EQ(Stored().ScreeningStatistic(2), 17);
 }
@@ -71,7 +88,7 @@ TEST_F(HumanHealthCommandsTest, WizardThatDoesNotCompleteChangesNothing) {
   script.completes = false;
   const auto before = projecttest::Content(*db);
   CommandStateRunCount ruleRuns(frame());
-  frame().mnuHumanHealthRiskSetup_Click();
+  frame().RunCommand("mnuHumanHealthRiskSetup");
   EXPECT_EQ(projecttest::Content(*db), before);
   EXPECT_FALSE(gclsAnalysisTypes->Setup(2));
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
@@ -84,7 +101,7 @@ TEST_F(HumanHealthCommandsTest, SetUpWithoutResetLeavesTheIndexTableButStoresThe
   WriteIndexTable("Human Health Indexes", {false, true, false, true, true}, {"", "As", "Bz", "Cu", "R"},
                   {0, 5, 0, 0, 4});
   const auto indexes = projecttest::Rows(*db, "SELECT * FROM [Human Health Indexes] ORDER BY TableIndexer");
-  frame().mnuHumanHealthRiskSetup_Click();
+  frame().RunCommand("mnuHumanHealthRiskSetup");
   EXPECT_EQ(projecttest::Rows(*db, "SELECT * FROM [Human Health Indexes] ORDER BY TableIndexer"), indexes);
   EXPECT_TRUE(Stored().Setup(2));
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
@@ -92,7 +109,7 @@ TEST_F(HumanHealthCommandsTest, SetUpWithoutResetLeavesTheIndexTableButStoresThe
 
 TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
   ScriptMatches();
-  frame().mnuHumanHealthRiskSetup_Click();
+  frame().RunCommand("mnuHumanHealthRiskSetup");
   const StoredSetUp complete = ReadStoredSetUp("Human Health Indexes");
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::Persistent, 200, [&](kova::test::FaultProbe &probe) {
@@ -100,7 +117,7 @@ TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) 
         const auto before = projecttest::Content(*db);
         responder.clear();
         probe.Arm();
-        frame().mnuHumanHealthRiskSetup_Click();
+        frame().RunCommand("mnuHumanHealthRiskSetup");
         probe.Disarm();
         if (!probe.reached) {
           EXPECT_EQ(ReadStoredSetUp("Human Health Indexes"), complete) << probe.What();
@@ -127,12 +144,13 @@ TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) 
 TEST_F(HumanHealthCommandsTest, PrgTableKeepsItsTableAndHandsTheReportOverAroundTheCall) {
   gclsRiskParameters->setTargetRisk(1e-5);
   gclsRiskParameters->setTargetIndex(2);
-  frame().CalculateRBGsMenu_Click();
+  HumanHealthControllers own(frame());
+  own.humanHealth.CalculateRBGsMenu();
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "release report", "ShowPRGTable " + std::to_string(1e-5) + "|" + std::to_string(2.0),
                        "reload report"}));
-  ASSERT_TRUE(frame().mhHumanHealthTable);
-  EXPECT_TRUE(frame().mhHumanHealthTable->KOVAHTMLReportWasUpdated);
+  ASSERT_TRUE(own.humanHealth.LastTable());
+  EXPECT_TRUE(own.humanHealth.LastTable()->KOVAHTMLReportWasUpdated);
 }
 
 TEST_F(HumanHealthCommandsTest, ScreenAndRiskKeysRunTheTablesWithTheAnalysisStatistics) {
@@ -156,11 +174,16 @@ TEST_F(HumanHealthCommandsTest, ScreenAndRiskKeysRunTheTablesWithTheAnalysisStat
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.key) + (c.completes ? " completes" : " does not complete"));
     Log().clear();
-    frame().mhHumanHealthTable.reset();
     screening.ok = c.completes;
     EXPECT_EQ(frame().RunCommand(c.key), c.result);
     EXPECT_EQ(Log(), c.log);
-    EXPECT_TRUE(frame().mhHumanHealthTable);
+    // The table of the key's run is kept with its report-updated event.
+    HumanHealthControllers own(frame());
+    screening.ok = c.completes;
+    EXPECT_EQ(std::string(c.key) == "TableScreenTool" ? own.humanHealth.TableScreenTool()
+                                                      : own.humanHealth.DataRiskTool(),
+              c.result);
+    EXPECT_TRUE(own.humanHealth.LastTable());
   }
 }
 
@@ -200,7 +223,7 @@ TEST_F(HumanHealthCommandsTest, StatisticChoiceThatCannotBeStoredIsNotTaken) {
         gclsAnalysisTypes->setScreeningStatistic(2, 16);
         responder.clear();
         probe.Arm();
-        frame().mnuHHSetScreeningStatistics_Click();
+        frame().RunCommand("mnuHHSetScreeningStatistics");
         probe.Disarm();
         if (!probe.reached) {
           EXPECT_EQ(Stored().ScreeningStatistic(2), 18);

@@ -1,4 +1,7 @@
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/commands/EcologicalCommands.h"
+
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
 
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/modAnalysisFunctions.h"
@@ -24,6 +27,8 @@
 
 using namespace modGlobalVariables;
 using namespace riskcommands;
+
+namespace commands {
 
 namespace {
 
@@ -63,28 +68,7 @@ std::vector<std::string> AssignedNames(const std::vector<long> &contaminants) {
 
 } // namespace
 
-void frmTheMainForm::WireEcologicalCommands() {
-  SetCommand("mnuEcologicalRiskSetup", [this] { mnuEcologicalRiskSetup_Click(); });
-  SetCommand("mnuViewBenchmarks", [this] { mnuViewBenchmarks_Click(); });
-  SetCommand("mnuBenchmarkScreen", [this] { mnuBenchmarkScreen_Click(); });
-  SetCommand("mnuCalculateRatios", [this] { mnuCalculateRatios_Click(); });
-  SetCommand("mnuShowBenchmarkHistogram", [this] { mnuShowBenchmarkHistogram_Click(); });
-  SetCommand("mnuShowDailyExposureDose", [this] { mnuShowDailyExposureDose_Click(); });
-  SetCommand("mnuCheckEcoVersion", [this] { mnuCheckEcoVersion_Click(); });
-  SetCommand("mnEcoScreeningStatistics", [this] { mnEcoScreeningStatistics_Click(); });
-  SetCommand("mnuEcoExposureStatistics", [this] { mnuEcoExposureStatistics_Click(); });
-  SetCommand("mnusetPhysicalParameters", [this] { mnusetPhysicalParameters_Click(); });
-  SetCommand("mnuSetTerrestrialExposureParameters", [this] { mnuSetTerrestrialExposureParameters_Click(); });
-  SetCommand("mnuSetTerrestrialContaminantParameters",
-             [this] { mnuSetTerrestrialContaminantParameters_Click(); });
-  SetCommand("mnuSingleContaminantRematch", [this] { mnuSingleContaminantRematch_Click(); });
-  SetCommand("mnuDeleteEcologicalRisk", [this] { mnuDeleteEcologicalRisk_Click(); });
-  SetCommand("mnuViewAllBenchmarks", [this] { mnuViewAllBenchmarks_Click(); });
-  SetCommand("mnuBrowseBenchmarkHistogramFrom", [this] { mnuBrowseBenchmarkHistogramFrom_Click(); });
-  SetCommand("mnuPhysicalParameters", [this] { mnuPhysicalParameters_Click(); });
-}
-
-void frmTheMainForm::mnuEcologicalRiskSetup_Click() {
+void EcologicalCommands::mnuEcologicalRiskSetup() {
   if (gdbKOVAFile && gclsAnalysisTypes) {
     try {
       Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
@@ -98,32 +82,32 @@ void frmTheMainForm::mnuEcologicalRiskSetup_Click() {
       });
       gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)
-        SelectAnalysisAndRebuildDataNames(kEcological);
+        mSupport.SelectAnalysisAndRebuildDataNames(kEcological);
     } catch (const vbrt::RtError &error) {
       ShowStoreFailure(error);
     }
   }
-  ControlMenuAndToolBarPropertiesOfMainForm();
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   CurrentRiskCommandWindows().ClickStep(1);
 }
 
-void frmTheMainForm::mnuViewBenchmarks_Click() {
+void EcologicalCommands::mnuViewBenchmarks() {
   RunEcologicalScreen(EcoScreen::Values);
 }
 
-void frmTheMainForm::mnuBenchmarkScreen_Click() {
+void EcologicalCommands::mnuBenchmarkScreen() {
   RunEcologicalScreen(EcoScreen::Screens);
 }
 
-void frmTheMainForm::mnuCalculateRatios_Click() {
+void EcologicalCommands::mnuCalculateRatios() {
   RunEcologicalScreen(EcoScreen::Ratios);
 }
 
-void frmTheMainForm::mnuShowDailyExposureDose_Click() {
+void EcologicalCommands::mnuShowDailyExposureDose() {
   RunEcologicalScreen(EcoScreen::Dose);
 }
 
-void frmTheMainForm::RunEcologicalScreen(EcoScreen command) {
+void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
   if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
     return;
   const EcoScreenRule rule = RuleOf(static_cast<int>(command));
@@ -167,7 +151,7 @@ void frmTheMainForm::RunEcologicalScreen(EcoScreen command) {
       if (estimates) {
         if (rule.blockStatistic == 0)
           return;
-        const CurrentAnalyteData &analyte = TheSession().Analyte();
+        const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
         modRiskFunctions::CalculateStatisticForValues(analyte.blockValues, analyte.blockIncluded,
                                                       concentration, rule.blockStatistic);
         // The estimated blocks stand as the samples of the screens and ratios.
@@ -216,7 +200,7 @@ void frmTheMainForm::RunEcologicalScreen(EcoScreen command) {
   }
 }
 
-void frmTheMainForm::mnuShowBenchmarkHistogram_Click() {
+void EcologicalCommands::mnuShowBenchmarkHistogram() {
   if (!gdbKOVAFile)
     return;
   const std::vector<std::string> names{std::string(), CurrentContaminantName()};
@@ -227,7 +211,7 @@ void frmTheMainForm::mnuShowBenchmarkHistogram_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuViewAllBenchmarks_Click() {
+void EcologicalCommands::mnuViewAllBenchmarks() {
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<EcoBenchmarkScreening>()->BrowseBenchmarkTables(CurrentMedium(), CurrentReportFolder(),
@@ -235,7 +219,7 @@ void frmTheMainForm::mnuViewAllBenchmarks_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuBrowseBenchmarkHistogramFrom_Click() {
+void EcologicalCommands::mnuBrowseBenchmarkHistogramFrom() {
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<EcoBenchmarkScreening>()->BrowseBenchmarkHistograms(CurrentMedium(), CurrentReportFolder(),
@@ -243,7 +227,7 @@ void frmTheMainForm::mnuBrowseBenchmarkHistogramFrom_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnusetPhysicalParameters_Click() {
+void EcologicalCommands::mnusetPhysicalParameters() {
   if (!gdbKOVAFile)
     return;
   auto &windows = CurrentRiskCommandWindows();
@@ -253,7 +237,7 @@ void frmTheMainForm::mnusetPhysicalParameters_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuSetTerrestrialExposureParameters_Click() {
+void EcologicalCommands::mnuSetTerrestrialExposureParameters() {
   if (!gdbKOVAFile)
     return;
   auto &windows = CurrentRiskCommandWindows();
@@ -263,7 +247,7 @@ void frmTheMainForm::mnuSetTerrestrialExposureParameters_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click() {
+void EcologicalCommands::mnuSetTerrestrialContaminantParameters() {
   if (!gdbKOVAFile)
     return;
   auto &windows = CurrentRiskCommandWindows();
@@ -273,7 +257,7 @@ void frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuPhysicalParameters_Click() {
+void EcologicalCommands::mnuPhysicalParameters() {
   if (!gdbKOVAFile)
     return;
   auto &windows = CurrentRiskCommandWindows();
@@ -283,26 +267,26 @@ void frmTheMainForm::mnuPhysicalParameters_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnEcoScreeningStatistics_Click() {
+void EcologicalCommands::mnEcoScreeningStatistics() {
   if (!gclsAnalysisTypes)
     return;
   bool canceled = false;
-  UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+  mSupport.UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
 }
 
-void frmTheMainForm::mnuEcoExposureStatistics_Click() {
+void EcologicalCommands::mnuEcoExposureStatistics() {
   if (!gclsAnalysisTypes)
     return;
   bool canceled = false;
-  UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+  mSupport.UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
 }
 
-void frmTheMainForm::mnuCheckEcoVersion_Click() {
+void EcologicalCommands::mnuCheckEcoVersion() {
   if (gdbKOVAFile)
     plova::Create<EcologicalRiskSetup>()->CheckEcoVersion(*gdbKOVAFile);
 }
 
-void frmTheMainForm::mnuSingleContaminantRematch_Click() {
+void EcologicalCommands::mnuSingleContaminantRematch() {
   if (!gdbKOVAFile || !gclsAnalysisTypes)
     return;
   std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
@@ -331,13 +315,13 @@ void frmTheMainForm::mnuSingleContaminantRematch_Click() {
     TakeRematchedAssignments(a, relinked, c);
   } catch (const vbrt::RtError &error) {
     ShowStoreFailure(error);
-    ControlMenuAndToolBarPropertiesOfMainForm();
+    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
-  RefillDataNamesAfterRematch();
+  mSupport.RefillDataNamesAfterRematch();
 }
 
-void frmTheMainForm::mnuDeleteEcologicalRisk_Click() {
+void EcologicalCommands::mnuDeleteEcologicalRisk() {
   if (!gdbKOVAFile || !gclsAnalysisTypes)
     return;
   if (forms::MsgBox("Are you sure you want to delete your ecological analysis?", forms::vbYesNo) !=
@@ -352,5 +336,7 @@ void frmTheMainForm::mnuDeleteEcologicalRisk_Click() {
     return;
   bool ok = false;
   modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
-  SelectAnalysisAndRebuildDataNames(1);
+  mSupport.SelectAnalysisAndRebuildDataNames(1);
 }
+
+} // namespace commands

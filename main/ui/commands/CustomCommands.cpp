@@ -1,4 +1,7 @@
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/commands/CustomCommands.h"
+
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
 
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/modAnalysisFunctions.h"
@@ -19,6 +22,8 @@
 
 using namespace modGlobalVariables;
 using namespace riskcommands;
+
+namespace commands {
 
 namespace {
 
@@ -47,16 +52,7 @@ clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::st
 
 } // namespace
 
-void frmTheMainForm::WireCustomCommands() {
-  SetCommand("mnuCustomAnalysis", [this] { mnuCustomAnalysis_Click(); });
-  SetCommand("mnuViewCustomValues", [this] { mnuViewCustomValues_Click(); });
-  SetCommand("mnuScreenAgainstCustomValues", [this] { mnuScreenAgainstCustomValues_Click(); });
-  SetCommand("mnuCustScreeningStatistics", [this] { mnuCustScreeningStatistics_Click(); });
-  SetCommand("mnuRematchThisContaminant", [this] { mnuRematchThisContaminant_Click(); });
-  SetCommand("mnuDeleteThisCustomAnalysis", [this] { mnuDeleteThisCustomAnalysis_Click(); });
-}
-
-void frmTheMainForm::mnuCustomAnalysis_Click() {
+void CustomCommands::mnuCustomAnalysis() {
   if (!gdbKOVAFile || !gclsAnalysisTypes)
     return;
   clsAnalysisTypes added;
@@ -104,16 +100,16 @@ void frmTheMainForm::mnuCustomAnalysis_Click() {
   // The titles first, so the picture redrawn with the new analysis has its titles.
   if (gcolTitles && gcolAxisFormats)
     modAnalysisFunctions::AddCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, m - 5);
-  SelectAnalysisAndRebuildDataNames(m);
-  ControlMenuAndToolBarPropertiesOfMainForm();
+  mSupport.SelectAnalysisAndRebuildDataNames(m);
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   CurrentRiskCommandWindows().ClickStep(1);
 }
 
-void frmTheMainForm::CustomAnalysisWasCanceled() {
-  ControlMenuAndToolBarPropertiesOfMainForm();
+void CustomCommands::CustomAnalysisWasCanceled() {
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
-void frmTheMainForm::mnuViewCustomValues_Click() {
+void CustomCommands::mnuViewCustomValues() {
   mViewCustomValues = plova::Create<ViewCustomValues>();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
@@ -123,7 +119,7 @@ void frmTheMainForm::mnuViewCustomValues_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuScreenAgainstCustomValues_Click() {
+void CustomCommands::mnuScreenAgainstCustomValues() {
   if (!gclsAnalysisTypes)
     return;
   mCustomScreen = plova::Create<CustomScreen>();
@@ -136,16 +132,16 @@ void frmTheMainForm::mnuScreenAgainstCustomValues_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::mnuCustScreeningStatistics_Click() {
+void CustomCommands::mnuCustScreeningStatistics() {
   if (!gclsAnalysisTypes)
     return;
   bool canceled = false;
-  UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+  mSupport.UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
 }
 
-void frmTheMainForm::mnuRematchThisContaminant_Click() {
+void CustomCommands::mnuRematchThisContaminant() {
   if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsAnalysisTypes->CurrentAnalysisIsCustom()) {
-    ControlMenuAndToolBarPropertiesOfMainForm();
+    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
   bool ok = false;
@@ -173,16 +169,16 @@ void frmTheMainForm::mnuRematchThisContaminant_Click() {
       modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, {c}, a.names, a.casNumbers,
                                                  a.indexes);
       TakeRematchedAssignments(a, {c}, c);
-      RefillDataNamesAfterRematch();
+      mSupport.RefillDataNamesAfterRematch();
       return;
     }
   } catch (const vbrt::RtError &error) {
     ShowStoreFailure(error);
   }
-  ControlMenuAndToolBarPropertiesOfMainForm();
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
-void frmTheMainForm::mnuDeleteThisCustomAnalysis_Click() {
+void CustomCommands::mnuDeleteThisCustomAnalysis() {
   if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsAnalysisTypes->CurrentAnalysisIsCustom())
     return;
   const long s = gclsAnalysisTypes->SelectedAnalysis();
@@ -200,14 +196,7 @@ void frmTheMainForm::mnuDeleteThisCustomAnalysis_Click() {
   modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
   if (gcolTitles && gcolAxisFormats)
     modAnalysisFunctions::DeleteCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, s - 5, n - 5);
-  SelectAnalysisAndRebuildDataNames(1);
+  mSupport.SelectAnalysisAndRebuildDataNames(1);
 }
 
-bool frmTheMainForm::AChangeInCustomAnalysisWouldAffectAutoDocumentation(long pictureContent,
-                                                                         bool analysisBasedDecisionAnalysis,
-                                                                         long selectedAnalysis) const {
-  const bool custom = selectedAnalysis < 1 || selectedAnalysis > 5;
-  const bool documented = pictureContent == 9 || pictureContent == 10 || pictureContent == 12 ||
-                          pictureContent == 13 || pictureContent == 19;
-  return custom && analysisBasedDecisionAnalysis && documented;
-}
+} // namespace commands

@@ -1,9 +1,8 @@
-// The data commands of the Tools menu: editing the samples of a contaminant (or of all
-// included contaminants of a medium) in the data editor, adding a contaminant by typing its
-// samples, importing a further data file, the Contaminant Manager, and the information tool.
-// Edited rows reach "Selected Data" only as a whole: the move back is one transaction.
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/core/Session.h"
+#include "main/ui/commands/DataCommands.h"
+#include "main/ui/MainWindowHost.h"
 
+#include <QMainWindow>
 #include <QMdiSubWindow>
 
 #include "main/core/Feedback.h"
@@ -33,10 +32,13 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ContaminantWindows.h"
 #include "main/ui/data/DataManagementWindows.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
+#include "main/ui/plot/frmMap.h"
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -45,6 +47,8 @@
 
 using namespace modGlobalVariables;
 using modDataManagerFunctions::kTemporarySelectedData;
+
+namespace commands {
 
 namespace {
 
@@ -114,15 +118,7 @@ void Report(const std::string &what, const std::exception &failure) {
 
 } // namespace
 
-void frmTheMainForm::WireDataCommands() {
-  SetCommand("mnuEditData", [this] { mnuEditData_Click(); });
-  SetCommand("mnuAddANewContaminant", [this] { mnuAddANewContaminant_Click(); });
-  SetCommand("mnuImportNewData", [] { modGlobalizedRoutines::ImportNewData(); });
-  SetCommand("ContaminantMangerMenu", [this] { ContaminantMangerMenu_Click(); });
-  SetCompletingCommand("InformationTool", [this] { return InformationTool_Click(); });
-}
-
-void frmTheMainForm::InitializeAndShowTheDataEditor(
+void DataCommands::InitializeAndShowTheDataEditor(
     dao::Database &db, long chemicalId, long numberOfContaminants, long numberOfContaminantsInThisMedia,
     const std::vector<bool> &contaminantIsIncluded, const std::vector<std::string> &contaminantNames,
     std::vector<std::string> &casNumbers, const clsMediaData &media,
@@ -201,13 +197,13 @@ void frmTheMainForm::InitializeAndShowTheDataEditor(
   }
 }
 
-void frmTheMainForm::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
-                                            const std::vector<long> &contaminantIds,
-                                            const std::vector<std::string> &columnNames,
-                                            std::vector<bool> &contaminantHasDuplicates,
-                                            const std::vector<long> &primaryDataColumns,
-                                            const clsMediaData &media, const std::string &temporaryTable,
-                                            const std::string &permanentTable, bool threeD, bool &ok) {
+void DataCommands::MoveNewDataIntoDataSet(dao::Database &db, long numberOfContaminants,
+                                          const std::vector<long> &contaminantIds,
+                                          const std::vector<std::string> &columnNames,
+                                          std::vector<bool> &contaminantHasDuplicates,
+                                          const std::vector<long> &primaryDataColumns,
+                                          const clsMediaData &media, const std::string &temporaryTable,
+                                          const std::string &permanentTable, bool threeD, bool &ok) {
   try {
     projecttables::Transaction transaction;
     modDataManagerFunctions::ReplaceTableRowsByChemicalID(db, permanentTable, temporaryTable, contaminantIds);
@@ -223,13 +219,13 @@ void frmTheMainForm::MoveNewDataIntoDataSet(dao::Database &db, long numberOfCont
   }
 }
 
-void frmTheMainForm::AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db,
-                                                                 const std::string &temporaryTable,
-                                                                 long correctChemicalId) {
+void DataCommands::AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db,
+                                                               const std::string &temporaryTable,
+                                                               long correctChemicalId) {
   modDataManagerFunctions::AssignChemicalIdToNewRows(db, temporaryTable, correctChemicalId);
 }
 
-void frmTheMainForm::mnuEditData_Click() {
+void DataCommands::mnuEditData() {
   if (!gdbKOVAFile || !gclsMediaData)
     return;
   if (gclsMediaData->MediaId() == kGeobayesianMedium) {
@@ -280,26 +276,26 @@ void frmTheMainForm::mnuEditData_Click() {
     modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above
   // is where the analyst changes what is retrieved.
-  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(TheSession(), glChemicalId, kova::NoFeedback());
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId, kova::NoFeedback());
   glPictureContent = 1;
-  ControlMenuAndToolBarPropertiesOfMainForm();
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   if (gclsDataExtent && gcolLayer)
     vbrt::IgnoreErrors([] { modGeneralModeling::WarnAboutDataOutsideLayering(*gclsDataExtent, *gcolLayer); });
-  if (ControlPanelIsLoaded()) {
-    ControlPanel().grdPointInformation->clearContents();
+  if (mHost.ControlPanelIsLoaded()) {
+    mHost.ControlPanel().grdPointInformation->clearContents();
     modMiscellaneousCode::ShowFirstStepAgain();
-    ControlPanel().lblStep_Click(1);
+    mHost.ControlPanel().lblStep_Click(1);
   }
 }
 
-void frmTheMainForm::mnuAddANewContaminant_Click() {
+void DataCommands::mnuAddANewContaminant() {
   if (!gdbKOVAFile || !gclsMediaData || !gclsAnalysisTypes)
     return;
   dao::Database &db = *gdbKOVAFile;
   long medium = 0;
   std::string name, cas;
   if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(medium, name, cas, *gclsMediaData,
-                                                                        this))
+                                                                        &mHost.Frame()))
     return;
   const long count = At(galContaminantsPerMedium, medium);
   const bool nameFound = modDataManagerFunctions::NameExistsForMedia(medium, name, gasContaminantNames, count,
@@ -385,7 +381,7 @@ void frmTheMainForm::mnuAddANewContaminant_Click() {
   modGlobalizedRoutines::ReloadTheProjectFromItsWorkingCopy("adding the new contaminant");
 }
 
-void frmTheMainForm::ContaminantMangerMenu_Click() {
+void DataCommands::ContaminantMangerMenu() {
   if (!gdbKOVAFile || !gclsMediaData)
     return;
   {
@@ -393,22 +389,22 @@ void frmTheMainForm::ContaminantMangerMenu_Click() {
         ContaminantLists{gasContaminantNames, modGlobalizedRoutines::gabContaminantMayBeIncluded,
                          galContaminantsOfMedium, galContaminantsPerMedium,
                          modGlobalizedRoutines::galIncludedContaminantsPerMedia, *gclsMediaData},
-        this);
+        &mHost.Frame());
     manager.exec();
   }
   if (gcolStepForms)
     if (auto *dataEntry = gcolStepForms->Get<frmStepDataEntry>(1))
       if (auto *box = dataEntry->findChild<forms::FormsCheckBox *>("chkIncludeOnlyRegisteredContaminants"))
         box->SetValue(gbShowOnlyRegisteredContaminants ? forms::vbChecked : forms::vbUnchecked);
-  controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
-  if (AnalyteComboBox->ListCount() > 0)
-    ChooseListEntry(*AnalyteComboBox, 0);
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  if (ControlPanelIsLoaded())
-    ControlPanel().lblStep_Click(1);
+  controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
+  if (mHost.DataNameList().ListCount() > 0)
+    mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+  if (mHost.ControlPanelIsLoaded())
+    mHost.ControlPanel().lblStep_Click(1);
 }
 
-bool frmTheMainForm::InformationTool_Click() {
+bool DataCommands::InformationTool() {
   datawindows::DataManagementWindows &windows = datawindows::CurrentDataManagementWindows();
   if (glKOVAFileType == 2) {
     if (glPictureContent == 13)
@@ -417,10 +413,12 @@ bool frmTheMainForm::InformationTool_Click() {
       forms::MsgBox("No information to show.", forms::vbOKOnly);
     return true;
   }
-  QMdiSubWindow *plot = ShowAsMdiChild(&Map());
+  QMdiSubWindow *plot = mHost.ShowAsMdiChild(&mHost.Map());
   if (plot->isMinimized())
     plot->showNormal();
   plot->show();
   windows.ShowInformation();
   return true;
 }
+
+} // namespace commands

@@ -1,14 +1,14 @@
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/commands/LegendCommands.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "main/ui/MainWindowHost.h"
 #include "main/ui/plot/frmLegendManager.h"
 
-void frmTheMainForm::WireLegendCommands() {
-  SetCommand("mnuLegendManager", [this] { mnuLegendManager_Click(); });
-}
+namespace commands {
 
 namespace {
 
@@ -23,14 +23,14 @@ frmLegendManager *LoadedLegendManager(const QMdiArea &area) {
 
 } // namespace
 
-void frmTheMainForm::mnuLegendManager_Click() {
-  frmLegendManager *manager = LoadedLegendManager(*mdiArea);
-  QAction *item = findChild<QAction *>("mnuLegendManager");
+void LegendCommands::mnuLegendManager() {
+  frmLegendManager *manager = LoadedLegendManager(mHost.MdiArea());
+  QAction *item = mHost.MenuItem("mnuLegendManager");
   // The menu item has already turned its own tick when the analyst chose it, so the tick
   // says what is wanted; without a tickable item the window's own state decides.
   const bool show = item && item->isCheckable()
                         ? item->isChecked()
-                        : !(manager && MdiFrameOf(manager) && MdiFrameOf(manager)->isVisible());
+                        : !(manager && mHost.MdiFrameOf(manager) && mHost.MdiFrameOf(manager)->isVisible());
   if (item) {
     item->setCheckable(true);
     item->setChecked(show);
@@ -39,18 +39,20 @@ void frmTheMainForm::mnuLegendManager_Click() {
     if (!show)
       return;
     manager = new frmLegendManager();
-    connect(manager, &frmLegendManager::Unloaded, this, [this] {
-      if (QAction *menu = findChild<QAction *>("mnuLegendManager"))
+    QObject::connect(manager, &frmLegendManager::Unloaded, &mHost.Frame(), [host = &mHost] {
+      if (QAction *menu = host->MenuItem("mnuLegendManager"))
         menu->setChecked(false);
     });
-    QMdiSubWindow *frame = ShowAsMdiChild(manager);
+    QMdiSubWindow *frame = mHost.ShowAsMdiChild(manager);
     frame->setAttribute(Qt::WA_DeleteOnClose, true);
     frame->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     frame->adjustSize();
   }
-  QMdiSubWindow *frame = MdiFrameOf(manager);
+  QMdiSubWindow *frame = mHost.MdiFrameOf(manager);
   frame->setVisible(show);
   if (show)
-    mdiArea->setActiveSubWindow(frame);
+    mHost.MdiArea().setActiveSubWindow(frame);
 }
+
+} // namespace commands

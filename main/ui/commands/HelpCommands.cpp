@@ -1,6 +1,4 @@
-// The main window's Help menu: the help pages, the program's web pages and the About
-// window.
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/commands/HelpCommands.h"
 
 #include <QFileInfo>
 
@@ -12,6 +10,8 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/OpenUrl.h"
 
+namespace commands {
+
 namespace {
 
 // The folder that should hold the help file.
@@ -22,14 +22,7 @@ QString HelpFolder() {
 
 } // namespace
 
-void frmTheMainForm::WireHelpCommands() {
-  SetCommand("ContentsandIndexMenu", [this] { ContentsandIndexMenu_Click(); });
-  SetCommand("mnuKOVAWebSite", [this] { mnuKOVAWebSite_Click(); });
-  SetCommand("mnuReportAProblem", [this] { mnuReportAProblem_Click(); });
-  SetCommand("AboutKOVAMenu", [this] { AboutKOVAMenu_Click(); });
-}
-
-void frmTheMainForm::ContentsandIndexMenu_Click() {
+void HelpCommands::ContentsandIndexMenu() {
   try {
     forms::HelpViewer::instance().showContents();
   } catch (const std::exception &) {
@@ -39,16 +32,18 @@ void frmTheMainForm::ContentsandIndexMenu_Click() {
   }
 }
 
-void frmTheMainForm::mnuKOVAWebSite_Click() {
+void HelpCommands::mnuKOVAWebSite() {
   forms::OpenWebAddress(QString::fromStdString(kova::WebSiteAddress()));
 }
 
-void frmTheMainForm::mnuReportAProblem_Click() {
+void HelpCommands::mnuReportAProblem() {
   forms::OpenWebAddress(QString::fromStdString(kova::ProblemReportAddress()));
 }
 
-void frmTheMainForm::AboutKOVAMenu_Click() {
+void HelpCommands::AboutKOVAMenu() {
   frmAbout about;
   about.ShowAboutInformation(modGlobalVariables::gdbKOVAFile.get(),
                              QString::fromStdString(modGlobalVariables::gsVersionText));
 }
+
+} // namespace commands

@@ -1,9 +1,5 @@
-// The Geobayesian prior commands: creating a prior (a named block grid of expert judgement
-// over a hidden copy of a layer design, registered as a data name of "Geobayesian Data") and
-// opening the painting window of an existing prior. A prior is stored whole or not at all:
-// its manager row, its registration and its three tables are one transaction, and the state
-// it enlarges is put back when any of it fails.
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/commands/PriorCommands.h"
+#include "main/ui/MainWindowHost.h"
 
 #include "main/analysis/PriorCreation.h"
 #include "main/core/clsAlphaBetaData.h"
@@ -31,6 +27,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ShowFailure.h"
 #include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -39,6 +36,8 @@
 
 using namespace modGlobalVariables;
 
+namespace commands {
+
 namespace {
 
 constexpr long kGeobayesianMedium = 8;
@@ -46,12 +45,6 @@ constexpr long kDefaultBlocks = 50;
 constexpr long kDefaultValueClass = 4;
 constexpr long kOrdinaryKriging = 3;
 constexpr int kLongestPriorName = 25;
-
-// The prior creation of the running program: the main window's command.
-class MainWindowPriorCreation : public analysis::PriorCreation {
-public:
-  void CreateANewPrior() override { frmTheMainForm::DefaultInstance().mnuCreateANewPrior_Click(); }
-};
 
 // A table writer that failed has already said why; this only ends the creation.
 struct WriterFailed : std::runtime_error {
@@ -127,27 +120,19 @@ void CreatePriorTables(dao::Database &db, const std::string &name, const clsGrid
 
 } // namespace
 
-void frmTheMainForm::WirePriorCommands() {
-  SetCommand("mnuCreateANewPrior", [this] { mnuCreateANewPrior_Click(); });
-  SetCommand("mnuSetupGeoBayesianApproach", [this] { mnuSetupGeoBayesianApproach_Click(); });
-  // The Geobayesian set-up screen goes on to this window's creation of a prior.
-  static MainWindowPriorCreation creation;
-  analysis::SetPriorCreation(&creation);
-}
-
-void frmTheMainForm::mnuCreateANewPrior_Click() {
+void PriorCommands::mnuCreateANewPrior() {
   AddNewProfessionalJudgmentData();
 }
 
-void frmTheMainForm::mnuSetupGeoBayesianApproach_Click() {
+void PriorCommands::mnuSetupGeoBayesianApproach() {
   analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
 }
 
-void frmTheMainForm::GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled) {
+void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled) {
   canceled = !analysis::CurrentPriorSteps().ShowNewProbabilisticDataForm(request);
 }
 
-void frmTheMainForm::AddNewProfessionalJudgmentData() {
+void PriorCommands::AddNewProfessionalJudgmentData() {
   if (!gdbKOVAFile || !gclsMediaData || !gcolLayerDesigns || !gclsAnalysisTypes)
     return;
   analysis::PriorRequest request;
@@ -200,14 +185,14 @@ void frmTheMainForm::AddNewProfessionalJudgmentData() {
     gclsMediaData->setMediaId(kGeobayesianMedium);
   }
   gcolLayerDesigns->setCurrentLayerDesignName(request.layerDesignToBeUsed);
-  ControlPanel().SetupAnalyzeForm();
-  SwitchToNewContaminantInformation();
+  mHost.ControlPanel().SetupAnalyzeForm();
+  mHost.SwitchToNewContaminantInformation();
   modGlobalizedRoutines::gbProjectIsLoading = false;
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  ControlPanel().lblStep_Click(1);
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+  mHost.ControlPanel().lblStep_Click(1);
 }
 
-bool frmTheMainForm::StoreNewPrior(analysis::PriorRequest &request) {
+bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
   dao::Database &db = *gdbKOVAFile;
   std::string copyName;
   std::unique_ptr<modGlobalizedRoutines::ContaminantStateSnapshot> state;
@@ -278,8 +263,8 @@ bool frmTheMainForm::StoreNewPrior(analysis::PriorRequest &request) {
   }
 }
 
-void frmTheMainForm::SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
-                                                      clsGeospatialParameters &geospatialParameters) {
+void PriorCommands::SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
+                                                     clsGeospatialParameters &geospatialParameters) {
   const std::shared_ptr<clsGridDefinition> grid = geospatialParameters.GridDefinition();
   if (!grid)
     return;
@@ -302,3 +287,5 @@ void frmTheMainForm::SetUpTheProfessionalJudgmentView(dao::Database &db, const s
   if (gclsRemedialDesign)
     gclsRemedialDesign->setProbabilisticThreshold(view.threshold);
 }
+
+} // namespace commands

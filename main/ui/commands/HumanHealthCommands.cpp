@@ -1,4 +1,9 @@
-#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "main/ui/commands/HumanHealthCommands.h"
+
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/commands/CustomCommands.h"
+#include "main/ui/commands/EcologicalCommands.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
 
 #include <QMdiSubWindow>
 
@@ -13,8 +18,8 @@
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/FileDialogs.h"
 #include "main/ui/RiskCommandSupport.h"
-#include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "main/ui/ShowFailure.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
@@ -27,6 +32,8 @@
 
 using namespace modGlobalVariables;
 using namespace riskcommands;
+
+namespace commands {
 
 namespace {
 
@@ -47,23 +54,9 @@ std::shared_ptr<HumanHealthTable> NewHumanHealthTable() {
 
 } // namespace
 
-void frmTheMainForm::WireHumanHealthCommands() {
-  SetCommand("mnuHumanHealthRiskSetup", [this] { mnuHumanHealthRiskSetup_Click(); });
-  SetCommand("CalculateRBGsMenu", [this] { CalculateRBGsMenu_Click(); });
-  SetCommand("mnuTargetRisk", [this] { mnuTargetRisk_Click(); });
-  SetCommand("mnuHHSetScreeningStatistics", [this] { mnuHHSetScreeningStatistics_Click(); });
-  SetCommand("mnuHHSetExposureStatistics", [this] { mnuHHSetExposureStatistics_Click(); });
-  SetCommand("ToxicologicalLinkMenu", [this] { ToxicologicalLinkMenu_Click(); });
-  SetCommand("mnuDeleteHumanHealthAnalysis", [this] { mnuDeleteHumanHealthAnalysis_Click(); });
-  SetCommand("ScenarioParametersMenu", [this] { ScenarioParametersMenu_Click(); });
-  SetCommand("ToxicologicalParametersMenu", [this] { ToxicologicalParametersMenu_Click(); });
-  SetCompletingCommand("TableScreenTool", [this] { return TableScreenToolClicked(); });
-  SetCompletingCommand("DataRiskTool", [this] { return DataRiskToolClicked(); });
-}
-
-void frmTheMainForm::mnuHumanHealthRiskSetup_Click() {
+void HumanHealthCommands::mnuHumanHealthRiskSetup() {
   if (!gdbKOVAFile || !gclsAnalysisTypes) {
-    ControlMenuAndToolBarPropertiesOfMainForm();
+    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
   const long n = glNumberOfContaminants;
@@ -127,43 +120,11 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click() {
     ShowStoreFailure(error);
   }
   if (stored)
-    SelectAnalysisAndRebuildDataNames(kHumanHealth);
-  ControlMenuAndToolBarPropertiesOfMainForm();
+    mSupport.SelectAnalysisAndRebuildDataNames(kHumanHealth);
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
-void frmTheMainForm::SelectAnalysisAndRebuildDataNames(long analysis) {
-  try {
-    gclsAnalysisTypes->setSelectedAnalysis(analysis);
-    if (gclsMediaData)
-      FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
-    RefreshAnalysisState();
-    controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
-    if (AnalyteComboBox->ListCount() > 0)
-      ChooseListEntry(*AnalyteComboBox, 0);
-  } catch (const vbrt::RtError &error) {
-    ShowRefreshFailure(error);
-  }
-}
-
-void frmTheMainForm::RefreshAnalysisState() {
-  bool ok = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
-  if (ControlPanelIsLoaded()) {
-    // "(None)" stays chosen when it was; the list's refill picks nothing by itself.
-    const bool noLabels = LabelCombo->Text() == "(None)";
-    ControlPanel().FillInTheLabelComboBox();
-    if (noLabels) {
-      const bool suppressed = gbSuppressClickEvent;
-      gbSuppressClickEvent = true;
-      LabelCombo->SetText("(None)");
-      gbSuppressClickEvent = suppressed;
-    }
-  }
-  ControlMenuAndToolBarPropertiesOfMainForm();
-  plot::CurrentPictureDispatcher().MasterGraphControl();
-}
-
-void frmTheMainForm::CalculateRBGsMenu_Click() {
+void HumanHealthCommands::CalculateRBGsMenu() {
   mhHumanHealthTable = NewHumanHealthTable();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
@@ -173,8 +134,8 @@ void frmTheMainForm::CalculateRBGsMenu_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-bool frmTheMainForm::TableScreenToolClicked() {
-  ShowThePlotWindow();
+bool HumanHealthCommands::TableScreenTool() {
+  mHost.ShowThePlotWindow();
   if (!gclsAnalysisTypes)
     return true;
   if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
@@ -192,14 +153,14 @@ bool frmTheMainForm::TableScreenToolClicked() {
       return false;
   }
   if (gclsAnalysisTypes->SelectedAnalysis() == 3)
-    mnuBenchmarkScreen_Click();
+    mEcological.mnuBenchmarkScreen();
   if (gclsAnalysisTypes->CurrentAnalysisIsCustom())
-    mnuScreenAgainstCustomValues_Click();
+    mCustom.mnuScreenAgainstCustomValues();
   return true;
 }
 
-bool frmTheMainForm::DataRiskToolClicked() {
-  ShowThePlotWindow();
+bool HumanHealthCommands::DataRiskTool() {
+  mHost.ShowThePlotWindow();
   if (!gclsAnalysisTypes)
     return true;
   if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
@@ -215,72 +176,29 @@ bool frmTheMainForm::DataRiskToolClicked() {
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
   }
   if (gclsAnalysisTypes->SelectedAnalysis() == 3)
-    mnuCalculateRatios_Click();
+    mEcological.mnuCalculateRatios();
   return true;
 }
 
-void frmTheMainForm::mnuTargetRisk_Click() {
+void HumanHealthCommands::mnuTargetRisk() {
   CurrentRiskCommandWindows().ShowTargetValues();
 }
 
-bool frmTheMainForm::DetectIDsAreAvailable() const {
-  const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
-  return columns.size() > 6 && columns[6] != -1;
-}
-
-void frmTheMainForm::mnuHHSetScreeningStatistics_Click() {
+void HumanHealthCommands::mnuHHSetScreeningStatistics() {
   if (!gclsAnalysisTypes)
     return;
   bool canceled = false;
-  UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+  mSupport.UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
 }
 
-void frmTheMainForm::mnuHHSetExposureStatistics_Click() {
+void HumanHealthCommands::mnuHHSetExposureStatistics() {
   if (!gclsAnalysisTypes)
     return;
   bool canceled = false;
-  UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, DetectIDsAreAvailable(), canceled);
+  mSupport.UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
 }
 
-void frmTheMainForm::UseExposureStatisticsOptionsForm(clsAnalysisTypes &analysisTypes,
-                                                      bool detectIDsAreAvailable, bool &canceled) {
-  UseStatisticsOptionsForm(true, analysisTypes, detectIDsAreAvailable, canceled);
-}
-
-void frmTheMainForm::UseScreeningStatisticsOptionsForm(clsAnalysisTypes &analysisTypes,
-                                                       bool detectIDsAreAvailable, bool &canceled) {
-  UseStatisticsOptionsForm(false, analysisTypes, detectIDsAreAvailable, canceled);
-}
-
-void frmTheMainForm::UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes,
-                                              bool detectIDsAreAvailable, bool &canceled) {
-  const long analysis = analysisTypes.SelectedAnalysis();
-  const long stored =
-      exposure ? analysisTypes.ExposureStatistic(analysis) : analysisTypes.ScreeningStatistic(analysis);
-  long current = stored;
-  long chosen = stored;
-  CurrentRiskCommandWindows().ShowStatisticalOptions(exposure, current, chosen, detectIDsAreAvailable,
-                                                     canceled);
-  if (canceled || chosen == stored)
-    return;
-  const auto setCode = [&](long code) {
-    if (exposure)
-      analysisTypes.setExposureStatistic(analysis, code);
-    else
-      analysisTypes.setScreeningStatistic(analysis, code);
-  };
-  setCode(chosen);
-  // The delete and refresh commands read the analysis types back from the project, so a
-  // choice that is not stored at once would be lost there.
-  if (!gdbKOVAFile)
-    return;
-  bool written = false;
-  modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, analysisTypes, written);
-  if (!written)
-    setCode(stored);
-}
-
-void frmTheMainForm::ToxicologicalLinkMenu_Click() {
+void HumanHealthCommands::ToxicologicalLinkMenu() {
   if (!gdbKOVAFile || !gclsAnalysisTypes)
     return;
   auto &windows = CurrentRiskCommandWindows();
@@ -326,34 +244,13 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click() {
     TakeRematchedAssignments(a, relinked, c);
   } catch (const vbrt::RtError &error) {
     ShowStoreFailure(error);
-    ControlMenuAndToolBarPropertiesOfMainForm();
+    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
-  RefillDataNamesAfterRematch();
+  mSupport.RefillDataNamesAfterRematch();
 }
 
-void frmTheMainForm::RefillDataNamesAfterRematch() {
-  try {
-    const long medium = CurrentMedium();
-    const auto m = static_cast<size_t>(medium);
-    const long count = m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0;
-    const std::vector<long> none(1, 0);
-    const std::vector<long> &ofMedium =
-        m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none;
-    const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
-    modDatabaseOperations::FillAnalyteCombo(
-        gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
-        galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
-    if (AnalyteComboBox->ListCount() > 0)
-      ChooseListEntry(*AnalyteComboBox, 0);
-    plot::CurrentPictureDispatcher().MasterGraphControl();
-  } catch (const vbrt::RtError &error) {
-    ShowRefreshFailure(error);
-  }
-  ControlMenuAndToolBarPropertiesOfMainForm();
-}
-
-void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click() {
+void HumanHealthCommands::mnuDeleteHumanHealthAnalysis() {
   if (!gdbKOVAFile || !gclsAnalysisTypes)
     return;
   if (forms::MsgBox("Are you sure you want to delete your human health analysis?", forms::vbYesNo) !=
@@ -368,10 +265,10 @@ void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click() {
     return;
   bool ok = false;
   modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
-  SelectAnalysisAndRebuildDataNames(1);
+  mSupport.SelectAnalysisAndRebuildDataNames(1);
 }
 
-void frmTheMainForm::ScenarioParametersMenu_Click() {
+void HumanHealthCommands::ScenarioParametersMenu() {
   if (!gdbKOVAFile)
     return;
   auto &windows = CurrentRiskCommandWindows();
@@ -381,7 +278,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-void frmTheMainForm::ToxicologicalParametersMenu_Click() {
+void HumanHealthCommands::ToxicologicalParametersMenu() {
   if (!gdbKOVAFile)
     return;
   std::unique_ptr<HumanHealth> humanHealth = plova::Create<HumanHealth>();
@@ -392,13 +289,4 @@ void frmTheMainForm::ToxicologicalParametersMenu_Click() {
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
-bool frmTheMainForm::AChangeInRiskWouldAffectAutoDocumentation(long pictureContent,
-                                                               bool analysisBasedDecisionAnalysis,
-                                                               long selectedAnalysis) const {
-  if (pictureContent == 17 || pictureContent == 18 || pictureContent == 19)
-    return true;
-  if (selectedAnalysis == kHumanHealth &&
-      (pictureContent == 9 || pictureContent == 10 || pictureContent == 12 || pictureContent == 13))
-    return analysisBasedDecisionAnalysis;
-  return false;
-}
+} // namespace commands

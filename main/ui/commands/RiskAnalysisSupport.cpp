@@ -1,0 +1,119 @@
+#include "main/ui/commands/RiskAnalysisSupport.h"
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/modDatabaseOperations.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/vbrt/RtError.h"
+
+using namespace modGlobalVariables;
+using namespace riskcommands;
+
+namespace commands {
+
+void RiskAnalysisSupport::SelectAnalysisAndRebuildDataNames(long analysis) {
+  try {
+    gclsAnalysisTypes->setSelectedAnalysis(analysis);
+    if (gclsMediaData)
+      mHost.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+    RefreshAnalysisState();
+    controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
+    if (mHost.DataNameList().ListCount() > 0)
+      mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  } catch (const vbrt::RtError &error) {
+    ShowRefreshFailure(error);
+  }
+}
+
+void RiskAnalysisSupport::RefreshAnalysisState() {
+  bool ok = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
+  if (mHost.ControlPanelIsLoaded()) {
+    // "(None)" stays chosen when it was; the list's refill picks nothing by itself.
+    const bool noLabels = mHost.LabelList().Text() == "(None)";
+    mHost.ControlPanel().FillInTheLabelComboBox();
+    if (noLabels) {
+      const bool suppressed = gbSuppressClickEvent;
+      gbSuppressClickEvent = true;
+      mHost.LabelList().SetText("(None)");
+      gbSuppressClickEvent = suppressed;
+    }
+  }
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+}
+
+bool RiskAnalysisSupport::DetectIDsAreAvailable() const {
+  const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+  return columns.size() > 6 && columns[6] != -1;
+}
+
+void RiskAnalysisSupport::UseExposureStatisticsOptionsForm(clsAnalysisTypes &analysisTypes,
+                                                           bool detectIDsAreAvailable, bool &canceled) {
+  UseStatisticsOptionsForm(true, analysisTypes, detectIDsAreAvailable, canceled);
+}
+
+void RiskAnalysisSupport::UseScreeningStatisticsOptionsForm(clsAnalysisTypes &analysisTypes,
+                                                            bool detectIDsAreAvailable, bool &canceled) {
+  UseStatisticsOptionsForm(false, analysisTypes, detectIDsAreAvailable, canceled);
+}
+
+void RiskAnalysisSupport::UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes,
+                                                   bool detectIDsAreAvailable, bool &canceled) {
+  const long analysis = analysisTypes.SelectedAnalysis();
+  const long stored =
+      exposure ? analysisTypes.ExposureStatistic(analysis) : analysisTypes.ScreeningStatistic(analysis);
+  long current = stored;
+  long chosen = stored;
+  CurrentRiskCommandWindows().ShowStatisticalOptions(exposure, current, chosen, detectIDsAreAvailable,
+                                                     canceled);
+  if (canceled || chosen == stored)
+    return;
+  const auto setCode = [&](long code) {
+    if (exposure)
+      analysisTypes.setExposureStatistic(analysis, code);
+    else
+      analysisTypes.setScreeningStatistic(analysis, code);
+  };
+  setCode(chosen);
+  // The delete and refresh commands read the analysis types back from the project, so a
+  // choice that is not stored at once would be lost there.
+  if (!gdbKOVAFile)
+    return;
+  bool written = false;
+  modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, analysisTypes, written);
+  if (!written)
+    setCode(stored);
+}
+
+void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
+  try {
+    const long medium = CurrentMedium();
+    const auto m = static_cast<size_t>(medium);
+    const long count = m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0;
+    const std::vector<long> none(1, 0);
+    const std::vector<long> &ofMedium =
+        m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none;
+    const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
+    modDatabaseOperations::FillAnalyteCombo(
+        gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
+        galContaminantOfAnalytePosition, mHost.DataNameList(), offerPooledData, gclsSelectionState.get());
+    if (mHost.DataNameList().ListCount() > 0)
+      mHost.ChooseListEntry(mHost.DataNameList(), 0);
+    plot::CurrentPictureDispatcher().MasterGraphControl();
+  } catch (const vbrt::RtError &error) {
+    ShowRefreshFailure(error);
+  }
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+} // namespace commands

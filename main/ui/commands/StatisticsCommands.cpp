@@ -1,0 +1,258 @@
+#include "main/ui/commands/StatisticsCommands.h"
+#include "main/ui/MainWindowHost.h"
+
+#include <QAction>
+
+#include "main/analysis/RiskLibrary.h"
+#include "main/core/Session.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
+#include "main/plot/PictureContentTests.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/results/ReportHandOver.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/DistributionViews.h"
+#include "main/ui/frmChooseTwoContaminants.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/Statistics.h"
+
+using namespace modGlobalVariables;
+
+namespace commands {
+
+namespace {
+
+constexpr long kSoil = 2;
+constexpr long kMARSSIMDataAnalysis = 5;
+constexpr long kCrossValidationMap = 36;
+
+std::string ContaminantName(long contaminant) {
+  return contaminant >= 0 && contaminant < static_cast<long>(gasContaminantNames.size())
+             ? gasContaminantNames[static_cast<size_t>(contaminant)]
+             : std::string();
+}
+
+// A site without data, or a project whose data were never imported, has no analyte of its
+// own: the sample size windows then work for a default one.
+bool ProjectHasNoMeasuredData() {
+  return glKOVAFileType == 2 || (glKOVAFileType == 1 && !gbKOVAFileHasHardData);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- distribution views
+
+namespace {
+
+void ApplyDistributionView(MainWindowHost &host, QAction *histogram, QAction *cdf,
+                           const statisticsmenu::DistributionView &view) {
+  if (!view.changes) {
+    // No cumulative distribution is shown on this histogram, so its check stays off, also
+    // when the click has already ticked it.
+    if (cdf)
+      cdf->setChecked(false);
+    return;
+  }
+  glPictureContentBeforeDistribution = view.pictureBeforeDistribution;
+  if (histogram && view.histogramChecked)
+    histogram->setChecked(*view.histogramChecked);
+  if (cdf && view.cdfChecked)
+    cdf->setChecked(*view.cdfChecked);
+  glPictureContent = view.content;
+  host.ControlMenuAndToolBarPropertiesOfMainForm();
+  plot::CurrentPictureDispatcher().MasterGraphControl();
+}
+
+bool CurrentPictureShowsTheSamples() {
+  return plot::CurrentPictureContentTests().PictureContentIsDataPlot(glPictureContent, glSampleDesignID);
+}
+
+} // namespace
+
+void StatisticsCommands::ShowHistogramMenu() {
+  ApplyDistributionView(mHost, mHost.MenuItem("ShowHistogramMenu"), mHost.MenuItem("mnuShowCDF"),
+                        statisticsmenu::ShowHistogram(glPictureContent, glPictureContentBeforeDistribution,
+                                                      CurrentPictureShowsTheSamples()));
+}
+
+void StatisticsCommands::mnuShowCDF() {
+  ApplyDistributionView(mHost, mHost.MenuItem("ShowHistogramMenu"), mHost.MenuItem("mnuShowCDF"),
+                        statisticsmenu::ShowCDF(glPictureContent, glPictureContentBeforeDistribution,
+                                                CurrentPictureShowsTheSamples()));
+}
+
+// ---------------------------------------------------------------- statistics into the report
+
+bool StatisticsCommands::StatisticsTool() {
+  mHost.ShowThePlotWindow();
+  results::ReleaseCurrentReport();
+  if (gcolHTMLReports && gclsMediaData) {
+    model::ModellingCore &core = model::CurrentModellingCore();
+    const colHTMLReports &reports = *gcolHTMLReports;
+    const std::string name = ContaminantName(glChemicalId);
+    clsErrorReport errors;
+    const CurrentAnalyteData &analyte = TheSession().Analyte();
+    if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
+            glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
+      core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
+                                      analyte.blockIncluded, name, reports, errors);
+    } else if (glChemicalId > glNumberOfContaminants) {
+      core.ReportDataStatistics(analyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
+    } else if (glPictureContent == kCrossValidationMap) {
+      // Every sample of the cross-validation map takes part, whatever its include flag.
+      vbrt::IgnoreErrors([&] {
+        const std::vector<bool> everySample(analyte.sampleValues.size(), true);
+        core.ReportSelectedDataStatistics(analyte, everySample, name, reports, errors);
+      });
+    } else {
+      core.ReportSelectedDataStatistics(analyte, analyte.dataIncluded, name, reports, errors);
+    }
+    // A cancel ends without a word; what kept the statistics from showing is told.
+    if (errors.ErrorID() != 0 && !errors.ErrorDescription().empty())
+      forms::MsgBox(QString::fromStdString(errors.ErrorDescription()));
+  }
+  results::ReloadCurrentReport();
+  return true;
+}
+
+// ---------------------------------------------------------------- statistical tests
+
+void StatisticsCommands::mnuSignTest() {
+  clsErrorReport errors;
+  results::ReleaseCurrentReport();
+  analysis::CurrentRiskLibrary().PerformSignTestVersusDecisionCriterion(results::CurrentReport().get(),
+                                                                        errors);
+  results::ReloadCurrentReport();
+}
+
+void StatisticsCommands::mnuWilcoxonRankSumTest() {
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  std::vector<double> first, second;
+  long firstContaminant = 0, secondContaminant = 0;
+  bool accepted = false;
+  {
+    frmChooseTwoContaminants chooser;
+    accepted = chooser.ShowTheForm(mUseColocatedDataOnly, first, second, firstContaminant, secondContaminant);
+  }
+  if (accepted)
+    plova::Create<Statistics>()->ShowWilcoxonRankSum(ContaminantName(firstContaminant),
+                                                     ContaminantName(secondContaminant), first, second,
+                                                     report.directory, report.workingReportName);
+  results::ReloadCurrentReport();
+}
+
+// ---------------------------------------------------------------- number of samples
+
+void StatisticsCommands::mnuSignTestNumberOfSamples() {
+  if (!gdbKOVAFile || !gclsSampleDesignParameters || !gclsRemedialDesign || !gclsAnalysisTypes)
+    return;
+  clsSignTestParameters &parameters = *gclsSampleDesignParameters->SignTestParameters();
+  double alpha = parameters.Alpha(), beta = parameters.Beta();
+  double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
+  clsErrorReport errors;
+  errors.setErrorLocation("mnuSignTestNumberofSamples_click");
+  std::string analyte = ProjectHasNoMeasuredData() ? std::string() : ContaminantName(glChemicalId);
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  if (errors.ErrorID() != 0) {
+    forms::MsgBox("Process canceled.");
+    return;
+  }
+  std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
+  if (analyte.empty())
+    analyte = "Default";
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  double criterion = gclsRemedialDesign->TheDecisionGoal();
+  double ratioOfShiftToDeviation = 0;
+  const long analysis = gclsAnalysisTypes->SelectedAnalysis();
+  // The size stays apart from the sample design until the analyst confirms it: a cancelled
+  // window must not change the number of new samples.
+  long sampleSize = glNumberOfNewSamples;
+  bool ok = false;
+  statistics->ReturnSignTestSampleSizeForm(*gdbKOVAFile, alpha, beta, analyte, criterion,
+                                           gclsAnalysisTypes->Name(analysis), standardDeviation, lbgr,
+                                           ratioOfShiftToDeviation, !gbKOVAFileHasHardData, analysis,
+                                           sampleSize, report.directory, report.workingReportName, ok);
+  results::ReloadCurrentReport();
+  statistics.reset();
+  if (!ok)
+    return;
+  parameters.setAlpha(alpha);
+  parameters.setBeta(beta);
+  parameters.setStandardDeviation(standardDeviation);
+  parameters.setLBGR(lbgr);
+  glNumberOfNewSamples = sampleSize;
+}
+
+void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
+  if (!gdbKOVAFile || !gclsSampleDesignParameters || !gclsRemedialDesign || !gclsAnalysisTypes)
+    return;
+  clsWilcoxonRankSumParameters &parameters = *gclsSampleDesignParameters->WilcoxonRankSumParameters();
+  double alpha = parameters.Alpha(), beta = parameters.Beta();
+  double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
+  clsErrorReport errors;
+  errors.setErrorLocation("mnuWilcoxonRankNumberofSamples_Click");
+  const std::string analyte = ProjectHasNoMeasuredData() ? "Default" : ContaminantName(glChemicalId);
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  if (errors.ErrorID() != 0)
+    return;
+  std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  double criterion = gclsRemedialDesign->TheDecisionGoal();
+  const long analysis = gclsAnalysisTypes->SelectedAnalysis();
+  long total = 0, survey = 0, reference = 0;
+  bool ok = false;
+  statistics->ReturnWRSTestSampleSizeForm(*gdbKOVAFile, alpha, beta, analyte, criterion,
+                                          gclsAnalysisTypes->Name(analysis), standardDeviation, lbgr,
+                                          !gbKOVAFileHasHardData, analysis, total, survey, reference,
+                                          report.directory, report.workingReportName, ok);
+  results::ReloadCurrentReport();
+  statistics.reset();
+  if (!ok)
+    return;
+  parameters.setAlpha(alpha);
+  parameters.setBeta(beta);
+  parameters.setStandardDeviation(standardDeviation);
+  parameters.setLBGR(lbgr);
+}
+
+// ---------------------------------------------------------------- MARSSIM data analysis
+
+void StatisticsCommands::mnuMARSSIMDataAnalysis() {
+  if (!gcolMARSSIMSampleDesigns || gcolMARSSIMSampleDesigns->NumberOfLockedDesigns() == 0) {
+    forms::MsgBox(
+        "KOVA detected that a MARSSIM sample design was never created and locked. Therefore a MARSSIM "
+        "data analysis is not possible. To create a MARSSIM sample design, create a new empty KOVA "
+        "file, setup your MARSSIM design and lock the design parameters. You can then re-import your "
+        "data and continue with your MARSSIM analysis.");
+    return;
+  }
+  if (!gclsMediaData || !gclsMediaData->MediaIsAvailable(kSoil)) {
+    forms::MsgBox("MARSSIM data analysis is intended only for soil data. You currently have no soil data "
+                  "available.");
+    return;
+  }
+  analysis::RiskLibrary &library = analysis::CurrentRiskLibrary();
+  bool ok = false;
+  library.SetupMARSSIMDataAnalysis(ok);
+  if (!ok)
+    return;
+  if (gclsMARSSIMSampleDesign)
+    gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(false);
+  gclsAnalysisTypes->setSelectedAnalysis(kMARSSIMDataAnalysis);
+  if (gclsMediaData)
+    mHost.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  library.RefreshAnalysisState();
+  controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
+  if (mHost.DataNameList().ListCount() > 0)
+    mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  forms::MsgBox("The MARSSIM data analysis was successfully setup.");
+}
+
+} // namespace commands

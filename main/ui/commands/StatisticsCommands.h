@@ -1,0 +1,35 @@
+#pragma once
+// The Statistics menu: the histogram and cumulative distribution views of the picture,
+// the statistics of the picture into the current report, the sign test and the Wilcoxon
+// rank sum test, the number of samples either test needs, and the MARSSIM data analysis
+// set-up of the Setup menu.
+
+namespace commands {
+
+class MainWindowHost;
+
+class StatisticsCommands {
+public:
+  explicit StatisticsCommands(MainWindowHost &host) : mHost(host) {}
+  // The distribution views of the current picture: histogram and cumulative distribution.
+  void ShowHistogramMenu();
+  void mnuShowCDF();
+  // The two statistical tests of the current data, written into the current report.
+  void mnuSignTest();
+  void mnuWilcoxonRankSumTest();
+  // How many samples the sign test or the Wilcoxon rank sum test needs.
+  void mnuSignTestNumberOfSamples();
+  void mnuWilcoxonRankNumberofSamples();
+  // Turns a project with locked MARSSIM designs into a MARSSIM data analysis.
+  void mnuMARSSIMDataAnalysis();
+  // The "StatisticsTool" key: the statistics of the current picture's estimates or data
+  // into the current report. It always completes.
+  bool StatisticsTool();
+
+private:
+  MainWindowHost &mHost;
+  // The two-data-set choice of the last Wilcoxon rank sum test: colocated data only.
+  bool mUseColocatedDataOnly = false;
+};
+
+} // namespace commands

@@ -39,9 +39,9 @@ endif()
 # Pairs of (files, headers they must not include) inside main/ui.
 set(ui_tiers
     "^main/ui/(StepForm|StepForms|StepFormsFill|StepFormSupport|StepDisplay|colStepForms|frmStep[A-Za-z]*)\\.(h|cpp)$"
-    "^main/ui/(frmControlPanel|frmTheMainForm)\\.h$"
-    "^main/ui/frmControlPanel[A-Za-z]*\\.(h|cpp)$"
-    "^main/ui/frmTheMainForm\\.h$")
+    "^main/ui/(mainwindow/)?(frmControlPanel|frmTheMainForm)\\.h$"
+    "^main/ui/(mainwindow/)?frmControlPanel[A-Za-z]*\\.(h|cpp)$"
+    "^main/ui/(mainwindow/)?frmTheMainForm\\.h$")
 
 list(LENGTH KOVA_MAIN_LAYERS layer_count)
 list(LENGTH KOVA_WIDGET_LAYERS widget_layer_count)

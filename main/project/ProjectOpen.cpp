@@ -429,7 +429,8 @@ std::string OpenSteps(const OpenSource &source) {
     // The project is open; only the upgraded file could not be written, which the analyst
     // is told.
     try {
-      SaveTheWorkspace();
+      // False only when nothing was written; the project stays open on the older file.
+      (void)SaveTheWorkspace();
     } catch (const vbrt::RtError &failure) {
       return failure.Description();
     }

@@ -98,7 +98,7 @@ bool StatisticsCommands::StatisticsTool() {
     const colHTMLReports &reports = *gcolHTMLReports;
     const std::string name = ContaminantName(glChemicalId);
     clsErrorReport errors;
-    const CurrentAnalyteData &analyte = TheSession().Analyte();
+    const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
             glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
       core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),

@@ -24,7 +24,7 @@ namespace {
 // The failure a deletion raises ("" when it raised none).
 std::string DeletionFailure(dao::Database &db, const clsAnalysisTypes &types, long analysis) {
   try {
-    modAnalysisFunctions::DeleteAnalysis(db, types, analysis);
+    (void)modAnalysisFunctions::DeleteAnalysis(db, types, analysis); // only the raised failure is asked for
   } catch (const vbrt::RtError &failure) {
     return failure.Description();
   }

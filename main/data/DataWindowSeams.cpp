@@ -1,10 +1,10 @@
 #include "main/data/DataWindowSeams.h"
 
+#include "main/core/AnalystPrompts.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/RtError.h"
 
-#include <iostream>
 
 namespace modDatabaseOperations {
 
@@ -22,9 +22,9 @@ ImportWindows HeadlessWindows() {
     }
     return false;
   };
-  // Headless: the program's windows install the message box; without them the message goes
-  // to the error stream, where a command-line run can read it.
-  w.ShowMessage = [](const std::string &text) { std::cerr << text << '\n'; };
+  // Through the program's one prompts seam: the message box once the windows are installed,
+  // the error stream before (where a command-line run reads it).
+  w.ShowMessage = [](const std::string &text) { kova::Prompts().Tell(text); };
   return w;
 }
 

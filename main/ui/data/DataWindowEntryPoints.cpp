@@ -4,7 +4,6 @@
 #include "main/data/DataWindowSeams.h"
 #include "main/ui/data/ImportWindows.h"
 #include "main/ui/data/frmFieldMatching.h"
-#include "platform/forms/MsgBox.h"
 
 namespace modDatabaseOperations {
 
@@ -46,9 +45,6 @@ void InstallProgramImportWindows() {
   windows.FieldMatching = frmFieldMatching::Show;
   windows.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
   windows.ContaminantMatchWindow = ShowContaminantMatchWindow;
-  windows.ShowMessage = [](const std::string &text) {
-    forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
-  };
   InstallImportWindows(windows);
 }
 

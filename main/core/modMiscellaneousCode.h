@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-class QPrinter;
 class GridOutputSource;
 class clsQueryParameters;
 class clsDataSpatialExtent;
@@ -75,10 +74,6 @@ void CopyGridToClipboard(const GridOutputSource &grid);
 void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
 // The same into a file the analyst chooses; nothing is written when none is chosen.
 void WriteGridToCSVFile(const GridOutputSource &grid);
-// Prints the grid, 25 data rows a page, on the given printer (the program's printer when
-// null). Returns the number of pages printed; a printer that fails raises vbrt::RtError with
-// what the analyst is told.
-long PrintGrid(const GridOutputSource &grid, QPrinter *printer = nullptr);
 // Fits a text into a width: while too wide, a text of at most two characters becomes
 // empty; otherwise one character goes, alternately from the end and the start.
 std::string FitTextToWidth(const std::string &text, double availableWidth,

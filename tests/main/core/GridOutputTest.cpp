@@ -3,55 +3,25 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPrinter>
-#include <QRegularExpression>
 
 #include "main/core/GridOutputSource.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/main/core/FixedGrid.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/support/TestHome.h"
 
 using namespace modMiscellaneousCode;
+using kova::test::FixedGrid;
+using kova::test::NumberedGrid;
 
 namespace {
-
-// A grid of given values, every column 100 wide and every row 20 high.
-class FixedGrid : public GridOutputSource {
-public:
-  FixedGrid(std::vector<std::string> captions, std::vector<std::vector<QVariant>> rows)
-      : mCaptions(std::move(captions)), mRows(std::move(rows)) {}
-  long DataRowCount() const override { return static_cast<long>(mRows.size()); }
-  long DataColCount() const override { return static_cast<long>(mCaptions.size()); }
-  QVariant CellValue(long r, long c) const override { return mRows[size_t(r)][size_t(c)]; }
-  std::string ColumnCaption(long k) const override { return k == 0 ? "" : mCaptions[size_t(k - 1)]; }
-  double ColumnWidth(long k) const override { return k == 0 ? 30 : 100; }
-  double HeaderRowHeight() const override { return 20; }
-  double RowHeight(long) const override { return 20; }
-
-private:
-  std::vector<std::string> mCaptions;
-  std::vector<std::vector<QVariant>> mRows;
-};
-
-FixedGrid NumberedGrid(long rows) {
-  std::vector<std::vector<QVariant>> data;
-  for (long r = 0; r < rows; ++r)
-    data.push_back({QVariant(QString("S%1").arg(r)), QVariant(double(r) * 1.5), QVariant(QString("x"))});
-  return FixedGrid({"Label", "Value", "Note"}, data);
-}
 
 std::string ReadAll(const std::string &path) {
   QFile f(QString::fromStdString(path));
   f.open(QIODevice::ReadOnly);
   return f.readAll().toStdString();
-}
-
-// Number of pages of a PDF written by Qt (each page object is marked "/Type /Page").
-int PdfPageCount(const std::string &path) {
-  const QString text = QString::fromLatin1(QByteArray::fromStdString(ReadAll(path)));
-  return int(text.count(QRegularExpression("/Type\\s*/Page(?!s)")));
 }
 
 } // namespace
@@ -108,27 +78,6 @@ TEST(GridOutput, FittingShortensFromBothEndsStartingAtTheEnd) {
   EXPECT_EQ(FitTextToWidth("ABCDEFGH", 8, chars), "ABCDEFGH");
   EXPECT_EQ(FitTextToWidth("AB", 1, chars), "");
   EXPECT_EQ(FitTextToWidth("ABC", 1, chars), "");
-}
-
-TEST(GridOutput, PrintsTwentyFiveRowsAPage) {
-  const std::string folder = kova::test::MakeScratchFolder("print");
-  struct Case {
-    long rows;
-    long pages;
-  };
-  for (const Case &c : {Case{60, 3}, Case{25, 1}, Case{26, 2}, Case{50, 2}}) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const std::string path = folder + "/grid" + std::to_string(c.rows) + ".pdf";
-    printer.setOutputFileName(QString::fromStdString(path));
-    EXPECT_EQ(PrintGrid(NumberedGrid(c.rows), &printer), c.pages) << c.rows;
-    EXPECT_EQ(PdfPageCount(path), c.pages) << c.rows;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(folder + "/none.pdf"));
-  EXPECT_EQ(PrintGrid(NumberedGrid(0), &printer), 0);
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "/none.pdf")));
 }
 
 TEST(GridOutput, SpreadsheetExportKeepsNumbersAndPlacesCaptionsInRowOne) {

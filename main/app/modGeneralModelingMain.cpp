@@ -156,11 +156,8 @@ void Main(const std::string &commandLine) {
       wizard.ShowTheForm(createNew, chosen, doNotShowAgain, canceled);
       wizard.UnloadTheForm();
     }
-    prefs.setHideOpenWizardAtStartup(doNotShowAgain);
-    // A refused write has been told; the choice holds for this session.
-    (void)settingsfile::StoreOrSay(
-        [&prefs] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, prefs); });
-    frame.mnuShowOpenDialogueAtStartup->setChecked(!doNotShowAgain);
+    frame.mnuShowOpenDialogueAtStartup->setChecked(
+        !settingsfile::StoreHideOpenWizardAtStartup(doNotShowAgain));
     if (canceled)
       return;
     if (createNew) {

@@ -3,6 +3,10 @@
 #include <QString>
 #include <string>
 
+#include "main/core/Session.h"
+#include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modKOVAINIFileOperations.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -19,6 +23,17 @@ bool StoreOrSay(const std::function<void()> &write) {
         forms::vbOKOnly);
   }
   return false;
+}
+
+bool StoreHideOpenWizardAtStartup(bool hide) {
+  clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
+  const bool before = prefs.HideOpenWizardAtStartup();
+  prefs.setHideOpenWizardAtStartup(hide);
+  if (!StoreOrSay([&prefs] {
+        modKOVAINIFileOperations::WriteEnvironmentPreferences(modGlobalVariables::gdbSettings, prefs);
+      }))
+    prefs.setHideOpenWizardAtStartup(before);
+  return prefs.HideOpenWizardAtStartup();
 }
 
 } // namespace settingsfile

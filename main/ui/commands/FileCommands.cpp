@@ -20,16 +20,16 @@
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportWorkingCopies.h"
-#include "main/ui/MainWindowHost.h"
 #include "main/ui/FileDialogs.h"
+#include "main/ui/MainWindowHost.h"
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/ShowFailure.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
-#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/frmPageSetup.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/plot/PicturePrinting.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/CommonDialog.h"
@@ -264,14 +264,11 @@ void FileCommands::PrintMenu() {
 }
 
 void FileCommands::ShowOpenDialogueAtStartup() {
-  clsEnvironmentalPreferences &prefs = kova::CurrentSession().Preferences();
   // The preference flips once whether or not the menu item already turned its own check mark.
-  prefs.setHideOpenWizardAtStartup(!prefs.HideOpenWizardAtStartup());
+  const bool hidden = settingsfile::StoreHideOpenWizardAtStartup(
+      !kova::CurrentSession().Preferences().HideOpenWizardAtStartup());
   if (QAction *item = mHost.MenuItem("mnuShowOpenDialogueAtStartup"))
-    item->setChecked(!prefs.HideOpenWizardAtStartup());
-  // A refused write has been told; the choice holds for this session.
-  (void)settingsfile::StoreOrSay(
-      [&] { modKOVAINIFileOperations::WriteEnvironmentPreferences(gdbSettings, prefs); });
+    item->setChecked(!hidden);
 }
 
 bool FileCommands::ExitMenu() {

@@ -59,6 +59,7 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
 
 #include <sys/stat.h>
 
@@ -850,6 +851,30 @@ TEST_F(FileCommandsTest, TheOpenDialoguePreferenceIsWrittenAtEachFlip) {
     clsEnvironmentalPreferences read;
     modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, read);
     EXPECT_EQ(read.HideOpenWizardAtStartup(), !step.checked);
+  }
+}
+
+TEST_F(FileCommandsTest, ARefusedOpenDialoguePreferenceWriteLeavesPreferenceAndCheckMarkAsStored) {
+  for (kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 10, [&](kova::test::FaultProbe &probe) {
+      const bool hidden = kova::CurrentSession().Preferences().HideOpenWizardAtStartup();
+      const std::string stored = PreferenceCell("Value");
+      responder.clear();
+      probe.Arm();
+      Frame().RunCommand("mnuShowOpenDialogueAtStartup");
+      probe.Disarm();
+      const bool nowHidden = kova::CurrentSession().Preferences().HideOpenWizardAtStartup();
+      if (probe.reached) {
+        EXPECT_EQ(nowHidden, hidden) << probe.What();
+        EXPECT_EQ(PreferenceCell("Value"), stored) << probe.What();
+        EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
+      } else {
+        EXPECT_NE(nowHidden, hidden);
+        EXPECT_EQ(PreferenceCell("Value"), nowHidden ? "-1" : "0");
+      }
+      EXPECT_EQ(Frame().mnuShowOpenDialogueAtStartup->isChecked(), !nowHidden) << probe.What();
+    });
+    EXPECT_GE(failures, 1) << kova::test::NameOf(mode);
   }
 }
 

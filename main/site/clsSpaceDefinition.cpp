@@ -75,6 +75,7 @@ void clsSpaceDefinition::ChangeTheNameOfACookieCutterShape(const std::string &ol
   ok = false;
   if (UniqueShapeName(newName) != newName)
     return;
+  bool renamed = false;
   OnEachLevelIgnoringFailures(*mvarPolygonLevels, [&](colPolygons &shapes) {
     const auto held = shapes.Item(oldName);
     if (!held)
@@ -83,8 +84,10 @@ void clsSpaceDefinition::ChangeTheNameOfACookieCutterShape(const std::string &ol
     copy->setName(newName);
     shapes.Remove(oldName);
     shapes.AddAnExistingPolygonStructureToTheCollection(copy);
+    renamed = true;
   });
-  ok = true;
+  // A shape that no level holds was not renamed.
+  ok = renamed;
 }
 
 std::shared_ptr<clsSpaceDefinition> clsSpaceDefinition::Clone() const {

@@ -91,6 +91,17 @@ TEST(clsSpaceDefinition, ANameInUseAnywhereRefusesTheRename) {
   }
 }
 
+TEST(clsSpaceDefinition, RenamingAShapeNoLevelHoldsIsRefused) {
+  auto definition = Definition("D", {0, 2});
+  auto pond = Rectangle("Pond", 1, 1);
+  definition->AddCookieCutterShape(*pond);
+  bool ok = true;
+  definition->ChangeTheNameOfACookieCutterShape("Lake", "Marsh", ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(definition->UniqueShapeName("Marsh"), "Marsh");
+  EXPECT_NE(Shapes(*definition, 1).Item("Pond"), nullptr);
+}
+
 TEST(clsSpaceDefinition, RenamingPassesOverALevelWithoutTheShape) {
   auto definition = Definition("D", {0, 2, 4});
   auto pond = Rectangle("Pond", 1, 1);

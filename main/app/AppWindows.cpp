@@ -3,6 +3,7 @@
 #include "main/app/DrawWindows.h"
 
 #include <QLabel>
+#include <QProgressBar>
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
@@ -11,10 +12,9 @@
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ProgressWindows.h"
 #include "main/model/RoseResolution.h"
-#include "main/ui/AnalystPromptWindows.h"
 #include "main/model/producers/ProgramPictureProducers.h"
 #include "main/plot/PictureSetupsLibrary.h"
-#include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/AnalystPromptWindows.h"
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
@@ -32,7 +32,6 @@
 #include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/model/DialogDecisionGoalSources.h"
 #include "main/ui/model/frmRoseDegreeResolution.h"
-#include "main/ui/mainwindow/MainFormPictureWindows.h"
 #include "main/ui/plot/PicturePrinter.h"
 #include "main/ui/plot/PictureWindowControls.h"
 #include "main/ui/plot/frmFindLabel.h"
@@ -111,6 +110,29 @@ void AppWindows::ApplyCommandState() {
 
 void AppWindows::SetMainTitle(const std::string &title) {
   mFrame.setWindowTitle(QString::fromStdString(title));
+}
+
+void AppWindows::ShowLoadProgress(int value) {
+  auto &panels = mFrame.StatusBar1Panels;
+  if (!mFrame.ControlPanelIsLoaded() || panels.size() < 3)
+    return;
+  // The step panel's bar is laid over the status bar's second panel, where it is seen
+  // whichever step the panel shows.
+  QProgressBar *bar = mFrame.ControlPanel().LoadProgressBar;
+  QLabel *place = panels[2];
+  if (bar->parentWidget() != place->parentWidget())
+    bar->setParent(place->parentWidget());
+  bar->setRange(0, 100);
+  bar->setGeometry(place->geometry());
+  bar->show();
+  bar->raise();
+  bar->setValue(value);
+  bar->repaint();
+}
+
+void AppWindows::HideLoadProgress() {
+  if (mFrame.ControlPanelIsLoaded())
+    mFrame.ControlPanel().LoadProgressBar->hide();
 }
 
 void AppWindows::SetStatusPanelText(long panel, const std::string &text) {

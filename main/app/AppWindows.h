@@ -28,6 +28,8 @@ public:
   void ApplyCommandState() override;
   void SetMainTitle(const std::string &title) override;
   void SetStatusPanelText(long panel, const std::string &text) override;
+  void ShowLoadProgress(int value) override;
+  void HideLoadProgress() override;
   void ShowPlotWindow() override;
   void ShowFirstStepAgain() override;
   void SaveRecentFilesMenu() override;

@@ -44,6 +44,10 @@ public:
   virtual void SetMainTitle(const std::string &title) {}
   // One panel of the main form's status bar (1-based); a missing panel is left alone.
   virtual void SetStatusPanelText(long panel, const std::string &text) {}
+  // The load progress bar over the second panel of the status bar, 0 to 100, while a
+  // project is opened, loaded or saved.
+  virtual void ShowLoadProgress(int value) {}
+  virtual void HideLoadProgress() {}
   virtual void ShowPlotWindow() {}
   // Shows the first step of the current goal again.
   virtual void ShowFirstStepAgain() {}

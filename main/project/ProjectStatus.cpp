@@ -26,9 +26,12 @@ std::string StatusText() {
 }
 
 void ShowLoadProgress(int value) {
-  (void)value;
+  kova::Windows().ShowLoadProgress(value);
 }
-void HideLoadProgress() {}
+
+void HideLoadProgress() {
+  kova::Windows().HideLoadProgress();
+}
 
 void ShowMap() {
   kova::Windows().ShowPlotWindow();

@@ -40,6 +40,7 @@ std::string StandardDescription(long number) {
       {380, "Invalid property value"},
       {381, "Invalid property array index"},
       {383, "Property is read-only"},
+      {424, "Object required"},
       {438, "Object doesn't support this property or method"},
       {457, "This key is already associated with an element of this collection"},
       {32755, "Cancel was selected."},

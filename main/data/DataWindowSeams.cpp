@@ -5,7 +5,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/RtError.h"
 
-
 namespace modDatabaseOperations {
 
 namespace {

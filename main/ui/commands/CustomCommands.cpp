@@ -11,8 +11,8 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/RiskCommandSupport.h"
-#include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "main/ui/ShowFailure.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -183,20 +183,12 @@ void CustomCommands::mnuDeleteThisCustomAnalysis() {
     return;
   const long s = gclsAnalysisTypes->SelectedAnalysis();
   const long n = gclsAnalysisTypes->Number();
-  if (forms::MsgBox("Are you certain you wish to delete this analysis from your KOVA file?",
-                    forms::vbYesNo) != forms::vbYes)
-    return;
   // An interrupted removal keeps the analysis, so its titles stay where they are.
-  bool deleted = false;
-  if (!ui::RunShowingFailure(
-          [&] { deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, s); }) ||
-      !deleted)
-    return;
-  bool ok = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
-  if (gcolTitles && gcolAxisFormats)
-    modAnalysisFunctions::DeleteCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, s - 5, n - 5);
-  mSupport.SelectAnalysisAndRebuildDataNames(1);
+  mSupport.DeleteAnalysisAfterYes(
+      "Are you certain you wish to delete this analysis from your KOVA file?", s, [&] {
+        if (gcolTitles && gcolAxisFormats)
+          modAnalysisFunctions::DeleteCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, s - 5, n - 5);
+      });
 }
 
 } // namespace commands

@@ -15,8 +15,8 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/RiskCommandSupport.h"
-#include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "main/ui/ShowFailure.h"
+#include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -295,48 +295,22 @@ void EcologicalCommands::mnuSingleContaminantRematch() {
   CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
   if (!ok || c < 1 || c > glNumberOfContaminants)
     return;
-  try {
-    const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kEcological);
-    Assignments a = ReadAssignments(indexTable);
-    const auto k = static_cast<size_t>(c);
-    // The copied benchmark rows and the relinked rows of the index table are stored together.
-    projecttables::Transaction tx;
-    bool selected = false;
-    std::string name, cas;
-    setup->SingleContaminantRematch(*gdbKOVAFile, a.names[k], a.casNumbers[k], selected, name, cas);
-    if (!selected)
-      return;
-    // Each contaminant that shared the chosen one's assignment takes its own number as match.
-    const std::vector<long> relinked = RelinkSharedAssignments(
-        a, c, glNumberOfContaminants, [](long) { return true; }, {name, cas, [](long i) { return i; }});
-    modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
-                                               a.indexes);
-    tx.Commit();
-    TakeRematchedAssignments(a, relinked, c);
-  } catch (const vbrt::RtError &error) {
-    ShowStoreFailure(error);
-    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
-    return;
-  }
-  mSupport.RefillDataNamesAfterRematch();
+  // Each contaminant that shared the chosen one's assignment takes its own number as match.
+  mSupport.RematchAssignment(
+      kEcological, c, [](long) { return true; },
+      [&](const Assignments &a, size_t k) -> std::optional<Rematch> {
+        bool selected = false;
+        std::string name, cas;
+        setup->SingleContaminantRematch(*gdbKOVAFile, a.names[k], a.casNumbers[k], selected, name, cas);
+        if (!selected)
+          return std::nullopt;
+        return Rematch{name, cas, [](long i) { return i; }};
+      });
 }
 
 void EcologicalCommands::mnuDeleteEcologicalRisk() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
-    return;
-  if (forms::MsgBox("Are you sure you want to delete your ecological analysis?", forms::vbYesNo) !=
-      forms::vbYes)
-    return;
-  // The analyst's Yes here is the confirmation: the library is not asked to ask again.
-  bool deleted = false;
-  if (!ui::RunShowingFailure([&] {
-        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kEcological);
-      }) ||
-      !deleted)
-    return;
-  bool ok = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
-  mSupport.SelectAnalysisAndRebuildDataNames(1);
+  if (gdbKOVAFile && gclsAnalysisTypes)
+    mSupport.DeleteAnalysisAfterYes("Are you sure you want to delete your ecological analysis?", kEcological);
 }
 
 } // namespace commands

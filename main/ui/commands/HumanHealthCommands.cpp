@@ -216,56 +216,33 @@ void HumanHealthCommands::ToxicologicalLinkMenu() {
                               "Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|", chosen);
   if (!chosen)
     return;
-  try {
-    const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kHumanHealth);
-    Assignments a = ReadAssignments(indexTable);
-    const auto k = static_cast<size_t>(c);
-    std::unique_ptr<SingleToxicologicalRelink> relink = plova::Create<SingleToxicologicalRelink>();
-    relink->CasNumber = a.casNumbers[k];
-    relink->ChemicalName = a.names[k];
-    relink->ToxicologicalDatabaseName = file;
-    relink->ToxicologicalRecordSetName = "ToxicologicalProfiles";
-    relink->UserToxicologicalRecordset = gdbKOVAFile->OpenRecordset("Chemical Parameters", dao::dbOpenTable);
-    relink->IndexInUserToxicologicalRecordset = a.registered[k] ? a.indexes[k] : 0;
-    // The copied profile and the relinked rows of the index table are stored together.
-    projecttables::Transaction tx;
-    relink->ShowRelinkOptions();
-    if (!relink->ReplacementWasSelected)
-      return;
-    // Every contaminant of the human-health media that shares c's profile (or, unregistered,
-    // its name) follows it; entries of other media keep their own rows.
-    const long index = relink->IndexInUserToxicologicalRecordset;
-    const std::vector<long> relinked = RelinkSharedAssignments(
-        a, c, glNumberOfContaminants, [](long i) { return IsHumanHealthMedium(MediumOf(i)); },
-        {relink->ReplacementName, relink->ReplacementCasNumber, [index](long) { return index; }});
-    modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
-                                               a.indexes);
-    tx.Commit();
-    TakeRematchedAssignments(a, relinked, c);
-  } catch (const vbrt::RtError &error) {
-    ShowStoreFailure(error);
-    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
-    return;
-  }
-  mSupport.RefillDataNamesAfterRematch();
+  // Every contaminant of the human-health media that shares c's profile (or, unregistered, its
+  // name) follows it; entries of other media keep their own rows.
+  mSupport.RematchAssignment(
+      kHumanHealth, c, [](long i) { return IsHumanHealthMedium(MediumOf(i)); },
+      [&](const Assignments &a, size_t k) -> std::optional<Rematch> {
+        std::unique_ptr<SingleToxicologicalRelink> relink = plova::Create<SingleToxicologicalRelink>();
+        relink->CasNumber = a.casNumbers[k];
+        relink->ChemicalName = a.names[k];
+        relink->ToxicologicalDatabaseName = file;
+        relink->ToxicologicalRecordSetName = "ToxicologicalProfiles";
+        relink->UserToxicologicalRecordset =
+            gdbKOVAFile->OpenRecordset("Chemical Parameters", dao::dbOpenTable);
+        relink->IndexInUserToxicologicalRecordset = a.registered[k] ? a.indexes[k] : 0;
+        relink->ShowRelinkOptions();
+        if (!relink->ReplacementWasSelected)
+          return std::nullopt;
+        const long index = relink->IndexInUserToxicologicalRecordset;
+        return Rematch{relink->ReplacementName, relink->ReplacementCasNumber,
+                       [index](long) { return index; }};
+      });
 }
 
 void HumanHealthCommands::mnuDeleteHumanHealthAnalysis() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
-    return;
-  if (forms::MsgBox("Are you sure you want to delete your human health analysis?", forms::vbYesNo) !=
-      forms::vbYes)
-    return;
   // The human-health analysis is number 2 whatever analysis the list shows.
-  bool deleted = false;
-  if (!ui::RunShowingFailure([&] {
-        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, kHumanHealth);
-      }) ||
-      !deleted)
-    return;
-  bool ok = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
-  mSupport.SelectAnalysisAndRebuildDataNames(1);
+  if (gdbKOVAFile && gclsAnalysisTypes)
+    mSupport.DeleteAnalysisAfterYes("Are you sure you want to delete your human health analysis?",
+                                    kHumanHealth);
 }
 
 void HumanHealthCommands::ScenarioParametersMenu() {

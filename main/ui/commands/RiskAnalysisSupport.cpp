@@ -1,18 +1,24 @@
 #include "main/ui/commands/RiskAnalysisSupport.h"
 
+#include <QString>
+
+#include "main/analysis/modAnalysisFunctions.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/RiskCommandSupport.h"
+#include "main/ui/ShowFailure.h"
 #include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
 using namespace modGlobalVariables;
@@ -93,6 +99,48 @@ void RiskAnalysisSupport::UseStatisticsOptionsForm(bool exposure, clsAnalysisTyp
   modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, analysisTypes, written);
   if (!written)
     setCode(stored);
+}
+
+void RiskAnalysisSupport::RematchAssignment(long analysis, long c, const std::function<bool(long)> &inScope,
+                                            const ReplacementChoice &choose) {
+  try {
+    const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, analysis);
+    Assignments a = ReadAssignments(indexTable);
+    projecttables::Transaction tx;
+    const std::optional<Rematch> rematch = choose(a, static_cast<size_t>(c));
+    if (!rematch)
+      return;
+    const std::vector<long> relinked =
+        RelinkSharedAssignments(a, c, glNumberOfContaminants, inScope, *rematch);
+    modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
+                                               a.indexes);
+    tx.Commit();
+    TakeRematchedAssignments(a, relinked, c);
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+    return;
+  }
+  RefillDataNamesAfterRematch();
+}
+
+void RiskAnalysisSupport::DeleteAnalysisAfterYes(const std::string &question, long analysis,
+                                                 const std::function<void()> &afterRead) {
+  if (forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) != forms::vbYes)
+    return;
+  // An interrupted removal keeps the analysis; the analyst's Yes here is the confirmation.
+  bool deleted = false;
+  if (!ui::RunShowingFailure([&] {
+        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, analysis);
+      }) ||
+      !deleted)
+    return;
+  // A failed read has been told; the lists are rebuilt from what was read.
+  bool read = false;
+  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, read);
+  if (afterRead)
+    afterRead();
+  SelectAnalysisAndRebuildDataNames(1);
 }
 
 void RiskAnalysisSupport::RefillDataNamesAfterRematch() {

@@ -2,6 +2,12 @@
 // What the human-health, custom and ecological commands do alike once an analysis changed:
 // the analysis selected and its lists rebuilt, the statistic choosers stored at once, and
 // the data names refilled after a rematch.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "main/ui/RiskCommandSupport.h"
+
 class clsAnalysisTypes;
 
 namespace commands {
@@ -25,6 +31,18 @@ public:
                                          bool &canceled);
   // The rematch's end: the data names of the medium refilled and the picture redrawn.
   void RefillDataNamesAfterRematch();
+  // Rematches contaminant c in the index table of `analysis`: `choose` asks the library for
+  // the replacement of c's assignment (none chosen: nothing changes); every contaminant that
+  // `inScope` accepts and that shared c's assignment follows it. What the library copies and
+  // the relinked index rows are stored together; a failure stores nothing and is told.
+  using ReplacementChoice =
+      std::function<std::optional<riskcommands::Rematch>(const riskcommands::Assignments &, size_t k)>;
+  void RematchAssignment(long analysis, long c, const std::function<bool(long contaminant)> &inScope,
+                         const ReplacementChoice &choose);
+  // Deletes `analysis` after the analyst's Yes to `question`; the analysis types are read
+  // again (a failed read has been told), `afterRead` runs, and the first analysis is selected.
+  void DeleteAnalysisAfterYes(const std::string &question, long analysis,
+                              const std::function<void()> &afterRead = {});
 
 private:
   void UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,

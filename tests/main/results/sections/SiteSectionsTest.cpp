@@ -257,13 +257,13 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
                                "reopen it after the KOVA file is loaded."),
           std::string::npos);
     }
-    prompts.told.clear();
-    std::string description;
-    EXPECT_FALSE(DocumentSiteBoundaries(report, description));
-    EXPECT_FALSE(description.empty());
-    EXPECT_TRUE(prompts.told.empty());
-    EXPECT_FALSE(std::filesystem::exists(reportFolder + "KOVAPic0.jpg") &&
-                 std::filesystem::is_regular_file(report.WorkingReportName()));
   }
+  prompts.told.clear();
+  std::string description;
+  EXPECT_FALSE(DocumentSiteBoundaries(report, description));
+  EXPECT_FALSE(description.empty());
+  EXPECT_TRUE(prompts.told.empty());
+  EXPECT_FALSE(std::filesystem::exists(reportFolder + "KOVAPic0.jpg")) << "no picture without its lines";
+}
 
 } // namespace

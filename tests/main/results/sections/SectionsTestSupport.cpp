@@ -72,6 +72,10 @@ void SectionsTest::SetUp() {
   reportFolder = kova::test::MakeScratchFolder("report") + "/";
   report.setReportDirectory(reportFolder);
   report.setReportName("Site.htm");
+  BeginPageAgain();
+}
+
+void SectionsTest::BeginPageAgain() {
   modHTMLOutput::BeginHTMLPage(report.WorkingReportName(), report.FullReportName());
   headLines = CrLfLines(report.WorkingReportName()).size();
 }

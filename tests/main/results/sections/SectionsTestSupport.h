@@ -27,6 +27,8 @@ protected:
   void TearDown() override;
   // The lines appended to the working copy since the page head.
   std::vector<std::string> Appended() const;
+  // Starts the working copy afresh with the page head.
+  void BeginPageAgain();
   // Makes the report's folder unwritable to a new line: the working copy is replaced by a
   // folder of that name, so every append fails.
   void BreakTheWorkingCopy() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImageReader>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "platform/forms/AppPaths.h"
 #include "tests/main/results/sections/SectionsTestSupport.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -338,6 +340,19 @@ TEST_F(SampleDesignSection, AMissingGridPictureIsToldAndTheTableStillWritten) {
   EXPECT_FALSE(written);
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error during insert of BMP file. Error: ", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The hot spot sections copy these pictures from the shipped data folder.
+TEST(SampleDesignGridPictures, ShipWithTheProgramAsBitmaps) {
+  for (const char *name : {"squares", "triangles", "rectangles"}) {
+    QImageReader reader(QString::fromStdString(kova::test::SourceDir() + "/data/" + name + ".bmp"));
+    EXPECT_EQ(reader.format(), "bmp") << name;
+    EXPECT_FALSE(reader.read().isNull()) << name;
+  }
 }
 
 } // namespace

@@ -20,19 +20,8 @@ using namespace modGlobalVariables;
 using namespace modAutoDocumentationHTML;
 using Lines = std::vector<std::string>;
 
-// The lines of a captioned table of the report format.
 Lines Table(const std::string &caption, const std::vector<Lines> &rows) {
-  const std::size_t columns = rows.front().size();
-  Lines lines{"<br><b>" + caption + "</b>",
-              "<table width= " + std::to_string(std::min<std::size_t>(900, 100 * columns)) + " border= 1 > "};
-  for (const auto &row : rows) {
-    lines.emplace_back("<tr>");
-    for (const auto &cell : row)
-      lines.push_back("     <td> &nbsp; " + cell + "</td>");
-    lines.emplace_back("</tr>");
-  }
-  lines.emplace_back("</table> ");
-  return lines;
+  return sectionstest::TableLines(caption, rows);
 }
 
 Lines Joined(Lines first, const Lines &second) {
@@ -229,7 +218,7 @@ TEST_F(EstimationSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   kova::CurrentSession().Analyte().newSampleNorthings = {0, 1};
   Lead().setChosenInterpolationScheme(3);
   BreakTheWorkingCopy();
-  const std::pair<const char *, std::function<bool()>> trapped[] = {
+  ExpectEachFailsAndTells({
       {"An error occured while documenting the interpolation method.",
        [&] { return DocumentInterpolationMethod(report); }},
       {"Error while documenting the Geospatial Parameters. Error: ",
@@ -239,14 +228,7 @@ TEST_F(EstimationSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
        [&] { return DocumentBayesianParameters(report); }},
       {"Error Documenting Cross Validation Parameters.  Error: ",
        [&] { return DocumentCrossValidation(report); }},
-  };
-  for (const auto &[message, write] : trapped) {
-    prompts.told.clear();
-    EXPECT_FALSE(write()) << message;
-    ASSERT_EQ(prompts.told.size(), 1u) << message;
-    EXPECT_EQ(prompts.told[0].rfind(message, 0), 0u) << prompts.told[0];
-  }
-  prompts.told.clear();
+  });
   clsVariographyCutoff cutoff;
   cutoff.Major.Parameterized = true;
   std::string description;

@@ -43,17 +43,7 @@ std::string List(const std::string &text) {
 const std::string kMARSSIM = " MARSSIM table";
 
 Lines Table(const std::string &caption, const std::vector<Lines> &rows) {
-  const std::size_t columns = rows.front().size();
-  Lines lines{"<br><b>" + caption + "</b>",
-              "<table width= " + std::to_string(100 * columns) + " border= 1 > "};
-  for (const auto &row : rows) {
-    lines.emplace_back("<tr>");
-    for (const auto &cell : row)
-      lines.push_back("     <td> &nbsp; " + cell + "</td>");
-    lines.emplace_back("</tr>");
-  }
-  lines.emplace_back("</table> ");
-  return lines;
+  return sectionstest::TableLines(caption, rows);
 }
 
 Lines operator+(Lines first, const Lines &second) {

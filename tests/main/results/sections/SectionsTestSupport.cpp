@@ -60,6 +60,37 @@ std::string Html5ParseErrors(const std::string &path, bool &available) {
   return parser.readAllStandardOutput().toStdString() + parser.readAllStandardError().toStdString();
 }
 
+std::vector<std::string> TableLines(const std::string &caption,
+                                    const std::vector<std::vector<std::string>> &rows) {
+  const std::size_t columns = rows.front().size();
+  std::vector<std::string> lines{
+      "<br><b>" + caption + "</b>",
+      "<table width= " + std::to_string(std::min<std::size_t>(900, 100 * columns)) + " border= 1 > "};
+  for (const auto &row : rows) {
+    lines.emplace_back("<tr>");
+    for (const auto &cell : row)
+      lines.push_back("     <td> &nbsp; " + cell + "</td>");
+    lines.emplace_back("</tr>");
+  }
+  lines.emplace_back("</table> ");
+  return lines;
+}
+
+std::vector<std::string> SectionsTest::ExpectEachFailsAndTells(const std::vector<TrappedWriter> &writers) {
+  std::vector<std::string> messages;
+  for (const auto &[message, write] : writers) {
+    prompts.told.clear();
+    EXPECT_FALSE(write()) << message;
+    EXPECT_EQ(prompts.told.size(), 1u) << message;
+    if (prompts.told.empty())
+      continue;
+    EXPECT_EQ(prompts.told[0].rfind(message, 0), 0u) << prompts.told[0];
+    messages.push_back(prompts.told[0]);
+  }
+  prompts.told.clear();
+  return messages;
+}
+
 void SectionsTest::SetUp() {
   projecttest::ProjectTest::SetUp();
   CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));

@@ -4,6 +4,7 @@
 // section appended after it, and the HTML5 check of a written page.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ std::string FileText(const std::string &path);
 // none. Sets `available` false when no parser is installed.
 std::string Html5ParseErrors(const std::string &path, bool &available);
 
+// The lines of a captioned table in the report format (width 100 per column, at most 900).
+std::vector<std::string> TableLines(const std::string &caption,
+                                    const std::vector<std::vector<std::string>> &rows);
+
+// A writer with its own trap and the message it opens with.
+struct TrappedWriter {
+  const char *message;
+  std::function<bool()> write;
+};
+
 class SectionsTest : public projecttest::ProjectTest {
 protected:
   void SetUp() override;
@@ -32,6 +43,10 @@ protected:
   // Makes the report's folder unwritable to a new line: the working copy is replaced by a
   // folder of that name, so every append fails.
   void BreakTheWorkingCopy() const;
+
+  // Each writer fails and tells the analyst exactly one message that opens with its own;
+  // gives the messages told.
+  std::vector<std::string> ExpectEachFailsAndTells(const std::vector<TrappedWriter> &writers);
 
   clsHTMLReport report;
   std::string reportFolder;

@@ -234,7 +234,7 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   BreakTheWorkingCopy();
   QImage picture(4, 4, QImage::Format_RGB32);
   FixedPicture source(picture);
-  const std::pair<const char *, std::function<bool()>> writers[] = {
+  const auto messages = ExpectEachFailsAndTells({
       {"Error while capturing a Picture box. Error: ", [&] { return DocumentPicture(source, report); }},
       {"An error has occured while DXF file information to a Report. The error (",
        [&] { return DocumentDXFLayers(report); }},
@@ -244,21 +244,18 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
       {"Error while documenting the Layer Design. Error: ", [&] { return DocumentLayerDesign(report); }},
       {"Error while documenting the Grid Specifications. Error: ",
        [&] { return DocumentGridDefinition(report); }},
-  };
-  for (const auto &[message, write] : writers) {
-    prompts.told.clear();
-    EXPECT_FALSE(write()) << message;
-    ASSERT_EQ(prompts.told.size(), 1u) << message;
-    EXPECT_EQ(prompts.told[0].rfind(message, 0), 0u) << prompts.told[0];
-    if (std::string(message).starts_with("An error")) {
-      EXPECT_NE(
-          prompts.told[0].find(") occured while trying to create a temporary file for for report "
-                               "(Site.htm.html). This report will be closed out for now.  You may try to "
-                               "reopen it after the KOVA file is loaded."),
-          std::string::npos);
-    }
+  });
+  for (const char *overlay : {"DXF", "incorporating"}) {
+    const auto told = std::find_if(messages.begin(), messages.end(), [&](const std::string &m) {
+      return m.find(overlay) != std::string::npos;
+    });
+    ASSERT_NE(told, messages.end()) << overlay;
+    EXPECT_NE(
+        told->find(") occured while trying to create a temporary file for for report (Site.htm.html). This "
+                   "report will be closed out for now.  You may try to reopen it after the KOVA file is "
+                   "loaded."),
+        std::string::npos);
   }
-  prompts.told.clear();
   std::string description;
   EXPECT_FALSE(DocumentSiteBoundaries(report, description));
   EXPECT_FALSE(description.empty());

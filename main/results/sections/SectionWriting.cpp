@@ -16,8 +16,7 @@ void WriteTable(const std::string &path, const std::string &caption,
                 const std::vector<std::vector<std::string>> &rows) {
   const long columns = rows.empty() ? 0 : static_cast<long>(rows.front().size());
   modHTMLOutput::BeginTable(path, columns, caption);
-  for (const auto &row : rows)
-    modHTMLOutput::WriteTableRow(path, row, columns);
+  modHTMLOutput::WriteTableRows(path, rows, columns);
   modHTMLOutput::EndTable(path);
 }
 

@@ -127,12 +127,20 @@ void BeginTable(const std::string &filePath, long numberOfColumns, const std::st
 }
 
 void WriteTableRow(const std::string &filePath, const std::vector<std::string> &cells, long count) {
-  if (count < 0 || static_cast<std::size_t>(count) > cells.size())
-    vbrt::Raise(9);
-  std::vector<std::string> lines{"<tr>"};
-  for (long i = 0; i < count; ++i)
-    lines.push_back("     <td> &nbsp; " + HtmlText(cells[static_cast<std::size_t>(i)]) + "</td>");
-  lines.emplace_back("</tr>");
+  WriteTableRows(filePath, {cells}, count);
+}
+
+void WriteTableRows(const std::string &filePath, const std::vector<std::vector<std::string>> &rows,
+                    long count) {
+  std::vector<std::string> lines;
+  for (const auto &cells : rows) {
+    if (count < 0 || static_cast<std::size_t>(count) > cells.size())
+      vbrt::Raise(9);
+    lines.emplace_back("<tr>");
+    for (long i = 0; i < count; ++i)
+      lines.push_back("     <td> &nbsp; " + HtmlText(cells[static_cast<std::size_t>(i)]) + "</td>");
+    lines.emplace_back("</tr>");
+  }
   Append(filePath, lines);
 }
 

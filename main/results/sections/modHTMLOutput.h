@@ -33,6 +33,10 @@ void BeginTable(const std::string &filePath, long numberOfColumns, const std::st
 // file cannot be written or the array holds fewer cells.
 void WriteTableRow(const std::string &filePath, const std::vector<std::string> &cells, long count);
 
+// Appends the rows as WriteTableRow does, all in one write (nothing when a row is short).
+void WriteTableRows(const std::string &filePath, const std::vector<std::vector<std::string>> &rows,
+                    long count);
+
 // Appends the line that closes a table; raises vbrt::RtError when the file cannot be written.
 void EndTable(const std::string &filePath);
 

@@ -1,0 +1,64 @@
+#pragma once
+// The lines an HTML report is made of: the page head, tables, single lines of text, the
+// horizontal rule and pictures. Every report text the main program writes goes through
+// these, so the report format (UTF-8, CR LF line ends, escaped data texts) is decided here
+// once. Each call opens the file, appends complete lines and closes it again.
+#include <string>
+#include <vector>
+
+class QImage;
+class clsHTMLReport;
+
+namespace modHTMLOutput {
+
+// The text with the characters that mean markup in HTML (& < > " ') written as entities,
+// so a name or path from a project shows as itself and never as markup.
+std::string HtmlText(const std::string &text);
+
+// Creates (or empties) the file and writes the head of a white UTF-8 page with that title;
+// raises vbrt::RtError when the file cannot be written.
+void BeginHTMLPage(const std::string &filePath, const std::string &title);
+
+// Appends one line of text with the styles set; the text is written as it stands (it may
+// hold markup), so callers escape the data pieces they put into it. A colour above 0 is a
+// BGR colour number. Raises vbrt::RtError when the file cannot be written.
+void WriteText(const std::string &filePath, const std::string &text, long fontSize, bool lineBreak,
+               bool paragraph, bool bold, bool italic, bool listItem, long color);
+
+// Appends a table's caption line and its opening line (width 100 per column, at most 900);
+// the caption is escaped. Raises vbrt::RtError when the file cannot be written.
+void BeginTable(const std::string &filePath, long numberOfColumns, const std::string &caption);
+
+// Appends one table row of the first `count` cells (escaped); raises vbrt::RtError when the
+// file cannot be written or the array holds fewer cells.
+void WriteTableRow(const std::string &filePath, const std::vector<std::string> &cells, long count);
+
+// Appends the rows as WriteTableRow does, all in one write (nothing when a row is short).
+void WriteTableRows(const std::string &filePath, const std::vector<std::vector<std::string>> &rows,
+                    long count);
+
+// Appends the line that closes a table; raises vbrt::RtError when the file cannot be written.
+void EndTable(const std::string &filePath);
+
+// Appends the horizontal rule to the report's working copy; false after telling the analyst
+// it could not be written.
+bool WriteHorizontalRule(const clsHTMLReport &report);
+
+// Copies sourceFolder/baseName.bmp into the report's folder and appends its caption and
+// image lines; false after telling the analyst what failed (nothing is appended then).
+bool InsertBitmapFile(const clsHTMLReport &report, const std::string &sourceFolder,
+                      const std::string &baseName, const std::string &caption);
+
+// "KOVAPic<n>.jpg", the file name of a report's picture n.
+std::string PictureFileName(long number);
+// The number the report's next picture takes: its NumberOfJPG, or past it the first number
+// whose picture file is not in the report's folder yet, so a picture a saved report shows is
+// never overwritten.
+long NextPictureNumber(const clsHTMLReport &report);
+
+// Saves the picture as "KOVAPic<n>.jpg" (n = NextPictureNumber) in the report's folder
+// and appends its image line; false after telling the analyst what failed, with no image
+// line appended for a picture that was not saved.
+bool InsertPictureBox(const QImage &picture, const clsHTMLReport &report);
+
+} // namespace modHTMLOutput

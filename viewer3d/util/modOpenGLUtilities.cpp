@@ -35,7 +35,15 @@ cls3dPoint UnProject(int x, int y, double z, bool identityModelView) {
 } // namespace
 
 void resetCounters() {
+  resetDisplayListCounter();
+  resetSelectionNameCounters();
+}
+
+void resetDisplayListCounter() {
   gDisplayListCounter = 1;
+}
+
+void resetSelectionNameCounters() {
   gObjectNameCounter = kFirstObjectName - 1;
   resetPointNameCounter();
 }

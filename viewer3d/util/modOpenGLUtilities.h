@@ -23,6 +23,9 @@ constexpr std::int32_t kFirstObjectName = 28002;
 
 // Every counter back to its start (the control's initialisation).
 void resetCounters();
+void resetDisplayListCounter();
+// Point names from 2 again, other names from 28002 again.
+void resetSelectionNameCounters();
 // The data-point names start again (all point groups were removed).
 void resetPointNameCounter();
 // The first of `count` numbers the caller now owns for good.

@@ -147,10 +147,13 @@ void clsCube::sendFace(int face, bool reversed, clsImageTextureOxel3D *texture) 
 
 void clsCube::spitOutOpenGL(clsImageTextureOxel3D *texture, bool useTexture, bool fillBottom, double alpha,
                             bool useColour, bool cornerSpheres, bool boundingSphere) {
-  if (useColour)
-    glColor4d(mColor[1], mColor[2], mColor[3], alpha);
-  else
-    glColor4d(0, 0, 0, alpha);
+  const auto frameColour = [&] {
+    if (useColour)
+      glColor4d(mColor[1], mColor[2], mColor[3], alpha);
+    else
+      glColor4d(0, 0, 0, alpha);
+  };
+  frameColour();
   {
     GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
     clsImageTextureOxel3D *pasted = texture && useTexture ? texture : nullptr;
@@ -162,6 +165,8 @@ void clsCube::spitOutOpenGL(clsImageTextureOxel3D *texture, bool useTexture, boo
       BoundingSphere().WriteOpenGL(nullptr, false);
     if (cornerSpheres)
       Spheres().WriteOpenGL_Points();
+    // The spheres and points leave their own colour current; the frame keeps its own.
+    frameColour();
     sendFace(1, false, pasted);
     sendFace(2, false, pasted);
     sendFace(4, false, pasted);

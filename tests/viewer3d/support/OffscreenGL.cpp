@@ -118,6 +118,14 @@ bool OffscreenGL::pixelNear(int x, int y, std::array<int, 3> colour, int toleran
   return true;
 }
 
+bool OffscreenGL::anyPixelNear(int x, int y, std::array<int, 3> colour, int tolerance, int radius) const {
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx)
+      if (pixelNear(x + dx, y + dy, colour, tolerance))
+        return true;
+  return false;
+}
+
 unsigned OffscreenGL::error() const {
   return glGetError();
 }

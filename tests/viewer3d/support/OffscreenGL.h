@@ -33,6 +33,9 @@ public:
   std::array<int, 3> pixel(int x, int y) const;
   // Whether the pixel is within `tolerance` of the colour in every channel.
   bool pixelNear(int x, int y, std::array<int, 3> colour, int tolerance = 8) const;
+  // Whether any pixel within `radius` of (x, y) is near the colour: for thin lines, which
+  // a rasteriser may put on either side of a pixel boundary.
+  bool anyPixelNear(int x, int y, std::array<int, 3> colour, int tolerance = 8, int radius = 1) const;
   // The first OpenGL error since the last call (GL_NO_ERROR = 0).
   unsigned error() const;
 

@@ -22,50 +22,79 @@ namespace {
 
 using Contour = std::vector<std::array<double, 2>>;
 
-// The tessellator's combined vertices must outlive the call that made them.
-struct TessellationStore {
-  std::deque<std::array<double, 3>> vertices;
+// What the tessellator gives: its primitives turned into plain triangles, which are then
+// compiled as one GL_TRIANGLES block (the selection and feedback paths of the software
+// renderer do not cope with the fans and strips the tessellator would send directly).
+struct Tessellation {
+  std::deque<std::array<double, 3>> vertices; // combined vertices must outlive the call
+  GLenum mode = GL_TRIANGLES;
+  std::vector<const double *> primitive;
+  std::vector<std::array<double, 3>> triangles;
+
+  void addTriangle(const double *a, const double *b, const double *c) {
+    triangles.push_back({a[0], a[1], a[2]});
+    triangles.push_back({b[0], b[1], b[2]});
+    triangles.push_back({c[0], c[1], c[2]});
+  }
+  void finishPrimitive() {
+    const auto &p = primitive;
+    for (size_t i = 2; i < p.size(); ++i) {
+      if (mode == GL_TRIANGLES && i % 3 == 2)
+        addTriangle(p[i - 2], p[i - 1], p[i]);
+      else if (mode == GL_TRIANGLE_FAN)
+        addTriangle(p[0], p[i - 1], p[i]);
+      else if (mode == GL_TRIANGLE_STRIP)
+        i % 2 == 0 ? addTriangle(p[i - 2], p[i - 1], p[i]) : addTriangle(p[i - 1], p[i - 2], p[i]);
+    }
+    primitive.clear();
+  }
 };
 
 void APIENTRY TessCombine(const GLdouble coords[3], void *[4], const GLfloat[4], void **out, void *data) {
-  auto *store = static_cast<TessellationStore *>(data);
-  store->vertices.push_back({coords[0], coords[1], coords[2]});
-  *out = store->vertices.back().data();
+  auto *t = static_cast<Tessellation *>(data);
+  t->vertices.push_back({coords[0], coords[1], coords[2]});
+  *out = t->vertices.back().data();
 }
 
-void APIENTRY TessVertex(void *vertex) {
-  glVertex3dv(static_cast<const GLdouble *>(vertex));
+void APIENTRY TessVertex(void *vertex, void *data) {
+  static_cast<Tessellation *>(data)->primitive.push_back(static_cast<const double *>(vertex));
 }
 
-void APIENTRY TessBegin(GLenum mode) {
-  glBegin(mode);
+void APIENTRY TessBegin(GLenum mode, void *data) {
+  static_cast<Tessellation *>(data)->mode = mode;
 }
 
-void APIENTRY TessEnd() {
-  glEnd();
+void APIENTRY TessEnd(void *data) {
+  static_cast<Tessellation *>(data)->finishPrimitive();
 }
 
 void FillContours(const std::vector<Contour> &contours, double z) {
   GLUtesselator *tess = gluNewTess();
-  TessellationStore store;
-  gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void(APIENTRY *)()>(&TessBegin));
-  gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void(APIENTRY *)()>(&TessVertex));
-  gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void(APIENTRY *)()>(&TessEnd));
+  Tessellation t;
+  gluTessCallback(tess, GLU_TESS_BEGIN_DATA, reinterpret_cast<void(APIENTRY *)()>(&TessBegin));
+  gluTessCallback(tess, GLU_TESS_VERTEX_DATA, reinterpret_cast<void(APIENTRY *)()>(&TessVertex));
+  gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<void(APIENTRY *)()>(&TessEnd));
   gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<void(APIENTRY *)()>(&TessCombine));
   gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
   gluTessNormal(tess, 0, 0, 1);
-  glNormal3d(0, 0, 1);
-  gluTessBeginPolygon(tess, &store);
+  gluTessBeginPolygon(tess, &t);
   for (const Contour &contour : contours) {
     gluTessBeginContour(tess);
     for (const auto &point : contour) {
-      store.vertices.push_back({point[0], point[1], z});
-      gluTessVertex(tess, store.vertices.back().data(), store.vertices.back().data());
+      t.vertices.push_back({point[0], point[1], z});
+      gluTessVertex(tess, t.vertices.back().data(), t.vertices.back().data());
     }
     gluTessEndContour(tess);
   }
   gluTessEndPolygon(tess);
   gluDeleteTess(tess);
+  if (t.triangles.empty())
+    return;
+  glNormal3d(0, 0, 1);
+  glBegin(GL_TRIANGLES);
+  for (const auto &v : t.triangles)
+    glVertex3dv(v.data());
+  glEnd();
 }
 
 void OutlineContours(const std::vector<Contour> &contours, double z) {

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/vbrt/RtError.h"
+#include "viewer3d/scene/clsAxesForCube.h"
+#include "viewer3d/scene/clsCube.h"
+#include "viewer3d/util/modOpenGLUtilities.h"
+
+using namespace oxel;
+
+namespace {
+clsCube Box(double x1, double y1, double z1) {
+  clsCube box;
+  box.setxRight(x1);
+  box.setytop(y1);
+  box.setZTop(z1);
+  return box;
+}
+
+struct Events {
+  explicit Events(clsAxesForCube &axes) {
+    axes.DrawingNumbersOptionsChanged = [this](clsAxesForCube &) { ++numbers; };
+    axes.NorthArrowOptionsChanged = [this](clsAxesForCube &) { ++arrow; };
+  }
+  int numbers = 0, arrow = 0;
+};
+} // namespace
+
+TEST(clsAxesForCube, AFreshObject) {
+  const clsAxesForCube axes;
+  const char *titles[3] = {"Easting", "Northing", "Depth"};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      const clsaxis &axis = axes.getAxis(i, j);
+      EXPECT_EQ(axis.strTitleforAxis(), titles[i - 1]);
+      EXPECT_EQ(axis.ColorArray(1) + axis.ColorArray(2) + axis.ColorArray(3), 0);
+      EXPECT_EQ(axis.Alpha_for_Transparency(), 1);
+      EXPECT_EQ(axis.bDrawTopNumberonAxis(), i != 3);
+      EXPECT_EQ(axis.bDrawBottomNumberonAxis(), i != 3);
+      EXPECT_TRUE(axis.bDrawTitleOnBothSidesWithCulling());
+    }
+  EXPECT_TRUE(axes.bShowClosestAxesOnly());
+  EXPECT_TRUE(axes.bShowNorthArrow());
+  EXPECT_EQ(axes.getAxisTitle(4), "");
+  EXPECT_THROW(axes.getAxis(4, 1), vbrt::RtError);
+  EXPECT_THROW(axes.getAxis(1, 0), vbrt::RtError);
+}
+
+TEST(clsAxesForCube, LayingTheAxesOnTheCube) {
+  clsAxesForCube axes;
+  Events events(axes);
+  const clsCube box = Box(100, 200, 50);
+  axes.SetThingsUpUsingClsCube(&box);
+  EXPECT_EQ(events.arrow, 1);
+  EXPECT_EQ(events.numbers, 0);
+  EXPECT_EQ(axes.NorthArrow().getX(), 110);
+  EXPECT_EQ(axes.NorthArrow().getYStart(), 220);
+  EXPECT_EQ(axes.NorthArrow().getZ(), 55);
+  EXPECT_EQ(axes.NorthArrow().getLength(), 30);
+  for (int j = 1; j <= 4; ++j) {
+    EXPECT_EQ(axes.getAxis(1, j).LetterHeight(), 10) << "100 / (2 x 5 ticks)";
+    EXPECT_EQ(axes.getAxis(1, j).LetterWidth(), 10);
+    EXPECT_EQ(axes.getAxis(2, j).LetterHeight(), 20);
+  }
+  EXPECT_EQ(axes.yMaximum(), 200);
+  EXPECT_EQ(axes.getAxis(3, 4).basePoint().strWriteOut(), "(1.00E+2, 2.00E+2, 0.00E+0)");
+  EXPECT_EQ(axes.getAxis(2, 2).endPoint().strWriteOut(), "(1.00E+2, 2.00E+2, 0.00E+0)");
+  EXPECT_EQ(axes.getAxis(1, 2).enmWhichSideAxisLabelIsOn(), 0);
+  EXPECT_TRUE(axes.getAxis(3, 1).bIgnore_Y_ViewPointCorrection());
+  axes.SetThingsUpUsingClsCube(&box);
+  EXPECT_EQ(events.arrow, 1) << "the same cube moves nothing";
+  axes.SetThingsUpUsingClsCube(nullptr);
+  EXPECT_EQ(axes.xMaximum(), 100);
+}
+
+TEST(clsAxesForCube, AStoredTickCountOfZeroSizesTheLettersAsFiveTicks) {
+  clsAxesForCube axes;
+  axes.setAxisNumberTicks(1, 0);
+  const clsCube box = Box(100, 200, 50);
+  axes.SetThingsUpUsingClsCube(&box);
+  EXPECT_EQ(axes.getAxis(1, 1).LetterHeight(), 10);
+  EXPECT_TRUE(std::isfinite(axes.getAxis(1, 3).LetterWidth()));
+}
+
+TEST(clsAxesForCube, NumberOptionsAnnounceTheirChanges) {
+  clsAxesForCube axes;
+  Events events(axes);
+  axes.setAxisMinimum(1, axes.getAxisMinimum(1));
+  EXPECT_EQ(events.numbers, 1) << "always announced";
+  axes.setAxisMaximum(2, 500);
+  EXPECT_EQ(axes.getAxis(2, 3).Maximum(), 500);
+  EXPECT_EQ(events.numbers, 2);
+  const double letters = axes.getAxis(1, 1).LetterHeight();
+  axes.setAxisNumberTicks(1, 5);
+  EXPECT_EQ(events.numbers, 2);
+  axes.setAxisNumberTicks(1, 7);
+  EXPECT_EQ(events.numbers, 3);
+  EXPECT_EQ(axes.getAxis(1, 4).NumberofTickMarks(), 7);
+  EXPECT_EQ(axes.getAxis(1, 1).LetterHeight(), letters);
+  axes.setbShowNorthArrow(true);
+  EXPECT_EQ(events.numbers, 3);
+  axes.setbShowNorthArrow(false);
+  EXPECT_EQ(events.numbers, 4);
+  axes.setIncludeNumberonAxisAtZMin(3, false);
+  EXPECT_EQ(events.numbers, 4);
+  axes.getAxis(3, 3).setbDrawBottomNumberonAxis(true);
+  EXPECT_TRUE(axes.getIncludeNumberonAxisAtZMin(3)) << "any edge";
+  axes.getAxis(3, 3).setbDrawTopNumberonAxis(true);
+  EXPECT_FALSE(axes.getIncludeNumberonAxisAtZMax(3)) << "edge 1 only";
+}
+
+TEST(clsAxesForCube, TitlesReachTheAxesOnlyWhenTheyChange) {
+  clsAxesForCube axes;
+  axes.getAxis(1, 2).setStrTitleforAxis("changed by hand");
+  axes.setXAxisTitle("Easting");
+  EXPECT_EQ(axes.getAxis(1, 2).strTitleforAxis(), "changed by hand");
+  axes.setXAxisTitle("East (m)");
+  EXPECT_EQ(axes.getAxis(1, 2).strTitleforAxis(), "East (m)");
+}
+
+TEST(clsAxesForCube, SwitchingClosestOnlyOffKeepsTheNumbersOfTheLastDraw) {
+  clsAxesForCube axes;
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 4; ++j)
+      axes.getAxis(i, j).setbNumbersDrawnLastTime(j == 2);
+  axes.setbShowClosestAxesOnly(false);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 4; ++j)
+      EXPECT_EQ(axes.getAxis(i, j).bDrawNumbers(), j == 2);
+}
+
+TEST(clsAxesForCube, TheClosestEdgeAndTheNextClosest) {
+  clsAxesForCube axes;
+  const clsCube box = Box(100, 100, 100);
+  axes.SetThingsUpUsingClsCube(&box);
+  // A viewer near the vertical edge at (xMax, yMax): z edge 4.
+  const cls3dPoint viewer(130, 120, 60);
+  clsaxis &closest = axes.ClsAxisClosestAxistoViewPoint_SetsClosestPropertyToo(3, viewer, true);
+  EXPECT_EQ(&closest, &axes.getAxis(3, 4));
+  // The nearer ends of z edges 1 to 4 by hand: (0,0,100), (100,0,100), (0,100,100), (100,100,100).
+  const double d[4] = {std::hypot(130, 120, 40), std::hypot(30, 120, 40), std::hypot(130, 20, 40),
+                       std::hypot(30, 20, 40)};
+  for (int j = 1; j <= 4; ++j)
+    EXPECT_NEAR(axes.getAxis(3, j).DistancetoPoint(viewer), d[j - 1], 1e-9);
+  EXPECT_TRUE(axes.getAxis(3, 2).bIsNextClosest()) << "the nearest of the others with numbers on";
+  // A tie goes to the lower edge.
+  clsaxis &tie = axes.ClsAxisClosestAxistoViewPoint_SetsClosestPropertyToo(3, cls3dPoint(50, -10, 0), false);
+  EXPECT_EQ(&tie, &axes.getAxis(3, 1));
+  // With no other edge showing numbers, the closest is its own next closest.
+  for (int j = 1; j <= 4; ++j)
+    axes.getAxis(1, j).setbDrawNumbers(false);
+  axes.ClsAxisClosestAxistoViewPoint_SetsClosestPropertyToo(1, viewer, false);
+  for (int j = 1; j <= 4; ++j)
+    EXPECT_EQ(axes.getAxis(1, j).bIsNextClosest(), axes.getAxis(1, j).bIsClosest());
+}
+
+TEST(clsAxesForCube, LongestAxisAfterScalingAndLookUpsByName) {
+  clsAxesForCube axes;
+  const clsCube box = Box(100, 100, 20);
+  axes.SetThingsUpUsingClsCube(&box);
+  EXPECT_EQ(axes.enmWhichDimensionHasLongestAxisAfterScaling(1, 1, 1), 1);
+  EXPECT_EQ(axes.enmWhichDimensionHasLongestAxisAfterScaling(1, 1, 10), 3);
+  EXPECT_EQ(axes.enmWhichDimensionHasLongestAxisAfterScaling(1, 1, 5), 1)
+      << "a tie keeps the lower dimension";
+  const clsaxis &axis = axes.getAxis(2, 3);
+  EXPECT_EQ(axes.GetMemberbyOpenGLName_ReturnNothingIfNotThere(axis.CurrentNameforOpenGLSelection()), &axis);
+  EXPECT_EQ(axes.GetMemberbyOpenGLName_ReturnNothingIfNotThere(2), nullptr) << "a data point's name";
+}
+
+TEST(clsAxesForCube, SavedKeysAndTheDefaultsOfAViewWithoutThem) {
+  clsAxesForCube axes;
+  axes.setExtraPrefixForNextSaveLoad("P_CVIEW3D");
+  axes.setAxisNumberTicks(3, 8);
+  axes.setZAxisTitle("Depth (m)");
+  CViewSaver saver;
+  axes.saveProperties(saver);
+  EXPECT_EQ(saver.getLongValue("P_CVIEW3D_AXESFORCUBE_Axis_3_2_Axis_NumberTickMarks", -1), 8);
+  EXPECT_EQ(saver.getStringValue("P_CVIEW3D_AXESFORCUBE_ZAxisTitle", ""), "Depth (m)");
+  // 3 titles, 4 colour values, the alpha, the letter-size dimension, the longest-axis and
+  // north-arrow flags; per axis a title, 4 colour values, alpha, side, ticks, 2 letter
+  // sizes and 14 flags.
+  EXPECT_EQ(saver.keys().size(), 11u + 12 * 24);
+
+  clsAxesForCube loaded;
+  Events events(loaded);
+  loaded.setExtraPrefixForNextSaveLoad("P_CVIEW3D");
+  loaded.loadProperties(saver);
+  EXPECT_EQ(loaded.getAxis(3, 2).NumberofTickMarks(), 8);
+  EXPECT_EQ(loaded.ZAxisTitle(), "Depth (m)");
+  EXPECT_EQ(loaded.getAxis(3, 2).strTitleforAxis(), "Depth (m)");
+  EXPECT_EQ(events.numbers + events.arrow, 0);
+
+  clsAxesForCube empty;
+  empty.setExtraPrefixForNextSaveLoad("P");
+  CViewSaver none;
+  empty.loadProperties(none);
+  EXPECT_EQ(empty.XAxisTitle(), "X Axis");
+  EXPECT_EQ(empty.ZAxisTitle(), "Z Axis");
+  EXPECT_EQ(empty.Alpha_for_Transparency(), 1);
+  EXPECT_TRUE(empty.bShowNorthArrow());
+  const clsaxis &axis = empty.getAxis(1, 1);
+  EXPECT_EQ(axis.NumberofTickMarks(), 10);
+  EXPECT_EQ(axis.LetterHeight(), 10);
+  EXPECT_FALSE(axis.bMoveWithViewPoint());
+  EXPECT_TRUE(axis.bIgnore_Y_ViewPointCorrection());
+  EXPECT_TRUE(axis.bIsClosest());
+  EXPECT_TRUE(axis.bDrawnLastTime());
+}
+
+TEST(clsaxis, TickTextsCountFromTheMinimum) {
+  struct Case {
+    double minimum, maximum;
+    long ticks;
+    bool negate;
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases{
+      {0, 30, 4, true, {"0.00E+0", "-1.00E+1", "-2.00E+1", "-3.00E+1"}},
+      {-10, 0, 3, true, {"1.00E+1", "5.00E+0", "0.00E+0"}},
+      {0, 30, 2, false, {"0.00E+0", "3.00E+1"}},
+      {10, 0, 3, false, {"1.00E+1", "1.50E+1", "2.00E+1"}}, // the last is 2 x Minimum - Maximum
+      {7, 7, 3, false, {"7.00E+0", "7.00E+0", "7.00E+0"}},
+      {5, 30, 1, false, {"5.00E+0"}}, // one tick: at Minimum
+      {0, 40, 0, false, {"0.00E+0", "1.00E+1", "2.00E+1", "3.00E+1", "4.00E+1"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum << ", " << c.ticks << " ticks");
+    clsaxis axis;
+    axis.setMinimum(c.minimum);
+    axis.setMaximum(c.maximum);
+    axis.setNumberofTickMarks(c.ticks);
+    std::vector<std::string> texts;
+    for (const auto &tick : axis.Ticks(c.negate, "0.00E+0"))
+      texts.push_back(tick.text);
+    EXPECT_EQ(texts, c.texts);
+  }
+  clsaxis inner;
+  inner.setbDrawBottomNumberonAxis(false);
+  inner.setbDrawTopNumberonAxis(false);
+  inner.setMaximum(40);
+  const auto ticks = inner.Ticks(false, "0.00E+0");
+  ASSERT_EQ(ticks.size(), 3u);
+  EXPECT_EQ(ticks.front().position, 10);
+  clsaxis zero;
+  zero.setNumberofTickMarks(-2);
+  zero.Ticks(false, "0.00E+0");
+  EXPECT_EQ(zero.NumberofTickMarks(), 5) << "for good";
+}
+
+TEST(clsaxis, EndPointAndDistances) {
+  clsaxis axis;
+  axis.setbasePoint(std::make_shared<cls3dPoint>(1, 1, 1));
+  axis.setBasePoint_Two_GivesCoincidentLineforAxis(std::make_shared<cls3dPoint>(1, 3, 1));
+  axis.setMinimum(50);
+  axis.setMaximum(10);
+  EXPECT_EQ(axis.Length(), 40);
+  EXPECT_EQ(axis.LengthofAxis(), 40);
+  EXPECT_EQ(axis.endPoint().strWriteOut(), "(1.00E+0, 4.10E+1, 1.00E+0)");
+  EXPECT_EQ(axis.DistancetoPoint_SendCoordinates(1, 45, 1), 4);
+  axis.setBasePoint_WhereStartofAxisIs(std::make_shared<cls3dPoint>(0, 0, 0));
+  EXPECT_EQ(axis.VectorforDeterminingRotation_CalculatedfromBasePoints().y(), 2) << "direction kept";
+  axis.setbasePoint(std::make_shared<cls3dPoint>(1, 3, 1));
+  EXPECT_EQ(axis.endPoint().strWriteOut(), "(1.00E+0, 3.00E+0, 1.00E+0)") << "coincident points";
+}

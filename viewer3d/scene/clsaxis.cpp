@@ -1,0 +1,157 @@
+#include "viewer3d/scene/clsaxis.h"
+
+#include "viewer3d/scene/ColorArray.h"
+#include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/util/modUtilities.h"
+
+namespace oxel {
+
+clsaxis::clsaxis()
+    : mName(modOpenGLUtilities::getNextSelectionName()), mBase(std::make_shared<cls3dPoint>(0, 0, 0)),
+      mSecond(std::make_shared<cls3dPoint>(0, 1, 0)) {
+  UpdateVectorforDeterminingRotation();
+}
+
+cls3dPoint clsaxis::endPoint() const {
+  const double d = mBase->DistancetoPoint(*mSecond);
+  if (d == 0)
+    return mBase->Clone();
+  return mBase->AddPointValues(mSecond->SubtractPointValues(*mBase).ScaledPoint(Length() / d));
+}
+
+double clsaxis::DistancetoPoint_SendCoordinates(double x, double y, double z) const {
+  return std::min(mBase->DistancetoPoint_SendCoordinates(x, y, z),
+                  endPoint().DistancetoPoint_SendCoordinates(x, y, z));
+}
+
+double clsaxis::DistancetoPoint(const cls3dPoint &point) const {
+  return DistancetoPoint_SendCoordinates(point.x(), point.y(), point.z());
+}
+
+double clsaxis::DistancetoAxis(const clsaxis &other) const {
+  return std::min(DistancetoPoint(other.basePoint()), DistancetoPoint(other.endPoint()));
+}
+
+double clsaxis::ColorArray(int index) const {
+  return ColorEntry(mColor, index);
+}
+
+void clsaxis::setColorArray(int index, double value) {
+  ColorEntry(mColor, index) = value;
+}
+
+void clsaxis::SetColor(double red, double green, double blue, double alpha) {
+  mColor[1] = red;
+  mColor[2] = green;
+  mColor[3] = blue;
+  mAlpha = alpha;
+}
+
+void clsaxis::UpdateVectorforDeterminingRotation() {
+  mDirection = mSecond->TranslateRelativeTo(*mBase);
+}
+
+void clsaxis::setBasePoint_Two_GivesCoincidentLineforAxis(std::shared_ptr<cls3dPoint> point) {
+  mSecond = std::move(point);
+  UpdateVectorforDeterminingRotation();
+}
+
+void clsaxis::setbasePoint(std::shared_ptr<cls3dPoint> point) {
+  mBase = std::move(point);
+  UpdateVectorforDeterminingRotation();
+}
+
+std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &numberFormat) {
+  if (mTicks < 1)
+    mTicks = 5;
+  const long n = mTicks;
+  // One tick mark has no step: it sits at Minimum.
+  const double step = n > 1 ? std::abs((mMaximum - mMinimum) / static_cast<double>(n - 1)) : 0.0;
+  const double sign = negate ? -1.0 : 1.0;
+  std::vector<Tick> ticks;
+  for (long k = 0; k < n; ++k) {
+    const bool drawn = (k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1);
+    if (!drawn)
+      continue;
+    const double position = static_cast<double>(k) * step;
+    ticks.push_back({position, modUtilities::FormatNumber((position + mMinimum) * sign, numberFormat)});
+  }
+  return ticks;
+}
+
+namespace {
+// The key walker of the axis's saved state: one typed value per key, in order.
+class AxisKeys {
+public:
+  AxisKeys(std::string prefix, bool load, CViewSaver &saver)
+      : mPrefix(std::move(prefix)), mLoad(load), mSaver(saver) {}
+  void text(const std::string &key, std::string &value, const std::string &ifMissing) {
+    if (mLoad)
+      value = mSaver.getStringValue(mPrefix + key, ifMissing);
+    else
+      mSaver.saveStringValue(mPrefix + key, value);
+  }
+  void number(const std::string &key, double &value, double ifMissing) {
+    if (mLoad)
+      value = mSaver.getDoubleValue(mPrefix + key, ifMissing);
+    else
+      mSaver.saveDoubleValue(mPrefix + key, value);
+  }
+  void integer(const std::string &key, long &value, std::int32_t ifMissing) {
+    if (mLoad)
+      value = mSaver.getLongValue(mPrefix + key, ifMissing);
+    else
+      mSaver.saveLongValue(mPrefix + key, static_cast<std::int32_t>(value));
+  }
+  void flag(const std::string &key, bool &value, bool ifMissing) {
+    if (mLoad)
+      value = mSaver.getBooleanValue(mPrefix + key, ifMissing);
+    else
+      mSaver.saveBooleanValue(mPrefix + key, value);
+  }
+
+private:
+  std::string mPrefix;
+  bool mLoad;
+  CViewSaver &mSaver;
+};
+
+} // namespace
+
+void clsaxis::saveProperties(CViewSaver &saver) {
+  saveOrLoad(saver, false);
+}
+
+void clsaxis::loadProperties(CViewSaver &saver) {
+  saveOrLoad(saver, true);
+}
+
+void clsaxis::saveOrLoad(CViewSaver &saver, bool load) {
+  AxisKeys keys(mPrefix + "_Axis", load, saver);
+  keys.text("_AxisTitle", mTitle, "X Axis");
+  for (size_t i = 0; i < 4; ++i)
+    keys.number("_ColorArray_" + std::to_string(i), mColor[i], 0);
+  keys.number("_Alpha_for_Transparency", mAlpha, 1);
+  keys.integer("_SideAxisLabelIsOn", mSide, 0);
+  keys.integer("_NumberTickMarks", mTicks, 10);
+  keys.number("_LetterHeight", mLetterHeight, 10);
+  keys.number("_LetterWidth", mLetterWidth, 10);
+  if (load)
+    UpdateVectorforDeterminingRotation();
+  keys.flag("_IgnoreViewPointCorrection", mIgnoreViewPointCorrection, false);
+  keys.flag("_MoveWithViewPoint", mMoveWithViewPoint, false);
+  keys.flag("_DrawTitleOnBothSidesWithCulling", mTitleBothSides, false);
+  keys.flag("_DrawFirstSide", mDrawFirstSide, true);
+  keys.flag("_DrawSecondSide", mDrawSecondSide, true);
+  keys.flag("_Ignore_Y_ViewPointCorrection", mIgnoreYCorrection, true);
+  keys.flag("_DrawNumbers", mDrawNumbers, true);
+  keys.flag("_DrawBottomNumberonAxis", mDrawBottom, true);
+  keys.flag("_DrawTopNumberonAxis", mDrawTop, true);
+  keys.flag("_IsClosest", mIsClosest, true);
+  keys.flag("_IsNextClosest", mIsNextClosest, true);
+  keys.flag("_DrawnLastTime", mDrawnLastTime, true);
+  keys.flag("_DrawAxisLine", mDrawAxisLine, true);
+  keys.flag("_NumbersDrawnLastTime", mNumbersDrawnLastTime, true);
+}
+
+} // namespace oxel

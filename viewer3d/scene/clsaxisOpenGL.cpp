@@ -1,0 +1,123 @@
+// Drawing one axis: its line, and with its numbers on its title, tick marks and numbers,
+// in a frame where the axis runs along +y and the text faces +z.
+#include <GL/gl.h>
+
+#include "viewer3d/scene/GLGuards.h"
+#include "viewer3d/scene/clsText3DOpenGL.h"
+#include "viewer3d/scene/clsaxis.h"
+#include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/util/modUtilities.h"
+
+namespace oxel {
+
+namespace {
+// Two copies back to back: culling shows the one facing the viewer.
+void DrawBackToBack(clsText3DOpenGL &text, const std::string &line, double width) {
+  text.DrawString(line);
+  GLMatrixGuard matrix;
+  glTranslated(width, 0, 0);
+  glRotated(180, 0, 1, 0);
+  text.DrawString(line);
+}
+} // namespace
+
+void clsaxis::drawTitle(clsText3DOpenGL &text, double lw, double lh, double zScale,
+                        double titleOffset) const {
+  const double titleWidth = text.WidthofString(mTitle);
+  GLMatrixGuard matrix;
+  glScaled(lw, lh, zScale);
+  if (mSide == 0) {
+    glTranslated(-titleOffset, (Length() / lh - titleWidth) / 2, 0);
+    glRotated(90, 0, 0, 1);
+  } else {
+    glTranslated(titleOffset, (Length() / lh - titleWidth) / 2 + titleWidth, 0);
+    glRotated(-90, 0, 0, 1);
+  }
+  if (mTitleBothSides) {
+    DrawBackToBack(text, mTitle, titleWidth);
+    return;
+  }
+  GLAttribGuard enables(GL_ENABLE_BIT);
+  glDisable(GL_CULL_FACE);
+  text.DrawString(mTitle);
+}
+
+void clsaxis::drawNumber(clsText3DOpenGL &text, const Tick &tick, double t, double lw, double lh,
+                         double zScale, double h0) const {
+  GLMatrixGuard matrix;
+  glTranslated(t, tick.position - 0.5 * h0 * lh, 0);
+  GLAttribGuard colour(GL_CURRENT_BIT);
+  glColor4d(mColor[1], mColor[2], mColor[3], mAlpha);
+  glScaled(lw, lh, zScale);
+  const double w = text.WidthofString(tick.text);
+  if (mSide == 0)
+    glTranslated(-w, 0, 0);
+  if (!mMoveWithViewPoint && !mIgnoreViewPointCorrection && mViewPointInAxisFrame.z() < 0) {
+    glTranslated(0, h0 / 2, 0);
+    glRotated(180, 1, 0, 0);
+    glTranslated(0, -h0 / 2, 0);
+  }
+  if (!mIgnoreYCorrection && std::abs(mMaximum - mMinimum) / 2 < mViewPointInAxisFrame.y()) {
+    glTranslated(w / 2, h0 / 2, 0);
+    glRotated(180, 0, 0, 1);
+    glTranslated(-w / 2, -h0 / 2, 0);
+  }
+  if (mDrawFirstSide)
+    text.DrawString(tick.text);
+  if (mDrawSecondSide) {
+    GLMatrixGuard mirrored;
+    glTranslated(w / 2, 0, 0);
+    glRotated(180, 0, 1, 0);
+    glTranslated(-w / 2, 0, 0);
+    text.DrawString(tick.text);
+  }
+}
+
+void clsaxis::SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int viewpointYPixels,
+                                bool negate, double tickLength, const std::string &numberFormat,
+                                double letterHeight, double letterWidth, double unscaleHeight,
+                                double unscaleWidth, bool selectionMode) {
+  const double lh = (letterHeight > 0 ? letterHeight : mLetterHeight) / unscaleHeight;
+  const double lw = (letterWidth > 0 ? letterWidth : mLetterWidth) / unscaleWidth;
+  const std::vector<Tick> ticks = Ticks(negate, numberFormat);
+  const double h0 = text.HeightofSmallestBoxContainingCharacter("0");
+  const double titleOffset = h0 + text.WidthofString("0" + modUtilities::FormatNumber(0, numberFormat));
+  const double extrusion = text.ExtrusionValueintheNegativeZDirection();
+  const double zScale = extrusion == 0 ? 1.0 : extrusion * lw;
+
+  GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  glEnable(GL_CULL_FACE);
+  glColor4d(mColor[1], mColor[2], mColor[3], mAlpha);
+  GLMatrixGuard matrix;
+  glTranslated(mBase->x(), mBase->y(), mBase->z());
+  glRotated(mDirection.phi_Degrees() - 90, 0, 1, 0);
+  glRotated(mDirection.Theta_Degrees() - 90, 0, 0, 1);
+  const cls3dPoint viewPoint =
+      modOpenGLUtilities::UnProjectWindowPoint(viewpointXPixels, viewpointYPixels, 0.001);
+  mViewPointInAxisFrame.SendValues(viewPoint.x(), viewPoint.y(), viewPoint.z());
+  {
+    GLPrimitive line(GL_LINES);
+    glVertex3d(0, 0, 0);
+    glVertex3d(0, Length(), 0);
+  }
+  if (!mDrawNumbers) {
+    mNumbersDrawnLastTime = false;
+    return;
+  }
+  drawTitle(text, lw, lh, zScale, titleOffset);
+  if (!selectionMode)
+    mNumbersDrawnLastTime = true;
+  const double t = mSide == 0 ? -tickLength : tickLength;
+  for (const Tick &tick : ticks) {
+    {
+      GLPrimitive line(GL_LINES);
+      glVertex3d(0, tick.position, 0);
+      glVertex3d(t, tick.position, 0);
+    }
+    drawNumber(text, tick, t, lw, lh, zScale, h0);
+  }
+}
+
+} // namespace oxel

@@ -26,6 +26,7 @@
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/RoseResolution.h"
+#include "main/model/design/DesignEngines.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
@@ -448,7 +449,9 @@ void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors
 // The design routine of the design type; types without a routine leave no new samples.
 void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
                      const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     clsErrorReport &errors) {
+                     std::optional<long> &returned, clsErrorReport &errors) {
+  if (design::RunDesignEngine(type, inputs, results, returned, errors))
+    return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
   else if (type == kStandardUnalignedGrid)
@@ -578,12 +581,14 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
   WithPicture(mSession.Analyte(), call, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
+                  std::optional<long> returned;
                   RunSampleDesign(mSession.Analyte(), sampleDesignType, supportingContaminant, inputs,
-                                  results, errors);
+                                  results, returned, errors);
                   if (errors.ErrorID() != 0)
                     return;
                   PlotNewSampleMapValues(mSession.Analyte().sampleValues, sampleDesignType, results);
-                  glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
+                  glNumberOfNewSamplesReturned =
+                      returned ? *returned : ReturnedNumberOfNewSamples(sampleDesignType, results);
                 });
               });
 }

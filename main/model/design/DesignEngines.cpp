@@ -1,0 +1,188 @@
+#include "main/model/design/DesignEngines.h"
+
+#include "main/core/Feedback.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/colLayer.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/design/AdaptiveFillDesign.h"
+#include "main/model/design/DesignSupport.h"
+#include "main/model/design/SimpleGridDesign.h"
+#include "main/model/design/SimpleRandomDesign.h"
+#include "main/model/design/StandardGridDesign.h"
+#include "main/model/design/ThresholdRadialDesign.h"
+#include "main/model/producers/ProducerContract.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/stats/StatisticsStandIn.h"
+
+namespace design {
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kAdaptiveFill = 5;
+constexpr long kSimpleRandom = 7;
+constexpr long kSimpleUnalignedGrid = 8;
+constexpr long kThresholdRadial = 9;
+constexpr long kSimpleGrid = 19;
+constexpr long kStandardGrid = 29;
+
+// The random seeds the step accepts: blank (-999) or a whole number that fits 16 bits.
+bool SeedFits(long seed, clsErrorReport &errors) {
+  if (seed == -999 || (seed >= 1 && seed <= 32767))
+    return true;
+  TellAndRefuse(errors, "The random seed for random sample designs must be a whole number from 1 to 32767.");
+  return false;
+}
+
+clsSampleDesignParameters &DesignRecord() {
+  if (!gclsSampleDesignParameters)
+    vbrt::Raise(91);
+  return *gclsSampleDesignParameters;
+}
+
+// The requested number, settled by the analyst's sample-count method; false after a
+// cancel, a refusal or a number no design can place.
+bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
+  SampleCountRequest request;
+  request.method = glNumberOfSamplesMethod;
+  request.projectHoldsData = true;
+  if (gclsAnalysisTypes)
+    request.analysisType = gclsAnalysisTypes->SelectedAnalysis();
+  if (glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size())
+    request.analyte = gasContaminantNames[std::size_t(glChemicalId)];
+  long requested = results.requiredNumberOfSamples;
+  if (request.method != 0) {
+    if (!gdbKOVAFile)
+      vbrt::Raise(91);
+    StatisticsStandIn statistics;
+    CalculateRequiredNumberOfSamples(*gdbKOVAFile, request, model::CurrentModellingCore(),
+                                     *gclsRemedialDesign, DesignRecord(), statistics, requested, errors);
+    if (errors.ErrorID() != 0)
+      return false;
+  }
+  if (!RequestedNumberFits(requested, errors))
+    return false;
+  results.requiredNumberOfSamples = requested;
+  return true;
+}
+
+void Commit(NewSamplePoints &&points, producers::PictureResults &results) {
+  producers::PictureOutputs out;
+  out.newSampleEastings = std::move(points.eastings);
+  out.newSampleNorthings = std::move(points.northings);
+  out.newSampleDepths = std::move(points.depths);
+  producers::CommitOutputs(std::move(out), results);
+}
+
+void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  const long seed = DesignRecord().RandomSeed();
+  if (!SeedFits(seed, errors) || !SettleRequestedNumber(results, errors))
+    return;
+  if (!gclsDataExtent)
+    vbrt::Raise(91);
+  const clsDataSpatialExtent &box = *gclsDataExtent;
+  NewSamplePoints points;
+  SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
+                     box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers, gbCoreSamples, seed,
+                     errors);
+  if (errors.ErrorID() == 0)
+    Commit(std::move(points), results);
+}
+
+void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                   std::optional<long> &returned, clsErrorReport &errors) {
+  const clsSampleDesignParameters &record = DesignRecord();
+  if (!SeedFits(record.RandomSeed(), errors) || !SettleRequestedNumber(results, errors))
+    return;
+  if (!gclsDataExtent)
+    vbrt::Raise(91);
+  SimpleGridRequest request;
+  request.requested = results.requiredNumberOfSamples;
+  request.style = record.SimpleGridStyle() == 2 ? 2 : 1;
+  request.core = gbCoreSamples;
+  request.unaligned = unaligned;
+  request.seed = record.RandomSeed();
+  request.mediaId = inputs.media.MediaId();
+  NewSamplePoints points;
+  long count = 0;
+  kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
+  SimpleGridDesign(points, request, inputs.layers, *gclsDataExtent, count, errors, progress);
+  if (errors.ErrorID() != 0)
+    return;
+  returned = count;
+  Commit(std::move(points), results);
+}
+
+void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  const auto &standard = DesignRecord().StandardSampleDesignParameters();
+  if (!standard)
+    vbrt::Raise(91);
+  bool success = false;
+  CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, success, errors);
+}
+
+void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                        std::optional<long> &returned, clsErrorReport &errors) {
+  const auto &radial = DesignRecord().RadialSampleDesign();
+  if (!radial || !gclsRemedialDesign)
+    vbrt::Raise(91);
+  long centres = 0;
+  CalculateRadiallNestedSampleLocations(inputs, model::CurrentModellingCore(), *gclsRemedialDesign, *radial,
+                                        gbCoreSamples, results, centres, errors);
+  if (errors.ErrorID() == 0)
+    returned = centres;
+}
+
+void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
+    return;
+  const clsSampleDesignParameters &record = DesignRecord();
+  AdaptiveFillRequest request;
+  request.requested = results.requiredNumberOfSamples;
+  request.separation = gbUseSeparationDistance;
+  request.separationDistance = gdSeparationDistance;
+  request.core = gbCoreSamples;
+  request.selectedDataOnly = gbUseOnlySelectedData;
+  request.tieBreaker = record.TieBreaker();
+  request.tieBreakerSeed = record.TieBreakerSeed();
+  long identified = 0;
+  CalculateAdaptiveFillSampleLocations(inputs, request, results, identified, errors);
+}
+
+} // namespace
+
+bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     std::optional<long> &returned, clsErrorReport &errors) {
+  switch (type) {
+  case kAdaptiveFill:
+    RunAdaptiveFill(inputs, results, errors);
+    return true;
+  case kSimpleRandom:
+    RunSimpleRandom(inputs, results, errors);
+    return true;
+  case kSimpleUnalignedGrid:
+  case kSimpleGrid:
+    RunSimpleGrid(type == kSimpleUnalignedGrid, inputs, results, returned, errors);
+    return true;
+  case kThresholdRadial:
+    RunThresholdRadial(inputs, results, returned, errors);
+    return true;
+  case kStandardGrid:
+    RunStandardGrid(inputs, results, errors);
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace design

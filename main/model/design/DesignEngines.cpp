@@ -14,6 +14,7 @@
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/SimpleGridDesign.h"
 #include "main/model/design/SimpleRandomDesign.h"
+#include "main/model/design/SimpleRankDesigns.h"
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/producers/ProducerContract.h"
@@ -30,6 +31,8 @@ constexpr long kAdaptiveFill = 5;
 constexpr long kSimpleRandom = 7;
 constexpr long kSimpleUnalignedGrid = 8;
 constexpr long kThresholdRadial = 9;
+constexpr long kSimpleEstimateRank = 14;
+constexpr long kSimpleUncertaintyRank = 15;
 constexpr long kSimpleGrid = 19;
 constexpr long kStandardGrid = 29;
 
@@ -142,21 +145,49 @@ void RunThresholdRadial(const producers::PictureInputs &inputs, producers::Pictu
     returned = centres;
 }
 
+RankedSearchOptions RankedOptions(long requested) {
+  const clsSampleDesignParameters &record = DesignRecord();
+  RankedSearchOptions options;
+  options.requested = requested;
+  options.separation = gbUseSeparationDistance;
+  options.separationDistance = gdSeparationDistance;
+  options.core = gbCoreSamples;
+  options.selectedDataOnly = gbUseOnlySelectedData;
+  options.tieBreaker = record.TieBreaker();
+  options.tieBreakerSeed = record.TieBreakerSeed();
+  return options;
+}
+
 void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureResults &results,
                      clsErrorReport &errors) {
   if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
     return;
-  const clsSampleDesignParameters &record = DesignRecord();
-  AdaptiveFillRequest request;
-  request.requested = results.requiredNumberOfSamples;
-  request.separation = gbUseSeparationDistance;
-  request.separationDistance = gdSeparationDistance;
-  request.core = gbCoreSamples;
-  request.selectedDataOnly = gbUseOnlySelectedData;
-  request.tieBreaker = record.TieBreaker();
-  request.tieBreakerSeed = record.TieBreakerSeed();
   long identified = 0;
-  CalculateAdaptiveFillSampleLocations(inputs, request, results, identified, errors);
+  CalculateAdaptiveFillSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
+                                       identified, errors);
+}
+
+void RunSimpleEstimateRank(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                           clsErrorReport &errors) {
+  if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
+    return;
+  long identified = 0;
+  CalculateSimpleEstimateRankSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
+                                             identified, errors);
+}
+
+void RunSimpleUncertaintyRank(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                              clsErrorReport &errors) {
+  if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
+    return;
+  if (!gclsRemedialDesign)
+    vbrt::Raise(91);
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  if (errors.ErrorID() != 0)
+    return;
+  long identified = 0;
+  CalculateSimpleUncertaintyRankSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples),
+                                                *gclsRemedialDesign, results, identified, errors);
 }
 
 } // namespace
@@ -176,6 +207,12 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kThresholdRadial:
     RunThresholdRadial(inputs, results, returned, errors);
+    return true;
+  case kSimpleEstimateRank:
+    RunSimpleEstimateRank(inputs, results, errors);
+    return true;
+  case kSimpleUncertaintyRank:
+    RunSimpleUncertaintyRank(inputs, results, errors);
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);

@@ -64,7 +64,8 @@ protected:
   void Fill(DesignFixture &f, long n, long tieBreaker = 4, bool core = false) {
     responder.clear();
     f.errors.Reset();
-    design::AdaptiveFillRequest request;
+    design::RankedSearchOptions request;
+    request.tieBreaker = 4;
     request.requested = n;
     request.tieBreaker = tieBreaker;
     request.core = core;

@@ -1,0 +1,114 @@
+// The designs that estimate once, on a hand-worked nearest-neighbour map: four blocks in a
+// row, samples of 10 and 2 at the end blocks, so the map reads 10, 10, 2, 2 and only the
+// two middle nodes qualify.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "main/core/clsRemedialDesign.h"
+#include "main/model/design/SimpleRankDesigns.h"
+#include "main/model/estimation/EstimationEngine.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/EstimationDriverFake.h"
+
+using namespace designtest;
+
+namespace {
+
+constexpr long kNearestNeighbour = 1;
+
+std::string FileText(const std::filesystem::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SimpleRankDesigns : public ::testing::Test {
+protected:
+  SimpleRankDesigns() : f({{0, 2, true}}, 4, 1, 1, 4) {
+    estimation::InstallEstimationEngine();
+    f.settings.setChosenInterpolationScheme(kNearestNeighbour);
+    f.settings.setSearchRadiusAlongMajorAxis(1000);
+    f.settings.setSearchRadiusAlongMinorAxis(1000);
+    f.settings.setVerticalSearchRadius(1000);
+    f.settings.setMinimumData(1);
+    f.settings.setMaximumData(1000);
+    f.Sample(0.5, 0.5, 1, 10);
+    f.Sample(3.5, 0.5, 1, 2);
+    options.requested = 2;
+    options.tieBreaker = 4;
+  }
+  DesignFixture f;
+  design::RankedSearchOptions options;
+  producers::PictureResults results;
+  long identified = -1;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(SimpleRankDesigns, EstimateRankTakesTheHighestEstimatesAndWritesTheGrid) {
+  design::CalculateSimpleEstimateRankSampleLocations(f.Inputs(), options, results, identified, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(identified, 2);
+  EXPECT_EQ(NewPoints(results), (std::vector<Point>{{1.5, 0.5, 1}, {2.5, 0.5, 1}}));
+  ASSERT_EQ(results.blockValues.size(), 5u);
+  EXPECT_EQ(std::vector<double>(results.blockValues.begin() + 1, results.blockValues.end()),
+            (std::vector<double>{10, 10, 2, 2}))
+      << "the picture keeps the one estimate";
+  const auto file = estimation::EstimationWorkFolder() / "temp.csv";
+  const std::string text = FileText(file);
+  EXPECT_EQ(text, " 10 \r\n 10 \r\n 2 \r\n 2 \r\n");
+  design::CalculateSimpleEstimateRankSampleLocations(f.Inputs(), options, results, identified, f.errors);
+  EXPECT_EQ(FileText(file), text) << "the same data give the same file";
+}
+
+TEST_F(SimpleRankDesigns, EstimateGridFileWritesMissingBlocksInExponentForm) {
+  const auto file = estimation::EstimationWorkFolder() / "grid.csv";
+  design::WriteEstimateGridFile(file, {0.0, 2.5, -1e20, -0.5});
+  EXPECT_EQ(FileText(file), " 2.5 \r\n-1E+20 \r\n-0.5 \r\n");
+}
+
+TEST_F(SimpleRankDesigns, UncertaintyRankTakesTheNodeNearestTheGoalAndFlagsTheBlocksAboveIt) {
+  clsRemedialDesign remedial;
+  remedial.setTheDecisionGoal(9);
+  options.requested = 1;
+  design::CalculateSimpleUncertaintyRankSampleLocations(f.Inputs(), options, remedial, results, identified,
+                                                        f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription() << f.errors.ErrorLocation();
+  EXPECT_EQ(NewPoints(results), (std::vector<Point>{{1.5, 0.5, 1}})) << "score -1 against -7";
+  ASSERT_EQ(results.blockValues.size(), 5u);
+  EXPECT_EQ(std::vector<double>(results.blockValues.begin() + 1, results.blockValues.end()),
+            (std::vector<double>{-1, -1, 0, 0}));
+  EXPECT_EQ(design::BoundaryScores({0.0, 9, 8, -1e20, -999}, 9),
+            (std::vector<double>{-1e20, 0, -1, -1e20, -1e20}))
+      << "a node at the goal scores 0";
+}
+
+TEST_F(SimpleRankDesigns, AFailedWriteOfTheSimulatedSamplesKeepsTheEarlierPicture) {
+  EstimationDriverFake refusing;
+  refusing.refuseAppend = true;
+  model::EstimationDriver *previous = model::SetEstimationDriver(&refusing);
+  clsRemedialDesign remedial;
+  remedial.setTheDecisionGoal(9);
+  results.newSampleEastings = {0.0, 42.0};
+  results.blockValues = {0.0, 7.0};
+  design::CalculateSimpleUncertaintyRankSampleLocations(f.Inputs(), options, remedial, results, identified,
+                                                        f.errors);
+  model::SetEstimationDriver(previous);
+  EXPECT_EQ(f.errors.ErrorID(), 75);
+  EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0}));
+  EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0}));
+}
+
+TEST_F(SimpleRankDesigns, WithoutDataNothingChanges) {
+  f.samples = {{0.0}, {0.0}, {0.0}, {0.0}};
+  results.newSampleEastings = {0.0, 42.0};
+  design::CalculateSimpleEstimateRankSampleLocations(f.Inputs(), options, results, identified, f.errors);
+  EXPECT_NE(f.errors.ErrorID(), 0);
+  EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0}));
+}
+
+} // namespace

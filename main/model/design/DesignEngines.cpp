@@ -4,6 +4,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
@@ -145,6 +146,24 @@ void RunThresholdRadial(const producers::PictureInputs &inputs, producers::Pictu
     returned = centres;
 }
 
+// The ranked designs work on the contaminant's estimation grid over its layers.
+bool EstimationGridIsSet(const producers::PictureInputs &inputs, clsErrorReport &errors) {
+  const auto &grid = inputs.settings.GridDefinition();
+  if (grid && inputs.settings.Layers() && inputs.settings.Layers()->Count() > 0 && grid->NumberOfX() > 0 &&
+      grid->NumberOfY() > 0 && grid->XSize() > 0 && grid->YSize() > 0)
+    return true;
+  TellAndRefuse(errors,
+                "This sample design places its samples on the estimation grid of the contaminant. Set "
+                "the grid in the estimation step and try again.");
+  return false;
+}
+
+// The checks every ranked design makes before it starts.
+bool RankedDesignCanStart(const producers::PictureInputs &inputs, const producers::PictureResults &results,
+                          clsErrorReport &errors) {
+  return RequestedNumberFits(results.requiredNumberOfSamples, errors) && EstimationGridIsSet(inputs, errors);
+}
+
 RankedSearchOptions RankedOptions(long requested) {
   const clsSampleDesignParameters &record = DesignRecord();
   RankedSearchOptions options;
@@ -160,7 +179,7 @@ RankedSearchOptions RankedOptions(long requested) {
 
 void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureResults &results,
                      clsErrorReport &errors) {
-  if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
+  if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   CalculateAdaptiveFillSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
@@ -169,7 +188,7 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
 
 void RunSimpleEstimateRank(const producers::PictureInputs &inputs, producers::PictureResults &results,
                            clsErrorReport &errors) {
-  if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
+  if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   CalculateSimpleEstimateRankSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
@@ -178,7 +197,7 @@ void RunSimpleEstimateRank(const producers::PictureInputs &inputs, producers::Pi
 
 void RunSimpleUncertaintyRank(const producers::PictureInputs &inputs, producers::PictureResults &results,
                               clsErrorReport &errors) {
-  if (!RequestedNumberFits(results.requiredNumberOfSamples, errors))
+  if (!RankedDesignCanStart(inputs, results, errors))
     return;
   if (!gclsRemedialDesign)
     vbrt::Raise(91);

@@ -16,6 +16,7 @@
 #include "main/model/design/SimpleGridDesign.h"
 #include "main/model/design/SimpleRandomDesign.h"
 #include "main/model/design/SimpleRankDesigns.h"
+#include "main/model/design/SimulatedRankDesigns.h"
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/producers/ProducerContract.h"
@@ -28,6 +29,8 @@ using namespace modGlobalVariables;
 
 namespace {
 
+constexpr long kHighValue = 1;
+constexpr long kAreaOfConcernBoundary = 3;
 constexpr long kAdaptiveFill = 5;
 constexpr long kSimpleRandom = 7;
 constexpr long kSimpleUnalignedGrid = 8;
@@ -186,17 +189,21 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
                                        identified, errors);
 }
 
-void RunSimpleEstimateRank(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                           clsErrorReport &errors) {
+void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
+                     producers::PictureResults &results, clsErrorReport &errors) {
   if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
-  CalculateSimpleEstimateRankSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
-                                             identified, errors);
+  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  if (simulated)
+    CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors);
+  else
+    CalculateSimpleEstimateRankSampleLocations(inputs, options, results, identified, errors);
 }
 
-void RunSimpleUncertaintyRank(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                              clsErrorReport &errors) {
+// The decision goal is worked out and shown first.
+void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
+                        producers::PictureResults &results, clsErrorReport &errors) {
   if (!RankedDesignCanStart(inputs, results, errors))
     return;
   if (!gclsRemedialDesign)
@@ -205,8 +212,13 @@ void RunSimpleUncertaintyRank(const producers::PictureInputs &inputs, producers:
   if (errors.ErrorID() != 0)
     return;
   long identified = 0;
-  CalculateSimpleUncertaintyRankSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples),
-                                                *gclsRemedialDesign, results, identified, errors);
+  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  if (simulated)
+    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
+                                            errors);
+  else
+    CalculateSimpleUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
+                                                  errors);
 }
 
 } // namespace
@@ -227,11 +239,13 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
   case kThresholdRadial:
     RunThresholdRadial(inputs, results, returned, errors);
     return true;
+  case kHighValue:
   case kSimpleEstimateRank:
-    RunSimpleEstimateRank(inputs, results, errors);
+    RunEstimateRank(type == kHighValue, inputs, results, errors);
     return true;
+  case kAreaOfConcernBoundary:
   case kSimpleUncertaintyRank:
-    RunSimpleUncertaintyRank(inputs, results, errors);
+    RunUncertaintyRank(type == kAreaOfConcernBoundary, inputs, results, errors);
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);

@@ -86,6 +86,18 @@ void WriteEstimateGridFile(const std::filesystem::path &path, const std::vector<
   file.Close();
 }
 
+bool AppendSimulatedSamples(const producers::PictureInputs &inputs, const NewNodePoints &made,
+                            clsErrorReport &errors) {
+  bool appended = false;
+  modGeneralModeling::AppendSimulatedSamplesToTemporaryDataFile(
+      made.count, inputs.settings, inputs.logNormal, inputs.dataSpreadInDepth, made.eastings, made.northings,
+      made.depths, made.values, appended, errors);
+  // A refused simulated sample ends the design: without it there is no final map to show.
+  if (!appended && errors.ErrorID() == 0)
+    producers::Refuse(errors, "The simulated sample values could not be kept.");
+  return appended;
+}
+
 std::vector<double> BoundaryScores(const std::vector<double> &values, double goal) {
   std::vector<double> scores(values.size(), -1e20);
   for (std::size_t i = 1; i < values.size(); ++i)
@@ -139,16 +151,7 @@ void CalculateSimpleUncertaintyRankSampleLocations(const producers::PictureInput
     NewSamplePoints points;
     const MakeNodePoints fromMap = FromTheMap(inputs, one, options, errors);
     const auto make = [&](long node, NewNodePoints &made) {
-      if (!fromMap(node, made))
-        return false;
-      bool appended = false;
-      modGeneralModeling::AppendSimulatedSamplesToTemporaryDataFile(
-          made.count, inputs.settings, inputs.logNormal, inputs.dataSpreadInDepth, made.eastings,
-          made.northings, made.depths, made.values, appended, errors);
-      // A refused simulated sample ends the design: without it there is no final map to show.
-      if (!appended && errors.ErrorID() == 0)
-        producers::Refuse(errors, "The simulated sample values could not be kept.");
-      return appended;
+      return fromMap(node, made) && AppendSimulatedSamples(inputs, made, errors);
     };
     const auto result = RunRankedSearch(
         inputs.settings, one.blocks, options, inputs.samples, one.dataIncluded, [&](long) { return &scores; },

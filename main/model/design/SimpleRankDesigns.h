@@ -18,6 +18,12 @@ namespace design {
 // statement writes it (" 2.5 ", "-1E+20 "), CR LF, no header.
 void WriteEstimateGridFile(const std::filesystem::path &path, const std::vector<double> &values);
 
+// Appends the new points with their values to the estimation data file as simulated
+// samples; a refusal (values that cannot be log-transformed) or a failed write ends the
+// design: false, with the error in the record.
+bool AppendSimulatedSamples(const producers::PictureInputs &inputs, const NewNodePoints &made,
+                            clsErrorReport &errors);
+
 // -|v - goal| for every block with a value; -1e20 where there is none.
 std::vector<double> BoundaryScores(const std::vector<double> &values, double goal);
 

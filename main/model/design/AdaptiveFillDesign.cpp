@@ -7,6 +7,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colLayer.h"
+#include "main/model/design/DesignEstimate.h"
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/RankedPlacement.h"
 #include "main/model/modGeneralModeling.h"
@@ -65,16 +66,11 @@ void CalculateAdaptiveFillSampleLocations(const producers::PictureInputs &inputs
                                           clsErrorReport &errors) {
   identified = 0;
   producers::RunProducer(errors, "CalculateAdaptiveFillSampleLocations", [&] {
-    kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
     const clsGeospatialParameters &settings = inputs.settings;
     const TieGrid grid = TieGridOf(settings);
     const auto &s = inputs.samples;
     std::vector<bool> blocks, dataIncluded;
-    progress.SetText("Preparing to calculate sample locations...");
-    modGeneralModeling::ConfigureSpatialInclusions(13, s.eastings, s.northings, s.depths, inputs.layers,
-                                                   *settings.GridDefinition(), blocks, dataIncluded, errors,
-                                                   inputs.media, 0, progress);
-    if (errors.ErrorID() != 0)
+    if (!IncludeForDesign(inputs, blocks, dataIncluded, errors))
       return;
     GapDistances gaps(grid, long(blocks.size()) - 1);
     for (std::size_t p = 1; p < s.eastings.size(); ++p)
@@ -95,7 +91,7 @@ void CalculateAdaptiveFillSampleLocations(const producers::PictureInputs &inputs
     NewSamplePoints points;
     const auto result = RunRankedSearch(
         settings, blocks, options, s, dataIncluded, [&](long) { return &gaps.Gaps(); }, make, noPoints,
-        points, errors, progress);
+        points, errors, ProgressOf(inputs));
     if (errors.ErrorID() != 0)
       return;
     identified = result.identified;

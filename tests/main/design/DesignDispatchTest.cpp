@@ -11,7 +11,6 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/PictureProducers.h"
-#include "main/model/estimation/EstimationEngine.h"
 #include "main/model/producers/ProgramResults.h"
 #include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
@@ -24,15 +23,9 @@ namespace {
 class DesignDispatch : public ::testing::Test {
 protected:
   DesignDispatch() : f({{0, 2, true}}, 10, 10, 10, 100) {
-    estimation::InstallEstimationEngine();
     keptCore = model::SetModellingCore(&core);
     core.goal = 5;
-    f.settings.setChosenInterpolationScheme(1);
-    f.settings.setSearchRadiusAlongMajorAxis(1000);
-    f.settings.setSearchRadiusAlongMinorAxis(1000);
-    f.settings.setVerticalSearchRadius(1000);
-    f.settings.setMinimumData(1);
-    f.settings.setMaximumData(1000);
+    f.EstimateByNearestNeighbour();
     kept = {gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent};
     keptSettings = gcolGeospatialParameters;
     keptChemical = glChemicalId;

@@ -1,5 +1,7 @@
 #include "tests/main/design/DesignTestSupport.h"
 
+#include "main/model/estimation/EstimationEngine.h"
+
 namespace designtest {
 
 DesignFixture::DesignFixture(const std::vector<shapes::LayerSpec> &layerSpecs, long nx, long ny, double block,
@@ -15,6 +17,17 @@ DesignFixture::DesignFixture(const std::vector<shapes::LayerSpec> &layerSpecs, l
   settings.setGridDefinition(grid);
   settings.setLayers(layers);
   media.setMediaId(2);
+}
+
+void DesignFixture::EstimateByNearestNeighbour() {
+  constexpr long kNearestNeighbour = 1;
+  estimation::InstallEstimationEngine();
+  settings.setChosenInterpolationScheme(kNearestNeighbour);
+  settings.setSearchRadiusAlongMajorAxis(1000);
+  settings.setSearchRadiusAlongMinorAxis(1000);
+  settings.setVerticalSearchRadius(1000);
+  settings.setMinimumData(1);
+  settings.setMaximumData(1000);
 }
 
 void DesignFixture::Sample(double x, double y, double z, double v) {

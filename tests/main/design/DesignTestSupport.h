@@ -28,6 +28,9 @@ private:
 struct DesignFixture {
   explicit DesignFixture(const std::vector<shapes::LayerSpec> &layerSpecs, long nx = 10, long ny = 10,
                          double block = 1, double size = 10);
+  // Estimation by nearest neighbour with a search that reaches every sample, through the
+  // program's estimation engine.
+  void EstimateByNearestNeighbour();
   // Adds one sample (value v) at (x, y, z).
   void Sample(double x, double y, double z, double v);
   producers::PictureInputs Inputs();

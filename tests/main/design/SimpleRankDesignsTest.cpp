@@ -7,8 +7,7 @@
 #include <sstream>
 
 #include "main/core/clsRemedialDesign.h"
-#include "main/model/design/SimpleRankDesigns.h"
-#include "main/model/estimation/EstimationEngine.h"
+#include "main/model/design/RankDesigns.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/EstimationDriverFake.h"
@@ -16,8 +15,6 @@
 using namespace designtest;
 
 namespace {
-
-constexpr long kNearestNeighbour = 1;
 
 std::string FileText(const std::filesystem::path &path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,13 +26,7 @@ std::string FileText(const std::filesystem::path &path) {
 class SimpleRankDesigns : public ::testing::Test {
 protected:
   SimpleRankDesigns() : f({{0, 2, true}}, 4, 1, 1, 4) {
-    estimation::InstallEstimationEngine();
-    f.settings.setChosenInterpolationScheme(kNearestNeighbour);
-    f.settings.setSearchRadiusAlongMajorAxis(1000);
-    f.settings.setSearchRadiusAlongMinorAxis(1000);
-    f.settings.setVerticalSearchRadius(1000);
-    f.settings.setMinimumData(1);
-    f.settings.setMaximumData(1000);
+    f.EstimateByNearestNeighbour();
     f.Sample(0.5, 0.5, 1, 10);
     f.Sample(3.5, 0.5, 1, 2);
     options.requested = 2;

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsRemedialDesign.h"
-#include "main/model/design/SimulatedRankDesigns.h"
-#include "main/model/estimation/EstimationEngine.h"
+#include "main/model/design/RankDesigns.h"
 #include "tests/main/design/DesignTestSupport.h"
 
 using namespace designtest;
@@ -22,13 +21,7 @@ std::vector<double> Blocks(const producers::PictureResults &results) {
 class SimulatedRankDesigns : public ::testing::Test {
 protected:
   SimulatedRankDesigns() : f({{0, 2, true}}, 6, 1, 1, 6) {
-    estimation::InstallEstimationEngine();
-    f.settings.setChosenInterpolationScheme(1);
-    f.settings.setSearchRadiusAlongMajorAxis(1000);
-    f.settings.setSearchRadiusAlongMinorAxis(1000);
-    f.settings.setVerticalSearchRadius(1000);
-    f.settings.setMinimumData(1);
-    f.settings.setMaximumData(1000);
+    f.EstimateByNearestNeighbour();
     f.Sample(0.5, 0.5, 1, 10);
     f.Sample(5.5, 0.5, 1, 2);
     options.requested = 1;

@@ -97,10 +97,7 @@ void CalculateAdaptiveFillSampleLocations(const producers::PictureInputs &inputs
     identified = result.identified;
     producers::PictureOutputs out;
     out.dataIncluded = std::move(dataIncluded);
-    out.newSampleEastings = std::move(points.eastings);
-    out.newSampleNorthings = std::move(points.northings);
-    out.newSampleDepths = std::move(points.depths);
-    producers::CommitOutputs(std::move(out), results);
+    CommitWithNewSamples(std::move(out), std::move(points), results);
   });
 }
 

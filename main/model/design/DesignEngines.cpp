@@ -79,14 +79,6 @@ bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &e
   return true;
 }
 
-void Commit(NewSamplePoints &&points, producers::PictureResults &results) {
-  producers::PictureOutputs out;
-  out.newSampleEastings = std::move(points.eastings);
-  out.newSampleNorthings = std::move(points.northings);
-  out.newSampleDepths = std::move(points.depths);
-  producers::CommitOutputs(std::move(out), results);
-}
-
 void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureResults &results,
                      clsErrorReport &errors) {
   const long seed = DesignRecord().RandomSeed();
@@ -100,7 +92,7 @@ void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureR
                      box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers, gbCoreSamples, seed,
                      errors);
   if (errors.ErrorID() == 0)
-    Commit(std::move(points), results);
+    CommitWithNewSamples({}, std::move(points), results);
 }
 
 void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -124,7 +116,7 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
   if (errors.ErrorID() != 0)
     return;
   returned = count;
-  Commit(std::move(points), results);
+  CommitWithNewSamples({}, std::move(points), results);
 }
 
 void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,

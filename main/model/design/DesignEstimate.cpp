@@ -54,10 +54,7 @@ void DesignEstimate::Commit(std::vector<double> blockValues, NewSamplePoints &&p
   out.dataIncluded = mDataIncluded;
   out.blockIncluded = mBlocks;
   out.blockValues = std::move(blockValues);
-  out.newSampleEastings = std::move(points.eastings);
-  out.newSampleNorthings = std::move(points.northings);
-  out.newSampleDepths = std::move(points.depths);
-  producers::CommitOutputs(std::move(out), results);
+  CommitWithNewSamples(std::move(out), std::move(points), results);
 }
 
 } // namespace design

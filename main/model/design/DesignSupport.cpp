@@ -13,6 +13,14 @@ void NewSamplePoints::Append(double easting, double northing, double depth) {
   depths.push_back(depth);
 }
 
+void CommitWithNewSamples(producers::PictureOutputs &&out, NewSamplePoints &&points,
+                          producers::PictureResults &results) {
+  out.newSampleEastings = std::move(points.eastings);
+  out.newSampleNorthings = std::move(points.northings);
+  out.newSampleDepths = std::move(points.depths);
+  producers::CommitOutputs(std::move(out), results);
+}
+
 void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
   model::TellAnalyst(text);
   producers::Refuse(errors, text);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "main/model/producers/PictureState.h"
+
 class clsErrorReport;
 class colLayer;
 
@@ -19,6 +21,10 @@ struct NewSamplePoints {
   long Count() const { return long(eastings.size()) - 1; }
   void Append(double easting, double northing, double depth);
 };
+
+// Hands the picture over: the outputs with the new samples.
+void CommitWithNewSamples(producers::PictureOutputs &&out, NewSamplePoints &&points,
+                          producers::PictureResults &results);
 
 // Shows the text with an OK button and ends the design with ErrorID -1 and the text.
 void TellAndRefuse(clsErrorReport &errors, const std::string &text);

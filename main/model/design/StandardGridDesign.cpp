@@ -76,10 +76,7 @@ void CalculateStandardGridSampleDesign(const producers::PictureInputs &inputs, b
     NewSamplePoints points;
     for (const auto &[x, y] : centres)
       AppendKeptPoints(inputs.layers, x, y, depth, coreSamples, points);
-    out.newSampleEastings = std::move(points.eastings);
-    out.newSampleNorthings = std::move(points.northings);
-    out.newSampleDepths = std::move(points.depths);
-    producers::CommitOutputs(std::move(out), results);
+    CommitWithNewSamples(std::move(out), std::move(points), results);
     model::TellAnalyst(std::to_string(centres.size()) + " new samples (or cores) generated.");
   });
 }

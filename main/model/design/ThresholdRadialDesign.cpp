@@ -117,10 +117,7 @@ void CalculateRadiallNestedSampleLocations(const producers::PictureInputs &input
       ++rings;
     }
     const long placed = points.Count();
-    out.newSampleEastings = std::move(points.eastings);
-    out.newSampleNorthings = std::move(points.northings);
-    out.newSampleDepths = std::move(points.depths);
-    producers::CommitOutputs(std::move(out), results);
+    CommitWithNewSamples(std::move(out), std::move(points), results);
     centres = rings;
     model::TellAnalyst(std::to_string(placed) + " new sample locations were identified.");
   });

@@ -1,6 +1,8 @@
 #pragma once
 // Shared set-up of the sample design tests: layers over a square site from shape
 // builders, an estimation grid over them, samples, and the inputs a design reads.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/design/RankedSearch.h"
 #include "main/model/producers/PictureState.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ShapeBuilders.h"
@@ -41,6 +44,31 @@ struct DesignFixture {
   estimation::SampleArrays samples{{0.0}, {0.0}, {0.0}, {0.0}};
   clsErrorReport errors;
   StoppingFeedback progress;
+};
+
+// A row of `blocks` unit blocks estimated by nearest neighbour from a sample of 10 in the
+// first block and one of 2 in the last, with spatial coverage breaking ties.
+template <long blocks> class RowOfBlocks : public ::testing::Test {
+protected:
+  RowOfBlocks() : f({{0, 2, true}}, blocks, 1, 1, double(blocks)) {
+    f.EstimateByNearestNeighbour();
+    f.Sample(0.5, 0.5, 1, 10);
+    f.Sample(double(blocks) - 0.5, 0.5, 1, 2);
+    options.requested = 1;
+    options.tieBreaker = 4;
+  }
+  // The block values of the picture, without the unused entry 0.
+  std::vector<double> Blocks() const {
+    return results.blockValues.empty()
+               ? std::vector<double>{}
+               : std::vector<double>(results.blockValues.begin() + 1, results.blockValues.end());
+  }
+  DesignFixture f;
+  design::RankedSearchOptions options;
+  producers::PictureResults results;
+  long identified = -1;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
 };
 
 // The new-sample points of the results as (x, y, z) triples in order.

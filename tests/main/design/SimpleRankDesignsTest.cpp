@@ -23,21 +23,9 @@ std::string FileText(const std::filesystem::path &path) {
   return text.str();
 }
 
-class SimpleRankDesigns : public ::testing::Test {
+class SimpleRankDesigns : public RowOfBlocks<4> {
 protected:
-  SimpleRankDesigns() : f({{0, 2, true}}, 4, 1, 1, 4) {
-    f.EstimateByNearestNeighbour();
-    f.Sample(0.5, 0.5, 1, 10);
-    f.Sample(3.5, 0.5, 1, 2);
-    options.requested = 2;
-    options.tieBreaker = 4;
-  }
-  DesignFixture f;
-  design::RankedSearchOptions options;
-  producers::PictureResults results;
-  long identified = -1;
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
+  SimpleRankDesigns() { options.requested = 2; }
 };
 
 TEST_F(SimpleRankDesigns, EstimateRankTakesTheHighestEstimatesAndWritesTheGrid) {
@@ -45,10 +33,7 @@ TEST_F(SimpleRankDesigns, EstimateRankTakesTheHighestEstimatesAndWritesTheGrid) 
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(identified, 2);
   EXPECT_EQ(NewPoints(results), (std::vector<Point>{{1.5, 0.5, 1}, {2.5, 0.5, 1}}));
-  ASSERT_EQ(results.blockValues.size(), 5u);
-  EXPECT_EQ(std::vector<double>(results.blockValues.begin() + 1, results.blockValues.end()),
-            (std::vector<double>{10, 10, 2, 2}))
-      << "the picture keeps the one estimate";
+  EXPECT_EQ(Blocks(), (std::vector<double>{10, 10, 2, 2})) << "the picture keeps the one estimate";
   const auto file = estimation::EstimationWorkFolder() / "temp.csv";
   const std::string text = FileText(file);
   EXPECT_EQ(text, " 10 \r\n 10 \r\n 2 \r\n 2 \r\n");
@@ -70,9 +55,7 @@ TEST_F(SimpleRankDesigns, UncertaintyRankTakesTheNodeNearestTheGoalAndFlagsTheBl
                                                         f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription() << f.errors.ErrorLocation();
   EXPECT_EQ(NewPoints(results), (std::vector<Point>{{1.5, 0.5, 1}})) << "score -1 against -7";
-  ASSERT_EQ(results.blockValues.size(), 5u);
-  EXPECT_EQ(std::vector<double>(results.blockValues.begin() + 1, results.blockValues.end()),
-            (std::vector<double>{-1, -1, 0, 0}));
+  EXPECT_EQ(Blocks(), (std::vector<double>{-1, -1, 0, 0}));
   EXPECT_EQ(design::BoundaryScores({0.0, 9, 8, -1e20, -999}, 9),
             (std::vector<double>{-1e20, 0, -1, -1e20, -1e20}))
       << "a node at the goal scores 0";

@@ -12,35 +12,14 @@ using namespace designtest;
 
 namespace {
 
-std::vector<double> Blocks(const producers::PictureResults &results) {
-  return results.blockValues.empty()
-             ? std::vector<double>{}
-             : std::vector<double>(results.blockValues.begin() + 1, results.blockValues.end());
-}
-
-class SimulatedRankDesigns : public ::testing::Test {
-protected:
-  SimulatedRankDesigns() : f({{0, 2, true}}, 6, 1, 1, 6) {
-    f.EstimateByNearestNeighbour();
-    f.Sample(0.5, 0.5, 1, 10);
-    f.Sample(5.5, 0.5, 1, 2);
-    options.requested = 1;
-    options.tieBreaker = 4;
-  }
-  DesignFixture f;
-  design::RankedSearchOptions options;
-  producers::PictureResults results;
-  long identified = -1;
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
-};
+using SimulatedRankDesigns = RowOfBlocks<6>;
 
 TEST_F(SimulatedRankDesigns, HighValueEndsWithTheMapOfTheDataAndTheNewSample) {
   design::CalculateEstimateRankSampleLocations(f.Inputs(), options, results, identified, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(identified, 1);
   EXPECT_EQ(NewPoints(results), (std::vector<Point>{{2.5, 0.5, 1}}));
-  EXPECT_EQ(Blocks(results), (std::vector<double>{10, 10, 10, 10, 2, 2}));
+  EXPECT_EQ(Blocks(), (std::vector<double>{10, 10, 10, 10, 2, 2}));
 }
 
 TEST_F(SimulatedRankDesigns, EachPlacementRanksTheMapWithTheEarlierNewSamples) {
@@ -62,7 +41,7 @@ TEST_F(SimulatedRankDesigns, BoundaryDesignFlagsTheBlocksAboveTheGoalOfTheFinalM
                                                   f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(NewPoints(results), (std::vector<Point>{{2.5, 0.5, 1}}));
-  EXPECT_EQ(Blocks(results), (std::vector<double>{-1, -1, -1, -1, 0, 0}));
+  EXPECT_EQ(Blocks(), (std::vector<double>{-1, -1, -1, -1, 0, 0}));
   EXPECT_EQ(remedial.NumberOfBlocksToClean(), 4);
 }
 

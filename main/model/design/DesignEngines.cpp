@@ -195,7 +195,9 @@ void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
 // The decision goal is worked out and shown first.
 void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
                         producers::PictureResults &results, clsErrorReport &errors) {
-  if (!RankedDesignCanStart(inputs, results, errors))
+  // A blank number places nothing: the picture is the remediation of the map of the data.
+  const bool blank = results.requiredNumberOfSamples == -999;
+  if (!(blank ? EstimationGridIsSet(inputs, errors) : RankedDesignCanStart(inputs, results, errors)))
     return;
   if (!gclsRemedialDesign)
     vbrt::Raise(91);
@@ -203,7 +205,7 @@ void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
   if (errors.ErrorID() != 0)
     return;
   long identified = 0;
-  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  const RankedSearchOptions options = RankedOptions(blank ? 0 : results.requiredNumberOfSamples);
   if (simulated)
     CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
                                             errors);

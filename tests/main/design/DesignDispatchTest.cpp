@@ -113,6 +113,22 @@ TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) 
   }
 }
 
+TEST_F(DesignDispatch, ABoundaryDesignWithoutANumberShowsTheBlocksToRemediateOfTheData) {
+  for (long type : {3L, 15L}) {
+    Run(type, -999);
+    ASSERT_EQ(errors.ErrorID(), 0) << type << ": " << errors.ErrorDescription();
+    const auto &a = kova::CurrentSession().Analyte();
+    EXPECT_EQ(a.newSampleEastings, std::vector<double>{0}) << type;
+    ASSERT_EQ(a.blockValues.size(), 101u) << type;
+    // Nearest-neighbour map of the four samples against the goal 5: 9 and 7 exceed it.
+    long flagged = 0;
+    for (std::size_t i = 1; i < a.blockValues.size(); ++i)
+      flagged += a.blockValues[i] == -1 ? 1 : 0;
+    EXPECT_GT(flagged, 0) << type;
+    EXPECT_EQ(flagged, gclsRemedialDesign->NumberOfBlocksToClean()) << type;
+  }
+}
+
 TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
   struct Case {
     const char *name;
@@ -127,7 +143,8 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
       {"a billion grid samples", 19, 1000000000, nothing},
       {"a billion filled gaps", 5, 1000000000, nothing},
       {"a billion ranked samples", 14, 1000000000, nothing},
-      {"no samples asked", 15, 0, nothing},
+      {"no samples asked", 14, 0, nothing},
+      {"no boundary samples asked", 3, 0, nothing},
       {"seed 0", 7, 6, seed(0)},
       {"largest 32-bit seed", 19, 6, seed(INT_MAX)},
       {"unaligned, largest 32-bit seed", 8, 6, seed(INT_MAX)},

@@ -6,19 +6,24 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/design/AdaptiveFillDesign.h"
 #include "main/model/design/DesignSupport.h"
+#include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/design/SimpleGridDesign.h"
 #include "main/model/design/SimpleRandomDesign.h"
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/producers/ProducerContract.h"
+#include "main/model/producers/SampleDesignEngines.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/stats/StatisticsStandIn.h"
 
@@ -34,6 +39,7 @@ constexpr long kAdaptiveFill = 5;
 constexpr long kSimpleRandom = 7;
 constexpr long kSimpleUnalignedGrid = 8;
 constexpr long kThresholdRadial = 9;
+constexpr long kHotSpotSearch = 13;
 constexpr long kSimpleEstimateRank = 14;
 constexpr long kSimpleUncertaintyRank = 15;
 constexpr long kSimpleGrid = 19;
@@ -214,7 +220,37 @@ void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
                                                   errors);
 }
 
+// The three-dimensional hot spot search and its hit message.
+void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                      clsErrorReport &errors) {
+  if (!gclsMorvelEllipGridParameters)
+    vbrt::Raise(91);
+  const clsMorvelEllipGridParameters &search = *gclsMorvelEllipGridParameters;
+  NewSamplePoints points;
+  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, points.eastings,
+                                                         points.northings, points.depths, errors,
+                                                         inputs.status ? *inputs.status : kova::NoFeedback());
+  if (errors.ErrorID() != 0)
+    return;
+  CommitWithNewSamples({}, std::move(points), results);
+  model::TellAnalyst("Probability of a hit = " + vbrt::GeneralNumber(search.ProbabilityOfHitting()) +
+                     ". Average number of hits = " + vbrt::GeneralNumber(search.AverageNumberOfHits()) + ".");
+}
+
+class DesignEngines : public producers::SampleDesignEngines {
+public:
+  bool Run(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+           std::optional<long> &returned, clsErrorReport &errors) override {
+    return RunDesignEngine(type, inputs, results, returned, errors);
+  }
+};
+
 } // namespace
+
+void InstallSampleDesignEngines() {
+  static DesignEngines engines;
+  producers::SetSampleDesignEngines(&engines);
+}
 
 bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
                      std::optional<long> &returned, clsErrorReport &errors) {
@@ -239,6 +275,9 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
   case kAreaOfConcernBoundary:
   case kSimpleUncertaintyRank:
     RunUncertaintyRank(type == kAreaOfConcernBoundary, inputs, results, errors);
+    return true;
+  case kHotSpotSearch:
+    RunHotSpotSearch(inputs, results, errors);
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);

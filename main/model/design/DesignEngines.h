@@ -15,4 +15,7 @@ namespace design {
 bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
                      std::optional<long> &returned, clsErrorReport &errors);
 
+// Makes these engines the ones the new-sample picture runs (at start-up).
+void InstallSampleDesignEngines();
+
 } // namespace design

@@ -26,8 +26,6 @@
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/RoseResolution.h"
-#include "main/model/design/DesignEngines.h"
-#include "main/model/design/HotSpotDesign.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
@@ -43,6 +41,7 @@
 #include "main/model/producers/RemedialMaps.h"
 #include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
+#include "main/model/producers/SampleDesignEngines.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
@@ -429,35 +428,16 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
   galNewSampleCoreIDs = samples.coreIDs;
 }
 
-// The three-dimensional hot spot search and its hit message.
-void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors) {
-  if (!gclsMorvelEllipGridParameters)
-    vbrt::Raise(91);
-  std::vector<double> e, n, z;
-  StatusBarFeedback status;
-  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, e, n, z, errors,
-                                                         status);
-  if (errors.ErrorID() != 0)
-    return;
-  SetNewSamples(results, std::move(e), std::move(n), std::move(z));
-  model::TellAnalyst(
-      "Probability of a hit = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->ProbabilityOfHitting()) +
-      ". Average number of hits = " +
-      vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) + ".");
-}
-
 // The design routine of the design type; types without a routine leave no new samples.
 void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
                      const producers::PictureInputs &inputs, producers::PictureResults &results,
                      std::optional<long> &returned, clsErrorReport &errors) {
-  if (design::RunDesignEngine(type, inputs, results, returned, errors))
+  if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors))
     return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
   else if (type == kStandardUnalignedGrid)
     RunStandardUnalignedGrid(inputs, results, errors);
-  else if (type == 13)
-    RunHotSpotSearch(results, errors);
   else if (type == 6)
     RunJudgmentalDesign(results, errors);
   else if (type == 2 || type == 4 || type == 16 || type == 17)

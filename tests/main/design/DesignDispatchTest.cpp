@@ -6,11 +6,13 @@
 #include <climits>
 
 #include "main/core/Session.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/PictureProducers.h"
+#include "main/model/design/DesignEngines.h"
 #include "main/model/producers/ProgramResults.h"
 #include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
@@ -26,6 +28,7 @@ protected:
     keptCore = model::SetModellingCore(&core);
     core.goal = 5;
     f.EstimateByNearestNeighbour();
+    design::InstallSampleDesignEngines();
     kept = {gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent};
     keptSettings = gcolGeospatialParameters;
     keptChemical = glChemicalId;
@@ -111,6 +114,31 @@ TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) 
     EXPECT_EQ(glNumberOfNewSamplesReturned, c.returned) << c.name;
     EXPECT_EQ(glNumberOfNewSamples, 6) << c.name;
   }
+}
+
+TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsHits) {
+  const auto kept = gclsMorvelEllipGridParameters;
+  gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>();
+  auto &search = *gclsMorvelEllipGridParameters;
+  auto &grid = *search.GeospatialParameters()->SampleGridDefinition();
+  grid.setNumberOfX(4);
+  grid.setNumberOfY(4);
+  grid.setXbegin(0);
+  grid.setYbegin(0);
+  grid.setXSize(5);
+  grid.setYSize(5);
+  search.GeospatialParameters()->setLayers(shapes::Layers({{0, 10, true}}, 0, 0, 20, 20));
+  search.setEllipseXSize(50);
+  search.setEllipseYSize(50);
+  search.setEllipseZSize(50);
+  search.setNumberOfSimulations(4);
+  Run(13, 6);
+  gclsMorvelEllipGridParameters = kept;
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 17u);
+  EXPECT_EQ(glNumberOfNewSamplesReturned, 16);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts().front().startsWith("Probability of a hit = "));
 }
 
 TEST_F(DesignDispatch, ABoundaryDesignWithoutANumberShowsTheBlocksToRemediateOfTheData) {

@@ -17,6 +17,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/model/design/DesignEngines.h"
 #include "main/model/estimation/EstimationEngine.h"
 #include "main/ui/MdiFrameWidth.h"
 #include "main/ui/SettingsFileWrites.h"
@@ -98,6 +99,7 @@ frmTheMainForm &InstallTheProgramsWindowsAndEngines() {
   using namespace modGlobalVariables;
   frmTheMainForm &frame = app::InstallAppWindows(kova::CurrentSession());
   estimation::InstallEstimationEngine();
+  design::InstallSampleDesignEngines();
   InstallEstimationProgressWindow();
   InstallCrossValidationSummaryWindow();
   kova::CurrentSession().Preferences() = clsEnvironmentalPreferences();

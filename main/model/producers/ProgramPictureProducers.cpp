@@ -26,7 +26,6 @@
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/RoseResolution.h"
-#include "main/model/design/HotSpotDesign.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
@@ -42,6 +41,7 @@
 #include "main/model/producers/RemedialMaps.h"
 #include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
+#include "main/model/producers/SampleDesignEngines.h"
 #include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
@@ -428,33 +428,16 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
   galNewSampleCoreIDs = samples.coreIDs;
 }
 
-// The three-dimensional hot spot search and its hit message.
-void RunHotSpotSearch(producers::PictureResults &results, clsErrorReport &errors) {
-  if (!gclsMorvelEllipGridParameters)
-    vbrt::Raise(91);
-  std::vector<double> e, n, z;
-  StatusBarFeedback status;
-  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, e, n, z, errors,
-                                                         status);
-  if (errors.ErrorID() != 0)
-    return;
-  SetNewSamples(results, std::move(e), std::move(n), std::move(z));
-  model::TellAnalyst(
-      "Probability of a hit = " + vbrt::GeneralNumber(gclsMorvelEllipGridParameters->ProbabilityOfHitting()) +
-      ". Average number of hits = " +
-      vbrt::GeneralNumber(gclsMorvelEllipGridParameters->AverageNumberOfHits()) + ".");
-}
-
 // The design routine of the design type; types without a routine leave no new samples.
 void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
                      const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     clsErrorReport &errors) {
+                     std::optional<long> &returned, clsErrorReport &errors) {
+  if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors))
+    return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
   else if (type == kStandardUnalignedGrid)
     RunStandardUnalignedGrid(inputs, results, errors);
-  else if (type == 13)
-    RunHotSpotSearch(results, errors);
   else if (type == 6)
     RunJudgmentalDesign(results, errors);
   else if (type == 2 || type == 4 || type == 16 || type == 17)
@@ -578,12 +561,14 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
   WithPicture(mSession.Analyte(), call, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
+                  std::optional<long> returned;
                   RunSampleDesign(mSession.Analyte(), sampleDesignType, supportingContaminant, inputs,
-                                  results, errors);
+                                  results, returned, errors);
                   if (errors.ErrorID() != 0)
                     return;
                   PlotNewSampleMapValues(mSession.Analyte().sampleValues, sampleDesignType, results);
-                  glNumberOfNewSamplesReturned = ReturnedNumberOfNewSamples(sampleDesignType, results);
+                  glNumberOfNewSamplesReturned =
+                      returned ? *returned : ReturnedNumberOfNewSamples(sampleDesignType, results);
                 });
               });
 }

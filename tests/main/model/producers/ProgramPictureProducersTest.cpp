@@ -179,7 +179,7 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
       {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
       {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
-      {"not built yet", 1, 2, plova::kNotAvailableErrorID, {}},
+      {"not built yet", 21, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);

@@ -1,0 +1,290 @@
+#include "main/model/design/DesignEngines.h"
+
+#include "main/core/Feedback.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/colLayer.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/ModellingCore.h"
+#include "main/model/design/AdaptiveFillDesign.h"
+#include "main/model/design/DesignSupport.h"
+#include "main/model/design/HotSpotDesign.h"
+#include "main/model/design/RankDesigns.h"
+#include "main/model/design/SimpleGridDesign.h"
+#include "main/model/design/SimpleRandomDesign.h"
+#include "main/model/design/StandardGridDesign.h"
+#include "main/model/design/ThresholdRadialDesign.h"
+#include "main/model/producers/ProducerContract.h"
+#include "main/model/producers/SampleDesignEngines.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/stats/StatisticsStandIn.h"
+
+namespace design {
+
+using namespace modGlobalVariables;
+
+namespace {
+
+constexpr long kHighValue = 1;
+constexpr long kAreaOfConcernBoundary = 3;
+constexpr long kAdaptiveFill = 5;
+constexpr long kSimpleRandom = 7;
+constexpr long kSimpleUnalignedGrid = 8;
+constexpr long kThresholdRadial = 9;
+constexpr long kHotSpotSearch = 13;
+constexpr long kSimpleEstimateRank = 14;
+constexpr long kSimpleUncertaintyRank = 15;
+constexpr long kSimpleGrid = 19;
+constexpr long kStandardGrid = 29;
+
+// The random seeds the step accepts: blank (-999) or a whole number that fits 16 bits.
+bool SeedFits(long seed, clsErrorReport &errors) {
+  if (seed == -999 || (seed >= 1 && seed <= 32767))
+    return true;
+  TellAndRefuse(errors, "The random seed for random sample designs must be a whole number from 1 to 32767.");
+  return false;
+}
+
+clsSampleDesignParameters &DesignRecord() {
+  if (!gclsSampleDesignParameters)
+    vbrt::Raise(91);
+  return *gclsSampleDesignParameters;
+}
+
+// The requested number, settled by the analyst's sample-count method; false after a
+// cancel, a refusal or a number no design can place.
+bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
+  SampleCountRequest request;
+  request.method = glNumberOfSamplesMethod;
+  request.projectHoldsData = true;
+  if (gclsAnalysisTypes)
+    request.analysisType = gclsAnalysisTypes->SelectedAnalysis();
+  if (glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size())
+    request.analyte = gasContaminantNames[std::size_t(glChemicalId)];
+  long requested = results.requiredNumberOfSamples;
+  if (request.method != 0) {
+    if (!gdbKOVAFile)
+      vbrt::Raise(91);
+    StatisticsStandIn statistics;
+    CalculateRequiredNumberOfSamples(*gdbKOVAFile, request, model::CurrentModellingCore(),
+                                     *gclsRemedialDesign, DesignRecord(), statistics, requested, errors);
+    if (errors.ErrorID() != 0)
+      return false;
+  }
+  if (!RequestedNumberFits(requested, errors))
+    return false;
+  results.requiredNumberOfSamples = requested;
+  return true;
+}
+
+void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  const long seed = DesignRecord().RandomSeed();
+  if (!SeedFits(seed, errors) || !SettleRequestedNumber(results, errors))
+    return;
+  if (!gclsDataExtent)
+    vbrt::Raise(91);
+  const clsDataSpatialExtent &box = *gclsDataExtent;
+  NewSamplePoints points;
+  SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
+                     box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers, gbCoreSamples, seed,
+                     errors);
+  if (errors.ErrorID() == 0)
+    CommitWithNewSamples({}, std::move(points), results);
+}
+
+void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                   std::optional<long> &returned, clsErrorReport &errors) {
+  const clsSampleDesignParameters &record = DesignRecord();
+  if (!SeedFits(record.RandomSeed(), errors) || !SettleRequestedNumber(results, errors))
+    return;
+  if (!gclsDataExtent)
+    vbrt::Raise(91);
+  SimpleGridRequest request;
+  request.requested = results.requiredNumberOfSamples;
+  request.style = record.SimpleGridStyle() == 2 ? 2 : 1;
+  request.core = gbCoreSamples;
+  request.unaligned = unaligned;
+  request.seed = record.RandomSeed();
+  request.mediaId = inputs.media.MediaId();
+  NewSamplePoints points;
+  long count = 0;
+  kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
+  SimpleGridDesign(points, request, inputs.layers, *gclsDataExtent, count, errors, progress);
+  if (errors.ErrorID() != 0)
+    return;
+  returned = count;
+  CommitWithNewSamples({}, std::move(points), results);
+}
+
+void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  const auto &standard = DesignRecord().StandardSampleDesignParameters();
+  if (!standard)
+    vbrt::Raise(91);
+  bool success = false;
+  CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, success, errors);
+}
+
+void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                        std::optional<long> &returned, clsErrorReport &errors) {
+  const auto &radial = DesignRecord().RadialSampleDesign();
+  if (!radial || !gclsRemedialDesign)
+    vbrt::Raise(91);
+  long centres = 0;
+  CalculateRadiallNestedSampleLocations(inputs, model::CurrentModellingCore(), *gclsRemedialDesign, *radial,
+                                        gbCoreSamples, results, centres, errors);
+  if (errors.ErrorID() == 0)
+    returned = centres;
+}
+
+// The ranked designs work on the contaminant's estimation grid over its layers.
+bool EstimationGridIsSet(const producers::PictureInputs &inputs, clsErrorReport &errors) {
+  const auto &grid = inputs.settings.GridDefinition();
+  if (grid && inputs.settings.Layers() && inputs.settings.Layers()->Count() > 0 && grid->NumberOfX() > 0 &&
+      grid->NumberOfY() > 0 && grid->XSize() > 0 && grid->YSize() > 0)
+    return true;
+  TellAndRefuse(errors,
+                "This sample design places its samples on the estimation grid of the contaminant. Set "
+                "the grid in the estimation step and try again.");
+  return false;
+}
+
+// The checks every ranked design makes before it starts.
+bool RankedDesignCanStart(const producers::PictureInputs &inputs, const producers::PictureResults &results,
+                          clsErrorReport &errors) {
+  return RequestedNumberFits(results.requiredNumberOfSamples, errors) && EstimationGridIsSet(inputs, errors);
+}
+
+RankedSearchOptions RankedOptions(long requested) {
+  const clsSampleDesignParameters &record = DesignRecord();
+  RankedSearchOptions options;
+  options.requested = requested;
+  options.separation = gbUseSeparationDistance;
+  options.separationDistance = gdSeparationDistance;
+  options.core = gbCoreSamples;
+  options.selectedDataOnly = gbUseOnlySelectedData;
+  options.tieBreaker = record.TieBreaker();
+  options.tieBreakerSeed = record.TieBreakerSeed();
+  return options;
+}
+
+void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
+    return;
+  long identified = 0;
+  CalculateAdaptiveFillSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
+                                       identified, errors);
+}
+
+void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
+                     producers::PictureResults &results, clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
+    return;
+  long identified = 0;
+  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  if (simulated)
+    CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors);
+  else
+    CalculateSimpleEstimateRankSampleLocations(inputs, options, results, identified, errors);
+}
+
+// The decision goal is worked out and shown first.
+void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
+                        producers::PictureResults &results, clsErrorReport &errors) {
+  // A blank number places nothing: the picture is the remediation of the map of the data.
+  const bool blank = results.requiredNumberOfSamples == -999;
+  if (!(blank ? EstimationGridIsSet(inputs, errors) : RankedDesignCanStart(inputs, results, errors)))
+    return;
+  if (!gclsRemedialDesign)
+    vbrt::Raise(91);
+  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  if (errors.ErrorID() != 0)
+    return;
+  long identified = 0;
+  const RankedSearchOptions options = RankedOptions(blank ? 0 : results.requiredNumberOfSamples);
+  if (simulated)
+    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
+                                            errors);
+  else
+    CalculateSimpleUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
+                                                  errors);
+}
+
+// The three-dimensional hot spot search and its hit message.
+void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                      clsErrorReport &errors) {
+  if (!gclsMorvelEllipGridParameters)
+    vbrt::Raise(91);
+  const clsMorvelEllipGridParameters &search = *gclsMorvelEllipGridParameters;
+  NewSamplePoints points;
+  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, points.eastings,
+                                                         points.northings, points.depths, errors,
+                                                         inputs.status ? *inputs.status : kova::NoFeedback());
+  if (errors.ErrorID() != 0)
+    return;
+  CommitWithNewSamples({}, std::move(points), results);
+  model::TellAnalyst("Probability of a hit = " + vbrt::GeneralNumber(search.ProbabilityOfHitting()) +
+                     ". Average number of hits = " + vbrt::GeneralNumber(search.AverageNumberOfHits()) + ".");
+}
+
+class DesignEngines : public producers::SampleDesignEngines {
+public:
+  bool Run(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+           std::optional<long> &returned, clsErrorReport &errors) override {
+    return RunDesignEngine(type, inputs, results, returned, errors);
+  }
+};
+
+} // namespace
+
+void InstallSampleDesignEngines() {
+  static DesignEngines engines;
+  producers::SetSampleDesignEngines(&engines);
+}
+
+bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     std::optional<long> &returned, clsErrorReport &errors) {
+  switch (type) {
+  case kAdaptiveFill:
+    RunAdaptiveFill(inputs, results, errors);
+    return true;
+  case kSimpleRandom:
+    RunSimpleRandom(inputs, results, errors);
+    return true;
+  case kSimpleUnalignedGrid:
+  case kSimpleGrid:
+    RunSimpleGrid(type == kSimpleUnalignedGrid, inputs, results, returned, errors);
+    return true;
+  case kThresholdRadial:
+    RunThresholdRadial(inputs, results, returned, errors);
+    return true;
+  case kHighValue:
+  case kSimpleEstimateRank:
+    RunEstimateRank(type == kHighValue, inputs, results, errors);
+    return true;
+  case kAreaOfConcernBoundary:
+  case kSimpleUncertaintyRank:
+    RunUncertaintyRank(type == kAreaOfConcernBoundary, inputs, results, errors);
+    return true;
+  case kHotSpotSearch:
+    RunHotSpotSearch(inputs, results, errors);
+    return true;
+  case kStandardGrid:
+    RunStandardGrid(inputs, results, errors);
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace design

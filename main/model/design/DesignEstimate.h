@@ -1,0 +1,51 @@
+#pragma once
+// The estimate a ranked design works on: the inclusions of the new-sample picture, the data
+// (the included samples, then every new sample with its value), the map estimated from
+// them, and the points and values a winning node gives.
+#include <vector>
+
+#include "main/model/design/RankedSearch.h"
+#include "main/model/producers/PictureState.h"
+
+class clsErrorReport;
+
+namespace design {
+
+// The progress line of the inputs, or one that nobody watches.
+kova::Feedback &ProgressOf(const producers::PictureInputs &inputs);
+
+// Sample and block include flags of the new-sample picture over the settings' grid; false
+// after a failure or a cancel (then in the record).
+bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> &blocks,
+                      std::vector<bool> &dataIncluded, clsErrorReport &errors);
+
+class DesignEstimate {
+public:
+  DesignEstimate(const producers::PictureInputs &inputs, clsErrorReport &errors)
+      : mInputs(inputs), mErrors(errors) {}
+
+  // Inclusion and the first estimate; false after a failure (then in the record).
+  bool Start();
+  // Estimates the whole grid again from the data with the new samples.
+  bool Reestimate();
+  // The winner's points, valued by the design kind's rule: 14 its block's estimate, 1 a
+  // fresh estimate at each point from the current data.
+  bool PointsOf(long node, bool core, long mode, NewNodePoints &made);
+
+  estimation::SampleArrays &Data() { return mData; }
+  const std::vector<bool> &Blocks() const { return mBlocks; }
+  const std::vector<bool> &DataIncluded() const { return mDataIncluded; }
+  const std::vector<double> &Estimate() const { return mEstimate; }
+
+  // Hands the picture over: the inclusions, the block values and the new samples.
+  void Commit(std::vector<double> blockValues, NewSamplePoints &&points, producers::PictureResults &results);
+
+private:
+  const producers::PictureInputs &mInputs;
+  clsErrorReport &mErrors;
+  std::vector<bool> mBlocks, mDataIncluded;
+  std::vector<double> mEstimate, mVariance;
+  estimation::SampleArrays mData;
+};
+
+} // namespace design

@@ -1,0 +1,25 @@
+#pragma once
+// The choice among grid nodes that rank equally in a ranked sample design. Node
+// coordinates are the block corners of the grid (Xbegin + (column - 1) * XSize, likewise
+// for rows) at their layer's depth value, as the ranked designs have always used them.
+#include <vector>
+
+namespace design {
+
+struct TieGrid {
+  long nx = 0, ny = 0;
+  // Depth value of each layer, 1-based (entry 0 unused).
+  std::vector<double> layerDepths{0.0};
+  double xSize = 0, ySize = 0, xBegin = 0, yBegin = 0;
+};
+
+// Method 1: a random pick after reseeding from the clock; 2: a random pick from the
+// sequence restarted and seeded with `seed`; 3: the node nearest the grid's (rounded)
+// centre; 4: the node farthest from its nearest point of the point set (1-based arrays;
+// the first node when the set is empty). Earlier nodes win equal distances. The winner's
+// flat index is returned; tied must hold at least one node.
+long SampleDesignFindAWinner3D(long method, const std::vector<long> &tied, const TieGrid &grid,
+                               const std::vector<double> &eastings, const std::vector<double> &northings,
+                               const std::vector<double> &depths, double seed);
+
+} // namespace design

@@ -1,0 +1,29 @@
+#include "main/model/producers/SampleDesignEngines.h"
+
+namespace producers {
+
+namespace {
+
+class NoSampleDesignEngines : public SampleDesignEngines {
+public:
+  bool Run(long, const PictureInputs &, PictureResults &, std::optional<long> &, clsErrorReport &) override {
+    return false;
+  }
+};
+
+SampleDesignEngines *gInstalled = nullptr;
+
+} // namespace
+
+SampleDesignEngines &CurrentSampleDesignEngines() {
+  static NoSampleDesignEngines none;
+  return gInstalled ? *gInstalled : none;
+}
+
+SampleDesignEngines *SetSampleDesignEngines(SampleDesignEngines *engines) {
+  SampleDesignEngines *previous = &CurrentSampleDesignEngines();
+  gInstalled = engines;
+  return previous;
+}
+
+} // namespace producers

@@ -1,0 +1,27 @@
+#pragma once
+// The sample design engines as the new-sample picture reaches them: they live above the
+// producers and are installed at start-up. Until then no design of theirs runs.
+#include <optional>
+
+#include "main/model/producers/PictureState.h"
+
+class clsErrorReport;
+
+namespace producers {
+
+class SampleDesignEngines {
+public:
+  virtual ~SampleDesignEngines() = default;
+  // Runs the engine of the design type code and gives true; false, doing nothing, when the
+  // code has no engine here. `returned` receives the count the design reports as returned
+  // when that is not the number of points placed.
+  virtual bool Run(long type, const PictureInputs &inputs, PictureResults &results,
+                   std::optional<long> &returned, clsErrorReport &errors) = 0;
+};
+
+// The engines in use; never null.
+SampleDesignEngines &CurrentSampleDesignEngines();
+// Installs the engines (nullptr restores the default, which runs none); gives the previous ones.
+SampleDesignEngines *SetSampleDesignEngines(SampleDesignEngines *engines);
+
+} // namespace producers

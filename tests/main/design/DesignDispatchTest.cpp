@@ -1,0 +1,200 @@
+// The new-sample picture of the running program for each design type built here: it places
+// samples from the program's records, and hostile settings end with a message and leave
+// the program's picture and requested number as they were.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "main/core/Session.h"
+#include "main/core/clsMorvelEllipGridParameters.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/PictureProducers.h"
+#include "main/model/design/DesignEngines.h"
+#include "main/model/producers/ProgramResults.h"
+#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/ModellingCoreFake.h"
+
+using namespace designtest;
+using namespace modGlobalVariables;
+
+namespace {
+
+class DesignDispatch : public ::testing::Test {
+protected:
+  DesignDispatch() : f({{0, 2, true}}, 10, 10, 10, 100) {
+    keptCore = model::SetModellingCore(&core);
+    core.goal = 5;
+    f.EstimateByNearestNeighbour();
+    design::InstallSampleDesignEngines();
+    kept = {gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent};
+    keptSettings = gcolGeospatialParameters;
+    keptChemical = glChemicalId;
+    gcolLayer = f.layers;
+    gclsMediaData = std::make_shared<clsMediaData>(f.media);
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gclsRemedialDesign->setTheDecisionGoal(5);
+    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    gclsSampleDesignParameters->setRandomSeed(11);
+    gclsSampleDesignParameters->setTieBreaker(4);
+    gclsSampleDesignParameters->RadialSampleDesign()->setDistance(3);
+    auto standardGrid = std::make_shared<clsGridDefinition>(*f.settings.GridDefinition());
+    gclsSampleDesignParameters->StandardSampleDesignParameters()->setGridDefinition(standardGrid);
+    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+    gclsDataExtent->setEastingMaximum(90);
+    gclsDataExtent->setNorthingMaximum(80);
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>(f.settings));
+    glChemicalId = 1;
+    glNumberOfSamplesMethod = 0;
+    auto &a = kova::CurrentSession().Analyte();
+    a.sampleValues = {0, 9, 1, 7, 2};
+    a.sampleEastings = {0, 15, 85, 45, 65};
+    a.sampleNorthings = {0, 15, 75, 55, 25};
+    a.sampleDepths = {0, 1, 1, 1, 1};
+    producers::ResetProgramResults();
+  }
+  ~DesignDispatch() override {
+    std::tie(gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent) = kept;
+    gcolGeospatialParameters = keptSettings;
+    glChemicalId = keptChemical;
+    model::SetModellingCore(keptCore);
+    producers::ResetProgramResults();
+  }
+  void Run(long type, long requested) {
+    responder.clear();
+    errors.Reset();
+    glNumberOfNewSamples = requested;
+    glNumberOfNewSamplesReturned = -5;
+    auto &a = kova::CurrentSession().Analyte();
+    a.newSampleEastings = {0, 7};
+    a.blockValues = {0, 42};
+    model::CurrentPictureProducers().DevelopNewSampleMap(type, 0, errors);
+  }
+  void ExpectUnchanged(const char *name, long requested) {
+    const auto &a = kova::CurrentSession().Analyte();
+    EXPECT_EQ(a.newSampleEastings, (std::vector<double>{0, 7})) << name;
+    EXPECT_EQ(a.blockValues, (std::vector<double>{0, 42})) << name;
+    EXPECT_EQ(glNumberOfNewSamples, requested) << name;
+    EXPECT_EQ(glNumberOfNewSamplesReturned, -5) << name;
+  }
+
+  DesignFixture f;
+  ModellingCoreFake core;
+  model::ModellingCore *keptCore = nullptr;
+  std::tuple<std::shared_ptr<colLayer>, std::shared_ptr<clsMediaData>, std::shared_ptr<clsRemedialDesign>,
+             std::shared_ptr<clsSampleDesignParameters>, std::shared_ptr<clsDataSpatialExtent>>
+      kept;
+  std::shared_ptr<colGeospatialParameters> keptSettings;
+  long keptChemical = 0;
+  clsErrorReport errors;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) {
+  struct Case {
+    const char *name;
+    long type;
+    long points;   // points placed
+    long returned; // the count the report shows
+  };
+  const Case cases[] = {
+      {"high value", 1, 6, 6},         {"area of concern boundary", 3, 6, 6}, {"adaptive fill", 5, 6, 6},
+      {"simple random", 7, 6, 6},      {"simple unaligned grid", 8, 6, 6},    {"threshold radial", 9, 8, 2},
+      {"estimate rank", 14, 6, 6},     {"uncertainty rank", 15, 6, 6},        {"simple grid", 19, 6, 6},
+      {"standard grid", 29, 100, 100},
+  };
+  for (const Case &c : cases) {
+    Run(c.type, 6);
+    ASSERT_EQ(errors.ErrorID(), 0) << c.name << ": " << errors.ErrorDescription();
+    EXPECT_EQ(long(kova::CurrentSession().Analyte().newSampleEastings.size()) - 1, c.points) << c.name;
+    EXPECT_EQ(glNumberOfNewSamplesReturned, c.returned) << c.name;
+    EXPECT_EQ(glNumberOfNewSamples, 6) << c.name;
+  }
+}
+
+TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsHits) {
+  const auto kept = gclsMorvelEllipGridParameters;
+  gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>();
+  auto &search = *gclsMorvelEllipGridParameters;
+  auto &grid = *search.GeospatialParameters()->SampleGridDefinition();
+  grid.setNumberOfX(4);
+  grid.setNumberOfY(4);
+  grid.setXbegin(0);
+  grid.setYbegin(0);
+  grid.setXSize(5);
+  grid.setYSize(5);
+  search.GeospatialParameters()->setLayers(shapes::Layers({{0, 10, true}}, 0, 0, 20, 20));
+  search.setEllipseXSize(50);
+  search.setEllipseYSize(50);
+  search.setEllipseZSize(50);
+  search.setNumberOfSimulations(4);
+  Run(13, 6);
+  gclsMorvelEllipGridParameters = kept;
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 17u);
+  EXPECT_EQ(glNumberOfNewSamplesReturned, 16);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts().front().startsWith("Probability of a hit = "));
+}
+
+TEST_F(DesignDispatch, ABoundaryDesignWithoutANumberShowsTheBlocksToRemediateOfTheData) {
+  for (long type : {3L, 15L}) {
+    Run(type, -999);
+    ASSERT_EQ(errors.ErrorID(), 0) << type << ": " << errors.ErrorDescription();
+    const auto &a = kova::CurrentSession().Analyte();
+    EXPECT_EQ(a.newSampleEastings, std::vector<double>{0}) << type;
+    ASSERT_EQ(a.blockValues.size(), 101u) << type;
+    // Nearest-neighbour map of the four samples against the goal 5: 9 and 7 exceed it.
+    long flagged = 0;
+    for (std::size_t i = 1; i < a.blockValues.size(); ++i)
+      flagged += a.blockValues[i] == -1 ? 1 : 0;
+    EXPECT_GT(flagged, 0) << type;
+    EXPECT_EQ(flagged, gclsRemedialDesign->NumberOfBlocksToClean()) << type;
+  }
+}
+
+TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
+  struct Case {
+    const char *name;
+    long type;
+    long requested;
+    std::function<void()> change;
+  };
+  const auto seed = [](long value) { return [value] { gclsSampleDesignParameters->setRandomSeed(value); }; };
+  const auto nothing = [] {};
+  const Case cases[] = {
+      {"a billion random samples", 7, 1000000000, nothing},
+      {"a billion grid samples", 19, 1000000000, nothing},
+      {"a billion filled gaps", 5, 1000000000, nothing},
+      {"a billion ranked samples", 14, 1000000000, nothing},
+      {"no samples asked", 14, 0, nothing},
+      {"no boundary samples asked", 3, 0, nothing},
+      {"seed 0", 7, 6, seed(0)},
+      {"largest 32-bit seed", 19, 6, seed(INT_MAX)},
+      {"unaligned, largest 32-bit seed", 8, 6, seed(INT_MAX)},
+      {"one sample's extent", 19, 6, [] { gclsDataExtent->setEastingMaximum(0); }},
+      {"zero ring radius", 9, 6, [] { gclsSampleDesignParameters->RadialSampleDesign()->setDistance(0); }},
+      {"all layers off", 7, 6, [this] { f.layers->Item(1)->setInterpolate(false); }},
+      {"no estimation grid", 5, 6,
+       [] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); }},
+  };
+  for (const Case &c : cases) {
+    c.change();
+    Run(c.type, c.requested);
+    EXPECT_EQ(errors.ErrorID(), -1) << c.name << ": " << errors.ErrorDescription();
+    EXPECT_EQ(responder.promptTexts().size(), 1) << c.name;
+    ExpectUnchanged(c.name, c.requested);
+    gclsSampleDesignParameters->setRandomSeed(11);
+    gclsDataExtent->setEastingMaximum(90);
+    gclsSampleDesignParameters->RadialSampleDesign()->setDistance(3);
+    f.layers->Item(1)->setInterpolate(true);
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>(f.settings));
+  }
+}
+
+} // namespace

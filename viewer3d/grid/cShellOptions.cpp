@@ -1,0 +1,26 @@
+#include "viewer3d/grid/cShellOptions.h"
+
+namespace oxel {
+
+bool cShellOptions::equals(const cShellOptions *other) const {
+  return other && other->mMinValue == mMinValue && other->mMaxValue == mMaxValue &&
+         other->mNumberShells == mNumberShells;
+}
+
+std::vector<double> cShellOptions::shellLevels() const {
+  if (mNumberShells < 2)
+    return {mMinValue};
+  std::vector<double> levels;
+  levels.reserve(static_cast<std::size_t>(mNumberShells));
+  for (std::int32_t i = 1; i <= mNumberShells; ++i)
+    levels.push_back(mMinValue + static_cast<double>(i - 1) / (mNumberShells - 1) * (mMaxValue - mMinValue));
+  return levels;
+}
+
+std::vector<double> cShellOptions::cutLevels() const {
+  if (mNumberShells < 1)
+    return {};
+  return shellLevels();
+}
+
+} // namespace oxel

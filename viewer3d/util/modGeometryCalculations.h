@@ -1,0 +1,15 @@
+#pragma once
+// Angle routines the viewer uses with plain numbers. The arc functions are exact at their
+// ends, so a view straight down an axis gives exactly 0 or pi.
+namespace oxel::modGeometryCalculations {
+
+// |x| > 1 raises 5 (no such angle).
+double ArcSin(double x);
+double ArcCos(double x);
+// Radians from 0 to pi; a zero vector raises 11 (division by zero).
+double AngleBetweenVectors(double a1, double a2, double a3, double b1, double b2, double b3);
+// The angle of (x, y) from the positive x axis, 0 up to 2 pi.
+double PolarAngle(double x, double y);
+double CrossProductLength(double a1, double a2, double a3, double b1, double b2, double b3);
+
+} // namespace oxel::modGeometryCalculations

@@ -54,6 +54,25 @@ void CHasArraysImpl::FillStructuresNeededForIsosurfaces(CMorvelGrid &grid, doubl
     eventPassValueArray();
 }
 
+void CHasArraysImpl::SpitOutOpenGLCode(CMorvelGrid &grid, const BlockDrawingRequest &request) {
+  mGrid = &grid;
+  mDrawing = request;
+  const auto &event = request.bRemediationBlocks ? eventPassArrays : eventPassValueAndIncludeArrays;
+  if (event)
+    event();
+}
+
+void CHasArraysImpl::PassValueAndIncludeArrays(BlockValues values, BlockFlags include) {
+  if (mGrid)
+    mGrid->spitOutOpenGLWithMirrors({values, std::move(include), values}, mLegend.get(), mDrawing);
+}
+
+void CHasArraysImpl::PassArrays(BlockValues values, BlockFlags include, BlockValues remediation) {
+  if (mGrid)
+    mGrid->spitOutOpenGLWithMirrors({std::move(values), std::move(include), std::move(remediation)},
+                                    mLegend.get(), mDrawing);
+}
+
 void CHasArraysImpl::PassValueArray(BlockValues values) {
   if (!mGrid || !values)
     return;

@@ -4,6 +4,7 @@
 // request itself. The host's arrays arrive as shared snapshots which the holder keeps
 // alive while it works, so a host that recomputes its arrays from an event handled during
 // the work cannot free them under it.
+#include "viewer3d/grid/BlockDrawingRequest.h"
 #include "viewer3d/grid/ClsHasNeededArrays.h"
 
 #include <functional>
@@ -46,6 +47,14 @@ public:
   void FillStructuresNeededForIsosurfaces(CMorvelGrid &grid, double dLevelToHit_InitialValue,
                                           double badPointCutoff) override;
 
+  // Asks the host for the arrays of one drawing of the grid: the value and include arrays,
+  // and the remediation flags too when remediation blocks are drawn.
+  void SpitOutOpenGLCode(CMorvelGrid &grid, const BlockDrawingRequest &request);
+  // The host's answers to a drawing request; the values stand in for the remediation flags
+  // when none are asked for. Nothing happens before a request has named a grid.
+  void PassValueAndIncludeArrays(BlockValues values, BlockFlags include);
+  void PassArrays(BlockValues values, BlockFlags include, BlockValues remediation);
+
   // The host's answer for every request but a drawing: does the stored kind of work. A
   // second answer without a new request repeats that work with the new array.
   void PassValueArray(BlockValues values);
@@ -66,6 +75,7 @@ private:
   double mValueAbove = 0, mValueBelow = 0, mLowerValue = 0, mUpperValue = 0;
   bool mInclusive = false;
   std::shared_ptr<ColorLegend> mLegend;
+  BlockDrawingRequest mDrawing;
 };
 
 } // namespace oxel

@@ -3,10 +3,13 @@
 // as a list (stored negated when the host gives depths), and the settings of its drawing,
 // shells and cuts. It never keeps block values: whenever it needs them (volumes, shells,
 // drawing) it asks the host through the arrays holder and works while the host answers.
+#include "viewer3d/grid/BlockDrawingRequest.h"
+#include "viewer3d/grid/BlockFaceArrays.h"
 #include "viewer3d/grid/BoxCutRecord.h"
 #include "viewer3d/grid/ShellGridDescription.h"
 #include "viewer3d/grid/cshells.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +20,7 @@
 namespace oxel {
 
 class ClsHasNeededArrays;
+class ColorLegend;
 class IStatusLogger;
 class cShellOptions;
 struct GridViewState;
@@ -35,6 +39,12 @@ public:
   std::function<void(CMorvelGrid &, const std::string &)> AnnounceMessage;
   std::function<void(CMorvelGrid &, const std::string &)> AnnounceRenderingMessage;
   std::function<void(CMorvelGrid &)> DoneRendering;
+  // A block drawing was cancelled by a click on the status text; the control switches the
+  // view to the isosurface.
+  std::function<void(CMorvelGrid &)> BlockDrawingCanceled;
+  // Lets the platform process pending window messages during a long drawing, which is how
+  // a click on the status text reaches the cancel flag.
+  std::function<void()> processPendingEvents;
 
   // Defines the grid. `zLevels` holds the z levels 1..U in order (the host's element 0, if
   // any, is not part of it).
@@ -156,7 +166,33 @@ public:
   void setUpMultipleShells(std::span<const double> values, const cShellOptions &options,
                            double badPointCutoff);
 
+  // Drawing into the current OpenGL context, the matrices set by the control's paint.
+  // Coordinates are drawn relative to the local origin.
+  void setLocalOrigin(const std::array<double, 3> &origin) { mOrigin = origin; }
+  const std::array<double, 3> &localOrigin() const { return mOrigin; }
+  void spitOutOpenGLWithMirrors(const BlockArrays &arrays, ColorLegend *legend,
+                                const BlockDrawingRequest &request);
+  void spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend, const BlockDrawingRequest &request);
+  // The quads of the last block drawing.
+  const BlockFaceArrays &blockFaces() const { return mFaces; }
+  // The legend colours of the blocks, computed once per set-up, legend and colour range.
+  const std::vector<std::array<float, 3>> &blockColours() const { return mBlockColours; }
+
 private:
+  struct FaceKey {
+    const void *values = nullptr, *include = nullptr, *remediation = nullptr;
+    double minView = 0, maxView = 0, alpha = 0;
+    bool transparency = false, remediationBlocks = false;
+    std::int32_t rgb = 0;
+    std::array<int, 3> loop{};
+    std::uint64_t colourGeneration = 0;
+    bool operator==(const FaceKey &) const = default;
+  };
+  void status(const std::string &text);
+  void updateBlockColours(ColorLegend *legend, std::span<const double> values);
+  bool drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
+                  const BlockDrawingRequest &request);
+  void drawIsosurface(std::span<const double> values, ColorLegend *legend);
   template <class Test> double countVolume(std::span<const double> values, Test test) const;
   double blockLayerVolume(std::int32_t layer) const;
   void setNumberXValues(std::int32_t value);
@@ -187,6 +223,13 @@ private:
   ClsHasNeededArrays *mHolder = nullptr;
   std::shared_ptr<const GridViewState> mView;
   IStatusLogger *mStatusLogger = nullptr;
+  std::array<double, 3> mOrigin{};
+  std::vector<std::array<float, 3>> mBlockColours;
+  double mColourMin = 0, mColourMax = 0;
+  std::uint64_t mColourGeneration = 0;
+  BlockFaceArrays mFaces;
+  FaceKey mFaceKey;
+  bool mFacesValid = false;
 };
 
 } // namespace oxel

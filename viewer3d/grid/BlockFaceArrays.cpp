@@ -76,6 +76,13 @@ bool BlockFaceArrays::build(const CMorvelGrid &grid, const GridDrawingOrder &ord
     return true;
   markDrawn(w);
   mOpaque = selection.alpha >= 1 && (selection.remediationBlocks || !selection.transparencyBasedOnValue);
+  if (!mOpaque) {
+    // Every face of every drawn block: reserve once instead of growing through copies.
+    const std::size_t vertices = static_cast<std::size_t>(std::count(w.drawn.begin(), w.drawn.end(), 1)) * 20;
+    mVertices.reserve(vertices * 3);
+    mNormals.reserve(vertices * 3);
+    mColours.reserve(vertices * 4);
+  }
 
   const auto &z = grid.getZValues();
   const double dx = grid.xDelta(), dy = grid.yDelta();

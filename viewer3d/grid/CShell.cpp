@@ -94,6 +94,16 @@ void CShell::updateShellForLevel(std::span<const double> values, double level, d
   mValues = values;
   if (nx >= 3 && ny >= 3 && nz >= 3) {
     mBox = grid.boxOfBlockCentres();
+    mCentres = {std::vector<double>(), std::vector<double>(), std::vector<double>()};
+    for (std::int32_t i = 1; i <= nx - 1; ++i)
+      mCentres[0].push_back(grid.blockCentreX(i));
+    for (std::int32_t j = 1; j <= ny - 1; ++j)
+      mCentres[1].push_back(grid.blockCentreY(j));
+    for (std::int32_t l = 1; l <= nz - 1; ++l)
+      mCentres[2].push_back(grid.blockCentreZ(l));
+    const auto &offsets = CubeCornerOffsets();
+    for (std::size_t c = 0; c < 8; ++c)
+      mCornerOffsets[c] = grid.blockIndex(1 + offsets[c].x, 1 + offsets[c].y, 1 + offsets[c].z);
     capPass(prefix, statusLogger);
     show(statusLogger, prefix + ": Surface Calcs...");
     surfacePass(prefix, statusLogger);
@@ -138,8 +148,26 @@ void CShell::capPass(const std::string &prefix, IStatusLogger *statusLogger) {
   }
 }
 
+void CShell::loadValues(std::int32_t k, std::int32_t j, std::int32_t l) {
+  const std::int64_t base = mGrid->blockIndex(k, j, l);
+  for (std::size_t c = 0; c < 8; ++c)
+    mCell.value[c] = mValues[static_cast<std::size_t>(base + mCornerOffsets[c])];
+  mCell.triangleCount = 0;
+  mCell.volumeTotal = 0;
+  mCell.badVolumeTotal = 0;
+}
+
+void CShell::loadCorners(std::int32_t k, std::int32_t j, std::int32_t l) {
+  const auto &offsets = CubeCornerOffsets();
+  for (std::size_t c = 0; c < 8; ++c)
+    MakePoint(mCell.corner[c], mCentres[0][static_cast<std::size_t>(k - 1 + offsets[c].x)],
+              mCentres[1][static_cast<std::size_t>(j - 1 + offsets[c].y)],
+              mCentres[2][static_cast<std::size_t>(l - 1 + offsets[c].z)]);
+}
+
 void CShell::addBoundaryCaps(int side, std::int32_t k, std::int32_t j, std::int32_t l) {
-  mGrid->loadCell(mCell, mValues, k, j, l);
+  loadValues(k, j, l);
+  loadCorners(k, j, l);
   const BoundaryFlags flags = boundaryFlagsOf(*mGrid, k, j, l);
   const bool someBelow =
       std::any_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v < mLevel; });
@@ -166,16 +194,35 @@ void CShell::addBoundaryCaps(int side, std::int32_t k, std::int32_t j, std::int3
   caps.push_back(t);
 }
 
+std::int64_t CShell::countCutCells() {
+  const std::int32_t nx = mGrid->numberXValues, ny = mGrid->numberYValues, nz = mGrid->numberZValues();
+  std::int64_t cut = 0;
+  for (std::int32_t k = 1; k <= nx - 2; ++k)
+    for (std::int32_t j = 1; j <= ny - 2; ++j)
+      for (std::int32_t l = 1; l <= nz - 2; ++l) {
+        loadValues(k, j, l);
+        const bool above =
+            std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v > mLevel; });
+        const bool below =
+            std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v < mLevel; });
+        cut += !above && !below;
+      }
+  return cut;
+}
+
 void CShell::surfacePass(const std::string &prefix, IStatusLogger *statusLogger) {
   const ShellGridDescription &g = *mGrid;
   const std::int32_t nx = g.numberXValues, ny = g.numberYValues, nz = g.numberZValues();
+  // Room for the most triangles the cut cells can give, so the large records are never
+  // moved while the list grows; pages that stay unused are never touched.
+  mTriangles.reserve(static_cast<std::size_t>(countCutCells()) * 12);
   double p = 0;
   for (std::int32_t k = 1; k <= nx - 2; ++k) {
     p += 1.0 / (nx - 1);
     show(statusLogger, prefix + ": Surface Calcs: " + vbrt::Format(p, "0.0%"));
     for (std::int32_t j = 1; j <= ny - 2; ++j) {
       for (std::int32_t l = 1; l <= nz - 2; ++l) {
-        g.loadCell(mCell, mValues, k, j, l);
+        loadValues(k, j, l);
         const bool above =
             std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v > mLevel; });
         const bool below =
@@ -186,6 +233,7 @@ void CShell::surfacePass(const std::string &prefix, IStatusLogger *statusLogger)
               g.scale.y * g.scale.z;
           mVolumeAbove += cellVolume;
         } else if (!below) {
+          loadCorners(k, j, l);
           for (int t = 1; t <= 6; ++t) {
             const auto &c = TetrahedronCorners(kShellDecomposition, t);
             MarchTetrahedra(mLevel, mCell, k, j, l, c[0], c[1], c[2], c[3], mCaseCounts, mSkipCases,

@@ -7,6 +7,7 @@
 #include "viewer3d/grid/ShellGridDescription.h"
 #include "viewer3d/grid/modMarchingTetrahedrons.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -67,6 +68,12 @@ private:
   void capPass(const std::string &prefix, IStatusLogger *statusLogger);
   void surfacePass(const std::string &prefix, IStatusLogger *statusLogger);
   std::size_t rangeIndex(std::int32_t k, std::int32_t j, std::int32_t l) const;
+  // The values of cell (k, j, l) into the work cell, its counts and totals reset.
+  void loadValues(std::int32_t k, std::int32_t j, std::int32_t l);
+  // The number of cells that the level crosses (not all corners on one side).
+  std::int64_t countCutCells();
+  // The corner positions of cell (k, j, l) into the work cell.
+  void loadCorners(std::int32_t k, std::int32_t j, std::int32_t l);
 
   double mLevel = 0;
   double mVolumeAbove = 0;
@@ -83,6 +90,10 @@ private:
   const ShellGridDescription *mGrid = nullptr;
   std::span<const double> mValues;
   modMarchingTetrahedrons::SideBox mBox;
+  // Block centres per axis (element i - 1 for block i) and each corner's offset in the
+  // value array.
+  std::array<std::vector<double>, 3> mCentres;
+  std::array<std::int64_t, 8> mCornerOffsets{};
   std::int32_t mRangeNx = 0, mRangeNy = 0;
 };
 

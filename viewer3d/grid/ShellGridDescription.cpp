@@ -28,17 +28,4 @@ SideBox ShellGridDescription::boxOfBlockCentres() const {
   return box;
 }
 
-void ShellGridDescription::loadCell(MarchingCell &cell, std::span<const double> values, std::int32_t k,
-                                    std::int32_t j, std::int32_t l) const {
-  const auto &offsets = CubeCornerOffsets();
-  for (std::size_t c = 0; c < 8; ++c) {
-    const CornerOffset &o = offsets[c];
-    MakePoint(cell.corner[c], blockCentreX(k + o.x), blockCentreY(j + o.y), blockCentreZ(l + o.z));
-    cell.value[c] = values[static_cast<std::size_t>(blockIndex(k + o.x, j + o.y, l + o.z))];
-  }
-  cell.triangleCount = 0;
-  cell.volumeTotal = 0;
-  cell.badVolumeTotal = 0;
-}
-
 } // namespace oxel

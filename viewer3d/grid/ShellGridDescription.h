@@ -33,9 +33,6 @@ struct ShellGridDescription {
   // The box of block centres; raises nothing for grids without cells (the box is then
   // meaningless and no caller uses it).
   modMarchingTetrahedrons::SideBox boxOfBlockCentres() const;
-  // Sets the eight corners and values of cell (k, j, l), resetting its counts and totals.
-  void loadCell(modMarchingTetrahedrons::MarchingCell &cell, std::span<const double> values, std::int32_t k,
-                std::int32_t j, std::int32_t l) const;
 };
 
 } // namespace oxel

@@ -166,7 +166,7 @@ TEST(CShellSphere, SurfaceAndCapsCloseWhereTheBallCrossesTheGridSides) {
   const SampledGrid s =
       sampleCube(20, [](double x, double y, double z) { return -((x - 0.8) * (x - 0.8) + y * y + z * z); });
   const CShell shell = computed(s, -0.25);
-  std::vector<MeshTriangle> all = shell.triangles();
+  std::vector<MeshTriangle> all(shell.triangles().begin(), shell.triangles().end());
   for (int side = 1; side <= 6; ++side)
     all.insert(all.end(), shell.caps()[static_cast<std::size_t>(side)].begin(),
                shell.caps()[static_cast<std::size_t>(side)].end());

@@ -59,18 +59,12 @@ double area(const MeshTriangle &t) {
 }
 } // namespace
 
-double surfaceArea(const std::vector<MeshTriangle> &triangles) {
-  double sum = 0;
-  for (const auto &t : triangles)
-    sum += area(t);
-  return sum;
+double triangleArea(const MeshTriangle &triangle) {
+  return area(triangle);
 }
 
-double signedVolume(const std::vector<MeshTriangle> &triangles) {
-  double sum = 0;
-  for (const auto &t : triangles)
-    sum += signedTetra(t);
-  return sum;
+double signedTetrahedron(const MeshTriangle &triangle) {
+  return signedTetra(triangle);
 }
 
 double capArea(const CShell &shell, int side) {

@@ -23,15 +23,33 @@ SampledGrid sampleField(int blocksX, double xBegin, double xDelta, int blocksY, 
 // The cube [-1, 1]^3 cut into `blocks` blocks per axis, values at the block centres.
 SampledGrid sampleCube(int blocks, const Field &field);
 
-double surfaceArea(const std::vector<modMarchingTetrahedrons::MeshTriangle> &triangles);
+double triangleArea(const modMarchingTetrahedrons::MeshTriangle &triangle);
+// The signed volume of the tetrahedron from the coordinate origin to the triangle.
+double signedTetrahedron(const modMarchingTetrahedrons::MeshTriangle &triangle);
+
+template <class Triangles> double surfaceArea(const Triangles &triangles) {
+  double sum = 0;
+  for (const auto &t : triangles)
+    sum += triangleArea(t);
+  return sum;
+}
 // The signed volume the triangles enclose as wound (counter-clockwise seen from outside
 // gives a positive volume).
-double signedVolume(const std::vector<modMarchingTetrahedrons::MeshTriangle> &triangles);
+template <class Triangles> double signedVolume(const Triangles &triangles) {
+  double sum = 0;
+  for (const auto &t : triangles)
+    sum += signedTetrahedron(t);
+  return sum;
+}
 double capArea(const CShell &shell, int side);
 // The volume enclosed by the surface and the caps, each cap turned to face away from the
 // box of block centres.
 double enclosedVolume(const CShell &shell, const ShellGridDescription &grid);
 // Edges (by exact end positions) used by other than exactly two triangles.
 int edgesNotSharedByTwo(const std::vector<modMarchingTetrahedrons::MeshTriangle> &triangles);
+template <class Triangles> int edgesNotSharedByTwo(const Triangles &triangles) {
+  return edgesNotSharedByTwo(
+      std::vector<modMarchingTetrahedrons::MeshTriangle>(triangles.begin(), triangles.end()));
+}
 
 } // namespace oxel::testing

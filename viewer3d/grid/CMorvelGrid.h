@@ -8,6 +8,7 @@
 #include "viewer3d/grid/BoxCutRecord.h"
 #include "viewer3d/grid/ShellGridDescription.h"
 #include "viewer3d/grid/cshells.h"
+#include "viewer3d/util/CViewSaver.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +28,10 @@ struct GridViewState;
 
 enum enmShellMode : std::int32_t { enmShellMode_SingleShell = 0, enmShellMode_MultipleShells = 1 };
 
-class CMorvelGrid {
+class CMorvelGrid : public ISerializable {
 public:
   CMorvelGrid();
-  ~CMorvelGrid();
+  ~CMorvelGrid() override;
 
   // Events, raised synchronously; the first argument is the grid.
   std::function<void(CMorvelGrid &, std::int32_t)> NumberValuesSetToLessThanTwo;
@@ -166,6 +167,13 @@ public:
   void setUpMultipleShells(std::span<const double> values, const cShellOptions &options,
                            double badPointCutoff);
 
+  // Saved state: the shell mode, the cut switches and the box-cut record, which a load
+  // brings inside the present grid.
+  void saveProperties(CViewSaver &saver) override;
+  void loadProperties(CViewSaver &saver) override;
+  std::string extraPrefixForNextSaveLoad() const override { return mPrefix; }
+  void setExtraPrefixForNextSaveLoad(const std::string &prefix) override { mPrefix = prefix; }
+
   // Drawing into the current OpenGL context, the matrices set by the control's paint.
   // Coordinates are drawn relative to the local origin.
   void setLocalOrigin(const std::array<double, 3> &origin) { mOrigin = origin; }
@@ -199,6 +207,7 @@ private:
   void setNumberYValues(std::int32_t value);
   void announce(const std::string &text);
   void resetBoxCutToBlockCentres();
+  void clampBoxCutToGrid();
 
   std::int32_t mNx = 0, mNy = 0;
   std::vector<double> mZ{0.0};
@@ -230,6 +239,7 @@ private:
   BlockFaceArrays mFaces;
   FaceKey mFaceKey;
   bool mFacesValid = false;
+  std::string mPrefix;
 };
 
 } // namespace oxel

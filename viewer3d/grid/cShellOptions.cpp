@@ -23,4 +23,27 @@ std::vector<double> cShellOptions::cutLevels() const {
   return shellLevels();
 }
 
+void cShellOptions::saveProperties(CViewSaver &saver) {
+  const std::string key = mPrefix + "_SHELLOPTIONS_";
+  saver.saveLongValue(key + "NumberShells", mNumberShells);
+  saver.saveDoubleValue(key + "MinValue", mMinValue);
+  saver.saveDoubleValue(key + "MaxValue", mMaxValue);
+}
+
+void cShellOptions::loadProperties(CViewSaver &saver) {
+  const std::string key = mPrefix + "_SHELLOPTIONS_";
+  const std::int32_t count = saver.getLongValue(key + "NumberShells", -1);
+  if (mLoadJustNumber) {
+    mLastLoadChanged = count != mNumberShells;
+    mNumberShells = count;
+    return;
+  }
+  const double minValue = saver.getDoubleValue(key + "MinValue", -10000);
+  const double maxValue = saver.getDoubleValue(key + "MaxValue", -10000);
+  mLastLoadChanged = count != mNumberShells || minValue != mMinValue || maxValue != mMaxValue;
+  mNumberShells = count;
+  mMinValue = minValue;
+  mMaxValue = maxValue;
+}
+
 } // namespace oxel

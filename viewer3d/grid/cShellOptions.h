@@ -3,12 +3,15 @@
 // isosurface's boundary, the multiple shells, the chair cut's border levels) and the grid
 // makes its own while it prepares shells. The levels run from minValue to maxValue in
 // numberShells equal steps.
+#include "viewer3d/util/CViewSaver.h"
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace oxel {
 
-class cShellOptions {
+class cShellOptions : public ISerializable {
 public:
   std::int32_t numberShells() const { return mNumberShells; }
   void setNumberShells(std::int32_t value) { mNumberShells = value; }
@@ -29,7 +32,15 @@ public:
   // The cuts' levels: none for a count below 1, else as shellLevels.
   std::vector<double> cutLevels() const;
 
+  // Loading reads only the count (-1 when missing) unless told otherwise; then the bounds
+  // too (-10000 when missing).
+  void saveProperties(CViewSaver &saver) override;
+  void loadProperties(CViewSaver &saver) override;
+  std::string extraPrefixForNextSaveLoad() const override { return mPrefix; }
+  void setExtraPrefixForNextSaveLoad(const std::string &prefix) override { mPrefix = prefix; }
+
 private:
+  std::string mPrefix;
   std::int32_t mNumberShells = 0;
   double mMinValue = 0;
   double mMaxValue = 0;

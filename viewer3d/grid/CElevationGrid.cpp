@@ -1,0 +1,138 @@
+#include "viewer3d/grid/CElevationGrid.h"
+
+#include "viewer3d/grid/GLAttribGuard.h"
+#include "viewer3d/grid/modGridRuns.h"
+#include "viewer3d/util/Oxel3DErrors.h"
+#include "viewer3d/util/modColorUtilities.h"
+#include "viewer3d/util/modOpenGLUtilities.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace oxel {
+
+namespace {
+
+const char *kSource = "CElevationGrid";
+
+// The corners of the triangle of each missing corner, as offsets from (i, j).
+constexpr int kTriangleCorners[4][3][2] = {
+    {{1, 0}, {0, 1}, {1, 1}}, {{0, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {0, 1}}};
+
+void fail(long number, const std::string &text) {
+  Oxel3DErrors::RaiseControlError(number, kSource, text);
+}
+
+} // namespace
+
+CElevationGrid::CElevationGrid() : mList(modOpenGLUtilities::getNewDisplayListIDs(1)) {}
+
+void CElevationGrid::setTransparency(double value) {
+  if (value != mAlpha)
+    mListCurrent = false;
+  mAlpha = value;
+}
+
+// The far end lies one spacing beyond the last node.
+double CElevationGrid::xMin() const {
+  return std::min(mXBegin, mXBegin + mNx * mXDelta);
+}
+double CElevationGrid::xMax() const {
+  return std::max(mXBegin, mXBegin + mNx * mXDelta);
+}
+double CElevationGrid::yMin() const {
+  return std::min(mYBegin, mYBegin + mNy * mYDelta);
+}
+double CElevationGrid::yMax() const {
+  return std::max(mYBegin, mYBegin + mNy * mYDelta);
+}
+
+void CElevationGrid::setupGrid(const std::string &gridName, std::int32_t numberXValues, double xBegin,
+                               double x_Delta, std::int32_t numberYValues, double yBegin, double y_Delta,
+                               const VariantArray &elevationData_2D, std::int32_t theColor) {
+  if (numberXValues < 1)
+    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: Number of X values must be positive");
+  if (numberYValues < 1)
+    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: Number of Y values must be positive");
+  if (x_Delta == 0)
+    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: xDelta must be nonzero");
+  if (y_Delta == 0)
+    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: yDelta must be nonzero");
+  modGridRuns::checkArray(kSource, elevationData_2D, numberXValues, numberYValues);
+  mName = gridName;
+  mNx = numberXValues;
+  mNy = numberYValues;
+  mXBegin = xBegin;
+  mYBegin = yBegin;
+  mXDelta = x_Delta;
+  mYDelta = y_Delta;
+  mColour = theColor;
+  mElevations = modGridRuns::copyArray(elevationData_2D, mNx, mNy);
+  findRunsAndTriangles();
+}
+
+double CElevationGrid::elevation(std::int32_t i, std::int32_t j) const {
+  return mElevations[static_cast<std::size_t>((i - 1) + mNx * (j - 1))];
+}
+
+void CElevationGrid::findRunsAndTriangles() {
+  mTriangles.clear();
+  // A NaN compares false and so counts as missing too.
+  auto missing = [&](std::int32_t i, std::int32_t j, int corner) {
+    return !(elevation(i + corner % 2, j + corner / 2) > mCutoff);
+  };
+  auto whole = [&](std::int32_t i, std::int32_t j) {
+    return !missing(i, j, 0) && !missing(i, j, 1) && !missing(i, j, 2) && !missing(i, j, 3);
+  };
+  auto closeByTriangle = [&](std::int32_t i, std::int32_t j) {
+    int count = 0, corner = 0;
+    for (int c = 0; c < 4; ++c)
+      if (missing(i, j, c)) {
+        ++count;
+        corner = c;
+      }
+    if (count == 1)
+      mTriangles.push_back({i, j, corner});
+  };
+  mRuns = modGridRuns::findRuns(mNx - 1, mNy - 1, whole, closeByTriangle);
+}
+
+void CElevationGrid::sendCorner(std::int32_t i, std::int32_t j, const std::array<double, 3> &origin) const {
+  glVertex3d(mXBegin + (i - 1) * mXDelta - origin[0], mYBegin + (j - 1) * mYDelta - origin[1],
+             elevation(i, j) - origin[2]);
+}
+
+void CElevationGrid::spitOutOpenGL(const std::array<double, 3> &origin) {
+  if (!mDraw)
+    return;
+  GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
+  glColor4f(static_cast<GLfloat>(modColorUtilities::getRedFraction(mColour)),
+            static_cast<GLfloat>(modColorUtilities::getGreenFraction(mColour)),
+            static_cast<GLfloat>(modColorUtilities::getBlueFraction(mColour)), static_cast<GLfloat>(mAlpha));
+  if (mListCurrent) {
+    glCallList(static_cast<GLuint>(mList));
+    return;
+  }
+  mListCurrent = true;
+  glNewList(static_cast<GLuint>(mList), GL_COMPILE_AND_EXECUTE);
+  glDisable(GL_CULL_FACE);
+  glBegin(GL_QUADS);
+  for (const quadIndexRange &run : mRuns)
+    modGridRuns::forEachCell(run, mNy - 1, [&](std::int32_t i, std::int32_t j) {
+      sendCorner(i, j, origin);
+      sendCorner(i + 1, j, origin);
+      sendCorner(i + 1, j + 1, origin);
+      sendCorner(i, j + 1, origin);
+    });
+  glEnd();
+  glBegin(GL_TRIANGLES);
+  for (const triangleInfo &t : mTriangles)
+    for (const auto &corner : kTriangleCorners[t.shiftFlag])
+      sendCorner(t.i + corner[0], t.j + corner[1], origin);
+  glEnd();
+  glEndList();
+}
+
+} // namespace oxel

@@ -1,7 +1,7 @@
 #include "viewer3d/grid/CElevationGrid.h"
 
-#include "viewer3d/grid/GLAttribGuard.h"
 #include "viewer3d/grid/modGridRuns.h"
+#include "viewer3d/scene/GLGuards.h"
 #include "viewer3d/util/Oxel3DErrors.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -21,10 +21,6 @@ const char *kSource = "CElevationGrid";
 constexpr int kTriangleCorners[4][3][2] = {
     {{1, 0}, {0, 1}, {1, 1}}, {{0, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {0, 1}}};
 
-void fail(long number, const std::string &text) {
-  Oxel3DErrors::RaiseControlError(number, kSource, text);
-}
-
 } // namespace
 
 CElevationGrid::CElevationGrid() : mList(modOpenGLUtilities::getNewDisplayListIDs(1)) {}
@@ -35,39 +31,15 @@ void CElevationGrid::setTransparency(double value) {
   mAlpha = value;
 }
 
-// The far end lies one spacing beyond the last node.
-double CElevationGrid::xMin() const {
-  return std::min(mXBegin, mXBegin + mNx * mXDelta);
-}
-double CElevationGrid::xMax() const {
-  return std::max(mXBegin, mXBegin + mNx * mXDelta);
-}
-double CElevationGrid::yMin() const {
-  return std::min(mYBegin, mYBegin + mNy * mYDelta);
-}
-double CElevationGrid::yMax() const {
-  return std::max(mYBegin, mYBegin + mNy * mYDelta);
-}
-
 void CElevationGrid::setupGrid(const std::string &gridName, std::int32_t numberXValues, double xBegin,
                                double x_Delta, std::int32_t numberYValues, double yBegin, double y_Delta,
                                const VariantArray &elevationData_2D, std::int32_t theColor) {
-  if (numberXValues < 1)
-    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: Number of X values must be positive");
-  if (numberYValues < 1)
-    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: Number of Y values must be positive");
-  if (x_Delta == 0)
-    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: xDelta must be nonzero");
-  if (y_Delta == 0)
-    fail(ERR_ILLEGAL_GRID_SETUP_PARAMETER, " Setup Elevation Grid: yDelta must be nonzero");
+  modGridRuns::checkSetup(kSource, " Setup Elevation Grid: ", "Number of X values must be positive",
+                          "Number of Y values must be positive", numberXValues, numberYValues, x_Delta,
+                          y_Delta);
   modGridRuns::checkArray(kSource, elevationData_2D, numberXValues, numberYValues);
   mName = gridName;
-  mNx = numberXValues;
-  mNy = numberYValues;
-  mXBegin = xBegin;
-  mYBegin = yBegin;
-  mXDelta = x_Delta;
-  mYDelta = y_Delta;
+  place(numberXValues, xBegin, x_Delta, numberYValues, yBegin, y_Delta);
   mColour = theColor;
   mElevations = modGridRuns::copyArray(elevationData_2D, mNx, mNy);
   findRunsAndTriangles();

@@ -4,6 +4,7 @@
 // one missing corner are left out, a cell with exactly one is closed by the triangle of its
 // other three corners.
 #include "viewer3d/grid/CElevationGridRecords.h"
+#include "viewer3d/grid/FlatGridExtent.h"
 #include "viewer3d/util/VariantArray.h"
 
 #include <array>
@@ -13,20 +14,12 @@
 
 namespace oxel {
 
-class CElevationGrid {
+class CElevationGrid : public FlatGridExtent {
 public:
   CElevationGrid();
 
   const std::string &gridName() const { return mName; }
   void setGridName(const std::string &name) { mName = name; }
-  double xMin() const;
-  double xMax() const;
-  double yMin() const;
-  double yMax() const;
-  double xWidth() const { return xMax() - xMin(); }
-  double yWidth() const { return yMax() - yMin(); }
-  double xDelta() const { return mXDelta; }
-  double yDelta() const { return mYDelta; }
   std::int32_t theColor() const { return mColour; }
   void setTheColor(std::int32_t value) { mColour = value; }
   double transparency() const { return mAlpha; }
@@ -54,8 +47,6 @@ private:
   void sendCorner(std::int32_t i, std::int32_t j, const std::array<double, 3> &origin) const;
 
   std::string mName;
-  double mXBegin = 0, mYBegin = 0, mXDelta = 0, mYDelta = 0;
-  std::int32_t mNx = 0, mNy = 0;
   std::vector<double> mElevations; // (i, j) at (i - 1) + mNx * (j - 1)
   std::int32_t mColour = 0xFF0000;
   double mAlpha = 0.8;

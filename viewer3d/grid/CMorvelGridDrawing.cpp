@@ -2,11 +2,11 @@
 // remediation blocks, or the isosurface shells of the present shell mode.
 #include "viewer3d/grid/CMorvelGrid.h"
 
-#include "viewer3d/grid/GLAttribGuard.h"
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
 #include "viewer3d/grid/cShellOptions.h"
 #include "viewer3d/scene/ColorLegend.h"
+#include "viewer3d/scene/GLGuards.h"
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"

@@ -122,28 +122,18 @@ void CShell::capPass(const std::string &prefix, IStatusLogger *statusLogger) {
     p += levels > 1 ? 1.0 / (levels - 1) : 0.0;
     show(statusLogger, prefix + ": Boundary: " + vbrt::Format(p / 6, "0.0%"));
   };
-  for (int side : {1, 2}) {
-    const std::int32_t k = side == 1 ? 1 : nx - 2;
-    for (std::int32_t j = 1; j <= ny - 2; ++j) {
-      progress(ny);
-      for (std::int32_t l = 1; l <= nz - 2; ++l)
-        addBoundaryCaps(side, k, j, l);
-    }
-  }
-  for (int side : {3, 4}) {
-    const std::int32_t j = side == 3 ? 1 : ny - 2;
-    for (std::int32_t k = 1; k <= nx - 2; ++k) {
-      progress(nx);
-      for (std::int32_t l = 1; l <= nz - 2; ++l)
-        addBoundaryCaps(side, k, j, l);
-    }
-  }
-  for (int side : {5, 6}) {
-    const std::int32_t l = side == 5 ? 1 : nz - 2;
-    for (std::int32_t k = 1; k <= nx - 2; ++k) {
-      progress(nx);
-      for (std::int32_t j = 1; j <= ny - 2; ++j)
-        addBoundaryCaps(side, k, j, l);
+  // Each side fixes one axis at its first or last cell and walks the other two.
+  const std::int32_t levels[3] = {nx, ny, nz};
+  for (int side = 1; side <= 6; ++side) {
+    const int axis = (side - 1) / 2;
+    const int outer = axis == 0 ? 1 : 0;
+    const int inner = axis == 2 ? 1 : 2;
+    std::int32_t cell[3];
+    cell[axis] = side % 2 == 1 ? 1 : levels[axis] - 2;
+    for (cell[outer] = 1; cell[outer] <= levels[outer] - 2; ++cell[outer]) {
+      progress(levels[outer]);
+      for (cell[inner] = 1; cell[inner] <= levels[inner] - 2; ++cell[inner])
+        addBoundaryCaps(side, cell[0], cell[1], cell[2]);
     }
   }
 }
@@ -194,6 +184,15 @@ void CShell::addBoundaryCaps(int side, std::int32_t k, std::int32_t j, std::int3
   caps.push_back(t);
 }
 
+CShell::CellSide CShell::sideOfLoadedCell() const {
+  const auto &v = mCell.value;
+  if (std::all_of(v.begin(), v.end(), [&](double x) { return x > mLevel; }))
+    return CellSide::Above;
+  if (std::all_of(v.begin(), v.end(), [&](double x) { return x < mLevel; }))
+    return CellSide::Below;
+  return CellSide::Cut;
+}
+
 std::int64_t CShell::countCutCells() {
   const std::int32_t nx = mGrid->numberXValues, ny = mGrid->numberYValues, nz = mGrid->numberZValues();
   std::int64_t cut = 0;
@@ -201,11 +200,7 @@ std::int64_t CShell::countCutCells() {
     for (std::int32_t j = 1; j <= ny - 2; ++j)
       for (std::int32_t l = 1; l <= nz - 2; ++l) {
         loadValues(k, j, l);
-        const bool above =
-            std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v > mLevel; });
-        const bool below =
-            std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v < mLevel; });
-        cut += !above && !below;
+        cut += sideOfLoadedCell() == CellSide::Cut;
       }
   return cut;
 }
@@ -223,16 +218,13 @@ void CShell::surfacePass(const std::string &prefix, IStatusLogger *statusLogger)
     for (std::int32_t j = 1; j <= ny - 2; ++j) {
       for (std::int32_t l = 1; l <= nz - 2; ++l) {
         loadValues(k, j, l);
-        const bool above =
-            std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v > mLevel; });
-        const bool below =
-            std::all_of(mCell.value.begin(), mCell.value.end(), [&](double v) { return v < mLevel; });
-        if (above) {
+        const CellSide side = sideOfLoadedCell();
+        if (side == CellSide::Above) {
           const double cellVolume =
               std::fabs(g.xDelta * g.yDelta * (g.blockCentreZ(l + 1) - g.blockCentreZ(l))) * g.scale.x *
               g.scale.y * g.scale.z;
           mVolumeAbove += cellVolume;
-        } else if (!below) {
+        } else if (side == CellSide::Cut) {
           loadCorners(k, j, l);
           for (int t = 1; t <= 6; ++t) {
             const auto &c = TetrahedronCorners(kShellDecomposition, t);

@@ -70,6 +70,9 @@ private:
   std::size_t rangeIndex(std::int32_t k, std::int32_t j, std::int32_t l) const;
   // The values of cell (k, j, l) into the work cell, its counts and totals reset.
   void loadValues(std::int32_t k, std::int32_t j, std::int32_t l);
+  // Whether all eight values of the work cell lie strictly above or below the level.
+  enum class CellSide { Above, Below, Cut };
+  CellSide sideOfLoadedCell() const;
   // The number of cells that the level crosses (not all corners on one side).
   std::int64_t countCutCells();
   // The corner positions of cell (k, j, l) into the work cell.

@@ -1,8 +1,8 @@
 #include "viewer3d/grid/CValueGrid2D.h"
 
-#include "viewer3d/grid/GLAttribGuard.h"
 #include "viewer3d/grid/modGridRuns.h"
 #include "viewer3d/scene/ColorLegend.h"
+#include "viewer3d/scene/GLGuards.h"
 #include "viewer3d/util/Oxel3DErrors.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -16,10 +16,6 @@ namespace oxel {
 namespace {
 
 const char *kSource = "CValueGrid2D";
-
-void fail(const std::string &text) {
-  Oxel3DErrors::RaiseControlError(ERR_ILLEGAL_GRID_SETUP_PARAMETER, kSource, " Setup Value Grid: " + text);
-}
 
 } // namespace
 
@@ -37,38 +33,15 @@ void CValueGrid2D::setZ(double value) {
   mZ = value;
 }
 
-double CValueGrid2D::xMin() const {
-  return std::min(mXBegin, mXBegin + mNx * mXDelta);
-}
-double CValueGrid2D::xMax() const {
-  return std::max(mXBegin, mXBegin + mNx * mXDelta);
-}
-double CValueGrid2D::yMin() const {
-  return std::min(mYBegin, mYBegin + mNy * mYDelta);
-}
-double CValueGrid2D::yMax() const {
-  return std::max(mYBegin, mYBegin + mNy * mYDelta);
-}
-
 void CValueGrid2D::setupGrid(const std::string &gridName, std::int32_t numberQuadsXDirection, double xBegin,
                              double x_Delta, std::int32_t numberQuadsYDirection, double yBegin,
                              double y_Delta, double Z, const VariantArray &valueData_2D) {
-  if (numberQuadsXDirection < 1)
-    fail("Number of quads in X direction must be at least 1");
-  if (numberQuadsYDirection < 1)
-    fail("Number of quads in Y direction must be at least 1");
-  if (x_Delta == 0)
-    fail("xDelta must be nonzero");
-  if (y_Delta == 0)
-    fail("yDelta must be nonzero");
+  modGridRuns::checkSetup(kSource, " Setup Value Grid: ", "Number of quads in X direction must be at least 1",
+                          "Number of quads in Y direction must be at least 1", numberQuadsXDirection,
+                          numberQuadsYDirection, x_Delta, y_Delta);
   modGridRuns::checkArray(kSource, valueData_2D, numberQuadsXDirection, numberQuadsYDirection);
   mName = gridName;
-  mNx = numberQuadsXDirection;
-  mNy = numberQuadsYDirection;
-  mXBegin = xBegin;
-  mYBegin = yBegin;
-  mXDelta = x_Delta;
-  mYDelta = y_Delta;
+  place(numberQuadsXDirection, xBegin, x_Delta, numberQuadsYDirection, yBegin, y_Delta);
   mZ = Z;
   mValues = modGridRuns::copyArray(valueData_2D, mNx, mNy);
   // A NaN compares false and is not drawn.

@@ -2,6 +2,7 @@
 // A named flat layer of cells at one height in the 3D scene, each cell coloured by the
 // legend from its own value; cells at or below the cutoff are not drawn.
 #include "viewer3d/grid/CElevationGridRecords.h"
+#include "viewer3d/grid/FlatGridExtent.h"
 #include "viewer3d/util/VariantArray.h"
 
 #include <array>
@@ -13,7 +14,7 @@ namespace oxel {
 
 class ColorLegend;
 
-class CValueGrid2D {
+class CValueGrid2D : public FlatGridExtent {
 public:
   CValueGrid2D();
 
@@ -21,14 +22,6 @@ public:
   void setBadValueCutoff(double value) { mCutoff = value; }
   const std::string &gridName() const { return mName; }
   void setGridName(const std::string &name) { mName = name; }
-  double xMin() const;
-  double xMax() const;
-  double yMin() const;
-  double yMax() const;
-  double xWidth() const { return xMax() - xMin(); }
-  double yWidth() const { return yMax() - yMin(); }
-  double xDelta() const { return mXDelta; }
-  double yDelta() const { return mYDelta; }
   std::int32_t numberQuadsXDirection() const { return mNx; }
   std::int32_t numberQuadsYDirection() const { return mNy; }
   bool bTransparencyBasedOnValue() const { return mTransparency; }
@@ -54,8 +47,7 @@ private:
   double value(std::int32_t i, std::int32_t j) const;
 
   std::string mName;
-  double mXBegin = 0, mYBegin = 0, mXDelta = 0, mYDelta = 0, mZ = 0;
-  std::int32_t mNx = 0, mNy = 0;
+  double mZ = 0;
   std::vector<double> mValues;
   double mCutoff = 0;
   bool mTransparency = false;

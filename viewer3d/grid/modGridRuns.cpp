@@ -6,6 +6,30 @@
 
 namespace oxel::modGridRuns {
 
+void checkSetup(const char *source, const std::string &prefix, const std::string &xCountText,
+                const std::string &yCountText, std::int32_t nx, std::int32_t ny, double xDelta,
+                double yDelta) {
+  auto fail = [&](const std::string &text) {
+    Oxel3DErrors::RaiseControlError(ERR_ILLEGAL_GRID_SETUP_PARAMETER, source, prefix + text);
+  };
+  if (nx < 1)
+    fail(xCountText);
+  if (ny < 1)
+    fail(yCountText);
+  if (xDelta == 0)
+    fail("xDelta must be nonzero");
+  if (yDelta == 0)
+    fail("yDelta must be nonzero");
+}
+
+double lowEnd(double begin, std::int32_t count, double delta) {
+  return std::min(begin, begin + count * delta);
+}
+
+double highEnd(double begin, std::int32_t count, double delta) {
+  return std::max(begin, begin + count * delta);
+}
+
 void checkArray(const char *source, const VariantArray &a, std::int32_t nx, std::int32_t ny) {
   if (a.Dimensions() != 2)
     Oxel3DErrors::RaiseControlError(ERR_ARRAY_HAS_WRONG_DIMENSIONS, source,

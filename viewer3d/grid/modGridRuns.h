@@ -6,9 +6,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace oxel::modGridRuns {
+
+// Raises the illegal set-up parameter error, with `source` and `prefix` before each text,
+// for a count below 1 (`xCountText`, `yCountText`) or a zero spacing.
+void checkSetup(const char *source, const std::string &prefix, const std::string &xCountText,
+                const std::string &yCountText, std::int32_t nx, std::int32_t ny, double xDelta,
+                double yDelta);
 
 // Raises the control's errors, with `source`, for an array that is not two-dimensional,
 // whose upper bounds are not (nx, ny), or that starts after index 1.

@@ -7,6 +7,8 @@
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
 
+#include "tests/viewer3d/grid/RecordingStatusTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -14,21 +16,12 @@
 namespace oxel {
 namespace {
 
+using testing::RecordingStatus;
+
 using testing::TwoBandLegend;
 const std::array<int, 3> kBlue = {0, 0, 255};
 const std::array<int, 3> kRed = {255, 0, 0};
 const std::array<int, 3> kBlack = {0, 0, 0};
-
-class RecordingStatus : public IStatusLogger {
-public:
-  std::string getStatusText() const override { return current; }
-  void setStatusText(const std::string &text) override {
-    current = text;
-    shown.push_back(text);
-  }
-  std::string current;
-  std::vector<std::string> shown;
-};
 
 // A 3 x 3 x 2-block grid over x, y 0..3 and z 0..2, seen from straight above on a 200 x
 // 200 buffer; values from 0 to 10, the legend splitting them at 5.

@@ -5,6 +5,8 @@
 #include "tests/viewer3d/grid/ShellTestSupport.h"
 #include "viewer3d/grid/IStatusLogger.h"
 
+#include "tests/viewer3d/grid/RecordingStatusTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,22 +15,13 @@
 namespace oxel {
 namespace {
 
+using testing::RecordingStatus;
+
 using modMarchingTetrahedrons::MeshTriangle;
 using testing::enclosedVolume;
 using testing::sampleCube;
 using testing::SampledGrid;
 using testing::sampleField;
-
-class RecordingStatus : public IStatusLogger {
-public:
-  std::string getStatusText() const override { return current; }
-  void setStatusText(const std::string &text) override {
-    current = text;
-    shown.push_back(text);
-  }
-  std::string current;
-  std::vector<std::string> shown;
-};
 
 // Levels 0,1,2,3 on every axis (block centres 0.5, 1.5, 2.5), value x + y + z.
 SampledGrid linearCube() {

@@ -211,6 +211,28 @@ void CMorvelGrid::setUseBoxChairCut(bool value) {
     bChairCutNeedsUpdate = true;
 }
 
+void CMorvelGrid::setBoxCut(const BoxCutRecord &record) {
+  mBoxCut = record;
+  bChairCutNeedsUpdate = true;
+  bShellsNeedUpdate = true;
+}
+
+bool CMorvelGrid::bCurrentShellsNeedUpdate() const {
+  return mShellMode == enmShellMode_SingleShell ? bIsosurfaceNeedsUpdate : bMultipleShellsNeedUpdate;
+}
+
+void CMorvelGrid::markShellsForUpdate(bool value) {
+  bMultipleShellsNeedUpdate = value;
+  bChairCutNeedsUpdate = value;
+  bShellsNeedUpdate = value;
+}
+
+void CMorvelGrid::markGeometryForUpdate(bool value) {
+  bIsosurfaceNeedsUpdate = value;
+  bMultipleShellsNeedUpdate = value;
+  bShellsNeedUpdate = value;
+}
+
 cshells *CMorvelGrid::currentShells() {
   switch (mShellMode) {
   case enmShellMode_SingleShell:

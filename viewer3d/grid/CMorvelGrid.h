@@ -124,7 +124,8 @@ public:
   bool useBoxChairCut() const { return mUseBoxChairCut; }
   void setUseBoxChairCut(bool value);
   const BoxCutRecord &getBoxCut() const { return mBoxCut; }
-  void setBoxCut(const BoxCutRecord &record) { mBoxCut = record; }
+  // Copies the record in; both cuts are rebuilt at the next drawing.
+  void setBoxCut(const BoxCutRecord &record);
   bool blockListCurrent() const { return mBlockListCurrent; }
   void setBlockListCurrent(bool value) { mBlockListCurrent = value; }
   bool statusClicked() const { return mStatusClicked; }
@@ -139,6 +140,11 @@ public:
   bool bMultipleShellsNeedUpdate = true;
   bool bShellsNeedUpdate = false;
   bool bChairCutNeedsUpdate = true;
+
+  // The rebuild flag of the shells of the present shell mode.
+  bool bCurrentShellsNeedUpdate() const;
+  void markShellsForUpdate(bool value);
+  void markGeometryForUpdate(bool value);
 
   // Announcements with an indentation of tabs.
   void announceBegin(const std::string &text);
@@ -200,7 +206,7 @@ private:
   void updateBlockColours(ColorLegend *legend, std::span<const double> values);
   bool drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
                   const BlockDrawingRequest &request);
-  void drawIsosurface(std::span<const double> values, ColorLegend *legend);
+  void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order);
   template <class Test> double countVolume(std::span<const double> values, Test test) const;
   double blockLayerVolume(std::int32_t layer) const;
   void setNumberXValues(std::int32_t value);

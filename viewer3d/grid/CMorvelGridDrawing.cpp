@@ -58,7 +58,7 @@ void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
     GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
     glDisable(GL_CULL_FACE);
     if (view.bDrawIsoSurface) {
-      drawIsosurface(*pinned.values, legend);
+      drawIsosurface(*pinned.values, legend, order);
       status(former);
     } else {
       status("Starting blocks...");
@@ -167,7 +167,8 @@ bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &
   return true;
 }
 
-void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend) {
+void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend,
+                                 const GridDrawingOrder &order) {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
   if (mShellMode == enmShellMode_SingleShell && bIsosurfaceNeedsUpdate) {
@@ -201,7 +202,10 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
                              ? alphaForValue(shell.dLevel(), view.MinimumValueToView, view.MaximumValueToView)
                              : mAlpha;
     glColor4d(rgb[0], rgb[1], rgb[2], alpha);
-    shell.spitOutTrianglesInListOrder();
+    if (view.bDrawBackToFront)
+      shell.spitOutInViewOrder(order);
+    else
+      shell.spitOutTrianglesInListOrder();
   }
   glPopMatrix();
   status("Ready");

@@ -280,6 +280,32 @@ void CShell::testSpitOutTriangles(std::int32_t k, std::int32_t j, std::int32_t l
     sendTriangle(mTriangles[static_cast<std::size_t>(i - 1)]);
 }
 
+void CShell::spitOutInViewOrder(const GridDrawingOrder &order) const {
+  if (!hasCellRanges()) {
+    spitOutTrianglesInListOrder();
+    return;
+  }
+  if (mTriangles.empty())
+    return;
+  const int sides[3] = {order.iMaxSide, order.iMaxSideSecond, order.iMaxSideThird};
+  const auto axes = order.loopAxes();
+  auto bounds = [&](int position) {
+    const std::size_t s = static_cast<std::size_t>(sides[position]);
+    return std::array<std::int32_t, 3>{order.LoopStart[s], order.LoopStop[s], order.LoopStepFactorforSide[s]};
+  };
+  auto within = [](std::int32_t v, const std::array<std::int32_t, 3> &b) {
+    return b[2] > 0 ? v <= b[1] : v >= b[1];
+  };
+  const auto outer = bounds(0), middle = bounds(1), inner = bounds(2);
+  std::int32_t cell[3];
+  glBegin(GL_TRIANGLES);
+  for (cell[axes[0]] = outer[0]; within(cell[axes[0]], outer); cell[axes[0]] += outer[2])
+    for (cell[axes[1]] = middle[0]; within(cell[axes[1]], middle); cell[axes[1]] += middle[2])
+      for (cell[axes[2]] = inner[0]; within(cell[axes[2]], inner); cell[axes[2]] += inner[2])
+        testSpitOutTriangles(cell[0], cell[1], cell[2]);
+  glEnd();
+}
+
 void CShell::spitOutTrianglesInListOrder() const {
   glBegin(GL_TRIANGLES);
   for (const MeshTriangle &t : mTriangles)

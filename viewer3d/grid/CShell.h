@@ -4,6 +4,7 @@
 // between block centres, and the caps that close the surface on the six sides of the box of
 // block centres. The shell collection creates one per level, computes it from the host's
 // value array and draws it.
+#include "viewer3d/grid/GridDrawingOrder.h"
 #include "viewer3d/grid/ShellGridDescription.h"
 #include "viewer3d/grid/modMarchingTetrahedrons.h"
 
@@ -57,6 +58,10 @@ public:
   // OpenGL: the normals and vertices of one cell's triangles, inside the caller's
   // glBegin(GL_TRIANGLES) / glEnd. Needs the cell ranges.
   void testSpitOutTriangles(std::int32_t k, std::int32_t j, std::int32_t l) const;
+  // OpenGL: the cells' triangles in the view's back-to-front order (three nested loops over
+  // the cell indices, each from its farther side), inside one glBegin(GL_TRIANGLES) /
+  // glEnd; in list order when the shell has no cell ranges.
+  void spitOutInViewOrder(const GridDrawingOrder &order) const;
   // OpenGL: all triangles in list order inside one glBegin(GL_TRIANGLES) / glEnd.
   void spitOutTrianglesInListOrder() const;
   // OpenGL: the vertex positions of the caps of the given sides (1..6), inside one

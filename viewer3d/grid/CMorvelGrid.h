@@ -7,6 +7,7 @@
 #include "viewer3d/grid/BlockFaceArrays.h"
 #include "viewer3d/grid/BoxCutRecord.h"
 #include "viewer3d/grid/ShellGridDescription.h"
+#include "viewer3d/grid/UnitBlockLists.h"
 #include "viewer3d/grid/cshells.h"
 #include "viewer3d/util/CViewSaver.h"
 
@@ -187,6 +188,9 @@ public:
   void spitOutOpenGLWithMirrors(const BlockArrays &arrays, ColorLegend *legend,
                                 const BlockDrawingRequest &request);
   void spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend, const BlockDrawingRequest &request);
+  // The unit block's solid and outline lists, compiled for the present spacings by every
+  // block drawing.
+  const UnitBlockLists &unitBlockLists() const { return mUnitBlocks; }
   // The quads of the last block drawing.
   const BlockFaceArrays &blockFaces() const { return mFaces; }
   // The legend colours of the blocks, computed once per set-up, legend and colour range.
@@ -246,6 +250,7 @@ private:
   FaceKey mFaceKey;
   bool mFacesValid = false;
   std::string mPrefix;
+  UnitBlockLists mUnitBlocks;
 };
 
 } // namespace oxel

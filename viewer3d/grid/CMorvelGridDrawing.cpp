@@ -64,6 +64,7 @@ void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
       status("Starting blocks...");
       if (!request.bRemediationBlocks)
         updateBlockColours(legend, *pinned.values);
+      mUnitBlocks.setUpGLListForUnitCube(mXDelta, mYDelta);
       glEnable(GL_COLOR_MATERIAL);
       glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
       if (!drawBlocks(pinned, order, request)) {

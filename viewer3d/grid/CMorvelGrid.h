@@ -185,8 +185,14 @@ public:
   // Coordinates are drawn relative to the local origin.
   void setLocalOrigin(const std::array<double, 3> &origin) { mOrigin = origin; }
   const std::array<double, 3> &localOrigin() const { return mOrigin; }
+  // The drawing entry: mirror images on the walls of the axes box behind the scene when the
+  // view shows them, then the scene.
   void spitOutOpenGLWithMirrors(const BlockArrays &arrays, ColorLegend *legend,
                                 const BlockDrawingRequest &request);
+  // Walls 1..6 (xMin, xMax, yMin, yMax, zMin, zMax) on which a mirror shows for an eye: the
+  // eye lies on the wall's plane or inside it. A wall without width shows none.
+  static std::array<bool, 7> mirrorWallsShowing(const std::array<double, 6> &box,
+                                                const std::array<double, 3> &eye);
   void spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend, const BlockDrawingRequest &request);
   // The unit block's solid and outline lists, compiled for the present spacings by every
   // block drawing.

@@ -35,11 +35,6 @@ void CMorvelGrid::status(const std::string &text) {
     mStatusLogger->setStatusText(text);
 }
 
-void CMorvelGrid::spitOutOpenGLWithMirrors(const BlockArrays &arrays, ColorLegend *legend,
-                                           const BlockDrawingRequest &request) {
-  spitOutOpenGL(arrays, legend, request);
-}
-
 void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
                                 const BlockDrawingRequest &request) {
   if (!arrays.values)

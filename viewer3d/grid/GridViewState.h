@@ -4,6 +4,7 @@
 // and the drawing switches. The view owns these; the grid holds the view it is given.
 #include "viewer3d/grid/cShellOptions.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,11 @@ struct GridViewState {
   bool bDrawBackToFront = true;
   bool bDrawIsoSurface = false;
   std::int32_t BackgroundColor = 0xFFFFFF;
+  // Mirror images of the scene on the walls of the axes box behind it.
+  bool bShowMirrors = false;
+  std::int32_t NumberTimesMirrorsReflect = 1;
+  // The axes box: x, y, z minimum and maximum.
+  std::array<double, 6> axesBox{};
 };
 
 } // namespace oxel

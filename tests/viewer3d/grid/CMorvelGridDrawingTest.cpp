@@ -60,8 +60,8 @@ struct Scene {
   static std::size_t block(int i, int j, int k) {
     return static_cast<std::size_t>((i - 1) + 3 * (j - 1) + 9 * (k - 1));
   }
-  void paint(bool remediation = false, std::int32_t rgb = -1) {
-    gl.reset(0, 0, 0);
+  void paint(bool remediation = false, std::int32_t rgb = -1, float background = 0) {
+    gl.reset(background, background, background);
     gl.orthographic(0, 3, 0, 3, 100);
     glEnable(GL_DEPTH_TEST);
     BlockDrawingRequest request;
@@ -208,6 +208,64 @@ TEST(CMorvelGridDrawingFailure, AFailedDrawingLeavesTheAttributeStackAsItFoundIt
     EXPECT_THROW(s.paint(), std::runtime_error);
   glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &after);
   EXPECT_EQ(after, before);
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+TEST(CMorvelGridMirrors, WallsBehindTheSceneShowAndDegenerateWallsShowNone) {
+  const std::array<double, 6> box = {0, 10, 0, 20, 0, 30};
+  struct Case {
+    std::array<double, 3> eye;
+    std::array<bool, 7> showing;
+  };
+  const Case cases[] = {
+      {{15, 10, 15}, {false, true, false, true, true, true, true}}, // beyond xMax: wall 1, not 2
+      {{10, 10, 15}, {false, true, true, true, true, true, true}},  // on the xMax plane: both
+      {{5, 10, 100}, {false, true, true, true, true, true, false}}, // above: not the top
+      {{0, 0, 0}, {false, false, true, true, true, true, true}},    // on wall 1's reference corner
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(CMorvelGrid::mirrorWallsShowing(box, c.eye), c.showing)
+        << c.eye[0] << "," << c.eye[1] << "," << c.eye[2];
+  // A box without width in x: walls 1 and 2 have no normal and show no mirror.
+  const auto flat = CMorvelGrid::mirrorWallsShowing({5, 5, 0, 20, 0, 30}, {15, 10, 15});
+  EXPECT_FALSE(flat[1]);
+  EXPECT_FALSE(flat[2]);
+}
+
+TEST(CMorvelGridMirrors, WithoutMirrorsTheSceneIsDrawnOnceAndClipPlaneZeroIsOff) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  glEnable(GL_CLIP_PLANE0);
+  s.paint();
+  EXPECT_EQ(std::count(s.status.shown.begin(), s.status.shown.end(), "Starting blocks..."), 1);
+  EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0));
+}
+
+TEST(CMorvelGridMirrors, MarkedWallsAreWashedWithTheGlassAndMirroredImagesDrawn) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.view->bShowMirrors = true;
+  s.view->NumberTimesMirrorsReflect = 0;
+  s.view->BackgroundColor = 0xFFFFFF;
+  s.view->axesBox = {0, 3, 0, 3, 0, 2};
+  s.include.assign(18, false);
+  s.paint(false, -1, 1.0f);
+  // The floor wall lies under the whole box: white behind a black glass of alpha 0.11.
+  EXPECT_TRUE(s.gl.pixelNear(100, 100, {227, 227, 227}, 3));
+  EXPECT_EQ(std::count(s.status.shown.begin(), s.status.shown.end(), "Starting blocks..."), 1);
+  // One reflection: five walls show from above, so five images and the scene.
+  s.view->NumberTimesMirrorsReflect = 1;
+  s.status.shown.clear();
+  s.paint(false, -1, 1.0f);
+  EXPECT_EQ(std::count(s.status.shown.begin(), s.status.shown.end(), "Starting blocks..."), 6);
+  GLint depth = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+  EXPECT_EQ(depth, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/cShellOptions.h"
+#include "viewer3d/scene/clsCube.h"
 
 #include "platform/vbrt/RtError.h"
 
@@ -42,6 +43,7 @@ void CMorvelGrid::setupGrid(std::int32_t numberXValues, double xBegin, double xD
     NumberValuesSetToLessThanTwo(*this, 3);
   setXDelta(xDelta);
   setYDelta(yDelta);
+  makeBoundingCube();
   resetBoxCutToBlockCentres();
   if (mNx >= 2 && mNy >= 2 && mZ.size() >= 2 && AllNumberValuesSetToAtLeastTwo)
     AllNumberValuesSetToAtLeastTwo(*this);
@@ -65,6 +67,22 @@ void CMorvelGrid::setXDelta(double value) {
 
 void CMorvelGrid::setYDelta(double value) {
   mYDelta = value;
+}
+
+void CMorvelGrid::makeBoundingCube() {
+  auto cube = std::make_unique<clsCube>();
+  cube->setXBottom(xMin());
+  cube->setyBottom(yMin());
+  cube->setzBottom(zMin());
+  cube->setxRight(xMax());
+  cube->setytop(yMax());
+  cube->setZTop(zMax());
+  for (int c = 1; c <= 3; ++c)
+    cube->setColorArray(c, 0);
+  cube->setAlpha_for_Transparency(0.7);
+  cube->computeVertices();
+  cube->createCornerSpheres();
+  mBoundingCube = std::move(cube);
 }
 
 void CMorvelGrid::resetBoxCutToBlockCentres() {

@@ -22,6 +22,7 @@
 namespace oxel {
 
 class ClsHasNeededArrays;
+class clsCube;
 class ColorLegend;
 class IStatusLogger;
 class cShellOptions;
@@ -102,6 +103,9 @@ public:
   void setZAsDepth(bool value) { mZAsDepth = value; }
   // The grid as the shells and cuts receive it.
   ShellGridDescription shellGridDescription() const;
+
+  // The box of the grid, made new by every set-up; none before the first.
+  clsCube *boundingCube() const { return mBoundingCube.get(); }
 
   // Settings.
   double badPointCutoff() const { return mBadPointCutoff; }
@@ -224,6 +228,7 @@ private:
   void announce(const std::string &text);
   void resetBoxCutToBlockCentres();
   void clampBoxCutToGrid();
+  void makeBoundingCube();
 
   std::int32_t mNx = 0, mNy = 0;
   std::vector<double> mZ{0.0};
@@ -257,6 +262,7 @@ private:
   bool mFacesValid = false;
   std::string mPrefix;
   UnitBlockLists mUnitBlocks;
+  std::unique_ptr<clsCube> mBoundingCube;
 };
 
 } // namespace oxel

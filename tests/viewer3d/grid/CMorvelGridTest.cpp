@@ -1,5 +1,6 @@
 // The grid's set-up, extents, block centres, hinge range, box-cut defaults and events.
 #include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/scene/clsCube.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,12 @@ TEST(CMorvelGridSetup, ElevenLevelsOfTenGiveCentresHingeRangeAndBoxCut) {
 
 TEST(CMorvelGridSetup, DepthsAreStoredNegated) {
   CMorvelGrid grid;
+  EXPECT_EQ(grid.boundingCube(), nullptr);
   setUp(grid, 3, 0, 1, {0, 5, 10}, true);
+  ASSERT_NE(grid.boundingCube(), nullptr);
+  EXPECT_EQ(grid.boundingCube()->zMinimum(), -10);
+  EXPECT_EQ(grid.boundingCube()->zMaximum(), 0);
+  EXPECT_EQ(grid.boundingCube()->xMaximum(), 2);
   EXPECT_EQ(grid.getZValues(), (std::vector<double>{0, -5, -10}));
   EXPECT_TRUE(grid.bZInterpretedAsNegative());
   EXPECT_DOUBLE_EQ(grid.zMax(), 0);

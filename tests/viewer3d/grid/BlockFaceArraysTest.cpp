@@ -1,0 +1,172 @@
+// Which blocks become quads, in what order and colour, and which faces an opaque grid
+// leaves out.
+#include "viewer3d/grid/BlockFaceArrays.h"
+#include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/grid/GridDrawingOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace oxel {
+namespace {
+
+struct Blocks {
+  CMorvelGrid grid;
+  std::vector<double> values;
+  std::unique_ptr<bool[]> include;
+  std::vector<std::array<float, 3>> colours;
+  std::size_t count;
+  explicit Blocks(int n, std::vector<double> z = {}) {
+    if (z.empty())
+      for (int k = 0; k <= n; ++k)
+        z.push_back(k);
+    grid.setupGrid(n + 1, 0, 1, n + 1, 0, 1, z, false, 0, 0, 0);
+    count = static_cast<std::size_t>(grid.NumberBlocks_NOT_ISOSURFACE_BLOCKS());
+    values.assign(count, 1.0);
+    include = std::make_unique<bool[]>(count);
+    std::fill(include.get(), include.get() + count, true);
+    colours.assign(count, {1.f, 0.f, 0.f});
+  }
+  BlockSelection selection(double minView = 0, double maxView = 10) const {
+    BlockSelection s;
+    s.values = values;
+    s.include = std::span<const bool>(include.get(), count);
+    s.minimumViewValue = minView;
+    s.maximumViewValue = maxView;
+    s.blockColours = colours;
+    return s;
+  }
+  BlockFaceArrays build(const BlockSelection &s, std::array<double, 3> eye = {-100, -100, -100}) const {
+    BlockFaceArrays faces;
+    faces.build(grid, GridDrawingOrder::compute(grid, false, eye[0], eye[1], eye[2]), s, {0, 0, 0});
+    return faces;
+  }
+};
+
+TEST(GridDrawingOrderSides, FartherSidesFirstWithTiesToTheLowerSide) {
+  CMorvelGrid grid;
+  grid.setupGrid(3, 0, 1, 3, 0, 1, std::vector<double>{0, 1, 2}, false, 0, 0, 0);
+  // Box bounds x, y 0..3 (one spacing beyond the last level), z 0..2.
+  const GridDrawingOrder o = GridDrawingOrder::compute(grid, false, 1.5, 10, 1);
+  EXPECT_EQ(o.iMaxSide, 3);       // y minimum: 10 away
+  EXPECT_EQ(o.iMaxSideSecond, 1); // x tie: side 1 before side 2
+  EXPECT_EQ(o.iMaxSideThird, 5);  // z tie as well
+  EXPECT_EQ(o.sortedDistancesToSide, (std::array<int, 7>{0, 1, 3, 5, 2, 4, 6}));
+  EXPECT_EQ(o.LoopStart[2], 2);
+  EXPECT_EQ(o.LoopStop[2], 1);
+  EXPECT_EQ(o.LoopStepFactorforSide[2], -1);
+  const GridDrawingOrder iso = GridDrawingOrder::compute(grid, true, 1.5, 10, 1);
+  EXPECT_EQ(iso.NumberValues, (std::array<std::int32_t, 3>{2, 2, 2}));
+  EXPECT_DOUBLE_EQ(iso.bound[2][1], 1.5);
+}
+
+TEST(BlockFaceArraysSelection, OnlyIncludedBlocksInsideTheValueWindowAreDrawn) {
+  Blocks b(2);
+  b.values = {1, 2, 3, 4, 5, 6, 7, 8};
+  b.include[0] = false;
+  // Window 2..6 (both ends drawn) leaves blocks 2..6; block 1 is out by its flag anyway.
+  const BlockFaceArrays faces = b.build(b.selection(2, 6));
+  // Translucency is off and alpha is 1, so shared faces vanish; count the blocks by their
+  // distinct colours instead: give each block its own red.
+  EXPECT_GT(faces.quadCount(), 0u);
+  for (std::size_t i = 0; i < b.count; ++i)
+    b.colours[i] = {static_cast<float>(i + 1) / 10.f, 0, 0};
+  const BlockFaceArrays coloured = b.build(b.selection(2, 6));
+  std::set<int> reds;
+  for (std::size_t v = 0; v < coloured.colours().size(); v += 4)
+    reds.insert(coloured.colours()[v]);
+  std::set<int> expected;
+  for (int block : {2, 3, 4, 5, 6})
+    expected.insert(static_cast<int>(std::lround(block / 10.0 * 255)));
+  EXPECT_EQ(reds, expected);
+}
+
+TEST(BlockFaceArraysAlpha, ValueTransparencyRunsFromATenthToNineTenths) {
+  struct Case {
+    double value;
+    int alphaByte;
+  };
+  for (const Case c : {Case{0, 26}, Case{5, 128}, Case{10, 230}}) {
+    Blocks b(1);
+    b.values = {c.value};
+    BlockSelection s = b.selection(0, 10);
+    s.transparencyBasedOnValue = true;
+    const BlockFaceArrays faces = b.build(s);
+    ASSERT_EQ(faces.quadCount(), 5u) << c.value;
+    EXPECT_EQ(faces.colours()[3], c.alphaByte) << c.value;
+    EXPECT_FALSE(faces.opaque());
+  }
+  EXPECT_DOUBLE_EQ(alphaForValue(3, 3, 3), 0.1);
+}
+
+TEST(BlockFaceArraysRemediation, RemediationBlocksIgnoreFlagsAndWindow) {
+  Blocks b(2);
+  std::fill(b.include.get(), b.include.get() + b.count, false);
+  std::vector<double> remediation(b.count, 0.0);
+  remediation[7] = 1;
+  BlockSelection s = b.selection(100, 200);
+  s.remediationBlocks = true;
+  s.remediation = remediation;
+  s.remediationColour = {0, 1, 0};
+  const BlockFaceArrays faces = b.build(s);
+  ASSERT_EQ(faces.quadCount(), 5u);
+  EXPECT_EQ(faces.colours()[0], 0);
+  EXPECT_EQ(faces.colours()[1], 255);
+  // Block 8 is (2, 2, 2): its top lies at z = 2.
+  float top = -1;
+  for (std::size_t v = 2; v < faces.vertices().size(); v += 3)
+    top = std::max(top, faces.vertices()[v]);
+  EXPECT_EQ(top, 2.0f);
+}
+
+TEST(BlockFaceArraysOpaque, ASolidGridKeepsOnlyItsOutsideFaces) {
+  for (int n : {1, 3, 10}) {
+    Blocks b(n);
+    const BlockFaceArrays opaque = b.build(b.selection());
+    EXPECT_TRUE(opaque.opaque());
+    EXPECT_EQ(opaque.quadCount(), static_cast<std::size_t>(5 * n * n)) << n;
+    BlockSelection s = b.selection();
+    s.alpha = 0.5;
+    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(5 * n * n * n)) << n;
+  }
+}
+
+TEST(BlockFaceArraysOrder, TheFartherBlockComesFirst) {
+  Blocks b(2);
+  BlockSelection s = b.selection();
+  s.alpha = 0.5;
+  // Seen from far beyond the x maximum the blocks from x 0 to 1 are farther and come first.
+  const BlockFaceArrays fromRight = b.build(s, {100, 1, 1});
+  EXPECT_LE(fromRight.vertices()[0], 1.0f);
+  const BlockFaceArrays fromLeft = b.build(s, {-100, 1, 1});
+  EXPECT_GE(fromLeft.vertices()[0], 1.0f);
+}
+
+TEST(BlockFaceArraysOrigin, CoordinatesAreTakenRelativeToTheLocalOrigin) {
+  CMorvelGrid grid;
+  grid.setupGrid(2, 500000.25, 1, 2, 4000000.5, 1, std::vector<double>{0, 1}, false, 0, 0, 0);
+  std::vector<double> values{1};
+  bool include[1] = {true};
+  std::vector<std::array<float, 3>> colours{{1, 1, 1}};
+  BlockSelection s;
+  s.values = values;
+  s.include = include;
+  s.maximumViewValue = 2;
+  s.blockColours = colours;
+  BlockFaceArrays faces;
+  faces.build(grid, GridDrawingOrder::compute(grid, false, 0, 0, 10), s, {500000, 4000000, 0});
+  float minX = 1e9f, minY = 1e9f;
+  for (std::size_t v = 0; v < faces.vertices().size(); v += 3) {
+    minX = std::min(minX, faces.vertices()[v]);
+    minY = std::min(minY, faces.vertices()[v + 1]);
+  }
+  // Quarter and half metres survive; in plain floats they would round to whole metres.
+  EXPECT_EQ(minX, 0.25f);
+  EXPECT_EQ(minY, 0.5f);
+}
+
+} // namespace
+} // namespace oxel

@@ -1,0 +1,272 @@
+// The grid drawn into an off-screen context: block colours at known screen points, the
+// request and answer path through the holder, status texts, the colour cache and cancel.
+#include "tests/viewer3d/grid/GridTestLegend.h"
+#include "tests/viewer3d/support/OffscreenGL.h"
+#include "viewer3d/grid/CHasArraysImpl.h"
+#include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/grid/GridViewState.h"
+#include "viewer3d/grid/IStatusLogger.h"
+
+#include "tests/viewer3d/grid/RecordingStatusTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+namespace oxel {
+namespace {
+
+using testing::RecordingStatus;
+
+using testing::TwoBandLegend;
+const std::array<int, 3> kBlue = {0, 0, 255};
+const std::array<int, 3> kRed = {255, 0, 0};
+const std::array<int, 3> kBlack = {0, 0, 0};
+
+// A 3 x 3 x 2-block grid over x, y 0..3 and z 0..2, seen from straight above on a 200 x
+// 200 buffer; values from 0 to 10, the legend splitting them at 5.
+struct Scene {
+  test::OffscreenGL gl{200, 200};
+  CMorvelGrid grid;
+  CHasArraysImpl holder;
+  std::shared_ptr<TwoBandLegend> legend = std::make_shared<TwoBandLegend>();
+  std::shared_ptr<GridViewState> view = std::make_shared<GridViewState>();
+  RecordingStatus status;
+  std::vector<double> values = std::vector<double>(18, 8.0);
+  std::vector<bool> include = std::vector<bool>(18, true);
+  int valueAnswers = 0, fullAnswers = 0;
+
+  Scene() {
+    grid.setupGrid(4, 0, 1, 4, 0, 1, std::vector<double>{0, 1, 2}, false, 0, 0, 0);
+    grid.setView(view);
+    grid.setStatusLogger(&status);
+    holder.setColorLegend(legend);
+    view->MinimumValueToView = view->MinimumValueAllowedToView = 0;
+    view->MaximumValueToView = view->MaximumValueAllowedToView = 10;
+    holder.eventPassValueAndIncludeArrays = [this] {
+      ++valueAnswers;
+      holder.PassValueAndIncludeArrays(std::make_shared<const std::vector<double>>(values),
+                                       std::make_shared<const std::vector<bool>>(include));
+    };
+    holder.eventPassArrays = [this] {
+      ++fullAnswers;
+      std::vector<double> remediation(18, 0.0);
+      remediation[17] = 1; // block (3, 3, 2)
+      holder.PassArrays(std::make_shared<const std::vector<double>>(values),
+                        std::make_shared<const std::vector<bool>>(include),
+                        std::make_shared<const std::vector<double>>(remediation));
+    };
+  }
+  static std::size_t block(int i, int j, int k) {
+    return static_cast<std::size_t>((i - 1) + 3 * (j - 1) + 9 * (k - 1));
+  }
+  void paint(bool remediation = false, std::int32_t rgb = -1, float background = 0) {
+    gl.reset(background, background, background);
+    gl.orthographic(0, 3, 0, 3, 100);
+    glEnable(GL_DEPTH_TEST);
+    BlockDrawingRequest request;
+    request.Viewpoint_XScreen_Pixels = 100;
+    request.Viewpoint_YScreen_Pixels = 100;
+    request.bRemediationBlocks = remediation;
+    request.RGBColor = rgb;
+    holder.SpitOutOpenGLCode(grid, request);
+    glFinish();
+  }
+  // The window pixel over the centre of block column (i, j).
+  std::array<int, 3> over(int i, int j) const {
+    return gl.pixel(static_cast<int>((i - 0.5) / 3 * 200), static_cast<int>(200 - (j - 0.5) / 3 * 200));
+  }
+};
+
+bool near(const std::array<int, 3> &a, const std::array<int, 3> &b) {
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(a[c] - b[c]) > 8)
+      return false;
+  return true;
+}
+
+TEST(CMorvelGridDrawing, BlockColoursShowAtTheirScreenPoints) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.values[Scene::block(1, 1, 2)] = 1;
+  s.include[Scene::block(2, 2, 2)] = false; // the layer below shows through
+  s.values[Scene::block(2, 2, 1)] = 2;
+  s.values[Scene::block(3, 1, 2)] = 11; // above the view window: the lower block shows
+  s.paint();
+  EXPECT_EQ(s.valueAnswers, 1);
+  EXPECT_EQ(s.fullAnswers, 0);
+  EXPECT_TRUE(near(s.over(1, 1), kBlue))
+      << s.over(1, 1)[0] << "," << s.over(1, 1)[1] << "," << s.over(1, 1)[2];
+  EXPECT_TRUE(near(s.over(2, 2), kBlue));
+  EXPECT_TRUE(near(s.over(3, 3), kRed));
+  EXPECT_TRUE(near(s.over(3, 1), kRed));
+  EXPECT_EQ(s.gl.error(), 0u);
+}
+
+TEST(CMorvelGridDrawing, RemediationBlocksAreDrawnInTheirColourAlone) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.include.assign(18, false);
+  s.grid.setRemediationColor(0x00FF00);
+  s.paint(true);
+  EXPECT_EQ(s.fullAnswers, 1);
+  EXPECT_TRUE(near(s.over(3, 3), {0, 255, 0}));
+  EXPECT_TRUE(near(s.over(1, 1), kBlack));
+  s.paint(true, 0xFF0000);
+  EXPECT_TRUE(near(s.over(3, 3), kBlue));
+}
+
+TEST(CMorvelGridDrawing, StatusTextsAndAttributesAreRestored) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  GLint depthBefore = 0, depthAfter = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depthBefore);
+  s.paint();
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depthAfter);
+  EXPECT_EQ(depthAfter, depthBefore);
+  ASSERT_FALSE(s.status.shown.empty());
+  EXPECT_EQ(s.status.shown.front(), "Starting blocks...");
+  EXPECT_NE(std::find(s.status.shown.begin(), s.status.shown.end(), "Render: 0.0% (Click to cancel)"),
+            s.status.shown.end());
+  EXPECT_EQ(s.status.shown[s.status.shown.size() - 2], "Done");
+  EXPECT_EQ(s.status.current, "");
+}
+
+TEST(CMorvelGridDrawing, ColoursAreComputedOncePerSetUpLegendAndRange) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.paint();
+  EXPECT_EQ(s.legend->calls, 18);
+  s.paint();
+  EXPECT_EQ(s.legend->calls, 18);
+  // A new colour range recolours, as does a new set-up or a legend change.
+  s.view->MaximumValueAllowedToView = 20;
+  s.paint();
+  EXPECT_EQ(s.legend->calls, 36);
+  s.grid.setBlockListCurrent(false);
+  s.paint();
+  EXPECT_EQ(s.legend->calls, 54);
+}
+
+TEST(CMorvelGridDrawing, ACancelStopsTheWalkAndSwitchesToTheIsosurface) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  bool switched = false;
+  s.grid.BlockDrawingCanceled = [&](CMorvelGrid &) { switched = true; };
+  s.grid.setStatusClickedFlag(true);
+  s.paint();
+  EXPECT_TRUE(switched);
+  EXPECT_EQ(s.status.current, "Rendering blocks Canceled");
+  EXPECT_FALSE(s.grid.statusClicked());
+  GLint depth = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+  EXPECT_EQ(depth, 0);
+}
+
+TEST(CMorvelGridDrawing, TheIsosurfaceIsDrawnInTheLegendColourOfItsLevel) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  // 0 in the lower layer, 10 in the upper: the surface at 7 is a level sheet at z 1.2 over
+  // the box of block centres, x and y 0.5 to 2.5.
+  s.values.assign(18, 0.0);
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i)
+      s.values[Scene::block(i, j, 2)] = 10;
+  s.view->bDrawIsoSurface = true;
+  s.view->dLevelToHitIfDrawingIsoSurface = 7; // red in the legend
+  bool done = false;
+  s.grid.DoneRendering = [&](CMorvelGrid &) { done = true; };
+  s.paint();
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(s.grid.bIsosurfaceNeedsUpdate);
+  ASSERT_EQ(s.grid.singleShells().Count(), 1);
+  EXPECT_GT(s.grid.singleShells().Item(1).numberTriangles(), 0);
+  EXPECT_TRUE(near(s.over(2, 2), kRed));
+  EXPECT_TRUE(near(s.gl.pixel(10, 190), kBlack));
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+class FailingLegend : public testing::TwoBandLegend {
+public:
+  long InterpretColorLegendAsColor(double, double, double) override {
+    throw std::runtime_error("legend failed");
+  }
+};
+
+TEST(CMorvelGridDrawingFailure, AFailedDrawingLeavesTheAttributeStackAsItFoundIt) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.holder.setColorLegend(std::make_shared<FailingLegend>());
+  GLint before = 0, after = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &before);
+  for (int paint = 0; paint < 3; ++paint)
+    EXPECT_THROW(s.paint(), std::runtime_error);
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &after);
+  EXPECT_EQ(after, before);
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+TEST(CMorvelGridMirrors, WallsBehindTheSceneShowAndDegenerateWallsShowNone) {
+  const std::array<double, 6> box = {0, 10, 0, 20, 0, 30};
+  struct Case {
+    std::array<double, 3> eye;
+    std::array<bool, 7> showing;
+  };
+  const Case cases[] = {
+      {{15, 10, 15}, {false, true, false, true, true, true, true}}, // beyond xMax: wall 1, not 2
+      {{10, 10, 15}, {false, true, true, true, true, true, true}},  // on the xMax plane: both
+      {{5, 10, 100}, {false, true, true, true, true, true, false}}, // above: not the top
+      {{0, 0, 0}, {false, false, true, true, true, true, true}},    // on wall 1's reference corner
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(CMorvelGrid::mirrorWallsShowing(box, c.eye), c.showing)
+        << c.eye[0] << "," << c.eye[1] << "," << c.eye[2];
+  // A box without width in x: walls 1 and 2 have no normal and show no mirror.
+  const auto flat = CMorvelGrid::mirrorWallsShowing({5, 5, 0, 20, 0, 30}, {15, 10, 15});
+  EXPECT_FALSE(flat[1]);
+  EXPECT_FALSE(flat[2]);
+}
+
+TEST(CMorvelGridMirrors, WithoutMirrorsTheSceneIsDrawnOnceAndClipPlaneZeroIsOff) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  glEnable(GL_CLIP_PLANE0);
+  s.paint();
+  EXPECT_EQ(std::count(s.status.shown.begin(), s.status.shown.end(), "Starting blocks..."), 1);
+  EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0));
+}
+
+TEST(CMorvelGridMirrors, MarkedWallsAreWashedWithTheGlassAndMirroredImagesDrawn) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  s.view->bShowMirrors = true;
+  s.view->NumberTimesMirrorsReflect = 0;
+  s.view->BackgroundColor = 0xFFFFFF;
+  s.view->axesBox = {0, 3, 0, 3, 0, 2};
+  s.include.assign(18, false);
+  s.paint(false, -1, 1.0f);
+  // The floor wall lies under the whole box: white behind a black glass of alpha 0.11.
+  EXPECT_TRUE(s.gl.pixelNear(100, 100, {227, 227, 227}, 3));
+  EXPECT_EQ(std::count(s.status.shown.begin(), s.status.shown.end(), "Starting blocks..."), 1);
+  // One reflection: five walls show from above, so five images and the scene.
+  s.view->NumberTimesMirrorsReflect = 1;
+  s.status.shown.clear();
+  s.paint(false, -1, 1.0f);
+  EXPECT_EQ(std::count(s.status.shown.begin(), s.status.shown.end(), "Starting blocks..."), 6);
+  GLint depth = 0;
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+  EXPECT_EQ(depth, 0);
+}
+
+} // namespace
+} // namespace oxel

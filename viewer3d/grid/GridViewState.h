@@ -1,0 +1,33 @@
+#pragma once
+// What the grid reads of the control's current view when it prepares and draws shells and
+// blocks: the isosurface level and cutoff, the three shell option sets, the value window
+// and the drawing switches. The view owns these; the grid holds the view it is given.
+#include "viewer3d/grid/cShellOptions.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace oxel {
+
+struct GridViewState {
+  double dLevelToHitIfDrawingIsoSurface = 0;
+  double badPointCutoffIfDrawingIsoSurface = -1e20;
+  std::shared_ptr<cShellOptions> ShellOptions_SingleIsosurfaceBoundary = std::make_shared<cShellOptions>();
+  std::shared_ptr<cShellOptions> ShellOptions_MultipleShells = std::make_shared<cShellOptions>();
+  std::shared_ptr<cShellOptions> ShellOptions_BorderShellLevels = std::make_shared<cShellOptions>();
+  // The window of values that are drawn, and the range the legend spreads its colours over.
+  double MinimumValueToView = 0, MaximumValueToView = 0;
+  double MinimumValueAllowedToView = 0, MaximumValueAllowedToView = 0;
+  bool bTransparencyDependsonValue = false;
+  bool bDrawBackToFront = true;
+  bool bDrawIsoSurface = false;
+  std::int32_t BackgroundColor = 0xFFFFFF;
+  // Mirror images of the scene on the walls of the axes box behind it.
+  bool bShowMirrors = false;
+  std::int32_t NumberTimesMirrorsReflect = 1;
+  // The axes box: x, y, z minimum and maximum.
+  std::array<double, 6> axesBox{};
+};
+
+} // namespace oxel

@@ -31,8 +31,14 @@ public:
   long UBound(int dimension = 1) const { return mBounds.at(static_cast<size_t>(dimension - 1)).second; }
 
   // One-dimensional element access by the array's own index.
-  T &operator()(long index) { return mItems.at(static_cast<size_t>(index - LBound())); }
-  const T &operator()(long index) const { return mItems.at(static_cast<size_t>(index - LBound())); }
+  // The vector's own reference types, so that an array of flags (a packed vector) hands out
+  // its proxy or its value rather than a reference to a temporary.
+  typename std::vector<T>::reference operator()(long index) {
+    return mItems.at(static_cast<size_t>(index - LBound()));
+  }
+  typename std::vector<T>::const_reference operator()(long index) const {
+    return mItems.at(static_cast<size_t>(index - LBound()));
+  }
   const std::vector<T> &Items() const { return mItems; }
   std::vector<T> &Items() { return mItems; }
 

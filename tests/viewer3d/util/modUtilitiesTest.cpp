@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/vbrt/RtError.h"
+#include "viewer3d/util/VariantArray.h"
 #include "viewer3d/util/modUtilities.h"
 
 using namespace oxel;
@@ -72,6 +74,17 @@ TEST(modUtilities, ArrayQueriesReadDimensionsAndUpperBounds) {
   vbrt::Array<int> unallocated;
   EXPECT_EQ(NumberDimensionsofVariantArray(unallocated), 0);
   EXPECT_EQ(UBoundOrZero(vbrt::Array<int>(1, 4)), 4);
+}
+
+TEST(VariantArray, FlagsReadAndWriteByTheArraysOwnIndex) {
+  oxel::VariantArrayOf<bool> flags(3, 5);
+  flags(4) = true;
+  const oxel::VariantArrayOf<bool> &read = flags;
+  const bool values[] = {read(3), read(4), read(5)};
+  EXPECT_FALSE(values[0]);
+  EXPECT_TRUE(values[1]);
+  EXPECT_FALSE(values[2]);
+  EXPECT_THROW((void)read(6), std::out_of_range);
 }
 
 TEST(modUtilities, TextRoutinesFollowTheirCaseRules) {

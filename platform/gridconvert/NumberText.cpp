@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace gridconvert {
 
@@ -29,7 +30,8 @@ bool AppendGeneralNumber(std::string &out, double value) {
   // d.dddddddddddddde+XX: the value rounded to 15 significant digits, half-even on its exact
   // binary value, as the runtime's digits are.
   char buffer[40];
-  std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificant - 1);
+  const char *end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificant - 1).ptr;
   const char *p = buffer;
   if (*p == '-') {
     out += '-';
@@ -40,7 +42,11 @@ bool AppendGeneralNumber(std::string &out, double value) {
   for (; *p != 'e'; ++p)
     if (*p != '.')
       digits[count++] = *p;
-  const int exponent = std::atoi(p + 1);
+  int exponent = 0;
+  const char *exponentText = p + 1;
+  if (*exponentText == '+')
+    ++exponentText;
+  std::from_chars(exponentText, end, exponent);
   while (count > 1 && digits[count - 1] == '0')
     --count;
   if (exponent < -4 || exponent >= kSignificant) {

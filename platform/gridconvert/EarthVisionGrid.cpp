@@ -42,7 +42,8 @@ bool WriteGrid(const IdwGrid &grid, const std::filesystem::path &path, bool thre
   const char *const fields2D[] = {"x", "y", "z", "column", "row"};
   const char *const fields3D[] = {"x", "y", "z", "value", "column", "row", "level"};
   int number = 0;
-  for (const char *name : threeD ? std::span<const char *const>(fields3D) : std::span<const char *const>(fields2D))
+  for (const char *name :
+       threeD ? std::span<const char *const>(fields3D) : std::span<const char *const>(fields2D))
     file.AppendLine("# Field: " + std::to_string(++number) + " " + name);
   line += "# Grid_size: " + std::to_string(grid.nx) + " x " + std::to_string(grid.ny);
   if (threeD)

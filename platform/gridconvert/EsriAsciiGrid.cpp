@@ -26,7 +26,8 @@ bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, 
     error = file.Error();
     return false;
   }
-  bool ok = HeaderLine(file, "ncols        ", double(grid.nx)) && HeaderLine(file, "nrows        ", double(grid.ny)) &&
+  bool ok = HeaderLine(file, "ncols        ", double(grid.nx)) &&
+            HeaderLine(file, "nrows        ", double(grid.ny)) &&
             HeaderLine(file, "xllcorner    ", grid.xBegin) && HeaderLine(file, "yllcorner    ", grid.yBegin);
   if (grid.xSize == grid.ySize)
     ok = ok && HeaderLine(file, "cellsize     ", grid.xSize);

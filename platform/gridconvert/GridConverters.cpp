@@ -23,7 +23,8 @@ bool IsPlainFileName(const std::string &name) {
 }
 
 int ConvertToEarthVision(const std::filesystem::path &idwPath, const std::string &destinationName,
-                         const std::filesystem::path &destinationFolder, GridWriter write, std::string &error) {
+                         const std::filesystem::path &destinationFolder, GridWriter write,
+                         std::string &error) {
   if (!IsPlainFileName(destinationName)) {
     error = "\"" + destinationName + "\" is not a file name";
     return 0;
@@ -42,7 +43,8 @@ int Idw3DInEvOut(const std::filesystem::path &idwPath, const std::string &destin
   return ConvertToEarthVision(idwPath, destinationName, destinationFolder, WriteEarthVision3DGrid, error);
 }
 
-int write_grid(const std::filesystem::path &idwPath, const std::filesystem::path &gridPath, std::string &error) {
+int write_grid(const std::filesystem::path &idwPath, const std::filesystem::path &gridPath,
+               std::string &error) {
   return Convert(idwPath, std::filesystem::path(gridPath.string() + ".asc"), WriteEsriAsciiGrid, error);
 }
 

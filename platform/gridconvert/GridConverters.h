@@ -15,6 +15,7 @@ int Idw3DInEvOut(const std::filesystem::path &idwPath, const std::string &destin
                  const std::filesystem::path &destinationFolder, std::string &error);
 // ESRI ASCII grid from `idwPath`, written as `gridPath` + ".asc" (the grid's name without
 // an ending). Not 0 when written; 0 otherwise, with `error` set.
-int write_grid(const std::filesystem::path &idwPath, const std::filesystem::path &gridPath, std::string &error);
+int write_grid(const std::filesystem::path &idwPath, const std::filesystem::path &gridPath,
+               std::string &error);
 
 } // namespace gridconvert

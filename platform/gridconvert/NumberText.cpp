@@ -31,7 +31,8 @@ bool AppendGeneralNumber(std::string &out, double value) {
   // binary value, as the runtime's digits are.
   char buffer[40];
   const char *end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificant - 1).ptr;
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificant - 1)
+          .ptr;
   const char *p = buffer;
   if (*p == '-') {
     out += '-';

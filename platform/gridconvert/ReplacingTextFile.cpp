@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kBlock = 1 << 20;
 }
 
-ReplacingTextFile::ReplacingTextFile(std::filesystem::path destination) : mDestination(std::move(destination)) {
+ReplacingTextFile::ReplacingTextFile(std::filesystem::path destination)
+    : mDestination(std::move(destination)) {
   std::string pattern = mDestination.string() + ".partXXXXXX";
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) {

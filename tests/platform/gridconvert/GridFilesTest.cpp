@@ -31,8 +31,9 @@ TEST(IdwGrid, WritesTheThirteenLinesOfAThreeByTwoGrid) {
   ScratchFolder folder;
   std::string error;
   ASSERT_TRUE(gridconvert::WriteIdwFile(folder / "g.idw", SmallGrid(), error)) << error;
-  EXPECT_EQ(FileBytes(folder / "g.idw"), "\"Version\",\"1\",\"2\"\r\n10,20,5\r\n100,200,0\r\n130,240,5\r\n3,2,1\r\n6\r\n"
-                                         "1\r\n-1E+20\r\n0\r\n4\r\n5\r\n6\r\n0\r\n");
+  EXPECT_EQ(FileBytes(folder / "g.idw"),
+            "\"Version\",\"1\",\"2\"\r\n10,20,5\r\n100,200,0\r\n130,240,5\r\n3,2,1\r\n6\r\n"
+            "1\r\n-1E+20\r\n0\r\n4\r\n5\r\n6\r\n0\r\n");
 }
 
 TEST(IdwGrid, ReadsBackWhatItWrote) {
@@ -54,9 +55,10 @@ TEST(IdwGrid, ReadsBackWhatItWrote) {
 
 TEST(IdwGrid, RefusesFilesThatAreNotGridFiles) {
   ScratchFolder folder;
-  const char *const texts[] = {"", "\"Version\",\"1\",\"2\"\r\n10,20\r\n",
-                               "\"Version\",\"1\",\"2\"\r\n1,1,1\r\n0,0,0\r\n1,1,1\r\n1,1,1\r\n2\r\n5\r\n0\r\n",
-                               "\"Version\",\"1\",\"2\"\r\n1,1,1\r\n0,0,0\r\n1,1,1\r\n1,1,1\r\n1\r\n5\r\n"};
+  const char *const texts[] = {
+      "", "\"Version\",\"1\",\"2\"\r\n10,20\r\n",
+      "\"Version\",\"1\",\"2\"\r\n1,1,1\r\n0,0,0\r\n1,1,1\r\n1,1,1\r\n2\r\n5\r\n0\r\n",
+      "\"Version\",\"1\",\"2\"\r\n1,1,1\r\n0,0,0\r\n1,1,1\r\n1,1,1\r\n1\r\n5\r\n"};
   for (const char *text : texts) {
     std::ofstream(folder / "bad.idw", std::ios::binary) << text;
     IdwGrid grid;
@@ -89,9 +91,10 @@ TEST(EsriAsciiGrid, SquareAndOblongBlocksHaveTheHeaderGdalWrites) {
   std::string error;
   IdwGrid grid = SmallGrid();
   ASSERT_TRUE(gridconvert::WriteEsriAsciiGrid(grid, folder / "oblong.asc", error));
-  EXPECT_EQ(FileBytes(folder / "oblong.asc"), "ncols        3\r\nnrows        2\r\nxllcorner    100\r\nyllcorner    "
-                                              "200\r\ndx           10\r\ndy           20\r\nNODATA_value "
-                                              "-1E+20\r\n4 5 6\r\n1 -1E+20 0\r\n");
+  EXPECT_EQ(FileBytes(folder / "oblong.asc"),
+            "ncols        3\r\nnrows        2\r\nxllcorner    100\r\nyllcorner    "
+            "200\r\ndx           10\r\ndy           20\r\nNODATA_value "
+            "-1E+20\r\n4 5 6\r\n1 -1E+20 0\r\n");
   grid.ySize = 10;
   ASSERT_TRUE(gridconvert::WriteEsriAsciiGrid(grid, folder / "square.asc", error));
   EXPECT_NE(FileBytes(folder / "square.asc").find("\r\ncellsize     10\r\nNODATA_value -1E+20\r\n"),
@@ -117,8 +120,10 @@ TEST(EsriAsciiGrid, GdalReadsTheCellsExtentAndNodata) {
   EXPECT_NE(info.find("Lower Left  (     100.000,     200.000)"), std::string::npos) << info;
   EXPECT_NE(info.find("Upper Right (     130.000,     240.000)"), std::string::npos) << info;
   // Every cell by its pixel position (column, row from the north), as GDAL reads it.
-  const std::string cells = Output("printf '0 0\\n1 0\\n2 0\\n0 1\\n1 1\\n2 1\\n' | gdallocationinfo --config "
-                                   "AAIGRID_DATATYPE Float64 -valonly '" + asc + "' 2>&1");
+  const std::string cells =
+      Output("printf '0 0\\n1 0\\n2 0\\n0 1\\n1 1\\n2 1\\n' | gdallocationinfo --config "
+             "AAIGRID_DATATYPE Float64 -valonly '" +
+             asc + "' 2>&1");
   EXPECT_EQ(cells, "4\n5.5\n0.333333333333333\n1.25\n-1e+20\n0\n");
 }
 
@@ -126,14 +131,17 @@ TEST(EarthVisionGrid, NodesAtBlockCentresWithTheNullValue) {
   ScratchFolder folder;
   std::string error;
   ASSERT_TRUE(gridconvert::WriteEarthVision2DGrid(SmallGrid(), folder / "g.2grd", error));
-  EXPECT_EQ(FileBytes(folder / "g.2grd"),
-            "# Type: scattered data\r\n# Version: 6\r\n# Format: free\r\n# Field: 1 x\r\n# Field: 2 y\r\n# Field: 3 "
-            "z\r\n# Field: 4 column\r\n# Field: 5 row\r\n# Grid_size: 3 x 2\r\n# Grid_space: 105,125,210,230\r\n# "
-            "Null_value: 1E+30\r\n# End:\r\n105 210 1 1 1\r\n115 210 1E+30 2 1\r\n125 210 0 3 1\r\n105 230 4 1 "
-            "2\r\n115 230 5 2 2\r\n125 230 6 3 2\r\n");
+  EXPECT_EQ(
+      FileBytes(folder / "g.2grd"),
+      "# Type: scattered data\r\n# Version: 6\r\n# Format: free\r\n# Field: 1 x\r\n# Field: 2 y\r\n# Field: "
+      "3 "
+      "z\r\n# Field: 4 column\r\n# Field: 5 row\r\n# Grid_size: 3 x 2\r\n# Grid_space: 105,125,210,230\r\n# "
+      "Null_value: 1E+30\r\n# End:\r\n105 210 1 1 1\r\n115 210 1E+30 2 1\r\n125 210 0 3 1\r\n105 230 4 1 "
+      "2\r\n115 230 5 2 2\r\n125 230 6 3 2\r\n");
   ASSERT_TRUE(gridconvert::WriteEarthVision3DGrid(SmallGrid(), folder / "g.3grd", error));
   const std::string threeD = FileBytes(folder / "g.3grd");
-  EXPECT_NE(threeD.find("# Grid_size: 3 x 2 x 1\r\n# Grid_space: 105,125,210,230,2.5,2.5\r\n"), std::string::npos);
+  EXPECT_NE(threeD.find("# Grid_size: 3 x 2 x 1\r\n# Grid_space: 105,125,210,230,2.5,2.5\r\n"),
+            std::string::npos);
   EXPECT_NE(threeD.find("\r\n115 210 2.5 1E+30 2 1 1\r\n"), std::string::npos);
 }
 
@@ -189,7 +197,8 @@ TEST(GridConverters, AnEarthVisionNameThatReachesIntoAnotherFolderIsRefused) {
   ScratchFolder source, destination;
   std::string error;
   ASSERT_TRUE(gridconvert::WriteIdwFile(source / "t.idw", SmallGrid(), error));
-  EXPECT_LE(gridconvert::Idw2DInEvOut(source / "t.idw", "../escape.2grd", destination.Path() / "sub", error), 0);
+  EXPECT_LE(gridconvert::Idw2DInEvOut(source / "t.idw", "../escape.2grd", destination.Path() / "sub", error),
+            0);
   EXPECT_FALSE(std::filesystem::exists(destination / "escape.2grd"));
 }
 

@@ -1,9 +1,9 @@
 #include "platform/gridconvert/NumberText.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <gtest/gtest.h>
 
 #include "platform/vbrt/Format.h"
 #include "tests/platform/gridconvert/GridConvertTestSupport.h"
@@ -67,8 +67,9 @@ TEST(NumberText, AgreesWithTheRuntimesGeneralForm) {
 TEST(NumberText, AgreesWithPythonsFifteenDigitGeneralForm) {
   if (!gridconvert::test::HaveProgram("python3"))
     GTEST_SKIP() << "python3 is not installed";
-  const double values[] = {-1e20, 1234567890123456.0, 1e-5, 1.0 / 3.0, 100.0, 0.00012345678901234567,
-                           123456.789, -987654321.123456789, 6.02214076e23, 2.0 / 7.0 * 1e-7};
+  const double values[] = {-1e20,         1234567890123456.0,     1e-5,       1.0 / 3.0,
+                           100.0,         0.00012345678901234567, 123456.789, -987654321.123456789,
+                           6.02214076e23, 2.0 / 7.0 * 1e-7};
   std::string script = "import sys\nfor t in sys.argv[1:]: print('%.15G' % float.fromhex(t))\n";
   gridconvert::test::ScratchFolder folder;
   std::ofstream(folder / "oracle.py") << script;

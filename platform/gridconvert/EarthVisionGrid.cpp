@@ -18,15 +18,8 @@ void AppendWhole(std::string &line, long value) {
 }
 
 bool WriteGrid(const IdwGrid &grid, const std::filesystem::path &path, bool threeD, std::string &error) {
-  if (grid.nx <= 0 || grid.ny <= 0 || grid.values.size() != static_cast<std::size_t>(grid.nx * grid.ny)) {
-    error = "the grid has no blocks to write";
+  if (!GridCanBeConverted(grid, error))
     return false;
-  }
-  for (double v : grid.values)
-    if (!std::isfinite(v)) {
-      error = "a value of the grid has no number text";
-      return false;
-    }
   ReplacingTextFile file(path);
   if (!file.IsOpen()) {
     error = file.Error();

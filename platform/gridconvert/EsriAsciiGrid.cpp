@@ -17,10 +17,8 @@ bool HeaderLine(ReplacingTextFile &file, const char *key, double value) {
 } // namespace
 
 bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, std::string &error) {
-  if (grid.nx <= 0 || grid.ny <= 0 || grid.values.size() != static_cast<std::size_t>(grid.nx * grid.ny)) {
-    error = "the grid has no blocks to write";
+  if (!GridCanBeConverted(grid, error))
     return false;
-  }
   ReplacingTextFile file(path);
   if (!file.IsOpen()) {
     error = file.Error();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,18 @@ bool NextLine(std::istream &in, std::string &line) {
   return true;
 }
 } // namespace
+
+bool GridCanBeConverted(const IdwGrid &grid, std::string &error) {
+  if (grid.nx <= 0 || grid.ny <= 0 || grid.values.size() != static_cast<std::size_t>(grid.nx * grid.ny)) {
+    error = "the grid has no blocks to write";
+    return false;
+  }
+  if (!std::all_of(grid.values.begin(), grid.values.end(), [](double v) { return std::isfinite(v); })) {
+    error = "a value of the grid has no number text";
+    return false;
+  }
+  return true;
+}
 
 bool WriteIdwFile(const std::filesystem::path &path, const IdwGrid &grid, std::string &error) {
   if (grid.nx < 0 || grid.ny < 0 || grid.values.size() != static_cast<std::size_t>(grid.nx * grid.ny)) {

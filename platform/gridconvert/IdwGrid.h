@@ -27,6 +27,10 @@ struct IdwGrid {
   std::vector<double> values;
 };
 
+// Whether the grid has blocks and a finite value for each, as the converted grids need;
+// `error` says what is wrong otherwise.
+bool GridCanBeConverted(const IdwGrid &grid, std::string &error);
+
 // Writes `grid` to `path` (replacing it only when complete); false with `error` set when the
 // file could not be written or a value has no number text.
 bool WriteIdwFile(const std::filesystem::path &path, const IdwGrid &grid, std::string &error);

@@ -21,10 +21,8 @@ bool WriteGrid(const IdwGrid &grid, const std::filesystem::path &path, bool thre
   if (!GridCanBeConverted(grid, error))
     return false;
   ReplacingTextFile file(path);
-  if (!file.IsOpen()) {
-    error = file.Error();
+  if (!file.IsOpen(error))
     return false;
-  }
   const double xFirst = grid.xBegin + grid.xSize / 2, yFirst = grid.yBegin + grid.ySize / 2;
   const double xLast = grid.xEnd - grid.xSize / 2, yLast = grid.yEnd - grid.ySize / 2;
   const double level = (grid.zMinimum + grid.zMaximum) / 2;
@@ -80,11 +78,7 @@ bool WriteGrid(const IdwGrid &grid, const std::filesystem::path &path, bool thre
       file.EndLine();
     }
   }
-  if (!file.Commit()) {
-    error = file.Error();
-    return false;
-  }
-  return true;
+  return file.Commit(error);
 }
 } // namespace
 

@@ -20,10 +20,8 @@ bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, 
   if (!GridCanBeConverted(grid, error))
     return false;
   ReplacingTextFile file(path);
-  if (!file.IsOpen()) {
-    error = file.Error();
+  if (!file.IsOpen(error))
     return false;
-  }
   bool ok = HeaderLine(file, "ncols        ", double(grid.nx)) &&
             HeaderLine(file, "nrows        ", double(grid.ny)) &&
             HeaderLine(file, "xllcorner    ", grid.xBegin) && HeaderLine(file, "yllcorner    ", grid.yBegin);
@@ -46,11 +44,7 @@ bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, 
     error = "a value of the grid has no number text";
     return false;
   }
-  if (!file.Commit()) {
-    error = file.Error();
-    return false;
-  }
-  return true;
+  return file.Commit(error);
 }
 
 } // namespace gridconvert

@@ -70,10 +70,8 @@ bool WriteIdwFile(const std::filesystem::path &path, const IdwGrid &grid, std::s
     return false;
   }
   ReplacingTextFile file(path);
-  if (!file.IsOpen()) {
-    error = file.Error();
+  if (!file.IsOpen(error))
     return false;
-  }
   std::string &line = file.Buffer();
   line += kVersionLine;
   file.EndLine();
@@ -99,11 +97,7 @@ bool WriteIdwFile(const std::filesystem::path &path, const IdwGrid &grid, std::s
     file.EndLine();
   }
   file.AppendLine("0");
-  if (!file.Commit()) {
-    error = file.Error();
-    return false;
-  }
-  return true;
+  return file.Commit(error);
 }
 
 bool ReadIdwFile(const std::filesystem::path &path, IdwGrid &grid, std::string &error) {

@@ -91,4 +91,17 @@ bool ReplacingTextFile::Commit() {
   return true;
 }
 
+bool ReplacingTextFile::IsOpen(std::string &error) const {
+  if (!IsOpen())
+    error = mError;
+  return IsOpen();
+}
+
+bool ReplacingTextFile::Commit(std::string &error) {
+  if (Commit())
+    return true;
+  error = mError;
+  return false;
+}
+
 } // namespace gridconvert

@@ -21,6 +21,8 @@ public:
   ReplacingTextFile &operator=(const ReplacingTextFile &) = delete;
 
   bool IsOpen() const { return mFile != nullptr; }
+  // The same, giving the failure's text in `error` when it is not open.
+  bool IsOpen(std::string &error) const;
   // The text of the first failure (the system's description), empty while none occurred.
   const std::string &Error() const { return mError; }
 
@@ -32,6 +34,8 @@ public:
   // Writes what is buffered, closes the file and gives it the destination's name; false
   // with Error() set when any write failed, and then the destination is untouched.
   bool Commit();
+  // The same, giving the failure's text in `error`.
+  bool Commit(std::string &error);
 
 private:
   void Flush();

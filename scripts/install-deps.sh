@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
   python3-html5lib
   locales eatmydata
+  gdal-bin
 )
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.
 if [ "${1:-}" = "fuzz" ]; then

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "main/core/AnalystPrompts.h"
-#include "main/core/modFldsReg.h"
 #include "main/core/modGlobalVariables.h"
 
 namespace modCommonFileFunctions {
@@ -64,8 +63,9 @@ void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder
   for (;;) {
     ok = false;
     const bool estimated = pictureHasEstimatedValues;
-    std::string arcViewFolder;
-    const bool arcView = estimated && modFldsReg::GetArcViewRegistryValue({}, "PATH", arcViewFolder);
+    // The ArcView file set is written as an ESRI ASCII grid by the program's own writer, so it
+    // is offered without an ArcView installation.
+    const bool arcView = estimated;
     std::string path;
     if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, "*.csv",
                                     PictureOutputFilter(estimated, arcView), path))

@@ -1,6 +1,6 @@
 #include "main/results/ExportWriters.h"
 
-#include "main/results/ExportWritersStandIn.h"
+#include "main/results/ExportFileWriters.h"
 
 namespace results {
 
@@ -9,8 +9,8 @@ ExportWriters *gInstalled = nullptr;
 }
 
 ExportWriters &CurrentExportWriters() {
-  static ExportWritersStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ExportFileWriters fileWriters;
+  return gInstalled ? *gInstalled : fileWriters;
 }
 
 ExportWriters *SetExportWriters(ExportWriters *writers) {

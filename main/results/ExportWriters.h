@@ -12,12 +12,18 @@ public:
   virtual ~ExportWriters() = default;
   virtual void ExportDataPoints(const QString &path) = 0;
   virtual void ExportCrossValidationScreen(const QString &path) = 0;
-  virtual void ExportDataScreen(const QString &path) = 0;
+  // The screen flags (True where a point exceeds the decision goal) come from the screen's
+  // producer, as the cumulative frequencies of ExportCDFValues do.
+  virtual void ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) = 0;
   virtual void ExportHistogramBins(const QString &path) = 0;
   virtual void ExportGridEstimates(const QString &path) = 0;
-  virtual void WriteIdwGridFile(const QString &pathWithoutExtension) = 0;
-  virtual void ConvertIdwToArcViewGrid(const QString &idwFile, const QString &folder, const QString &gridName,
-                                       const QString &arcViewFolder) = 0;
+  // Writes the current layer's grid file as pathWithoutExtension + ".idw"; false, with the
+  // analyst told why, when it could not be written (then nothing is to be converted).
+  virtual bool WriteIdwGridFile(const QString &pathWithoutExtension) = 0;
+  // Each conversion reads idwFolder/idwFile, writes the grid into `folder` and removes the
+  // grid file, whether the conversion worked or not.
+  virtual void ConvertIdwToArcViewGrid(const QString &idwFolder, const QString &idwFile,
+                                       const QString &folder, const QString &gridName) = 0;
   virtual void ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idwFile,
                                              const QString &folder, const QString &fileName) = 0;
   virtual void ConvertIdwToEarthVision3DGrid(const QString &idwFolder, const QString &idwFile,
@@ -31,7 +37,7 @@ public:
   virtual void ExportVariogramValues(const QString &path) = 0;
 };
 
-// The writers in use; never null.
+// The writers in use (the file writers unless others are installed); never null.
 ExportWriters &CurrentExportWriters();
 // Installs writers (nullptr restores the default); gives the previous ones.
 ExportWriters *SetExportWriters(ExportWriters *writers);

@@ -2,8 +2,18 @@
 
 #include <QDir>
 
+#include "main/core/CurveValues.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsResult.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/producers/ProgramResults.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/ui/frmControlPanelSupport.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 namespace {
 // A file in a folder, joined the platform's way.
@@ -24,11 +34,12 @@ void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const 
     w.ExportGridEstimates(fullPath);
   } else if (fileName.endsWith(".adf", Qt::CaseSensitive)) {
     const QString base = fileName.left(fileName.size() - 4);
-    w.WriteIdwGridFile(InFolder(s.arcViewFolder, base + "Temp"));
-    w.ConvertIdwToArcViewGrid(base + "Temp.idw", folder, base, s.arcViewFolder);
+    if (w.WriteIdwGridFile(InFolder(folder, base + "Temp")))
+      w.ConvertIdwToArcViewGrid(folder, base + "Temp.idw", folder, base);
   } else if (fileName.endsWith(".2grd", Qt::CaseSensitive) || fileName.endsWith(".3grd", Qt::CaseSensitive)) {
     const QString base = fileName.left(fileName.size() - 5);
-    w.WriteIdwGridFile(InFolder(s.programFolder, base + "Temp"));
+    if (!w.WriteIdwGridFile(InFolder(s.programFolder, base + "Temp")))
+      return;
     if (fileName.endsWith(".2grd"))
       w.ConvertIdwToEarthVision2DGrid(s.programFolder, base + "Temp.idw", folder, fileName);
     else
@@ -37,7 +48,41 @@ void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const 
     forms::MsgBox("An invalid destination file was choosen. Conversion Unsuccessful.");
   }
 }
+
+// Whether the major or the minor direction of the current contaminant's current cutoff has
+// its lags; false when there is no such cutoff.
+bool CurrentCutoffParameterized() {
+  using namespace modGlobalVariables;
+  if (!gcolVariographySets)
+    return false;
+  try {
+    const clsVariographyCutoff &cutoff =
+        gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+    return cutoff.Major.IsParameterized() || cutoff.Minor.IsParameterized();
+  } catch (const vbrt::RtError &) {
+    return false;
+  }
+}
 } // namespace
+
+ExportSituation CurrentExportSituation() {
+  using namespace modGlobalVariables;
+  ExportSituation situation;
+  situation.pictureContent = glPictureContent;
+  if (gclsResult)
+    situation.storedResultType = gclsResult->ResultType();
+  if (gclsMediaData)
+    situation.mediaId = gclsMediaData->MediaId();
+  situation.samplingChoice = panelsupport::CurrentSamplingChoice();
+  if (gclsRemedialDesign)
+    situation.decisionFrameworkScale = gclsRemedialDesign->DecisionFrameworkScale();
+  situation.variogramCutoffParameterized = CurrentCutoffParameterized();
+  situation.programFolder = QString::fromStdString(gsProgramFolder);
+  situation.cdfValues = gadCDFValues;
+  situation.cdfFrequencies = gadCDFFrequencies;
+  situation.screenFlags = producers::CurrentProgramResults().dataScreenFlags;
+  return situation;
+}
 
 void RunPictureExport(const ExportSituation &s, results::ExportWriters &w, const QString &folder,
                       const QString &fileName) {
@@ -48,7 +93,7 @@ void RunPictureExport(const ExportSituation &s, results::ExportWriters &w, const
   if (content == 36)
     w.ExportCrossValidationScreen(fullPath);
   if (In(content, {19, 20}))
-    w.ExportDataScreen(fullPath);
+    w.ExportDataScreen(s.screenFlags, fullPath);
   if (In(content, {2, 4, 6}))
     w.ExportHistogramBins(fullPath);
   if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, s.mediaId,

@@ -15,14 +15,20 @@ struct ExportSituation {
   long samplingChoice = 0;
   long decisionFrameworkScale = 0;           // 1 block, 2 site
   bool variogramCutoffParameterized = false; // major or minor direction of the current cutoff
-  QString arcViewFolder;
   QString programFolder;
+  std::vector<bool> screenFlags; // of a data screen: True where a point exceeds the goal
   std::vector<double> cdfValues;
   std::vector<double> cdfFrequencies;
 };
 
-// Runs the exporters that apply to the picture for `folder` (no closing backslash) and
+// The program's state as the export decision reads it.
+ExportSituation CurrentExportSituation();
+
+// Runs the exporters that apply to the picture for `folder` (no closing separator) and
 // `fileName` (with its extension). A grid picture with an ending other than .csv, .adf,
-// .2grd or .3grd (compared exactly) is refused with a message and writes nothing.
+// .2grd or .3grd (compared exactly) is refused with a message and writes nothing. The grid
+// file of a grid conversion goes to the program folder (Earth Vision) or to the chosen folder
+// (the ESRI grid, which needs no ArcView installation); a grid file that could not be
+// written is not converted.
 void RunPictureExport(const ExportSituation &situation, results::ExportWriters &writers,
                       const QString &folder, const QString &fileName);

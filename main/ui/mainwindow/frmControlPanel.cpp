@@ -546,25 +546,7 @@ void frmControlPanel::SetDocumentFormatEnabledProperties(long, bool) {
 }
 
 void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
-  using namespace modGlobalVariables;
-  ExportSituation situation;
-  situation.pictureContent = glPictureContent;
-  if (gclsResult)
-    situation.storedResultType = gclsResult->ResultType();
-  if (gclsMediaData)
-    situation.mediaId = gclsMediaData->MediaId();
-  situation.samplingChoice = CurrentSamplingChoice();
-  if (gclsRemedialDesign)
-    situation.decisionFrameworkScale = gclsRemedialDesign->DecisionFrameworkScale();
-  // The variography sets and the cumulative frequency arrays are not kept in the
-  // program-wide state yet: a variogram picture exports nothing and a distribution
-  // picture exports empty arrays until they are.
-  situation.variogramCutoffParameterized = false;
-  std::string arcView;
-  modFldsReg::GetArcViewRegistryValue("", "PATH", arcView);
-  situation.arcViewFolder = QString::fromStdString(arcView);
-  situation.programFolder = QString::fromStdString(gsProgramFolder);
-  RunPictureExport(situation, results::CurrentExportWriters(), folder, fileName);
+  RunPictureExport(CurrentExportSituation(), results::CurrentExportWriters(), folder, fileName);
 }
 
 // ---------------------------------------------------------------- analysis type

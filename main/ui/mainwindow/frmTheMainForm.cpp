@@ -240,7 +240,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuPrintReport",
       "mnuShowReport",
       "mnuBringReportViewerToFront",
-      "CopyToFileTool",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

@@ -10,13 +10,20 @@ public:
   QStringList calls;
   void ExportDataPoints(const QString &p) override { calls << "DataPoints " + p; }
   void ExportCrossValidationScreen(const QString &p) override { calls << "CrossValidation " + p; }
-  void ExportDataScreen(const QString &p) override { calls << "DataScreen " + p; }
+  void ExportDataScreen(const std::vector<bool> &flags, const QString &p) override {
+    calls << QString("DataScreen %1 ").arg(flags.size()) + p;
+  }
   void ExportHistogramBins(const QString &p) override { calls << "HistogramBins " + p; }
   void ExportGridEstimates(const QString &p) override { calls << "GridEstimates " + p; }
-  void WriteIdwGridFile(const QString &p) override { calls << "Idw " + p; }
-  void ConvertIdwToArcViewGrid(const QString &idw, const QString &folder, const QString &name,
-                               const QString &arcView) override {
-    calls << QStringList{"ArcView", idw, folder, name, arcView}.join(' ');
+  // Whether the grid file is written (a failed one must not be converted).
+  bool idwWritten = true;
+  bool WriteIdwGridFile(const QString &p) override {
+    calls << "Idw " + p;
+    return idwWritten;
+  }
+  void ConvertIdwToArcViewGrid(const QString &idwFolder, const QString &idw, const QString &folder,
+                               const QString &name) override {
+    calls << QStringList{"ArcView", idwFolder, idw, folder, name}.join(' ');
   }
   void ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idw, const QString &folder,
                                      const QString &file) override {

@@ -1,79 +1,230 @@
 #include "main/results/ExportWriters.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
-#include "main/results/ExportWritersStandIn.h"
-#include "platform/forms/ScriptedResponder.h"
+#include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clslayer.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayer.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ExportFileWriters.h"
+#include "tests/main/results/ExportTestSupport.h"
 #include "tests/main/results/ExportWritersFake.h"
+#include "tests/support/FakeAnalystPrompts.h"
 
 namespace {
 
-TEST(ExportWriters, StandInWritesNoFileAndSaysEachExportIsNotAvailableYet) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  results::ExportWriters &writers = results::CurrentExportWriters();
-  ASSERT_NE(dynamic_cast<results::ExportWritersStandIn *>(&writers), nullptr);
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("out.csv");
-  writers.ExportDataPoints(path);
-  writers.ExportCrossValidationScreen(path);
-  writers.ExportDataScreen(path);
-  writers.ExportHistogramBins(path);
-  writers.ExportGridEstimates(path);
-  writers.ExportGridSpecification(path);
-  writers.ExportNewSampleLocations(path);
-  writers.ExportBlockScaleCostCurve(path);
-  writers.ExportSiteScaleCostCurve(path);
-  writers.ExportCDFValues({1, 2}, {0.5, 1}, path);
-  writers.ExportVariogramValues(path);
-  EXPECT_EQ(responder.promptTexts().size(), 11);
-  for (const QString &text : responder.promptTexts())
-    EXPECT_TRUE(text.contains("not available yet")) << text.toStdString();
-  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+using results::test::FileBytes;
+namespace fs = std::filesystem;
+using namespace modGlobalVariables;
+
+constexpr double kUnest = -1e20;
+
+// The program state of an estimate: contaminant 1 with a 10 by 10 grid of blocks 10 wide and
+// 20 high from (100, 200), three layers of 100 blocks (layer 2 current, 1 m to 3 m, estimated
+// at its middle), block n holding the value n, and a session that holds these blocks.
+class ExportWritersProgram : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedEstimation = gcolGeospatialParameters;
+    savedChemical = glChemicalId;
+    savedContent = glPictureContent;
+    saved3D = modGlobalizedRoutines::gbDataAre3D;
+    kova::InstallSession(&session);
+    auto grid = std::make_shared<clsGridDefinition>();
+    grid->setXbegin(100), grid->setYbegin(200), grid->setXSize(10), grid->setYSize(20);
+    grid->setNumberOfX(10), grid->setNumberOfY(10);
+    auto layers = std::make_shared<colLayer>();
+    for (long z = 1; z <= 3; ++z) {
+      auto layer = std::make_shared<clslayer>();
+      layer->setZOrder(z);
+      layer->setZMinimum(2.0 * (z - 1) + (z == 2 ? -1 : 0));
+      layer->setZMaximum(2.0 * z + (z == 2 ? -1 : 0));
+      layer->setLayerInterpolationOption(1);
+      layers->AddExistingLayer(layer);
+    }
+    layers->setCurrentLayerID(2);
+    auto estimation = std::make_shared<clsGeospatialParameters>();
+    estimation->setGridDefinition(grid);
+    estimation->setLayers(layers);
+    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    gcolGeospatialParameters->Add("1", estimation);
+    glChemicalId = 1;
+    glPictureContent = 8;
+    CurrentAnalyteData &a = session.Analyte();
+    a.blockValues.assign(301, 0);
+    a.blockIncluded.assign(301, true);
+    for (long n = 1; n <= 300; ++n)
+      a.blockValues[n] = n;
+  }
+  void TearDown() override {
+    kova::InstallSession(nullptr);
+    gcolGeospatialParameters = savedEstimation;
+    glChemicalId = savedChemical;
+    glPictureContent = savedContent;
+    modGlobalizedRoutines::gbDataAre3D = saved3D;
+  }
+
+  std::string Folder() { return kova::test::MakeScratchFolder("export"); }
+
+  kova::Session session;
+  kova::test::FakeAnalystPrompts prompts;
+  results::ExportFileWriters writers;
+
+private:
+  std::shared_ptr<colGeospatialParameters> savedEstimation;
+  long savedChemical = 0, savedContent = 0;
+  bool saved3D = false;
+};
+
+TEST(ExportWriters, TheFileWritersAreTheDefaultAndInstalledOnesServeUntilRestored) {
+  EXPECT_NE(dynamic_cast<results::ExportFileWriters *>(&results::CurrentExportWriters()), nullptr);
+  ExportWritersFake fake;
+  EXPECT_NE(dynamic_cast<results::ExportFileWriters *>(results::SetExportWriters(&fake)), nullptr);
+  results::CurrentExportWriters().ExportDataPoints("F/points.csv");
+  EXPECT_EQ(fake.calls, QStringList{"DataPoints F/points.csv"});
+  EXPECT_EQ(results::SetExportWriters(nullptr), &fake);
+  EXPECT_NE(dynamic_cast<results::ExportFileWriters *>(&results::CurrentExportWriters()), nullptr);
 }
 
-// A grid conversion first writes the grid file, then converts it: the analyst hears once
-// per conversion that it is not available.
-TEST(ExportWriters, StandInSaysOncePerGridConversionThatItIsNotAvailableYet) {
-  struct Conversion {
+TEST_F(ExportWritersProgram, TheGridFileHoldsTheCurrentLayersBlocks) {
+  const std::string folder = Folder();
+  ASSERT_TRUE(writers.WriteIdwGridFile(QString::fromStdString(folder + "/siteTemp")));
+  std::string expected = "\"Version\",\"1\",\"2\"\r\n10,20,2\r\n100,200,1\r\n200,400,3\r\n10,10,1\r\n100\r\n";
+  for (int n = 101; n <= 200; ++n)
+    expected += std::to_string(n) + "\r\n";
+  expected += "0\r\n";
+  EXPECT_EQ(FileBytes(folder + "/siteTemp.idw"), expected);
+  EXPECT_TRUE(prompts.told.empty());
+}
+
+// A layer outside the block array has no values: the grid file is refused, never read
+// from outside the array.
+TEST_F(ExportWritersProgram, ALayerWithoutBlockValuesGivesNoGridFile) {
+  const std::string folder = Folder();
+  const auto layers = gcolGeospatialParameters->Item("1")->Layers();
+  struct Case {
     const char *what;
-    void (*convert)(results::ExportWriters &, const QString &folder);
-  };
-  const Conversion conversions[] = {
-      {"ArcView", [](results::ExportWriters &w,
-                     const QString &f) { w.ConvertIdwToArcViewGrid("gTemp.idw", f, "g", f); }},
-      {"2D", [](results::ExportWriters &w,
-                const QString &f) { w.ConvertIdwToEarthVision2DGrid(f, "gTemp.idw", f, "g.2grd"); }},
-      {"3D", [](results::ExportWriters &w,
-                const QString &f) { w.ConvertIdwToEarthVision3DGrid(f, "gTemp.idw", f, "g.3grd"); }},
-  };
-  for (const Conversion &c : conversions) {
+    long zOrder;
+    long blocks;
+  } cases[] = {
+      {"layer order 0", 0, 300}, {"layer order 4 of 3", 4, 300}, {"blocks of two layers only", 3, 200}};
+  for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    forms::ScriptedResponder responder;
-    forms::ScopedResponder scope(responder);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    results::ExportWriters &writers = results::CurrentExportWriters();
-    writers.WriteIdwGridFile(dir.filePath("gTemp"));
-    EXPECT_TRUE(responder.promptTexts().isEmpty());
-    c.convert(writers, dir.path());
-    ASSERT_EQ(responder.promptTexts().size(), 1);
-    EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
-    EXPECT_TRUE(responder.promptTexts()[0].contains(c.what));
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    prompts.told.clear();
+    layers->CurrentLayer()->setZOrder(c.zOrder);
+    session.Analyte().blockValues.resize(c.blocks + 1);
+    EXPECT_FALSE(writers.WriteIdwGridFile(QString::fromStdString(folder + "/t")));
+    ASSERT_EQ(prompts.told.size(), 1u);
+    EXPECT_EQ(prompts.told[0].rfind("An error occured while creating the .idw file.  Error ", 0), 0u);
+    EXPECT_FALSE(fs::exists(folder + "/t.idw"));
   }
 }
 
-TEST(ExportWriters, InstalledWritersServeUntilTheDefaultIsRestored) {
-  ExportWritersFake fake;
-  EXPECT_NE(dynamic_cast<results::ExportWritersStandIn *>(results::SetExportWriters(&fake)), nullptr);
-  results::CurrentExportWriters().ExportDataPoints("F\\points.csv");
-  EXPECT_EQ(fake.calls, QStringList{"DataPoints F\\points.csv"});
-  EXPECT_EQ(results::SetExportWriters(nullptr), &fake);
-  EXPECT_NE(dynamic_cast<results::ExportWritersStandIn *>(&results::CurrentExportWriters()), nullptr);
+TEST_F(ExportWritersProgram, AGridFileInAMissingFolderIsReported) {
+  EXPECT_FALSE(writers.WriteIdwGridFile(QString::fromStdString(Folder() + "/no folder/t")));
+  EXPECT_EQ(prompts.told,
+            std::vector<std::string>{"An error occured while creating the .idw file.  Error No such file "
+                                     "or directory"});
+}
+
+TEST_F(ExportWritersProgram, EarthVisionConversionsTellWhereTheGridIsAndRemoveTheGridFile) {
+  const std::string program = Folder(), destination = Folder();
+  const QString P = QString::fromStdString(program), F = QString::fromStdString(destination);
+  struct Case {
+    const char *name;
+    void (results::ExportFileWriters::*convert)(const QString &, const QString &, const QString &,
+                                                const QString &);
+  } cases[] = {{"site.2grd", &results::ExportFileWriters::ConvertIdwToEarthVision2DGrid},
+               {"site.3grd", &results::ExportFileWriters::ConvertIdwToEarthVision3DGrid}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts.told.clear();
+    ASSERT_TRUE(writers.WriteIdwGridFile(P + "/siteTemp"));
+    (writers.*c.convert)(P, "siteTemp.idw", F, c.name);
+    EXPECT_EQ(prompts.told,
+              std::vector<std::string>{"The New File Has been Created in " + destination + "/" + c.name});
+    EXPECT_TRUE(fs::is_regular_file(destination + "/" + c.name));
+    EXPECT_FALSE(fs::exists(program + "/siteTemp.idw"));
+  }
+}
+
+// A conversion that fails says so and still removes its grid file.
+TEST_F(ExportWritersProgram, AFailedEarthVisionConversionSaysSoAndRemovesTheGridFile) {
+  const std::string program = Folder();
+  const QString P = QString::fromStdString(program);
+  ASSERT_TRUE(writers.WriteIdwGridFile(P + "/siteTemp"));
+  writers.ConvertIdwToEarthVision2DGrid(P, "siteTemp.idw", P + "/no folder", "site.2grd");
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_NE(prompts.told[0].find("Conversion Unsuccessful."), std::string::npos);
+  EXPECT_FALSE(fs::exists(program + "/siteTemp.idw"));
+}
+
+TEST_F(ExportWritersProgram, TheEsriGridGoesToTheChosenFolderAndTheGridFileIsRemoved) {
+  const std::string folder = Folder();
+  const QString F = QString::fromStdString(folder);
+  ASSERT_TRUE(writers.WriteIdwGridFile(F + "/hdrTemp"));
+  writers.ConvertIdwToArcViewGrid(F, "hdrTemp.idw", F, "hdr");
+  EXPECT_EQ(prompts.told,
+            std::vector<std::string>{"File successfully converted and saved in \r" + folder + "/hdr.asc"});
+  EXPECT_FALSE(fs::exists(folder + "/hdrTemp.idw"));
+  const std::string asc = FileBytes(folder + "/hdr.asc");
+  EXPECT_EQ(
+      asc.substr(0, asc.find("\r\n191 ")),
+      "ncols        10\r\nnrows        10\r\nxllcorner    100\r\nyllcorner    200\r\ndx           10\r\ndy   "
+      "        20\r\nNODATA_value -1E+20");
+  prompts.told.clear();
+  writers.ConvertIdwToArcViewGrid(F, "missing.idw", F, "hdr2");
+  EXPECT_EQ(prompts.told,
+            std::vector<std::string>{"An Error occured while converting the IDW file to an ESRI file."});
+}
+
+TEST_F(ExportWritersProgram, GridEstimatesOfEveryLayerAtTheirInterpolationPoints) {
+  const std::string file = Folder() + "/grid.csv";
+  session.Analyte().blockIncluded.assign(301, false);
+  session.Analyte().blockIncluded[1] = session.Analyte().blockIncluded[112] =
+      session.Analyte().blockIncluded[300] = true;
+  session.Analyte().blockValues[300] = kUnest;
+  writers.ExportGridEstimates(QString::fromStdString(file));
+  EXPECT_EQ(FileBytes(file),
+            "Easting, Northing, Depth, Value\r\n105,210,1,1\r\n115,230,2,112\r\n195,390,5,UNEST\r\n");
+  EXPECT_TRUE(prompts.told.empty());
+}
+
+TEST_F(ExportWritersProgram, AnExportWithoutTheContaminantsEstimationSaysSoAndWritesNothing) {
+  const std::string file = Folder() + "/grid.csv";
+  glChemicalId = 7;
+  writers.ExportGridEstimates(QString::fromStdString(file));
+  writers.ExportGridSpecification(QString::fromStdString(file));
+  ASSERT_EQ(prompts.told.size(), 2u);
+  for (const std::string &text : prompts.told)
+    EXPECT_EQ(text.rfind("An error (", 0), 0u) << text;
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(ExportWritersProgram, DataPointsOfTwoDimensionalDataHaveNoDepthsAndShortArraysAreReported) {
+  const std::string file = Folder() + "/points.csv";
+  CurrentAnalyteData &a = session.Analyte();
+  a.sampleValues = {0, 1.5, 2.5, 3.5};
+  a.sampleEastings = {0, 1, 2, 3};
+  a.sampleNorthings = {0, 4, 5};
+  a.sampleDepths = {0, 99, 99, 99}; // another contaminant's, left by an earlier retrieval
+  modGlobalizedRoutines::gbDataAre3D = false;
+  writers.ExportDataPoints(QString::fromStdString(file));
+  EXPECT_EQ(FileBytes(file), "Easting, Northing, Depth, Value\r\n1,4,,1.5\r\n2,5,,2.5\r\n");
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_NE(prompts.told[0].find("incomplete: 1 line(s)"), std::string::npos) << prompts.told[0];
+}
+
+TEST_F(ExportWritersProgram, AnExportThatCannotBeOpenedSaysSo) {
+  writers.ExportCDFValues({0, 1}, {0, 0.5}, QString::fromStdString(Folder() + "/none/cdf.csv"));
+  EXPECT_EQ(prompts.told,
+            std::vector<std::string>{"An error (No such file or directory) occured while opening your "
+                                     "output file.  Terminating export."});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/results/ExportWritersFake.h"
 
+#include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -37,7 +38,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "a.csv",
-       {"DataScreen F/a.csv"},
+       {"DataScreen 2 F/a.csv"},
        false},
       {"cross-validation screen", 36, 0, 0, 0, false, "a.csv", {"CrossValidation F/a.csv"}, false},
       {"histogram", 4, 0, 0, 0, false, "h.csv", {"HistogramBins F/h.csv"}, false},
@@ -69,7 +70,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        0,
        false,
        "hdr.adf",
-       {"Idw A/hdrTemp", "ArcView hdrTemp.idw F hdr A"},
+       {"Idw F/hdrTemp", "ArcView F hdrTemp.idw F hdr"},
        false},
       {"block specifications", 7, 0, 0, 0, false, "b.csv", {"GridSpecification F/b.csv"}, false},
       {"new samples of a design without estimates",
@@ -110,7 +111,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
     s.samplingChoice = c.samplingChoice;
     s.decisionFrameworkScale = c.scale;
     s.variogramCutoffParameterized = c.variogramParameterized;
-    s.arcViewFolder = "A";
+    s.screenFlags = {false, true};
     s.programFolder = "P";
     s.cdfValues = {1, 2, 3};
     s.cdfFrequencies = {0.25, 0.5, 1};
@@ -119,6 +120,38 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
     EXPECT_EQ(writers.calls, c.expected);
     EXPECT_EQ(responder.promptTexts(), c.invalidMessage ? QStringList{kInvalid} : QStringList{});
   }
+}
+
+// A grid file that could not be written is not converted.
+TEST(ExportSetupTest, AGridFileThatWasNotWrittenIsNotConverted) {
+  const PictureContentTestsFake pictureContents;
+  for (const char *fileName : {"site.2grd", "site.3grd", "hdr.adf"}) {
+    SCOPED_TRACE(fileName);
+    ExportSituation s;
+    s.pictureContent = 8;
+    s.programFolder = "P";
+    ExportWritersFake writers;
+    writers.idwWritten = false;
+    RunPictureExport(s, writers, "F", fileName);
+    ASSERT_EQ(writers.calls.size(), 1);
+    EXPECT_TRUE(writers.calls[0].startsWith("Idw "));
+  }
+}
+
+// The ESRI grid is written by the program itself, so a grid picture offers it without an
+// ArcView installation.
+TEST(ExportSetupTest, AGridPictureIsOfferedTheArcViewFileSet) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueDialogCancel();
+  std::string folder, fileName;
+  bool ok = true;
+  modCommonFileFunctions::ChoosePictureOutputFile(true, folder, fileName, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].filter.toStdString(),
+            "Comma Delimited File (*.csv)|*.csv|ArcView File Set (hdr.adf)|hdr.adf|Earth Vision 2D Grid "
+            "(*.2grd)|*.2grd|Earth Vision 3D Grid (*.3grd)|*.3grd|All Files(*.*)|*.*");
 }
 
 TEST(ExportSetupTest, StepPanelExportsThePictureOnThePlotWindow) {

@@ -1,21 +1,22 @@
 #pragma once
-// Default picture export writers while the results exports are not built: no file is
-// written, and each export tells the analyst that it is not available yet. The grid file
-// that a grid conversion writes first says nothing, so one export shows one message.
+// The picture export writers of the program: they take the numbers the current picture left
+// behind (the session's samples and blocks, the curves, the current contaminant's grid,
+// layers and variography), write the chosen file and tell the analyst what went wrong, and
+// that a file is incomplete when lines could not be formed.
 #include "main/results/ExportWriters.h"
 
 namespace results {
 
-class ExportWritersStandIn : public ExportWriters {
+class ExportFileWriters : public ExportWriters {
 public:
   void ExportDataPoints(const QString &path) override;
   void ExportCrossValidationScreen(const QString &path) override;
-  void ExportDataScreen(const QString &path) override;
+  void ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) override;
   void ExportHistogramBins(const QString &path) override;
   void ExportGridEstimates(const QString &path) override;
-  void WriteIdwGridFile(const QString &pathWithoutExtension) override;
-  void ConvertIdwToArcViewGrid(const QString &idwFile, const QString &folder, const QString &gridName,
-                               const QString &arcViewFolder) override;
+  bool WriteIdwGridFile(const QString &pathWithoutExtension) override;
+  void ConvertIdwToArcViewGrid(const QString &idwFolder, const QString &idwFile, const QString &folder,
+                               const QString &gridName) override;
   void ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idwFile, const QString &folder,
                                      const QString &fileName) override;
   void ConvertIdwToEarthVision3DGrid(const QString &idwFolder, const QString &idwFile, const QString &folder,

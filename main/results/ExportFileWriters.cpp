@@ -1,0 +1,267 @@
+#include "main/results/ExportFileWriters.h"
+
+#include <filesystem>
+
+#include "main/core/AnalystPrompts.h"
+#include "main/core/CurveValues.h"
+#include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsRemedialDesign.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/clslayer.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayer.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ExportOutputFunctions.h"
+#include "platform/gridconvert/GridConverters.h"
+#include "platform/gridconvert/IdwGrid.h"
+#include "platform/vbrt/RtError.h"
+
+namespace results {
+
+namespace {
+using namespace modGlobalVariables;
+namespace fs = std::filesystem;
+
+constexpr long kRemedialMap = 10;
+
+std::string Std(const QString &text) {
+  return text.toStdString();
+}
+
+void Tell(const std::string &text) {
+  kova::Prompts().Tell(text);
+}
+
+std::string OpeningFailure(const std::string &description) {
+  return "An error (" + description + ") occured while opening your output file.  Terminating export.";
+}
+
+std::string IdwFailure(const std::string &description) {
+  return "An error occured while creating the .idw file.  Error " + description;
+}
+
+// Tells the analyst what went wrong; silent on full success, as every export is.
+void Report(const ExportOutcome &outcome, const std::string &path) {
+  if (!outcome.opened) {
+    Tell(OpeningFailure(outcome.error));
+    return;
+  }
+  if (!outcome.written) {
+    Tell("An error (" + outcome.error + ") occured while writing your output file " + path +
+         ".  Nothing was exported.");
+    return;
+  }
+  if (outcome.omittedLines > 0)
+    Tell("The export file " + path + " is incomplete: " + std::to_string(outcome.omittedLines) +
+         " line(s) could not be formed from the picture's values and were left out.");
+}
+
+// Runs an export that first needs the current contaminant's records; a record that is not
+// there ends the export as an opening failure would, before any file is made.
+template <class Export> void Run(const QString &path, Export exportFile) {
+  try {
+    Report(exportFile(Std(path)), Std(path));
+  } catch (const vbrt::RtError &error) {
+    Tell(OpeningFailure(error.Description()));
+  }
+}
+
+const clsGeospatialParameters &CurrentEstimation() {
+  if (!gcolGeospatialParameters)
+    vbrt::Raise(91);
+  const auto &estimation = gcolGeospatialParameters->Item(std::to_string(glChemicalId));
+  if (!estimation || !estimation->GridDefinition() || !estimation->Layers())
+    vbrt::Raise(91);
+  return *estimation;
+}
+
+// The values a point picture shows at its samples: those its producer left, one per sample,
+// or the measured values when it left none.
+const std::vector<double> &PointValues(const CurrentAnalyteData &a) {
+  return a.plottedValues.size() == a.sampleValues.size() ? a.plottedValues : a.sampleValues;
+}
+
+modOutputFunctions::ExportPoints Points(const CurrentAnalyteData &a) {
+  return {a.sampleEastings, a.sampleNorthings, a.sampleDepths, PointValues(a),
+          modGlobalizedRoutines::gbDataAre3D};
+}
+
+long NumberOfPoints(const CurrentAnalyteData &a) {
+  return a.sampleValues.empty() ? 0 : static_cast<long>(a.sampleValues.size()) - 1;
+}
+
+// The current layer's blocks as the grid file holds them; raises when the layer has no
+// range of values in the block array.
+gridconvert::IdwGrid CurrentLayerGrid() {
+  const clsGeospatialParameters &estimation = CurrentEstimation();
+  const clsGridDefinition &g = *estimation.GridDefinition();
+  const colLayer &layers = *estimation.Layers();
+  const auto layer = layers.CurrentLayer();
+  if (!layer)
+    vbrt::Raise(5, "there is no current layer");
+  const long nx = g.NumberOfX(), ny = g.NumberOfY();
+  const std::vector<double> &values = kova::CurrentSession().Analyte().blockValues;
+  const long first = (layer->ZOrder() - 1) * nx * ny + 1;
+  if (nx < 1 || ny < 1 || layer->ZOrder() < 1 || layer->ZOrder() > layers.NumberOfLayers() ||
+      static_cast<std::size_t>(first + nx * ny) > values.size())
+    vbrt::Raise(9, "the current layer has no estimated blocks");
+  gridconvert::IdwGrid grid;
+  grid.xSize = g.XSize(), grid.ySize = g.YSize(), grid.zThickness = layer->ZThickness();
+  grid.xBegin = g.Xbegin(), grid.yBegin = g.Ybegin(), grid.zMinimum = layer->ZMinimum();
+  grid.xEnd = g.XEnd(), grid.yEnd = g.YEnd(), grid.zMaximum = layer->ZMaximum();
+  grid.nx = nx, grid.ny = ny;
+  grid.values.assign(values.begin() + first, values.begin() + first + nx * ny);
+  return grid;
+}
+
+using EarthVisionConverter = int (*)(const fs::path &, const std::string &, const fs::path &, std::string &);
+
+void ConvertToEarthVision(EarthVisionConverter convert, const char *what, const QString &idwFolder,
+                          const QString &idwFile, const QString &folder, const QString &fileName) {
+  const fs::path idw = fs::path(Std(idwFolder)) / Std(idwFile);
+  std::string error;
+  const int result = convert(idw, Std(fileName), fs::path(Std(folder)), error);
+  std::error_code ignored;
+  fs::remove(idw, ignored);
+  if (result > 0)
+    Tell("The New File Has been Created in " + (fs::path(Std(folder)) / Std(fileName)).string());
+  else
+    Tell(std::string("The ") + what + " grid could not be written (" + error +
+         ").  Conversion Unsuccessful.");
+}
+} // namespace
+
+void ExportFileWriters::ExportDataPoints(const QString &path) {
+  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportDataPoints(p, Points(a), NumberOfPoints(a));
+  });
+}
+
+void ExportFileWriters::ExportCrossValidationScreen(const QString &path) {
+  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportCrossValidationScreen(p, Points(a), a.dataIncluded);
+  });
+}
+
+void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) {
+  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  const std::string goal = gclsRemedialDesign ? gclsRemedialDesign->DecisionGoalDescription() : std::string();
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportDataScreen(p, Points(a), NumberOfPoints(a), screenFlags, goal);
+  });
+}
+
+void ExportFileWriters::ExportHistogramBins(const QString &path) {
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportHistogramBins(p, gadHistogramBinValues, galHistogramBinFrequencies,
+                                                   glNumberOfHistogramBins);
+  });
+}
+
+void ExportFileWriters::ExportGridEstimates(const QString &path) {
+  Run(path, [&](const std::string &p) {
+    const clsGeospatialParameters &estimation = CurrentEstimation();
+    const clsGridDefinition &g = *estimation.GridDefinition();
+    const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+    modOutputFunctions::ExportBlocks blocks{g.NumberOfX(),
+                                            g.NumberOfY(),
+                                            g.Xbegin(),
+                                            g.Ybegin(),
+                                            g.XSize(),
+                                            g.YSize(),
+                                            {},
+                                            a.blockValues,
+                                            a.blockIncluded,
+                                            glPictureContent == kRemedialMap};
+    const colLayer &layers = *estimation.Layers();
+    for (long L = 1; L <= layers.NumberOfLayers(); ++L)
+      blocks.layerDepths.push_back(layers.Item(std::to_string(L))->VerticalInterpolationPoint());
+    return modOutputFunctions::ExportGridEstimates(p, blocks);
+  });
+}
+
+bool ExportFileWriters::WriteIdwGridFile(const QString &pathWithoutExtension) {
+  std::string error;
+  try {
+    if (gridconvert::WriteIdwFile(Std(pathWithoutExtension) + ".idw", CurrentLayerGrid(), error))
+      return true;
+  } catch (const vbrt::RtError &e) {
+    error = e.Description();
+  }
+  Tell(IdwFailure(error));
+  return false;
+}
+
+void ExportFileWriters::ConvertIdwToArcViewGrid(const QString &idwFolder, const QString &idwFile,
+                                                const QString &folder, const QString &gridName) {
+  const fs::path idw = fs::path(Std(idwFolder)) / Std(idwFile);
+  const fs::path grid = fs::path(Std(folder)) / Std(gridName);
+  std::string error;
+  const int result = gridconvert::write_grid(idw, grid, error);
+  std::error_code ignored;
+  fs::remove(idw, ignored);
+  if (result != 0)
+    Tell("File successfully converted and saved in \r" + grid.string() + ".asc");
+  else
+    Tell("An Error occured while converting the IDW file to an ESRI file.");
+}
+
+void ExportFileWriters::ConvertIdwToEarthVision2DGrid(const QString &idwFolder, const QString &idwFile,
+                                                      const QString &folder, const QString &fileName) {
+  ConvertToEarthVision(gridconvert::Idw2DInEvOut, "Earth Vision 2D", idwFolder, idwFile, folder, fileName);
+}
+
+void ExportFileWriters::ConvertIdwToEarthVision3DGrid(const QString &idwFolder, const QString &idwFile,
+                                                      const QString &folder, const QString &fileName) {
+  ConvertToEarthVision(gridconvert::Idw3DInEvOut, "Earth Vision 3D", idwFolder, idwFile, folder, fileName);
+}
+
+void ExportFileWriters::ExportGridSpecification(const QString &path) {
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportGridSpecification(p, *CurrentEstimation().GridDefinition());
+  });
+}
+
+void ExportFileWriters::ExportNewSampleLocations(const QString &path) {
+  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  const bool hasDepths =
+      modGlobalizedRoutines::gbDataAre3D && a.newSampleDepths.size() >= a.newSampleEastings.size();
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportNewSampleLocations(p, a.newSampleEastings, a.newSampleNorthings,
+                                                        a.newSampleDepths, hasDepths);
+  });
+}
+
+void ExportFileWriters::ExportBlockScaleCostCurve(const QString &path) {
+  Run(path, [&](const std::string &p) {
+    return modOutputFunctions::ExportCostCurve(p, gadCostCurveX, gadCostCurveY);
+  });
+}
+
+void ExportFileWriters::ExportSiteScaleCostCurve(const QString &path) {
+  ExportBlockScaleCostCurve(path);
+}
+
+void ExportFileWriters::ExportCDFValues(const std::vector<double> &values,
+                                        const std::vector<double> &frequencies, const QString &path) {
+  Run(path,
+      [&](const std::string &p) { return modOutputFunctions::ExportCDFValues(p, values, frequencies); });
+}
+
+void ExportFileWriters::ExportVariogramValues(const QString &path) {
+  Run(path, [&](const std::string &p) {
+    if (!gcolVariographySets)
+      vbrt::Raise(91);
+    const clsVariographyCutoff cutoff =
+        gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+    return modOutputFunctions::ExportVariogramValues(p, cutoff);
+  });
+}
+
+} // namespace results

@@ -1,0 +1,15 @@
+#pragma once
+// The ESRI ASCII grid that ArcView and GDAL read: a six-line header (ncols, nrows, the
+// lower-left corner, the cell size, NODATA_value) and the rows from the north. Blocks that
+// are not square get the "dx"/"dy" lines GDAL writes instead of "cellsize"; the unestimated
+// value -1E+20 is the grid's NODATA_value.
+#include <filesystem>
+#include <string>
+
+#include "platform/gridconvert/IdwGrid.h"
+
+namespace gridconvert {
+
+bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, std::string &error);
+
+} // namespace gridconvert

@@ -12,7 +12,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
-#include <algorithm>
+#include <map>
 
 using projecttables::FieldSpec;
 
@@ -35,6 +35,27 @@ void NameValueRows(dao::Recordset &rs, const std::vector<std::pair<std::string, 
     rs.Set("Value", value);
     rs.Update();
   }
+}
+
+// The rows of a name/value table of the result, by name.
+std::map<std::string, dao::Value> NameValues(dao::Database &db, const std::string &table) {
+  std::map<std::string, dao::Value> rows;
+  projecttables::ReadingTable(table, [&] {
+    auto rs = projecttables::OpenKeyed(db, table);
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+      rows[rs->Fields("Name").Value().AsString()] = rs->Fields("Value").Value();
+    rs->Close();
+  });
+  return rows;
+}
+
+// A row the writer always writes; its absence means the table is not the result's own.
+const dao::Value &Row(const std::map<std::string, dao::Value> &rows, const std::string &table,
+                      const std::string &name) {
+  const auto it = rows.find(name);
+  if (it == rows.end())
+    vbrt::Raise(dao::errNoCurrentRecord, "The row \"" + name + "\" of the table '" + table + "' is missing.");
+  return it->second;
 }
 
 } // namespace
@@ -107,6 +128,70 @@ void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &,
   auto rs = NewResultTable(db, resultName + " Results Line Graph",
                            {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbText}});
   rs->Close();
+}
+
+} // namespace modResultsGalleryCode
+
+namespace modResultsGalleryCode {
+
+void ReadAResultGalleryGeneralInformation(dao::Database &db, clsResult &r) {
+  const std::string table = r.Name() + " General Information";
+  const auto rows = NameValues(db, table);
+  const auto number = [&](const char *name) { return projecttables::TextToLong(Row(rows, table, name)); };
+  const auto flag = [&](const char *name) { return projecttables::TextToBool(Row(rows, table, name)); };
+  r.setResultType(number("Result Type"));
+  r.setSampleDesignID(number("Sample Design ID"));
+  r.setMediaId(number("Media ID"));
+  r.setLayerDesignName(Row(rows, table, "Layer Design Name").AsString());
+  r.ContainsNewSampleValues = flag("Contains New Sample Values");
+  r.NumberOfNewSampleValues = number("Number Of New Sample Values");
+  r.PlotGhostSamples = flag("Plot Ghost Samples");
+  r.PrintLayerWithSample = flag("Print Layer With Sample");
+  r.IsBasedOnAGridDefinition = flag("Is Based On A Grid Definition");
+  r.ContainsEstimatedValues = flag("Contains Estimated Values");
+  r.ContainsBlockInclusionInformation = flag("Contains Block Inclusion Information");
+  r.NumberOfGridValues = number("Number Of Grid Values");
+  r.NumberOfPointValues = number("Number Of Point Values");
+  r.ContainsPointResults = flag("Contains Point Results");
+  r.IsALineGraph = flag("Is A Line Graph");
+  r.NumberOfRoseAngles = number("Number Of Rose Angles");
+  r.NumberOfRoseValuesPerAngle = number("Number Of Rose Values Per Angle");
+  // An extent the writer had is filled in place; one it did not have stays as it is.
+  const auto extent = [&](const std::string &prefix, std::shared_ptr<clsDataSpatialExtent> e, auto set) {
+    if (!rows.count(prefix + " Easting Minimum"))
+      return;
+    if (!e)
+      e = std::make_shared<clsDataSpatialExtent>();
+    const auto value = [&](const char *what) {
+      return projecttables::TextToDouble(Row(rows, table, prefix + " " + what));
+    };
+    e->setEastingMinimum(value("Easting Minimum"));
+    e->setEastingMaximum(value("Easting Maximum"));
+    e->setNorthingMinimum(value("Northing Minimum"));
+    e->setNorthingMaximum(value("Northing Maximum"));
+    set(e);
+  };
+  extent("Data Extent", r.DataExtent(), [&](auto e) { r.setDataExtent(e); });
+  extent("Site Boundaries", r.SiteBoundaries(), [&](auto e) { r.setSiteBoundaries(e); });
+}
+
+void ReadAResultGalleryGridDefinition(dao::Database &db, clsResult &r) {
+  const std::string table = r.Name() + " Results Grid Definition";
+  const auto rows = NameValues(db, table);
+  const auto number = [&](const char *name) { return projecttables::TextToDouble(Row(rows, table, name)); };
+  std::shared_ptr<clsGridDefinition> grid = r.GridDefinition();
+  if (!grid) {
+    grid = std::make_shared<clsGridDefinition>();
+    r.setGridDefinition(grid);
+  }
+  grid->setNumberOfX(projecttables::TextToLong(Row(rows, table, "Number of X")));
+  grid->setNumberOfY(projecttables::TextToLong(Row(rows, table, "Number of Y")));
+  grid->setXbegin(number("X Begin"));
+  grid->setXSize(number("X Size"));
+  grid->setYbegin(number("Y Begin"));
+  grid->setYSize(number("Y Size"));
+  // The grid of a stored result is its own: the grid step does not change it.
+  grid->setGridIsStatic(true);
 }
 
 } // namespace modResultsGalleryCode

@@ -79,4 +79,9 @@ void SaveAResultGalleryGridDefinition(dao::Database &db, const clsGridDefinition
 void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &graph,
                                  const std::string &resultName);
 
+// Readers of the result's other tables, into the record; they raise a failure.
+void ReadAResultGalleryGeneralInformation(dao::Database &db, clsResult &result);
+// Fills the record's own grid definition (made when it has none) and marks it static.
+void ReadAResultGalleryGridDefinition(dao::Database &db, clsResult &result);
+
 } // namespace modResultsGalleryCode

@@ -366,7 +366,7 @@ TEST_F(GalleryArrayTables, AMissingRoseTableGivesZerosOfTheStatedSize) {
 
 TEST_F(GalleryArrayTables, AFailedReadIsToldAndLeftInTheErrorRecord) {
   SaveAResultGalleryGridResultArray(*db, kName, Numbered(201), errors);
-  SaveAResultGalleryGridResultIncludeArray(*db, kName, std::vector<bool>(202, true), errors);
+  SaveAResultGalleryGridResultArray(*db, "full rows", Numbered(400), errors);
   ASSERT_EQ(errors.ErrorID(), 0);
   const std::string reading = ") occured while reading your result (";
   struct Case {
@@ -379,7 +379,8 @@ TEST_F(GalleryArrayTables, AFailedReadIsToldAndLeftInTheErrorRecord) {
   const std::vector<Case> cases{
       // Value 2 of row 2 was never filled.
       {"empty field", [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, kName, 202, a, r); }, 94},
-      {"missing row", [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, kName, 401, a, r); }, 3021},
+      {"missing row", [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, "full rows", 401, a, r); },
+       3021},
       {"missing block table",
        [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, "other", 5, a, r); }, 3078},
       {"missing point table",
@@ -417,8 +418,9 @@ TEST_F(GalleryArrayTables, TheIncludeFlagReaderHandsItsFailureToTheCaller) {
 }
 
 TEST_F(GalleryArrayTables, EachFailedWriteOfEveryWriterLeavesTheDatabaseAsItWas) {
-  const std::vector<double> values = Numbered(450);
-  const std::vector<bool> flags(451, true);
+  // Two block rows, the second partly filled; a few points and samples.
+  const std::vector<double> values = Numbered(201), few = Numbered(3);
+  const std::vector<bool> flags(202, true), fewFlags(4, true);
   std::vector<std::vector<double>> rose(3, std::vector<double>(4, 1.5));
   using Writer = std::function<void(clsErrorReport &)>;
   const std::vector<std::pair<std::string, Writer>> writers{
@@ -426,9 +428,9 @@ TEST_F(GalleryArrayTables, EachFailedWriteOfEveryWriterLeavesTheDatabaseAsItWas)
       {"flags", [&](clsErrorReport &r) { SaveAResultGalleryGridResultIncludeArray(*db, kName, flags, r); }},
       {"points",
        [&](clsErrorReport &r) {
-         SaveAResultGalleryPointArray(*db, kName, values, values, values, values, flags, flags, r);
+         SaveAResultGalleryPointArray(*db, kName, few, few, few, few, fewFlags, fewFlags, r);
        }},
-      {"new samples", [&](clsErrorReport &r) { SaveAResultGalleryNewSampleArray(*db, kName, values, values, values, r); }},
+      {"new samples", [&](clsErrorReport &r) { SaveAResultGalleryNewSampleArray(*db, kName, few, few, few, r); }},
       {"rose", [&](clsErrorReport &r) { SaveAResultGalleryTwoDimensionalArray(*db, kName, rose, r); }}};
   for (const auto &[what, write] : writers)
     for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {

@@ -30,7 +30,7 @@ std::shared_ptr<Database> TableWithAnEmptyRow() {
 
 } // namespace
 
-TEST(NullAssignmentTest, AnEmptyFieldRaises94AndAStoredZeroReadsBack) {
+TEST(NullAssignmentTest, AnEmptyValueRaises94AndAStoredZeroReadsBack) {
   auto db = TableWithAnEmptyRow();
   auto rs = db->OpenRecordset("Values");
   rs->MoveFirst();
@@ -38,7 +38,9 @@ TEST(NullAssignmentTest, AnEmptyFieldRaises94AndAStoredZeroReadsBack) {
   EXPECT_FALSE(AssignedBool(rs->Fields("Flag").Value()));
   rs->MoveNext();
   EXPECT_EQ(ErrorOf([&] { (void)AssignedDouble(rs->Fields("Amount").Value()); }), 94);
-  EXPECT_EQ(ErrorOf([&] { (void)AssignedBool(rs->Fields("Flag").Value()); }), 94);
+  // A Yes/No field is never empty: left unset it holds False.
+  EXPECT_FALSE(AssignedBool(rs->Fields("Flag").Value()));
+  EXPECT_EQ(ErrorOf([&] { (void)AssignedBool(Value()); }), 94);
   // The lenient reads keep taking an empty field as 0 and False.
   EXPECT_EQ(rs->Fields("Amount").Value().AsDouble(), 0.0);
   EXPECT_FALSE(rs->Fields("Flag").Value().AsBool());

@@ -49,6 +49,32 @@ double ReadDepth(const dao::Value &v) {
   return v.IsNull() ? 0.0 : dao::AssignedDouble(v);
 }
 
+// The fields of a point or new sample table: the key and the three coordinates, then `more`.
+std::vector<FieldSpec> LocationFields(std::vector<FieldSpec> more = {}) {
+  std::vector<FieldSpec> fields{{"TableIndexer", dao::dbLong},
+                                {"X Value", dao::dbDouble},
+                                {"Y Value", dao::dbDouble},
+                                {"Z Value", dao::dbDouble}};
+  fields.insert(fields.end(), more.begin(), more.end());
+  return fields;
+}
+
+// Rows 1 to n of a point or new sample table: the location of element i, then what `more`
+// adds to its row.
+template <class More>
+void StoreLocationRows(dao::Recordset &rs, long n, const std::vector<double> &eastings,
+                       const std::vector<double> &northings, const std::vector<double> &depths, More &&more) {
+  for (long i = 1; i <= n; ++i) {
+    rs.AddNew();
+    rs.Set("X Value", Element(eastings, i));
+    rs.Set("Y Value", Element(northings, i));
+    rs.Set("Z Value", DepthValue(depths, i));
+    more(i);
+    rs.Set("TableIndexer", i);
+    rs.Update();
+  }
+}
+
 std::vector<FieldSpec> BlockFields(int type) {
   std::vector<FieldSpec> fields{{"TableIndexer", dao::dbLong}};
   for (long k = 1; k <= galleryrows::kValuesPerRow; ++k)
@@ -80,8 +106,8 @@ void Reporting(clsErrorReport &errors, const char *routine, const char *doing, c
 // Creates the table (a name already taken fails, nothing is replaced) and, when there is
 // something to store, fills it; everything of a failed call is taken back.
 template <class Fill>
-void StoreTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields, bool hasRows,
-                Fill &&fill) {
+void StoreTable(dao::Database &db, const std::string &table, const std::vector<FieldSpec> &fields,
+                bool hasRows, Fill &&fill) {
   kova::DatabaseTransaction transaction;
   projecttables::CreateKeyedTable(db, table, fields);
   if (hasRows) {
@@ -98,7 +124,8 @@ template <class T> void StoreBlockRows(dao::Recordset &rs, const std::vector<T> 
     rs.AddNew();
     const galleryrows::RowSpan span = galleryrows::SpanOfRow(row, n);
     for (long i = span.first; i <= span.last; ++i)
-      rs.Fields(static_cast<int>(i - span.first + 1)).SetValue(static_cast<T>(values[static_cast<size_t>(i)]));
+      rs.Fields(static_cast<int>(i - span.first + 1))
+          .SetValue(static_cast<T>(values[static_cast<size_t>(i)]));
     rs.Set("TableIndexer", row);
     rs.Update();
   }
@@ -136,6 +163,27 @@ void SizeAll(long n, std::initializer_list<std::vector<double> *> values,
     f->assign(static_cast<size_t>(n) + 1, false);
 }
 
+// Reads a point or new sample table: sizes the location arrays (and, through `size`, the
+// others) by its rows, then reads row i's location and what `more` takes of it into
+// element i.
+template <class Size, class More>
+void ReadLocationRows(dao::Database &db, const std::string &table, std::vector<double> &eastings,
+                      std::vector<double> &northings, std::vector<double> &depths, Size &&size, More &&more) {
+  auto rs = projecttables::OpenKeyed(db, table);
+  const long n = CountedRows(*rs);
+  SizeAll(n, {&eastings, &northings, &depths});
+  size(n);
+  for (long i = 1; i <= n; ++i) {
+    projecttables::SeekRowOrRaise(*rs, i);
+    const auto at = static_cast<size_t>(i);
+    eastings[at] = dao::AssignedDouble((*rs)("X Value"));
+    northings[at] = dao::AssignedDouble((*rs)("Y Value"));
+    depths[at] = ReadDepth((*rs)("Z Value"));
+    more(*rs, at);
+  }
+  rs->Close();
+}
+
 } // namespace
 
 namespace modResultsGalleryCode {
@@ -149,7 +197,8 @@ void SaveAResultGalleryGridResultArray(dao::Database &db, const std::string &res
 }
 
 void SaveAResultGalleryGridResultIncludeArray(dao::Database &db, const std::string &resultName,
-                                              const std::vector<bool> &blockIncluded, clsErrorReport &errors) {
+                                              const std::vector<bool> &blockIncluded,
+                                              clsErrorReport &errors) {
   Reporting(errors, "SaveAResultGalleryGridResultIncludeArray", "storing", resultName, [&] {
     StoreTable(db, resultName + kGridInclude, BlockFields(dao::dbBoolean), UpperBound(blockIncluded) >= 1,
                [&](dao::Recordset &rs) { StoreBlockRows(rs, blockIncluded); });
@@ -163,50 +212,29 @@ void SaveAResultGalleryPointArray(dao::Database &db, const std::string &resultNa
                                   clsErrorReport &errors) {
   Reporting(errors, "SaveAResultGalleryPointArray", "storing", resultName, [&] {
     const long n = UpperBound(values);
-    StoreTable(db, resultName + kPoints,
-               {{"TableIndexer", dao::dbLong},
-                {"X Value", dao::dbDouble},
-                {"Y Value", dao::dbDouble},
-                {"Z Value", dao::dbDouble},
-                {"Result", dao::dbDouble},
-                {"Screened Out", dao::dbBoolean},
-                {"Include Value", dao::dbBoolean}},
-               n >= 1, [&](dao::Recordset &rs) {
-                 for (long i = 1; i <= n; ++i) {
-                   rs.AddNew();
-                   rs.Set("X Value", Element(eastings, i));
-                   rs.Set("Y Value", Element(northings, i));
-                   rs.Set("Z Value", DepthValue(depths, i));
-                   rs.Set("Result", Element(values, i));
-                   rs.Set("Screened Out", Element(screenedOut, i));
-                   rs.Set("Include Value", Element(included, i));
-                   rs.Set("TableIndexer", i);
-                   rs.Update();
-                 }
-               });
+    StoreTable(
+        db, resultName + kPoints,
+        LocationFields(
+            {{"Result", dao::dbDouble}, {"Screened Out", dao::dbBoolean}, {"Include Value", dao::dbBoolean}}),
+        n >= 1, [&](dao::Recordset &rs) {
+          StoreLocationRows(rs, n, eastings, northings, depths, [&](long i) {
+            rs.Set("Result", Element(values, i));
+            rs.Set("Screened Out", Element(screenedOut, i));
+            rs.Set("Include Value", Element(included, i));
+          });
+        });
   });
 }
 
 void SaveAResultGalleryNewSampleArray(dao::Database &db, const std::string &resultName,
-                                      const std::vector<double> &eastings, const std::vector<double> &northings,
-                                      const std::vector<double> &depths, clsErrorReport &errors) {
+                                      const std::vector<double> &eastings,
+                                      const std::vector<double> &northings, const std::vector<double> &depths,
+                                      clsErrorReport &errors) {
   Reporting(errors, "SaveAResultGalleryNewSampleArray", "storing", resultName, [&] {
     const long n = UpperBound(eastings);
-    StoreTable(db, resultName + kNewSamples,
-               {{"TableIndexer", dao::dbLong},
-                {"X Value", dao::dbDouble},
-                {"Y Value", dao::dbDouble},
-                {"Z Value", dao::dbDouble}},
-               n >= 1, [&](dao::Recordset &rs) {
-                 for (long i = 1; i <= n; ++i) {
-                   rs.AddNew();
-                   rs.Set("X Value", Element(eastings, i));
-                   rs.Set("Y Value", Element(northings, i));
-                   rs.Set("Z Value", DepthValue(depths, i));
-                   rs.Set("TableIndexer", i);
-                   rs.Update();
-                 }
-               });
+    StoreTable(db, resultName + kNewSamples, LocationFields(), n >= 1, [&](dao::Recordset &rs) {
+      StoreLocationRows(rs, n, eastings, northings, depths, [](long) {});
+    });
   });
 }
 
@@ -248,25 +276,22 @@ void ReadAResultGalleryGridResultIncludeArray(dao::Database &db, const std::stri
   errors.setErrorLocation(kept);
 }
 
-void ReadAResultGalleryPointArray(dao::Database &db, const std::string &resultName, std::vector<double> &eastings,
-                                  std::vector<double> &northings, std::vector<double> &depths,
-                                  std::vector<double> &values, std::vector<bool> &screenedOut,
-                                  std::vector<bool> &included, clsErrorReport &errors) {
+void ReadAResultGalleryPointArray(dao::Database &db, const std::string &resultName,
+                                  std::vector<double> &eastings, std::vector<double> &northings,
+                                  std::vector<double> &depths, std::vector<double> &values,
+                                  std::vector<bool> &screenedOut, std::vector<bool> &included,
+                                  clsErrorReport &errors) {
   Reporting(errors, "ReadAResultGalleryPointArray", "reading", resultName, [&] {
-    auto rs = projecttables::OpenKeyed(db, resultName + kPoints);
-    const long n = CountedRows(*rs);
-    SizeAll(n, {&eastings, &northings, &depths, &values}, {&screenedOut, &included});
-    for (long i = 1; i <= n; ++i) {
-      projecttables::SeekRowOrRaise(*rs, i);
-      const auto at = static_cast<size_t>(i);
-      eastings[at] = dao::AssignedDouble((*rs)("X Value"));
-      northings[at] = dao::AssignedDouble((*rs)("Y Value"));
-      depths[at] = ReadDepth((*rs)("Z Value"));
-      values[at] = dao::AssignedDouble((*rs)("Result"));
-      screenedOut[at] = dao::AssignedBool((*rs)("Screened Out"));
-      included[at] = dao::AssignedBool((*rs)("Include Value"));
-    }
-    rs->Close();
+    ReadLocationRows(
+        db, resultName + kPoints, eastings, northings, depths,
+        [&](long n) {
+          SizeAll(n, {&values}, {&screenedOut, &included});
+        },
+        [&](const dao::Recordset &rs, size_t at) {
+          values[at] = dao::AssignedDouble(rs("Result"));
+          screenedOut[at] = dao::AssignedBool(rs("Screened Out"));
+          included[at] = dao::AssignedBool(rs("Include Value"));
+        });
   });
 }
 
@@ -274,17 +299,9 @@ void ReadAResultGalleryNewValuesArray(dao::Database &db, const std::string &resu
                                       std::vector<double> &eastings, std::vector<double> &northings,
                                       std::vector<double> &depths, clsErrorReport &errors) {
   Reporting(errors, "ReadAResultGalleryNewValuesArray", "reading", resultName, [&] {
-    auto rs = projecttables::OpenKeyed(db, resultName + kNewSamples);
-    const long n = CountedRows(*rs);
-    SizeAll(n, {&eastings, &northings, &depths});
-    for (long i = 1; i <= n; ++i) {
-      projecttables::SeekRowOrRaise(*rs, i);
-      const auto at = static_cast<size_t>(i);
-      eastings[at] = dao::AssignedDouble((*rs)("X Value"));
-      northings[at] = dao::AssignedDouble((*rs)("Y Value"));
-      depths[at] = ReadDepth((*rs)("Z Value"));
-    }
-    rs->Close();
+    ReadLocationRows(
+        db, resultName + kNewSamples, eastings, northings, depths, [](long) {},
+        [](const dao::Recordset &, size_t) {});
   });
 }
 
@@ -296,7 +313,8 @@ void ReadAResultGalleryTwoDimensionalArray(dao::Database &db, const clsResult &r
   const long perAngle = result.NumberOfRoseValuesPerAngle;
   if (angles >= 1 && perAngle >= 1) {
     // A value that cannot be read stays 0: the diagram is drawn with what there is.
-    values.assign(static_cast<size_t>(angles) + 1, std::vector<double>(static_cast<size_t>(perAngle) + 1, 0.0));
+    values.assign(static_cast<size_t>(angles) + 1,
+                  std::vector<double>(static_cast<size_t>(perAngle) + 1, 0.0));
     std::shared_ptr<dao::Recordset> rs;
     vbrt::IgnoreErrors([&] { rs = projecttables::OpenKeyed(db, result.Name() + kRose); });
     for (long a = 1; rs && a <= angles; ++a)

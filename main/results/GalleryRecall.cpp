@@ -26,8 +26,8 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   if (result.IsBasedOnAGridDefinition)
     modResultsGalleryCode::ReadAResultGalleryGridDefinition(db, result);
   if (result.ContainsBlockInclusionInformation)
-    modResultsGalleryCode::ReadAResultGalleryGridResultIncludeArray(db, result.Name(), result.NumberOfGridValues,
-                                                                    analyte.blockIncluded, errors);
+    modResultsGalleryCode::ReadAResultGalleryGridResultIncludeArray(
+        db, result.Name(), result.NumberOfGridValues, analyte.blockIncluded, errors);
   if (result.ContainsEstimatedValues) {
     modResultsGalleryCode::ReadAResultGalleryGridResultArray(db, result.Name(), result.NumberOfGridValues,
                                                              analyte.blockValues, errors);
@@ -35,17 +35,16 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
       return;
   }
   if (result.ContainsPointResults) {
-    modResultsGalleryCode::ReadAResultGalleryPointArray(db, result.Name(), analyte.sampleEastings,
-                                                        analyte.sampleNorthings, analyte.sampleDepths,
-                                                        analyte.pointValues, analyte.pointScreenedOut,
-                                                        analyte.pointIncluded, errors);
+    modResultsGalleryCode::ReadAResultGalleryPointArray(
+        db, result.Name(), analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,
+        analyte.pointValues, analyte.pointScreenedOut, analyte.pointIncluded, errors);
     if (errors.ErrorID() != 0)
       return;
   }
   if (result.ContainsNewSampleValues)
     modResultsGalleryCode::ReadAResultGalleryNewValuesArray(db, result.Name(), analyte.newSampleEastings,
-                                                            analyte.newSampleNorthings, analyte.newSampleDepths,
-                                                            errors);
+                                                            analyte.newSampleNorthings,
+                                                            analyte.newSampleDepths, errors);
 }
 
 } // namespace results

@@ -18,8 +18,7 @@ public:
   // Reads the result's estimates, block include flags, two-dimensional results, graph
   // description, sample points and new samples into the current analyte's arrays; a
   // failure is left in the error record.
-  virtual void ReadAResultGalleryResult(dao::Database &db, clsResult &result,
-                                        clsErrorReport &errors) = 0;
+  virtual void ReadAResultGalleryResult(dao::Database &db, clsResult &result, clsErrorReport &errors) = 0;
 };
 
 // The reader in use; never null.

@@ -60,10 +60,11 @@ void ReadAResultGalleryGridResultArray(dao::Database &db, const std::string &res
 void ReadAResultGalleryGridResultIncludeArray(dao::Database &db, const std::string &resultName, long count,
                                               std::vector<bool> &blockIncluded, clsErrorReport &errors);
 // Sized by the number of rows in the table.
-void ReadAResultGalleryPointArray(dao::Database &db, const std::string &resultName, std::vector<double> &eastings,
-                                  std::vector<double> &northings, std::vector<double> &depths,
-                                  std::vector<double> &values, std::vector<bool> &screenedOut,
-                                  std::vector<bool> &included, clsErrorReport &errors);
+void ReadAResultGalleryPointArray(dao::Database &db, const std::string &resultName,
+                                  std::vector<double> &eastings, std::vector<double> &northings,
+                                  std::vector<double> &depths, std::vector<double> &values,
+                                  std::vector<bool> &screenedOut, std::vector<bool> &included,
+                                  clsErrorReport &errors);
 void ReadAResultGalleryNewValuesArray(dao::Database &db, const std::string &resultName,
                                       std::vector<double> &eastings, std::vector<double> &northings,
                                       std::vector<double> &depths, clsErrorReport &errors);

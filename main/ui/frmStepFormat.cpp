@@ -22,8 +22,8 @@ using K = StepForm::Kind;
 
 namespace {
 
-const char *const kNumberFormats[] = {"General Number", "Currency",  "Fixed",    "Scientific", "Standard",
-                                      "Percent",        "#.#E+##",   "#.##E+##", "#.###E+##"};
+const char *const kNumberFormats[] = {"General Number", "Currency", "Fixed",    "Scientific", "Standard",
+                                      "Percent",        "#.#E+##",  "#.##E+##", "#.###E+##"};
 constexpr long kFormatStepHelp = 1011;
 
 bool IsTitle(long object) {
@@ -36,12 +36,10 @@ frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWi
   QWidget *format = add(K::Frame, "FormatFrame", nullptr, {90, 120, 3660, 4515}, "Format");
   QWidget *object = add(K::Frame, "FormatObjectFrame", format, {60, 225, 1875, 2205}, "Object");
   // Top to bottom: the three titles, then the two axes and the legend.
-  const std::pair<int, const char *> buttons[] = {{PictureTitle, "Picture Title"},
-                                                  {HorizontalTitle, "Horizontal Title"},
-                                                  {VerticalTitle, "Vertical Title"},
-                                                  {HorizontalAxis, "Horizontal Axis"},
-                                                  {VerticalAxis, "Vertical Axis"},
-                                                  {Legend, "Legend"}};
+  const std::pair<int, const char *> buttons[] = {
+      {PictureTitle, "Picture Title"},   {HorizontalTitle, "Horizontal Title"},
+      {VerticalTitle, "Vertical Title"}, {HorizontalAxis, "Horizontal Axis"},
+      {VerticalAxis, "Vertical Axis"},   {Legend, "Legend"}};
   double top = 240;
   for (const auto &[index, caption] : buttons) {
     add(K::Option, "optFormatType", index, object, {120, top, 1000, 255}, caption);
@@ -100,7 +98,8 @@ void frmStepFormat::InitializeFormat() {
 }
 
 void frmStepFormat::Fill(const std::string &key, long pictureContent, bool map,
-                         const formatstep::TextVariants &texts, colTitles &titles, colAxisFormats &axisFormats) {
+                         const formatstep::TextVariants &texts, colTitles &titles,
+                         colAxisFormats &axisFormats) {
   mFilled = formatstep::FillValues(*this, key, pictureContent, map, texts, titles, axisFormats);
   bool usable = NoCanvasEventInProgress();
   SetupTheFormatOptions(usable);
@@ -117,9 +116,11 @@ void frmStepFormat::FillInTitleFormatInformation(const std::string &key, long pi
 
 void frmStepFormat::FillInTheGraphFormatInformation(const std::string &key, long pictureContent,
                                                     colTitles &titles, colAxisFormats &axisFormats,
-                                                    clsAnalysisTypes &analysisTypes, long ecologicalDecisionBasis) {
+                                                    clsAnalysisTypes &analysisTypes,
+                                                    long ecologicalDecisionBasis) {
   Fill(key, pictureContent, false,
-       formatstep::GraphTextVariants(pictureContent, analysisTypes.SelectedAnalysis(), ecologicalDecisionBasis),
+       formatstep::GraphTextVariants(pictureContent, analysisTypes.SelectedAnalysis(),
+                                     ecologicalDecisionBasis),
        titles, axisFormats);
 }
 
@@ -136,7 +137,8 @@ frmStepFormat::ObjectMembers frmStepFormat::MembersOf(long object) {
   case VerticalAxis:
     return {&msYAxisNumberFormat, &msYAxisFontName, &mlYAxisFontSize, &mbYAxisBold, &mbYAxisItalic};
   case Legend:
-    return {&msLegendNumberFormat, &msLegendFontName, &mlLegendFontSize, &mbLegendFontbold, &mbLegendFontItalic};
+    return {&msLegendNumberFormat, &msLegendFontName, &mlLegendFontSize, &mbLegendFontbold,
+            &mbLegendFontItalic};
   case HorizontalTitle:
     return {&msXAxisTitle, &msXTitleFontName, &mlXTitleFontSize, &mbXTitleFontBold, &mbXTitleFontItalic};
   case VerticalTitle:

@@ -17,7 +17,14 @@ class frmStepFormat : public StepForm, public FormatStepValues {
   Q_OBJECT
 public:
   // The objects, by the index of their option button.
-  enum FormatObject { HorizontalAxis = 1, VerticalAxis, Legend, HorizontalTitle, VerticalTitle, PictureTitle };
+  enum FormatObject {
+    HorizontalAxis = 1,
+    VerticalAxis,
+    Legend,
+    HorizontalTitle,
+    VerticalTitle,
+    PictureTitle
+  };
 
   frmStepFormat();
 

@@ -125,7 +125,10 @@ TEST_F(GalleryArrayTables, TheTablesHaveTheirFieldsInOrderAndTheKeyIndex) {
         {"Screened Out", dao::dbBoolean},
         {"Include Value", dao::dbBoolean}}},
       {" New Sample Gallery Results",
-       {{"TableIndexer", dao::dbLong}, {"X Value", dao::dbDouble}, {"Y Value", dao::dbDouble}, {"Z Value", dao::dbDouble}}},
+       {{"TableIndexer", dao::dbLong},
+        {"X Value", dao::dbDouble},
+        {"Y Value", dao::dbDouble},
+        {"Z Value", dao::dbDouble}}},
       {" Two Dimensional Array Results", {{"TableIndexer", dao::dbLong}, {"Value", dao::dbDouble}}}};
   for (const Expected &t : tables) {
     const std::string table = kName + t.suffix;
@@ -149,7 +152,8 @@ TEST_F(GalleryArrayTables, BlockValuesArePacked200ToARowAndTheRestOfTheLastRowIs
     long rows;
     long filledInLastRow;
   };
-  for (const Case c : {Case{1, 1, 1}, Case{200, 1, 200}, Case{201, 2, 1}, Case{401, 3, 1}, Case{450, 3, 50}}) {
+  for (const Case c :
+       {Case{1, 1, 1}, Case{200, 1, 200}, Case{201, 2, 1}, Case{401, 3, 1}, Case{450, 3, 50}}) {
     const std::string name = kName + " " + std::to_string(c.n);
     SaveAResultGalleryGridResultArray(*db, name, Numbered(c.n), errors);
     ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
@@ -378,9 +382,10 @@ TEST_F(GalleryArrayTables, AFailedReadIsToldAndLeftInTheErrorRecord) {
   std::vector<bool> e, f;
   const std::vector<Case> cases{
       // Value 2 of row 2 was never filled.
-      {"empty field", [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, kName, 202, a, r); }, 94},
-      {"missing row", [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, "full rows", 401, a, r); },
-       3021},
+      {"empty field", [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, kName, 202, a, r); },
+       94},
+      {"missing row",
+       [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, "full rows", 401, a, r); }, 3021},
       {"missing block table",
        [&](clsErrorReport &r) { ReadAResultGalleryGridResultArray(*db, "other", 5, a, r); }, 3078},
       {"missing point table",
@@ -430,7 +435,8 @@ TEST_F(GalleryArrayTables, EachFailedWriteOfEveryWriterLeavesTheDatabaseAsItWas)
        [&](clsErrorReport &r) {
          SaveAResultGalleryPointArray(*db, kName, few, few, few, few, fewFlags, fewFlags, r);
        }},
-      {"new samples", [&](clsErrorReport &r) { SaveAResultGalleryNewSampleArray(*db, kName, few, few, few, r); }},
+      {"new samples",
+       [&](clsErrorReport &r) { SaveAResultGalleryNewSampleArray(*db, kName, few, few, few, r); }},
       {"rose", [&](clsErrorReport &r) { SaveAResultGalleryTwoDimensionalArray(*db, kName, rose, r); }}};
   for (const auto &[what, write] : writers)
     for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {

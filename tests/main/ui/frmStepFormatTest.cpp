@@ -12,6 +12,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/ui/frmStepFormat.h"
+#include "main/ui/mainwindow/MainFormPlotWindowHost.h"
 #include "main/ui/plot/PlotWindowHost.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -65,13 +66,16 @@ protected:
   }
   ~FormatStep() override {
     plot::SetPictureDispatcher(previousDispatcher);
-    InstallPlotWindowHost(nullptr);
+    // The program's host again, as start-up installs it.
+    InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>());
     gcolTitles.reset();
     gcolAxisFormats.reset();
     gclsCanvasEvents.reset();
   }
 
-  forms::FormsOptionButton &Option(int i) { return *step.ctlAs<forms::FormsOptionButton>("optFormatType", i); }
+  forms::FormsOptionButton &Option(int i) {
+    return *step.ctlAs<forms::FormsOptionButton>("optFormatType", i);
+  }
   QLineEdit &Caption() { return *step.ctlAs<QLineEdit>("TitleTextBox"); }
   forms::FormsComboBox &Numbers() { return *step.ctlAs<forms::FormsComboBox>("cmbNumberFormat"); }
   bool Enabled(const char *name, int index = -1) { return step.ctl(name, index)->isEnabled(); }

@@ -1,6 +1,6 @@
 // Reading a stored value into a Double or Boolean variable: an empty field is not a 0.
-#include "platform/dao/Database.h"
 #include "platform/dao/NullAssignment.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "tests/platform/dao/DaoTestSupport.h"

@@ -42,7 +42,9 @@ frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWi
       {VerticalAxis, "Vertical Axis"},   {Legend, "Legend"}};
   double top = 240;
   for (const auto &[index, caption] : buttons) {
-    add(K::Option, "optFormatType", index, object, {120, top, 1000, 255}, caption);
+    // The legend's button leaves room for its "Edit" button.
+    add(K::Option, "optFormatType", index, object, {120, top, index == Legend ? 1000.0 : 1700.0, 255},
+        caption);
     top += 285;
   }
   add(K::Button, "cmdEditLegend", object, {1125, 1680, 465, 225}, "Edit");

@@ -402,8 +402,12 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     const long before = glNumberOfContaminants;
     store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
     SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
-    if (gclsMediaData)
+    if (gclsMediaData) {
       gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
+      // The project keeps which media hold data in its own table; the reopened project offers
+      // the results gallery only when that table says so.
+      modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
+    }
     long registeredAs = 0;
     store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData, galContaminantMediaType,
                                        before, registeredAs);

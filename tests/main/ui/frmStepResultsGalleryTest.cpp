@@ -25,6 +25,7 @@
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/VariographyTable.h"
+#include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryStore.h"
 #include "main/ui/StepFormCreation.h"
@@ -589,6 +590,14 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   store.failing.clear();
   EXPECT_EQ(Add("Broken"), QStringList{kSuccess});
   EXPECT_EQ(glNumberOfContaminants, 3);
+}
+
+// The reopened project offers the results gallery as a data category.
+TEST_F(ResultsGalleryTest, AStoredResultMarksTheGalleryMediumAvailableInTheProject) {
+  ASSERT_EQ(Add("Kept"), QStringList{kSuccess});
+  clsMediaData reread;
+  modDatabaseOperations::ReadAvailableMedia(*gdbKOVAFile, reread);
+  EXPECT_TRUE(reread.MediaIsAvailable(10));
 }
 
 // A table left under the result's name (by an older store) fails the store: the analyst is

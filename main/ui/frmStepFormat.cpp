@@ -11,7 +11,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/ui/StepFormSupport.h"
-#include "main/ui/plot/PlotWindowHost.h"
+#include "main/ui/StepPanelHost.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -221,5 +221,5 @@ void frmStepFormat::cmdEditFont_Click() {
 }
 
 void frmStepFormat::cmdEditLegend_Click() {
-  CurrentPlotWindowHost().OpenLegendManager();
+  CurrentStepPanelHost().OpenLegendManager();
 }

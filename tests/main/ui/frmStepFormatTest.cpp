@@ -11,9 +11,9 @@
 #include "main/core/clsTitles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/frmStepFormat.h"
-#include "main/ui/mainwindow/MainFormPlotWindowHost.h"
-#include "main/ui/plot/PlotWindowHost.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -32,7 +32,7 @@ public:
   int redraws = 0;
 };
 
-class LegendHost : public PlotWindowHost {
+class LegendHost : public StepPanelHost {
 public:
   explicit LegendHost(int &opened) : mOpened(opened) {}
   void OpenLegendManager() override { ++mOpened; }
@@ -45,7 +45,7 @@ class FormatStep : public ::testing::Test {
 protected:
   FormatStep() {
     previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
-    InstallPlotWindowHost(std::make_unique<LegendHost>(legendOpened));
+    InstallStepPanelHost(std::make_unique<LegendHost>(legendOpened));
     gcolTitles = std::make_shared<colTitles>();
     gcolAxisFormats = std::make_shared<colAxisFormats>();
     gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
@@ -67,7 +67,7 @@ protected:
   ~FormatStep() override {
     plot::SetPictureDispatcher(previousDispatcher);
     // The program's host again, as start-up installs it.
-    InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>());
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
     gcolTitles.reset();
     gcolAxisFormats.reset();
     gclsCanvasEvents.reset();

@@ -1,6 +1,6 @@
 #include "main/results/ResultsGalleryReader.h"
 
-#include "main/results/ResultsGalleryReaderStandIn.h"
+#include "main/results/GalleryRecall.h"
 
 namespace results {
 
@@ -9,8 +9,8 @@ ResultsGalleryReader *gInstalled = nullptr;
 }
 
 ResultsGalleryReader &CurrentResultsGalleryReader() {
-  static ResultsGalleryReaderStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static GalleryRecall recall;
+  return gInstalled ? *gInstalled : recall;
 }
 
 ResultsGalleryReader *SetResultsGalleryReader(ResultsGalleryReader *reader) {

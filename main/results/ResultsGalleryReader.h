@@ -1,8 +1,7 @@
 #pragma once
 // Reading a stored result of the results gallery back into the program-wide arrays of the
 // current analyte, as choosing the result in the data name list needs it. The program uses
-// the stand-in until the gallery's readers are built; a test may put its own reader in
-// place.
+// the gallery's own recall; a test may put its own reader in place.
 
 class clsErrorReport;
 class clsResult;
@@ -19,8 +18,7 @@ public:
   // Reads the result's estimates, block include flags, two-dimensional results, graph
   // description, sample points and new samples into the current analyte's arrays; a
   // failure is left in the error record.
-  virtual void ReadAResultGalleryResult(dao::Database &db, const clsResult &result,
-                                        clsErrorReport &errors) = 0;
+  virtual void ReadAResultGalleryResult(dao::Database &db, clsResult &result, clsErrorReport &errors) = 0;
 };
 
 // The reader in use; never null.

@@ -12,22 +12,11 @@
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
 
-#include <algorithm>
+#include <map>
 
 using projecttables::FieldSpec;
 
 namespace {
-
-// Runs a writer that records its failure in the error record instead of raising it.
-template <class F> void Recording(clsErrorReport &errors, const std::string &routine, F &&write) {
-  try {
-    write();
-  } catch (const vbrt::RtError &e) {
-    errors.setErrorID(e.Number());
-    errors.setErrorDescription(e.Description());
-    errors.setErrorLocation(routine);
-  }
-}
 
 // A fresh table of the result: an older table of that name is replaced.
 std::shared_ptr<dao::Recordset> NewResultTable(dao::Database &db, const std::string &table,
@@ -35,13 +24,6 @@ std::shared_ptr<dao::Recordset> NewResultTable(dao::Database &db, const std::str
   projecttables::DropTableIfExists(db, table);
   projecttables::CreateKeyedTable(db, table, fields);
   return projecttables::OpenKeyed(db, table);
-}
-
-double At(const std::vector<double> &v, size_t i) {
-  return i < v.size() ? v[i] : 0.0;
-}
-bool At(const std::vector<bool> &v, size_t i) {
-  return i < v.size() && v[i];
 }
 
 void NameValueRows(dao::Recordset &rs, const std::vector<std::pair<std::string, std::string>> &rows) {
@@ -55,6 +37,27 @@ void NameValueRows(dao::Recordset &rs, const std::vector<std::pair<std::string, 
   }
 }
 
+// The rows of a name/value table of the result, by name.
+std::map<std::string, dao::Value> NameValues(dao::Database &db, const std::string &table) {
+  std::map<std::string, dao::Value> rows;
+  projecttables::ReadingTable(table, [&] {
+    auto rs = projecttables::OpenKeyed(db, table);
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+      rows[rs->Fields("Name").Value().AsString()] = rs->Fields("Value").Value();
+    rs->Close();
+  });
+  return rows;
+}
+
+// A row the writer always writes; its absence means the table is not the result's own.
+const dao::Value &Row(const std::map<std::string, dao::Value> &rows, const std::string &table,
+                      const std::string &name) {
+  const auto it = rows.find(name);
+  if (it == rows.end())
+    vbrt::Raise(dao::errNoCurrentRecord, "The row \"" + name + "\" of the table '" + table + "' is missing.");
+  return it->second;
+}
+
 } // namespace
 
 namespace modResultsGalleryCode {
@@ -64,110 +67,6 @@ void CloneTitlesAndAxisFormats(const clsTitles &titles, const clsAxisFormats &fo
                                std::shared_ptr<clsAxisFormats> &formatsCopy) {
   titlesCopy = titles.Clone();
   formatsCopy = formats.Clone();
-}
-
-void SaveAResultGalleryGridResultArray(dao::Database &db, const std::string &resultName,
-                                       const std::vector<double> &blockValues, clsErrorReport &errors) {
-  Recording(errors, "SaveAResultGalleryGridResultArray", [&] {
-    auto rs = NewResultTable(db, resultName + " Gridded Gallery Results",
-                             {{"TableIndexer", dao::dbLong}, {"Value 1", dao::dbDouble}});
-    for (size_t i = 1; i < blockValues.size(); ++i) {
-      rs->AddNew();
-      rs->Set("TableIndexer", static_cast<long>(i));
-      rs->Set("Value 1", blockValues[i]);
-      rs->Update();
-    }
-    rs->Close();
-  });
-}
-
-void SaveAResultGalleryGridResultIncludeArray(dao::Database &db, const std::string &resultName,
-                                              const std::vector<bool> &blockIncluded,
-                                              clsErrorReport &errors) {
-  Recording(errors, "SaveAResultGalleryGridResultIncludeArray", [&] {
-    auto rs = NewResultTable(db, resultName + " Gridded Gallery Include",
-                             {{"TableIndexer", dao::dbLong}, {"Include Value", dao::dbBoolean}});
-    for (size_t i = 1; i < blockIncluded.size(); ++i) {
-      rs->AddNew();
-      rs->Set("TableIndexer", static_cast<long>(i));
-      rs->Set("Include Value", static_cast<bool>(blockIncluded[i]));
-      rs->Update();
-    }
-    rs->Close();
-  });
-}
-
-void SaveAResultGalleryPointArray(dao::Database &db, const std::string &resultName,
-                                  const std::vector<double> &eastings, const std::vector<double> &northings,
-                                  const std::vector<double> &depths, const std::vector<double> &values,
-                                  const std::vector<bool> &screenedOut, const std::vector<bool> &included,
-                                  clsErrorReport &errors) {
-  Recording(errors, "SaveAResultGalleryPointArray", [&] {
-    auto rs = NewResultTable(db, resultName + " Point Gallery Results",
-                             {{"TableIndexer", dao::dbLong},
-                              {"X Value", dao::dbDouble},
-                              {"Y Value", dao::dbDouble},
-                              {"Z Value", dao::dbDouble},
-                              {"Result", dao::dbDouble},
-                              {"Screened Out", dao::dbBoolean},
-                              {"Include Value", dao::dbBoolean}});
-    for (size_t i = 1; i < values.size(); ++i) {
-      rs->AddNew();
-      rs->Set("TableIndexer", static_cast<long>(i));
-      rs->Set("X Value", At(eastings, i));
-      rs->Set("Y Value", At(northings, i));
-      rs->Set("Z Value", At(depths, i));
-      rs->Set("Result", values[i]);
-      rs->Set("Screened Out", At(screenedOut, i));
-      rs->Set("Include Value", At(included, i));
-      rs->Update();
-    }
-    rs->Close();
-  });
-}
-
-void SaveAResultGalleryNewSampleArray(dao::Database &db, const std::string &resultName,
-                                      const std::vector<double> &eastings,
-                                      const std::vector<double> &northings, const std::vector<double> &depths,
-                                      clsErrorReport &errors) {
-  Recording(errors, "SaveAResultGalleryNewSampleArray", [&] {
-    auto rs = NewResultTable(db, resultName + " New Sample Gallery Results",
-                             {{"TableIndexer", dao::dbLong},
-                              {"X Value", dao::dbDouble},
-                              {"Y Value", dao::dbDouble},
-                              {"Z Value", dao::dbDouble}});
-    for (size_t i = 1; i < eastings.size(); ++i) {
-      rs->AddNew();
-      rs->Set("TableIndexer", static_cast<long>(i));
-      rs->Set("X Value", eastings[i]);
-      rs->Set("Y Value", At(northings, i));
-      rs->Set("Z Value", At(depths, i));
-      rs->Update();
-    }
-    rs->Close();
-  });
-}
-
-void SaveAResultGalleryTwoDimensionalArray(dao::Database &db, const std::string &resultName,
-                                           const std::vector<std::vector<double>> &values,
-                                           clsErrorReport &errors) {
-  Recording(errors, "SaveAResultGalleryTwoDimensionalArray", [&] {
-    size_t perRow = 0;
-    for (const auto &row : values)
-      perRow = std::max(perRow, row.size());
-    std::vector<FieldSpec> fields{{"TableIndexer", dao::dbLong}};
-    for (size_t j = 1; j < perRow; ++j)
-      fields.push_back({"Value " + std::to_string(j), dao::dbDouble});
-    auto rs = NewResultTable(db, resultName + " Two Dimensional Array Results", fields);
-    for (size_t i = 1; i < values.size(); ++i) {
-      rs->AddNew();
-      rs->Set("TableIndexer", static_cast<long>(i));
-      for (size_t j = 1; j < perRow; ++j)
-        rs->Set("Value " + std::to_string(j), At(values[i], j));
-      rs->Update();
-    }
-    rs->Close();
-  });
 }
 
 void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &r) {
@@ -229,6 +128,70 @@ void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &,
   auto rs = NewResultTable(db, resultName + " Results Line Graph",
                            {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbText}});
   rs->Close();
+}
+
+} // namespace modResultsGalleryCode
+
+namespace modResultsGalleryCode {
+
+void ReadAResultGalleryGeneralInformation(dao::Database &db, clsResult &r) {
+  const std::string table = r.Name() + " General Information";
+  const auto rows = NameValues(db, table);
+  const auto number = [&](const char *name) { return projecttables::TextToLong(Row(rows, table, name)); };
+  const auto flag = [&](const char *name) { return projecttables::TextToBool(Row(rows, table, name)); };
+  r.setResultType(number("Result Type"));
+  r.setSampleDesignID(number("Sample Design ID"));
+  r.setMediaId(number("Media ID"));
+  r.setLayerDesignName(Row(rows, table, "Layer Design Name").AsString());
+  r.ContainsNewSampleValues = flag("Contains New Sample Values");
+  r.NumberOfNewSampleValues = number("Number Of New Sample Values");
+  r.PlotGhostSamples = flag("Plot Ghost Samples");
+  r.PrintLayerWithSample = flag("Print Layer With Sample");
+  r.IsBasedOnAGridDefinition = flag("Is Based On A Grid Definition");
+  r.ContainsEstimatedValues = flag("Contains Estimated Values");
+  r.ContainsBlockInclusionInformation = flag("Contains Block Inclusion Information");
+  r.NumberOfGridValues = number("Number Of Grid Values");
+  r.NumberOfPointValues = number("Number Of Point Values");
+  r.ContainsPointResults = flag("Contains Point Results");
+  r.IsALineGraph = flag("Is A Line Graph");
+  r.NumberOfRoseAngles = number("Number Of Rose Angles");
+  r.NumberOfRoseValuesPerAngle = number("Number Of Rose Values Per Angle");
+  // An extent the writer had is filled in place; one it did not have stays as it is.
+  const auto extent = [&](const std::string &prefix, std::shared_ptr<clsDataSpatialExtent> e, auto set) {
+    if (!rows.count(prefix + " Easting Minimum"))
+      return;
+    if (!e)
+      e = std::make_shared<clsDataSpatialExtent>();
+    const auto value = [&](const char *what) {
+      return projecttables::TextToDouble(Row(rows, table, prefix + " " + what));
+    };
+    e->setEastingMinimum(value("Easting Minimum"));
+    e->setEastingMaximum(value("Easting Maximum"));
+    e->setNorthingMinimum(value("Northing Minimum"));
+    e->setNorthingMaximum(value("Northing Maximum"));
+    set(e);
+  };
+  extent("Data Extent", r.DataExtent(), [&](auto e) { r.setDataExtent(e); });
+  extent("Site Boundaries", r.SiteBoundaries(), [&](auto e) { r.setSiteBoundaries(e); });
+}
+
+void ReadAResultGalleryGridDefinition(dao::Database &db, clsResult &r) {
+  const std::string table = r.Name() + " Results Grid Definition";
+  const auto rows = NameValues(db, table);
+  const auto number = [&](const char *name) { return projecttables::TextToDouble(Row(rows, table, name)); };
+  std::shared_ptr<clsGridDefinition> grid = r.GridDefinition();
+  if (!grid) {
+    grid = std::make_shared<clsGridDefinition>();
+    r.setGridDefinition(grid);
+  }
+  grid->setNumberOfX(projecttables::TextToLong(Row(rows, table, "Number of X")));
+  grid->setNumberOfY(projecttables::TextToLong(Row(rows, table, "Number of Y")));
+  grid->setXbegin(number("X Begin"));
+  grid->setXSize(number("X Size"));
+  grid->setYbegin(number("Y Begin"));
+  grid->setYSize(number("Y Size"));
+  // The grid of a stored result is its own: the grid step does not change it.
+  grid->setGridIsStatic(true);
 }
 
 } // namespace modResultsGalleryCode

@@ -75,45 +75,6 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
   wireHandlers();
 }
 
-frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWidthTw, 8295) {
-  QWidget *format = add(K::Frame, "FormatFrame", nullptr, {120, 120, 5235, 5000}, "Format");
-  QWidget *object = add(K::Frame, "FormatObjectFrame", format, {120, 240, 2300, 2200}, "Object");
-  const char *captions[] = {"",
-                            "Horizontal Axis",
-                            "Vertical Axis",
-                            "Legend",
-                            "Horizontal Title",
-                            "Vertical Title",
-                            "Picture Title"};
-  for (int i = 1; i <= 6; ++i)
-    add(K::Option, "optFormatType", i, object, {120, 240.0 + 300 * (i - 1), 2000, 255}, captions[i]);
-  QWidget *options = add(K::Frame, "FormatOptionsFrame", format, {2520, 240, 2600, 2200}, "Format");
-  add(K::Label, "lblNumberFormat", options, {120, 300, 700, 255}, "Number");
-  add(K::Combo, "cmbNumberFormat", options, {900, 270, 1600, 315});
-  add(K::Label, "lblCaption", options, {120, 720, 700, 255}, "Caption");
-  add(K::Text, "TitleTextBox", options, {900, 690, 1600, 285});
-  add(K::Label, "lblFontLabel", options, {120, 1140, 700, 255}, "Font");
-  add(K::Label, "lblFont", options, {900, 1140, 1200, 255});
-  add(K::Button, "cmdEditFont", options, {2160, 1110, 340, 285}, ". . .");
-  add(K::Button, "cmdApplyFormat", format, {120, 2580, 1000, 315}, "Apply");
-  add(K::Button, "cmdEditLegend", format, {1200, 2580, 1000, 315}, "Edit");
-  addStepHelp(4425, 7725);
-}
-
-void frmStepFormat::FillInTitleFormatInformation(const std::string &key, long pictureContent,
-                                                 colAxisFormats &, long, colTitles &, clsAnalysisTypes &) {
-  lastPage = 1;
-  lastKey = key;
-  lastContent = pictureContent;
-}
-
-void frmStepFormat::FillInTheGraphFormatInformation(const std::string &key, long pictureContent, colTitles &,
-                                                    colAxisFormats &, clsAnalysisTypes &, long) {
-  lastPage = 2;
-  lastKey = key;
-  lastContent = pictureContent;
-}
-
 frmAutoDocumentation::frmAutoDocumentation()
     : StepForm("frmAutoDocumentation", "Report Wizard", kStepFormWidthTw, 8295) {
   QWidget *active = add(K::Frame, "frameActiveReport", nullptr, {120, 120, 5235, 900}, "Current Report");

@@ -12,6 +12,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/frmStepCorrelationModeling.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmStepFormat.h"
 #include "main/ui/frmStepGridSpecs.h"
 #include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/frmStepSearchNeighborhood.h"
@@ -85,28 +86,6 @@ private:
   bool mSettingUpDuplicates = false;
   bool mSettingUpNonDetects = false;
   bool mHasDetectColumn = true;
-};
-
-class frmStepFormat : public StepForm {
-  Q_OBJECT
-public:
-  frmStepFormat();
-  // The map page and the graph page of the format step for the picture of `key` (a stored
-  // result's name or a picture content number as text). The pages' own filling belongs to
-  // the format step; until it is in the tree they note which page was asked for.
-  virtual void FillInTitleFormatInformation(const std::string &key, long pictureContent,
-                                            colAxisFormats &axisFormats, long ecologicalDecisionBasis,
-                                            colTitles &titles, clsAnalysisTypes &analysisTypes);
-  virtual void FillInTheGraphFormatInformation(const std::string &key, long pictureContent, colTitles &titles,
-                                               colAxisFormats &axisFormats, clsAnalysisTypes &analysisTypes,
-                                               long ecologicalDecisionBasis);
-  // Lets the analyst use the format controls while `flag` holds (the command state passes
-  // whether no canvas tool is in use); errors are ignored control by control.
-  void SetupTheFormatOptions(bool &flag);
-  // STAND-IN record of the last page asked for: 1 map, 2 graph; its key and content.
-  int lastPage = 0;
-  std::string lastKey;
-  long lastContent = 0;
 };
 
 class frmAutoDocumentation : public StepForm {

@@ -49,6 +49,8 @@ public:
   // --- the main form ---
   // Applies the command state rules to the menus and tool bar (loads the main form).
   virtual void ApplyCommandState() {}
+  // The main window's Legend Manager command: shows the legend manager, or hides it when shown.
+  virtual void OpenLegendManager() {}
   // The main form's list of layers (call only when MainFormIsLoaded).
   virtual QComboBox *LayerList() { return nullptr; }
   // Whether the plot window's GIS view is zoomed (call only when MainFormIsLoaded).

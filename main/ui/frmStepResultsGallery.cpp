@@ -67,9 +67,14 @@ std::shared_ptr<clsLayerDesign> CopyOfLayerDesign(const clsLayerDesign &source) 
 }
 
 // Ends the store with the error a writer recorded.
+// A failure an array writer recorded: the writer has told the analyst already.
+struct ToldFailure : vbrt::RtError {
+  using vbrt::RtError::RtError;
+};
+
 void RaiseRecordedError(const clsErrorReport &errors) {
   if (errors.ErrorID() != 0)
-    throw vbrt::RtError(errors.ErrorID(), errors.ErrorDescription(), errors.ErrorLocation());
+    throw ToldFailure(errors.ErrorID(), errors.ErrorDescription(), errors.ErrorLocation());
 }
 
 // The program-wide values that registering the result as a contaminant changes, so that a
@@ -359,6 +364,9 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       result->ContainsPointResults = true;
       if (UpperBound(state.pointIncluded) < result->NumberOfPointValues)
         state.pointIncluded.assign(static_cast<size_t>(result->NumberOfPointValues) + 1, false);
+      // A picture that screened nothing has no screened-out flags: none is screened out.
+      if (UpperBound(state.pointScreenedOut) < result->NumberOfPointValues)
+        state.pointScreenedOut.assign(static_cast<size_t>(result->NumberOfPointValues) + 1, false);
       store.SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings,
                                          state.sampleDepths, state.pointValues, state.pointScreenedOut,
                                          state.pointIncluded, errors);
@@ -394,8 +402,12 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     const long before = glNumberOfContaminants;
     store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
     SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
-    if (gclsMediaData)
+    if (gclsMediaData) {
       gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
+      // The project keeps which media hold data in its own table; the reopened project offers
+      // the results gallery only when that table says so.
+      modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
+    }
     long registeredAs = 0;
     store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData, galContaminantMediaType,
                                        before, registeredAs);
@@ -427,10 +439,11 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       vbrt::IgnoreErrors(*it);
     if (panelRefreshed)
       vbrt::IgnoreErrors(RefreshPanel);
-    forms::MsgBox(QString::fromStdString("An error (" + description +
-                                         ") occurred while adding the result to the results gallery. The "
-                                         "result was not added."),
-                  forms::vbOKOnly);
+    if (!dynamic_cast<const ToldFailure *>(&failure))
+      forms::MsgBox(QString::fromStdString("An error (" + description +
+                                           ") occurred while adding the result to the results gallery. The "
+                                           "result was not added."),
+                    forms::vbOKOnly);
     return false;
   }
 }

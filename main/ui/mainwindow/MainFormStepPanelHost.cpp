@@ -81,6 +81,10 @@ void MainFormStepPanelHost::ApplyCommandState() {
   frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
+void MainFormStepPanelHost::OpenLegendManager() {
+  frmTheMainForm::DefaultInstance().RunCommand("mnuLegendManager");
+}
+
 QComboBox *MainFormStepPanelHost::LayerList() {
   return frmTheMainForm::DefaultInstance().cmbLayers;
 }

@@ -18,6 +18,7 @@ public:
   void ShowResultsNow() override;
   void SetDocumentFormatEnabledProperties(long pictureContent, bool nullPicture) override;
   void ApplyCommandState() override;
+  void OpenLegendManager() override;
   QComboBox *LayerList() override;
   void RemoveTemporaryShapeSegments() override;
   void ShowTheShapeUnderEdit() override;

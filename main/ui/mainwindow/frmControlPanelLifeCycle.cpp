@@ -399,6 +399,8 @@ void frmControlPanel::RefillForTheProject() {
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
   results::CurrentResultsSteps().InitializeFormatAndOverlaySteps();
+  if (auto *format = gcolStepForms->Get<frmStepFormat>(5))
+    format->InitializeFormat();
   // The overlay step's rows mirror the project's list of GIS layers.
   if (auto *overlays = gcolStepForms->Get<frmStepSetGISLayers>(21))
     overlays->SetupGISLayerFrame();

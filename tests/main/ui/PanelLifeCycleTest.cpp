@@ -272,8 +272,8 @@ TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   panel.lblStep_Click(PositionOf(5));
   // Content 8 (interpolated map) opens the format step's map page under its number.
   auto *format = gcolStepForms->Get<frmStepFormat>(5);
-  EXPECT_EQ(format->lastPage, 1);
-  EXPECT_EQ(format->lastKey, "8");
+  EXPECT_TRUE(format->Filled().map);
+  EXPECT_EQ(format->Filled().key, "8");
   EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(5));
 
   panel.lblStep_Click(PositionOf(6));
@@ -880,23 +880,22 @@ TEST_F(PanelLifeCycleTest, FormatStepOpensTheMapOrGraphPageOfThePicture) {
   };
   for (const Case &c : cases) {
     gclsMediaData->setMediaId(c.medium);
-    format->lastPage = 0;
     panel.FormatStepHasBeenClicked(c.content);
-    EXPECT_EQ(format->lastPage, c.page) << c.content;
-    EXPECT_EQ(format->lastKey, c.key) << c.content;
-    EXPECT_EQ(format->lastContent, c.content) << c.content;
+    EXPECT_EQ(format->Filled().map ? 1 : 2, c.page) << c.content;
+    EXPECT_EQ(format->Filled().key, c.key) << c.content;
+    EXPECT_EQ(format->Filled().content, c.content) << c.content;
   }
   gclsMediaData->setMediaId(10);
   gclsResult = std::make_shared<clsResult>();
   gclsResult->setName("Spring lead");
   gclsResult->setResultType(5);
   panel.FormatStepHasBeenClicked(41);
-  EXPECT_EQ(format->lastPage, 2);
-  EXPECT_EQ(format->lastKey, "Spring lead");
-  EXPECT_EQ(format->lastContent, 5);
+  EXPECT_FALSE(format->Filled().map);
+  EXPECT_EQ(format->Filled().key, "Spring lead");
+  EXPECT_EQ(format->Filled().content, 5);
   gclsResult->setResultType(9);
   panel.FormatStepHasBeenClicked(41);
-  EXPECT_EQ(format->lastPage, 1);
+  EXPECT_TRUE(format->Filled().map);
   gclsResult.reset();
   gcolTitles.reset();
   gcolAxisFormats.reset();

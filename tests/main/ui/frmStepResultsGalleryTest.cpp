@@ -25,6 +25,7 @@
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/VariographyTable.h"
+#include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryStore.h"
 #include "main/ui/StepFormCreation.h"
@@ -484,8 +485,9 @@ TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayF
   EXPECT_EQ(result->NumberOfGridValues, 3);
   EXPECT_EQ(Rows("Design A New Sample Gallery Results"), 3);
   EXPECT_EQ(Rows("Design A Results Grid Definition"), 6);
-  EXPECT_EQ(Rows("Design A Gridded Gallery Include"), 3);
-  EXPECT_EQ(Rows("Design A Gridded Gallery Results"), 3);
+  // Block arrays are kept 200 elements to a row.
+  EXPECT_EQ(Rows("Design A Gridded Gallery Include"), 1);
+  EXPECT_EQ(Rows("Design A Gridded Gallery Results"), 1);
 }
 
 TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
@@ -496,7 +498,8 @@ TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
   const auto result = gcolResults->Item("Rose");
   EXPECT_EQ(result->NumberOfRoseAngles, 4);
   EXPECT_EQ(result->NumberOfRoseValuesPerAngle, 3);
-  EXPECT_EQ(Rows("Rose Two Dimensional Array Results"), 4);
+  // One row per value, the values of angle 1 first.
+  EXPECT_EQ(Rows("Rose Two Dimensional Array Results"), 12);
   EXPECT_FALSE(result->ContainsPointResults);
 }
 
@@ -587,6 +590,29 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   store.failing.clear();
   EXPECT_EQ(Add("Broken"), QStringList{kSuccess});
   EXPECT_EQ(glNumberOfContaminants, 3);
+}
+
+// The reopened project offers the results gallery as a data category.
+TEST_F(ResultsGalleryTest, AStoredResultMarksTheGalleryMediumAvailableInTheProject) {
+  ASSERT_EQ(Add("Kept"), QStringList{kSuccess});
+  clsMediaData reread;
+  modDatabaseOperations::ReadAvailableMedia(*gdbKOVAFile, reread);
+  EXPECT_TRUE(reread.MediaIsAvailable(10));
+}
+
+// A table left under the result's name (by an older store) fails the store: the analyst is
+// told once, by the array writer, and nothing of the result stays.
+TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
+  projecttables::CreateKeyedTable(*gdbKOVAFile, "Orphan Point Gallery Results",
+                                  {{"TableIndexer", dao::dbLong}});
+  const std::vector<std::string> before = DatabaseContents();
+  const QStringList shown = Add("Orphan");
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].toStdString(), "An error (Table 'Orphan Point Gallery Results' already exists.) occured "
+                                    "while storing your result (Orphan). Process terminated.");
+  EXPECT_EQ(DatabaseContents(), before);
+  EXPECT_EQ(gcolResults->Count(), 1);
+  EXPECT_EQ(glNumberOfContaminants, 2);
 }
 
 // A failure after the result was registered as a contaminant in memory (the rewrite of the

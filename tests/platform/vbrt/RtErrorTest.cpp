@@ -28,6 +28,7 @@ TEST(RtErrorTest, RaiseFillsTheStandardDescription) {
   }
   EXPECT_EQ(vbrt::StandardDescription(62), "Input past end of file");
   EXPECT_EQ(vbrt::StandardDescription(424), "Object required");
+  EXPECT_EQ(vbrt::StandardDescription(94), "Invalid use of Null");
   EXPECT_EQ(vbrt::StandardDescription(32755), "Cancel was selected.");
   EXPECT_EQ(vbrt::StandardDescription(12345), "Application-defined or object-defined error");
 }

@@ -1,0 +1,50 @@
+#include "main/results/GalleryRecall.h"
+
+#include "main/core/Session.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsResult.h"
+#include "main/results/modResultsGalleryCode.h"
+
+namespace results {
+
+void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &result, clsErrorReport &errors) {
+  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  // Nothing of the picture shown before may be drawn as part of the stored one.
+  analyte.blockValues.clear();
+  analyte.blockIncluded.clear();
+  analyte.roseValues.clear();
+  analyte.pointValues.clear();
+  analyte.pointIncluded.clear();
+  analyte.pointScreenedOut.clear();
+  modResultsGalleryCode::ReadAResultGalleryGeneralInformation(db, result);
+  if (result.IsALineGraph)
+    return; // the graph's lines are drawn from the graph description
+  if (result.ResultType() == 34) {
+    modResultsGalleryCode::ReadAResultGalleryTwoDimensionalArray(db, result, analyte.roseValues, errors);
+    return;
+  }
+  if (result.IsBasedOnAGridDefinition)
+    modResultsGalleryCode::ReadAResultGalleryGridDefinition(db, result);
+  if (result.ContainsBlockInclusionInformation)
+    modResultsGalleryCode::ReadAResultGalleryGridResultIncludeArray(
+        db, result.Name(), result.NumberOfGridValues, analyte.blockIncluded, errors);
+  if (result.ContainsEstimatedValues) {
+    modResultsGalleryCode::ReadAResultGalleryGridResultArray(db, result.Name(), result.NumberOfGridValues,
+                                                             analyte.blockValues, errors);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  if (result.ContainsPointResults) {
+    modResultsGalleryCode::ReadAResultGalleryPointArray(
+        db, result.Name(), analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,
+        analyte.pointValues, analyte.pointScreenedOut, analyte.pointIncluded, errors);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  if (result.ContainsNewSampleValues)
+    modResultsGalleryCode::ReadAResultGalleryNewValuesArray(db, result.Name(), analyte.newSampleEastings,
+                                                            analyte.newSampleNorthings,
+                                                            analyte.newSampleDepths, errors);
+}
+
+} // namespace results

@@ -7,6 +7,7 @@
 #include "platform/forms/MsgBox.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/StatisticsWindows.h"
+#include "risklib/stats/modStats.h"
 
 namespace {
 
@@ -29,6 +30,32 @@ Values StartingValues(double &alpha, double &beta, double &criterion, double &sd
   values.standardDeviation = sd;
   values.lbgr = lbgr;
   return values;
+}
+
+void Say(const char *text) {
+  forms::MsgBox(QString::fromUtf8(text), forms::vbInformation, QStringLiteral("KOVA"));
+}
+
+// Two series that are compared pair by pair: the first must hold data and both the same
+// number of values.
+bool PairedSeriesUsable(const std::vector<double> &first, const std::vector<double> &second) {
+  if (first.empty()) {
+    Say("No data to plot.");
+    return false;
+  }
+  if (first.size() != second.size()) {
+    Say("Error data arrays are not of equal length.");
+    return false;
+  }
+  return true;
+}
+
+// Two data sets that are pooled: a test of an empty data set has nothing to conclude.
+bool BothHoldData(const std::vector<double> &first, const std::vector<double> &second) {
+  if (!first.empty() && !second.empty())
+    return true;
+  Say("One or both of the arrays contains no data.");
+  return false;
 }
 
 void GiveBack(const Values &values, double &alpha, double &beta, double &criterion, double &sd,
@@ -95,11 +122,8 @@ void StatisticsLibrary::ShowWilcoxonRankSum(const std::string &asFirstName, cons
                                             const std::vector<double> &adSecondValues,
                                             const std::string &asHTMLReportDirectory,
                                             const std::string &asHTMLReportName) {
-  if (adFirstValues.empty() || adSecondValues.empty()) {
-    forms::MsgBox(QStringLiteral("One or both of the arrays contains no data."), forms::vbInformation,
-                  QStringLiteral("KOVA"));
+  if (!BothHoldData(adFirstValues, adSecondValues))
     return;
-  }
   plova::Create<StatisticsWindows>()->WilcoxonRankSumTest(
       asFirstName, asSecondName, adFirstValues, adSecondValues, {asHTMLReportDirectory, asHTMLReportName});
 }
@@ -113,6 +137,105 @@ void StatisticsLibrary::ShowUnivariateStatistics(
   plova::Create<StatisticsWindows>()->UnivariateStatistics(asNames, alFirstPositions, adEastings, adNorthings,
                                                            adDepths, adValues, alDetectFlags,
                                                            {asHTMLReportDirectory, asHTMLReportName});
+}
+
+void StatisticsLibrary::ReturnSignTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha,
+                                                          double adBeta, double adStandardDeviation,
+                                                          double adDCGL, double adLBGR,
+                                                          double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                                          double &adSignTestSampleSize, bool &abOK) {
+  abOK = false;
+  if (adStandardDeviation <= 0) {
+    Say("Standard deviation must be greater than zero.");
+    return;
+  }
+  adRatio_Delta_SD = (adDCGL - adLBGR) / adStandardDeviation;
+  if (adRatio_Delta_SD <= 0) {
+    Say(" Ratio must be greater than zero.");
+    return;
+  }
+  abOK = modStats::NearestTableRatio(adRatio_Delta_SD, adTableRatioUsed) &&
+         modStats::SignTestSampleSizeFromTable(adbDataBase, adAlpha, adBeta, adTableRatioUsed,
+                                               adSignTestSampleSize);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizefromTable(dao::Database &, double, double,
+                                                         double adStandardDeviation, double adDCGL,
+                                                         double adLBGR, double &adRatio_Delta_SD, double &,
+                                                         long &) {
+  // A standard deviation of 0 has no ratio; the ratio is left as it was.
+  if (adStandardDeviation != 0)
+    adRatio_Delta_SD = (adDCGL - adLBGR) / adStandardDeviation;
+}
+
+void StatisticsLibrary::ReturnSignTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta,
+                                                                    double adDeltaSD,
+                                                                    double &adSignTestSampleSize,
+                                                                    bool &abOK) {
+  abOK = modStats::SignTestSampleSizeEstimateFromDeltaSD(adAlpha, adBeta, adDeltaSD, adSignTestSampleSize);
+}
+
+void StatisticsLibrary::ReturnSignTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                                        double adEstimatedProbability,
+                                                                        double &adSignTestSampleSize,
+                                                                        bool &abOK) {
+  abOK = modStats::SignTestSampleSizeEstimateFromProbability(adAlpha, adBeta, adEstimatedProbability,
+                                                             adSignTestSampleSize);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta,
+                                                                   double adDeltaSD,
+                                                                   double adProportionInSurveyUnit,
+                                                                   double &adTotal, double &adSurvey,
+                                                                   double &adReference, bool &abOK) {
+  abOK = modStats::WRSTestSampleSizeEstimateFromDeltaSD(adAlpha, adBeta, adDeltaSD, adProportionInSurveyUnit,
+                                                        adTotal, adSurvey, adReference);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                                       double adEstimatedProbability,
+                                                                       double adProportionInSurveyUnit,
+                                                                       double &adTotal, double &adSurvey,
+                                                                       double &adReference, bool &abOK) {
+  abOK = modStats::WRSTestSampleSizeEstimateFromProbability(
+      adAlpha, adBeta, adEstimatedProbability, adProportionInSurveyUnit, adTotal, adSurvey, adReference);
+}
+
+void StatisticsLibrary::ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                                         const std::string &asContaminantTwo,
+                                         const std::vector<double> &adFirstValues,
+                                         const std::vector<double> &adSecondValues) {
+  if (!BothHoldData(adFirstValues, adSecondValues))
+    return;
+  plova::Create<StatisticsWindows>()->QuantileTest(adbDataBase, asContaminantOne, asContaminantTwo,
+                                                   adFirstValues, adSecondValues);
+}
+
+void StatisticsLibrary::ShowSignTest_OneSided(dao::Database &, const std::string &asContaminantOne,
+                                              const std::string &asContaminantTwo,
+                                              const std::vector<double> &adFirstValues,
+                                              const std::vector<double> &adSecondValues) {
+  if (PairedSeriesUsable(adFirstValues, adSecondValues))
+    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, adFirstValues,
+                                                 adSecondValues, 1, {});
+}
+
+void StatisticsLibrary::ShowSignTest_TwoSided(dao::Database &, const std::string &asContaminantOne,
+                                              const std::string &asContaminantTwo,
+                                              const std::vector<double> &adFirstValues,
+                                              const std::vector<double> &adSecondValues) {
+  if (PairedSeriesUsable(adFirstValues, adSecondValues))
+    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, adFirstValues,
+                                                 adSecondValues, 2, {});
+}
+
+void StatisticsLibrary::ShowPairedBivariateStatistics(const std::string &asContaminantOne,
+                                                      const std::string &asContaminantTwo,
+                                                      const std::vector<double> &adFirstValues,
+                                                      const std::vector<double> &adSecondValues) {
+  if (PairedSeriesUsable(adFirstValues, adSecondValues))
+    plova::Create<StatisticsWindows>()->PairedBivariate(asContaminantOne, asContaminantTwo, adFirstValues,
+                                                        adSecondValues);
 }
 
 template <> std::unique_ptr<Statistics> plova::MakeDefault<Statistics>() {

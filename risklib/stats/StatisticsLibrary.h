@@ -37,4 +37,37 @@ public:
                                 const std::vector<long> &alDetectFlags,
                                 const std::string &asHTMLReportDirectory,
                                 const std::string &asHTMLReportName) override;
+  void ReturnSignTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha, double adBeta,
+                                         double adStandardDeviation, double adDCGL, double adLBGR,
+                                         double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                         double &adSignTestSampleSize, bool &abOK) override;
+  void ReturnWRSTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha, double adBeta,
+                                        double adStandardDeviation, double adDCGL, double adLBGR,
+                                        double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                        long &alSignTestSampleSize) override;
+  void ReturnSignTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta, double adDeltaSD,
+                                                   double &adSignTestSampleSize, bool &abOK) override;
+  void ReturnSignTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                       double adEstimatedProbability,
+                                                       double &adSignTestSampleSize, bool &abOK) override;
+  void ReturnWRSTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta, double adDeltaSD,
+                                                  double adProportionInSurveyUnit, double &adTotal,
+                                                  double &adSurvey, double &adReference, bool &abOK) override;
+  void ReturnWRSTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                      double adEstimatedProbability,
+                                                      double adProportionInSurveyUnit, double &adTotal,
+                                                      double &adSurvey, double &adReference,
+                                                      bool &abOK) override;
+  void ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                        const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                        const std::vector<double> &adSecondValues) override;
+  void ShowSignTest_OneSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                             const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                             const std::vector<double> &adSecondValues) override;
+  void ShowSignTest_TwoSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                             const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                             const std::vector<double> &adSecondValues) override;
+  void ShowPairedBivariateStatistics(const std::string &asContaminantOne, const std::string &asContaminantTwo,
+                                     const std::vector<double> &adFirstValues,
+                                     const std::vector<double> &adSecondValues) override;
 };

@@ -34,6 +34,10 @@ public:
   virtual void WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
                                    const std::vector<double> &data1, const std::vector<double> &data2,
                                    const ReportPlace &report) = 0;
+  virtual void QuantileTest(dao::Database &database, const std::string &name1, const std::string &name2,
+                            const std::vector<double> &data1, const std::vector<double> &data2) = 0;
+  virtual void PairedBivariate(const std::string &name1, const std::string &name2,
+                               const std::vector<double> &data1, const std::vector<double> &data2) = 0;
   // Group g is named names[g]; its records start at firstPositions[g] (1-based).
   virtual void UnivariateStatistics(const std::vector<std::string> &names,
                                     const std::vector<long> &firstPositions,

@@ -30,6 +30,16 @@ void StatisticsWindowsStandIn::WilcoxonRankSumTest(const std::string &, const st
   SayNotAvailable("The Wilcoxon rank sum test window");
 }
 
+void StatisticsWindowsStandIn::QuantileTest(dao::Database &, const std::string &, const std::string &,
+                                            const std::vector<double> &, const std::vector<double> &) {
+  SayNotAvailable("The quantile test window");
+}
+
+void StatisticsWindowsStandIn::PairedBivariate(const std::string &, const std::string &,
+                                               const std::vector<double> &, const std::vector<double> &) {
+  SayNotAvailable("The paired bivariate statistics window");
+}
+
 void StatisticsWindowsStandIn::UnivariateStatistics(const std::vector<std::string> &,
                                                     const std::vector<long> &, const std::vector<double> &,
                                                     const std::vector<double> &, const std::vector<double> &,

@@ -12,6 +12,10 @@ public:
                 const std::vector<double> &, long, const ReportPlace &) override;
   void WilcoxonRankSumTest(const std::string &, const std::string &, const std::vector<double> &,
                            const std::vector<double> &, const ReportPlace &) override;
+  void QuantileTest(dao::Database &, const std::string &, const std::string &, const std::vector<double> &,
+                    const std::vector<double> &) override;
+  void PairedBivariate(const std::string &, const std::string &, const std::vector<double> &,
+                       const std::vector<double> &) override;
   void UnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
                             const std::vector<double> &, const std::vector<double> &,
                             const std::vector<double> &, const std::vector<double> &,

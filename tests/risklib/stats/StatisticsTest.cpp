@@ -9,6 +9,7 @@
 #include "risklib/stats/StatisticsLibrary.h"
 #include "risklib/stats/StatisticsWindows.h"
 #include "risklib/stats/StatisticsWindowsStandIn.h"
+#include "risklib/stats/modStats.h"
 #include "tests/risklib/stats/StatisticsFake.h"
 #include "tests/support/TestHome.h"
 
@@ -55,6 +56,14 @@ public:
   void WilcoxonRankSumTest(const std::string &name1, const std::string &name2, const std::vector<double> &,
                            const std::vector<double> &, const ReportPlace &) override {
     calls.log.push_back("rank sum test " + name1 + " " + name2);
+  }
+  void QuantileTest(dao::Database &, const std::string &name1, const std::string &name2,
+                    const std::vector<double> &, const std::vector<double> &) override {
+    calls.log.push_back("quantile test " + name1 + " " + name2);
+  }
+  void PairedBivariate(const std::string &name1, const std::string &name2, const std::vector<double> &,
+                       const std::vector<double> &) override {
+    calls.log.push_back("paired " + name1 + " " + name2);
   }
   void UnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
                             const std::vector<double> &, const std::vector<double> &,
@@ -154,6 +163,87 @@ TEST_F(StatisticsEntryPoints, EmptyDataSetsOpenNoWindow) {
   EXPECT_EQ(calls.log, std::vector<std::string>{"rank sum test Zinc Lead"});
 }
 
+TEST_F(StatisticsEntryPoints, QuantileTestRefusesAnEmptyReferenceArea) {
+  // With no reference values every survey value is among the r largest: a verdict about
+  // nothing.
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {1, 2, 3}, {});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {}, {1});
+  EXPECT_TRUE(calls.log.empty());
+  EXPECT_EQ(responder.promptTexts(), QStringList({"One or both of the arrays contains no data.",
+                                                  "One or both of the arrays contains no data."}));
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {1, 2, 3}, {4});
+  EXPECT_EQ(calls.log, std::vector<std::string>{"quantile test Zinc Background"});
+}
+
+TEST_F(StatisticsEntryPoints, PairedWindowsNeedDataAndEqualLengths) {
+  statistics->ShowSignTest_OneSided(*database, "A", "B", {}, {});
+  statistics->ShowSignTest_TwoSided(*database, "A", "B", {1, 2, 3, 4}, {1, 2, 3, 4, 5});
+  statistics->ShowPairedBivariateStatistics("A", "B", {1, 2}, {1});
+  EXPECT_TRUE(calls.log.empty());
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList({"No data to plot.", "Error data arrays are not of equal length.",
+                         "Error data arrays are not of equal length."}));
+  statistics->ShowSignTest_TwoSided(*database, "A", "B", {1, 2}, {2, 1});
+  EXPECT_EQ(calls.testType, 2);
+  statistics->ShowSignTest_OneSided(*database, "A", "B", {1, 2}, {2, 1});
+  EXPECT_EQ(calls.testType, 1);
+  statistics->ShowPairedBivariateStatistics("A", "B", {1, 2}, {2, 1});
+  EXPECT_EQ(calls.log.back(), "paired A B");
+}
+
+TEST_F(StatisticsEntryPoints, SignTestSampleSizeFromTheTables) {
+  database->Execute("CREATE TABLE [Statistics Sign Test Alpha 05] ([ratio_delta_sd] TEXT, [beta05] TEXT)");
+  database->Execute("INSERT INTO [Statistics Sign Test Alpha 05] VALUES ('0.5', '54'), ('1.5', '13')");
+  double ratio = 0, tableRatio = 0, size = 0;
+  bool ok = false;
+  // (10 - 8.5) / 1 = 1.5 takes the row 1.5.
+  statistics->ReturnSignTestSampleSizefromTable(*database, 0.05, 0.05, 1, 10, 8.5, ratio, tableRatio, size,
+                                                ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(tableRatio, 1.5);
+  EXPECT_EQ(size, 13);
+  statistics->ReturnSignTestSampleSizefromTable(*database, 0.05, 0.05, 4, 10, 8, ratio, tableRatio, size, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(ratio, 0.5);
+  EXPECT_EQ(size, 54);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  struct Refusal {
+    double sd, criterion, lbgr;
+    const char *message;
+  };
+  for (const Refusal &r : {Refusal{0, 10, 8, "Standard deviation must be greater than zero."},
+                           Refusal{1, 8, 10, " Ratio must be greater than zero."}}) {
+    forms::ScriptedResponder own;
+    forms::ScopedResponder ownScope(own);
+    ok = true;
+    statistics->ReturnSignTestSampleSizefromTable(*database, 0.05, 0.05, r.sd, r.criterion, r.lbgr, ratio,
+                                                  tableRatio, size, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(own.promptTexts(), QStringList{r.message});
+  }
+  // The rank sum twin gives the ratio only.
+  long untouched = 7;
+  tableRatio = -1;
+  statistics->ReturnWRSTestSampleSizefromTable(*database, 0.05, 0.05, 4, 10, 8, ratio, tableRatio, untouched);
+  EXPECT_EQ(ratio, 0.5);
+  EXPECT_EQ(tableRatio, -1);
+  EXPECT_EQ(untouched, 7);
+}
+
+TEST_F(StatisticsEntryPoints, RankSumSampleSizeTableCellIsPerArea) {
+  database->Execute("CREATE TABLE [Statistics WRS Test Alpha 1] ([ratio_delta_sd] TEXT, [beta25] TEXT)");
+  database->Execute("INSERT INTO [Statistics WRS Test Alpha 1] VALUES ('2', '12')");
+  double total = -1, survey = -1, reference = -1;
+  EXPECT_TRUE(modStats::WRSTestSampleSizeFromTable(*database, 0.1, 0.25, 2.0, total, survey, reference));
+  EXPECT_EQ(total, 24);
+  EXPECT_EQ(survey, 12);
+  EXPECT_EQ(reference, 12);
+  // A ratio that is no row: 0 and a failed lookup, without a message.
+  EXPECT_FALSE(modStats::WRSTestSampleSizeFromTable(*database, 0.1, 0.25, 2.5, total, survey, reference));
+  EXPECT_EQ(total, 0);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
 TEST(StatisticsWindowsStandInTest, EachWindowSaysItIsNotAvailableAndConfirmsNothing) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
@@ -166,12 +256,16 @@ TEST(StatisticsWindowsStandInTest, EachWindowSaysItIsNotAvailableAndConfirmsNoth
   EXPECT_FALSE(windows.WRSTestSampleSize(*database, values, a, b, c, {}));
   windows.SignTest("", "", {1}, {1}, 1, {});
   windows.WilcoxonRankSumTest("", "", {1}, {1}, {});
+  windows.QuantileTest(*database, "", "", {1}, {1});
+  windows.PairedBivariate("", "", {1}, {1});
   windows.UnivariateStatistics({}, {}, {}, {}, {}, {}, {}, {});
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"The sign test sample size window is not available yet.",
                          "The Wilcoxon rank sum sample size window is not available yet.",
                          "The sign test window is not available yet.",
                          "The Wilcoxon rank sum test window is not available yet.",
+                         "The quantile test window is not available yet.",
+                         "The paired bivariate statistics window is not available yet.",
                          "The univariate statistics window is not available yet."}));
 }
 

@@ -1,10 +1,15 @@
 #include "risklib/common/modMain.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
+#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
+#include "platform/vbrt/Random.h"
 
 namespace modMain {
 
@@ -15,6 +20,10 @@ double RoundThroughPattern(double x, std::string_view decimals, std::string_view
   const double size = std::fabs(x);
   const bool byDecimals = size >= 0.0001 && size < 1000;
   return vbrt::Val(vbrt::Format(x, byDecimals ? decimals : significant));
+}
+
+void Say(const char *text) {
+  forms::MsgBox(QString::fromUtf8(text), forms::vbInformation, QStringLiteral("KOVA"));
 }
 
 bool IsWholeLong(double x) {
@@ -51,6 +60,69 @@ double MaximumOfTwo(double a, double b) {
 
 bool IsEven(std::int32_t n) {
   return n % 2 == 0;
+}
+
+std::int32_t MinimumOfTwoLongs(std::int32_t a, std::int32_t b) {
+  return a > b ? b : a;
+}
+
+std::int32_t MaximumOfTwoLongs(std::int32_t a, std::int32_t b) {
+  return a > b ? a : b;
+}
+
+double ArrayMinimum(const std::vector<double> &values) {
+  return *std::min_element(values.begin(), values.end());
+}
+
+double ArrayMinimumFromOne(const std::vector<double> &values) {
+  return *std::min_element(values.begin() + 1, values.end());
+}
+
+double ArrayMaximum(const std::vector<double> &values) {
+  return *std::max_element(values.begin(), values.end());
+}
+
+double ArrayMaximumFromOne(const std::vector<double> &values) {
+  return *std::max_element(values.begin() + 1, values.end());
+}
+
+bool IsPositive(double x) {
+  return x > 0;
+}
+
+double RoundUp(double x) {
+  return vbrt::CLng(x + 0.5);
+}
+
+double RoundDown(double x) {
+  return vbrt::CLng(x - 0.5);
+}
+
+std::int32_t RandomInteger(std::int32_t low, std::int32_t high) {
+  const double r = vbrt::Rnd();
+  return static_cast<std::int32_t>(std::floor(r * (static_cast<double>(high) - low + 1))) + low;
+}
+
+double CalculateRatio(double reference, double amount) {
+  if (amount < 0) {
+    Say("Negative concentration detected.  Ratio will be assigned a value of 0.");
+    return 0;
+  }
+  if (amount == 0 || reference < 0)
+    return 0;
+  if (reference == 0) {
+    Say("Divide by zero error. Ratio will be assigned a value of 9999.");
+    return 9999;
+  }
+  return amount / reference;
+}
+
+bool ScreenAgainstValue(double screeningValue, double concentration) {
+  if (concentration < screeningValue || concentration < 0)
+    return false;
+  if (concentration == 0)
+    Say("Screening concentration of 0 used for screening, screen will return a True value.");
+  return true;
 }
 
 } // namespace modMain

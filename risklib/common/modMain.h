@@ -4,6 +4,7 @@
 // columns with.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace modMain {
 
@@ -18,6 +19,27 @@ std::string FormatNumberForDisplay(double x);
 
 double MinimumOfTwo(double a, double b);
 double MaximumOfTwo(double a, double b);
+std::int32_t MinimumOfTwoLongs(std::int32_t a, std::int32_t b);
+std::int32_t MaximumOfTwoLongs(std::int32_t a, std::int32_t b);
+// The smallest / largest element, from element 0 or from element 1 on (the array must
+// hold the starting element).
+double ArrayMinimum(const std::vector<double> &values);
+double ArrayMinimumFromOne(const std::vector<double> &values);
+double ArrayMaximum(const std::vector<double> &values);
+double ArrayMaximumFromOne(const std::vector<double> &values);
 bool IsEven(std::int32_t n);
+bool IsPositive(double x);
+// CLng(x + 0.5) and CLng(x - 0.5), halves to even as the runtime rounds: an odd whole
+// number moves (RoundUp(3) = 4, RoundDown(3) = 2); the histogram classes and the
+// alternative sample size are specified with these results.
+double RoundUp(double x);
+double RoundDown(double x);
+// A whole number from low to high, both included, from the process's random sequence.
+std::int32_t RandomInteger(std::int32_t low, std::int32_t high);
+// amount / reference for positive values; 9999 for a reference of 0 and 0 for a negative
+// amount, each with its message; 0 otherwise.
+double CalculateRatio(double reference, double amount);
+// True when the concentration reaches the screening value and is not negative.
+bool ScreenAgainstValue(double screeningValue, double concentration);
 
 } // namespace modMain

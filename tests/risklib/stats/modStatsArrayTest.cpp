@@ -139,3 +139,30 @@ TEST(ArrayStatistics, ModeCountsAndRanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArrayStatistics, LognormalLimitUsesLandsPublishedH) {
+  // Gilbert (1987), Table A12, Land's H_0.95 at (s_y, n); the data sets are built with logs
+  // of exactly that standard deviation, so UCL = exp(ybar + s^2/2 + s H / sqrt(n - 1)).
+  struct Case {
+    double s;
+    int n;
+    double h;
+  } cases[] = {{0.5, 3, 6.495}, {0.5, 10, 2.220}, {0.5, 101, 1.830}, {0.1, 51, 1.684}, {0.3, 21, 1.833}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.n);
+    const double middle = (c.n + 1) / 2.0;
+    const double spread = std::sqrt(c.n * (c.n + 1) / 12.0);
+    std::vector<double> values;
+    for (int i = 1; i <= c.n; ++i)
+      values.push_back(std::exp(1.0 + c.s * (i - middle) / spread));
+    modStats::UnivariateSet set;
+    ASSERT_TRUE(modStats::CalculateUCL95(values, set));
+    const double expected = std::exp(1.0 + c.s * c.s / 2 + c.s * c.h / std::sqrt(c.n - 1.0));
+    // The table prints H to three decimals.
+    EXPECT_NEAR(set.ucl95Lognormal, expected, expected * c.s * 1.5e-3 / std::sqrt(c.n - 1.0) + 1e-12);
+  }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // and the statistics of paired values. Data sets hold their values from element 0 on; the
 // number of values is the size of the vector. Nothing here keeps state between calls.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,6 +131,39 @@ bool WRSTestSampleSizeEstimateFromProbability(double alpha, double beta, double 
                                               double &total, double &surveyUnit, double &referenceArea);
 bool SignTestSampleSizeEstimateFromDeltaSD(double alpha, double beta, double ratio, double &sampleSize);
 bool SignTestSampleSizeEstimateFromProbability(double alpha, double beta, double signP, double &sampleSize);
+
+// ---------------------------------------------------------------- per contaminant
+
+// The 28 statistics of one contaminant's samples in the univariate table's column order:
+// detects, N, mean, median, variance, standard deviation, geometric mean, coefficient of
+// variation, range, interquartile range, Student's t and Land's H limits, skewness,
+// kurtosis, mean absolute deviation, mode (0 when none), minimum and maximum detect and
+// non-detect (0 when none), minimum and maximum overall, easting, northing and depth.
+std::vector<double> UnivariateStatisticsOf(const std::vector<double> &values,
+                                           const std::vector<std::int32_t> &flags,
+                                           const std::vector<double> &eastings,
+                                           const std::vector<double> &northings,
+                                           const std::vector<double> &depths);
+// The univariate table: row 0 the headers, then one row per contaminant, its name and the
+// texts of its statistics (a contaminant without samples shows 0 throughout). Contaminant
+// i owns the samples from firstPositions[i] (1-based) to the next one's first position.
+// progress receives "<name> (<i> of <N>)" and the percentage done.
+std::vector<std::vector<std::string>>
+UnivariateStatisticsTable(const std::vector<std::string> &headers,
+                          const std::vector<std::string> &contaminants,
+                          const std::vector<long> &firstPositions, const std::vector<double> &eastings,
+                          const std::vector<double> &northings, const std::vector<double> &depths,
+                          const std::vector<double> &values, const std::vector<long> &detectFlags,
+                          const std::function<void(const std::string &, double)> &progress);
+
+// Seven summaries per contaminant for the benchmark screens.
+struct ContaminantSummary {
+  std::vector<long> detects, counts;
+  std::vector<double> means, ucl95s, maxDetects, medians, variances;
+};
+ContaminantSummary SummarizeByContaminant(const std::vector<long> &firstPositions,
+                                          const std::vector<double> &values,
+                                          const std::vector<long> &detectFlags);
 
 // ---------------------------------------------------------------- paired values
 

@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpoppler-private-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
   locales eatmydata
+  python3-openpyxl r-base-core r-cran-e1071
 )
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.
 if [ "${1:-}" = "fuzz" ]; then

@@ -79,3 +79,36 @@ BENCHMARK(BM_SpearmanRho)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+
+#include <QApplication>
+#include <QTableView>
+
+#include "risklib/stats/RankGridModel.h"
+
+namespace {
+
+// The rank grid of 10^6 pooled values shown in a table view: ranking, model and the first
+// screen of cells.
+void BM_RankGridOpens(benchmark::State &state) {
+  static int argc = 1;
+  static char name[] = "bench";
+  static char *argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
+  const auto x = Values(static_cast<size_t>(state.range(0)) / 2, 8),
+             y = Values(static_cast<size_t>(state.range(0)) / 2, 9);
+  NoCriticalValues critical;
+  for (auto _ : state) {
+    RankGridModel model(modStats::RankTwoDataSets(critical, x, y, 0.05, true), "Zinc", "Lead");
+    QTableView view;
+    view.setModel(&model);
+    view.resize(800, 600);
+    view.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(model.data(model.index(model.rowCount() - 1, 0)));
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_RankGridOpens)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -217,3 +217,20 @@ TEST(QuantileTableSize, TakesSizesToTheNearestRowFrom5To100) {
 }
 
 } // namespace
+
+#include "risklib/stats/RankGridModel.h"
+
+namespace {
+
+TEST(RankGridModelTest, ServesTheGridCellsWithTheHeaderRow) {
+  CriticalValuesFake critical;
+  RankGridModel model(modStats::RankTwoDataSets(critical, {1, 2}, {2, 3}, 0.05, true), "Zinc", "Lead");
+  EXPECT_EQ(model.rowCount(), 5);
+  EXPECT_EQ(model.columnCount(), 4);
+  EXPECT_EQ(model.data(model.index(0, 3)).toString(), "Tied?");
+  EXPECT_EQ(model.data(model.index(2, 2)).toString(), "2.5");
+  EXPECT_EQ(model.data(model.index(3, 1)).toString(), "Lead");
+  EXPECT_FALSE(model.data(model.index(3, 1), Qt::EditRole).isValid());
+}
+
+} // namespace

@@ -1,22 +1,16 @@
 #include "risklib/common/modDatabaseRoutines.h"
 
-#include <QString>
-
 #include <optional>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryMessage.h"
 
 namespace modDatabaseRoutines {
 
 namespace {
-
-void Say(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbInformation, QStringLiteral("KOVA"));
-}
 
 // A bracketed name ends at its first "]": such a name is refused rather than quoted.
 std::string Bracketed(const std::string &name) {
@@ -48,7 +42,8 @@ std::optional<dao::Value> SelectFieldByKey(dao::Database &database, const std::s
       return std::nullopt;
     return records->Fields(0).Value();
   } catch (const vbrt::RtError &error) {
-    Say("There has been an error retrieving ecological data from the source file.  It may be necessary to "
+    plova::Inform(
+        "There has been an error retrieving ecological data from the source file.  It may be necessary to "
         "setup "
         "the ecological risk assessment (again if necessary).  " +
         error.Description() + " (" + std::to_string(error.Number()) + ")  Query was " + query);
@@ -132,7 +127,7 @@ bool LookupEcoBooleanValue(dao::Database &database, const std::string &table, co
   const std::optional<dao::Value> value = SelectFieldByKey(database, table, keyField, key, field);
   ok = value && !value->IsNull();
   if (value && value->IsNull())
-    Say("No value retrieved for boolean, assigned a false value.");
+    plova::Inform("No value retrieved for boolean, assigned a false value.");
   return ok && value->AsBool();
 }
 
@@ -150,7 +145,7 @@ std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, 
     ok = true;
     return database;
   } catch (const vbrt::RtError &) {
-    Say("Cannot open database: " + path);
+    plova::Inform("Cannot open database: " + path);
     return nullptr;
   }
 }
@@ -175,12 +170,14 @@ void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
     return;
   // A version of 0 or below is no version at all: the file is not one of ours.
   if (version > 0)
-    Say("The Version Number of this ecological parameters file (" + vbrt::GeneralNumber(version) +
+    plova::Inform(
+        "The Version Number of this ecological parameters file (" + vbrt::GeneralNumber(version) +
         ") is too old for this version of KOVA.  Please use a more recent version of the ecological "
         "parameters "
         "file.");
   else
-    Say("This file is not a proper format for a ecological parameters file.  Please select a proper KOVA "
+    plova::Inform(
+        "This file is not a proper format for a ecological parameters file.  Please select a proper KOVA "
         "ecological parameters file.");
 }
 
@@ -200,7 +197,7 @@ bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::
     return true;
   } catch (const vbrt::RtError &error) {
     vbrt::IgnoreErrors([&] { workspace.Rollback(); });
-    Say(error.Description());
+    plova::Inform(error.Description());
     return false;
   }
 }

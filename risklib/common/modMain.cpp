@@ -1,15 +1,13 @@
 #include "risklib/common/modMain.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
+#include "risklib/common/LibraryMessage.h"
 
 namespace modMain {
 
@@ -20,10 +18,6 @@ double RoundThroughPattern(double x, std::string_view decimals, std::string_view
   const double size = std::fabs(x);
   const bool byDecimals = size >= 0.0001 && size < 1000;
   return vbrt::Val(vbrt::Format(x, byDecimals ? decimals : significant));
-}
-
-void Say(const char *text) {
-  forms::MsgBox(QString::fromUtf8(text), forms::vbInformation, QStringLiteral("KOVA"));
 }
 
 bool IsWholeLong(double x) {
@@ -105,13 +99,13 @@ std::int32_t RandomInteger(std::int32_t low, std::int32_t high) {
 
 double CalculateRatio(double reference, double amount) {
   if (amount < 0) {
-    Say("Negative concentration detected.  Ratio will be assigned a value of 0.");
+    plova::Inform("Negative concentration detected.  Ratio will be assigned a value of 0.");
     return 0;
   }
   if (amount == 0 || reference < 0)
     return 0;
   if (reference == 0) {
-    Say("Divide by zero error. Ratio will be assigned a value of 9999.");
+    plova::Inform("Divide by zero error. Ratio will be assigned a value of 9999.");
     return 9999;
   }
   return amount / reference;
@@ -121,7 +115,7 @@ bool ScreenAgainstValue(double screeningValue, double concentration) {
   if (concentration < screeningValue || concentration < 0)
     return false;
   if (concentration == 0)
-    Say("Screening concentration of 0 used for screening, screen will return a True value.");
+    plova::Inform("Screening concentration of 0 used for screening, screen will return a True value.");
   return true;
 }
 

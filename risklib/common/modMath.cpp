@@ -1,24 +1,18 @@
 #include "risklib/common/modMath.h"
 
-#include <QString>
-
 #include <cmath>
 
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
+#include "risklib/common/LibraryMessage.h"
 
 namespace modMath {
 
 namespace {
 
-void Say(const char *text) {
-  forms::MsgBox(QString::fromUtf8(text), forms::vbInformation, QStringLiteral("KOVA"));
-}
-
 double InRangeOr(double x, double low, double high, double fallback, const char *message) {
   if (x >= low && x <= high)
     return x;
-  Say(message);
+  plova::Inform(message);
   return fallback;
 }
 
@@ -27,7 +21,7 @@ double InRangeOr(double x, double low, double high, double fallback, const char 
 std::optional<double> Log10WithCheck(double x) {
   if (x > 0)
     return std::log(x) / std::log(10.0);
-  Say("Log of value equal to or less than zero.");
+  plova::Inform("Log of value equal to or less than zero.");
   return std::nullopt;
 }
 
@@ -50,7 +44,8 @@ double CheckPH(double x) {
 std::int32_t CheckWaterType(std::int32_t n) {
   if (n == 0 || n == 1)
     return n;
-  Say("Valid Values for Water Type is 0 or 1, (Total or Dissolved) WaterType is reset to default value of 0 "
+  plova::Inform(
+      "Valid Values for Water Type is 0 or 1, (Total or Dissolved) WaterType is reset to default value of 0 "
       "(Total)");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/MsgBox.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/StatisticsWindows.h"
 #include "risklib/stats/modStats.h"
@@ -32,19 +33,15 @@ Values StartingValues(double &alpha, double &beta, double &criterion, double &sd
   return values;
 }
 
-void Say(const char *text) {
-  forms::MsgBox(QString::fromUtf8(text), forms::vbInformation, QStringLiteral("KOVA"));
-}
-
 // Two series that are compared pair by pair: the first must hold data and both the same
 // number of values.
 bool PairedSeriesUsable(const std::vector<double> &first, const std::vector<double> &second) {
   if (first.empty()) {
-    Say("No data to plot.");
+    plova::Inform("No data to plot.");
     return false;
   }
   if (first.size() != second.size()) {
-    Say("Error data arrays are not of equal length.");
+    plova::Inform("Error data arrays are not of equal length.");
     return false;
   }
   return true;
@@ -54,7 +51,7 @@ bool PairedSeriesUsable(const std::vector<double> &first, const std::vector<doub
 bool BothHoldData(const std::vector<double> &first, const std::vector<double> &second) {
   if (!first.empty() && !second.empty())
     return true;
-  Say("One or both of the arrays contains no data.");
+  plova::Inform("One or both of the arrays contains no data.");
   return false;
 }
 
@@ -146,12 +143,12 @@ void StatisticsLibrary::ReturnSignTestSampleSizefromTable(dao::Database &adbData
                                                           double &adSignTestSampleSize, bool &abOK) {
   abOK = false;
   if (adStandardDeviation <= 0) {
-    Say("Standard deviation must be greater than zero.");
+    plova::Inform("Standard deviation must be greater than zero.");
     return;
   }
   adRatio_Delta_SD = (adDCGL - adLBGR) / adStandardDeviation;
   if (adRatio_Delta_SD <= 0) {
-    Say(" Ratio must be greater than zero.");
+    plova::Inform(" Ratio must be greater than zero.");
     return;
   }
   abOK = modStats::NearestTableRatio(adRatio_Delta_SD, adTableRatioUsed) &&

@@ -1,21 +1,15 @@
 #include "risklib/stats/modStats.h"
 
-#include <QString>
-
 #include <array>
 #include <utility>
 
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
 
 namespace modStats {
 
 namespace {
-
-void Say(const char *text) {
-  forms::MsgBox(QString::fromUtf8(text), forms::vbInformation, QStringLiteral("KOVA"));
-}
 
 // The upper-tail normal quantiles the estimates use, for alpha and beta alike.
 std::optional<double> ZValue(double probability) {
@@ -56,9 +50,9 @@ const ProbabilityRow *ProbabilityOf(double ratio) {
 bool ZValues(double alpha, double beta, double &zAlpha, double &zBeta) {
   const std::optional<double> a = ZValue(alpha), b = ZValue(beta);
   if (!a)
-    Say("Alpha value is invalid.");
+    plova::Inform("Alpha value is invalid.");
   if (!b)
-    Say("Beta value is invalid.");
+    plova::Inform("Beta value is invalid.");
   zAlpha = a.value_or(0);
   zBeta = b.value_or(0);
   return a && b;
@@ -67,15 +61,21 @@ bool ZValues(double alpha, double beta, double &zAlpha, double &zBeta) {
 bool ProbabilityInside(double probability) {
   if (probability > 0.5 && probability < 1)
     return true;
-  Say("Estimated probability must be between 0.5 and 1.");
+  plova::Inform("Estimated probability must be between 0.5 and 1.");
   return false;
 }
 
 bool ProportionInside(double proportion) {
   if (proportion > 0 && proportion < 1)
     return true;
-  Say("Proportion in survey unit must be between 0 and 1.");
+  plova::Inform("Proportion in survey unit must be between 0 and 1.");
   return false;
+}
+
+// The checks both rank sum estimates make, each refusal with its message.
+bool RankSumInputs(double alpha, double beta, double proportion, double &zAlpha, double &zBeta) {
+  const bool proportionOk = ProportionInside(proportion);
+  return ZValues(alpha, beta, zAlpha, zBeta) && proportionOk;
 }
 
 void WRSSizes(double zAlpha, double zBeta, double pr, double c, double &total, double &surveyUnit,
@@ -115,7 +115,7 @@ double TableCell(dao::Database &database, const std::string &tableKind, double a
 
 bool NearestTableRatio(double ratio, double &tableRatio) {
   if (ratio < 0) {
-    Say("Error.  Delta to Standard Deviation ratio less than zero.");
+    plova::Inform("Error.  Delta to Standard Deviation ratio less than zero.");
     return false;
   }
   static const std::pair<double, double> ladder[] = {
@@ -151,13 +151,12 @@ bool WRSTestSampleSizeFromTable(dao::Database &database, double alpha, double be
 bool WRSTestSampleSizeEstimateFromDeltaSD(double alpha, double beta, double ratio, double proportion,
                                           double &total, double &surveyUnit, double &referenceArea) {
   // A proportion of 0 or 1 would divide by zero: refused as the probability form does.
-  const bool proportionOk = ProportionInside(proportion);
   double zAlpha = 0, zBeta = 0;
-  const bool zOk = ZValues(alpha, beta, zAlpha, zBeta);
+  const bool inputsOk = RankSumInputs(alpha, beta, proportion, zAlpha, zBeta);
   const ProbabilityRow *row = ProbabilityOf(ratio);
   if (!row)
-    Say("Invalid Delta-StandardDeviation Ratio");
-  if (!proportionOk || !zOk || !row)
+    plova::Inform("Invalid Delta-StandardDeviation Ratio");
+  if (!inputsOk || !row)
     return false;
   WRSSizes(zAlpha, zBeta, row->pr, proportion, total, surveyUnit, referenceArea);
   return true;
@@ -165,10 +164,8 @@ bool WRSTestSampleSizeEstimateFromDeltaSD(double alpha, double beta, double rati
 
 bool WRSTestSampleSizeEstimateFromProbability(double alpha, double beta, double pr, double proportion,
                                               double &total, double &surveyUnit, double &referenceArea) {
-  const bool proportionOk = ProportionInside(proportion);
   double zAlpha = 0, zBeta = 0;
-  const bool zOk = ZValues(alpha, beta, zAlpha, zBeta);
-  if (!proportionOk || !zOk || !ProbabilityInside(pr))
+  if (!RankSumInputs(alpha, beta, proportion, zAlpha, zBeta) || !ProbabilityInside(pr))
     return false;
   WRSSizes(zAlpha, zBeta, pr, proportion, total, surveyUnit, referenceArea);
   return true;
@@ -179,7 +176,7 @@ bool SignTestSampleSizeEstimateFromDeltaSD(double alpha, double beta, double rat
   const bool zOk = ZValues(alpha, beta, zAlpha, zBeta);
   const ProbabilityRow *row = ProbabilityOf(ratio);
   if (!row || !row->signP)
-    Say("Invalid Delta-StandardDeviation Ratio");
+    plova::Inform("Invalid Delta-StandardDeviation Ratio");
   if (!zOk || !row || !row->signP || !ProbabilityInside(*row->signP))
     return false;
   sampleSize = SignSize(zAlpha, zBeta, *row->signP);

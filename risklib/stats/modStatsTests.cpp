@@ -1,13 +1,11 @@
 #include "risklib/stats/modStats.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/Format.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modMain.h"
 #include "risklib/stats/CriticalValues.h"
@@ -15,10 +13,6 @@
 namespace modStats {
 
 namespace {
-
-void Say(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbInformation, QStringLiteral("KOVA"));
-}
 
 // Pools data1 then data2 and orders the pool by value; a stable sort keeps data set 1
 // first among equal values, which is the labelling the tests count with.
@@ -67,7 +61,7 @@ bool CountPairedDifferences(CriticalValues &criticalValues, long testType, doubl
                             const std::vector<double> &data1, const std::vector<double> &data2,
                             SignTestOutcome &outcome) {
   if (data1.size() != data2.size()) {
-    Say("Inequal number of data points in " + name1 + " and " + name2 + " datasets.");
+    plova::Inform("Inequal number of data points in " + name1 + " and " + name2 + " datasets.");
     return false;
   }
   outcome = SignTestOutcome{};
@@ -158,7 +152,7 @@ void QuantileTest(dao::Database &database, double alpha, const std::vector<doubl
   outcome.n2 = static_cast<long>(data2.size());
   const char *prefix = QuantileTablePrefix(alpha);
   if (!prefix) {
-    Say("Invalid alpha value for quantile test.");
+    plova::Inform("Invalid alpha value for quantile test.");
     return;
   }
   const std::string row = std::to_string(QuantileTableSize(outcome.n1));

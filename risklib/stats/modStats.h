@@ -120,6 +120,9 @@ double QuantileActualAlpha(long m, long n, long r, long k);
 
 // ---------------------------------------------------------------- sample sizes
 
+// The suffix of the stored tables' names and columns for a rate: 0.01 "01", 0.025
+// "025", 0.05 "05", 0.1 "1", 0.25 "25"; empty for any other.
+const char *TableRateSuffix(double rate);
 bool NearestTableRatio(double ratio, double &tableRatio);
 bool SignTestSampleSizeFromTable(dao::Database &database, double alpha, double beta, double tableRatio,
                                  double &sampleSize);

@@ -89,29 +89,24 @@ double SignSize(double zAlpha, double zBeta, double signP) {
   return (zAlpha + zBeta) * (zAlpha + zBeta) / (4 * (signP - 0.5) * (signP - 0.5));
 }
 
-const char *RateSuffix(double rate) {
-  if (rate == 0.01)
-    return "01";
-  if (rate == 0.025)
-    return "025";
-  if (rate == 0.05)
-    return "05";
-  if (rate == 0.1)
-    return "1";
-  if (rate == 0.25)
-    return "25";
-  return "";
-}
-
 double TableCell(dao::Database &database, const std::string &tableKind, double alpha, double beta,
                  double ratio, bool &ok) {
-  const std::string table = std::string("Statistics ") + tableKind + " Alpha " + RateSuffix(alpha);
-  const std::string column = std::string("beta") + RateSuffix(beta);
+  const std::string table = std::string("Statistics ") + tableKind + " Alpha " + TableRateSuffix(alpha);
+  const std::string column = std::string("beta") + TableRateSuffix(beta);
   return static_cast<double>(modDatabaseRoutines::LookupEcoLongValue(database, table, "ratio_delta_sd",
                                                                      vbrt::GeneralNumber(ratio), column, ok));
 }
 
 } // namespace
+
+const char *TableRateSuffix(double rate) {
+  static const std::pair<double, const char *> suffixes[] = {
+      {0.01, "01"}, {0.025, "025"}, {0.05, "05"}, {0.1, "1"}, {0.25, "25"}};
+  for (const auto &[value, suffix] : suffixes)
+    if (rate == value)
+      return suffix;
+  return "";
+}
 
 bool NearestTableRatio(double ratio, double &tableRatio) {
   if (ratio < 0) {

@@ -31,16 +31,10 @@ void PoolAndSort(const std::vector<double> &data1, const std::vector<double> &da
   }
 }
 
-const char *QuantileTablePrefix(double alpha) {
-  if (alpha == 0.01)
-    return "Statistics Quantile 01 ";
-  if (alpha == 0.025)
-    return "Statistics Quantile 025 ";
-  if (alpha == 0.05)
-    return "Statistics Quantile 05 ";
-  if (alpha == 0.1)
-    return "Statistics Quantile 1 ";
-  return nullptr;
+// The quantile tables exist for alpha 0.01, 0.025, 0.05 and 0.1; empty for any other.
+std::string QuantileTablePrefix(double alpha) {
+  const std::string suffix = TableRateSuffix(alpha);
+  return suffix.empty() || alpha == 0.25 ? std::string() : "Statistics Quantile " + suffix + " ";
 }
 
 double LogChoose(long n, long k) {
@@ -150,18 +144,16 @@ void QuantileTest(dao::Database &database, double alpha, const std::vector<doubl
   outcome = QuantileOutcome{};
   outcome.n1 = static_cast<long>(data1.size());
   outcome.n2 = static_cast<long>(data2.size());
-  const char *prefix = QuantileTablePrefix(alpha);
-  if (!prefix) {
+  const std::string prefix = QuantileTablePrefix(alpha);
+  if (prefix.empty()) {
     plova::Inform("Invalid alpha value for quantile test.");
     return;
   }
   const std::string row = std::to_string(QuantileTableSize(outcome.n1));
   const std::string column = "n" + std::to_string(QuantileTableSize(outcome.n2));
   bool rFound = false, kFound = false;
-  outcome.r =
-      modDatabaseRoutines::LookupEcoLongValue(database, std::string(prefix) + "r", "m", row, column, rFound);
-  outcome.k =
-      modDatabaseRoutines::LookupEcoLongValue(database, std::string(prefix) + "k", "m", row, column, kFound);
+  outcome.r = modDatabaseRoutines::LookupEcoLongValue(database, prefix + "r", "m", row, column, rFound);
+  outcome.k = modDatabaseRoutines::LookupEcoLongValue(database, prefix + "k", "m", row, column, kFound);
   // A verdict needs both numbers: a missing r with a good k would otherwise accept.
   outcome.ok = rFound && kFound;
   if (!outcome.ok || data1.empty() || data2.empty()) {

@@ -190,12 +190,17 @@ TEST_F(QuantileTestTest, AFailedRLookupWithAGoodKGivesNoVerdict) {
 }
 
 TEST_F(QuantileTestTest, AnAlphaOffTheListIsRefused) {
-  modStats::QuantileOutcome outcome;
-  modStats::QuantileTest(*database, 0.2, {1, 2}, {3, 4}, outcome);
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.r, 0);
-  EXPECT_EQ(outcome.k, 0);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Invalid alpha value for quantile test."});
+  // 0.25 names sample size tables but no quantile tables.
+  for (double alpha : {0.2, 0.25}) {
+    forms::ScriptedResponder own;
+    forms::ScopedResponder ownScope(own);
+    modStats::QuantileOutcome outcome;
+    modStats::QuantileTest(*database, alpha, {1, 2}, {3, 4}, outcome);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.r, 0);
+    EXPECT_EQ(outcome.k, 0);
+    EXPECT_EQ(own.promptTexts(), QStringList{"Invalid alpha value for quantile test."});
+  }
 }
 
 TEST_F(QuantileTestTest, AMissingColumnIsAFailedLookupWithItsMessage) {

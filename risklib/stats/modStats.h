@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CriticalValues;
@@ -167,6 +168,21 @@ struct ContaminantSummary {
 ContaminantSummary SummarizeByContaminant(const std::vector<long> &firstPositions,
                                           const std::vector<double> &values,
                                           const std::vector<long> &detectFlags);
+
+// ---------------------------------------------------------------- stored table cells
+
+// The cells of the statistical lookup tables, as the table generator writes them.
+// Quantile test, m survey and n reference values: among r = 1 .. m + n and the smallest
+// k whose chance P(X >= k) under the null hypothesis is at most alpha, the (r, k) whose
+// chance comes closest to alpha (the smallest r on ties). r = k = 0 when none qualifies.
+std::pair<long, long> QuantileTableCell(long m, long n, double alpha);
+// Samples the sign test needs (MARSSIM Eq. 5-2 with 20 % added, rounded up), and the
+// rank sum test's samples per area (Eq. 5-1 with 20 % added, rounded up, then halved and
+// rounded up), with exact normal quantiles.
+long SignTestTableCell(double alpha, double beta, double ratio);
+long WRSTestTableCell(double alpha, double beta, double ratio);
+// The rows of the sample size tables: 0.1 to 2.0 by 0.1, 2.5 and 3.0.
+const std::vector<double> &TableRatios();
 
 // ---------------------------------------------------------------- paired values
 

@@ -13,9 +13,8 @@ PACKAGES=(
   libgdal-dev libshp-dev libxlsxwriter-dev libturbojpeg0-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpoppler-private-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
-  python3-html5lib
+  gdal-bin python3-html5lib python3-openpyxl
   locales eatmydata
-  gdal-bin
 )
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.
 if [ "${1:-}" = "fuzz" ]; then

@@ -1,21 +1,66 @@
 #include "risklib/common/HTMLOutput.h"
 
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cerrno>
 
-void HTMLOutput::Line(const std::string &text) { mFile << text << "\r\n"; }
+namespace {
+const char *const kSource = "HTMLOutput";
+}
 
-void HTMLOutput::AddLineOfText(const std::string &fileName, const std::string &lineOfText, long size, bool lineBreak,
-                               bool paragraph, bool bold, bool italic) {
-  if (mFileName != fileName || !mFile.is_open()) {
-    Close();
-    errno = 0;
-    mFile.open(fileName, std::ios::binary | std::ios::app);
-    if (!mFile.is_open())
-      vbrt::RaiseFileError(errno, fileName, "HTMLOutput.AddLineOfText");
-    mFileName = fileName;
+std::string HTMLOutput::EscapeText(const std::string &text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+    case '&':
+      escaped += "&amp;";
+      break;
+    case '<':
+      escaped += "&lt;";
+      break;
+    case '>':
+      escaped += "&gt;";
+      break;
+    case '"':
+      escaped += "&quot;";
+      break;
+    default:
+      escaped += c;
+    }
   }
+  return escaped;
+}
+
+long HTMLOutput::TableWidth(long columns) {
+  return std::min(900L, 100 * columns);
+}
+
+void HTMLOutput::Line(const std::string &text) {
+  mFile << text << "\r\n";
+}
+
+void HTMLOutput::OpenFor(const std::string &fileName, std::ios::openmode mode) {
+  Close();
+  errno = 0;
+  mFile.open(fileName, std::ios::binary | mode);
+  if (!mFile.is_open())
+    vbrt::RaiseFileError(errno, fileName, kSource);
+  mFileName = fileName;
+}
+
+void HTMLOutput::Finish() {
+  if (!mFile)
+    vbrt::Raise(61, {}, kSource);
+  Close();
+}
+
+void HTMLOutput::AddLineOfText(const std::string &fileName, const std::string &lineOfText, long size,
+                               bool lineBreak, bool paragraph, bool bold, bool italic) {
+  if (mFileName != fileName || !mFile.is_open())
+    OpenFor(fileName, std::ios::app);
   if (lineBreak)
     Line("<br>");
   if (paragraph)
@@ -36,7 +81,7 @@ void HTMLOutput::AddLineOfText(const std::string &fileName, const std::string &l
   if (paragraph)
     Line("</p>");
   if (!mFile)
-    vbrt::Raise(61, {}, "HTMLOutput.AddLineOfText");
+    vbrt::Raise(61, {}, kSource);
 }
 
 void HTMLOutput::Close() {
@@ -47,7 +92,87 @@ void HTMLOutput::Close() {
   mFile.clear();
   mFileName.clear();
   if (failed)
-    vbrt::Raise(61, {}, "HTMLOutput.AddLineOfText");
+    vbrt::Raise(61, {}, kSource);
+}
+
+void HTMLOutput::StartPage(const std::string &fileName, const std::string &documentTitle) {
+  OpenFor(fileName, std::ios::trunc);
+  Line("<html>");
+  Line("<head>");
+  Line("<title>" + EscapeText(documentTitle) + "</title>");
+  Line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+  Line("</head>");
+  Line("<body bgcolor=\"#FFFFFF\">");
+  Finish();
+}
+
+void HTMLOutput::EndPage(const std::string &fileName) {
+  OpenFor(fileName, std::ios::app);
+  Line("</body>");
+  Line("</html>");
+  Finish();
+}
+
+void HTMLOutput::TableStart(const std::string &tableTitle, long columns) {
+  Line("<br><b>" + EscapeText(tableTitle) + "</b>");
+  Line("<table width=" + std::to_string(TableWidth(columns)) + " border=1>");
+}
+
+void HTMLOutput::Cell(const std::string &text) {
+  Line(text.empty() ? std::string("<td>&nbsp;</td>") : "<td>" + EscapeText(text) + "</td>");
+}
+
+void HTMLOutput::MakeTableFromArray(const std::string &fileName, const std::string &tableTitle,
+                                    const std::vector<std::vector<std::string>> &rows) {
+  OpenFor(fileName, std::ios::app);
+  TableStart(tableTitle, rows.empty() ? 0 : static_cast<long>(rows.front().size()));
+  for (const auto &row : rows) {
+    Line("<tr>");
+    for (const std::string &text : row)
+      Cell(text);
+    Line("</tr>");
+  }
+  Line("</table>");
+  Finish();
+}
+
+void HTMLOutput::MakeTableFromDoubleArray(const std::string &fileName, const std::string &tableTitle,
+                                          const std::vector<std::vector<double>> &rows,
+                                          const std::vector<std::string> &columnHeaders,
+                                          double dontShowValue) {
+  OpenFor(fileName, std::ios::app);
+  TableStart(tableTitle, static_cast<long>(columnHeaders.size()));
+  Line("<tr>");
+  for (const std::string &header : columnHeaders)
+    Line("<td>" + EscapeText(header) + "</td>");
+  Line("</tr>");
+  for (const auto &row : rows) {
+    Line("<tr>");
+    for (double value : row)
+      Cell(value == dontShowValue ? std::string() : vbrt::GeneralNumber(value));
+    Line("</tr>");
+  }
+  Line("</table>");
+  Finish();
+}
+
+void HTMLOutput::MakeTableFromGrid(const std::string &fileName, const std::string &tableTitle, long rows,
+                                   long columns, const std::function<std::string(long, long)> &cellText) {
+  OpenFor(fileName, std::ios::app);
+  TableStart(tableTitle, columns);
+  for (long r = 0; r < rows; ++r) {
+    Line("<tr>");
+    for (long c = 0; c < columns; ++c)
+      Cell(cellText(r, c));
+    Line("</tr>");
+  }
+  Line("</table>");
+  Finish();
+}
+
+void HTMLOutput::AddPicture(const std::string &fileName, const std::string &jpegFileName) {
+  AddLineOfText(fileName, "<img src = \"" + EscapeText(jpegFileName) + "\">", 0, false, true, false, false);
+  Close();
 }
 
 HTMLOutput::~HTMLOutput() {

@@ -57,4 +57,49 @@ public:
                            const std::vector<double> &adDepths, const std::vector<double> &adValues,
                            const std::vector<long> &alDetectFlags, const std::string &asHTMLReportDirectory,
                            const std::string &asHTMLReportName) = 0;
+
+  // The sign test sample size read from the project's tables for the ratio (criterion -
+  // LBGR) / standard deviation taken to its nearest table row.
+  virtual void ReturnSignTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha, double adBeta,
+                                                 double adStandardDeviation, double adDCGL, double adLBGR,
+                                                 double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                                 double &adSignTestSampleSize, bool &abOK) = 0;
+  // Only the ratio (criterion - LBGR) / standard deviation; no table is read.
+  virtual void ReturnWRSTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha, double adBeta,
+                                                double adStandardDeviation, double adDCGL, double adLBGR,
+                                                double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                                long &alSignTestSampleSize) = 0;
+  // The sample size formulas, from the ratio or from an estimated probability.
+  virtual void ReturnSignTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta, double adDeltaSD,
+                                                           double &adSignTestSampleSize, bool &abOK) = 0;
+  virtual void ReturnSignTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                               double adEstimatedProbability,
+                                                               double &adSignTestSampleSize, bool &abOK) = 0;
+  virtual void ReturnWRSTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta, double adDeltaSD,
+                                                          double adProportionInSurveyUnit, double &adTotal,
+                                                          double &adSurvey, double &adReference,
+                                                          bool &abOK) = 0;
+  virtual void ReturnWRSTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                              double adEstimatedProbability,
+                                                              double adProportionInSurveyUnit,
+                                                              double &adTotal, double &adSurvey,
+                                                              double &adReference, bool &abOK) = 0;
+  // The quantile test of a survey unit (first) against a reference area (second).
+  virtual void ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                                const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                                const std::vector<double> &adSecondValues) = 0;
+  // The paired sign test of two series of equal length, one- or two-sided.
+  virtual void ShowSignTest_OneSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                                     const std::string &asContaminantTwo,
+                                     const std::vector<double> &adFirstValues,
+                                     const std::vector<double> &adSecondValues) = 0;
+  virtual void ShowSignTest_TwoSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                                     const std::string &asContaminantTwo,
+                                     const std::vector<double> &adFirstValues,
+                                     const std::vector<double> &adSecondValues) = 0;
+  // Covariance and correlations of two series of equal length.
+  virtual void ShowPairedBivariateStatistics(const std::string &asContaminantOne,
+                                             const std::string &asContaminantTwo,
+                                             const std::vector<double> &adFirstValues,
+                                             const std::vector<double> &adSecondValues) = 0;
 };

@@ -215,9 +215,8 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk and statistics library (its tests too, after the program's own choice of two
-  // data sets), the 3D viewer and the reports are not in the program yet; nor are the
-  // exports of a picture's data.
+  // The risk and statistics library (but for its rank sum test), the 3D viewer and the
+  // reports are not in the program yet; nor are the exports of a picture's data.
   static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRisk",
       "mnuEcological",
@@ -227,7 +226,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuCustomAnalysis",
       "mnuMARSSIMDataAnalysis",
       "mnuSignTest",
-      "mnuWilcoxonRankSumTest",
       "mnuNumberOfSamples",
       "mnuUnivariateStatistics",
       "StatisticsTool",

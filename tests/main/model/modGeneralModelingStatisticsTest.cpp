@@ -11,7 +11,7 @@
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/ObjectFactory.h"
-#include "risklib/stats/StatisticsStandIn.h"
+#include "risklib/stats/StatisticsLibrary.h"
 #include "tests/main/model/FeedbackRecorder.h"
 #include "tests/main/model/ShapeBuilders.h"
 
@@ -22,7 +22,7 @@ using Flags = std::vector<bool>;
 constexpr double kMissing = -1e20;
 
 // The statistics window as the tests see it: the grouped records it was given.
-class RecordedStatistics : public StatisticsStandIn {
+class RecordedStatistics : public StatisticsLibrary {
 public:
   void ShowUnivariateStatistics(const std::vector<std::string> &names, const std::vector<long> &firsts,
                                 const std::vector<double> &e, const std::vector<double> &n,

@@ -71,6 +71,50 @@ public:
     log.push_back("univariate statistics");
   }
 
+  void ReturnSignTestSampleSizefromTable(dao::Database &, double, double, double, double, double, double &,
+                                         double &, double &, bool &ok) override {
+    log.push_back("sign sample size from table");
+    ok = false;
+  }
+  void ReturnWRSTestSampleSizefromTable(dao::Database &, double, double, double, double, double, double &,
+                                        double &, long &) override {
+    log.push_back("rank sum sample size from table");
+  }
+  void ReturnSignTestSampleSizeEstimatefromDeltaSD(double, double, double, double &, bool &ok) override {
+    log.push_back("sign estimate");
+    ok = false;
+  }
+  void ReturnSignTestSampleSizeEstimatefromProbability(double, double, double, double &, bool &ok) override {
+    log.push_back("sign estimate");
+    ok = false;
+  }
+  void ReturnWRSTestSampleSizeEstimatefromDeltaSD(double, double, double, double, double &, double &,
+                                                  double &, bool &ok) override {
+    log.push_back("rank sum estimate");
+    ok = false;
+  }
+  void ReturnWRSTestSampleSizeEstimatefromProbability(double, double, double, double, double &, double &,
+                                                      double &, bool &ok) override {
+    log.push_back("rank sum estimate");
+    ok = false;
+  }
+  void ShowQuantileTest(dao::Database &, const std::string &, const std::string &,
+                        const std::vector<double> &, const std::vector<double> &) override {
+    log.push_back("quantile test");
+  }
+  void ShowSignTest_OneSided(dao::Database &, const std::string &, const std::string &,
+                             const std::vector<double> &, const std::vector<double> &) override {
+    log.push_back("one-sided sign test");
+  }
+  void ShowSignTest_TwoSided(dao::Database &, const std::string &, const std::string &,
+                             const std::vector<double> &, const std::vector<double> &) override {
+    log.push_back("two-sided sign test");
+  }
+  void ShowPairedBivariateStatistics(const std::string &, const std::string &, const std::vector<double> &,
+                                     const std::vector<double> &) override {
+    log.push_back("paired statistics");
+  }
+
   // What the rank sum test was given; the command releases its object, so the list is kept
   // for the whole test program (tests clear it).
   struct RankSumCall {

@@ -1,0 +1,114 @@
+// Ranks and rank correlations of up to 10^6 pairs with many ties: they must stay
+// O(n log n), so a rank grid or a paired statistics table of a large data set opens at once.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "risklib/stats/CriticalValues.h"
+#include "risklib/stats/modStats.h"
+
+namespace {
+
+std::vector<double> Values(size_t n, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> draw(0, static_cast<int>(n / 4));
+  std::vector<double> values(n);
+  for (double &v : values)
+    v = draw(generator) / 10.0;
+  return values;
+}
+
+class NoCriticalValues : public CriticalValues {
+public:
+  bool SignTestCriticalValue(double, long, long &) override { return false; }
+  bool WRSTestCriticalValue(long, long, double, long &) override { return false; }
+};
+
+void BM_MidRanks(benchmark::State &state) {
+  const auto x = Values(static_cast<size_t>(state.range(0)), 1);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modStats::MidRanks(x));
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_RankTwoDataSets(benchmark::State &state) {
+  const auto x = Values(static_cast<size_t>(state.range(0)) / 2, 2),
+             y = Values(static_cast<size_t>(state.range(0)) / 2, 3);
+  NoCriticalValues critical;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modStats::RankTwoDataSets(critical, x, y, 0.05, true));
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_KendallTauB(benchmark::State &state) {
+  const auto x = Values(static_cast<size_t>(state.range(0)), 4),
+             y = Values(static_cast<size_t>(state.range(0)), 5);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modStats::KendallTauB(x, y));
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_SpearmanRho(benchmark::State &state) {
+  const auto x = Values(static_cast<size_t>(state.range(0)), 6),
+             y = Values(static_cast<size_t>(state.range(0)), 7);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(modStats::SpearmanRho(x, y));
+  state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_MidRanks)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_RankTwoDataSets)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_KendallTauB)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_SpearmanRho)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+#include <QApplication>
+#include <QTableView>
+
+#include "risklib/stats/RankGridModel.h"
+
+namespace {
+
+// The rank grid of 10^6 pooled values shown in a table view: ranking, model and the first
+// screen of cells.
+void BM_RankGridOpens(benchmark::State &state) {
+  static int argc = 1;
+  static char name[] = "bench";
+  static char *argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
+  const auto x = Values(static_cast<size_t>(state.range(0)) / 2, 8),
+             y = Values(static_cast<size_t>(state.range(0)) / 2, 9);
+  NoCriticalValues critical;
+  for (auto _ : state) {
+    RankGridModel model(modStats::RankTwoDataSets(critical, x, y, 0.05, true), "Zinc", "Lead");
+    QTableView view;
+    view.setModel(&model);
+    view.resize(800, 600);
+    view.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(model.data(model.index(model.rowCount() - 1, 0)));
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_RankGridOpens)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,205 @@
+#include "risklib/common/modDatabaseRoutines.h"
+
+#include <optional>
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryMessage.h"
+
+namespace modDatabaseRoutines {
+
+namespace {
+
+// A bracketed name ends at its first "]": such a name is refused rather than quoted.
+std::string Bracketed(const std::string &name) {
+  if (name.empty() || name.find(']') != std::string::npos)
+    throw vbrt::RtError(3265, "Item not found in this collection.");
+  return "[" + name + "]";
+}
+
+// Names are checked against the table itself: the engine would read an unknown quoted
+// name as a text and answer with it. Raises 3265 for a missing table or field.
+void CheckNames(dao::Database &database, const std::string &table, const std::vector<std::string> &fields) {
+  dao::TableDef &definition = database.TableDefs(table);
+  for (const std::string &field : fields)
+    definition.Fields(field);
+}
+
+// The field of the first row whose key field equals the key; no value when the statement
+// could not run (after its message) or no row holds the key.
+std::optional<dao::Value> SelectFieldByKey(dao::Database &database, const std::string &table,
+                                           const std::string &keyField, const std::string &key,
+                                           const std::string &field) {
+  std::string query = "select [" + field + "] from [" + table + "] where [" + keyField + "] = ?";
+  try {
+    CheckNames(database, table, {keyField, field});
+    query =
+        "select " + Bracketed(field) + " from " + Bracketed(table) + " where " + Bracketed(keyField) + " = ?";
+    const std::shared_ptr<dao::Recordset> records = database.OpenRecordset(query, {dao::Value(key)});
+    if (records->Eof())
+      return std::nullopt;
+    return records->Fields(0).Value();
+  } catch (const vbrt::RtError &error) {
+    plova::Inform(
+        "There has been an error retrieving ecological data from the source file.  It may be necessary to "
+        "setup "
+        "the ecological risk assessment (again if necessary).  " +
+        error.Description() + " (" + std::to_string(error.Number()) + ")  Query was " + query);
+    return std::nullopt;
+  }
+}
+
+bool IsNumber(const dao::Value &value) {
+  if (value.IsNull())
+    return false;
+  const std::string *text = value.TextIf();
+  return !text || vbrt::IsNumeric(*text);
+}
+
+std::vector<dao::Value> Bound(const std::vector<std::string> &keys) {
+  std::vector<dao::Value> values;
+  for (const std::string &key : keys)
+    values.emplace_back(key);
+  return values;
+}
+
+std::string Marks(size_t count) {
+  std::string marks;
+  for (size_t i = 0; i < count; ++i)
+    marks += i == 0 ? "?" : ", ?";
+  return marks;
+}
+
+// A new table of the source's fields (name, type, size) under the target's name.
+void MakeTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {
+  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
+  for (int i = 0; i < source.Fields().Count(); ++i) {
+    const dao::Field &field = source.Fields(i);
+    std::shared_ptr<dao::Field> copy = made->CreateField(field.Name(), field.Type(), field.Size());
+    copy->SetAllowZeroLength(true);
+    made->Fields().Append(copy);
+  }
+  target.TableDefs().Append(made);
+}
+
+void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
+                    const std::vector<std::string> &keys, const std::string &keyField, dao::Database &target,
+                    const std::string &targetTable) {
+  CheckNames(source, sourceTable, {keyField});
+  const dao::TableDef &definition = source.TableDefs(sourceTable);
+  if (dao::TableDef *old = target.TableDefs().Find(targetTable))
+    target.TableDefs().Delete(old->Name());
+  MakeTableLike(target, definition, targetTable);
+  const std::shared_ptr<dao::Recordset> rows =
+      source.OpenRecordset("select * from " + Bracketed(sourceTable) + " where " + Bracketed(keyField) +
+                               " in (" + Marks(keys.size()) + ")",
+                           Bound(keys));
+  const std::shared_ptr<dao::Recordset> copy = target.OpenRecordset(targetTable);
+  for (; !rows->Eof(); rows->MoveNext()) {
+    copy->AddNew();
+    for (int i = 0; i < definition.Fields().Count(); ++i)
+      copy->Fields(i).SetValue(rows->Fields(i).Value());
+    copy->Update();
+  }
+}
+
+} // namespace
+
+long LookupEcoLongValue(dao::Database &database, const std::string &table, const std::string &keyField,
+                        const std::string &key, const std::string &field, bool &ok) {
+  const std::optional<dao::Value> value = SelectFieldByKey(database, table, keyField, key, field);
+  ok = value && IsNumber(*value);
+  return ok ? vbrt::CLng(value->AsDouble()) : 0;
+}
+
+std::string LookupEcoStringValue(dao::Database &database, const std::string &table,
+                                 const std::string &keyField, const std::string &key,
+                                 const std::string &field, bool &ok) {
+  const std::optional<dao::Value> value = SelectFieldByKey(database, table, keyField, key, field);
+  ok = value && !value->IsNull();
+  return ok ? value->AsString() : std::string();
+}
+
+bool LookupEcoBooleanValue(dao::Database &database, const std::string &table, const std::string &keyField,
+                           const std::string &key, const std::string &field, bool &ok) {
+  const std::optional<dao::Value> value = SelectFieldByKey(database, table, keyField, key, field);
+  ok = value && !value->IsNull();
+  if (value && value->IsNull())
+    plova::Inform("No value retrieved for boolean, assigned a false value.");
+  return ok && value->AsBool();
+}
+
+double LookupEcoValue(dao::Database &database, const std::string &table, const std::string &keyField,
+                      const std::string &key, const std::string &field, bool &ok) {
+  const std::optional<dao::Value> value = SelectFieldByKey(database, table, keyField, key, field);
+  ok = value && IsNumber(*value);
+  return ok ? value->AsDouble() : 0;
+}
+
+std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, bool &ok) {
+  ok = false;
+  try {
+    std::shared_ptr<dao::Database> database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+    ok = true;
+    return database;
+  } catch (const vbrt::RtError &) {
+    plova::Inform("Cannot open database: " + path);
+    return nullptr;
+  }
+}
+
+void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
+  double version = 0;
+  bool opened = false;
+  if (const std::shared_ptr<dao::Database> database = OpenDatabaseWithMessage(path, opened)) {
+    vbrt::IgnoreErrors([&] {
+      const std::shared_ptr<dao::Recordset> records =
+          database->OpenRecordset("Select [Version] from [Ecological Benchmark Version]");
+      if (records->Eof())
+        return;
+      records->MoveLast();
+      const dao::Value value = records->Fields(0).Value();
+      if (IsNumber(value))
+        version = value.AsDouble();
+    });
+  }
+  ok = version >= 4;
+  if (ok)
+    return;
+  // A version of 0 or below is no version at all: the file is not one of ours.
+  if (version > 0)
+    plova::Inform(
+        "The Version Number of this ecological parameters file (" + vbrt::GeneralNumber(version) +
+        ") is too old for this version of KOVA.  Please use a more recent version of the ecological "
+        "parameters "
+        "file.");
+  else
+    plova::Inform(
+        "This file is not a proper format for a ecological parameters file.  Please select a proper KOVA "
+        "ecological parameters file.");
+}
+
+bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::string &sourcePath,
+                               const std::string &sourceTable, const std::string &targetPath,
+                               const std::string &targetTable, const std::string &keyField) {
+  // Without keys there are no rows to copy; the target keeps its table.
+  if (keys.empty())
+    return false;
+  dao::Workspace &workspace = dao::DBEngine().Workspaces(0);
+  const std::shared_ptr<dao::Database> source = workspace.OpenDatabase(sourcePath);
+  workspace.BeginTrans();
+  try {
+    const std::shared_ptr<dao::Database> target = workspace.OpenDatabase(targetPath);
+    CopyChosenRows(*source, sourceTable, keys, keyField, *target, targetTable);
+    workspace.CommitTrans();
+    return true;
+  } catch (const vbrt::RtError &error) {
+    vbrt::IgnoreErrors([&] { workspace.Rollback(); });
+    plova::Inform(error.Description());
+    return false;
+  }
+}
+
+} // namespace modDatabaseRoutines

@@ -1,0 +1,87 @@
+#include "risklib/common/modOutputFunctions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+
+#include "platform/spreadsheet/Workbook.h"
+#include "platform/vbrt/Format.h"
+
+namespace modOutputFunctions {
+
+namespace {
+
+std::string Quoted(const std::string &text) {
+  std::string quoted = "\"";
+  for (char c : text)
+    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string CsvField(const std::string &text, bool alwaysQuoted) {
+  const bool needsQuotes = text.find_first_of(",\"\r\n") != std::string::npos;
+  return alwaysQuoted || needsQuotes ? Quoted(text) : text;
+}
+
+} // namespace
+
+std::string GridClipboardText(const GridCells &grid, long row1, long row2, long column1, long column2) {
+  std::string text;
+  for (long r = std::min(row1, row2); r <= std::max(row1, row2); ++r) {
+    if (r != std::min(row1, row2))
+      text += '\r';
+    for (long c = std::min(column1, column2); c <= std::max(column1, column2); ++c) {
+      if (c != std::min(column1, column2))
+        text += '\t';
+      text += grid.text(r, c);
+    }
+  }
+  return text;
+}
+
+void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long column1, long column2) {
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(QString::fromStdString(GridClipboardText(grid, row1, row2, column1, column2)));
+}
+
+bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = file.errorString().toStdString();
+    return false;
+  }
+  for (long r = 0; r < grid.rows; ++r) {
+    std::string line;
+    for (long c = 0; c < grid.columns; ++c)
+      line += (c == 0 ? "" : ",") + CsvField(grid.text(r, c), c == 0);
+    line += "\r\n";
+    if (file.write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size()))
+      break;
+  }
+  if (!file.commit()) {
+    error = file.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error) {
+  spreadsheet::Workbook workbook(path);
+  bool written = true;
+  for (long r = 0; r < grid.rows && written; ++r)
+    for (long c = 0; c < grid.columns && written; ++c) {
+      const std::string text = grid.text(r, c);
+      written = vbrt::IsNumeric(text) ? workbook.SetNumber(r + 1, c + 1, vbrt::CDbl(text))
+                                      : workbook.SetText(r + 1, c + 1, text);
+    }
+  written = workbook.Close() && written;
+  if (!written)
+    error = workbook.Error();
+  return written;
+}
+
+} // namespace modOutputFunctions

@@ -1,0 +1,240 @@
+#include "risklib/stats/StatisticsLibrary.h"
+
+#include <QString>
+
+#include <memory>
+
+#include "platform/forms/MsgBox.h"
+#include "risklib/common/LibraryMessage.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/StatisticsWindows.h"
+#include "risklib/stats/modStats.h"
+
+namespace {
+
+using Values = StatisticsWindows::SampleSizeValues;
+
+// A caller with no values of its own (all five 0) starts the window from the defaults,
+// which the caller's variables receive as well.
+Values StartingValues(double &alpha, double &beta, double &criterion, double &sd, double &lbgr) {
+  if (alpha == 0 && beta == 0 && criterion == 0 && sd == 0 && lbgr == 0) {
+    alpha = 0.05;
+    beta = 0.05;
+    criterion = 1.0;
+    sd = 0.2;
+    lbgr = 0.8;
+  }
+  Values values;
+  values.alpha = alpha;
+  values.beta = beta;
+  values.decisionCriterion = criterion;
+  values.standardDeviation = sd;
+  values.lbgr = lbgr;
+  return values;
+}
+
+// Two series that are compared pair by pair: the first must hold data and both the same
+// number of values.
+bool PairedSeriesUsable(const std::vector<double> &first, const std::vector<double> &second) {
+  if (first.empty()) {
+    plova::Inform("No data to plot.");
+    return false;
+  }
+  if (first.size() != second.size()) {
+    plova::Inform("Error data arrays are not of equal length.");
+    return false;
+  }
+  return true;
+}
+
+// Two data sets that are pooled: a test of an empty data set has nothing to conclude.
+bool BothHoldData(const std::vector<double> &first, const std::vector<double> &second) {
+  if (!first.empty() && !second.empty())
+    return true;
+  plova::Inform("One or both of the arrays contains no data.");
+  return false;
+}
+
+void GiveBack(const Values &values, double &alpha, double &beta, double &criterion, double &sd,
+              double &lbgr) {
+  alpha = values.alpha;
+  beta = values.beta;
+  criterion = values.decisionCriterion;
+  sd = values.standardDeviation;
+  lbgr = values.lbgr;
+}
+
+} // namespace
+
+void StatisticsLibrary::ReturnSignTestSampleSizeForm(
+    dao::Database &adbDataBase, double &adAlpha, double &adBeta, const std::string &asAnalyte,
+    double &adDecisionCriterion, const std::string &asDecisionCriterionDescription,
+    double &adStandardDeviation, double &adLBGR, double &, bool abEmptyKOVAFile, long alKOVAAnalysisType,
+    long &alSignTestSampleSize, const std::string &asHTMLReportDirectory, const std::string &asHTMLReportName,
+    bool &abOK) {
+  Values values = StartingValues(adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
+  values.analyte = asAnalyte;
+  values.criterionDescription = asDecisionCriterionDescription;
+  values.emptyKOVAFile = abEmptyKOVAFile;
+  values.analysisType = alKOVAAnalysisType;
+  abOK = plova::Create<StatisticsWindows>()->SignTestSampleSize(adbDataBase, values, alSignTestSampleSize,
+                                                                {asHTMLReportDirectory, asHTMLReportName});
+  GiveBack(values, adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizeForm(
+    dao::Database &adbDataBase, double &adAlpha, double &adBeta, const std::string &asAnalyte,
+    double &adDecisionCriterion, const std::string &asDecisionCriterionDescription,
+    double &adStandardDeviation, double &adLBGR, bool abEmptyKOVAFile, long alKOVAAnalysisType,
+    long &alWRSTestSampleSize, long &alWRSTestSurveySampleSize, long &alWRSTestReferenceSampleSize,
+    const std::string &asHTMLReportDirectory, const std::string &asHTMLReportName, bool &abOK) {
+  Values values = StartingValues(adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
+  values.analyte = asAnalyte;
+  values.criterionDescription = asDecisionCriterionDescription;
+  values.emptyKOVAFile = abEmptyKOVAFile;
+  values.analysisType = alKOVAAnalysisType;
+  abOK = plova::Create<StatisticsWindows>()->WRSTestSampleSize(
+      adbDataBase, values, alWRSTestSampleSize, alWRSTestSurveySampleSize, alWRSTestReferenceSampleSize,
+      {asHTMLReportDirectory, asHTMLReportName});
+  GiveBack(values, adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
+}
+
+void StatisticsLibrary::ShowSignTest_VersusDecisionCriterion(
+    const std::string &asContaminantName, const std::string &asDecisionCriterionDescription,
+    const std::vector<double> &adValues, double adDecisionGoal, const std::string &asHTMLReportDirectory,
+    const std::string &asHTMLReportName) {
+  if (adValues.empty()) {
+    forms::MsgBox(QStringLiteral("No data to perform the test with."), forms::vbOKOnly,
+                  QStringLiteral("KOVA 4"));
+    return;
+  }
+  // Against a fixed criterion the test is the paired test with a constant second series.
+  const std::vector<double> criterion(adValues.size(), adDecisionGoal);
+  plova::Create<StatisticsWindows>()->SignTest(asContaminantName, asDecisionCriterionDescription, adValues,
+                                               criterion, 1, {asHTMLReportDirectory, asHTMLReportName});
+}
+
+void StatisticsLibrary::ShowWilcoxonRankSum(const std::string &asFirstName, const std::string &asSecondName,
+                                            const std::vector<double> &adFirstValues,
+                                            const std::vector<double> &adSecondValues,
+                                            const std::string &asHTMLReportDirectory,
+                                            const std::string &asHTMLReportName) {
+  if (!BothHoldData(adFirstValues, adSecondValues))
+    return;
+  plova::Create<StatisticsWindows>()->WilcoxonRankSumTest(
+      asFirstName, asSecondName, adFirstValues, adSecondValues, {asHTMLReportDirectory, asHTMLReportName});
+}
+
+void StatisticsLibrary::ShowUnivariateStatistics(
+    const std::vector<std::string> &asNames, const std::vector<long> &alFirstPositions,
+    const std::vector<double> &adEastings, const std::vector<double> &adNorthings,
+    const std::vector<double> &adDepths, const std::vector<double> &adValues,
+    const std::vector<long> &alDetectFlags, const std::string &asHTMLReportDirectory,
+    const std::string &asHTMLReportName) {
+  plova::Create<StatisticsWindows>()->UnivariateStatistics(asNames, alFirstPositions, adEastings, adNorthings,
+                                                           adDepths, adValues, alDetectFlags,
+                                                           {asHTMLReportDirectory, asHTMLReportName});
+}
+
+void StatisticsLibrary::ReturnSignTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha,
+                                                          double adBeta, double adStandardDeviation,
+                                                          double adDCGL, double adLBGR,
+                                                          double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                                          double &adSignTestSampleSize, bool &abOK) {
+  abOK = false;
+  if (adStandardDeviation <= 0) {
+    plova::Inform("Standard deviation must be greater than zero.");
+    return;
+  }
+  adRatio_Delta_SD = (adDCGL - adLBGR) / adStandardDeviation;
+  if (adRatio_Delta_SD <= 0) {
+    plova::Inform(" Ratio must be greater than zero.");
+    return;
+  }
+  abOK = modStats::NearestTableRatio(adRatio_Delta_SD, adTableRatioUsed) &&
+         modStats::SignTestSampleSizeFromTable(adbDataBase, adAlpha, adBeta, adTableRatioUsed,
+                                               adSignTestSampleSize);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizefromTable(dao::Database &, double, double,
+                                                         double adStandardDeviation, double adDCGL,
+                                                         double adLBGR, double &adRatio_Delta_SD, double &,
+                                                         long &) {
+  // A standard deviation of 0 has no ratio; the ratio is left as it was.
+  if (adStandardDeviation != 0)
+    adRatio_Delta_SD = (adDCGL - adLBGR) / adStandardDeviation;
+}
+
+void StatisticsLibrary::ReturnSignTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta,
+                                                                    double adDeltaSD,
+                                                                    double &adSignTestSampleSize,
+                                                                    bool &abOK) {
+  abOK = modStats::SignTestSampleSizeEstimateFromDeltaSD(adAlpha, adBeta, adDeltaSD, adSignTestSampleSize);
+}
+
+void StatisticsLibrary::ReturnSignTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                                        double adEstimatedProbability,
+                                                                        double &adSignTestSampleSize,
+                                                                        bool &abOK) {
+  abOK = modStats::SignTestSampleSizeEstimateFromProbability(adAlpha, adBeta, adEstimatedProbability,
+                                                             adSignTestSampleSize);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta,
+                                                                   double adDeltaSD,
+                                                                   double adProportionInSurveyUnit,
+                                                                   double &adTotal, double &adSurvey,
+                                                                   double &adReference, bool &abOK) {
+  abOK = modStats::WRSTestSampleSizeEstimateFromDeltaSD(adAlpha, adBeta, adDeltaSD, adProportionInSurveyUnit,
+                                                        adTotal, adSurvey, adReference);
+}
+
+void StatisticsLibrary::ReturnWRSTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                                       double adEstimatedProbability,
+                                                                       double adProportionInSurveyUnit,
+                                                                       double &adTotal, double &adSurvey,
+                                                                       double &adReference, bool &abOK) {
+  abOK = modStats::WRSTestSampleSizeEstimateFromProbability(
+      adAlpha, adBeta, adEstimatedProbability, adProportionInSurveyUnit, adTotal, adSurvey, adReference);
+}
+
+void StatisticsLibrary::ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                                         const std::string &asContaminantTwo,
+                                         const std::vector<double> &adFirstValues,
+                                         const std::vector<double> &adSecondValues) {
+  if (!BothHoldData(adFirstValues, adSecondValues))
+    return;
+  plova::Create<StatisticsWindows>()->QuantileTest(adbDataBase, asContaminantOne, asContaminantTwo,
+                                                   adFirstValues, adSecondValues);
+}
+
+void StatisticsLibrary::ShowSignTest_OneSided(dao::Database &, const std::string &asContaminantOne,
+                                              const std::string &asContaminantTwo,
+                                              const std::vector<double> &adFirstValues,
+                                              const std::vector<double> &adSecondValues) {
+  if (PairedSeriesUsable(adFirstValues, adSecondValues))
+    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, adFirstValues,
+                                                 adSecondValues, 1, {});
+}
+
+void StatisticsLibrary::ShowSignTest_TwoSided(dao::Database &, const std::string &asContaminantOne,
+                                              const std::string &asContaminantTwo,
+                                              const std::vector<double> &adFirstValues,
+                                              const std::vector<double> &adSecondValues) {
+  if (PairedSeriesUsable(adFirstValues, adSecondValues))
+    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, adFirstValues,
+                                                 adSecondValues, 2, {});
+}
+
+void StatisticsLibrary::ShowPairedBivariateStatistics(const std::string &asContaminantOne,
+                                                      const std::string &asContaminantTwo,
+                                                      const std::vector<double> &adFirstValues,
+                                                      const std::vector<double> &adSecondValues) {
+  if (PairedSeriesUsable(adFirstValues, adSecondValues))
+    plova::Create<StatisticsWindows>()->PairedBivariate(asContaminantOne, asContaminantTwo, adFirstValues,
+                                                        adSecondValues);
+}
+
+template <> std::unique_ptr<Statistics> plova::MakeDefault<Statistics>() {
+  return std::make_unique<StatisticsLibrary>();
+}

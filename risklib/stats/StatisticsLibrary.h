@@ -1,0 +1,73 @@
+#pragma once
+// The library's own statistics entry points: they check the data a caller hands over,
+// apply the sample size windows' starting values and open the matching window.
+#include "risklib/stats/Statistics.h"
+
+class StatisticsLibrary : public Statistics {
+public:
+  void ReturnSignTestSampleSizeForm(dao::Database &adbDataBase, double &adAlpha, double &adBeta,
+                                    const std::string &asAnalyte, double &adDecisionCriterion,
+                                    const std::string &asDecisionCriterionDescription,
+                                    double &adStandardDeviation, double &adLBGR, double &adRatio_Delta_SD,
+                                    bool abEmptyKOVAFile, long alKOVAAnalysisType, long &alSignTestSampleSize,
+                                    const std::string &asHTMLReportDirectory,
+                                    const std::string &asHTMLReportName, bool &abOK) override;
+  void ReturnWRSTestSampleSizeForm(dao::Database &adbDataBase, double &adAlpha, double &adBeta,
+                                   const std::string &asAnalyte, double &adDecisionCriterion,
+                                   const std::string &asDecisionCriterionDescription,
+                                   double &adStandardDeviation, double &adLBGR, bool abEmptyKOVAFile,
+                                   long alKOVAAnalysisType, long &alWRSTestSampleSize,
+                                   long &alWRSTestSurveySampleSize, long &alWRSTestReferenceSampleSize,
+                                   const std::string &asHTMLReportDirectory,
+                                   const std::string &asHTMLReportName, bool &abOK) override;
+  void ShowSignTest_VersusDecisionCriterion(const std::string &asContaminantName,
+                                            const std::string &asDecisionCriterionDescription,
+                                            const std::vector<double> &adValues, double adDecisionGoal,
+                                            const std::string &asHTMLReportDirectory,
+                                            const std::string &asHTMLReportName) override;
+  void ShowWilcoxonRankSum(const std::string &asFirstName, const std::string &asSecondName,
+                           const std::vector<double> &adFirstValues,
+                           const std::vector<double> &adSecondValues,
+                           const std::string &asHTMLReportDirectory,
+                           const std::string &asHTMLReportName) override;
+  void ShowUnivariateStatistics(const std::vector<std::string> &asNames,
+                                const std::vector<long> &alFirstPositions,
+                                const std::vector<double> &adEastings, const std::vector<double> &adNorthings,
+                                const std::vector<double> &adDepths, const std::vector<double> &adValues,
+                                const std::vector<long> &alDetectFlags,
+                                const std::string &asHTMLReportDirectory,
+                                const std::string &asHTMLReportName) override;
+  void ReturnSignTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha, double adBeta,
+                                         double adStandardDeviation, double adDCGL, double adLBGR,
+                                         double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                         double &adSignTestSampleSize, bool &abOK) override;
+  void ReturnWRSTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha, double adBeta,
+                                        double adStandardDeviation, double adDCGL, double adLBGR,
+                                        double &adRatio_Delta_SD, double &adTableRatioUsed,
+                                        long &alSignTestSampleSize) override;
+  void ReturnSignTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta, double adDeltaSD,
+                                                   double &adSignTestSampleSize, bool &abOK) override;
+  void ReturnSignTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                       double adEstimatedProbability,
+                                                       double &adSignTestSampleSize, bool &abOK) override;
+  void ReturnWRSTestSampleSizeEstimatefromDeltaSD(double adAlpha, double adBeta, double adDeltaSD,
+                                                  double adProportionInSurveyUnit, double &adTotal,
+                                                  double &adSurvey, double &adReference, bool &abOK) override;
+  void ReturnWRSTestSampleSizeEstimatefromProbability(double adAlpha, double adBeta,
+                                                      double adEstimatedProbability,
+                                                      double adProportionInSurveyUnit, double &adTotal,
+                                                      double &adSurvey, double &adReference,
+                                                      bool &abOK) override;
+  void ShowQuantileTest(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                        const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                        const std::vector<double> &adSecondValues) override;
+  void ShowSignTest_OneSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                             const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                             const std::vector<double> &adSecondValues) override;
+  void ShowSignTest_TwoSided(dao::Database &adbDataBase, const std::string &asContaminantOne,
+                             const std::string &asContaminantTwo, const std::vector<double> &adFirstValues,
+                             const std::vector<double> &adSecondValues) override;
+  void ShowPairedBivariateStatistics(const std::string &asContaminantOne, const std::string &asContaminantTwo,
+                                     const std::vector<double> &adFirstValues,
+                                     const std::vector<double> &adSecondValues) override;
+};

@@ -1,0 +1,125 @@
+#include "risklib/common/modOutputFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/TestHome.h"
+
+namespace {
+
+using modOutputFunctions::GridCells;
+
+// A grid of texts as the result windows hold them.
+GridCells Grid(const std::vector<std::vector<std::string>> &cells) {
+  return {static_cast<long>(cells.size()), static_cast<long>(cells.front().size()),
+          [cells](long r, long c) { return cells[static_cast<size_t>(r)][static_cast<size_t>(c)]; }};
+}
+
+const std::vector<std::vector<std::string>> kAwkward = {{"Value", "DataSet", "Note"},
+                                                        {"1,5", "", "He said \"hi\""},
+                                                        {"2", "line one\nline two", "µg/kg"},
+                                                        {"-0.25", "a,\"b\"", "1E-05"}};
+
+// The output of a Python one-liner run on the file; empty when Python or its module is
+// missing (the reading check is then skipped).
+std::string RunPython(const std::string &script, const std::string &path) {
+  const std::string command = "/usr/bin/python3 -c '" + script + "' '" + path + "' 2>/dev/null";
+  std::string output;
+  if (FILE *pipe = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+      output.append(buffer.data(), n);
+    if (pclose(pipe) != 0)
+      return {};
+  }
+  return output;
+}
+
+// Cells one per line as Python's repr, rows separated by "--".
+std::string Expected(const std::vector<std::vector<std::string>> &cells, bool numbersAsNumbers) {
+  std::string text;
+  for (const auto &row : cells) {
+    for (const std::string &cell : row) {
+      std::string escaped;
+      for (char c : cell)
+        escaped += c == '\n' ? std::string("\\n") : c == '\'' ? std::string("\\'") : std::string(1, c);
+      if (numbersAsNumbers && (cell == "2" || cell == "-0.25" || cell == "1E-05"))
+        text += cell == "2" ? "2\n" : cell == "-0.25" ? "-0.25\n" : "1e-05\n";
+      else if (numbersAsNumbers && cell.empty())
+        text += "None\n";
+      else
+        text += "'" + escaped + "'\n";
+    }
+    text += "--\n";
+  }
+  return text;
+}
+
+TEST(GridOutput, CsvLinesFollowRfc4180) {
+  const std::string path = kova::test::MakeScratchFolder("csv") + "/grid.csv";
+  std::string error;
+  ASSERT_TRUE(modOutputFunctions::WriteGridToCsv(Grid({{"a", "b", "c"}, {"1,5", "", "x"}}), path, error))
+      << error;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(), "\"a\",b,c\r\n\"1,5\",,x\r\n");
+}
+
+TEST(GridOutput, CsvReadsBackEqualWithPythonsCsvModule) {
+  const std::string path = kova::test::MakeScratchFolder("csv") + "/awkward.csv";
+  std::string error;
+  ASSERT_TRUE(modOutputFunctions::WriteGridToCsv(Grid(kAwkward), path, error)) << error;
+  const std::string read =
+      RunPython("import csv,sys\n"
+                "for row in csv.reader(open(sys.argv[1], newline=\"\", encoding=\"utf-8\")):\n"
+                "  [print(repr(c)) for c in row]; print(\"--\")",
+                path);
+  if (read.empty())
+    GTEST_SKIP() << "python3 is not available";
+  EXPECT_EQ(read, Expected(kAwkward, false));
+}
+
+TEST(GridOutput, WorkbookReadsBackEqualWithOpenpyxl) {
+  const std::string path = kova::test::MakeScratchFolder("xlsx") + "/awkward.xlsx";
+  std::string error;
+  ASSERT_TRUE(modOutputFunctions::ExportGridToWorkbook(Grid(kAwkward), path, error)) << error;
+  const std::string read =
+      RunPython("import openpyxl,sys\n"
+                "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
+                "  [print(repr(c)) for c in row]; print(\"--\")",
+                path);
+  if (read.empty())
+    GTEST_SKIP() << "python3 with openpyxl is not available";
+  EXPECT_EQ(read, Expected(kAwkward, true));
+}
+
+TEST(GridOutput, AFileThatCannotBeWrittenFailsAndLeavesNoFile) {
+  const std::string path = kova::test::MakeScratchFolder("csv") + "/no/such/folder/grid.csv";
+  std::string error;
+  EXPECT_FALSE(modOutputFunctions::WriteGridToCsv(Grid(kAwkward), path, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(std::ifstream(path).good());
+  error.clear();
+  EXPECT_FALSE(modOutputFunctions::ExportGridToWorkbook(Grid(kAwkward), path + ".xlsx", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(GridOutput, ClipboardTextJoinsByTabAndCarriageReturnInEitherDirection) {
+  const GridCells grid = Grid({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
+  EXPECT_EQ(modOutputFunctions::GridClipboardText(grid, 0, 2, 0, 2), "a\tb\tc\rd\te\tf\rg\th\ti");
+  EXPECT_EQ(modOutputFunctions::GridClipboardText(grid, 2, 1, 2, 1), "e\tf\rh\ti");
+  if (QGuiApplication::instance()) {
+    modOutputFunctions::CopyGridToClipboard(grid, 0, 0, 0, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb");
+  }
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "risklib/stats/modStats.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+TEST(StatisticalTableCells, QuantileCellsAgreeWithAnRTranscriptionOfTheRule) {
+  // cell <- function(m, n, a): for r in 1:(m + n), the smallest k with
+  // phyper(k - 1, m, n, r, lower.tail = FALSE) <= a; keep the (r, k) of the largest such
+  // chance (first r on ties).
+  struct Case {
+    long m, n;
+    double alpha;
+    long r, k;
+    double chance;
+  } cases[] = {
+      {5, 5, 0.05, 4, 4, 0.023809523809523805},         {10, 20, 0.05, 13, 7, 0.045077461269365335},
+      {25, 15, 0.1, 20, 15, 0.095396286163805744},      {50, 50, 0.01, 25, 18, 0.0099112812004597053},
+      {100, 100, 0.025, 169, 90, 0.024724237081744788}, {5, 100, 0.1, 12, 2, 0.098927911066377869}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.m) + " " + std::to_string(c.n));
+    const auto [r, k] = modStats::QuantileTableCell(c.m, c.n, c.alpha);
+    EXPECT_EQ(r, c.r);
+    EXPECT_EQ(k, c.k);
+    EXPECT_NEAR(modStats::QuantileActualAlpha(c.m, c.n, r, k), c.chance, 1e-12);
+  }
+}
+
+TEST(StatisticalTableCells, SampleSizesMatchThePublishedTablesAndR) {
+  // Published (MARSSIM Tables 5.3 and 5.5): alpha = beta = 0.05, ratio 1: sign 28, WRS 32
+  // per area. The others: z <- function(p) qnorm(1 - p);
+  // ceiling(1.2 * (z(a) + z(b))^2 / (4 * (pnorm(d) - 0.5)^2)) and
+  // ceiling(ceiling(1.2 * (z(a) + z(b))^2 / (3 * (pnorm(d / sqrt(2)) - 0.5)^2)) / 2)
+  struct Case {
+    double alpha, beta, ratio;
+    long sign, wrs;
+  } cases[] = {{0.05, 0.05, 1, 28, 32},
+               {0.01, 0.25, 0.5, 74, 95},
+               {0.1, 0.1, 2.5, 9, 7},
+               {0.025, 0.01, 0.1, 3475, 4626},
+               {0.25, 0.05, 3, 7, 5}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.ratio);
+    EXPECT_EQ(modStats::SignTestTableCell(c.alpha, c.beta, c.ratio), c.sign);
+    EXPECT_EQ(modStats::WRSTestTableCell(c.alpha, c.beta, c.ratio), c.wrs);
+  }
+  EXPECT_EQ(modStats::TableRatios().size(), 22u);
+}
+
+TEST(StatisticalTableCells, GeneratedDatabaseHoldsTheCellsTheLookupsRead) {
+  const std::string path = kova::test::BinaryDir() + "/data/StatisticalTables.db";
+  if (!std::filesystem::exists(path))
+    GTEST_SKIP() << "the statistical tables are not generated in this build";
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto database = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+  double size = 0, total = 0, survey = 0, reference = 0;
+  ASSERT_TRUE(modStats::SignTestSampleSizeFromTable(*database, 0.05, 0.05, 1.0, size));
+  EXPECT_EQ(size, 28);
+  ASSERT_TRUE(modStats::WRSTestSampleSizeFromTable(*database, 0.05, 0.05, 1.0, total, survey, reference));
+  EXPECT_EQ(survey, 32);
+  EXPECT_EQ(total, 64);
+  ASSERT_TRUE(modStats::SignTestSampleSizeFromTable(*database, 0.25, 0.01, 2.5, size));
+  EXPECT_EQ(size, modStats::SignTestTableCell(0.25, 0.01, 2.5));
+  // A quantile test of 10 survey against 20 reference values reads r 13 and k 7.
+  modStats::QuantileOutcome outcome;
+  std::vector<double> survey10(10, 1.0), reference20(20, 2.0);
+  modStats::QuantileTest(*database, 0.05, survey10, reference20, outcome);
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.r, 13);
+  EXPECT_EQ(outcome.k, 7);
+  EXPECT_LE(outcome.actualAlpha, 0.05);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+} // namespace

@@ -59,6 +59,7 @@ AnalyteRetrievalResult Retrieve(const AnalyteRetrievalRequest &request, kova::Fe
   result.numberOfData = std::max(0L, count);
   result.analyte = AnalyteOf(std::move(samples), result.numberOfData);
   result.dataAre3D = spreadIn3D;
+  result.analyte.depthsPresent = spreadIn3D;
   return result;
 }
 

@@ -7,8 +7,25 @@
 #include "platform/vbrt/RtError.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace forms {
+
+QString FilterExtension(const QString &filter, long index) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  const qsizetype at = 2 * (index - 1) + 1;
+  if (index < 1 || at >= parts.size())
+    return {};
+  const QString pattern = parts[at].trimmed();
+  // Only a single "*.ext" pattern names one extension; "*.*", lists and fixed names do not.
+  if (!pattern.startsWith(QLatin1String("*.")))
+    return {};
+  const QString ext = pattern.mid(2);
+  for (const QChar c : {QLatin1Char('*'), QLatin1Char('?'), QLatin1Char(';'), QLatin1Char('.')})
+    if (ext.isEmpty() || ext.contains(c))
+      return {};
+  return ext;
+}
 
 bool CommonDialog::cancelled() {
   if (CancelError)
@@ -30,8 +47,11 @@ bool CommonDialog::showFile(bool save) {
   if (!answer.accepted)
     return cancelled();
   QString chosen = answer.fileName;
-  // A name typed without an extension gets the default one.
-  const QString ext = NormalisedExtension(DefaultExt);
+  // A name typed without an extension gets the default one, or in a save without a default
+  // the one of the filter chosen, so that the name says what is written.
+  QString ext = NormalisedExtension(DefaultExt);
+  if (ext.isEmpty() && save)
+    ext = FilterExtension(Filter, answer.filterIndex);
   if (!ext.isEmpty() && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
     chosen += QLatin1Char('.') + ext;
   FileName = chosen;

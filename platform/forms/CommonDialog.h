@@ -56,6 +56,10 @@ enum CommonDialogHelpCommand : int {
   cdlHelpFinder = 11,
 };
 
+// The extension a filter ("Text (*.csv)|*.csv|...") names at its 1-based index; empty for
+// "*.*", a list of patterns, a fixed name or an index outside the filter.
+QString FilterExtension(const QString &filter, long index);
+
 // A QObject so that a window can hold one under its name ("CommonDialog1") and code
 // can find it there.
 class CommonDialog : public QObject {

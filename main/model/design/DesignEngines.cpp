@@ -25,7 +25,8 @@
 #include "main/model/producers/SampleDesignEngines.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
-#include "risklib/stats/StatisticsStandIn.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/Statistics.h"
 
 namespace design {
 
@@ -73,9 +74,9 @@ bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &e
   if (request.method != 0) {
     if (!gdbKOVAFile)
       vbrt::Raise(91);
-    StatisticsStandIn statistics;
+    std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
     CalculateRequiredNumberOfSamples(*gdbKOVAFile, request, model::CurrentModellingCore(),
-                                     *gclsRemedialDesign, DesignRecord(), statistics, requested, errors);
+                                     *gclsRemedialDesign, DesignRecord(), *statistics, requested, errors);
     if (errors.ErrorID() != 0)
       return false;
   }

@@ -640,6 +640,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.sampleEastings = std::move(samples.Eastings);
   analyte.sampleNorthings = std::move(samples.Northings);
   analyte.sampleDepths = std::move(samples.Depths);
+  analyte.depthsPresent = spreadIn3D;
   analyte.sampleRecordIds = std::move(samples.RecordIds);
   analyte.sampleDetects = std::move(samples.Detects);
   analyte.sampleLabels = std::move(samples.Labels);

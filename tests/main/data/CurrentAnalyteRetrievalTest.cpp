@@ -88,7 +88,7 @@ TEST_F(CurrentAnalyteRetrievalTest, GivesTheContaminantsSamplesInTableOrder) {
 
 // The samples spread in easting, northing and depth: three dimensions in a 3D framework,
 // never in a 2D one; one sample alone spreads in none.
-TEST_F(CurrentAnalyteRetrievalTest, DataAre3DOnlyWhenTheySpreadInAThreeDimensionalFramework) {
+TEST_F(CurrentAnalyteRetrievalTest, DataAre3DAndHaveDepthsOnlyWhenTheySpreadInAThreeDimensionalFramework) {
   struct Case {
     const char *name;
     bool threeDFramework;
@@ -103,6 +103,8 @@ TEST_F(CurrentAnalyteRetrievalTest, DataAre3DOnlyWhenTheySpreadInAThreeDimension
     const AnalyteRetrievalResult result = Run(request);
     ASSERT_TRUE(result.Retrieved()) << c.name;
     EXPECT_EQ(result.dataAre3D, c.expected) << c.name;
+    // The point information shows depths exactly for data spread in three dimensions.
+    EXPECT_EQ(result.analyte.depthsPresent, c.expected) << c.name;
   }
 }
 

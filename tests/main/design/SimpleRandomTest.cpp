@@ -11,7 +11,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/vbrt/Random.h"
-#include "risklib/stats/Statistics.h"
+#include "risklib/stats/StatisticsLibrary.h"
 #include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
 
@@ -90,7 +90,7 @@ TEST_F(SimpleRandom, DrawsNoLayerCanTakeEndWithAMessageInsteadOfForEver) {
 }
 
 // The library's sample size windows as a test scripts them.
-class ScriptedStatistics : public Statistics {
+class ScriptedStatistics : public StatisticsLibrary {
 public:
   void ReturnSignTestSampleSizeForm(dao::Database &, double &alpha, double &, const std::string &, double &,
                                     const std::string &, double &sd, double &, double &, bool, long,

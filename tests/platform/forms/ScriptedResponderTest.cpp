@@ -136,6 +136,30 @@ TEST(CommonDialog, SaveAddsTheDefaultExtensionAndRecordsTheRequest) {
   EXPECT_EQ(asked[0].flags, long(cdlOFNOverwritePrompt | cdlOFNHideReadOnly));
 }
 
+TEST(CommonDialog, SaveWithoutADefaultTakesTheChosenFiltersExtension) {
+  ScriptedResponder script;
+  ScopedResponder guard(script);
+  CommonDialog dlg;
+  dlg.Filter = "Comma Delimited (*.csv)|*.csv|EV 2D Grid (*.2grd)|*.2grd|ArcView File Set (hdr.adf)|hdr.adf|"
+               "All Files (*.*)|*.*|Text (*.txt;*.csv)|*.txt;*.csv";
+  struct Case {
+    const char *typed;
+    long index;
+    const char *saved;
+  };
+  for (const Case &c : {Case{"/tmp/site", 2, "/tmp/site.2grd"}, Case{"/tmp/site", 1, "/tmp/site.csv"},
+                        Case{"/tmp/site.asc", 2, "/tmp/site.asc"}, Case{"/tmp/hdr", 3, "/tmp/hdr"},
+                        Case{"/tmp/site", 4, "/tmp/site"}, Case{"/tmp/site", 5, "/tmp/site"}}) {
+    script.queueOpenFile(c.typed, c.index);
+    ASSERT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName.toStdString(), c.saved) << c.typed << " " << c.index;
+  }
+  // An open names an existing file: nothing is added.
+  script.queueOpenFile("/tmp/site", 2);
+  ASSERT_TRUE(dlg.ShowOpen());
+  EXPECT_EQ(dlg.FileName.toStdString(), "/tmp/site");
+}
+
 TEST(CommonDialog, ColourAndFontTravelBothWays) {
   ScriptedResponder script;
   ScopedResponder guard(script);

@@ -65,6 +65,21 @@ bool ShapeFits(const clsElipGrid &grid, std::string &message, bool &ok) {
   return Fail(message, ok, "Error: The hot spot shape must be from 0.2 to 1.");
 }
 
+// The factors of a length unit code; a code that names no unit turns every length into 0.
+struct UnitFactors {
+  double fromMetres, toMetres;
+};
+
+UnitFactors FactorsOf(double unitCode) {
+  if (unitCode == 0)
+    return {1, 1};
+  if (unitCode == 1)
+    return {3.28083989501312, 0.3048};
+  if (unitCode == 2)
+    return {39.3700787401574, 0.0254};
+  return {0, 0};
+}
+
 bool Rectangular(const clsElipGrid &grid) {
   return grid.GridType == kRectangular;
 }
@@ -150,23 +165,11 @@ void CalculateProbabilityOfHittingHotSpot(clsElipGrid &grid, std::string &messag
 }
 
 double ConvertMetersToUnits(double length, double unitCode) {
-  if (unitCode == 0)
-    return length;
-  if (unitCode == 1)
-    return length * 3.28083989501312;
-  if (unitCode == 2)
-    return length * 39.3700787401574;
-  return 0;
+  return length * FactorsOf(unitCode).fromMetres;
 }
 
 double ConvertUnitsToMeters(double length, double unitCode) {
-  if (unitCode == 0)
-    return length;
-  if (unitCode == 1)
-    return length * 0.3048;
-  if (unitCode == 2)
-    return length * 0.0254;
-  return 0;
+  return length * FactorsOf(unitCode).toMetres;
 }
 
 } // namespace modTwoDEllipGridFunctions

@@ -30,6 +30,37 @@ clsElipGrid Record(double type, double angle) {
   return grid;
 }
 
+// What a calculation answered.
+struct Outcome {
+  std::string message;
+  bool ok = false;
+};
+
+Outcome ForProbability(clsElipGrid &grid) {
+  Outcome o;
+  CalculateGridSizeForProbability(grid, kBox, nullptr, o.message, o.ok);
+  return o;
+}
+
+Outcome Smallest(clsElipGrid &grid) {
+  Outcome o;
+  CalculateSmallestDetectableHotSpot(grid, o.message, o.ok);
+  return o;
+}
+
+Outcome Hitting(clsElipGrid &grid) {
+  Outcome o;
+  CalculateProbabilityOfHittingHotSpot(grid, o.message, o.ok);
+  return o;
+}
+
+Outcome ForBudget(clsElipGrid &grid, const clsPolygonLevel *level = nullptr) {
+  Outcome o;
+  o.ok = true;
+  CalculateGridSizeForBudget(grid, kBox, level, o.message, o.ok);
+  return o;
+}
+
 struct OrientationCase {
   double type, angle;
   bool passesGridSize, passesSmallest, passesProbability;
@@ -39,28 +70,25 @@ class Orientation : public ::testing::TestWithParam<OrientationCase> {};
 
 TEST_P(Orientation, EachCalculationChecksTheAngleAgainstTheGrid) {
   const OrientationCase c = GetParam();
-  std::string message;
-  bool ok = false;
   clsElipGrid grid = Record(c.type, c.angle);
-  CalculateGridSizeForProbability(grid, kBox, nullptr, message, ok);
-  EXPECT_EQ(ok, c.passesGridSize) << message;
+  const Outcome size = ForProbability(grid);
+  EXPECT_EQ(size.ok, c.passesGridSize) << size.message;
   grid = Record(c.type, c.angle);
-  CalculateSmallestDetectableHotSpot(grid, message, ok);
-  EXPECT_EQ(ok, c.passesSmallest) << message;
+  const Outcome smallest = Smallest(grid);
+  EXPECT_EQ(smallest.ok, c.passesSmallest) << smallest.message;
   grid = Record(c.type, c.angle);
-  CalculateProbabilityOfHittingHotSpot(grid, message, ok);
+  const auto [message, ok] = Hitting(grid);
   EXPECT_EQ(ok, c.passesProbability) << message;
-  if (!c.passesProbability && c.type == 1)
-    EXPECT_EQ(message,
-              "Error: For a Square Grid, the Hot Spot Degree Angle must be either Random or between 0 and "
-              "45 degrees.");
-  if (!c.passesProbability && c.type == 2)
-    EXPECT_EQ(message,
-              "Error: For a Triangular Grid, the Hot Spot Degree Angle must be either Random or between 0 "
-              "and 30 degrees.");
-  if (!c.passesProbability && c.type == 3)
-    EXPECT_EQ(message,
-              "Error: For a Rectangular Grid, the Hot Spot Degree Angle must be Random.\rPlease Try Again.");
+  const char *refusals[] = {
+      "",
+      "Error: For a Square Grid, the Hot Spot Degree Angle must be either Random or between 0 and 45 "
+      "degrees.",
+      "Error: For a Triangular Grid, the Hot Spot Degree Angle must be either Random or between 0 and 30 "
+      "degrees.",
+      "Error: For a Rectangular Grid, the Hot Spot Degree Angle must be Random.\rPlease Try Again."};
+  if (!c.passesProbability) {
+    EXPECT_EQ(message, refusals[int(c.type)]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, Orientation,
@@ -78,9 +106,7 @@ TEST(SmallestDetectableHotSpot, RectangularGridAngleIsMeasuredFromTheOtherAxis) 
   grid.XLength = 20;
   grid.YLength = 10;
   grid.Shape = 0.5;
-  std::string message;
-  bool ok = false;
-  CalculateSmallestDetectableHotSpot(grid, message, ok);
+  const auto [message, ok] = Smallest(grid);
   ASSERT_TRUE(ok) << message;
   double axis = 0, actual = 0;
   ASSERT_EQ(eslib::dGetSmallestAreaVB(20, 0.5, 60, 3, 0.5, 0.5, axis, actual), 0);
@@ -94,9 +120,7 @@ TEST(SmallestDetectableHotSpot, RectangularGridAngleIsMeasuredFromTheOtherAxis) 
 TEST(GridSizeForProbability, CircleOnSquareGridGivesItsSpacingAndText) {
   clsElipGrid grid = Record(1, 0);
   grid.Probability = 0.785398; // just under pi/4: a circle of radius 10 on a grid of 20
-  std::string message;
-  bool ok = false;
-  CalculateGridSizeForProbability(grid, kBox, nullptr, message, ok);
+  const auto [message, ok] = ForProbability(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_EQ(message,
             "Grid Def Calculation Results\r Aproximate Number of Samples: 25\r Minimum Grid X length: 20\r "
@@ -111,9 +135,7 @@ TEST(GridSizeForProbability, LengthsAreShownInTheChosenUnitButStoredInSiteUnits)
   grid.Ratio = 2;
   grid.UnitsXY = 1;
   grid.Probability = 0.5;
-  std::string message;
-  bool ok = false;
-  CalculateGridSizeForProbability(grid, kBox, nullptr, message, ok);
+  const auto [message, ok] = ForProbability(grid);
   ASSERT_TRUE(ok) << message;
   double spacing = 0, actual = 0;
   eslib::dGridSizeReqVB(10, 1, 0, 3, 2, 0.5, spacing, actual);
@@ -128,9 +150,7 @@ TEST(GridSizeForProbability, LengthsAreShownInTheChosenUnitButStoredInSiteUnits)
 TEST(SmallestDetectableHotSpot, CircleOnSquareGridGivesTheAxisAndArea) {
   clsElipGrid grid = Record(1, 0);
   grid.Probability = 0.785398;
-  std::string message;
-  bool ok = false;
-  CalculateSmallestDetectableHotSpot(grid, message, ok);
+  const auto [message, ok] = Smallest(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_EQ(message,
             "Hot Spot Calculation Results:\r    Min Semi-Major Axis Length: 10\r    Actually Probability: "
@@ -153,9 +173,7 @@ TEST_P(ProbabilityOfHitting, ShowsThePercentAndStoresTheFraction) {
   clsElipGrid grid = Record(1, 0);
   grid.AxisLength = c.axis;
   grid.XLength = c.spacing;
-  std::string message;
-  bool ok = false;
-  CalculateProbabilityOfHittingHotSpot(grid, message, ok);
+  const auto [message, ok] = Hitting(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_EQ(message, c.text);
   EXPECT_NEAR(grid.Probability, c.probability, 1e-9);
@@ -182,14 +200,9 @@ TEST_P(HostileHotSpot, EndsWithAMessageAndKeepsTheRecord) {
     grid.Shape = c.shape;
     grid.XLength = c.spacing;
     const clsElipGrid before = grid;
-    std::string message;
-    bool ok = true;
-    if (calculation == 0)
-      CalculateGridSizeForProbability(grid, kBox, nullptr, message, ok);
-    else if (calculation == 1)
-      CalculateSmallestDetectableHotSpot(grid, message, ok);
-    else
-      CalculateProbabilityOfHittingHotSpot(grid, message, ok);
+    const auto [message, ok] = calculation == 0   ? ForProbability(grid)
+                               : calculation == 1 ? Smallest(grid)
+                                                  : Hitting(grid);
     if (calculation == 0 && c.axis > 0 && c.shape >= 0.2 && c.shape <= 1)
       continue; // the grid size does not read the spacing
     if (calculation == 1 && c.spacing > 0 && c.shape >= 0.2 && c.shape <= 1)
@@ -273,9 +286,7 @@ long SquareNodes(double s) {
 
 TEST(GridSizeForBudget, AffordableNumberAndTheClosestGridWithinIt) {
   clsElipGrid grid = CostRecord(1000, 100, 20, 10);
-  std::string message;
-  bool ok = false;
-  CalculateGridSizeForBudget(grid, kBox, nullptr, message, ok);
+  const auto [message, ok] = ForBudget(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_EQ(
       message.rfind(
@@ -290,9 +301,7 @@ TEST(GridSizeForBudget, AffordableNumberAndTheClosestGridWithinIt) {
 // stops at the first midpoint keeps 36 nodes, more than the budget pays for.
 TEST(GridSizeForBudget, NeverEndsOnMoreNodesThanTheBudgetPaysFor) {
   clsElipGrid grid = CostRecord(450, 100, 5, 5);
-  std::string message;
-  bool ok = false;
-  CalculateGridSizeForBudget(grid, kBox, nullptr, message, ok);
+  const auto [message, ok] = ForBudget(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_NE(message.find(" Approximate Number of Samples: 35\r"), std::string::npos) << message;
   EXPECT_EQ(SquareNodes(grid.XLength), 25);
@@ -303,9 +312,7 @@ TEST(GridSizeForBudget, RectangularGridKeepsTheRatio) {
   clsElipGrid grid = CostRecord(1000, 100, 20, 10);
   grid.GridType = 3;
   grid.Ratio = 2;
-  std::string message;
-  bool ok = false;
-  CalculateGridSizeForBudget(grid, kBox, nullptr, message, ok);
+  const auto [message, ok] = ForBudget(grid);
   ASSERT_TRUE(ok) << message;
   EXPECT_DOUBLE_EQ(grid.YLength, grid.XLength / 2);
   bool counted = false;
@@ -323,9 +330,7 @@ class BudgetRefused : public ::testing::TestWithParam<BudgetRefusal> {};
 TEST_P(BudgetRefused, EndsWithItsMessageAndKeepsTheGrid) {
   const BudgetRefusal c = GetParam();
   clsElipGrid grid = CostRecord(c.budget, c.validation, c.collection, c.analysis);
-  std::string message;
-  bool ok = true;
-  CalculateGridSizeForBudget(grid, kBox, nullptr, message, ok);
+  const auto [message, ok] = ForBudget(grid);
   EXPECT_FALSE(ok);
   EXPECT_EQ(message, c.message);
   EXPECT_EQ(grid.XLength, 20);
@@ -346,9 +351,7 @@ TEST(GridSizeForBudget, PolygonsNoNodeCanReachEndTheSearch) {
   // A sliver between node rows of every spacing the search can try.
   const auto level = shapes::Level({shapes::Rectangle(200, 200, 300, 300)});
   clsElipGrid grid = CostRecord(1000, 100, 20, 10);
-  std::string message;
-  bool ok = true;
-  CalculateGridSizeForBudget(grid, kBox, level.get(), message, ok);
+  const auto [message, ok] = ForBudget(grid, level.get());
   EXPECT_FALSE(ok);
   EXPECT_EQ(message,
             "Cost Calculation Results: \rNo grid over the site has 30 nodes inside the polygons of the "

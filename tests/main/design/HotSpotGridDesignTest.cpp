@@ -142,6 +142,26 @@ TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
   EXPECT_EQ(NewPoints(results).size(), 25u) << "5 x 5 is the most a budget for 30 pays for";
 }
 
+// One sample: the data extent is a point, over which no grid has a node.
+TEST_F(TwoDHotSpot, BudgetOverAPointEndsWithAMessage) {
+  DesignFixture f({{0, 2, true}}, 10, 10, 10, 100);
+  Extent(0, 0);
+  clsElipGrid &g = *gclsElipGrid;
+  g.GridType = 1;
+  g.Budget = 1000;
+  g.ValidationCost = 100;
+  g.CollectionCost = 20;
+  g.AnalysisCost = 10;
+  g.Cost = true;
+  Design(f, design::kHotSpotByCost);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_TRUE(NewPoints(results).empty());
+  const QString text =
+      "Cost Calculation Results: \rNo grid over the site has 30 nodes inside the polygons of the "
+      "current layer.";
+  EXPECT_EQ(responder.promptTexts(), (QStringList{text, text}));
+}
+
 TEST_F(TwoDHotSpot, TwoLayersNameTheLayerTheGridIsBuiltOn) {
   DesignFixture f({{0, 2, true}, {2, 6.5, true}}, 10, 10, 10, 100);
   f.layers->setCurrentLayerID(2);

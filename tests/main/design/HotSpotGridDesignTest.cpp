@@ -49,6 +49,16 @@ protected:
     g.GridDef = g.HotSpotDef = true;
     return g;
   }
+  // A square grid and a cost plan that pays for 30 samples.
+  static void SquareGridForBudgetOfThirty() {
+    clsElipGrid &g = *gclsElipGrid;
+    g.GridType = 1;
+    g.Budget = 1000;
+    g.ValidationCost = 100;
+    g.CollectionCost = 20;
+    g.AnalysisCost = 10;
+    g.Cost = true;
+  }
   void Design(DesignFixture &f, long type) {
     responder.clear();
     f.errors.Reset();
@@ -130,13 +140,7 @@ TEST_F(TwoDHotSpot, UnknownHotSpotDesignNamesTheSmallestAreaItFinds) {
 
 TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
   DesignFixture f({{0, 2, true}}, 10, 10, 10, 100);
-  clsElipGrid &g = *gclsElipGrid;
-  g.GridType = 1;
-  g.Budget = 1000;
-  g.ValidationCost = 100;
-  g.CollectionCost = 20;
-  g.AnalysisCost = 10;
-  g.Cost = true;
+  SquareGridForBudgetOfThirty();
   Design(f, design::kHotSpotByCost);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(NewPoints(results).size(), 25u) << "5 x 5 is the most a budget for 30 pays for";
@@ -146,13 +150,7 @@ TEST_F(TwoDHotSpot, BudgetDesignLaysTheGridTheBudgetPaysFor) {
 TEST_F(TwoDHotSpot, BudgetOverAPointEndsWithAMessage) {
   DesignFixture f({{0, 2, true}}, 10, 10, 10, 100);
   Extent(0, 0);
-  clsElipGrid &g = *gclsElipGrid;
-  g.GridType = 1;
-  g.Budget = 1000;
-  g.ValidationCost = 100;
-  g.CollectionCost = 20;
-  g.AnalysisCost = 10;
-  g.Cost = true;
+  SquareGridForBudgetOfThirty();
   Design(f, design::kHotSpotByCost);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_TRUE(NewPoints(results).empty());

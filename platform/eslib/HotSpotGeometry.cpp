@@ -13,8 +13,8 @@ namespace eslib {
 namespace {
 
 // Absolute errors of the two integrations, as shares of a cell and of a probability.
-constexpr double kWidthTolerance = 1e-12;
-constexpr double kOrientationTolerance = 1e-10;
+constexpr double kWidthTolerance = 1e-11;
+constexpr double kOrientationTolerance = 1e-9;
 
 // The periodic rectangle of a grid: width, height and the points inside it.
 struct Cell {

@@ -16,6 +16,7 @@
 #include "main/model/design/AdaptiveFillDesign.h"
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/HotSpotDesign.h"
+#include "main/model/design/HotSpotGridDesign.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/design/SimpleGridDesign.h"
 #include "main/model/design/SimpleRandomDesign.h"
@@ -282,6 +283,12 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);
+    return true;
+  case kHotSpotByCost:
+  case kHotSpotUnknown:
+  case kHotSpotProbability:
+  case kHotSpotByDefinition:
+    RunTwoDHotSpotDesign(type, inputs, results, errors);
     return true;
   default:
     return false;

@@ -109,12 +109,6 @@ public:
   long lastContent = 0;
 };
 
-class frmAutoDocumentation : public StepForm {
-  Q_OBJECT
-public:
-  frmAutoDocumentation();
-};
-
 class frmStepInterpolationChoice : public StepForm {
   Q_OBJECT
 public:

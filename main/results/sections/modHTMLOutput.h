@@ -45,7 +45,14 @@ bool WriteHorizontalRule(const clsHTMLReport &report);
 bool InsertBitmapFile(const clsHTMLReport &report, const std::string &sourceFolder,
                       const std::string &baseName, const std::string &caption);
 
-// Saves the picture as "KOVAPic<n>.jpg" (n the report's NumberOfJPG) in the report's folder
+// "KOVAPic<n>.jpg", the file name of a report's picture n.
+std::string PictureFileName(long number);
+// The number the report's next picture takes: its NumberOfJPG, or past it the first number
+// whose picture file is not in the report's folder yet, so a picture a saved report shows is
+// never overwritten.
+long NextPictureNumber(const clsHTMLReport &report);
+
+// Saves the picture as "KOVAPic<n>.jpg" (n = NextPictureNumber) in the report's folder
 // and appends its image line; false after telling the analyst what failed, with no image
 // line appended for a picture that was not saved.
 bool InsertPictureBox(const QImage &picture, const clsHTMLReport &report);

@@ -1,0 +1,29 @@
+#include "main/results/sections/SectionWriting.h"
+
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/results/sections/modHTMLOutput.h"
+#include "platform/vbrt/Format.h"
+
+namespace modAutoDocumentationHTML::sections {
+
+void WriteLine(const std::string &path, const std::string &text, const LineStyle &style) {
+  modHTMLOutput::WriteText(path, text, style.fontSize, style.lineBreak, style.paragraph, style.bold,
+                           style.italic, style.listItem, style.color);
+}
+
+void WriteTable(const std::string &path, const std::string &caption,
+                const std::vector<std::vector<std::string>> &rows) {
+  const long columns = rows.empty() ? 0 : static_cast<long>(rows.front().size());
+  modHTMLOutput::BeginTable(path, columns, caption);
+  for (const auto &row : rows)
+    modHTMLOutput::WriteTableRow(path, row, columns);
+  modHTMLOutput::EndTable(path);
+}
+
+const clsGeospatialParameters &CurrentGeospatialParameters() {
+  using namespace modGlobalVariables;
+  return Required(Required(gcolGeospatialParameters).Item(vbrt::CStr(glChemicalId)));
+}
+
+} // namespace modAutoDocumentationHTML::sections

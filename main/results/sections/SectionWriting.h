@@ -1,0 +1,77 @@
+#pragma once
+// What the report section writers share: the styles of their text lines, captioned tables,
+// the required program-wide records, and the two ways a section ends in failure (told to the
+// analyst, or handed to the caller with its description).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/core/AnalystPrompts.h"
+#include "platform/vbrt/RtError.h"
+
+class clsGeospatialParameters;
+
+namespace modAutoDocumentationHTML::sections {
+
+struct LineStyle {
+  bool lineBreak = false;
+  bool paragraph = false;
+  bool bold = false;
+  bool italic = false;
+  bool listItem = false;
+  long fontSize = 0;
+  long color = 0;
+};
+
+inline constexpr LineStyle kUnstyled{};
+inline constexpr LineStyle kBreak{.lineBreak = true};
+inline constexpr LineStyle kBreakItalic{.lineBreak = true, .italic = true};
+inline constexpr LineStyle kBreakBold{.lineBreak = true, .bold = true};
+inline constexpr LineStyle kBreakListItem{.lineBreak = true, .listItem = true};
+inline constexpr LineStyle kParagraphBold{.paragraph = true, .bold = true};
+inline constexpr LineStyle kParagraphListItem{.paragraph = true, .listItem = true};
+
+// Appends one line; the text is written as it stands, so data pieces come escaped.
+void WriteLine(const std::string &path, const std::string &text, const LineStyle &style = kUnstyled);
+
+// A captioned table whose column count is the first row's size; every row is written with
+// exactly that many cells (a shorter row raises 9).
+void WriteTable(const std::string &path, const std::string &caption,
+                const std::vector<std::vector<std::string>> &rows);
+
+// The record, or run-time error 91 when the program holds none.
+template <class T> const T &Required(const std::shared_ptr<T> &record) {
+  if (!record)
+    vbrt::Raise(91);
+  return *record;
+}
+
+// The current contaminant's estimation parameters (raises 5 when it has none).
+const clsGeospatialParameters &CurrentGeospatialParameters();
+
+// Runs a trapped section: true when it ran through; otherwise the analyst is told the
+// message followed by the failure's description and the result is false.
+template <class Body> bool Trapped(const std::string &message, Body &&body) {
+  try {
+    body();
+    return true;
+  } catch (const vbrt::RtError &e) {
+    kova::Prompts().Tell(message + e.Description());
+    return false;
+  }
+}
+
+// Runs a section without a trap of its own: false with the failure's description for the
+// caller to report.
+template <class Body> bool Untrapped(std::string &errorDescription, Body &&body) {
+  try {
+    body();
+    errorDescription.clear();
+    return true;
+  } catch (const vbrt::RtError &e) {
+    errorDescription = e.Description();
+    return false;
+  }
+}
+
+} // namespace modAutoDocumentationHTML::sections

@@ -1,0 +1,94 @@
+#include "tests/main/results/sections/SectionsTestSupport.h"
+
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "main/core/Feedback.h"
+#include "main/core/Session.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/results/sections/modHTMLOutput.h"
+#include "tests/main/plot/QuickStartRows.h"
+#include "tests/support/TestHome.h"
+
+namespace sectionstest {
+
+using namespace modGlobalVariables;
+
+std::string FileText(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> CrLfLines(const std::string &path) {
+  const std::string text = FileText(path);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "the file does not end with CR LF: " << text.substr(start);
+      break;
+    }
+    const std::string line = text.substr(start, end - start);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare line end in: " << line;
+    lines.push_back(line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string Html5ParseErrors(const std::string &path, bool &available) {
+  const QString python = "/usr/bin/python3";
+  QProcess probe;
+  probe.start(python, {"-c", "import html5lib"});
+  available =
+      probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+  if (!available)
+    return {};
+  const char *script = "import sys, html5lib\n"
+                       "p = html5lib.HTMLParser()\n"
+                       "p.parse(open(sys.argv[1], 'rb').read())\n"
+                       "for pos, code, data in p.errors: print(pos, code, data)\n";
+  QProcess parser;
+  parser.start(python, {"-c", script, QString::fromStdString(path)});
+  parser.waitForFinished(60000);
+  return parser.readAllStandardOutput().toStdString() + parser.readAllStandardError().toStdString();
+}
+
+void SectionsTest::SetUp() {
+  projecttest::ProjectTest::SetUp();
+  CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
+  for (long i = 1; i <= glNumberOfContaminants; ++i)
+    if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
+      glChemicalId = i;
+  ASSERT_GT(glChemicalId, 0);
+  kova::Feedback feedback;
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId, feedback);
+  reportFolder = kova::test::MakeScratchFolder("report") + "/";
+  report.setReportDirectory(reportFolder);
+  report.setReportName("Site.htm");
+  modHTMLOutput::BeginHTMLPage(report.WorkingReportName(), report.FullReportName());
+  headLines = CrLfLines(report.WorkingReportName()).size();
+}
+
+void SectionsTest::TearDown() {
+  glPictureContent = 0;
+  projecttest::ProjectTest::TearDown();
+}
+
+std::vector<std::string> SectionsTest::Appended() const {
+  const auto lines = CrLfLines(report.WorkingReportName());
+  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(headLines, lines.size())), lines.end()};
+}
+
+void SectionsTest::BreakTheWorkingCopy() const {
+  std::filesystem::remove(report.WorkingReportName());
+  std::filesystem::create_directory(report.WorkingReportName());
+}
+
+} // namespace sectionstest

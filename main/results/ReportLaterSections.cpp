@@ -1,5 +1,6 @@
 #include "main/results/ReportLaterSections.h"
 
+#include "main/core/AnalystPrompts.h"
 #include "main/results/ReportLaterSectionsStandIn.h"
 #include "risklib/common/NotAvailable.h"
 
@@ -50,7 +51,7 @@ const char *SectionName(LaterSection section) {
 } // namespace
 
 bool ReportLaterSectionsStandIn::Write(LaterSection section, const clsHTMLReport &) {
-  plova::SayNotAvailable(SectionName(section));
+  kova::Prompts().Tell(plova::NotAvailableText(SectionName(section)));
   return false;
 }
 

@@ -1,10 +1,7 @@
 #include "main/results/ReportUpdate.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <regex>
-#include <system_error>
 #include <vector>
 
 #include "main/core/AnalystPrompts.h"
@@ -16,6 +13,7 @@
 #include "main/results/ReportLaterSections.h"
 #include "main/results/ReportWorkingCopyFiles.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
+#include "main/results/sections/modHTMLOutput.h"
 #include "platform/vbrt/RtError.h"
 
 namespace results {
@@ -84,7 +82,9 @@ Outcome AsciiResults(const clsHTMLReport &report, long pictureContent) {
 }
 
 Outcome Picture(clsHTMLReport &report, ReportPictureSource &picture) {
-  report.setNumberOfJPG(NextPictureNumber(report));
+  // A counter that restarted lower (it reaches the project file only with a project save)
+  // must not give a picture file that the saved report already shows.
+  report.setNumberOfJPG(modHTMLOutput::NextPictureNumber(report));
   const bool written = modAutoDocumentationHTML::DocumentPicture(picture, report);
   report.setNumberOfJPG(report.NumberOfJPG() + 1);
   return written;
@@ -141,20 +141,6 @@ std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictur
 }
 
 } // namespace
-
-long NextPictureNumber(const clsHTMLReport &report) {
-  long next = report.NumberOfJPG();
-  static const std::regex picture("KOVAPic([0-9]{1,9})\\.jpg");
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(report.ReportDirectory(), error), end; !error && it != end;
-       it.increment(error)) {
-    std::smatch match;
-    const std::string name = it->path().filename().string();
-    if (std::regex_match(name, match, picture))
-      next = std::max(next, std::stol(match[1].str()) + 1);
-  }
-  return next;
-}
 
 bool UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker, long pictureContent,
                   ReportPictureSource &picture) {

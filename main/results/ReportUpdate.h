@@ -12,11 +12,6 @@ namespace results {
 
 class ReportPictureSource;
 
-// The number the next picture file of the report gets: the report's counter, raised past
-// every "KOVAPic<n>.jpg" already in the report's folder, so a saved report never loses a
-// picture to a counter that restarted lower.
-long NextPictureNumber(const clsHTMLReport &report);
-
 // Writes the ticked sections of the tracker to the report's working copy. False, after
 // "First Choose a valid Report.", when there is no report (or it is named "NONE"); true
 // otherwise, also when a section failed (that section has said so). A failure no section

@@ -106,8 +106,8 @@ public:
     }
     const results::DocumentationCutoff cutoff = mState.CurrentCutoff();
     Item(8).setEnabled(cutoff.directionIndex != 3);
-    const bool complete = cutoff.firstStructureComplete ||
-                          (kind == Variography::AnyMethod && cutoff.secondStructureComplete);
+    const bool complete =
+        cutoff.firstStructureComplete || (kind == Variography::AnyMethod && cutoff.secondStructureComplete);
     Item(9).setEnabled(complete);
   }
 
@@ -184,7 +184,8 @@ void OfferByDesign(Offer &offer, const results::DocumentationState &state) {
 
 } // namespace
 
-void clsDocumentationTracker::BuildAutodocumentation(long alPictureID, const results::DocumentationState &state) {
+void clsDocumentationTracker::BuildAutodocumentation(long alPictureID,
+                                                     const results::DocumentationState &state) {
   Offer offer(*this, state);
   offer.Reset();
   if (alPictureID == 13 || alPictureID == 42)

@@ -204,8 +204,8 @@ void clsDocumentationTracker::BuildProposedDocumentationStructure(const std::str
   for (long i = 2; i <= 19; ++i)
     mOptions[i].available = false;
   const auto &table = ProposedTable();
-  const auto match =
-      std::find_if(table.begin(), table.end(), [&](const ProposedOptions &row) { return resultID == row.id; });
+  const auto match = std::find_if(table.begin(), table.end(),
+                                  [&](const ProposedOptions &row) { return resultID == row.id; });
   if (match == table.end())
     return;
   for (long entry : match->entries)

@@ -44,7 +44,8 @@ long ChosenInterpolationScheme() {
 const clsVariographyCutoff &CurrentCutoff() {
   if (!modGlobalVariables::gcolVariographySets)
     vbrt::Raise(91);
-  return modGlobalVariables::gcolVariographySets->Item(ContaminantKey())->Cutoff(modGlobalVariables::glCutoffIndex);
+  return modGlobalVariables::gcolVariographySets->Item(ContaminantKey())
+      ->Cutoff(modGlobalVariables::glCutoffIndex);
 }
 
 // Sections that hand back their failure instead of telling it: the failure goes on as an
@@ -66,9 +67,9 @@ Outcome AsciiResults(const clsHTMLReport &report, long pictureContent) {
   case 3:
   case 5: {
     std::string reason;
-    RaiseUnlessWritten(modAutoDocumentationHTML::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(),
-                                                                    reason),
-                       reason);
+    RaiseUnlessWritten(
+        modAutoDocumentationHTML::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(), reason),
+        reason);
     return std::nullopt;
   }
   case 13:

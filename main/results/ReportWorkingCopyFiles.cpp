@@ -34,7 +34,8 @@ std::string Describe(const std::error_code &error, const std::string &path) {
 
 bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription) {
   std::error_code error;
-  fs::copy_file(report.FullReportName(), report.WorkingReportName(), fs::copy_options::overwrite_existing, error);
+  fs::copy_file(report.FullReportName(), report.WorkingReportName(), fs::copy_options::overwrite_existing,
+                error);
   if (error)
     errorDescription = Describe(error, report.FullReportName());
   return !error;
@@ -110,10 +111,11 @@ bool BeginReportUpdate(const clsHTMLReport &report) {
     modHTMLOutput::WriteText(report.WorkingReportName(), vbrt::GeneralDateText(vbrt::Now()), 0, true, false,
                              false, true, false, 0);
   } catch (const vbrt::RtError &e) {
-    kova::Prompts().Tell("An error has occured while incorporating previously created reports. The error (" +
-                         e.Description() + ") occured while trying to create a temporary file for for report (" +
-                         report.ReportName() + "). This report will be closed out for now.  You may try to "
-                                               "reopen it after the KOVA file is loaded.");
+    kova::Prompts().Tell(
+        "An error has occured while incorporating previously created reports. The error (" + e.Description() +
+        ") occured while trying to create a temporary file for for report (" + report.ReportName() +
+        "). This report will be closed out for now.  You may try to "
+        "reopen it after the KOVA file is loaded.");
     return false;
   }
   return true;

@@ -61,7 +61,8 @@ long ProgramDocumentationState::ChosenInterpolationScheme() const {
 }
 
 results::DocumentationCutoff ProgramDocumentationState::CurrentCutoff() const {
-  const clsVariographyCutoff &cutoff = Required(gcolVariographySets).Item(ContaminantKey())->Cutoff(glCutoffIndex);
+  const clsVariographyCutoff &cutoff =
+      Required(gcolVariographySets).Item(ContaminantKey())->Cutoff(glCutoffIndex);
   return {cutoff.DirectionIndex, cutoff.CorrelationFirst.IsComplete(), cutoff.CorrelationSecond.IsComplete()};
 }
 

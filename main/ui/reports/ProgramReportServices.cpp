@@ -1,8 +1,8 @@
 #include "main/ui/reports/ProgramReportServices.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "main/core/AnalystPrompts.h"

@@ -39,8 +39,10 @@ results::ReportServices &Viewer() {
 frmAutoDocumentation::frmAutoDocumentation()
     : StepForm("frmAutoDocumentation", "Report Wizard", kStepFormWidthTw, 8340) {
   QWidget *active = add(K::Frame, "frameActiveReport", nullptr, {105, 105, 3375, 705}, "Current Report");
-  auto *reports = static_cast<forms::FormsComboBox *>(add(K::Combo, "cmbCurrentReport", active, {105, 315, 2220, 315}));
-  auto *edit = static_cast<QAbstractButton *>(add(K::Button, "cmbChangeReport", active, {2430, 315, 765, 270}, "Edit"));
+  auto *reports =
+      static_cast<forms::FormsComboBox *>(add(K::Combo, "cmbCurrentReport", active, {105, 315, 2220, 315}));
+  auto *edit = static_cast<QAbstractButton *>(
+      add(K::Button, "cmbChangeReport", active, {2430, 315, 765, 270}, "Edit"));
   QWidget *items = add(K::Frame, "frameReportAdd", nullptr, {105, 930, 3375, 6780},
                        "Current Information to Add to the Report");
   for (int i = 0; i <= 27; ++i) {
@@ -50,14 +52,16 @@ frmAutoDocumentation::frmAutoDocumentation()
     connect(box, &forms::FormsCheckBox::Click, this, [this, i] { chkbxAutoDoc_Click(i); });
   }
   add(K::Button, "cmdHelp", nullptr, {105, 7770, 945, 315}, "Help");
-  auto *update = static_cast<QAbstractButton *>(add(K::Button, "cmbAdd", nullptr, {2415, 7770, 1005, 315}, "Update"));
+  auto *update =
+      static_cast<QAbstractButton *>(add(K::Button, "cmbAdd", nullptr, {2415, 7770, 1005, 315}, "Update"));
   connect(reports, &forms::FormsComboBox::Click, this, &frmAutoDocumentation::cmbCurrentReport_Click);
   connect(edit, &QAbstractButton::clicked, this, &frmAutoDocumentation::cmbChangeReport_Click);
   connect(update, &QAbstractButton::clicked, this, &frmAutoDocumentation::cmbAdd_Click);
   modDatabaseOperations::SetFormHelpContext(*this, kHelpContext);
 }
 
-void frmAutoDocumentation::UpdateForm(std::shared_ptr<clsDocumentationTracker> tracker, bool controlsEnabled) {
+void frmAutoDocumentation::UpdateForm(std::shared_ptr<clsDocumentationTracker> tracker,
+                                      bool controlsEnabled) {
   mTracker = std::move(tracker);
   for (const char *name : {"frameActiveReport", "cmbChangeReport", "frameReportAdd", "cmbAdd"})
     ctl(name)->setVisible(true);

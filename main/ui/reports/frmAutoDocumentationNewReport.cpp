@@ -18,7 +18,8 @@
 
 namespace fs = std::filesystem;
 
-frmAutoDocumentationNewReport::frmAutoDocumentationNewReport(std::set<std::string> takenNames, QWidget *parent)
+frmAutoDocumentationNewReport::frmAutoDocumentationNewReport(std::set<std::string> takenNames,
+                                                             QWidget *parent)
     : QDialog(parent), mTakenNames(std::move(takenNames)) {
   setObjectName("frmAutoDocumentationNewReport");
   setWindowTitle("Add New Report");
@@ -72,8 +73,8 @@ void frmAutoDocumentationNewReport::SetParentFolder(const QString &folder) {
 
 bool frmAutoDocumentationNewReport::ShowForm(std::string &reportName, std::string &reportDirectory) {
   txtNewReport->setText("Please select a unique name for the new report.");
-  txtReportDirectory->setText(
-      "Each Report is contained in its own folder.\nPlease choose a parent folder to create the new report in.");
+  txtReportDirectory->setText("Each Report is contained in its own folder.\nPlease choose a parent folder to "
+                              "create the new report in.");
   mCanceled = false;
   exec();
   if (mCanceled)
@@ -86,8 +87,8 @@ bool frmAutoDocumentationNewReport::ShowForm(std::string &reportName, std::strin
 void frmAutoDocumentationNewReport::cmdOK_Click() {
   reports::ReportPlace place;
   std::string message;
-  if (!reports::PlaceOfReportName(txtReportName->text().toStdString(), ParentFolder().toStdString(), mTakenNames,
-                                  place, message)) {
+  if (!reports::PlaceOfReportName(txtReportName->text().toStdString(), ParentFolder().toStdString(),
+                                  mTakenNames, place, message)) {
     kova::Prompts().Tell(message);
     return;
   }

@@ -76,8 +76,9 @@ long frmEditHTMLReport::OpenInViewer(const std::string &path) {
   // A fresh document each time, so pictures replaced on disk are read again; relative
   // picture names resolve against the working copy's folder.
   auto *document = new QTextDocument(mReportViewer);
-  document->setMetaInformation(QTextDocument::DocumentUrl,
-                               QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toString());
+  document->setMetaInformation(
+      QTextDocument::DocumentUrl,
+      QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toString());
   QTextDocument *previous = mReportViewer->document();
   mReportViewer->setDocument(document);
   if (previous && previous->parent() == mReportViewer)

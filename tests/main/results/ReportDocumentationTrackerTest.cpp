@@ -18,13 +18,34 @@ TEST(ReportDocumentationTracker, NewTrackerHas28NamedItemsNoneOfferedOrTicked) {
   clsDocumentationTracker tracker;
   EXPECT_EQ(tracker.NumOfDocTypes(), 28);
   EXPECT_EQ(tracker.JPGCount(), 1);
-  const std::vector<std::string> expected = {
-      "Picture", "3D Viewer Parameters", "GIS Files", "SHP Files", "Polygon Scheme", "Layering Design",
-      "Grid Dimensions", "Interpolation Method", "Variography Model Parameters", "Correlation Model Parameters",
-      "Geospatial Parameters", "Power", "Decision Framework", "Human Health Zida Model", "Ecological Framework",
-      "Ecological Benchmark", "Ecological Dose", "Custom Analysis Model", "Decision Criteria", "Cost Parameters",
-      "Sample Design Parameters", "ASCII Results", "Media Data", "Baysian Parameters", "MARSSIM Parameters",
-      "Lisa Parameters", "Cross Validation Parameters", "Site Boundaries"};
+  const std::vector<std::string> expected = {"Picture",
+                                             "3D Viewer Parameters",
+                                             "GIS Files",
+                                             "SHP Files",
+                                             "Polygon Scheme",
+                                             "Layering Design",
+                                             "Grid Dimensions",
+                                             "Interpolation Method",
+                                             "Variography Model Parameters",
+                                             "Correlation Model Parameters",
+                                             "Geospatial Parameters",
+                                             "Power",
+                                             "Decision Framework",
+                                             "Human Health Zida Model",
+                                             "Ecological Framework",
+                                             "Ecological Benchmark",
+                                             "Ecological Dose",
+                                             "Custom Analysis Model",
+                                             "Decision Criteria",
+                                             "Cost Parameters",
+                                             "Sample Design Parameters",
+                                             "ASCII Results",
+                                             "Media Data",
+                                             "Baysian Parameters",
+                                             "MARSSIM Parameters",
+                                             "Lisa Parameters",
+                                             "Cross Validation Parameters",
+                                             "Site Boundaries"};
   for (long i = 0; i < 28; ++i) {
     const auto &item = *tracker.AutoDocumentation(i);
     EXPECT_EQ(item.Name(), expected[i]) << i;

@@ -16,13 +16,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 long Milliseconds(Clock::time_point since) {
-  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
 TEST(ReportShellAndWait, CommandLineSplitsOnBlanksOutsideQuotes) {
   using V = std::vector<std::string>;
   const std::pair<std::string, V> cases[] = {
-      {R"("/opt/k/Convert.exe" "/r/a b.bmp" "/r/a b.jpg")", {"/opt/k/Convert.exe", "/r/a b.bmp", "/r/a b.jpg"}},
+      {R"("/opt/k/Convert.exe" "/r/a b.bmp" "/r/a b.jpg")",
+       {"/opt/k/Convert.exe", "/r/a b.bmp", "/r/a b.jpg"}},
       {"/bin/true  one\ttwo", {"/bin/true", "one", "two"}},
       {R"(/bin/echo "x;rm -rf y" "")", {"/bin/echo", "x;rm -rf y", ""}},
       {"", {}},
@@ -36,8 +38,8 @@ TEST(ReportShellAndWait, GivesZeroOnlyAfterTheProgramEnded) {
   fs::remove(marker);
   const auto start = Clock::now();
   // The program writes its marker at its very end: it must be there when the wait returns.
-  const long result = modShellandWait::ShellAndWait(
-      "/bin/sh -c \"sleep 0.3; echo done > '" + marker.string() + "'\"", 6, -1);
+  const long result =
+      modShellandWait::ShellAndWait("/bin/sh -c \"sleep 0.3; echo done > '" + marker.string() + "'\"", 6, -1);
   EXPECT_EQ(result, 0);
   EXPECT_GE(Milliseconds(start), 250);
   EXPECT_TRUE(fs::exists(marker));
@@ -48,8 +50,8 @@ TEST(ReportShellAndWait, TimeOutGives258AndLeavesTheProgramRunning) {
   const fs::path marker = fs::path(::testing::TempDir()) / "shell_and_wait_late";
   fs::remove(marker);
   const auto start = Clock::now();
-  const long result =
-      modShellandWait::ShellAndWait("/bin/sh -c \"sleep 1.6; echo late > '" + marker.string() + "'\"", 6, 1000);
+  const long result = modShellandWait::ShellAndWait(
+      "/bin/sh -c \"sleep 1.6; echo late > '" + marker.string() + "'\"", 6, 1000);
   const long waited = Milliseconds(start);
   EXPECT_EQ(result, 258);
   EXPECT_GE(waited, 950);

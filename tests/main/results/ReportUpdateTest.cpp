@@ -68,7 +68,9 @@ protected:
     }
   }
   // The working copy after its first line.
-  std::string Appended() { return Read(report.WorkingReportName()).substr(std::string("<html><body>\r\n").size()); }
+  std::string Appended() {
+    return Read(report.WorkingReportName()).substr(std::string("<html><body>\r\n").size());
+  }
 
   fs::path folder;
   clsHTMLReport report;
@@ -81,7 +83,8 @@ protected:
 
 TEST_F(ReportUpdate, NothingTickedAppendsOnlyTheRuleAndTheDateLine) {
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 8, picture));
-  const std::regex separator("<br><hr><br>\r\n<br> <i> [0-9]{1,2}/[0-9]{1,2}/[0-9]{4} [0-9]{1,2}:[0-9]{2}:[0-9]{2} (AM|PM) </i>\r\n");
+  const std::regex separator("<br><hr><br>\r\n<br> <i> [0-9]{1,2}/[0-9]{1,2}/[0-9]{4} "
+                             "[0-9]{1,2}:[0-9]{2}:[0-9]{2} (AM|PM) </i>\r\n");
   EXPECT_TRUE(std::regex_match(Appended(), separator)) << Appended();
   EXPECT_TRUE(prompts.told.empty());
 }
@@ -111,15 +114,18 @@ TEST_F(ReportUpdate, AFailedSectionStopsTheDependentSectionsButTheUngatedOnesRun
   later.written.clear();
   later.failing.clear();
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
-  EXPECT_EQ(later.written, (std::vector<S>{S::DecisionFramework, S::DecisionCriteria, S::CostParameters, S::MediaData}));
+  EXPECT_EQ(later.written,
+            (std::vector<S>{S::DecisionFramework, S::DecisionCriteria, S::CostParameters, S::MediaData}));
 }
 
 TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {
   using S = results::LaterSection;
   Tick({21});
-  const std::pair<long, std::vector<S>> cases[] = {
-      {2, {S::HistogramValues}}, {6, {S::HistogramValues}}, {36, {S::CrossValidatedDataPoints}},
-      {8, {S::IncludedDataPoints}}, {1, {S::IncludedDataPoints}}};
+  const std::pair<long, std::vector<S>> cases[] = {{2, {S::HistogramValues}},
+                                                   {6, {S::HistogramValues}},
+                                                   {36, {S::CrossValidatedDataPoints}},
+                                                   {8, {S::IncludedDataPoints}},
+                                                   {1, {S::IncludedDataPoints}}};
   for (const auto &[content, sections] : cases) {
     later.written.clear();
     ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
@@ -139,7 +145,8 @@ TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {
   EXPECT_TRUE(fs::exists(folder / "KOVAPic4.jpg"));
   EXPECT_EQ(report.NumberOfJPG(), 5);
   const std::string text = Appended();
-  EXPECT_NE(text.find("The Following Picture is the JPG file named: KOVAPic3.jpg"), std::string::npos) << text;
+  EXPECT_NE(text.find("The Following Picture is the JPG file named: KOVAPic3.jpg"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("<img src = \"KOVAPic3.jpg\">"), std::string::npos) << text;
   EXPECT_NE(text.find("<img src = \"KOVAPic4.jpg\">"), std::string::npos) << text;
 }

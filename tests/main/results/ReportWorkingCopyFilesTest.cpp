@@ -119,7 +119,8 @@ TEST_F(ReportWorkingCopies, AnsweringNoKeepsTheReportFileAndDeletesTheWorkingCop
   prompts.answers.push_back(kova::QuestionAnswer::No);
   modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
   EXPECT_EQ(prompts.asked,
-            std::vector<std::string>{"Would you like to save the changes you made to the AutoDocumentation Reports?"});
+            std::vector<std::string>{
+                "Would you like to save the changes you made to the AutoDocumentation Reports?"});
   EXPECT_EQ(Read(report->FullReportName()), "old");
   EXPECT_FALSE(fs::exists(report->WorkingReportName()));
 }

@@ -2,10 +2,14 @@
 #include <set>
 #include <vector>
 
+#include "main/results/DocumentationItemLists.h"
 #include "main/results/DocumentationState.h"
 #include "main/results/DocumentationTracker.h"
 
 namespace {
+
+using documentationlists::Plus;
+using documentationlists::Range;
 
 enum class Overlays { None, Always, TwoDOnly };
 enum class Variography { None, KrigingOnly, AnyMethod };
@@ -18,18 +22,6 @@ struct OfferRow {
   Variography variography = Variography::None;
   bool analysis = false;
 };
-
-std::vector<long> Range(long from, long to) {
-  std::vector<long> out;
-  for (long i = from; i <= to; ++i)
-    out.push_back(i);
-  return out;
-}
-
-std::vector<long> Plus(std::vector<long> a, const std::vector<long> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::vector<OfferRow> &OfferTable() {
   using O = Overlays;

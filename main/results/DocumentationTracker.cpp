@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "main/results/DocumentationItemLists.h"
 #include "platform/vbrt/RtError.h"
 
 namespace {
+
+using documentationlists::Plus;
+using documentationlists::Range;
 
 const char *const kItemNames[clsDocumentationTracker::kItems] = {
     "Picture",
@@ -42,18 +46,6 @@ struct ProposedOptions {
   std::vector<long> entries;
 };
 
-std::vector<long> Span(long from, long to) {
-  std::vector<long> out;
-  for (long i = from; i <= to; ++i)
-    out.push_back(i);
-  return out;
-}
-
-std::vector<long> Join(std::vector<long> a, const std::vector<long> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Result ids in the order they are compared; the first exact match wins.
 const std::vector<ProposedOptions> &ProposedTable() {
   static const std::vector<ProposedOptions> table = {
@@ -65,15 +57,15 @@ const std::vector<ProposedOptions> &ProposedTable() {
       {"1", {1, 3, 8, 13}},
       {"5", {1, 6, 7, 8, 13}},
       {"7", {1, 3, 4, 13}},
-      {"8", Join(Span(1, 8), {13, 16})},
-      {"14", Join(Span(1, 8), {13, 16})},
-      {"9", Join(Span(1, 13), {16})},
-      {"10", Join(Span(1, 13), {16})},
-      {"12", Join(Join({1}, Span(4, 13)), {15, 16})},
-      {"13", Join(Join(Join({1}, Span(3, 8)), Span(10, 14)), {16, 18, 19})},
-      {"17", Join(Join(Span(1, 8), Span(10, 13)), {16, 18, 19})},
-      {"18", Join(Join({1, 3, 8}, Span(10, 13)), {16, 18, 19})},
-      {"19", Join(Join({1, 3, 8}, Span(10, 13)), {17})},
+      {"8", Plus(Range(1, 8), {13, 16})},
+      {"14", Plus(Range(1, 8), {13, 16})},
+      {"9", Plus(Range(1, 13), {16})},
+      {"10", Plus(Range(1, 13), {16})},
+      {"12", Plus(Plus({1}, Range(4, 13)), {15, 16})},
+      {"13", Plus(Plus(Plus({1}, Range(3, 8)), Range(10, 14)), {16, 18, 19})},
+      {"17", Plus(Plus(Range(1, 8), Range(10, 13)), {16, 18, 19})},
+      {"18", Plus(Plus({1, 3, 8}, Range(10, 13)), {16, 18, 19})},
+      {"19", Plus(Plus({1, 3, 8}, Range(10, 13)), {17})},
       {"20", {1, 3, 8, 13, 17}},
       {"23", {1, 2, 3, 5, 6, 7, 13}},
       {"24", {1, 2, 3, 5, 6, 7, 13}},

@@ -32,7 +32,10 @@ frmEditHTMLReport &ProgramReportServices::Viewer() {
   frmEditHTMLReport &viewer = *ExistingViewer();
   if (!viewer.onShow) {
     viewer.onShow = [this](QWidget &window) {
+      const bool first = mHost.MdiFrameOf(&window) == nullptr;
       QMdiSubWindow *frame = mHost.ShowAsMdiChild(&window);
+      if (first)
+        frame->resize(window.size());
       frame->show();
       window.show();
       mHost.MdiArea().setActiveSubWindow(frame);

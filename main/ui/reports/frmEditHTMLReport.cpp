@@ -65,6 +65,11 @@ frmEditHTMLReport::frmEditHTMLReport() {
   layout->addWidget(mSource);
 }
 
+frmEditHTMLReport::~frmEditHTMLReport() {
+  if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+    frame->deleteLater();
+}
+
 QAction *frmEditHTMLReport::ToolButton(const QString &key) const {
   return mToolbar->findChild<QAction *>(key);
 }

@@ -18,6 +18,8 @@ class frmEditHTMLReport : public QWidget {
   Q_OBJECT
 public:
   frmEditHTMLReport();
+  // The child window frame it was shown in goes with it.
+  ~frmEditHTMLReport() override;
 
   // Takes the report (none: an empty page captioned "(NONE)") and shows the page pane.
   void ShowForm(std::shared_ptr<clsHTMLReport> report);

@@ -36,7 +36,8 @@
 #include "main/ui/plot/PictureWindowControls.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
-#include "main/ui/results/frmEditHTMLReport.h"
+#include "main/ui/reports/ProgramReportServices.h"
+#include "main/ui/reports/frmEditHTMLReport.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
@@ -202,6 +203,8 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   static design::MainFormSampleDesignWindows sampleDesignWindows;
   design::SetSampleDesignWindows(&sampleDesignWindows);
   modDatabaseOperations::InstallProgramImportWindows();
+  static reports::ProgramReportServices reportServices(frame);
+  results::SetReportServices(&reportServices);
   return frame;
 }
 

@@ -1,4 +1,6 @@
 // Loading the project state from the open working copy.
+#include <filesystem>
+
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/ProgramWindows.h"
@@ -128,25 +130,28 @@ void ReadGeospatialParameters(dao::Database &database, long entries) {
   });
 }
 
-// Copies every listed report to its working copy; the first failure is reported and the
-// project is left without reports.
+// Copies every listed report to its working copy. Reports whose file is missing are named
+// in one message and leave the project's list; the reports that opened stay in it, so one
+// moved file does not take every report out of the project at its next save.
 void OpenWorkingCopiesOfReports() {
-  bool reached = false;
+  auto opened = std::make_shared<colHTMLReports>();
+  opened->setRiskSupportDirectory(gcolHTMLReports->RiskSupportDirectory());
+  std::string missing;
   for (const auto &report : *gcolHTMLReports) {
-    const QString full = QString::fromStdString(report->FullReportName());
-    const QString work = QString::fromStdString(report->WorkingReportName());
-    QFile::remove(work);
-    if (!QFile::copy(full, work)) {
-      kova::Prompts().Tell(
-          "An error has occured while opening previously created auto-documentation reports. In "
-          "particular, KOVA expected a report (" +
-          report->FullReportName() + ") and could not find it. They file may have been moved.");
-      gcolHTMLReports = std::make_shared<colHTMLReports>();
-      return;
-    }
-    reached = true;
+    std::error_code error;
+    std::filesystem::copy_file(report->FullReportName(), report->WorkingReportName(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+      missing += (missing.empty() ? "" : ", ") + report->FullReportName();
+    else
+      opened->Add(report);
   }
-  (void)reached;
+  if (!missing.empty())
+    kova::Prompts().Tell(
+        "An error has occured while opening previously created auto-documentation reports. In "
+        "particular, KOVA expected a report (" +
+        missing + ") and could not find it. They file may have been moved.");
+  gcolHTMLReports = opened;
 }
 
 void ReadTestParameterTables(dao::Database &database) {

@@ -1,6 +1,6 @@
 #include "main/results/ReportServices.h"
 
-#include "main/results/ReportServicesStandIn.h"
+#include "main/results/ReportServicesWithoutViewer.h"
 
 namespace results {
 
@@ -9,8 +9,8 @@ ReportServices *gInstalled = nullptr;
 }
 
 ReportServices &CurrentReportServices() {
-  static ReportServicesStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ReportServicesWithoutViewer withoutViewer;
+  return gInstalled ? *gInstalled : withoutViewer;
 }
 
 ReportServices *SetReportServices(ReportServices *services) {

@@ -1,6 +1,6 @@
 #include "main/results/ReportWorkingCopies.h"
 
-#include "main/results/ReportWorkingCopiesStandIn.h"
+#include "main/results/ReportWorkingCopiesOfProject.h"
 
 namespace results {
 
@@ -9,8 +9,8 @@ ReportWorkingCopies *gInstalled = nullptr;
 }
 
 ReportWorkingCopies &CurrentReportWorkingCopies() {
-  static ReportWorkingCopiesStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ReportWorkingCopiesOfProject ofProject;
+  return gInstalled ? *gInstalled : ofProject;
 }
 
 ReportWorkingCopies *SetReportWorkingCopies(ReportWorkingCopies *reports) {

@@ -5,6 +5,7 @@
 
 #include "main/ui/StepForms.h"
 #include "main/ui/frmStepSetGISLayers.h"
+#include "main/ui/reports/frmAutoDocumentation.h"
 
 std::unique_ptr<StepForm> NewStepForm(const QString &className) {
   static const std::map<QString, std::function<std::unique_ptr<StepForm>()>> factories = {

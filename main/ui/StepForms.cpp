@@ -75,19 +75,6 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
   wireHandlers();
 }
 
-frmAutoDocumentation::frmAutoDocumentation()
-    : StepForm("frmAutoDocumentation", "Report Wizard", kStepFormWidthTw, 8295) {
-  QWidget *active = add(K::Frame, "frameActiveReport", nullptr, {120, 120, 5235, 900}, "Current Report");
-  add(K::Combo, "cmbCurrentReport", active, {120, 300, 3000, 315});
-  add(K::Button, "cmbChangeReport", active, {3240, 300, 900, 315}, "Edit");
-  QWidget *report = add(K::Frame, "frameReportAdd", nullptr, {120, 1140, 5235, 6300},
-                        "Current Information to Add to the Report");
-  for (int i = 0; i <= 27; ++i)
-    add(K::Check, "chkbxAutoDoc", i, report, {120, 240.0 + 210 * i, 4900, 210});
-  add(K::Button, "cmbAdd", nullptr, {120, 7560, 900, 315}, "Update");
-  add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
-}
-
 void StepForm::addGridBoxes(QWidget *frame) {
   add(K::Option, "optGridSpec", 1, frame, {120, 600, 900, 255}, "Number");
   add(K::Option, "optGridSpec", 0, frame, {120, 960, 900, 255}, "Size");

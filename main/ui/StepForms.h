@@ -88,12 +88,6 @@ private:
   bool mHasDetectColumn = true;
 };
 
-class frmAutoDocumentation : public StepForm {
-  Q_OBJECT
-public:
-  frmAutoDocumentation();
-};
-
 class frmStepInterpolationChoice : public StepForm {
   Q_OBJECT
 public:

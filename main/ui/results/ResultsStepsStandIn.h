@@ -1,21 +1,18 @@
 #pragma once
-// Default while the format, overlay and report steps are not built: there is no step form
-// to set up or fill, so nothing is shown on them. Where the report step would list the
-// documentation of the picture, the status bar says that it is not available yet; a
-// message box would stop every picture drawn while that step is open.
-#include "main/core/ProgramWindows.h"
+// Default while the format and overlay steps are not built: there is no step form to set up
+// or fill for them. The report step is built: its documentation and report list are shown.
+#include "main/ui/reports/ReportStep.h"
 #include "main/ui/results/ResultsSteps.h"
-#include "risklib/common/NotAvailable.h"
 
 namespace results {
 
 class ResultsStepsStandIn : public ResultsSteps {
 public:
-  void UpdateAutoDocumentation(long, bool) override {
-    kova::Windows().SetStatusPanelText(1, plova::NotAvailableText("Automatic documentation"));
+  void UpdateAutoDocumentation(long pictureContent, bool noCanvasEvent) override {
+    reports::UpdateAutoDocumentation(pictureContent, noCanvasEvent);
   }
   void InitializeFormatAndOverlaySteps() override {}
-  void PopulateReportCombo() override {}
+  void PopulateReportCombo() override { reports::PopulateReportCombo(); }
 };
 
 } // namespace results

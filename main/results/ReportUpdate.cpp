@@ -1,0 +1,162 @@
+#include "main/results/ReportUpdate.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "main/core/AnalystPrompts.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/core/colVariographySets.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/results/DocumentationTracker.h"
+#include "main/results/ReportLaterSections.h"
+#include "main/results/ReportWorkingCopyFiles.h"
+#include "main/results/sections/modAutoDocumentationHTML.h"
+#include "main/results/sections/modHTMLOutput.h"
+#include "platform/vbrt/RtError.h"
+
+namespace results {
+
+namespace {
+
+constexpr long kIndicatorKriging = 4;
+
+// A section's outcome: a success flag, or nothing for sections whose result is not used.
+using Outcome = std::optional<bool>;
+
+struct Step {
+  long item;
+  bool gated;
+  std::function<Outcome()> write;
+};
+
+std::string ContaminantKey() {
+  return std::to_string(modGlobalVariables::glChemicalId);
+}
+
+long ChosenInterpolationScheme() {
+  if (!modGlobalVariables::gcolGeospatialParameters)
+    vbrt::Raise(91);
+  return modGlobalVariables::gcolGeospatialParameters->Item(ContaminantKey())->ChosenInterpolationScheme();
+}
+
+const clsVariographyCutoff &CurrentCutoff() {
+  if (!modGlobalVariables::gcolVariographySets)
+    vbrt::Raise(91);
+  return modGlobalVariables::gcolVariographySets->Item(ContaminantKey())
+      ->Cutoff(modGlobalVariables::glCutoffIndex);
+}
+
+// Sections that hand back their failure instead of telling it: the failure goes on as an
+// error, as it would from a writer without an error trap.
+void RaiseUnlessWritten(bool written, const std::string &reason) {
+  if (!written)
+    vbrt::Raise(5, reason);
+}
+
+Outcome Later(LaterSection section, const clsHTMLReport &report) {
+  return CurrentReportLaterSections().Write(section, report);
+}
+
+Outcome AsciiResults(const clsHTMLReport &report, long pictureContent) {
+  switch (pictureContent) {
+  case 2:
+  case 6:
+    return Later(LaterSection::HistogramValues, report);
+  case 3:
+  case 5: {
+    std::string reason;
+    RaiseUnlessWritten(
+        modAutoDocumentationHTML::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(), reason),
+        reason);
+    return std::nullopt;
+  }
+  case 13:
+    return modAutoDocumentationHTML::DocumentNewSamplePoints(report);
+  case 36:
+    Later(LaterSection::CrossValidatedDataPoints, report);
+    return std::nullopt;
+  default:
+    return Later(LaterSection::IncludedDataPoints, report);
+  }
+}
+
+Outcome Picture(clsHTMLReport &report, ReportPictureSource &picture) {
+  // A counter that restarted lower (it reaches the project file only with a project save)
+  // must not give a picture file that the saved report already shows.
+  report.setNumberOfJPG(modHTMLOutput::NextPictureNumber(report));
+  const bool written = modAutoDocumentationHTML::DocumentPicture(picture, report);
+  report.setNumberOfJPG(report.NumberOfJPG() + 1);
+  return written;
+}
+
+std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictureSource &picture) {
+  namespace doc = modAutoDocumentationHTML;
+  const auto indicator = [] { return ChosenInterpolationScheme() == kIndicatorKriging; };
+  return {
+      {0, true, [&] { return Picture(report, picture); }},
+      // The 3D viewer has no settings of its own to document.
+      {1, true, [] { return Outcome(true); }},
+      {2, true, [&] { return Outcome(doc::DocumentDXFLayers(report)); }},
+      {3, true, [&] { return Outcome(doc::DocumentShapeFileLayers(report)); }},
+      {4, true, [&] { return Outcome(doc::DocumentPolygonScheme(report)); }},
+      {5, true, [&] { return Outcome(doc::DocumentLayerDesign(report)); }},
+      {6, true, [&] { return Outcome(doc::DocumentGridDefinition(report)); }},
+      {7, true, [&] { return Outcome(doc::DocumentInterpolationMethod(report)); }},
+      {8, true,
+       [&] {
+         return Later(indicator() ? LaterSection::IndicatorVariography : LaterSection::Variography, report);
+       }},
+      {9, true,
+       [&] {
+         return Later(indicator() ? LaterSection::IndicatorCorrelation : LaterSection::Correlation, report);
+       }},
+      {10, true, [&] { return Outcome(doc::DocumentGeospatialParameters(report)); }},
+      {12, true, [&] { return Later(LaterSection::DecisionFramework, report); }},
+      {13, true, [&] { return Later(LaterSection::HumanHealthRiskParameters, report); }},
+      {14, true, [&] { return Later(LaterSection::EcologicalFramework, report); }},
+      {15, true, [&] { return Later(LaterSection::EcologicalBenchmark, report); }},
+      {16, true, [&] { return Later(LaterSection::EcologicalDose, report); }},
+      {17, true, [&] { return Later(LaterSection::CustomAnalysisCriteria, report); }},
+      {18, true, [&] { return Later(LaterSection::DecisionCriteria, report); }},
+      {19, true, [&] { return Later(LaterSection::CostParameters, report); }},
+      {20, true, [&] { return Outcome(doc::DocumentSampleDesignParameters(report)); }},
+      {21, true, [&] { return AsciiResults(report, pictureContent); }},
+      {22, true, [&] { return Later(LaterSection::MediaData, report); }},
+      {23, false, [&] { return Outcome(doc::DocumentBayesianParameters(report)); }},
+      {25, false,
+       [&] {
+         std::string reason;
+         RaiseUnlessWritten(doc::DocumentLISAParameters(report, reason), reason);
+         return Outcome(true);
+       }},
+      {26, true, [&] { return Outcome(doc::DocumentCrossValidation(report)); }},
+      {27, true,
+       [&] {
+         std::string reason;
+         RaiseUnlessWritten(doc::DocumentSiteBoundaries(report, reason), reason);
+         return Outcome();
+       }},
+  };
+}
+
+} // namespace
+
+bool UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker, long pictureContent,
+                  ReportPictureSource &picture) {
+  if (!report || report->ReportName() == "NONE") {
+    kova::Prompts().Tell("First Choose a valid Report.");
+    return false;
+  }
+  bool flag = modAutoDocumentationHTML::BeginReportUpdate(*report);
+  for (const Step &step : Steps(*report, pictureContent, picture)) {
+    if (!tracker.AutoDocumentation(step.item)->Value() || (step.gated && !flag))
+      continue;
+    if (const Outcome outcome = step.write())
+      flag = *outcome;
+  }
+  return true;
+}
+
+} // namespace results

@@ -1,0 +1,24 @@
+#include "main/results/ReportWorkingCopiesOfProject.h"
+
+#include "main/core/AnalystPrompts.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/results/ReportServices.h"
+#include "main/results/ReportWorkingCopyFiles.h"
+#include "platform/vbrt/RtError.h"
+
+namespace results {
+
+void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
+  const auto &reports = modGlobalVariables::gcolHTMLReports;
+  if (!reports)
+    return;
+  try {
+    CurrentReportServices().PrepareCurrentlyLoadedReportForOutsideControl();
+  } catch (const vbrt::RtError &e) {
+    kova::Prompts().Tell("The report viewer's text could not be kept. " + e.Description());
+  }
+  modAutoDocumentationHTML::AskToSaveReportChanges(*reports, modGlobalVariables::gdbKOVAFile.get());
+}
+
+} // namespace results

@@ -1,0 +1,44 @@
+#pragma once
+// The working copies of the project's HTML reports: every writer appends to the working
+// copy ("temp" + the report's file name, beside the report), and the report file changes
+// only when the analyst saves, which replaces it whole by the working copy.
+#include <string>
+
+class clsHTMLReport;
+class colHTMLReports;
+namespace dao {
+class Database;
+}
+
+namespace modAutoDocumentationHTML {
+
+// Copies the report file over its working copy; false with the reason when it was not made.
+[[nodiscard]] bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription);
+
+// Replaces the report file by its working copy. The copy goes to a temporary file in the
+// report's folder first and is renamed over the report, so a failed save leaves the report
+// file as it was; false with the reason then.
+[[nodiscard]] bool SaveReport(const clsHTMLReport &report, std::string &errorDescription);
+
+// Saves every report in collection order; the first failure is told to the analyst and
+// stops the loop. `ok` tells whether all were saved.
+void SaveAllReports(const colHTMLReports &reports, bool &ok);
+
+// Deletes every report's working copy; a copy that cannot be deleted is left.
+void DeleteWorkingCopiesOfReports(const colHTMLReports &reports);
+
+// The working copy holds something the report file does not: their contents differ, or
+// the report file is gone while the working copy is there. An equal-length edit counts.
+bool WorkingCopyDiffers(const clsHTMLReport &report);
+
+// Before a project closes: when a report has changed, asks whether to save the changes;
+// on Yes the report list goes into the project database and the reports are saved. The
+// working copies are deleted in every case. A list that could not be written is told to
+// the analyst and no report is saved over its file then.
+void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projectDatabase);
+
+// Starts an update of the report: the rule and the present date and time are appended to
+// its working copy; false after telling the analyst that the working copy cannot be written.
+bool BeginReportUpdate(const clsHTMLReport &report);
+
+} // namespace modAutoDocumentationHTML

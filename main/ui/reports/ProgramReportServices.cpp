@@ -1,0 +1,121 @@
+#include "main/ui/reports/ProgramReportServices.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "main/core/AnalystPrompts.h"
+#include "main/core/ProgramWindows.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/results/ReportWorkingCopyFiles.h"
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/reports/NewReport.h"
+#include "main/ui/reports/frmEditHTMLReport.h"
+#include "platform/vbrt/RtError.h"
+
+namespace reports {
+
+namespace {
+
+frmEditHTMLReport *ExistingViewer() {
+  return modGlobalVariables::gfrmEditHTMLReport.get();
+}
+
+} // namespace
+
+frmEditHTMLReport &ProgramReportServices::Viewer() {
+  if (!ExistingViewer())
+    kova::Windows().CreateReportViewer();
+  frmEditHTMLReport &viewer = *ExistingViewer();
+  if (!viewer.onShow) {
+    viewer.onShow = [this](QWidget &window) {
+      const bool first = mHost.MdiFrameOf(&window) == nullptr;
+      QMdiSubWindow *frame = mHost.ShowAsMdiChild(&window);
+      if (first)
+        frame->resize(window.size());
+      frame->show();
+      window.show();
+      mHost.MdiArea().setActiveSubWindow(frame);
+    };
+    viewer.onShownChanged = [this](bool shown) {
+      if (QAction *show = mHost.MenuItem("mnuShowReport")) {
+        show->setEnabled(true);
+        show->setChecked(shown);
+      }
+    };
+  }
+  return viewer;
+}
+
+void ProgramReportServices::PrepareCurrentlyLoadedReportForOutsideControl() {
+  if (frmEditHTMLReport *viewer = ExistingViewer())
+    viewer->PrepareCurrentlyLoadedReportForOutsideControl();
+}
+
+void ProgramReportServices::UpdateTheReportAfterAnExternalSourceHasModified() {
+  if (frmEditHTMLReport *viewer = ExistingViewer())
+    viewer->UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void ProgramReportServices::ShowForm(const std::shared_ptr<clsHTMLReport> &report) {
+  Viewer().ShowForm(report);
+}
+
+void ProgramReportServices::ShowViewer() {
+  frmEditHTMLReport &viewer = Viewer();
+  viewer.onShow(viewer);
+}
+
+bool ProgramReportServices::ViewerIsVisible() const {
+  const frmEditHTMLReport *viewer = ExistingViewer();
+  return viewer && viewer->isVisible();
+}
+
+void ProgramReportServices::HideViewer() {
+  if (frmEditHTMLReport *viewer = ExistingViewer())
+    viewer->CloseReportViewer();
+}
+
+void ProgramReportServices::BringViewerToFront() {
+  if (QMdiSubWindow *frame = ExistingViewer() ? mHost.MdiFrameOf(ExistingViewer()) : nullptr)
+    mHost.MdiArea().setActiveSubWindow(frame);
+}
+
+void ProgramReportServices::RefreshViewer() {
+  UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void ProgramReportServices::PrintReport() {
+  Viewer().PrintReport();
+}
+
+bool ProgramReportServices::SaveReport(const clsHTMLReport &report, std::string &errorDescription) {
+  // Edits still only in the viewer's text pane belong to the report the analyst saves.
+  try {
+    PrepareCurrentlyLoadedReportForOutsideControl();
+  } catch (const vbrt::RtError &e) {
+    errorDescription = e.Description();
+    return false;
+  }
+  return modAutoDocumentationHTML::SaveReport(report, errorDescription);
+}
+
+void ProgramReportServices::SaveAllReports(const colHTMLReports &reports, bool &ok) {
+  ok = false;
+  try {
+    PrepareCurrentlyLoadedReportForOutsideControl();
+  } catch (const vbrt::RtError &e) {
+    kova::Prompts().Tell("Error Saving All Reports. Error: " + e.Description());
+    return;
+  }
+  modAutoDocumentationHTML::SaveAllReports(reports, ok);
+}
+
+void ProgramReportServices::ShowReportManager() {
+  AddNewReport(&mHost.Frame());
+}
+
+} // namespace reports

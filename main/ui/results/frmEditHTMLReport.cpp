@@ -1,5 +1,0 @@
-#include "main/ui/results/frmEditHTMLReport.h"
-
-frmEditHTMLReport::frmEditHTMLReport() {
-  setObjectName("frmEditHTMLReport");
-}

@@ -1,0 +1,167 @@
+#include "main/results/ReportWorkingCopyFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "main/core/clsHTMLReport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/dao/DBEngine.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/FakeAnalystPrompts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ReportWorkingCopies : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = fs::path(::testing::TempDir()) /
+           ("reports_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // A report "<name>.html" in a folder of its own, with its file and working copy.
+  std::shared_ptr<clsHTMLReport> AddReport(const std::string &name, const std::string &saved,
+                                           const std::string &working) {
+    const fs::path folder = root / name;
+    fs::create_directories(folder);
+    auto report = std::make_shared<clsHTMLReport>();
+    report->setReportDirectory(folder.string() + "/");
+    report->setReportName(name + ".html");
+    Write(report->FullReportName(), saved);
+    Write(report->WorkingReportName(), working);
+    reports.Add(report);
+    return report;
+  }
+
+  fs::path root;
+  colHTMLReports reports;
+  kova::test::FakeAnalystPrompts prompts;
+};
+
+TEST_F(ReportWorkingCopies, WorkingCopyIsTempPlusNameBesideTheReport) {
+  clsHTMLReport report;
+  report.setReportDirectory("/r/Site1/");
+  report.setReportName("Site1.html");
+  EXPECT_EQ(report.WorkingReportName(), "/r/Site1/tempSite1.html");
+  EXPECT_EQ(report.FullReportName(), "/r/Site1/Site1.html");
+}
+
+TEST_F(ReportWorkingCopies, SaveReplacesTheReportByTheWorkingCopyAndLeavesNoTemporaryFile) {
+  const auto report = AddReport("Site", "old", "old and new");
+  std::string reason;
+  ASSERT_TRUE(modAutoDocumentationHTML::SaveReport(*report, reason)) << reason;
+  EXPECT_EQ(Read(report->FullReportName()), "old and new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "Site"), fs::directory_iterator()), 2);
+}
+
+TEST_F(ReportWorkingCopies, AFailedSaveKeepsTheReportFileAndSaysWhy) {
+  const auto report = AddReport("Site", "old", "new");
+  fs::remove(report->WorkingReportName());
+  std::string reason;
+  EXPECT_FALSE(modAutoDocumentationHTML::SaveReport(*report, reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(Read(report->FullReportName()), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "Site"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ReportWorkingCopies, SaveAllStopsAtTheFirstFailureAndTellsIt) {
+  const auto first = AddReport("One", "a", "a+");
+  const auto second = AddReport("Two", "b", "b+");
+  const auto third = AddReport("Three", "c", "c+");
+  fs::remove(second->WorkingReportName());
+  bool ok = true;
+  modAutoDocumentationHTML::SaveAllReports(reports, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Read(first->FullReportName()), "a+");
+  EXPECT_EQ(Read(third->FullReportName()), "c");
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_EQ(prompts.told[0].rfind("Error Saving All Reports. Error: ", 0), 0u) << prompts.told[0];
+}
+
+TEST_F(ReportWorkingCopies, AnEditOfEqualLengthCountsAsAChange) {
+  // A typo mended in the source pane keeps the length; it must still be offered for saving.
+  const auto report = AddReport("Site", "<p>teh</p>", "<p>the</p>");
+  EXPECT_TRUE(modAutoDocumentationHTML::WorkingCopyDiffers(*report));
+  Write(report->WorkingReportName(), "<p>teh</p>");
+  EXPECT_FALSE(modAutoDocumentationHTML::WorkingCopyDiffers(*report));
+}
+
+TEST_F(ReportWorkingCopies, ClosingWithoutReportsAsksNothing) {
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(ReportWorkingCopies, ClosingUnchangedReportsAsksNothingAndDeletesWorkingCopies) {
+  const auto report = AddReport("Site", "same", "same");
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_FALSE(fs::exists(report->WorkingReportName()));
+  EXPECT_EQ(Read(report->FullReportName()), "same");
+}
+
+TEST_F(ReportWorkingCopies, AnsweringNoKeepsTheReportFileAndDeletesTheWorkingCopy) {
+  const auto report = AddReport("Site", "old", "old, grown");
+  prompts.answers.push_back(kova::QuestionAnswer::No);
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
+  EXPECT_EQ(prompts.asked,
+            std::vector<std::string>{
+                "Would you like to save the changes you made to the AutoDocumentation Reports?"});
+  EXPECT_EQ(Read(report->FullReportName()), "old");
+  EXPECT_FALSE(fs::exists(report->WorkingReportName()));
+}
+
+// Yes stores the report list and saves every report; a failed list write is told, changes no
+// table and saves no report file.
+TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFiles) {
+  const fs::path dbPath = root / "project.kvd";
+  auto db = dao::DBEngine().Workspaces(0).CreateDatabase(dbPath.string());
+  modDatabaseOperations::CreateHTMLReportsTable(*db);
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 50, [&](kova::test::FaultProbe &probe) {
+      reports = colHTMLReports();
+      prompts.told.clear();
+      fs::remove_all(root / "One");
+      fs::remove_all(root / "Two");
+      const auto one = AddReport("One", "a", "a+");
+      const auto two = AddReport("Two", "b", "b+");
+      const auto before = kova::test::DumpDatabase(*db);
+      prompts.answers.push_back(kova::QuestionAnswer::Yes);
+      probe.Arm();
+      modAutoDocumentationHTML::AskToSaveReportChanges(reports, db.get());
+      probe.Disarm();
+      EXPECT_FALSE(fs::exists(one->WorkingReportName()));
+      if (probe.reached) {
+        EXPECT_EQ(prompts.told.size(), 1u) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+        EXPECT_EQ(Read(one->FullReportName()), "a") << probe.What();
+        EXPECT_EQ(Read(two->FullReportName()), "b") << probe.What();
+      } else {
+        EXPECT_TRUE(prompts.told.empty()) << probe.What();
+        EXPECT_EQ(Read(one->FullReportName()), "a+");
+        EXPECT_EQ(Read(two->FullReportName()), "b+");
+        colHTMLReports back;
+        modDatabaseOperations::ReadHTMLReportsList(*db, back);
+        EXPECT_GE(back.Count(), 2);
+      }
+      modDatabaseOperations::CreateHTMLReportsTable(*db);
+    });
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+  }
+}
+
+} // namespace

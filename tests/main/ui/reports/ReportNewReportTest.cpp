@@ -1,0 +1,132 @@
+#include "main/ui/reports/NewReport.h"
+
+#include <QLineEdit>
+
+#include "main/core/clsHTMLReport.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/ui/reports/frmAutoDocumentationNewReport.h"
+#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "tests/support/FakeAnalystPrompts.h"
+
+namespace fs = std::filesystem;
+using namespace reportsuitest;
+
+namespace {
+
+const std::string kInvalid =
+    "Invalid report name.  Please enter just your report name into the entry box without any path "
+    "information.  Your path information should be entered in the drive and folder boxes below.";
+
+TEST(ReportNewReportName, PlaceOfATypedName) {
+  struct Case {
+    std::string typed;
+    bool accepted;
+    std::string fileName, directory, message;
+  };
+  const Case cases[] = {
+      {"Site A", true, "Site A.html", "/p/Site A/", ""},
+      {"Site A.htm", true, "Site A.htm", "/p/Site A/", ""},
+      {"Site A.2004.htm", true, "Site A.2004.htm", "/p/Site A/", ""},
+      {"", false, "", "", "You must enter a report name."},
+      {"a:b", false, "", "", kInvalid},
+      {"Site.h\\tm", false, "", "", kInvalid},
+      {"../x.y", false, "", "", kInvalid},
+      {".profile", false, "", "", kInvalid},
+      {"tab\there", false, "", "", kInvalid},
+      {"old.HTML", false, "", "",
+       "The project already has a report named old.HTML. Please choose another name."},
+  };
+  for (const Case &c : cases) {
+    reports::ReportPlace place;
+    std::string message;
+    EXPECT_EQ(reports::PlaceOfReportName(c.typed, "/p/", {"Old.html"}, place, message), c.accepted)
+        << c.typed;
+    EXPECT_EQ(place.fileName, c.fileName) << c.typed;
+    EXPECT_EQ(place.directory, c.directory) << c.typed;
+    EXPECT_EQ(message, c.message) << c.typed;
+  }
+}
+
+class ReportNewReportDialog : public ::testing::Test {
+protected:
+  void SetUp() override {
+    parent = ScratchFolder();
+    dialog.SetParentFolder(QString::fromStdString(parent.string()));
+  }
+  void TearDown() override { fs::remove_all(parent); }
+  void Ok(const QString &name) {
+    dialog.findChild<QLineEdit *>("txtReportName")->setText(name);
+    dialog.cmdOK_Click();
+  }
+
+  fs::path parent;
+  frmAutoDocumentationNewReport dialog{{"Taken.html"}};
+  kova::test::FakeAnalystPrompts prompts;
+};
+
+TEST_F(ReportNewReportDialog, ANewNameGetsAFolderAndAPageHeadTitledWithItsPath) {
+  ASSERT_EQ(dialog.ParentFolder().toStdString(), parent.string());
+  Ok("Site A");
+  EXPECT_FALSE(dialog.Canceled());
+  const std::string full = (parent / "Site A" / "Site A.html").string();
+  EXPECT_EQ(dialog.NewReportName(), "Site A.html");
+  EXPECT_EQ(dialog.NewReportDirectory(), (parent / "Site A").string() + "/");
+  const std::string head = Read(full);
+  EXPECT_NE(head.find("<title>" + full + "</title>"), std::string::npos) << head;
+  EXPECT_NE(head.find("charset=\"utf-8\""), std::string::npos) << head;
+  EXPECT_TRUE(prompts.told.empty());
+}
+
+TEST_F(ReportNewReportDialog, AnExistingFileIsAdoptedUnchangedOnlyWhenTheAnalystAgrees) {
+  fs::create_directories(parent / "Site A");
+  Write(parent / "Site A" / "Site A.html", "<html>kept</html>");
+  prompts.answers = {kova::QuestionAnswer::No, kova::QuestionAnswer::Yes};
+  Ok("Site A");
+  EXPECT_EQ(dialog.NewReportName(), "");
+  Ok("Site A");
+  EXPECT_EQ(prompts.asked.size(), 2u);
+  EXPECT_EQ(dialog.NewReportName(), "Site A.html");
+  EXPECT_EQ(Read(parent / "Site A" / "Site A.html"), "<html>kept</html>");
+}
+
+TEST_F(ReportNewReportDialog, RefusedNamesKeepTheDialogOpenAndMakeNothing) {
+  for (const char *name : {"", "a:b", "taken"})
+    Ok(name);
+  EXPECT_EQ(prompts.told.size(), 3u);
+  EXPECT_EQ(dialog.NewReportName(), "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 0);
+}
+
+TEST_F(ReportNewReportDialog, AFolderThatCannotBeMadeIsToldAndGivesNoReport) {
+  dialog.SetParentFolder(QString::fromStdString(parent.string()));
+  Write(parent / "Site A", "a file where the folder would go");
+  Ok("Site A");
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_EQ(dialog.NewReportName(), "");
+}
+
+TEST_F(ReportNewReportDialog, CancelGivesNothing) {
+  dialog.findChild<QLineEdit *>("txtReportName")->setText("Site B");
+  dialog.cmdCanceled_Click();
+  EXPECT_TRUE(dialog.Canceled());
+  EXPECT_EQ(dialog.NewReportName(), "");
+  EXPECT_FALSE(fs::exists(parent / "Site B"));
+}
+
+TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndBecomesCurrent) {
+  kova::test::FakeAnalystPrompts prompts;
+  const fs::path parent = ScratchFolder();
+  fs::create_directories(parent / "Site");
+  Write(parent / "Site" / "Site.html", "<html>");
+  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
+  ASSERT_TRUE(reports::AddReportToProject("Site.html", (parent / "Site").string() + "/"));
+  EXPECT_EQ(modGlobalVariables::gcolHTMLReports->CurrentReportName(), "Site.html");
+  EXPECT_EQ(Read(parent / "Site" / "tempSite.html"), "<html>");
+  EXPECT_FALSE(reports::AddReportToProject("Gone.html", (parent / "Gone").string() + "/"));
+  EXPECT_EQ(modGlobalVariables::gcolHTMLReports->Count(), 1);
+  EXPECT_EQ(prompts.told.size(), 1u);
+  modGlobalVariables::gcolHTMLReports.reset();
+  fs::remove_all(parent);
+}
+
+} // namespace

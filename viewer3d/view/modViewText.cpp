@@ -1,8 +1,5 @@
 #include "viewer3d/view/modViewText.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <algorithm>
 #include <cctype>
 
@@ -11,6 +8,7 @@
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/util/modFileUtilities.h"
+#include "viewer3d/view/modReplaceFile.h"
 
 namespace oxel::modViewText {
 
@@ -107,14 +105,7 @@ std::string getFileText(CViewSaver &saver, const std::string &when) {
 
 bool writeViewFile(CViewSaver &saver, const std::string &path, std::string &message) {
   const std::string bytes = vbrt::Utf8ToCp1252(getFileText(saver, vbrt::GeneralDateText(vbrt::Now())));
-  QSaveFile file(QString::fromStdString(path));
-  const bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-      file.commit();
-  message = written ? std::string()
-                    : "The view could not be written to '" + path + "': " + file.errorString().toStdString();
-  return written;
+  return modReplaceFile::ReplaceFileContent(path, bytes, message);
 }
 
 void parseViewLines(CViewSaver &saver, const vbrt::Array<std::string> &lines) {

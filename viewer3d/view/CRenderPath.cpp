@@ -72,13 +72,43 @@ Matrix4 multiply(const Matrix4 &a, const Matrix4 &b) {
   return c;
 }
 
+double fraction(long colour, int shift) {
+  return ((colour >> shift) & 0xFF) / 255.0;
+}
+
+// Fixed state, then the background: every picture starts from the same ground.
+void startPicture(CView3D &view, int width, int height, bool bClear) {
+  modGLSetup::GLStateFlags flags;
+  flags.cull = !view.bTransparencyDependsonValue();
+  modGLSetup::SetGLState(width, height, flags);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  const long background = view.BackgroundColor();
+  glClearColor(static_cast<GLfloat>(fraction(background, 0)), static_cast<GLfloat>(fraction(background, 8)),
+               static_cast<GLfloat>(fraction(background, 16)), 1.0f);
+  if (bClear)
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// The view's perspective with its shift on the projection, then a pushed model-view
+// matrix carrying the model transform; the caller pops it.
+void placeCamera(CView3D &view, const clsCube *cube, bool bShift) {
+  const CPerspective &perspective = view.Perspective();
+  glMatrixMode(GL_PROJECTION);
+  gluPerspective(perspective.FieldofView(), perspective.Aspect(), perspective.ZNear(), perspective.ZFar());
+  // The camera's shift stays in the projection, as pictures saved before expect.
+  if (bShift)
+    glTranslated(view.Translation().X().Value(), view.Translation().Y().Value(),
+                 view.Translation().Z().Value());
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  const Matrix4 model = CRenderPath::ModelMatrix(view, cube);
+  glMultMatrixd(model.data());
+}
+
 Matrix4 translation(double x, double y, double z) {
   return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
 }
 
-double fraction(long colour, int shift) {
-  return ((colour >> shift) & 0xFF) / 255.0;
-}
 } // namespace
 
 CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube) {
@@ -92,23 +122,55 @@ CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube
   return multiply(multiply(translation(cx, cy, cz), rotation), multiply(translation(-cx, -cy, -cz), scaling));
 }
 
-bool CRenderPath::PaintMainPictureEvent(CView3D &view, IViewScene &scene, const PaintRequest &request) {
+template <class Paint> bool CRenderPath::guarded(Paint paint, bool bLogFailure) {
   if (mPainting)
     return false;
   PaintingFlag painting(mPainting);
   const GLStateRecord entry;
   try {
-    paint(view, scene, request);
+    paint();
     entry.restore();
     return true;
   } catch (const std::exception &error) {
     entry.restore();
     glFlush();
+    if (!bLogFailure)
+      return false;
     const auto *rt = dynamic_cast<const vbrt::RtError *>(&error);
     modLogger::LogError("There was an error rendering the main picture", error.what(), rt ? rt->Number() : 0,
                         0, false);
     return false;
   }
+}
+
+bool CRenderPath::PaintMainPictureEvent(CView3D &view, IViewScene &scene, const PaintRequest &request) {
+  return guarded([&] { paint(view, scene, request); }, true);
+}
+
+bool CRenderPath::PaintViewofViewEvent(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width,
+                                       int height, bool redrawAll) {
+  // The overview is an aid: its failures pass quietly.
+  return guarded([&] { paintOverview(mainView, viewOfView, scene, width, height, redrawAll); }, false);
+}
+
+void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width,
+                                int height, bool redrawAll) {
+  startPicture(viewOfView, width, height, true);
+  glPolygonOffset(1.0f, 0.2f);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const clsCube *cube = scene.boundingCube();
+  modClippingDistances::UpdateOverviewNearFar(viewOfView, cube);
+  placeCamera(viewOfView, cube, cube != nullptr);
+  mainView.Perspective().Frustrum().WriteOut_OpenGL_WITHGLBEGIN(false, false, true);
+  scene.drawAxes(viewOfView, false);
+  if (cube)
+    scene.drawBoundingCube(viewOfView);
+  if (mainView.bDrawGISMapWhenMoving() || redrawAll)
+    scene.drawMapLayers(viewOfView);
+  if (cube && (viewOfView.bDrawCubesWhenMoving() || redrawAll))
+    scene.drawBlocks(viewOfView);
+  glPopMatrix();
 }
 
 std::optional<std::uint32_t> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
@@ -124,16 +186,7 @@ std::optional<std::uint32_t> CRenderPath::PickObjectAt(CView3D &view, IViewScene
 }
 
 void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &request) {
-  modGLSetup::GLStateFlags flags;
-  flags.cull = !view.bTransparencyDependsonValue();
-  modGLSetup::SetGLState(request.width, request.height, flags);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  const long background = view.BackgroundColor();
-  glClearColor(static_cast<GLfloat>(fraction(background, 0)), static_cast<GLfloat>(fraction(background, 8)),
-               static_cast<GLfloat>(fraction(background, 16)), 1.0f);
-  if (!request.pickMode)
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
+  startPicture(view, request.width, request.height, !request.pickMode);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   GLint viewport[4];

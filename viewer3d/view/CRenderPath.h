@@ -33,6 +33,11 @@ public:
   // False when another paint is running or a drawing failed (the failure is logged).
   bool PaintMainPictureEvent(CView3D &view, IViewScene &scene, const PaintRequest &request);
   bool bPaintingMainPicture() const { return mPainting; }
+  // The small overview picture: the scene (cube, map, blocks, axes) through the overview
+  // camera, with the main camera's viewing volume and arrow drawn into it. Never picks;
+  // drawn in full also while the scene is dragged. False when a drawing failed.
+  bool PaintViewofViewEvent(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width, int height,
+                            bool redrawAll = false);
   // The named thing nearest the eye under a window position (pixels from the top-left
   // corner), within a square of `size` pixels; the picture on screen is left as it was.
   std::optional<std::uint32_t> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height, int x,
@@ -43,7 +48,10 @@ public:
   static Matrix4 ModelMatrix(CView3D &view, const clsCube *cube);
 
 private:
+  template <class Paint> bool guarded(Paint paint, bool bLogFailure);
   void paint(CView3D &view, IViewScene &scene, const PaintRequest &request);
+  void paintOverview(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width, int height,
+                     bool redrawAll);
   bool mPainting = false;
 };
 

@@ -128,6 +128,9 @@ void clsFrustrum::WriteOut_OpenGL_WITHGLBEGIN(bool bDrawClosePlane, bool bDrawTo
   }
   if (!bWithBorder)
     return;
+  // The outline lies exactly on the filled planes; with a less-than depth test the fill
+  // would hide it. The attribute guard gives the caller's depth test back.
+  glDepthFunc(GL_LEQUAL);
   glColor4f(0, 0, 0, 1);
   const auto outline = [](const auto &polygon) {
     GLPrimitive loop(GL_LINE_LOOP);

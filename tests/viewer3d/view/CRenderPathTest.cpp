@@ -4,6 +4,7 @@
 
 #include <eigen3/Eigen/Geometry>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -313,4 +314,42 @@ TEST(CRenderPath, PickingFindsTheNearestPointUnderTheCursor) {
   GLint mode = 0;
   glGetIntegerv(GL_RENDER_MODE, &mode);
   EXPECT_EQ(mode, GL_RENDER);
+}
+
+TEST(CRenderPath, TheOverviewShowsTheMainCamerasViewingVolume) {
+  test::OffscreenGL gl(kWidth, kWidth);
+  OXEL_REQUIRE_GL(gl);
+  CView3D view;
+  view.createViewofView();
+  fixedCamera(view);
+  view.Perspective().setFieldofView(22.5); // through the setters, which reach the frustum
+  view.Perspective().setAspect(1);
+  view.Perspective().setZNear(9);
+  view.Perspective().setZNear(10);
+  view.Perspective().setZFar(999);
+  view.Perspective().setZFar(1000);
+  CView3D &overview = *view.ViewofView();
+  overview.setBackgroundColor(0xFFFFFF);
+  overview.Perspective().setValues(1, 22.5, 2000, 200000);
+  for (CValueandDiff *s : {&overview.Scaling().X(), &overview.Scaling().Y(), &overview.Scaling().Z()})
+    s->setValue(1);
+  overview.Translation().Z().setValue(-5000);
+  PointScene scene;
+  scene.points = {{1, 0, 0, 0, 1, 0, 0}};
+  // The outline of the far rectangle lay exactly on its own fill and was hidden by it.
+  // The cube is centred on the origin, the overview camera 5000 in front of it looking down
+  // -z: the main camera's far rectangle (half width 1000 tan 11.25 = 198.9) lies 6000 away,
+  // where the picture's half width is 6000 tan 11.25 = 1193.5, i.e. 16.7 px of 100.
+  CRenderPath path;
+  glColor3f(1, 1, 1);
+  ASSERT_TRUE(path.PaintViewofViewEvent(view, overview, scene, kWidth, kWidth));
+  EXPECT_EQ(overview.Perspective().ZNear(),
+            5000 - 1.25 * scene.cube.RadiusforBoundingSphereCenteredAtMidPoint());
+  const int edge = int(std::round(100 * 198.9 / 1193.5));
+  EXPECT_TRUE(gl.anyPixelNear(kWidth / 2 + edge, kWidth / 2 + 5, {0, 0, 0}, 8, 2));
+  EXPECT_TRUE(gl.anyPixelNear(kWidth / 2 - edge, kWidth / 2 - 5, {0, 0, 0}, 8, 2));
+  EXPECT_TRUE(gl.pixelNear(5, 5, {255, 255, 255}));
+  EXPECT_EQ(std::find(scene.calls.begin(), scene.calls.end(), "points"), scene.calls.end())
+      << "the overview shows no points";
+  EXPECT_EQ(scene.calls, (std::vector<std::string>{"axes", "cube", "map", "blocks"}));
 }

@@ -6,28 +6,18 @@
 
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/view/CView3D.h"
+#include "viewer3d/view/ScopedFlag.h"
 
 namespace oxel {
 
 namespace {
 constexpr int kEnter = 13, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
-// Holds painting off while a step changes the view, also when the change fails.
-class Suspended {
-public:
-  explicit Suspended(bool &flag) : mFlag(flag) { mFlag = true; }
-  ~Suspended() { mFlag = false; }
-  Suspended(const Suspended &) = delete;
-  Suspended &operator=(const Suspended &) = delete;
-
-private:
-  bool &mFlag;
-};
 } // namespace
 
 template <class Change> void CNavigation::step(Change change) {
   {
-    Suspended suspended(mSuspendPainting);
+    ScopedFlag suspended(mSuspendPainting); // painting held off while the view changes
     change();
     mSceneIsMoving = true;
   }

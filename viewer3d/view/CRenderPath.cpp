@@ -9,6 +9,7 @@
 #include "viewer3d/scene/clsCube.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/view/CView3D.h"
+#include "viewer3d/view/ScopedFlag.h"
 #include "viewer3d/view/modClippingDistances.h"
 #include "viewer3d/view/modGLSetup.h"
 #include "viewer3d/view/modPicking.h"
@@ -48,17 +49,6 @@ private:
       glPopMatrix();
   }
   GLint mModelView = 1, mProjection = 1, mAttributes = 0, mRenderMode = GL_RENDER;
-};
-
-class PaintingFlag {
-public:
-  explicit PaintingFlag(bool &flag) : mFlag(flag) { mFlag = true; }
-  ~PaintingFlag() { mFlag = false; }
-  PaintingFlag(const PaintingFlag &) = delete;
-  PaintingFlag &operator=(const PaintingFlag &) = delete;
-
-private:
-  bool &mFlag;
 };
 
 using Matrix4 = CRenderPath::Matrix4;
@@ -125,7 +115,7 @@ CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube
 template <class Paint> bool CRenderPath::guarded(Paint paint, bool bLogFailure) {
   if (mPainting)
     return false;
-  PaintingFlag painting(mPainting);
+  ScopedFlag painting(mPainting);
   const GLStateRecord entry;
   try {
     paint();

@@ -70,12 +70,20 @@ private:
   GLuint mList = 0;
 };
 
+// A scene of N blocks seen from the default view.
+struct Picture {
+  explicit Picture(long blocks) : scene(blocks) {
+    modDefaultView::UpdateViewToDefault(view, scene.boundingCube());
+  }
+  BlockScene scene;
+  CView3D view;
+  CRenderPath path;
+};
+
 void BM_TrackballStep(benchmark::State &state) {
   test::OffscreenGL &gl = Context();
-  BlockScene scene(state.range(0));
-  CView3D view;
-  modDefaultView::UpdateViewToDefault(view, scene.boundingCube());
-  CRenderPath path;
+  Picture picture(state.range(0));
+  CView3D &view = picture.view;
   PaintRequest request;
   request.width = gl.width();
   request.height = gl.height();
@@ -83,7 +91,7 @@ void BM_TrackballStep(benchmark::State &state) {
   for (auto _ : state) {
     view.Rotation().applyTrackballDrag(x, 300, x + 3, 301, gl.width(), gl.height());
     x = x > 600 ? 200 : x + 3;
-    path.PaintMainPictureEvent(view, scene, request);
+    picture.path.PaintMainPictureEvent(view, picture.scene, request);
     glFinish();
   }
   state.SetLabel(std::to_string(state.range(0)) + " blocks");
@@ -92,12 +100,10 @@ BENCHMARK(BM_TrackballStep)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchma
 
 void BM_PickStep(benchmark::State &state) {
   test::OffscreenGL &gl = Context();
-  BlockScene scene(state.range(0));
-  CView3D view;
-  modDefaultView::UpdateViewToDefault(view, scene.boundingCube());
-  CRenderPath path;
+  Picture picture(state.range(0));
   for (auto _ : state)
-    benchmark::DoNotOptimize(path.PickObjectAt(view, scene, gl.width(), gl.height(), 400, 300));
+    benchmark::DoNotOptimize(
+        picture.path.PickObjectAt(picture.view, picture.scene, gl.width(), gl.height(), 400, 300));
   state.SetLabel(std::to_string(state.range(0)) + " blocks");
 }
 BENCHMARK(BM_PickStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,12 @@ void CValueandDiff::setDelta(double delta) {
   announce();
 }
 
+bool CValueandDiff::setValueReportChange(double value) {
+  const bool changed = value != mValue;
+  mValue = value;
+  return changed;
+}
+
 std::shared_ptr<CValueandDiff> CValueandDiff::Clone() const {
   auto copy = std::make_shared<CValueandDiff>();
   copy->mDelta = mDelta;

@@ -21,6 +21,11 @@ public:
   // Always announced, even with a step of 0.
   void IncrementByDelta();
   void DecrementByDelta();
+  // Loading a saved view stores values without telling anyone: the control repaints once
+  // when every part is loaded. Neither marks the value as set.
+  void setDeltaQuietly(double delta) { mDelta = delta; }
+  // Gives whether the value differed from the stored one.
+  bool setValueReportChange(double value);
 
   // The ValuesModified notification; the number given back removes the listener.
   int addListener(Listener listener);

@@ -73,6 +73,13 @@ bool CViewSaver::hasKey(const std::string &key) const {
   return find(key) != nullptr;
 }
 
+void CViewSaver::deleteIfThere(const std::string &key) {
+  const std::string folded = vbrt::FoldKey(key);
+  if (mValues.erase(folded) == 0)
+    return;
+  std::erase_if(mOrder, [&folded](const std::string &stored) { return vbrt::FoldKey(stored) == folded; });
+}
+
 void CViewSaver::Clear() {
   mValues.clear();
   mOrder.clear();

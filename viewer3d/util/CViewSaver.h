@@ -28,6 +28,8 @@ public:
   std::string getStringValue(const std::string &key, const std::string &ifMissing) const;
 
   bool hasKey(const std::string &key) const;
+  // Removes the key and its value; a missing key is no error.
+  void deleteIfThere(const std::string &key);
   // The keys in the order they were saved, as they were spelt.
   const std::vector<std::string> &keys() const { return mOrder; }
   void Clear();

@@ -1,0 +1,115 @@
+#include "viewer3d/view/CDrawBox.h"
+
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+
+namespace oxel {
+
+CDrawBox::CDrawBox(QWidget *parent) : QOpenGLWidget(parent) {
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+}
+
+CDrawBox::~CDrawBox() {
+  if (mFrame && isValid()) {
+    makeCurrent();
+    mFrame.reset();
+    doneCurrent();
+  }
+}
+
+void CDrawBox::setScene(CView3D *view, IViewScene *scene) {
+  mView = view;
+  mScene = scene;
+  mRedrawNeeded = true;
+}
+
+QSize CDrawBox::pixelSize() const {
+  return size() * devicePixelRatioF();
+}
+
+void CDrawBox::initializeGL() {
+  // A new context (first showing, or a move to another window) has none of the old lists.
+  mFrame.reset();
+  mRedrawNeeded = true;
+}
+
+void CDrawBox::resizeGL(int, int) {
+  mRedrawNeeded = true;
+}
+
+bool CDrawBox::render() {
+  if (!mView || !mScene || pixelSize().isEmpty())
+    return false;
+  if (!mFrame || mFrame->size() != pixelSize())
+    mFrame = std::make_unique<QOpenGLFramebufferObject>(pixelSize(),
+                                                        QOpenGLFramebufferObject::CombinedDepthStencil);
+  mFrame->bind();
+  PaintRequest request;
+  request.width = mFrame->width();
+  request.height = mFrame->height();
+  request.leftButtonDown = mLeftButtonDown;
+  const bool painted = mRenderPath.PaintMainPictureEvent(*mView, *mScene, request);
+  mFrame->release();
+  // While the scene is dragged the picture holds the axes only; the full one follows.
+  if (painted && !mLeftButtonDown)
+    mRedrawNeeded = false;
+  return painted;
+}
+
+bool CDrawBox::repaintNow(bool bForce) {
+  if (bForce)
+    mRedrawNeeded = true;
+  if (!isValid()) {
+    update();
+    return false;
+  }
+  bool painted = true;
+  if (mRedrawNeeded || !mFrame) {
+    makeCurrent();
+    painted = render();
+    doneCurrent();
+  }
+  update();
+  return painted;
+}
+
+void CDrawBox::paintGL() {
+  if (mRedrawNeeded || !mFrame)
+    render();
+  if (mFrame)
+    QOpenGLFramebufferObject::blitFramebuffer(nullptr, QRect(QPoint(), pixelSize()), mFrame.get(),
+                                              QRect(QPoint(), mFrame->size()));
+}
+
+QImage CDrawBox::outputPicture() {
+  if (!isValid())
+    return {};
+  makeCurrent();
+  if (mRedrawNeeded || !mFrame)
+    render();
+  QImage picture = mFrame ? mFrame->toImage() : QImage();
+  doneCurrent();
+  if (picture.isNull())
+    return picture;
+  picture.setDevicePixelRatio(devicePixelRatioF());
+  QPainter painter(&picture);
+  for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->isVisible())
+      child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+  return picture;
+}
+
+std::optional<std::uint32_t> CDrawBox::pickAt(QPoint position) {
+  if (!isValid() || !mView || !mScene || !mFrame)
+    return std::nullopt;
+  makeCurrent();
+  mFrame->bind();
+  const double ratio = devicePixelRatioF();
+  const auto picked = mRenderPath.PickObjectAt(*mView, *mScene, mFrame->width(), mFrame->height(),
+                                               int(position.x() * ratio), int(position.y() * ratio));
+  mFrame->release();
+  doneCurrent();
+  return picked;
+}
+
+} // namespace oxel

@@ -1,0 +1,219 @@
+#include "viewer3d/view/CRenderPath.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <exception>
+
+#include "platform/vbrt/RtError.h"
+#include "viewer3d/scene/clsCube.h"
+#include "viewer3d/util/modLogger.h"
+#include "viewer3d/view/CView3D.h"
+#include "viewer3d/view/ScopedFlag.h"
+#include "viewer3d/view/modClippingDistances.h"
+#include "viewer3d/view/modGLSetup.h"
+#include "viewer3d/view/modPicking.h"
+
+namespace oxel {
+
+namespace {
+// The depths of the stacks and the render mode at the start of a paint, given back on
+// the way out whatever happened in between: a failing drawing must not leave every
+// later picture one matrix deeper until the stack overflows.
+class GLStateRecord {
+public:
+  GLStateRecord() {
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &mModelView);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &mProjection);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &mAttributes);
+    glGetIntegerv(GL_RENDER_MODE, &mRenderMode);
+  }
+  void restore() const {
+    popTo(GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH, mModelView);
+    popTo(GL_PROJECTION, GL_PROJECTION_STACK_DEPTH, mProjection);
+    GLint depth = 0;
+    for (glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth); depth > mAttributes; --depth)
+      glPopAttrib();
+    GLint mode = 0;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    if (mode != mRenderMode && mRenderMode == GL_RENDER)
+      glRenderMode(GL_RENDER);
+    glMatrixMode(GL_MODELVIEW);
+  }
+
+private:
+  static void popTo(GLenum mode, GLenum query, GLint wanted) {
+    glMatrixMode(mode);
+    GLint depth = 0;
+    for (glGetIntegerv(query, &depth); depth > wanted; --depth)
+      glPopMatrix();
+  }
+  GLint mModelView = 1, mProjection = 1, mAttributes = 0, mRenderMode = GL_RENDER;
+};
+
+using Matrix4 = CRenderPath::Matrix4;
+
+Matrix4 multiply(const Matrix4 &a, const Matrix4 &b) {
+  Matrix4 c{};
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row)
+      for (int k = 0; k < 4; ++k)
+        c[row + 4 * column] += a[row + 4 * k] * b[k + 4 * column];
+  return c;
+}
+
+double fraction(long colour, int shift) {
+  return ((colour >> shift) & 0xFF) / 255.0;
+}
+
+// Fixed state, then the background: every picture starts from the same ground.
+void startPicture(CView3D &view, int width, int height, bool bClear) {
+  modGLSetup::GLStateFlags flags;
+  flags.cull = !view.bTransparencyDependsonValue();
+  modGLSetup::SetGLState(width, height, flags);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  const long background = view.BackgroundColor();
+  glClearColor(static_cast<GLfloat>(fraction(background, 0)), static_cast<GLfloat>(fraction(background, 8)),
+               static_cast<GLfloat>(fraction(background, 16)), 1.0f);
+  if (bClear)
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// The view's perspective with its shift on the projection, then a pushed model-view
+// matrix carrying the model transform; the caller pops it.
+void placeCamera(CView3D &view, const clsCube *cube, bool bShift) {
+  const CPerspective &perspective = view.Perspective();
+  glMatrixMode(GL_PROJECTION);
+  gluPerspective(perspective.FieldofView(), perspective.Aspect(), perspective.ZNear(), perspective.ZFar());
+  // The camera's shift stays in the projection, as pictures saved before expect.
+  if (bShift)
+    glTranslated(view.Translation().X().Value(), view.Translation().Y().Value(),
+                 view.Translation().Z().Value());
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  const Matrix4 model = CRenderPath::ModelMatrix(view, cube);
+  glMultMatrixd(model.data());
+}
+
+Matrix4 translation(double x, double y, double z) {
+  return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
+}
+
+} // namespace
+
+CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube) {
+  const double sx = view.Scaling().X().Value(), sy = view.Scaling().Y().Value(),
+               sz = view.Scaling().Z().Value();
+  const Matrix4 rotation = view.Rotation().getRotationMatrix();
+  const Matrix4 scaling{sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, sz, 0, 0, 0, 0, 1};
+  if (!cube)
+    return multiply(rotation, scaling);
+  const double cx = sx * cube->xMidPoint(), cy = sy * cube->yMidPoint(), cz = sz * cube->zMidPoint();
+  return multiply(multiply(translation(cx, cy, cz), rotation), multiply(translation(-cx, -cy, -cz), scaling));
+}
+
+template <class Paint> bool CRenderPath::guarded(Paint paint, bool bLogFailure) {
+  if (mPainting)
+    return false;
+  ScopedFlag painting(mPainting);
+  const GLStateRecord entry;
+  try {
+    paint();
+    entry.restore();
+    return true;
+  } catch (const std::exception &error) {
+    entry.restore();
+    glFlush();
+    if (!bLogFailure)
+      return false;
+    const auto *rt = dynamic_cast<const vbrt::RtError *>(&error);
+    modLogger::LogError("There was an error rendering the main picture", error.what(), rt ? rt->Number() : 0,
+                        0, false);
+    return false;
+  }
+}
+
+bool CRenderPath::PaintMainPictureEvent(CView3D &view, IViewScene &scene, const PaintRequest &request) {
+  return guarded([&] { paint(view, scene, request); }, true);
+}
+
+bool CRenderPath::PaintViewofViewEvent(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width,
+                                       int height, bool redrawAll) {
+  // The overview is an aid: its failures pass quietly.
+  return guarded([&] { paintOverview(mainView, viewOfView, scene, width, height, redrawAll); }, false);
+}
+
+void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width,
+                                int height, bool redrawAll) {
+  startPicture(viewOfView, width, height, true);
+  glPolygonOffset(1.0f, 0.2f);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const clsCube *cube = scene.boundingCube();
+  modClippingDistances::UpdateOverviewNearFar(viewOfView, cube);
+  placeCamera(viewOfView, cube, cube != nullptr);
+  mainView.Perspective().Frustrum().WriteOut_OpenGL_WITHGLBEGIN(false, false, true);
+  scene.drawAxes(viewOfView, false);
+  if (cube)
+    scene.drawBoundingCube(viewOfView);
+  if (mainView.bDrawGISMapWhenMoving() || redrawAll)
+    scene.drawMapLayers(viewOfView);
+  if (cube && (viewOfView.bDrawCubesWhenMoving() || redrawAll))
+    scene.drawBlocks(viewOfView);
+  glPopMatrix();
+}
+
+std::optional<std::uint32_t> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
+                                                       int height, int x, int y, double size) {
+  PaintRequest request;
+  request.width = width;
+  request.height = height;
+  request.pickMode = true;
+  request.pickX = x;
+  request.pickY = height - y;
+  request.pickSize = size;
+  return modPicking::PickNearest([&] { PaintMainPictureEvent(view, scene, request); });
+}
+
+void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &request) {
+  startPicture(view, request.width, request.height, !request.pickMode);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (request.pickMode)
+    gluPickMatrix(request.pickX, request.pickY, request.pickSize, request.pickSize, viewport);
+  const clsCube *cube = scene.boundingCube();
+  modClippingDistances::UpdateMainNearFar(view, cube, scene.mapLayers());
+  const CPerspective &perspective = view.Perspective();
+  gluPerspective(perspective.FieldofView(), perspective.Aspect(), perspective.ZNear(), perspective.ZFar());
+  // The camera's shift stays in the projection, as pictures saved before expect.
+  glTranslated(view.Translation().X().Value(), view.Translation().Y().Value(),
+               view.Translation().Z().Value());
+
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  const Matrix4 model = ModelMatrix(view, cube);
+  glMultMatrixd(model.data());
+
+  if (!request.leftButtonDown) {
+    const bool everything = view.bDrawCubesWhenMoving() || request.redrawAll;
+    scene.startClipping(view);
+    if (everything)
+      scene.drawPoints(view);
+    if (cube)
+      scene.drawBoundingCube(view);
+    if (view.bDrawGISMapWhenMoving() || request.redrawAll)
+      scene.drawMapLayers(view);
+    if (cube && everything && request.drawBlocks)
+      scene.drawBlocks(view);
+    if (everything)
+      scene.drawSurfaces(view);
+    scene.stopClipping(view);
+  }
+  if (request.drawAxes)
+    scene.drawAxes(view, request.pickMode);
+  glPopMatrix();
+}
+
+} // namespace oxel

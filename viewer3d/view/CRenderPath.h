@@ -1,0 +1,58 @@
+#pragma once
+// One complete OpenGL paint of a view's scene into the current context: fixed state,
+// background, projection (with a pick region when picking), near and far planes, camera
+// and model transform, then the scene in a fixed order and the axes. A paint never
+// leaves the OpenGL stacks deeper than it found them, also when a drawing fails, and a
+// paint asked for while one runs is refused without touching anything.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "viewer3d/view/IViewScene.h"
+
+namespace oxel {
+
+class CView3D;
+
+struct PaintRequest {
+  int width = 0, height = 0; // the drawing box in pixels
+  bool drawAxes = true;
+  bool drawBlocks = true;
+  // While the left button drags the scene only the axes are drawn.
+  bool leftButtonDown = false;
+  // Draw everything whatever the when-moving options say.
+  bool redrawAll = false;
+  bool pickMode = false;
+  double pickX = 0, pickY = 0, pickSize = 0; // OpenGL window pixels (y up)
+};
+
+class CRenderPath {
+public:
+  using Matrix4 = std::array<double, 16>;
+
+  // False when another paint is running or a drawing failed (the failure is logged).
+  bool PaintMainPictureEvent(CView3D &view, IViewScene &scene, const PaintRequest &request);
+  bool bPaintingMainPicture() const { return mPainting; }
+  // The small overview picture: the scene (cube, map, blocks, axes) through the overview
+  // camera, with the main camera's viewing volume and arrow drawn into it. Never picks;
+  // drawn in full also while the scene is dragged. False when a drawing failed.
+  bool PaintViewofViewEvent(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width, int height,
+                            bool redrawAll = false);
+  // The named thing nearest the eye under a window position (pixels from the top-left
+  // corner), within a square of `size` pixels; the picture on screen is left as it was.
+  std::optional<std::uint32_t> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height, int x,
+                                            int y, double size = 10);
+
+  // The model transform: scale per axis, turn about the centre of the scaled cube. Worked
+  // out in double precision; column-major as OpenGL takes it.
+  static Matrix4 ModelMatrix(CView3D &view, const clsCube *cube);
+
+private:
+  template <class Paint> bool guarded(Paint paint, bool bLogFailure);
+  void paint(CView3D &view, IViewScene &scene, const PaintRequest &request);
+  void paintOverview(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width, int height,
+                     bool redrawAll);
+  bool mPainting = false;
+};
+
+} // namespace oxel

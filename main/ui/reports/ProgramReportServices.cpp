@@ -1,5 +1,7 @@
 #include "main/ui/reports/ProgramReportServices.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,6 +26,15 @@ frmEditHTMLReport *ExistingViewer() {
   return modGlobalVariables::gfrmEditHTMLReport.get();
 }
 
+// The viewer's first frame takes its own size as far as the area shows it, and moves left
+// rather than hang past the area's right edge.
+void FitIntoArea(QMdiSubWindow &frame, const QSize &wanted, const QSize &area) {
+  const QSize size = wanted.boundedTo(area);
+  const int left = std::clamp(frame.x(), 0, std::max(0, area.width() - size.width()));
+  const int top = std::clamp(frame.y(), 0, std::max(0, area.height() - size.height()));
+  frame.setGeometry(left, top, size.width(), size.height());
+}
+
 } // namespace
 
 frmEditHTMLReport &ProgramReportServices::Viewer() {
@@ -35,7 +46,7 @@ frmEditHTMLReport &ProgramReportServices::Viewer() {
       const bool first = mHost.MdiFrameOf(&window) == nullptr;
       QMdiSubWindow *frame = mHost.ShowAsMdiChild(&window);
       if (first)
-        frame->resize(window.size());
+        FitIntoArea(*frame, window.size(), mHost.MdiArea().viewport()->size());
       frame->show();
       window.show();
       mHost.MdiArea().setActiveSubWindow(frame);

@@ -1,5 +1,7 @@
 #include "main/ui/reports/frmAutoDocumentation.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QSignalBlocker>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "main/ui/reports/PlotWindowPictureSource.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
 
 using K = StepForm::Kind;
@@ -67,7 +70,9 @@ void frmAutoDocumentation::UpdateForm(std::shared_ptr<clsDocumentationTracker> t
     ctl(name)->setVisible(true);
   ctlAs<QGroupBox>("frameReportAdd")->setTitle("Documentation options for the current map.");
   QWidget *first = ctl("chkbxAutoDoc", 0);
-  double top = TopTw(first);
+  // The first box starts below the frame's caption, whatever height the caption's font gives it.
+  const QWidget *frame = ctl("frameReportAdd");
+  double top = std::max(TopTw(first), forms::Twips::FromPixels(frame->fontMetrics().height() + 6));
   for (long i = 0; i < mTracker->NumOfDocTypes(); ++i) {
     const clsAutodocumentation &item = *mTracker->AutoDocumentation(i);
     auto *box = ctlAs<forms::FormsCheckBox>("chkbxAutoDoc", static_cast<int>(i));

@@ -84,9 +84,12 @@ long frmEditHTMLReport::OpenInViewer(const std::string &path) {
   document->setMetaInformation(
       QTextDocument::DocumentUrl,
       QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()).toString());
+  // The browser deletes the document it made itself when another is set; one of ours it leaves,
+  // so ownership is read before the change.
   QTextDocument *previous = mReportViewer->document();
+  const bool ours = previous && previous->parent() == mReportViewer;
   mReportViewer->setDocument(document);
-  if (previous && previous->parent() == mReportViewer)
+  if (ours)
     previous->deleteLater();
   mReportViewer->setHtml(html);
   return 0;

@@ -1,6 +1,9 @@
 #include "main/ui/reports/frmEditHTMLReport.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -123,6 +126,25 @@ TEST_F(ReportViewer, CloseBoxHidesTheWindowAndKeepsItsReport) {
   EXPECT_FALSE(viewer.isVisible());
   EXPECT_FALSE(shown);
   EXPECT_EQ(viewer.Report(), report);
+}
+
+// The viewer's first frame never hangs past the main window's area, however narrow the area.
+TEST_F(ReportViewer, TheFirstFrameFitsInsideTheWindowArea) {
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  reports::ProgramReportServices services(frame);
+  modGlobalVariables::gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
+  frame.resize(900, 600);
+  frame.show();
+  QCoreApplication::processEvents();
+  services.ShowForm(report);
+  QWidget *area = frame.MdiArea().viewport();
+  QMdiSubWindow *shown = frame.MdiFrameOf(modGlobalVariables::gfrmEditHTMLReport.get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(QRect(QPoint(0, 0), area->size()).contains(shown->geometry()))
+      << shown->geometry().x() << "," << shown->geometry().y() << " " << shown->width() << "x" << shown->height()
+      << " in " << area->width() << "x" << area->height();
+  modGlobalVariables::gfrmEditHTMLReport->UnloadThisForm();
+  modGlobalVariables::gfrmEditHTMLReport.reset();
 }
 
 // Closing the project: text typed in the viewer and never applied is part of the changes the

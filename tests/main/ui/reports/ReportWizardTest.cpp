@@ -8,6 +8,7 @@
 #include "main/results/ReportServices.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/Twips.h"
 #include "tests/main/results/ReportServicesFake.h"
 #include "tests/main/ui/reports/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
@@ -47,12 +48,17 @@ protected:
 
 TEST_F(ReportWizard, OfferedItemsStandOneAndAHalfBoxHeightsApartWithoutGaps) {
   wizard.UpdateForm(Offering({0, 6, 7, 10, 21}), true);
-  // 1.5 x 195 = 292.5 twips, held as 292 (a half goes to the even number).
-  const std::pair<int, double> tops[] = {{0, 240}, {6, 532}, {7, 824}, {10, 1116}, {21, 1408}};
-  for (const auto &[index, top] : tops) {
+  // The first box stands at 240 twips or below the frame's caption, whichever is lower; then
+  // 1.5 x 195 = 292.5 twips apart, held as 292 (a half goes to the even number).
+  const QWidget *frame = wizard.ctl("frameReportAdd");
+  const double first = wizard.TopTw(Box(0));
+  EXPECT_GE(first, 240);
+  EXPECT_GE(first, forms::Twips::FromPixels(frame->fontMetrics().height()));
+  const std::pair<int, double> steps[] = {{0, 0}, {6, 1}, {7, 2}, {10, 3}, {21, 4}};
+  for (const auto &[index, step] : steps) {
     EXPECT_TRUE(StepForm::OwnVisible(Box(index))) << index;
     EXPECT_TRUE(Box(index)->isEnabled()) << index;
-    EXPECT_DOUBLE_EQ(wizard.TopTw(Box(index)), top) << index;
+    EXPECT_DOUBLE_EQ(wizard.TopTw(Box(index)), first + 292 * step) << index;
   }
   EXPECT_FALSE(StepForm::OwnVisible(Box(1)));
   EXPECT_EQ(Box(6)->text(), "Grid Dimensions");

@@ -37,6 +37,7 @@
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
 #include "main/ui/reports/ProgramReportServices.h"
+#include "main/ui/reports/ReportStep.h"
 #include "main/ui/reports/frmEditHTMLReport.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
@@ -176,6 +177,7 @@ void AppWindows::HideCreationProgress() {
 
 frmTheMainForm &InstallAppWindows(kova::Session &session) {
   kova::InstallSession(&session);
+  reports::RegisterReportStepForm();
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   frame.UseSession(session);
   kova::InstallProgramWindows(std::make_unique<AppWindows>(frame));

@@ -5,14 +5,27 @@
 
 #include "main/ui/StepForms.h"
 #include "main/ui/frmStepSetGISLayers.h"
-#include "main/ui/reports/frmAutoDocumentation.h"
+
+namespace {
+
+std::map<QString, StepFormFactory> &RegisteredFactories() {
+  static std::map<QString, StepFormFactory> factories;
+  return factories;
+}
+
+} // namespace
+
+void RegisterStepFormFactory(const QString &className, StepFormFactory factory) {
+  RegisteredFactories()[className] = std::move(factory);
+}
 
 std::unique_ptr<StepForm> NewStepForm(const QString &className) {
-  static const std::map<QString, std::function<std::unique_ptr<StepForm>()>> factories = {
+  if (auto registered = RegisteredFactories().find(className); registered != RegisteredFactories().end())
+    return registered->second();
+  static const std::map<QString, StepFormFactory> factories = {
       {"frmStepDataEntry", [] { return std::make_unique<frmStepDataEntry>(); }},
       {"frmStepDummyForm", [] { return std::make_unique<frmStepDummyForm>(); }},
       {"frmStepFormat", [] { return std::make_unique<frmStepFormat>(); }},
-      {"frmAutoDocumentation", [] { return std::make_unique<frmAutoDocumentation>(); }},
       {"frmStepCorrelationModeling", [] { return std::make_unique<frmStepCorrelationModeling>(); }},
       {"frmStepGridSpecs", [] { return std::make_unique<frmStepGridSpecs>(); }},
       {"frmStepSearchNeighborhood", [] { return std::make_unique<frmStepSearchNeighborhood>(); }},

@@ -8,7 +8,6 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportWorkingCopyFiles.h"
-#include "main/ui/reports/frmAutoDocumentationNewReport.h"
 
 namespace reports {
 
@@ -83,16 +82,6 @@ bool AddReportToProject(const std::string &fileName, const std::string &director
   reports->Add(report);
   reports->ChangeCurrentReport(fileName);
   return true;
-}
-
-bool AddNewReport(QWidget *parent) {
-  const auto &reports = modGlobalVariables::gcolHTMLReports;
-  frmAutoDocumentationNewReport dialog(reports ? ReportFileNames(*reports) : std::set<std::string>(), parent);
-  std::string name;
-  std::string directory;
-  if (!dialog.ShowForm(name, directory))
-    return false;
-  return AddReportToProject(name, directory);
 }
 
 } // namespace reports

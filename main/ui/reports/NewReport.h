@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-class QWidget;
 class colHTMLReports;
 
 namespace reports {
@@ -27,9 +26,5 @@ std::set<std::string> ReportFileNames(const colHTMLReports &reports);
 // working copy, and makes it the current report; false after telling the analyst why the
 // working copy could not be made (the report is not added then).
 bool AddReportToProject(const std::string &fileName, const std::string &directory);
-
-// Asks for a new report and adds it to the project; false when the analyst cancelled or the
-// report could not be added.
-bool AddNewReport(QWidget *parent);
 
 } // namespace reports

@@ -1,6 +1,6 @@
 #pragma once
-// The picture the report's "Picture" item captures: what the plot window shows, the 3D
-// viewer's frame when the 3D view is the visible one, else the 2D picture.
+// The picture the report's "Picture" item captures: what the plot window shows now (see
+// PlotWindowReportPicture), or nothing while no plot window is open.
 #include "main/results/sections/ReportPictureSource.h"
 
 namespace reports {

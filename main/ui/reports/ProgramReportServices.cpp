@@ -14,7 +14,7 @@
 #include "main/results/ReportWorkingCopyFiles.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/WindowState.h"
-#include "main/ui/reports/NewReport.h"
+#include "main/ui/reports/frmAutoDocumentationNewReport.h"
 #include "main/ui/reports/frmEditHTMLReport.h"
 #include "platform/vbrt/RtError.h"
 

@@ -5,6 +5,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
+#include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/reports/ProgramDocumentationState.h"
@@ -12,6 +13,10 @@
 #include "platform/vbrt/RtError.h"
 
 namespace reports {
+
+void RegisterReportStepForm() {
+  RegisterStepFormFactory("frmAutoDocumentation", [] { return std::make_unique<frmAutoDocumentation>(); });
+}
 
 namespace {
 

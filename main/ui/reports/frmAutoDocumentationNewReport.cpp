@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modHTMLOutput.h"
 #include "main/ui/reports/NewReport.h"
 #include "platform/vbrt/RtError.h"
@@ -131,3 +132,17 @@ void frmAutoDocumentationNewReport::closeEvent(QCloseEvent *event) {
   event->ignore();
   cmdCanceled_Click();
 }
+
+namespace reports {
+
+bool AddNewReport(QWidget *parent) {
+  const auto &reports = modGlobalVariables::gcolHTMLReports;
+  frmAutoDocumentationNewReport dialog(reports ? ReportFileNames(*reports) : std::set<std::string>(), parent);
+  std::string name;
+  std::string directory;
+  if (!dialog.ShowForm(name, directory))
+    return false;
+  return AddReportToProject(name, directory);
+}
+
+} // namespace reports

@@ -53,3 +53,11 @@ private:
   std::string mNewReportName;
   std::string mNewReportDirectory;
 };
+
+namespace reports {
+
+// Asks for a new report and adds it to the project; false when the analyst cancelled or the
+// report could not be added.
+bool AddNewReport(QWidget *parent);
+
+} // namespace reports

@@ -18,20 +18,6 @@ std::string Vertex(const clsPolygonStructure &shape, long k) {
 }
 
 // Report text is shown by browsers: names from the analyst must not become markup.
-std::string EscapeHtml(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c;
-    }
-  }
-  return out;
-}
-
 // Runs one level's step; a failure there leaves that level and goes on with the next.
 template <typename Step> void OnEachLevelIgnoringFailures(const colPolygonLevels &levels, Step step) {
   for (const auto &level : levels) {
@@ -70,8 +56,8 @@ void clsSpaceDefinition::AddCookieCutterShape(clsPolygonStructure &shape) {
     level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape.Clone());
 }
 
-void clsSpaceDefinition::ChangeTheNameOfACookieCutterShape(const std::string &oldName, const std::string &newName,
-                                                           bool &ok) {
+void clsSpaceDefinition::ChangeTheNameOfACookieCutterShape(const std::string &oldName,
+                                                           const std::string &newName, bool &ok) {
   ok = false;
   if (UniqueShapeName(newName) != newName)
     return;
@@ -152,12 +138,13 @@ void clsSpaceDefinition::WriteMySelfToAnAsciiFile(const std::string &fileName) c
 
 void clsSpaceDefinition::WriteMyselfToAnHTMLFile(const std::string &htmlFileName) const {
   HTMLOutput html;
-  html.AddLineOfText(htmlFileName, "Name = " + EscapeHtml(mvarName), 3, true, false, true, false);
-  html.AddLineOfText(htmlFileName, "Number Of Vertical Levels = " + std::to_string(NumberOfPolygonLevels()), 3, true,
-                     false, true, false);
+  html.AddLineOfText(htmlFileName, "Name = " + HTMLOutput::EscapeText(mvarName), 3, true, false, true, false);
+  html.AddLineOfText(htmlFileName, "Number Of Vertical Levels = " + std::to_string(NumberOfPolygonLevels()),
+                     3, true, false, true, false);
   for (const auto &level : *mvarPolygonLevels) {
     for (const auto &shape : *level->CollectionOfPolygonsAtThisLevel()) {
-      html.AddLineOfText(htmlFileName, EscapeHtml(ShapeHeading(*shape)), 0, true, false, false, false);
+      html.AddLineOfText(htmlFileName, HTMLOutput::EscapeText(ShapeHeading(*shape)), 0, true, false, false,
+                         false);
       for (long k = 1; k <= shape->NumberOfLines(); ++k)
         html.AddLineOfText(htmlFileName, Vertex(*shape, k), 0, true, false, false, false);
     }

@@ -27,6 +27,9 @@ std::string HTMLOutput::EscapeText(const std::string &text) {
     case '"':
       escaped += "&quot;";
       break;
+    case '\'':
+      escaped += "&#39;";
+      break;
     default:
       escaped += c;
     }

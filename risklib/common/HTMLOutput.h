@@ -9,7 +9,7 @@
 
 class HTMLOutput {
 public:
-  // Text with &, <, > and " written as entities, so a name like "Cd<0.5 & Pb" shows as typed.
+  // Text with &, <, >, " and ' written as entities, so a name like "Cd<0.5 & Pb" shows as typed.
   static std::string EscapeText(const std::string &text);
   // min(900, 100 * columns): the width every table is given.
   static long TableWidth(long columns);

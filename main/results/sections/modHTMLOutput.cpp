@@ -1,5 +1,7 @@
 #include "main/results/sections/modHTMLOutput.h"
 
+#include "risklib/common/HTMLOutput.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -61,30 +63,7 @@ std::string ImageLine(const std::string &fileName) {
 } // namespace
 
 std::string HtmlText(const std::string &text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-    case '&':
-      escaped += "&amp;";
-      break;
-    case '<':
-      escaped += "&lt;";
-      break;
-    case '>':
-      escaped += "&gt;";
-      break;
-    case '"':
-      escaped += "&quot;";
-      break;
-    case '\'':
-      escaped += "&#39;";
-      break;
-    default:
-      escaped += c;
-    }
-  }
-  return escaped;
+  return HTMLOutput::EscapeText(text);
 }
 
 void BeginHTMLPage(const std::string &filePath, const std::string &title) {

@@ -21,7 +21,7 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "tests/main/ui/design/SampleDesignWindowsFake.h"
+#include "tests/main/ui/design/SampleDesignStepFixture.h"
 
 using namespace modGlobalVariables;
 
@@ -32,16 +32,8 @@ constexpr long kBlue = 0xFF0000;
 constexpr long kWhite = 0xFFFFFF;
 constexpr double kPi = 3.14159265358979323846;
 
-class SampleDesignPanelsTest : public ::testing::Test {
+class SampleDesignPanelsTest : public SampleDesignStepFixture {
 protected:
-  void SetUp() override {
-    CreateGlobalObjects();
-    modGlobalizedRoutines::gbProjectIsLoading = false;
-  }
-  void TearDown() override {
-    modGlobalizedRoutines::gbProjectIsLoading = false;
-    ReleaseGlobalObjects();
-  }
   frmStepSampleDesign &Form() { return *gcolStepForms->Get<frmStepSampleDesign>(16); }
   void Choose(const char *option) { Form().ctlAs<forms::FormsOptionButton>(option)->SetValue(true); }
   void Type(const char *box, const QString &text) { Form().ctlAs<QLineEdit>(box)->setText(text); }
@@ -66,10 +58,6 @@ protected:
     }
   }
   void Preview() { Form().ctlAs<QPushButton>("cmbPreview")->click(); }
-
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
-  SampleDesignWindowsFake windows;
 };
 
 TEST_F(SampleDesignPanelsTest, EachFixedRadialTypeDrawsItsRing) {

@@ -34,5 +34,13 @@ private:
   double mvarProbabilityOfHitting = 0;
   double mvarAverageNumberOfHits = 0;
   long mvarPointInLayer = 0;
-  std::shared_ptr<clsGeospatialParameters> mvarGeospatial = std::make_shared<clsGeospatialParameters>();
+  std::shared_ptr<clsGeospatialParameters> mvarGeospatial = NewGeospatialParameters();
+
+  // The search's own settings start with a grid of their own, so that its sizes can be
+  // read and stored before the step panel points it at the project's grids.
+  static std::shared_ptr<clsGeospatialParameters> NewGeospatialParameters() {
+    auto parameters = std::make_shared<clsGeospatialParameters>();
+    parameters->setGridDefinition(std::make_shared<clsGridDefinition>());
+    return parameters;
+  }
 };

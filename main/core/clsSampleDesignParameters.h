@@ -106,14 +106,17 @@ public:
 private:
   long mvarRandomSeed = -999;
   long mvarTieBreaker = 1;
-  long mvarTieBreakerSeed = -999;
-  bool mvarShowSamplesOnOtherLayers = false;
+  // A new record has no seed typed yet; the step's load stores -999 for an empty box.
+  long mvarTieBreakerSeed = 0;
+  // New samples of other layers show as ghosts until the analyst clears the box.
+  bool mvarShowSamplesOnOtherLayers = true;
   std::shared_ptr<clsRadialSampleDesign> mvarRadial = std::make_shared<clsRadialSampleDesign>();
   std::shared_ptr<clsStandardSampleDesignParameters> mvarStandard =
       std::make_shared<clsStandardSampleDesignParameters>();
   std::shared_ptr<clsSignTestParameters> mvarSignTest;
   std::shared_ptr<clsWilcoxonRankSumParameters> mvarRankSum;
-  long mvarSimpleGridStyle = 0;
+  // 1 "Square", 2 "Triangular".
+  long mvarSimpleGridStyle = 1;
 };
 
 class clsAOCSampleDesignParameters {

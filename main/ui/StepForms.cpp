@@ -295,6 +295,7 @@ frmStepSampleDesign::frmStepSampleDesign()
           [this] { vbrt::IgnoreErrors([this] { cmdEditJudgmentalDesign_Click(); }); });
   connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,
           [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
+  WireThePanels();
   mclsElipGrid = std::make_shared<clsElipGrid>();
   modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
@@ -354,11 +355,18 @@ void frmStepSampleDesign::HalfwayCheckRandomSeed(bool &valid) {
   if (seed.isEmpty())
     return;
   const double value = Numeric(seed) ? vbrt::CDbl(seed.toStdString()) : 0;
-  if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > 0 && value <= 2147483647.0)
+  // The random designs restart the random sequence with a 16-bit seed.
+  constexpr double kLargestSeed = 32767;
+  if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > 0 && value <= kLargestSeed)
     return;
   valid = false;
-  SayOk("The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
-        "Design Parameters).");
+  if (Numeric(seed) && modGeneralModeling::ValueIsWholeNumber(value) && value > kLargestSeed &&
+      value <= 2147483647.0)
+    SayOk("The random seed for random sample designs must not be greater than 32767.(Step: Set Design "
+          "Parameters).");
+  else
+    SayOk("The random seed for random sample designs must be a positive integer greater than zero.(Step: Set "
+          "Design Parameters).");
 }
 
 void frmStepSampleDesign::HalfwayCheckMorvelEllipGridParameters(bool &valid) {
@@ -612,15 +620,6 @@ void frmStepSampleDesign::HalfwayLoadTieBreakerOptions(clsSampleDesignParameters
   else if (stepformstore::Selected(*this, "optTieBreak", 3))
     parameters.setTieBreaker(4);
   parameters.setTieBreakerSeed(seedValue);
-}
-
-void frmStepSampleDesign::CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue) {
-  for (const char *box : kTwoDHotSpotBoxes) {
-    const QString text = stepformstore::BoxText(*this, box);
-    // A box that still shows the record's number keeps it with all its digits.
-    grid.setEntry(box, Numeric(text) ? vbrt::NumberUnlessRetyped(text.toStdString(), grid.Entry(box))
-                                     : missingValue);
-  }
 }
 
 void frmStepSampleDesign::HalfwayLoadRadialNestedParameters(clsRadialSampleDesign &radial) {

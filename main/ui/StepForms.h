@@ -38,6 +38,7 @@ class Database;
 }
 namespace forms {
 class FormsComboBox;
+class PictureBox;
 }
 
 // The 2D hot-spot boxes of the sample design step, each named after its member of the
@@ -179,7 +180,8 @@ public:
   void FillTieBreakerOptions(const clsSampleDesignParameters &parameters);
   // Shows the random seed of the random designs, empty when unset.
   void FillRandomSeed(const clsSampleDesignParameters &parameters);
-  // Writes every number of the hot-spot record that is not `missingValue` into its box.
+  // Writes every number of the hot-spot record that is not `missingValue` into its box, the
+  // lengths and the area in the record's units, and shows those units in the unit lists.
   void LoadElipGrid(const clsElipGrid &grid, double missingValue);
   // Shows the 3D hot-spot design's ellipse sizes and number of simulations; unset values
   // leave their box empty.
@@ -218,7 +220,41 @@ public:
   // Deletes the chosen design after the analyst confirms.
   void cmdDeleteJudgmentalDesign_Click();
 
+  // The radial panel: a type button that became selected sets up the user-defined boxes
+  // (type 1 "Corners" to 4 "User Defined") and draws the ring of the fixed types; "Preview"
+  // checks the user-defined angle or number and draws its ring.
+  void RadialType_Click(int type);
+  void rbtnAngle_Click();
+  void rbtnSampleNum_Click();
+  void cmbPreview_Click();
+  // The preview: the sample above the criterion in blue at the centre, the new samples in
+  // red on the unit circle every `angle` degrees from `offset` up to 360.
+  void DrawAngle(double angle, double offset);
+  forms::PictureBox *RadialPreview() const;
+  // The step and start (degrees) of the ring last drawn.
+  double mdRadialAngle = 0;
+  double mdAngleOffset = 0;
+  // The program-wide core option and the form's simulated-sampling flag follow their boxes;
+  // a change of separation takes a shown design out of the report's reach.
+  void chkCoreSample_Click();
+  void chkSimulatedSampling_Click();
+  void chkNewSampleSeparation_Click();
+  void txtNewSampleSeparationDistance_Change();
+  // Shows a reopened project's design: its list entry (an unsimulated variant under its
+  // simulated entry, with "Simulated Sampling" cleared), the number of new samples (-999
+  // empty) and the separation.
+  void ShowTheStoredDesign(long designCode, long numberOfNewSamples, bool separate, double separationDistance);
+
 private:
+  void WireThePanels();
+  // The unit lists of the hot-spot boxes; a change of unit shows the boxes' lengths in it.
+  void FillTheUnitLists();
+  void UnitList_Click(const char *list, int index);
+  // The unit code a list shows, or `fallback` when it shows none.
+  long ChosenUnit(const char *list, int index, long fallback) const;
+  bool mShowingTheUnits = false;
+  void ShowTheRadialRing(const clsRadialSampleDesign &radial);
+  forms::PictureBox *mRadialPreview = nullptr;
   void StartTheJudgmentalEditing();
   void EndTheJudgmentalEditing();
   [[nodiscard]] bool MakeANewJudgmentalDesign();

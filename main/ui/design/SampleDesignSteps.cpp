@@ -5,6 +5,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -38,6 +39,10 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   const bool pooled = withData && glChemicalId > glNumberOfContaminants;
   step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex, glKOVAFileType,
                                      gbKOVAFileHasHardData, medium, pooled, analysisType);
+  // A reopened project shows the design it was saved with, not the first of the list.
+  if (modGlobalizedRoutines::gbProjectIsLoading)
+    step->ShowTheStoredDesign(glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,
+                              gdSeparationDistance);
 }
 
 void SampleDesignSteps::HandleNewAndExistingJudgmentalEditing() {

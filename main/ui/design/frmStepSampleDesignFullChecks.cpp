@@ -182,16 +182,20 @@ void frmStepSampleDesign::CheckRadialNestedParameters(bool &proceed) {
     const char *box;
     Range range;
     const char *notNumber, *outOfRange;
+    const char *aboveRange = nullptr;
   };
   const Entry angle{"txtbxUserAngle",
                     {1, true, 180},
                     "The angle for radial sample designs must be numeric.",
                     "The angle for radial sample designs must be greater than or equal to 1 and less than or "
                     "equal to 180."};
+  // More than 360 ring samples would step by less than half a degree, which rounds to no
+  // whole degree to centre the ring on.
   const Entry number{"txtbxUserNumber",
-                     {2, true},
+                     {2, true, 360},
                      "The number of samples for radial sample design must be numeric.",
-                     "The number of samples for radial sample design must be at least two."};
+                     "The number of samples for radial sample design must be at least two.",
+                     "The number of samples for radial sample design must not be greater than 360."};
   const Entry distance{"txtbxDistFixed",
                        {0, false},
                        "The step distance for radial design must be numeric.",
@@ -200,7 +204,8 @@ void frmStepSampleDesign::CheckRadialNestedParameters(bool &proceed) {
     const QString text = Text(*this, entry.box);
     if (NumberIn(text, entry.range))
       return false;
-    Refuse(Numeric(text) ? entry.outOfRange : entry.notNumber, proceed);
+    const bool above = Numeric(text) && entry.aboveRange && Value(text) > entry.range.high;
+    Refuse(!Numeric(text) ? entry.notNumber : above ? entry.aboveRange : entry.outOfRange, proceed);
     return true;
   };
   if (stepformsupport::Selected(*this, "rbtnUserDefined") &&

@@ -312,6 +312,18 @@ TEST_F(HalfwayLoadTest, SamplingChoiceFollowsGoalSelectionAndSimulatedSampling) 
   }
 }
 
+// The analyst's tick of "Simulated Sampling" decides between "High Value" and its unsimulated
+// variant, whatever the form held before.
+TEST_F(HalfwayLoadTest, TheSimulatedSamplingTickDecidesTheStoredDesign) {
+  for (bool simulated : {true, false}) {
+    ChooseDesign(18, 3, !simulated);
+    Check(16, "chkSimulatedSampling", simulated);
+    Store();
+    EXPECT_EQ(glSampleDesignID, simulated ? 1 : 14) << simulated;
+    EXPECT_EQ(gbSimulatedSampling, simulated);
+  }
+}
+
 TEST_F(HalfwayLoadTest, DecisionScaleAndEcologicalBasisKeepTheirValueWhenNothingIsSelected) {
   struct Case {
     long medium;

@@ -15,22 +15,14 @@
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "tests/main/ui/design/SampleDesignWindowsFake.h"
+#include "tests/main/ui/design/SampleDesignStepFixture.h"
 
 using namespace modGlobalVariables;
 
 namespace {
 
-class SampleDesignChoiceTest : public ::testing::Test {
+class SampleDesignChoiceTest : public SampleDesignStepFixture {
 protected:
-  void SetUp() override {
-    CreateGlobalObjects();
-    modGlobalizedRoutines::gbProjectIsLoading = false;
-  }
-  void TearDown() override {
-    modGlobalizedRoutines::gbProjectIsLoading = false;
-    ReleaseGlobalObjects();
-  }
   forms::FormsComboBox &List() { return *form.ctlAs<forms::FormsComboBox>("cmbSampleDesigns"); }
   QString Description() { return form.ctlAs<QLabel>("lblSampleDesignDescription")->text(); }
   long Help(const char *control) { return forms::HelpViewer::HelpContextID(form.ctl(control)); }
@@ -39,9 +31,6 @@ protected:
     form.PopulateSampleDesignComboBox(false, galDesignTypeOfComboIndex, 2, false, 0, false, 0);
   }
 
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
-  SampleDesignWindowsFake windows;
   frmStepSampleDesign form;
 };
 

@@ -31,6 +31,7 @@
 using K = StepForm::Kind;
 
 #include "main/ui/StepFormSupport.h"
+#include "main/ui/design/HotSpotPanel.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmStepResultsGallery.h"
 
@@ -296,6 +297,7 @@ frmStepSampleDesign::frmStepSampleDesign()
   connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,
           [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
   mclsElipGrid = std::make_shared<clsElipGrid>();
+  new design::HotSpotPanel(*this);
   modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
 
@@ -612,15 +614,6 @@ void frmStepSampleDesign::HalfwayLoadTieBreakerOptions(clsSampleDesignParameters
   else if (stepformstore::Selected(*this, "optTieBreak", 3))
     parameters.setTieBreaker(4);
   parameters.setTieBreakerSeed(seedValue);
-}
-
-void frmStepSampleDesign::CheckTwoDEllipGridParameters(clsElipGrid &grid, double missingValue) {
-  for (const char *box : kTwoDHotSpotBoxes) {
-    const QString text = stepformstore::BoxText(*this, box);
-    // A box that still shows the record's number keeps it with all its digits.
-    grid.setEntry(box, Numeric(text) ? vbrt::NumberUnlessRetyped(text.toStdString(), grid.Entry(box))
-                                     : missingValue);
-  }
 }
 
 void frmStepSampleDesign::HalfwayLoadRadialNestedParameters(clsRadialSampleDesign &radial) {

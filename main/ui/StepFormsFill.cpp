@@ -166,13 +166,6 @@ void frmStepSampleDesign::FillRandomSeed(const clsSampleDesignParameters &parame
   ShowIn(*this, "txtRandomSeedForAllDesigns", static_cast<double>(parameters.RandomSeed()));
 }
 
-void frmStepSampleDesign::LoadElipGrid(const clsElipGrid &grid, double missingValue) {
-  for (const char *name : kTwoDHotSpotBoxes)
-    if (const double value = grid.Entry(name); value != missingValue)
-      if (auto *box = ctlAs<QLineEdit>(name))
-        box->setText(QString::fromStdString(vbrt::GeneralNumber(value)));
-}
-
 void frmStepSampleDesign::FillInMorvelEllipGridParameters(const clsMorvelEllipGridParameters &design) {
   ShowIn(*this, "txtMorvelEllipgridEllipseXLength", design.EllipseXSize());
   ShowIn(*this, "txtMorvelEllipgridEllipseYLength", design.EllipseYSize());

@@ -88,6 +88,18 @@ bool Usable(double value) {
   return value > 0;
 }
 
+// The picture a frame shows, on a label of its own made the first time.
+void ShowOn(QWidget &frame, const char *label, const QImage &picture) {
+  auto *shown = frame.findChild<QLabel *>(label);
+  if (!shown) {
+    shown = new QLabel(&frame);
+    shown->setObjectName(label);
+    shown->setGeometry(frame.rect());
+    shown->show();
+  }
+  shown->setPixmap(QPixmap::fromImage(picture));
+}
+
 // The boxes the panel follows when the analyst leaves them.
 constexpr const char *kLeftBoxes[] = {"txtbxXlength",        "txtbxYLength",           "txtbxRatio",
                                       "txtbxHotSpotArea",    "txtbxHotSpotAxisLength", "txtbxHotSpotShape",
@@ -202,13 +214,6 @@ void HotSpotPanel::ShowGridPicture(int gridType) {
   QWidget *frame = mForm.ctl("iGridType");
   if (!frame)
     return;
-  auto *label = frame->findChild<QLabel *>("iGridTypeImage");
-  if (!label) {
-    label = new QLabel(frame);
-    label->setObjectName("iGridTypeImage");
-    label->setGeometry(frame->rect());
-    label->show();
-  }
   const char *files[] = {"", "/squares.bmp", "/triangles.bmp", "/rectangles.bmp"};
   QImage picture(QApplication::applicationDirPath() + files[gridType]);
   if (picture.isNull()) {
@@ -224,7 +229,7 @@ void HotSpotPanel::ShowGridPicture(int gridType) {
                             2, 2);
       }
   }
-  label->setPixmap(QPixmap::fromImage(picture.scaled(frame->size())));
+  ShowOn(*frame, "iGridTypeImage", picture.scaled(frame->size()));
 }
 
 void HotSpotPanel::DrawElipse(double shape, double degrees) {
@@ -251,14 +256,7 @@ void HotSpotPanel::DrawElipse(double shape, double degrees) {
   painter.end();
   if (!frame)
     return;
-  auto *label = frame->findChild<QLabel *>("pbxElipseImage");
-  if (!label) {
-    label = new QLabel(frame);
-    label->setObjectName("pbxElipseImage");
-    label->setGeometry(frame->rect());
-    label->show();
-  }
-  label->setPixmap(QPixmap::fromImage(mPreview));
+  ShowOn(*frame, "pbxElipseImage", mPreview);
 }
 
 void HotSpotPanel::cmbxGridType_Click() {

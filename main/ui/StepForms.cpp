@@ -31,6 +31,7 @@
 using K = StepForm::Kind;
 
 #include "main/ui/StepFormSupport.h"
+#include "main/ui/design/HotSpotPanel.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmStepResultsGallery.h"
 
@@ -297,6 +298,7 @@ frmStepSampleDesign::frmStepSampleDesign()
           [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
   WireThePanels();
   mclsElipGrid = std::make_shared<clsElipGrid>();
+  new design::HotSpotPanel(*this);
   modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
 

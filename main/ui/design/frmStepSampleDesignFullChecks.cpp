@@ -38,7 +38,8 @@ void Refuse(const QString &message, bool &flag) {
 }
 
 // One hot-spot box of the full check. The grid-type rule makes the box required, and its
-// range tested, only for a rectangular grid.
+// range tested, only for a rectangular grid; a box tied to an option is checked only while
+// that option is chosen.
 struct HotSpotBox {
   const char *box;
   std::set<long> requiredFor;
@@ -47,6 +48,7 @@ struct HotSpotBox {
   const char *outOfRange;
   bool followedByReturn = false;
   bool onlyForRectangles = false;
+  const char *onlyWhenChosen = nullptr;
 };
 
 // The list position of "Rectangle" in the grid type list.
@@ -93,19 +95,22 @@ const HotSpotBox kHotSpotBoxes[] = {{"txtbxXlength",
                                      "You must specify the hot spot angle.",
                                      "The hot spot angle must be numeric.",
                                      {0, true, 90},
-                                     "The hot spot angle must be between 0 and 90 degrees."},
+                                     "The hot spot angle must be between 0 and 90 degrees.",
+                                     false,
+                                     false,
+                                     "rbtnDegree"},
                                     {"txtbxHotSpotShape",
                                      {11, 12, 18},
                                      "You must specify the hot spot shape.",
-                                     "The Hot Spot Shape must be a numeric value in the range of [0,2].",
-                                     {0, true, 2},
-                                     "The hot spot shape must be a numeric value in the range of [0,2]."},
+                                     "The Hot Spot Shape must be a numeric value in the range of [0.2,1].",
+                                     {0.2, true, 1},
+                                     "The hot spot shape must be a numeric value in the range of [0.2,1]."},
                                     {"txtbxProbabilityGoal",
                                      {11, 18},
                                      "You must specify the probability.",
                                      "The probability goal must contain a numeric value.",
-                                     {10, true, 100},
-                                     "The probability goal must contain a value in the range [10, 100]."},
+                                     {0, false, 100},
+                                     "The probability goal must contain a value in the range (0, 100]."},
                                     {"txtbxAnalysisCost",
                                      {10},
                                      "You must specify analysis cost.",
@@ -148,10 +153,15 @@ QString HotSpotFault(const HotSpotBox &rule, const QString &text, long design, b
 
 void frmStepSampleDesign::CheckFormHotSpot(long samplingChoice, bool &proceed) {
   const bool rectangle = stepformsupport::ListIndex(*this, "cmbxGridType") == kRectangleGrid;
-  for (const HotSpotBox &rule : kHotSpotBoxes)
+  if (stepformsupport::ListIndex(*this, "cmbxGridType") < 0)
+    return Refuse("You must choose a grid type in the grid definition.", proceed);
+  for (const HotSpotBox &rule : kHotSpotBoxes) {
+    if (rule.onlyWhenChosen && !stepformsupport::Selected(*this, rule.onlyWhenChosen))
+      continue;
     if (const QString fault = HotSpotFault(rule, Text(*this, rule.box), samplingChoice, rectangle);
         !fault.isEmpty())
       return Refuse(fault, proceed);
+  }
 }
 
 void frmStepSampleDesign::CheckMorvelEllipGridParameters(bool &ok) {

@@ -72,11 +72,21 @@ TEST_F(FullDesignChecksTest, HotSpotEntriesStopAtTheFirstFault) {
       {18,
        false,
        {{"txtbxHotSpotShape", "2.5"}},
-       "The hot spot shape must be a numeric value in the range of [0,2]."},
+       "The hot spot shape must be a numeric value in the range of [0.2,1]."},
+      {18,
+       false,
+       {{"txtbxHotSpotShape", "0.1"}},
+       "The hot spot shape must be a numeric value in the range of [0.2,1]."},
+      {18, false, {{"txtbxHotSpotShape", "0.2"}}, ""},
+      {11, false, {{"txtbxProbabilityGoal", "9"}}, ""},
       {11,
        false,
-       {{"txtbxProbabilityGoal", "9"}},
-       "The probability goal must contain a value in the range [10, 100]."},
+       {{"txtbxProbabilityGoal", "0"}},
+       "The probability goal must contain a value in the range (0, 100]."},
+      {11,
+       false,
+       {{"txtbxProbabilityGoal", "100.5"}},
+       "The probability goal must contain a value in the range (0, 100]."},
       {12, false, {{"txtbxProbabilityGoal", ""}}, ""},
       {10, false, {{"txtbxBudget", ""}}, "You must specify budget."},
       {10, false, {{"txtbxAnalysisCost", "-1"}}, "The analysis cost must be greater than 0."},
@@ -84,13 +94,13 @@ TEST_F(FullDesignChecksTest, HotSpotEntriesStopAtTheFirstFault) {
       {11, false, {{"txtbxXlength", "0"}, {"txtbxBudget", "x"}}, "The X Length must be greater than 0.\r"},
   };
   auto *grid = form.ctlAs<QComboBox>("cmbxGridType");
-  grid->clear();
-  grid->addItems({"", "Square", "Rectangle"});
+  Check("rbtnDegree");
   for (const Case &c : cases)
     for (bool before : {true, false}) {
+      // The grid type first: choosing one fills the side boxes that go with it.
+      grid->setCurrentIndex(c.rectangle ? 2 : 0);
       Type(kGoodHotSpot);
       Type(c.changed);
-      grid->setCurrentIndex(c.rectangle ? 2 : 1);
       responder.clear();
       bool proceed = before;
       form.CheckFormHotSpot(c.design, proceed);
@@ -98,6 +108,21 @@ TEST_F(FullDesignChecksTest, HotSpotEntriesStopAtTheFirstFault) {
       EXPECT_EQ(proceed, before && !refused) << c.design << " " << c.message;
       EXPECT_EQ(Said(), c.message) << c.design;
     }
+}
+
+TEST_F(FullDesignChecksTest, ARandomOrientationNeedsNoAngle) {
+  Type(kGoodHotSpot);
+  Type({{"txtbxDegrees", ""}});
+  for (const auto &[option, message] :
+       {std::pair{"rbtnRandom", ""}, {"rbtnDegree", "You must specify the hot spot angle."}}) {
+    Check(option);
+    Type({{"txtbxDegrees", ""}});
+    responder.clear();
+    bool proceed = true;
+    form.CheckFormHotSpot(12, proceed);
+    EXPECT_EQ(proceed, *message == '\0') << option;
+    EXPECT_EQ(Said(), message) << option;
+  }
 }
 
 TEST_F(FullDesignChecksTest, ThreeDimensionalHotSpotNeedsPositiveRadiiAndAWholeNumberOfRuns) {

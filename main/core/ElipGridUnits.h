@@ -10,12 +10,4 @@ double ConvertMetersToUnits(double meters, double unitCode);
 // A length in the unit of the code in metres; 0 for a code that is no unit.
 double ConvertUnitsToMeters(double length, double unitCode);
 
-// How a number scales with the unit: not at all, as a length, or as an area.
-enum class Dimension { None, Length, Area };
-// A number held in metres (or square metres) as shown in the unit of the code. A code that
-// is no unit (a cleared record holds -999) shows the number as held.
-double Shown(double held, Dimension dimension, long unitCode);
-// The number held for one typed in the unit of the code; the reverse of Shown.
-double Held(double typed, Dimension dimension, long unitCode);
-
 } // namespace elipgridunits

@@ -39,7 +39,7 @@ class Database;
 namespace forms {
 class FormsComboBox;
 class PictureBox;
-}
+} // namespace forms
 
 // The 2D hot-spot boxes of the sample design step, each named after its member of the
 // hot-spot record.
@@ -243,16 +243,11 @@ public:
   // Shows a reopened project's design: its list entry (an unsimulated variant under its
   // simulated entry, with "Simulated Sampling" cleared), the number of new samples (-999
   // empty) and the separation.
-  void ShowTheStoredDesign(long designCode, long numberOfNewSamples, bool separate, double separationDistance);
+  void ShowTheStoredDesign(long designCode, long numberOfNewSamples, bool separate,
+                           double separationDistance);
 
 private:
   void WireThePanels();
-  // The unit lists of the hot-spot boxes; a change of unit shows the boxes' lengths in it.
-  void FillTheUnitLists();
-  void UnitList_Click(const char *list, int index);
-  // The unit code a list shows, or `fallback` when it shows none.
-  long ChosenUnit(const char *list, int index, long fallback) const;
-  bool mShowingTheUnits = false;
   void ShowTheRadialRing(const clsRadialSampleDesign &radial);
   forms::PictureBox *mRadialPreview = nullptr;
   void StartTheJudgmentalEditing();

@@ -1,5 +1,7 @@
 #include "main/model/design/TwoDEllipGridFunctions.h"
 
+#include "main/core/ElipGridUnits.h"
+
 #include <cmath>
 
 #include "main/core/clsSampleDesignParameters.h"
@@ -63,21 +65,6 @@ bool ShapeFits(const clsElipGrid &grid, std::string &message, bool &ok) {
   if (grid.Shape >= kThinnestShape && grid.Shape <= 1)
     return true;
   return Fail(message, ok, "Error: The hot spot shape must be from 0.2 to 1.");
-}
-
-// The factors of a length unit code; a code that names no unit turns every length into 0.
-struct UnitFactors {
-  double fromMetres, toMetres;
-};
-
-UnitFactors FactorsOf(double unitCode) {
-  if (unitCode == 0)
-    return {1, 1};
-  if (unitCode == 1)
-    return {3.28083989501312, 0.3048};
-  if (unitCode == 2)
-    return {39.3700787401574, 0.0254};
-  return {0, 0};
 }
 
 bool Rectangular(const clsElipGrid &grid) {
@@ -165,11 +152,11 @@ void CalculateProbabilityOfHittingHotSpot(clsElipGrid &grid, std::string &messag
 }
 
 double ConvertMetersToUnits(double length, double unitCode) {
-  return length * FactorsOf(unitCode).fromMetres;
+  return elipgridunits::ConvertMetersToUnits(length, unitCode);
 }
 
 double ConvertUnitsToMeters(double length, double unitCode) {
-  return length * FactorsOf(unitCode).toMetres;
+  return elipgridunits::ConvertUnitsToMeters(length, unitCode);
 }
 
 } // namespace modTwoDEllipGridFunctions

@@ -94,7 +94,6 @@ bool HasUnsimulatedVariant(long listedCode) {
 } // namespace
 
 void frmStepSampleDesign::WireThePanels() {
-  FillTheUnitLists();
   if (QWidget *frame = ctl("pbxNestingType")) {
     mRadialPreview = new forms::PictureBox(frame);
     mRadialPreview->setObjectName("pbxNestingTypeSurface");

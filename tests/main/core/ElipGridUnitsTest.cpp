@@ -8,8 +8,6 @@
 
 namespace {
 
-using elipgridunits::Dimension;
-
 TEST(ElipGridUnits, LengthsConvertByTheDefinitionsOfTheFootAndTheInch) {
   struct Case {
     double meters;
@@ -25,23 +23,9 @@ TEST(ElipGridUnits, LengthsConvertByTheDefinitionsOfTheFootAndTheInch) {
   EXPECT_EQ(elipgridunits::ConvertMetersToUnits(10, 1), 32.8083989501312);
 }
 
-TEST(ElipGridUnits, ACodeThatIsNoUnitConvertsToZeroButShowsTheHeldNumber) {
+TEST(ElipGridUnits, ACodeThatIsNoUnitConvertsToZero) {
   EXPECT_EQ(elipgridunits::ConvertMetersToUnits(10, 7), 0);
   EXPECT_EQ(elipgridunits::ConvertUnitsToMeters(10, -999), 0);
-  for (long code : {-999L, 3L, 7L}) {
-    EXPECT_EQ(elipgridunits::Shown(10, Dimension::Length, code), 10) << code;
-    EXPECT_EQ(elipgridunits::Held(10, Dimension::Area, code), 10) << code;
-  }
-}
-
-TEST(ElipGridUnits, AreasScaleWithTheSquareOfTheLengthAndOtherNumbersNotAtAll) {
-  // One square metre is 1 / 0.3048^2 square feet.
-  EXPECT_NEAR(elipgridunits::Shown(1, Dimension::Area, 1), 1 / (0.3048 * 0.3048), 1e-12);
-  EXPECT_NEAR(elipgridunits::Held(10000, Dimension::Area, 2), 10000 * 0.0254 * 0.0254, 1e-12);
-  EXPECT_EQ(elipgridunits::Shown(0.5, Dimension::None, 1), 0.5);
-  for (long code : {0L, 1L, 2L})
-    for (Dimension d : {Dimension::Length, Dimension::Area})
-      EXPECT_NEAR(elipgridunits::Held(elipgridunits::Shown(7.25, d, code), d, code), 7.25, 1e-12) << code;
 }
 
 } // namespace

@@ -31,7 +31,6 @@
 using K = StepForm::Kind;
 
 #include "main/ui/StepFormSupport.h"
-#include "main/ui/design/HotSpotPanel.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/frmStepResultsGallery.h"
 
@@ -296,9 +295,8 @@ frmStepSampleDesign::frmStepSampleDesign()
           [this] { vbrt::IgnoreErrors([this] { cmdEditJudgmentalDesign_Click(); }); });
   connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,
           [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
-  WireThePanels();
   mclsElipGrid = std::make_shared<clsElipGrid>();
-  new design::HotSpotPanel(*this);
+  WireThePanels();
   modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
 

@@ -609,6 +609,9 @@ void HotSpotPanel::Show(const clsElipGrid &grid, double missing) {
     if (code >= 0 && code <= 2 && code == std::floor(code))
       mForm.ctlAs<QComboBox>(list, index)->setCurrentIndex(static_cast<int>(code));
   };
+  // An unset grid type shows no entry, so that reading the boxes back gives it unset again.
+  if (grid.GridType == missing)
+    mForm.ctlAs<QComboBox>("cmbxGridType")->setCurrentIndex(-1);
   select("cmbxGridType", -1, grid.GridType - 1);
   select("cmbxUnits", 0, grid.UnitsXY);
   select("cmbxUnits", 1, grid.UnitsAxis);

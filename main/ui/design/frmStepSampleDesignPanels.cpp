@@ -14,6 +14,7 @@
 #include "main/plot/PictureFlags.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/design/HotSpotPanel.h"
 #include "main/ui/design/SampleDesignWindows.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
@@ -119,6 +120,8 @@ void frmStepSampleDesign::WireThePanels() {
     connect(distance, &QLineEdit::textChanged, this, [this] { txtNewSampleSeparationDistance_Change(); });
   if (auto *styles = ctlAs<forms::FormsComboBox>("cmbSimpleGridStyle"))
     connect(styles, &forms::FormsComboBox::Click, this, [styles] { styles->setToolTip(styles->Text()); });
+  // The hot-spot and cost panel works on the form's working hot-spot record.
+  new design::HotSpotPanel(*this);
 }
 
 forms::PictureBox *frmStepSampleDesign::RadialPreview() const {

@@ -160,6 +160,8 @@ void SetDesigns() {
   gclsWilcoxonRankSumParameters->setBeta(0.1 + 0.2);
   gclsElipGrid->Angle = 99;
   gclsElipGrid->Probability = 0.95;
+  // The ready flag goes with the goal, as the step's panel sets it when it reads its boxes.
+  gclsElipGrid->ProbabilityGoal = true;
   gclsElipGrid->XLength = 10.0 / 3;
   auto design = std::make_shared<clsMARSSIMSampleDesign>();
   design->setName("Zeta unit");
@@ -211,8 +213,8 @@ void SetJudgmentalDesignAndPrior() {
   ASSERT_TRUE(ok);
   db::SaveAlphaBetaStorage(*gdbKOVAFile, "Prior A", ok, std::vector<long>(n, 3), grid);
   ASSERT_TRUE(ok);
-  db::SavePriorStorage(*gdbKOVAFile, "Prior A", ok, std::vector<double>(n, 0.25), std::vector<double>(n, 1.0 / 12),
-                       grid);
+  db::SavePriorStorage(*gdbKOVAFile, "Prior A", ok, std::vector<double>(n, 0.25),
+                       std::vector<double>(n, 1.0 / 12), grid);
   ASSERT_TRUE(ok);
 }
 

@@ -8,9 +8,11 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colLayer.h"
+#include "main/model/AnalystMessages.h"
 #include "main/model/ModelErrorTrap.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
 namespace producers {
@@ -161,6 +163,22 @@ PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArr
 void Refuse(clsErrorReport &errors, const std::string &description) {
   errors.setErrorDescription(description);
   errors.setErrorID(-1);
+}
+
+bool StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors) {
+  const auto layer = inputs.layers.CurrentLayer();
+  if (!layer || !layer->Interpolate()) {
+    const std::string refusal = "Current layer not turned on.";
+    model::TellAnalyst(refusal);
+    Refuse(errors, refusal);
+    return false;
+  }
+  if (inputs.layers.Count() > 1)
+    model::TellAnalyst("Building standard grid based on layer [" + vbrt::GeneralNumber(layer->ZMinimum()) +
+                       "," + vbrt::GeneralNumber(layer->ZMaximum()) + "].");
+  out.dataIncluded.emplace(1, false);
+  out.plottedValues.emplace(1, 0.0);
+  return inputs.samples.Count() == 0 || PlotIncludedSamples(inputs, out, errors);
 }
 
 } // namespace producers

@@ -67,5 +67,10 @@ PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers);
 PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArrays &samples);
 // Ends a producer with ErrorID -1 and the description.
 void Refuse(clsErrorReport &errors, const std::string &description);
+// The start of a standard grid design: a current layer that is off is told and refused; with
+// several layers the analyst is told which one the grid is built on; the outputs' data flags
+// and plotted values come from the samples. False when it refused or the samples failed.
+[[nodiscard]] bool StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out,
+                                     clsErrorReport &errors);
 
 } // namespace producers

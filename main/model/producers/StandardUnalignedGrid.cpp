@@ -67,23 +67,10 @@ void CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, boo
                                                 producers::PictureResults &results, bool &success,
                                                 clsErrorReport &errors) {
   producers::RunProducer(errors, "CalculateStandardUnalignedGridSampleDesign", success, [&] {
-    const auto layer = inputs.layers.CurrentLayer();
-    if (!layer || !layer->Interpolate()) {
-      TellAndRefuse(errors, "Current layer not turned on.");
-      return;
-    }
-    if (inputs.layers.Count() > 1)
-      Tell("Building standard grid based on layer [" + vbrt::GeneralNumber(layer->ZMinimum()) + "," +
-           vbrt::GeneralNumber(layer->ZMaximum()) + "].");
     producers::PictureOutputs out;
-    out.dataIncluded.emplace(1, false);
-    out.plottedValues.emplace(1, 0.0);
-    if (inputs.samples.Count() > 0) {
-      producers::IncludeSamples(inputs, *out.dataIncluded, errors);
-      if (errors.ErrorID() != 0)
-        return;
-      out.plottedValues = producers::CopyOfSampleValues(inputs);
-    }
+    if (!producers::StartStandardGrid(inputs, out, errors))
+      return;
+    const auto layer = inputs.layers.CurrentLayer();
     const long nx = grid.NumberOfX(), ny = grid.NumberOfY();
     std::vector<bool> blocks;
     if (!producers::IncludeBlocksOfGrid(grid, inputs.layers, blocks, errors, inputs.status))

@@ -135,9 +135,15 @@ void frmAutoDocumentationNewReport::closeEvent(QCloseEvent *event) {
 
 namespace reports {
 
+QString StartingFolderForNewReports() {
+  const std::string &project = modGlobalVariables::gsKOVAFileName;
+  return project.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(project)).absolutePath();
+}
+
 bool AddNewReport(QWidget *parent) {
   const auto &reports = modGlobalVariables::gcolHTMLReports;
   frmAutoDocumentationNewReport dialog(reports ? ReportFileNames(*reports) : std::set<std::string>(), parent);
+  dialog.SetParentFolder(StartingFolderForNewReports());
   std::string name;
   std::string directory;
   if (!dialog.ShowForm(name, directory))

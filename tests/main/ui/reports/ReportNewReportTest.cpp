@@ -1,5 +1,6 @@
 #include "main/ui/reports/NewReport.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 #include "main/core/clsHTMLReport.h"
@@ -130,3 +131,12 @@ TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndBecomesCurrent) {
 }
 
 } // namespace
+
+TEST(ReportNewReportStart, TheDialogOpensOnTheProjectsFolderElseTheHomeFolder) {
+  const std::string saved = modGlobalVariables::gsKOVAFileName;
+  modGlobalVariables::gsKOVAFileName = "/srv/sites/north/North.kvd";
+  EXPECT_EQ(reports::StartingFolderForNewReports().toStdString(), "/srv/sites/north");
+  modGlobalVariables::gsKOVAFileName.clear();
+  EXPECT_EQ(reports::StartingFolderForNewReports(), QDir::homePath());
+  modGlobalVariables::gsKOVAFileName = saved;
+}

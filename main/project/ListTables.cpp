@@ -48,6 +48,14 @@ void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
   }
 }
 
+void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
+  Transaction tx;
+  CreateHTMLReportsTable(db);
+  if (reports.Count() > 0)
+    SaveHTMLReportsList(db, reports);
+  tx.Commit();
+}
+
 void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports) {
   std::shared_ptr<dao::Recordset> rs;
   long n = 0;

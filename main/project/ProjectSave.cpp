@@ -194,9 +194,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
-  db::CreateHTMLReportsTable(database);
-  if (gcolHTMLReports->Count() > 0)
-    db::SaveHTMLReportsList(database, *gcolHTMLReports);
+  db::ReplaceHTMLReportsList(database, *gcolHTMLReports);
   db::WriteFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");

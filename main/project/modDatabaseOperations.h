@@ -110,6 +110,9 @@ void ReadDataSummary(dao::Database &db, long numberOfContaminants, std::vector<s
 // ---- HTML report list ----
 void CreateHTMLReportsTable(dao::Database &db);
 void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports);
+// The table made anew with the reports of the collection, in one transaction: the list as it
+// stands replaces the stored one, never adds to it.
+void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports);
 void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports);
 
 // ---- Results gallery ----

@@ -95,7 +95,7 @@ void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projec
       kova::AskYesNo("Would you like to save the changes you made to the AutoDocumentation Reports?")) {
     try {
       if (projectDatabase)
-        modDatabaseOperations::SaveHTMLReportsList(*projectDatabase, reports);
+        modDatabaseOperations::ReplaceHTMLReportsList(*projectDatabase, reports);
       bool ok = false;
       SaveAllReports(reports, ok);
     } catch (const vbrt::RtError &e) {

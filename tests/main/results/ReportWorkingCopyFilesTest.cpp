@@ -125,6 +125,22 @@ TEST_F(ReportWorkingCopies, AnsweringNoKeepsTheReportFileAndDeletesTheWorkingCop
   EXPECT_FALSE(fs::exists(report->WorkingReportName()));
 }
 
+// The list stored at a close replaces the one the project held: closing twice keeps one row
+// per report.
+TEST_F(ReportWorkingCopies, TheListStoredAtACloseReplacesTheStoredList) {
+  auto db = dao::DBEngine().Workspaces(0).CreateDatabase((root / "twice.kvd").string());
+  modDatabaseOperations::CreateHTMLReportsTable(*db);
+  const auto one = AddReport("One", "a", "a+");
+  AddReport("Two", "b", "b+");
+  for (int close = 0; close < 2; ++close) {
+    Write(one->WorkingReportName(), close == 0 ? "a+" : "a++");
+    prompts.answers.push_back(kova::QuestionAnswer::Yes);
+    modAutoDocumentationHTML::AskToSaveReportChanges(reports, db.get());
+  }
+  // The table's field names, then one row per report.
+  EXPECT_EQ(kova::test::DumpDatabase(*db).at("HTMLReports").size(), 3u);
+}
+
 // Yes stores the report list and saves every report; a failed list write is told, changes no
 // table and saves no report file.
 TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFiles) {
@@ -156,9 +172,8 @@ TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFile
         EXPECT_EQ(Read(two->FullReportName()), "b+");
         colHTMLReports back;
         modDatabaseOperations::ReadHTMLReportsList(*db, back);
-        EXPECT_GE(back.Count(), 2);
+        EXPECT_EQ(back.Count(), 2);
       }
-      modDatabaseOperations::CreateHTMLReportsTable(*db);
     });
     EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
   }

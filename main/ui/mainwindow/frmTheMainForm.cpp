@@ -232,12 +232,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "TableScreenTool",
       "DataRiskTool",
       "mnuViewMorvel",
-      "mnuChangeReport",
-      "mnuSaveReport",
-      "mnuSaveAllReports",
-      "mnuPrintReport",
-      "mnuShowReport",
-      "mnuBringReportViewerToFront",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

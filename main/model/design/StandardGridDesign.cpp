@@ -34,9 +34,9 @@ void CalculateStandardGridSampleDesign(const producers::PictureInputs &inputs, b
                                        clsErrorReport &errors) {
   producers::RunProducer(errors, "CalculateStandardGridSampleDesign", success, [&] {
     producers::PictureOutputs out;
-    if (!producers::StartStandardGrid(inputs, out, errors))
+    const auto layer = producers::StartStandardGrid(inputs, out, errors);
+    if (!layer)
       return;
-    const auto layer = inputs.layers.CurrentLayer();
     const auto &gridPointer = standard.GridDefinition();
     if (!gridPointer || !GridIsSet(*gridPointer)) {
       TellAndRefuse(errors, "No valid samples can be generated.");

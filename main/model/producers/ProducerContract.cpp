@@ -165,20 +165,23 @@ void Refuse(clsErrorReport &errors, const std::string &description) {
   errors.setErrorID(-1);
 }
 
-bool StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out, clsErrorReport &errors) {
+std::shared_ptr<clslayer> StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out,
+                                            clsErrorReport &errors) {
   const auto layer = inputs.layers.CurrentLayer();
   if (!layer || !layer->Interpolate()) {
     const std::string refusal = "Current layer not turned on.";
     model::TellAnalyst(refusal);
     Refuse(errors, refusal);
-    return false;
+    return nullptr;
   }
   if (inputs.layers.Count() > 1)
     model::TellAnalyst("Building standard grid based on layer [" + vbrt::GeneralNumber(layer->ZMinimum()) +
                        "," + vbrt::GeneralNumber(layer->ZMaximum()) + "].");
   out.dataIncluded.emplace(1, false);
   out.plottedValues.emplace(1, 0.0);
-  return inputs.samples.Count() == 0 || PlotIncludedSamples(inputs, out, errors);
+  if (inputs.samples.Count() > 0 && !PlotIncludedSamples(inputs, out, errors))
+    return nullptr;
+  return layer;
 }
 
 } // namespace producers

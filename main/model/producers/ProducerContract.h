@@ -3,10 +3,13 @@
 // trapping run-time failures into it, the block count of the estimation grid, the
 // estimation data and the run of the contaminant's interpolation method.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "main/model/producers/PictureState.h"
+
+class clslayer;
 
 class clsErrorReport;
 class clsGridDefinition;
@@ -69,8 +72,9 @@ PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArr
 void Refuse(clsErrorReport &errors, const std::string &description);
 // The start of a standard grid design: a current layer that is off is told and refused; with
 // several layers the analyst is told which one the grid is built on; the outputs' data flags
-// and plotted values come from the samples. False when it refused or the samples failed.
-[[nodiscard]] bool StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out,
-                                     clsErrorReport &errors);
+// and plotted values come from the samples. Gives the layer the grid is built on; null when it
+// refused or the samples failed.
+[[nodiscard]] std::shared_ptr<clslayer> StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out,
+                                                          clsErrorReport &errors);
 
 } // namespace producers

@@ -68,9 +68,9 @@ void CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, boo
                                                 clsErrorReport &errors) {
   producers::RunProducer(errors, "CalculateStandardUnalignedGridSampleDesign", success, [&] {
     producers::PictureOutputs out;
-    if (!producers::StartStandardGrid(inputs, out, errors))
+    const auto layer = producers::StartStandardGrid(inputs, out, errors);
+    if (!layer)
       return;
-    const auto layer = inputs.layers.CurrentLayer();
     const long nx = grid.NumberOfX(), ny = grid.NumberOfY();
     std::vector<bool> blocks;
     if (!producers::IncludeBlocksOfGrid(grid, inputs.layers, blocks, errors, inputs.status))

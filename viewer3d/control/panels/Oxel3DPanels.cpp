@@ -20,8 +20,7 @@ namespace {
 // One step of the first showing between its trace entry and exit lines.
 class TraceStep {
 public:
-  TraceStep(IPanelHost &host, std::string enter, std::string leave)
-      : mHost(host), mLeave(std::move(leave)) {
+  TraceStep(IPanelHost &host, std::string enter, std::string leave) : mHost(host), mLeave(std::move(leave)) {
     host.logEnter(enter);
   }
   TraceStep(IPanelHost &host, const std::string &text) : TraceStep(host, text, text) {}
@@ -95,7 +94,8 @@ void Oxel3DPanels::showTheFormAsIfForFirstTime() {
     mLighting->buildTabStrip();
   }
   {
-    TraceStep step(mHost, "lighting stuff in show the form as ...", "DONE lighting stuff in show the form as ...");
+    TraceStep step(mHost, "lighting stuff in show the form as ...",
+                   "DONE lighting stuff in show the form as ...");
     mLighting->hideLightingTabFrames();
     mLighting->showLightingTabFrame(1);
   }

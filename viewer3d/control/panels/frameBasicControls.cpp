@@ -16,8 +16,8 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/panels/IPanelHost.h"
-#include "viewer3d/control/panels/modPanelText.h"
 #include "viewer3d/control/panels/modPanelGrid.h"
+#include "viewer3d/control/panels/modPanelText.h"
 #include "viewer3d/view/CView3D.h"
 #include "viewer3d/view/ScopedFlag.h"
 
@@ -33,6 +33,8 @@ constexpr const char *kCannotChangeIsoLevelTitle = "Cannot Change Isosuurface Le
 // The value range labels ("Max 5.0E+1") do not fit beside their boxes in the frame's
 // width: each stands on a row of its own above its box, which pushes the rest down.
 constexpr int kRangeRows = 480;
+// The current level's label stands on a row of its own under the level box.
+constexpr int kBelowBlocks = kRangeRows + 300;
 
 // Restores the control's painting switch however a change of several steps ends.
 class SuspendedPainting {
@@ -95,41 +97,41 @@ void frameBasicControls::buildOptionsFrame() {
 
   mChkbox[2] = new forms::FormsCheckBox("Transparency", &frame);
   mChkbox[2]->setToolTip("Whether transparency depends on the value, or a fixed value is used ");
-  placeTwips(*mChkbox[2], 120, 2520 + kRangeRows, 1275, 210);
+  placeTwips(*mChkbox[2], 120, 2520 + kBelowBlocks, 1275, 210);
 
   QLabel *zoom = label("Zoom", &frame, true);
   zoom->setToolTip("Zoom in or out");
-  placeTwips(*zoom, 150, 2790 + kRangeRows, 435, 195);
+  placeTwips(*zoom, 150, 2790 + kBelowBlocks, 435, 195);
   auto *cmdZoomIn = button("+", "Zoom in (Shift+Up will also zoom in)", &frame);
   cmdZoomIn->setObjectName("cmdZoomIn");
-  placeTwips(*cmdZoomIn, 750, 2790 + kRangeRows, 315, 255);
+  placeTwips(*cmdZoomIn, 750, 2790 + kBelowBlocks, 315, 255);
   auto *cmdZoomOut = button("-", "Zoom out (Shift+Down will also zoom out)", &frame);
   cmdZoomOut->setObjectName("cmdZoomOut");
-  placeTwips(*cmdZoomOut, 1110, 2790 + kRangeRows, 315, 255);
+  placeTwips(*cmdZoomOut, 1110, 2790 + kBelowBlocks, 315, 255);
   connect(cmdZoomIn, &QPushButton::clicked, this, [this] { mHost.zoomInOrOut(true); });
   connect(cmdZoomOut, &QPushButton::clicked, this, [this] { mHost.zoomInOrOut(false); });
 
   const QString zDeltaTip = "This impacts how much you zoom in/out each time you change the zoom value";
   QLabel *zDelta = label("Z-Delta", &frame, true);
   zDelta->setToolTip(zDeltaTip);
-  placeTwips(*zDelta, 150, 3090 + kRangeRows, 585, 195);
+  placeTwips(*zDelta, 150, 3090 + kBelowBlocks, 585, 195);
   mTxtZDelta = textBox("txtZDelta", &frame);
   mTxtZDelta->setToolTip(zDeltaTip);
-  placeTwips(*mTxtZDelta, 780, 3060 + kRangeRows, 705, 315);
+  placeTwips(*mTxtZDelta, 780, 3060 + kBelowBlocks, 705, 315);
   connect(mTxtZDelta, &forms::CommitLineEdit::Commit, this, &frameBasicControls::applyZDeltaText);
 
   const QString zScaleTip = "Scale z-values by this value prior to drawing";
   QLabel *zScale = label("Z-Scale", &frame, true);
   zScale->setToolTip(zScaleTip);
-  placeTwips(*zScale, 150, 3390 + kRangeRows, 585, 195);
+  placeTwips(*zScale, 150, 3390 + kBelowBlocks, 585, 195);
   mTxtZScale = textBox("txtZScale", &frame);
   mTxtZScale->setToolTip(zScaleTip);
-  placeTwips(*mTxtZScale, 780, 3360 + kRangeRows, 705, 315);
+  placeTwips(*mTxtZScale, 780, 3360 + kBelowBlocks, 705, 315);
   connect(mTxtZScale, &forms::CommitLineEdit::Commit, this, &frameBasicControls::applyZScaleText);
 
   auto *moving = new QGroupBox("When moving, draw", &frame);
   moving->setObjectName("frameDrawWhileMoving");
-  placeTwips(*moving, 120, 3660 + kRangeRows, 1545, 975);
+  placeTwips(*moving, 120, 3660 + kBelowBlocks, 1545, 975);
   mChkbox[0] = new forms::FormsCheckBox("Surface/Points", moving);
   mChkbox[0]->setToolTip("Redraw surface/points every time the view is changed");
   placeTwips(*mChkbox[0], 90, 300, 1455, 255);
@@ -141,14 +143,14 @@ void frameBasicControls::buildOptionsFrame() {
   // could never be seen or clicked.
   auto *cmdEditShells = new QPushButton("&Options", &frame);
   cmdEditShells->setObjectName("cmdEditShells");
-  placeTwips(*cmdEditShells, 240, 4710 + kRangeRows, 1185, 345);
+  placeTwips(*cmdEditShells, 240, 4710 + kBelowBlocks, 1185, 345);
   connect(cmdEditShells, &QPushButton::clicked, this, [this] { mHost.showOptionsDialogOnShellsTab(); });
 }
 
 void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
   auto *frame = new QGroupBox("Blocks/Isosurface", &parent);
   frame->setObjectName("frameBlocksOrIsosurface");
-  placeTwips(*frame, 120, 210, 1605, 2205 + kRangeRows);
+  placeTwips(*frame, 120, 210, 1605, 2205 + kBelowBlocks - 120);
   mOptBlocks = new forms::FormsOptionButton("Blocks", frame);
   mOptBlocks->setObjectName("optBlocks");
   placeTwips(*mOptBlocks, 90, 240, 1305, 270);
@@ -217,9 +219,10 @@ void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
   connect(mCmdIsoDown, &QPushButton::clicked, this, [this] { isoButton(false); });
   connect(mCmdSetCurrentIsoLevel, &QPushButton::clicked, this, &frameBasicControls::askForIsoLevel);
 
+  // Under the level box rather than over it, where the design had it.
   mLblCurrentIsoLevel = label("isolevel", frame);
   mLblCurrentIsoLevel->setObjectName("lblCurrentIsoLevel");
-  placeTwips(*mLblCurrentIsoLevel, 660, 1890 + kRangeRows, 855, 210);
+  placeTwips(*mLblCurrentIsoLevel, 660, 2160 + kRangeRows, 855, 210);
 }
 
 void frameBasicControls::buildHiddenControls() {
@@ -264,8 +267,8 @@ void frameBasicControls::buildHiddenControls() {
   const int labelLefts[] = {135, 120, 150};
   for (int axis = 1; axis <= 3; ++axis) {
     const int top = 270 + 315 * (axis - 1);
-    label(axes[axis - 1], mFrameScaling)->move(forms::Twips::ToPixels(labelLefts[axis - 1]),
-                                               forms::Twips::ToPixels(top + 52));
+    label(axes[axis - 1], mFrameScaling)
+        ->move(forms::Twips::ToPixels(labelLefts[axis - 1]), forms::Twips::ToPixels(top + 52));
     mTxtScaling[static_cast<size_t>(axis)] =
         textBox(QStringLiteral("txtScaling%1").arg(axis).toLatin1().constData(), mFrameScaling);
     placeTwips(*mTxtScaling[static_cast<size_t>(axis)], 450, top, 555, 315);
@@ -436,7 +439,8 @@ void frameBasicControls::applyZScaleText() {
     view->Scaling().Z().setValue(*number);
     return;
   }
-  forms::MsgBox("You must enter a positive number for the zScale value", forms::vbOKOnly, "Invalid zScale Value");
+  forms::MsgBox("You must enter a positive number for the zScale value", forms::vbOKOnly,
+                "Invalid zScale Value");
   updateZScaleTextBox();
 }
 
@@ -457,10 +461,11 @@ void frameBasicControls::applyValueToViewText(int index) {
     view->setMinimumValuetoView(*number);
   } else {
     const QString typed = modPanelText::generalNumber(*number);
-    forms::MsgBox(index == 0 ? "You cannot pick a maximum (" + typed + ") that is smaller than the current minimum (" +
-                                   modPanelText::generalNumber(minimum) + ")."
-                             : "You cannot pick a minimum (" + typed + ") that is larger than the current maximum (" +
-                                   modPanelText::generalNumber(maximum) + ").");
+    forms::MsgBox(
+        index == 0 ? "You cannot pick a maximum (" + typed + ") that is smaller than the current minimum (" +
+                         modPanelText::generalNumber(minimum) + ")."
+                   : "You cannot pick a minimum (" + typed + ") that is larger than the current maximum (" +
+                         modPanelText::generalNumber(maximum) + ").");
   }
   // The view may keep less than was typed (it holds the value inside the allowed range).
   updateValueToViewTextBox(index);
@@ -552,7 +557,8 @@ void frameBasicControls::chkboxClick(int index) {
     focus();
     break;
   case 2:
-    vbrt::IgnoreErrors([&] { view->LightingProperties().setMaterial_notpreset_TransparencyBasedOnValue(checked); });
+    vbrt::IgnoreErrors(
+        [&] { view->LightingProperties().setMaterial_notpreset_TransparencyBasedOnValue(checked); });
     focus();
     break;
   case 3:
@@ -587,8 +593,8 @@ void frameBasicControls::AllNumberValuesSetToAtLeastTwo() {
 }
 
 void frameBasicControls::NumberValuesSetToLessThanTwo() {
-  for (QWidget *control : std::initializer_list<QWidget *>{mChkbox[3], mCmdSetCurrentIsoLevel, mCmdIsoDown,
-                                                           mCmdIsoUp}) {
+  for (QWidget *control :
+       std::initializer_list<QWidget *>{mChkbox[3], mCmdSetCurrentIsoLevel, mCmdIsoDown, mCmdIsoUp}) {
     control->setEnabled(false);
     control->hide();
   }
@@ -609,7 +615,8 @@ void frameBasicControls::NumberValuesSetToLessThanTwo() {
 
 // --- loading
 
-void frameBasicControls::loadValuesIntoOptionControls(CView3D *view, const std::function<void()> &loadLighting) {
+void frameBasicControls::loadValuesIntoOptionControls(CView3D *view,
+                                                      const std::function<void()> &loadLighting) {
   if (view == nullptr || mHost.getCView3D() == nullptr)
     return;
   ScopedFlag loading(mLoadingOptionControls);
@@ -623,8 +630,10 @@ void frameBasicControls::loadFromView(CView3D &view) {
   mChkbox[0]->SetValue(view.bDrawCubesWhenMoving() ? forms::vbChecked : forms::vbUnchecked);
   mChkbox[1]->SetValue(view.bDrawGISMapWhenMoving() ? forms::vbChecked : forms::vbUnchecked);
   CView3D &own = *mHost.getCView3D();
-  mLblValuetoView[1]->setText("Min " + modPanelText::formatted(own.MinimumValueAllowedToView(), kAllowedValueFormat));
-  mLblValuetoView[0]->setText("Max " + modPanelText::formatted(own.MaximumValueAllowedToView(), kAllowedValueFormat));
+  mLblValuetoView[1]->setText("Min " +
+                              modPanelText::formatted(own.MinimumValueAllowedToView(), kAllowedValueFormat));
+  mLblValuetoView[0]->setText("Max " +
+                              modPanelText::formatted(own.MaximumValueAllowedToView(), kAllowedValueFormat));
   updateValueToViewTextBox(1);
   updateValueToViewTextBox(0);
   updateScalingTextBoxes();

@@ -31,7 +31,7 @@ class frameBasicControls : public QWidget {
 public:
   // Design size of the "Basic Options" frame, in twips.
   static constexpr int kOptionsFrameWidth = 1785;
-  static constexpr int kOptionsFrameHeight = 5625;  // with the rows of the value range labels
+  static constexpr int kOptionsFrameHeight = 5925; // with the rows of the value range labels
   static constexpr int kValueRangeFrameWidth = 1275;
 
   frameBasicControls(IPanelHost &host, QWidget *parent = nullptr);

@@ -42,18 +42,23 @@ struct SliderRow {
 constexpr SliderRow kMaterialRows[6] = {
     {"\u03b1", "Transparency - can be based on the interpolated value or set with the slider bar"},
     {"Shininess", ""},
-    {"Emission", "How much light is \"emitted\" from the surface, independent of how much external light there is"},
+    {"Emission",
+     "How much light is \"emitted\" from the surface, independent of how much external light there is"},
     {"Ambient", "How the object reacts to ambient light"},
-    {"Diffusive", "How the object reacts to \"diffusive\" light. This depends on the angle at which the light "
-                  "strikes the surface, but not on the view angle."},
-    {"Specular", "How the object reacts to the spotlight; this depends on both the light angle and the view angle"}};
+    {"Diffusive",
+     "How the object reacts to \"diffusive\" light. This depends on the angle at which the light "
+     "strikes the surface, but not on the view angle."},
+    {"Specular",
+     "How the object reacts to the spotlight; this depends on both the light angle and the view angle"}};
 constexpr SliderRow kLightRows[6] = {
     {"Scene", "Global light for the scene - interacts with material's Ambient property"},
     {"Ambient", "The Ambient component of each light - interacts with the material's Ambient property"},
-    {"Diffusive", "The Diffusive component of each light - interacts with the material's Diffusive property, and "
-                  "depends on angle that light hits the object"},
-    {"Specular", "The Specular component of each light - interacts with the material's Specular property, and "
-                 "depends on angle that light hits the object, and viewing angle"},
+    {"Diffusive",
+     "The Diffusive component of each light - interacts with the material's Diffusive property, and "
+     "depends on angle that light hits the object"},
+    {"Specular",
+     "The Specular component of each light - interacts with the material's Specular property, and "
+     "depends on angle that light hits the object, and viewing angle"},
     {"Spotlight Width", "How wide the beam of each spotlight is"},
     {"Spotlight Fade", "How fast the light intensity drops off from the center of the spotlight"}};
 
@@ -168,7 +173,8 @@ QGroupBox *frameLighting::buildSliderGroup(const QString &caption, bool material
     grid->addWidget(name, i, 0);
     auto *slider = new forms::FormsSlider(Qt::Horizontal, box);
     slider->SetRange(0, kSliderMaximum);
-    slider->setObjectName(QStringLiteral("%1%2").arg(material ? "sliderMaterialProperties" : "sliderLightProperties").arg(i));
+    slider->setObjectName(
+        QStringLiteral("%1%2").arg(material ? "sliderMaterialProperties" : "sliderLightProperties").arg(i));
     slider->installEventFilter(this);
     slider->setMinimumWidth(90);
     grid->addWidget(slider, i, 1);
@@ -185,7 +191,8 @@ QGroupBox *frameLighting::buildSliderGroup(const QString &caption, bool material
     }
   }
   if (material) {
-    mTransparency = {new forms::FormsOptionButton("Based on Value", box), new forms::FormsOptionButton("Set", box)};
+    mTransparency = {new forms::FormsOptionButton("Based on Value", box),
+                     new forms::FormsOptionButton("Set", box)};
     auto *choice = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
       choice->addWidget(mTransparency[size_t(i)]);
@@ -231,8 +238,8 @@ QWidget *frameLighting::buildLightsPage() {
   page->setObjectName("frameLight3");
   page->setProperty("caption", "Lights Enabled");
   auto *grid = new QGridLayout(page);
-  auto *where = new QLabel("Lights are located at points indicated, pointing towards the center of blocks/isosurface",
-                           page);
+  auto *where = new QLabel(
+      "Lights are located at points indicated, pointing towards the center of blocks/isosurface", page);
   where->setWordWrap(true);
   grid->addWidget(where, 0, 0, 1, 4);
   for (int light = 0; light < CLighting::kLightCount; ++light) {
@@ -279,6 +286,8 @@ QLabel *frameLighting::addColor(int index, QWidget *parent) {
   colour->setObjectName(QStringLiteral("lblColor%1").arg(index));
   colour->setAutoFillBackground(true);
   colour->setFrameShape(QFrame::Box);
+  colour->setAlignment(Qt::AlignCenter);
+  colour->setFixedSize(QFontMetrics(colour->font()).horizontalAdvance("Color") + 10, 18);
   colour->installEventFilter(this);
   mColors[size_t(index)] = colour;
   return colour;
@@ -347,12 +356,24 @@ void frameLighting::applyMaterialSlider(int index) {
   mMaterialValues[size_t(index)]->setText(percent(f));
   write([index, f](CLighting &l) {
     switch (index) {
-    case 0: l.setMaterial_notpreset_TransparencyValueIfNotBasedOnValue_0_1(f); break;
-    case 1: l.setMaterial_notpreset_Shininess((1 - f) * l.getMaximumMaterialShininess()); break;
-    case 2: l.setMaterial_notpreset_EmissionScaleFactor_0_1(f); break;
-    case 3: l.setMaterial_notpreset_AmbientScaleFactor_0_1(f); break;
-    case 4: l.setMaterial_notpreset_DiffusiveScaleFactor_0_1(f); break;
-    default: l.setMaterial_notpreset_SpecularScaleFactor_0_1(f); break;
+    case 0:
+      l.setMaterial_notpreset_TransparencyValueIfNotBasedOnValue_0_1(f);
+      break;
+    case 1:
+      l.setMaterial_notpreset_Shininess((1 - f) * l.getMaximumMaterialShininess());
+      break;
+    case 2:
+      l.setMaterial_notpreset_EmissionScaleFactor_0_1(f);
+      break;
+    case 3:
+      l.setMaterial_notpreset_AmbientScaleFactor_0_1(f);
+      break;
+    case 4:
+      l.setMaterial_notpreset_DiffusiveScaleFactor_0_1(f);
+      break;
+    default:
+      l.setMaterial_notpreset_SpecularScaleFactor_0_1(f);
+      break;
     }
   });
 }
@@ -384,9 +405,13 @@ void frameLighting::chooseColor(int index) {
 void frameLighting::applyColorToLighting(int index, long colour) {
   QLabel *label = mColors.at(size_t(index));
   QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, QColor(int(modColorUtilities::RedOfColor(colour)),
-                                            int(modColorUtilities::GreenOfColor(colour)),
-                                            int(modColorUtilities::BlueOfColor(colour))));
+  const auto qcolor = [](long packed) {
+    return QColor(int(modColorUtilities::RedOfColor(packed)), int(modColorUtilities::GreenOfColor(packed)),
+                  int(modColorUtilities::BlueOfColor(packed)));
+  };
+  palette.setColor(QPalette::Window, qcolor(colour));
+  // The caption stays readable on a dark colour.
+  palette.setColor(QPalette::WindowText, qcolor(modColorUtilities::getContrastingColor(colour)));
   label->setPalette(palette);
   const double r = modColorUtilities::getRedFraction(colour);
   const double g = modColorUtilities::getGreenFraction(colour);
@@ -436,7 +461,9 @@ void frameLighting::loadLightingControls() {
     return;
   const CLighting &l = *source;
   ScopedFlag loading(mLoading);
-  const auto text = [this](int index, float value) { mTexts.at(index)->setText(modPanelText::generalSingle(value)); };
+  const auto text = [this](int index, float value) {
+    mTexts.at(index)->setText(modPanelText::generalSingle(value));
+  };
   const auto colour = [this](int index, double r, double g, double b) {
     applyColorToLighting(index, modColorUtilities::RGBFromFractions(r, g, b));
   };

@@ -59,7 +59,9 @@ public:
   forms::FormsCheckBox *chkEnableLight(int light) const { return mEnableLight.at(size_t(light)); }
   forms::FormsOptionButton *optFogModel(int model) const { return mFogModel.at(size_t(model)); }
   forms::FormsOptionButton *optShading(int index) const { return mShading.at(size_t(index)); }
-  forms::FormsOptionButton *optMaterialTransparency(int index) const { return mTransparency.at(size_t(index)); }
+  forms::FormsOptionButton *optMaterialTransparency(int index) const {
+    return mTransparency.at(size_t(index));
+  }
   QComboBox *cmbPresetMaterials() const { return mPresets; }
 
 protected:

@@ -11,7 +11,8 @@
 namespace oxel {
 
 frmAbout::frmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       mTitle(new QLabel(kApplicationTitle, this)), mVersion(new QLabel(versionText(), this)) {
   setObjectName("frmAbout");
   setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
@@ -53,7 +54,10 @@ frmAbout::frmAbout(QWidget *parent)
 }
 
 QString frmAbout::versionText() {
-  return QStringLiteral("Version %1.%2.%3").arg(OXEL3D_VERSION_MAJOR).arg(OXEL3D_VERSION_MINOR).arg(OXEL3D_VERSION_PATCH);
+  return QStringLiteral("Version %1.%2.%3")
+      .arg(OXEL3D_VERSION_MAJOR)
+      .arg(OXEL3D_VERSION_MINOR)
+      .arg(OXEL3D_VERSION_PATCH);
 }
 
 void frmAbout::StartSysInfo() {

@@ -12,7 +12,8 @@ constexpr double kSecondsPerDay = 86400.0;
 }
 
 frmLoadingAForm::frmLoadingAForm(QWidget *parent)
-    : QWidget(parent, Qt::Tool), mMessage(new QLabel(this)), mTicking(new QLabel(this)), mTimer(new QTimer(this)) {
+    : QWidget(parent, Qt::Tool), mMessage(new QLabel(this)), mTicking(new QLabel(this)),
+      mTimer(new QTimer(this)) {
   setObjectName("frmLoadingAForm");
   setWindowTitle("Form1");
   mMessage->setObjectName("lblMainMessage");

@@ -5,8 +5,8 @@
 namespace oxel::modPanelGrid {
 
 GridCounts countsOf(const CMorvelGrid &grid) {
-  return {grid.numberXValues(), grid.numberYValues(), grid.numberZValues(), grid.NumberBlocks_NOT_ISOSURFACE_BLOCKS(),
-          grid.currentShellMode() == enmShellMode_MultipleShells};
+  return {grid.numberXValues(), grid.numberYValues(), grid.numberZValues(),
+          grid.NumberBlocks_NOT_ISOSURFACE_BLOCKS(), grid.currentShellMode() == enmShellMode_MultipleShells};
 }
 
 } // namespace oxel::modPanelGrid

@@ -31,7 +31,8 @@ QString formatted(double value, const char *pattern) {
 
 void placeTwips(QWidget &control, int left, int top, int width, int height) {
   using forms::Twips;
-  control.setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width), Twips::ToPixels(height));
+  control.setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width),
+                      Twips::ToPixels(height));
 }
 
 } // namespace oxel::modPanelText

@@ -26,9 +26,9 @@ protected:
   void click(const char *key) { toolbar().Button(key)->trigger(); }
   std::vector<std::string> withoutTrace() const {
     std::vector<std::string> calls;
-    std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(calls), [](const std::string &call) {
-      return call.rfind("enter:", 0) != 0 && call.rfind("leave:", 0) != 0;
-    });
+    std::copy_if(
+        host.calls.begin(), host.calls.end(), std::back_inserter(calls),
+        [](const std::string &call) { return call.rfind("enter:", 0) != 0 && call.rfind("leave:", 0) != 0; });
     return calls;
   }
 
@@ -102,12 +102,9 @@ TEST_F(PanelsTest, TheFirstShowingDressesTheButtonsAndTabs) {
     const char *key;
     int image;
     const char *toolTip;
-  } cases[] = {{"Print", 5, "Print Current Image"},
-               {"Copy", 4, "Copy current image to clipboard"},
-               {"Save", 1, "Save currentimage to file"},
-               {"DefaultView", 6, "Reset view to the default"},
-               {"MoreOptions", 8, "Show Advanced Options"},
-               {"Redraw", 2, "Redraw Image"}};
+  } cases[] = {{"Print", 5, "Print Current Image"},         {"Copy", 4, "Copy current image to clipboard"},
+               {"Save", 1, "Save currentimage to file"},    {"DefaultView", 6, "Reset view to the default"},
+               {"MoreOptions", 8, "Show Advanced Options"}, {"Redraw", 2, "Redraw Image"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.key);
     EXPECT_EQ(toolbar().buttonImage(c.key), c.image);
@@ -125,14 +122,15 @@ TEST_F(PanelsTest, TheFirstShowingRunsItsStepsInOrderWithPaintingHeldOffUntilThe
   host.view->setbDrawIsoSurface(false);
   host.view->setbDrawCubesWhenMoving(false);
   panels.showTheFormAsIfForFirstTime();
-  const std::vector<std::string> expected = {"titles",        "prepareBoxes",          "background:0:quiet",
-                                             "useLighting",   "resolutionLabel",       "arrange",
-                                             "text3DScale:0.500000", "RefreshMainPictureandView", "Refresh"};
+  const std::vector<std::string> expected = {
+      "titles",  "prepareBoxes",         "background:0:quiet",        "useLighting", "resolutionLabel",
+      "arrange", "text3DScale:0.500000", "RefreshMainPictureandView", "Refresh"};
   std::vector<std::string> calls = withoutTrace();
   // Loading the panel switches the mode to the isosurface the showing asked for, painting
   // held off; whatever it paints comes before the layout.
-  calls.erase(std::remove_if(calls.begin(), calls.end(),
-                             [](const std::string &c) { return c == "paint" || c == "redrawNeeded" || c == "focus"; }),
+  calls.erase(std::remove_if(
+                  calls.begin(), calls.end(),
+                  [](const std::string &c) { return c == "paint" || c == "redrawNeeded" || c == "focus"; }),
               calls.end());
   EXPECT_EQ(calls, expected);
   for (bool suspended : host.suspendedAtPaint)
@@ -145,8 +143,9 @@ TEST_F(PanelsTest, TheFirstShowingRunsItsStepsInOrderWithPaintingHeldOffUntilThe
   // Every trace entry is closed, the routine's own line last.
   EXPECT_EQ(host.calls.front(), "enter:show the form as if first time...");
   EXPECT_EQ(host.calls.back(), "leave:show the form as if first time...");
-  EXPECT_EQ(std::count_if(host.calls.begin(), host.calls.end(), [](auto &c) { return c.rfind("enter:", 0) == 0; }),
-            std::count_if(host.calls.begin(), host.calls.end(), [](auto &c) { return c.rfind("leave:", 0) == 0; }));
+  EXPECT_EQ(
+      std::count_if(host.calls.begin(), host.calls.end(), [](auto &c) { return c.rfind("enter:", 0) == 0; }),
+      std::count_if(host.calls.begin(), host.calls.end(), [](auto &c) { return c.rfind("leave:", 0) == 0; }));
 }
 
 TEST_F(PanelsTest, TheFirstShowingRunsAgainOnlyUntilAGridWasSetUp) {

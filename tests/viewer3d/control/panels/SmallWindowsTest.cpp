@@ -73,12 +73,12 @@ TEST(MovementHelpTest, ListsTheMovesOfEveryKey) {
     texts << l->text();
     EXPECT_EQ(l->palette().color(QPalette::Window), QColor(Qt::white));
   }
-  EXPECT_EQ(texts.mid(0, 8), (QStringList{"Left Arrow", "Rotate Left", "Right Arrow", "Rotate Right", "Up Arrow",
-                                          "Rotate Up", "Down Arrow", "Rotate Down"}));
-  EXPECT_EQ(texts.mid(8, 8), (QStringList{"Left Arrow", "Translate Left", "Right Arrow", "Translate Right", "Up Arrow",
-                                          "Translate Up", "Down Arrow", "Translate Down"}));
-  EXPECT_EQ(texts.mid(16, 8), (QStringList{"Left Arrow", "Twist Left", "Right Arrow", "Twist Right", "Up Arrow",
-                                           "Zoom In", "Down Arrow", "Zoom Out"}));
+  EXPECT_EQ(texts.mid(0, 8), (QStringList{"Left Arrow", "Rotate Left", "Right Arrow", "Rotate Right",
+                                          "Up Arrow", "Rotate Up", "Down Arrow", "Rotate Down"}));
+  EXPECT_EQ(texts.mid(8, 8), (QStringList{"Left Arrow", "Translate Left", "Right Arrow", "Translate Right",
+                                          "Up Arrow", "Translate Up", "Down Arrow", "Translate Down"}));
+  EXPECT_EQ(texts.mid(16, 8), (QStringList{"Left Arrow", "Twist Left", "Right Arrow", "Twist Right",
+                                           "Up Arrow", "Zoom In", "Down Arrow", "Zoom Out"}));
 }
 
 } // namespace

@@ -45,17 +45,31 @@ struct TypedCase {
   double expected;
 };
 
-double zScale(CView3D &v) { return v.Scaling().Z().Value(); }
-double zDelta(CView3D &v) { return v.Translation().Z().delta(); }
-double isoLevel(CView3D &v) { return v.dLevelToHitIfDrawingIsoSurface(); }
-double maximum(CView3D &v) { return v.MaximumValuetoView(); }
-double minimum(CView3D &v) { return v.MinimumValuetoView(); }
-double xScale(CView3D &v) { return v.Scaling().X().Value(); }
+double zScale(CView3D &v) {
+  return v.Scaling().Z().Value();
+}
+double zDelta(CView3D &v) {
+  return v.Translation().Z().delta();
+}
+double isoLevel(CView3D &v) {
+  return v.dLevelToHitIfDrawingIsoSurface();
+}
+double maximum(CView3D &v) {
+  return v.MaximumValuetoView();
+}
+double minimum(CView3D &v) {
+  return v.MinimumValuetoView();
+}
+double xScale(CView3D &v) {
+  return v.Scaling().X().Value();
+}
 
 const TypedCase kTyped[] = {
     {"txtZScale", "2.5", "", "", "2.5", zScale, 2.5},
-    {"txtZScale", "abc", "You must enter a positive number for the zScale value", "Invalid zScale Value", "1", zScale, 1},
-    {"txtZScale", "0", "You must enter a positive number for the zScale value", "Invalid zScale Value", "1", zScale, 1},
+    {"txtZScale", "abc", "You must enter a positive number for the zScale value", "Invalid zScale Value", "1",
+     zScale, 1},
+    {"txtZScale", "0", "You must enter a positive number for the zScale value", "Invalid zScale Value", "1",
+     zScale, 1},
     {"txtZDelta", "4", "", "", "4", zDelta, 4},
     {"txtZDelta", "2,5", "", "", "2,5", zDelta, 2.5},
     {"txtZDelta", "abc", "", "", "1", zDelta, 1},
@@ -63,11 +77,11 @@ const TypedCase kTyped[] = {
     {"txtIsoLevel", "1e6", "", "", "1e6", isoLevel, 1e6},
     {"txtIsoLevel", "level", "", "", "0", isoLevel, 0},
     {"txtValuetoView0", "0", "", "", "0", maximum, 0},
-    {"txtValuetoView0", "-1", "You cannot pick a maximum (-1) that is smaller than the current minimum (0).", "", "50",
-     maximum, 50},
+    {"txtValuetoView0", "-1", "You cannot pick a maximum (-1) that is smaller than the current minimum (0).",
+     "", "50", maximum, 50},
     {"txtValuetoView0", "x", "", "", "50", maximum, 50},
-    {"txtValuetoView1", "60", "You cannot pick a minimum (60) that is larger than the current maximum (50).", "", "0",
-     minimum, 0},
+    {"txtValuetoView1", "60", "You cannot pick a minimum (60) that is larger than the current maximum (50).",
+     "", "0", minimum, 0},
     {"txtValuetoView1", "12.5", "", "", "12.5", minimum, 12.5},
     {"txtScaling1", "0", "", "", "1", xScale, 1},
     {"txtScaling1", "3", "", "", "3", xScale, 3},
@@ -132,7 +146,8 @@ TEST_F(BasicControlsTest, IsosurfacesAreRefusedWithTheShortDirectionsListed) {
     panel.setModeDrawIsosurface(true);
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_EQ(responder.promptTexts()[0], QString("It is not possible to do isosurfaces because there are ") +
-                                              c.list + ". There must be at least two levels in each direction.");
+                                              c.list +
+                                              ". There must be at least two levels in each direction.");
     EXPECT_FALSE(host.view->bDrawIsoSurface());
     EXPECT_EQ(host.count("paint"), 0);
   }
@@ -177,8 +192,9 @@ TEST_F(BasicControlsTest, TheBlockWarningIsAskedAboveOneHundredThousandBlocks) {
     const forms::PromptRequest &asked = responder.prompts()[0];
     EXPECT_EQ(asked.title, "Warning");
     EXPECT_EQ(asked.defaultButton, forms::vbDefaultButton2);
-    EXPECT_EQ(asked.text, "Warning: Rendering the blocks may take a long time on some machines if there are many "
-                          "blocks. Do you still want to render the blocks?");
+    EXPECT_EQ(asked.text,
+              "Warning: Rendering the blocks may take a long time on some machines if there are many "
+              "blocks. Do you still want to render the blocks?");
     EXPECT_TRUE(host.view->bDrawIsoSurface());
     EXPECT_TRUE(option("optIsosurface")->Value());
     EXPECT_EQ(host.count("paint"), 0);
@@ -315,9 +331,10 @@ TEST_F(BasicControlsTest, TheLevelDialogRefusesWithoutIsosurfacesAndWithMultiple
   ASSERT_EQ(responder.prompts().size(), 1u);
   EXPECT_EQ(responder.prompts()[0].title, "Cannot Change Isosuurface Level");
   EXPECT_EQ(responder.prompts()[0].text, frameBasicControls::multipleShellsMessage());
-  EXPECT_EQ(frameBasicControls::multipleShellsMessage(),
-            "This will not have an effect since you are currently viewing multiple shells; to change settings for "
-            "multiple shells, click the 'Shell Options' button");
+  EXPECT_EQ(
+      frameBasicControls::multipleShellsMessage(),
+      "This will not have an effect since you are currently viewing multiple shells; to change settings for "
+      "multiple shells, click the 'Shell Options' button");
   // The iso buttons refuse alike and bump nothing.
   host.calls.clear();
   child<QPushButton>(panel, "cmdIsoUp")->click();

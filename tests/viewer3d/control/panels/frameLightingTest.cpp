@@ -45,8 +45,8 @@ struct SliderCase {
 };
 
 const SliderCase kSliders[] = {
-    {true, 0, 25, [](CLighting &l) { return l.material_notpreset_TransparencyValueIfNotBasedOnValue_0_1(); }, 0.25,
-     "25%"},
+    {true, 0, 25, [](CLighting &l) { return l.material_notpreset_TransparencyValueIfNotBasedOnValue_0_1(); },
+     0.25, "25%"},
     // The shininess slider runs backwards: its right end is no shine at all.
     {true, 1, 100, [](CLighting &l) { return l.material_notpreset_Shininess(); }, 0, "100%"},
     {true, 1, 0, [](CLighting &l) { return l.material_notpreset_Shininess(); }, 100, "0%"},
@@ -55,10 +55,12 @@ const SliderCase kSliders[] = {
     {true, 4, 70, [](CLighting &l) { return l.material_notpreset_DiffusiveScaleFactor_0_1(); }, 0.7, "70%"},
     {true, 5, 5, [](CLighting &l) { return l.material_notpreset_SpecularScaleFactor_0_1(); }, 0.05, "5%"},
     {false, 0, 30, [](CLighting &l) { return double(l.getGlobalAmbientTerm(1)); }, 0.3, "30%"},
-    {false, 1, 40, [](CLighting &l) { return double(l.getLightComponentRGBA(7, CLighting::Ambient, 2)); }, 0.4, "40%"},
-    {false, 2, 45, [](CLighting &l) { return double(l.getLightComponentRGBA(5, CLighting::Diffuse, 0)); }, 0.45,
-     "45%"},
-    {false, 3, 80, [](CLighting &l) { return double(l.getLightComponentRGBA(3, CLighting::Specular, 1)); }, 0.8, "80%"},
+    {false, 1, 40, [](CLighting &l) { return double(l.getLightComponentRGBA(7, CLighting::Ambient, 2)); },
+     0.4, "40%"},
+    {false, 2, 45, [](CLighting &l) { return double(l.getLightComponentRGBA(5, CLighting::Diffuse, 0)); },
+     0.45, "45%"},
+    {false, 3, 80, [](CLighting &l) { return double(l.getLightComponentRGBA(3, CLighting::Specular, 1)); },
+     0.8, "80%"},
     // 50 % of the widest beam (90 degrees) on every light.
     {false, 4, 50, [](CLighting &l) { return double(l.lightSpotCutOff_0_to_180(6)); }, 45, "50%"},
     {false, 5, 20, [](CLighting &l) { return double(l.lightSpotexponent(2)); }, 20, "20%"},
@@ -72,7 +74,8 @@ TEST_F(LightingPanelTest, ReleasingASliderAppliesItsFractionAndShowsItAsAPercent
         c.material ? panel.sliderMaterialProperties(c.index) : panel.sliderLightProperties(c.index);
     release(slider, c.position);
     EXPECT_NEAR(c.read(lighting()), c.expected, 1e-6);
-    QLabel *label = c.material ? panel.lblSliderMaterialProperties(c.index) : panel.lblSliderLightProperties(c.index);
+    QLabel *label =
+        c.material ? panel.lblSliderMaterialProperties(c.index) : panel.lblSliderLightProperties(c.index);
     EXPECT_EQ(label->text(), c.label);
   }
 }

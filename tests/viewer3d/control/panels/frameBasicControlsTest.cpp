@@ -385,3 +385,33 @@ TEST_F(BasicControlsTest, ButtonsCallTheControlsSteps) {
 }
 
 } // namespace
+
+namespace {
+
+// Every shown control lies inside the "Basic Options" frame, and every label is wide enough
+// for the longest text it shows.
+TEST_F(BasicControlsTest, NothingInTheOptionsFrameIsCutOff) {
+  host.grid = paneltest::makeGrid(3, 3, 3);
+  host.view->SetMinandMaxValuetoViewQuietly(-0.0012345, 123456.7);
+  panel.AllNumberValuesSetToAtLeastTwo();
+  panel.loadValuesIntoOptionControls(host.view.get(), {});
+  panel.showCurrentIsoLevel(-123456.7);
+  control.show(); // lays out the composite controls (the up-down arrows)
+  QWidget *frame = child(panel, "FrameCheckBoxOptions");
+  const QRect inside = frame->rect();
+  for (QWidget *control : frame->findChildren<QWidget *>()) {
+    if (!control->isVisibleTo(frame) || control->objectName().startsWith("qt_"))
+      continue;
+    SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+    const QRect where(control->mapTo(frame, QPoint(0, 0)), control->size());
+    EXPECT_TRUE(inside.contains(where))
+        << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
+  // The current level stands clear of the level box.
+  const auto rectOf = [frame](QWidget *w) { return QRect(w->mapTo(frame, QPoint(0, 0)), w->size()); };
+  EXPECT_FALSE(rectOf(child(panel, "lblCurrentIsoLevel")).intersects(rectOf(child(panel, "txtIsoLevel"))));
+}
+
+} // namespace

@@ -58,7 +58,9 @@ struct GridHost {
     state->MinimumValueToView = state->MinimumValueAllowedToView = 0;
     state->MaximumValueToView = state->MaximumValueAllowedToView = 10;
     state->bShowMirrors = mirrors;
-    state->axesBox = {0, double(side), 0, double(side), 0, double(side)};
+    // Walls beyond the grid, so that its mirror images show beside and below it.
+    const double margin = side / 2.0;
+    state->axesBox = {-margin, side + margin, -margin, side + margin, -margin, double(side)};
     grid.setView(state);
     holder.setColorLegend(std::make_shared<testing::TwoBandLegend>());
     holder.eventPassValueAndIncludeArrays = [this] {

@@ -12,8 +12,11 @@ const clsCube *CRenderPathGridScene::boundingCube() const {
   return mGrid.boundingCube();
 }
 
-void CRenderPathGridScene::drawBlocks(CView3D &view) {
+void CRenderPathGridScene::prepareMainPicture(CView3D &view) {
   mGrid.Alpha_for_Transparency(view.getAlpha_for_Transparency());
+}
+
+void CRenderPathGridScene::drawBlocks(CView3D &) {
   if (!mSwitches.blocksAndIsosurfaceEnabled)
     return;
   GLint viewport[4] = {0, 0, 0, 0};

@@ -28,9 +28,10 @@ public:
   GridBlockSwitches &switches() { return mSwitches; }
 
   const clsCube *boundingCube() const override;
-  // The grid takes the view's constant transparency, then value blocks and remediation
-  // blocks are asked for in that order, each with the middle of the viewport as the
-  // viewpoint's screen position.
+  // The grid takes the main view's constant transparency.
+  void prepareMainPicture(CView3D &view) override;
+  // Value blocks and remediation blocks are asked for in that order, each with the
+  // middle of the viewport as the viewpoint's screen position.
   void drawBlocks(CView3D &view) override;
 
 private:

@@ -291,3 +291,19 @@ TEST(CRenderPathGridScene, BlocksAreAskedForByTheSwitches) {
     EXPECT_EQ(g.grid.getAlpha_for_Transparency(), 0.5) << "the grid takes the view's transparency";
   }
 }
+
+TEST(CRenderPathGridScene, OnlyTheMainPictureSetsTheGridsTransparency) {
+  test::OffscreenGL gl(kWidth, kHeight);
+  OXEL_REQUIRE_GL(gl);
+  GridWithHoles g;
+  CView3D view;
+  prepareView(view, g.grid.boundingCube(), 0);
+  view.createViewofView();
+  ASSERT_NE(view.ViewofView(), nullptr);
+  view.ViewofView()->setAlpha_for_Transparency(0.3);
+  paint(view, g.scene);
+  EXPECT_EQ(g.grid.getAlpha_for_Transparency(), 1.0);
+  CRenderPath path;
+  EXPECT_TRUE(path.PaintViewofViewEvent(view, *view.ViewofView(), g.scene, 80, 80, true));
+  EXPECT_EQ(g.grid.getAlpha_for_Transparency(), 1.0) << "the overview draws the blocks as they are";
+}

@@ -10,6 +10,7 @@
 #include "viewer3d/grid/UnitBlockLists.h"
 #include "viewer3d/grid/cshells.h"
 #include "viewer3d/util/CViewSaver.h"
+#include "viewer3d/util/DisplayListIDs.h"
 
 #include <array>
 #include <cstdint>
@@ -224,6 +225,9 @@ private:
   bool drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
                   const BlockDrawingRequest &request);
   bool facesCurrent(const FaceKey &key, const BlockArrays &arrays) const;
+  // Draws the faces through a display list compiled once per build, so that later
+  // pictures hand the renderer no vertex arrays to copy.
+  void drawFaces();
   // Builds the faces of the drawn blocks; false when the walk was cancelled (the blocks
   // reached so far are drawn).
   bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order, const BlockDrawingRequest &request);
@@ -270,6 +274,8 @@ private:
   // new snapshot may reuse once the old one is freed.
   std::array<std::weak_ptr<const void>, 3> mFaceSnapshots;
   bool mFacesValid = false;
+  DisplayListIDs mFaceList;
+  bool mFaceListCompiled = false;
   std::string mPrefix;
   UnitBlockLists mUnitBlocks;
   std::unique_ptr<clsCube> mBoundingCube;

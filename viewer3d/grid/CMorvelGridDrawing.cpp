@@ -131,13 +131,28 @@ bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &
     mFaceKey = key;
     mFaceSnapshots = {arrays.values, arrays.include, arrays.remediation};
     mFacesValid = true;
+    mFaceListCompiled = false;
   }
   if (!opaque) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
-  mFaces.draw();
+  drawFaces();
   return true;
+}
+
+void CMorvelGrid::drawFaces() {
+  const auto list = static_cast<GLuint>(mFaceList.first());
+  // A context made since the list was compiled (the box moved to another window) has no
+  // list of that number yet.
+  if (mFaceListCompiled && glIsList(list)) {
+    glCallList(list);
+    return;
+  }
+  glNewList(list, GL_COMPILE_AND_EXECUTE);
+  mFaces.draw();
+  glEndList();
+  mFaceListCompiled = true;
 }
 
 bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order,

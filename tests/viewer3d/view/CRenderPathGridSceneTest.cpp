@@ -189,6 +189,15 @@ void prepareView(CView3D &view, const clsCube *cube, double turn) {
   view.Rotation().applyTrackballDrag(100, 80, 100 + turn, 80 + turn / 2, kWidth, kHeight);
 }
 
+// A grid with holes in the default view turned by a drag, in a context of the picture's
+// size.
+struct Painting {
+  test::OffscreenGL gl{kWidth, kHeight};
+  GridWithHoles g;
+  CView3D view;
+  explicit Painting(double turn = 0) { prepareView(view, g.grid.boundingCube(), turn); }
+};
+
 // A drawing's edges may fall on either side of a pixel; at most this share may differ.
 constexpr double kEdgeShare = 0.002;
 } // namespace
@@ -214,16 +223,15 @@ TEST(CRenderPathGridScene, OutsideFacesPaintThePictureOfEveryFace) {
 }
 
 TEST(CRenderPathGridScene, WithMirrorsOutsideFacesPaintThePictureOfEveryFace) {
-  test::OffscreenGL gl(kWidth, kHeight);
-  OXEL_REQUIRE_GL(gl);
-  GridWithHoles g;
+  Painting p(40);
+  OXEL_REQUIRE_GL(p.gl);
+  GridWithHoles &g = p.g;
+  CView3D &view = p.view;
   g.state->bShowMirrors = true;
   g.state->NumberTimesMirrorsReflect = 1;
   // Walls beyond the grid, so that its images (the floor's seen from below) show.
   g.state->axesBox = {g.grid.xMin() - 6, g.grid.xMax() + 6, g.grid.yMin() - 6,
                       g.grid.yMax() + 6, g.grid.zMin() - 4, g.grid.zMax()};
-  CView3D view;
-  prepareView(view, g.grid.boundingCube(), 40);
   const Picture outside = paint(view, g.scene);
   const std::size_t outsideQuads = g.grid.blockFaces().quadCount();
   // A constant transparency a hair under 1 makes the grid keep every face, while each
@@ -234,15 +242,14 @@ TEST(CRenderPathGridScene, WithMirrorsOutsideFacesPaintThePictureOfEveryFace) {
   const Comparison c = compare(outside, everyFace);
   EXPECT_GT(c.covered, long(outside.size() / 5)) << "the mirror images show";
   EXPECT_LE(unmatched(outside, everyFace, 2), long(0.005 * outside.size()));
-  EXPECT_EQ(gl.error(), 0u);
+  EXPECT_EQ(p.gl.error(), 0u);
 }
 
 TEST(CRenderPathGridScene, FacesAreBuiltOncePerGridAndSwitchesAndDrawnAgainForEveryView) {
-  test::OffscreenGL gl(kWidth, kHeight);
-  OXEL_REQUIRE_GL(gl);
-  GridWithHoles g;
-  CView3D view;
-  prepareView(view, g.grid.boundingCube(), 0);
+  Painting p;
+  OXEL_REQUIRE_GL(p.gl);
+  GridWithHoles &g = p.g;
+  CView3D &view = p.view;
   auto builds = [&g] {
     return std::count_if(g.status.shown.begin(), g.status.shown.end(),
                          [](const std::string &text) { return text.rfind("Render: 0.0%", 0) == 0; });
@@ -293,11 +300,10 @@ TEST(CRenderPathGridScene, BlocksAreAskedForByTheSwitches) {
 }
 
 TEST(CRenderPathGridScene, OnlyTheMainPictureSetsTheGridsTransparency) {
-  test::OffscreenGL gl(kWidth, kHeight);
-  OXEL_REQUIRE_GL(gl);
-  GridWithHoles g;
-  CView3D view;
-  prepareView(view, g.grid.boundingCube(), 0);
+  Painting p;
+  OXEL_REQUIRE_GL(p.gl);
+  GridWithHoles &g = p.g;
+  CView3D &view = p.view;
   view.createViewofView();
   ASSERT_NE(view.ViewofView(), nullptr);
   view.ViewofView()->setAlpha_for_Transparency(0.3);

@@ -26,6 +26,9 @@ struct Walk {
       return false;
     return drawn[static_cast<std::size_t>(index(i, j, k))] != 0;
   }
+  // A block has no bottom face (the one at its first z level): without a drawn block
+  // across it, the block is open to an eye on that side and all its faces show from inside.
+  bool isOpen(std::int32_t i, std::int32_t j, std::int32_t k) const { return !isDrawn(i, j, k - 1); }
 };
 
 std::uint8_t toByte(double fraction) {
@@ -108,13 +111,17 @@ bool BlockFaceArrays::build(const CMorvelGrid &grid, const GridDrawingOrder &ord
     const double y0 = grid.yBegin() + (j - 1) * dy, y1 = y0 + dy;
     const double z0 = z[static_cast<std::size_t>(k - 1)], z1 = z[static_cast<std::size_t>(k)];
     const std::int8_t sz = z1 < z0 ? -127 : 127;
-    auto hidden = [&](std::int32_t ni, std::int32_t nj, std::int32_t nk) {
-      return mOpaque && w.isDrawn(ni, nj, nk);
+    // A face against a drawn neighbour shows only from inside an open block. Between two
+    // open blocks one wall is enough, the lower block's: two faces in one plane would
+    // fight over its pixels.
+    const bool open = w.isOpen(i, j, k);
+    auto hidden = [&](std::int32_t ni, std::int32_t nj, std::int32_t nk, bool neighbourKeepsWall = false) {
+      return mOpaque && w.isDrawn(ni, nj, nk) && (!open || neighbourKeepsWall);
     };
-    if (!hidden(i, j - 1, k))
+    if (!hidden(i, j - 1, k, w.isOpen(i, j - 1, k)))
       addQuad({{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}, 0, static_cast<std::int8_t>(-sy), 0,
               rgba);
-    if (!hidden(i - 1, j, k))
+    if (!hidden(i - 1, j, k, w.isOpen(i - 1, j, k)))
       addQuad({{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}, static_cast<std::int8_t>(-sx), 0, 0,
               rgba);
     if (!hidden(i, j + 1, k))

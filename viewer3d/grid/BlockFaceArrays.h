@@ -3,7 +3,9 @@
 // glDrawArrays instead of one display-list call per block. Blocks are visited in the
 // drawing order of the viewpoint, so translucent blocks blend back to front. When every
 // drawn block is opaque, a face shared by two drawn blocks cannot be seen and is left out,
-// which turns a solid 100^3 grid from millions of quads into the few on its outside.
+// which turns a solid 100^3 grid from millions of quads into the few on its outside. A
+// block without a drawn block under it keeps its faces (one wall between two such blocks):
+// having no bottom, it shows its inside to an eye below (or in a floor mirror).
 //
 // Each block is a box from its lower corner over one spacing in x and y and its layer in z,
 // with four sides and a top and no bottom. Coordinates are taken relative to a local

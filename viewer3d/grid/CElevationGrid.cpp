@@ -23,7 +23,7 @@ constexpr int kTriangleCorners[4][3][2] = {
 
 } // namespace
 
-CElevationGrid::CElevationGrid() : mList(modOpenGLUtilities::getNewDisplayListIDs(1)) {}
+CElevationGrid::CElevationGrid() : mList(mListNumber.first()) {}
 
 void CElevationGrid::setTransparency(double value) {
   if (value != mAlpha)

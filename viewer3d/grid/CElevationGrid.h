@@ -5,6 +5,7 @@
 // other three corners.
 #include "viewer3d/grid/CElevationGridRecords.h"
 #include "viewer3d/grid/FlatGridExtent.h"
+#include "viewer3d/util/DisplayListIDs.h"
 #include "viewer3d/util/VariantArray.h"
 
 #include <array>
@@ -54,6 +55,7 @@ private:
   std::vector<quadIndexRange> mRuns;
   std::vector<triangleInfo> mTriangles;
   bool mDraw = true;
+  DisplayListIDs mListNumber;
   std::int32_t mList = 0;
   bool mListCurrent = false;
 };

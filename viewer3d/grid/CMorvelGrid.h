@@ -10,6 +10,7 @@
 #include "viewer3d/grid/UnitBlockLists.h"
 #include "viewer3d/grid/cshells.h"
 #include "viewer3d/util/CViewSaver.h"
+#include "viewer3d/util/DisplayListIDs.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,10 @@ class IStatusLogger;
 class cShellOptions;
 struct GridViewState;
 
-enum enmShellMode : std::int32_t { enmShellMode_SingleShell = 0, enmShellMode_MultipleShells = 1 };
+// The shell modes by number; the view's enmShellMode names the same two, and one type of
+// that name keeps the grid and the view usable side by side.
+inline constexpr std::int32_t enmShellMode_SingleShell = 0;
+inline constexpr std::int32_t enmShellMode_MultipleShells = 1;
 
 class CMorvelGrid : public ISerializable {
 public:
@@ -220,6 +224,13 @@ private:
   void updateBlockColours(ColorLegend *legend, std::span<const double> values);
   bool drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
                   const BlockDrawingRequest &request);
+  bool facesCurrent(const FaceKey &key, const BlockArrays &arrays) const;
+  // Draws the faces through a display list compiled once per build, so that later
+  // pictures hand the renderer no vertex arrays to copy.
+  void drawFaces();
+  // Builds the faces of the drawn blocks; false when the walk was cancelled (the blocks
+  // reached so far are drawn).
+  bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order, const BlockDrawingRequest &request);
   void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order);
   template <class Test> double countVolume(std::span<const double> values, Test test) const;
   double blockLayerVolume(std::int32_t layer) const;
@@ -259,7 +270,12 @@ private:
   std::uint64_t mColourGeneration = 0;
   BlockFaceArrays mFaces;
   FaceKey mFaceKey;
+  // The host's snapshots the faces were built from: a key names them by address, which a
+  // new snapshot may reuse once the old one is freed.
+  std::array<std::weak_ptr<const void>, 3> mFaceSnapshots;
   bool mFacesValid = false;
+  DisplayListIDs mFaceList;
+  bool mFaceListCompiled = false;
   std::string mPrefix;
   UnitBlockLists mUnitBlocks;
   std::unique_ptr<clsCube> mBoundingCube;

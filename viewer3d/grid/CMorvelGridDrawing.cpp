@@ -93,7 +93,69 @@ void CMorvelGrid::updateBlockColours(ColorLegend *legend, std::span<const double
   status("DONE Initializing colors for this grid and legend");
 }
 
+bool CMorvelGrid::facesCurrent(const FaceKey &key, const BlockArrays &arrays) const {
+  if (!mFacesValid || mStatusClicked || !(key == mFaceKey))
+    return false;
+  const void *addresses[3] = {arrays.values.get(), arrays.include.get(), arrays.remediation.get()};
+  for (std::size_t a = 0; a < 3; ++a)
+    if (addresses[a] && mFaceSnapshots[a].expired())
+      return false;
+  return true;
+}
+
 bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
+                             const BlockDrawingRequest &request) {
+  const GridViewState fallback;
+  const GridViewState &view = mView ? *mView : fallback;
+  const bool remediationBlocks = request.bRemediationBlocks;
+  const bool transparency = view.bTransparencyDependsonValue;
+  const bool opaque = mAlpha >= 1 && (remediationBlocks || !transparency);
+  FaceKey key{arrays.values.get(),
+              arrays.include.get(),
+              arrays.remediation.get(),
+              view.MinimumValueToView,
+              view.MaximumValueToView,
+              mAlpha,
+              transparency,
+              remediationBlocks,
+              request.RGBColor,
+              order.loopAxes(),
+              mColourGeneration};
+  // Opaque faces do not depend on the viewpoint: every later view draws the same arrays.
+  if (opaque)
+    key.loop = {};
+  if (!facesCurrent(key, arrays)) {
+    mFacesValid = false;
+    if (!buildFaces(arrays, order, request))
+      return false;
+    mFaceKey = key;
+    mFaceSnapshots = {arrays.values, arrays.include, arrays.remediation};
+    mFacesValid = true;
+    mFaceListCompiled = false;
+  }
+  if (!opaque) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  drawFaces();
+  return true;
+}
+
+void CMorvelGrid::drawFaces() {
+  const auto list = static_cast<GLuint>(mFaceList.first());
+  // A context made since the list was compiled (the box moved to another window) has no
+  // list of that number yet.
+  if (mFaceListCompiled && glIsList(list)) {
+    glCallList(list);
+    return;
+  }
+  glNewList(list, GL_COMPILE_AND_EXECUTE);
+  mFaces.draw();
+  glEndList();
+  mFaceListCompiled = true;
+}
+
+bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order,
                              const BlockDrawingRequest &request) {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
@@ -115,52 +177,27 @@ bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &
   sel.blockColours = mBlockColours;
   sel.remediationColour = fractionsOf(request.RGBColor >= 0 ? request.RGBColor : mRemediationColor);
 
-  FaceKey key{arrays.values.get(),
-              arrays.include.get(),
-              arrays.remediation.get(),
-              sel.minimumViewValue,
-              sel.maximumViewValue,
-              sel.alpha,
-              sel.transparencyBasedOnValue,
-              sel.remediationBlocks,
-              request.RGBColor,
-              order.loopAxes(),
-              mColourGeneration};
-  const bool opaque = sel.alpha >= 1 && (sel.remediationBlocks || !sel.transparencyBasedOnValue);
-  if (opaque)
-    key.loop = {};
-  if (!(mFacesValid && key == mFaceKey && !mStatusClicked)) {
-    mFacesValid = false;
-    const double blocks = std::max(NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 1);
-    auto lastPump = std::chrono::steady_clock::now();
-    const bool finished = mFaces.build(*this, order, sel, mOrigin, [&](std::int64_t visited) {
-      if (mStatusClicked) {
-        status("Rendering blocks Canceled");
-        mStatusClicked = false;
-        if (BlockDrawingCanceled)
-          BlockDrawingCanceled(*this);
-        return false;
-      }
-      status("Render: " + vbrt::Format(static_cast<double>(visited) / blocks, "0.0%") + " (Click to cancel)");
-      if (processPendingEvents && std::chrono::steady_clock::now() - lastPump >= kPumpInterval) {
-        processPendingEvents();
-        lastPump = std::chrono::steady_clock::now();
-      }
-      return true;
-    });
-    if (!finished) {
-      mFaces.draw();
+  const double blocks = std::max(NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 1);
+  auto lastPump = std::chrono::steady_clock::now();
+  const bool finished = mFaces.build(*this, order, sel, mOrigin, [&](std::int64_t visited) {
+    if (mStatusClicked) {
+      status("Rendering blocks Canceled");
+      mStatusClicked = false;
+      if (BlockDrawingCanceled)
+        BlockDrawingCanceled(*this);
       return false;
     }
-    mFaceKey = key;
-    mFacesValid = true;
-  }
-  if (!opaque) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  }
-  mFaces.draw();
-  return true;
+    status("Render: " + vbrt::Format(static_cast<double>(visited) / blocks, "0.0%") + " (Click to cancel)");
+    if (processPendingEvents && std::chrono::steady_clock::now() - lastPump >= kPumpInterval) {
+      processPendingEvents();
+      lastPump = std::chrono::steady_clock::now();
+    }
+    return true;
+  });
+  // A cancelled walk still shows the blocks it reached.
+  if (!finished)
+    mFaces.draw();
+  return finished;
 }
 
 void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend,

@@ -19,7 +19,7 @@ const char *kSource = "CValueGrid2D";
 
 } // namespace
 
-CValueGrid2D::CValueGrid2D() : mList(modOpenGLUtilities::getNewDisplayListIDs(1)) {}
+CValueGrid2D::CValueGrid2D() : mList(mListNumber.first()) {}
 
 void CValueGrid2D::setBTransparencyBasedOnValue(bool value) {
   if (value != mTransparency)

@@ -3,6 +3,7 @@
 // legend from its own value; cells at or below the cutoff are not drawn.
 #include "viewer3d/grid/CElevationGridRecords.h"
 #include "viewer3d/grid/FlatGridExtent.h"
+#include "viewer3d/util/DisplayListIDs.h"
 #include "viewer3d/util/VariantArray.h"
 
 #include <array>
@@ -53,6 +54,7 @@ private:
   bool mTransparency = false;
   std::vector<quadIndexRange> mRuns;
   bool mDraw = true;
+  DisplayListIDs mListNumber;
   std::int32_t mList = 0;
   bool mListCurrent = false;
 };

@@ -36,7 +36,7 @@ public:
 
 } // namespace
 
-PointGroup::PointGroup() : mList(modOpenGLUtilities::getNewDisplayListIDs(1)) {}
+PointGroup::PointGroup() : mList(mListNumber.first()) {}
 
 void PointGroup::addPoint(double X, double Y, double Z, double dValue, const std::string &pointName) {
   mListCurrent = false;

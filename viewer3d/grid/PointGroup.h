@@ -7,6 +7,7 @@
 #include "viewer3d/grid/CPointRange.h"
 #include "viewer3d/grid/IPointGroup.h"
 #include "viewer3d/grid/dataPoint.h"
+#include "viewer3d/util/DisplayListIDs.h"
 
 #include <array>
 #include <cstdint>
@@ -95,6 +96,7 @@ private:
   double mBorelineZTop = 0;
   bool mUseOwnTop = false;
   CPointRange mRange;
+  DisplayListIDs mListNumber;
   std::int32_t mList = 0;
   bool mListCurrent = false;
   std::string mPrefix;

@@ -7,8 +7,7 @@
 namespace oxel {
 
 UnitBlockLists::UnitBlockLists()
-    : mSolid(modOpenGLUtilities::getNewDisplayListIDs(1)),
-      mOutline(modOpenGLUtilities::getNewDisplayListIDs(1)) {}
+    : mSolid(mNumbers.first()), mOutline(mNumbers.first() + 1) {}
 
 void UnitBlockLists::setUnitBlockVertices(double x0, double x1, double y0, double y1, double z0, double z1) {
   mRows[1] = {x1, y0, z0};

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "viewer3d/util/DisplayListIDs.h"
+
 namespace oxel {
 
 class UnitBlockLists {
@@ -22,6 +24,7 @@ public:
 private:
   void vertex(int row) const;
 
+  DisplayListIDs mNumbers{2};
   std::int32_t mSolid, mOutline;
   std::array<std::array<double, 3>, 11> mRows{};
 };

@@ -30,7 +30,7 @@ void RequireDimension(int dimension) {
 }
 } // namespace
 
-clsAxesForCube::clsAxesForCube() : mDisplayMapID(modOpenGLUtilities::getNewDisplayListIDs(1)) {
+clsAxesForCube::clsAxesForCube() : mDisplayMapID(mDisplayMapNumber.first()) {
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 4; ++j) {
       auto axis = std::make_unique<clsaxis>();

@@ -12,6 +12,7 @@
 #include "viewer3d/scene/clsNorthArrow.h"
 #include "viewer3d/scene/clsaxis.h"
 #include "viewer3d/util/CViewSaver.h"
+#include "viewer3d/util/DisplayListIDs.h"
 
 namespace oxel {
 
@@ -125,6 +126,7 @@ private:
   int mLetterDimension = 1;
   bool mUseLongest = false;
   std::shared_ptr<clsNorthArrow> mNorthArrow;
+  DisplayListIDs mDisplayMapNumber;
   long mDisplayMapID;
   std::string mPrefix;
 };

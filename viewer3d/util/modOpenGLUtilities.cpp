@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "viewer3d/util/modGeometryCalculations.h"
 
@@ -11,6 +12,8 @@ namespace oxel::modOpenGLUtilities {
 
 namespace {
 std::int32_t gDisplayListCounter = 1;
+// Held numbers: first number -> one past the last.
+std::map<std::int32_t, std::int32_t> gHeldDisplayLists;
 std::int32_t gPointNameCounter = kFirstPointName - 1;
 std::int32_t gObjectNameCounter = kFirstObjectName - 1;
 
@@ -41,6 +44,8 @@ void resetCounters() {
 
 void resetDisplayListCounter() {
   gDisplayListCounter = 1;
+  for (const auto &[first, end] : gHeldDisplayLists)
+    gDisplayListCounter = std::max(gDisplayListCounter, end);
 }
 
 void resetSelectionNameCounters() {
@@ -56,6 +61,16 @@ std::int32_t getNewDisplayListIDs(std::int32_t count) {
   const std::int32_t first = gDisplayListCounter;
   gDisplayListCounter += count;
   return first;
+}
+
+std::int32_t holdNewDisplayListIDs(std::int32_t count) {
+  const std::int32_t first = getNewDisplayListIDs(count);
+  gHeldDisplayLists[first] = first + std::max(count, 0);
+  return first;
+}
+
+void releaseDisplayListIDs(std::int32_t first) {
+  gHeldDisplayLists.erase(first);
 }
 
 std::int32_t getNextPointName() {

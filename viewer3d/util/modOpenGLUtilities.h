@@ -23,6 +23,9 @@ constexpr std::int32_t kFirstObjectName = 28002;
 
 // Every counter back to its start (the control's initialisation).
 void resetCounters();
+// Display-list numbers start again after the highest one still held (from 1 when none
+// is): contexts may share lists, and a list another control still draws must never get
+// a second owner.
 void resetDisplayListCounter();
 // Point names from 2 again, other names from 28002 again.
 void resetSelectionNameCounters();
@@ -30,6 +33,10 @@ void resetSelectionNameCounters();
 void resetPointNameCounter();
 // The first of `count` numbers the caller now owns for good.
 std::int32_t getNewDisplayListIDs(std::int32_t count);
+// The first of `count` numbers held until given back with releaseDisplayListIDs; no
+// reset hands them out while held (DisplayListIDs holds them for an object's life).
+std::int32_t holdNewDisplayListIDs(std::int32_t count);
+void releaseDisplayListIDs(std::int32_t first);
 // 2, 3, ... up to the limit, then the limit for every later call.
 std::int32_t getNextPointName();
 std::int32_t getNextSelectionName();

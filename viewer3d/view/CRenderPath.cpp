@@ -184,6 +184,7 @@ void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &re
   if (request.pickMode)
     gluPickMatrix(request.pickX, request.pickY, request.pickSize, request.pickSize, viewport);
   const clsCube *cube = scene.boundingCube();
+  scene.prepareMainPicture(view);
   modClippingDistances::UpdateMainNearFar(view, cube, scene.mapLayers());
   const CPerspective &perspective = view.Perspective();
   gluPerspective(perspective.FieldofView(), perspective.Aspect(), perspective.ZNear(), perspective.ZFar());

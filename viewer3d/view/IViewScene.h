@@ -15,6 +15,8 @@ public:
   // The grid's bounding cube; none before a grid is set up.
   virtual const clsCube *boundingCube() const = 0;
   virtual const IMapLayerExtent *mapLayers() const { return nullptr; }
+  // Once per main picture, before anything is drawn (the overview does not call it).
+  virtual void prepareMainPicture(CView3D &) {}
 
   virtual void startClipping(CView3D &) {}
   virtual void stopClipping(CView3D &) {}

@@ -31,4 +31,10 @@ PrintedSize DestinationSize(int pictureWidth, int pictureHeight, const forms::Pr
 // thrown away, logged and reported once with false: a failed print never looks printed.
 bool PrintImageToFitPage(const QImage &picture, forms::PrinterCanvas &printer, std::string &message);
 
+// Fills a 24-bit picture with noise: grey, one random byte per pixel in all three
+// channels; otherwise blue 0 and random red and green. The numbers come from a generator
+// of its own, seeded from the clock: the process's random sequence, which the program and
+// its libraries share, is left exactly where it was.
+void RandomiseBits(QImage &picture, bool bGrey);
+
 } // namespace oxel::modImageOutput

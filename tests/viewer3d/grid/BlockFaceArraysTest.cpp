@@ -122,12 +122,16 @@ TEST(BlockFaceArraysRemediation, RemediationBlocksIgnoreFlagsAndWindow) {
   EXPECT_EQ(top, 2.0f);
 }
 
-TEST(BlockFaceArraysOpaque, ASolidGridKeepsOnlyItsOutsideFaces) {
+TEST(BlockFaceArraysOpaque, ASolidGridKeepsItsOutsideFacesAndItsOpenBottomLayer) {
   for (int n : {1, 3, 10}) {
     Blocks b(n);
     const BlockFaceArrays opaque = b.build(b.selection());
     EXPECT_TRUE(opaque.opaque());
-    EXPECT_EQ(opaque.quadCount(), static_cast<std::size_t>(5 * n * n)) << n;
+    // The bottom layer has no floor: its n^2 blocks show all five faces from below, one
+    // wall between neighbours (2n(n-1) walls kept once); above it the four sides of each
+    // layer's rim and the top layer's tops.
+    const int expected = n == 1 ? 5 : 5 * n * n - 2 * n * (n - 1) + 4 * n * (n - 1) + n * n;
+    EXPECT_EQ(opaque.quadCount(), static_cast<std::size_t>(expected)) << n;
     BlockSelection s = b.selection();
     s.alpha = 0.5;
     EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(5 * n * n * n)) << n;
@@ -166,6 +170,48 @@ TEST(BlockFaceArraysOrigin, CoordinatesAreTakenRelativeToTheLocalOrigin) {
   // Quarter and half metres survive; in plain floats they would round to whole metres.
   EXPECT_EQ(minX, 0.25f);
   EXPECT_EQ(minY, 0.5f);
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+// Blocks nx x ny x nz with every block drawn, counted by hand: the hidden faces are those
+// against a drawn neighbour of a block that has a drawn block under it, and the second
+// face of a wall between two blocks open below.
+TEST(BlockFaceArraysOpaque, BlocksClosedBelowLoseTheirFacesAgainstDrawnNeighbours) {
+  struct Case {
+    int nx, ny, nz;
+    std::size_t quads;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 10}, // the lower block is open, the upper one has nothing drawn beside or above
+      {2, 1, 2, 17}, // the upper blocks lose the wall between them, the lower ones keep one face of it
+      {2, 1, 1, 9},  // one open layer: every face, the shared wall once
+      {2, 2, 1, 16}, // two walls kept once each
+  };
+  for (const Case &c : cases) {
+    CMorvelGrid grid;
+    std::vector<double> z;
+    for (int k = 0; k <= c.nz; ++k)
+      z.push_back(k);
+    grid.setupGrid(c.nx + 1, 0, 1, c.ny + 1, 0, 1, z, false, 0, 0, 0);
+    const std::size_t count = std::size_t(c.nx * c.ny * c.nz);
+    std::vector<double> values(count, 1.0);
+    auto include = std::make_unique<bool[]>(count);
+    std::fill(include.get(), include.get() + count, true);
+    std::vector<std::array<float, 3>> colours(count, {1.f, 0.f, 0.f});
+    BlockSelection s;
+    s.values = values;
+    s.include = std::span<const bool>(include.get(), count);
+    s.maximumViewValue = 10;
+    s.blockColours = colours;
+    BlockFaceArrays faces;
+    faces.build(grid, GridDrawingOrder::compute(grid, false, -100, -100, -100), s, {0, 0, 0});
+    EXPECT_EQ(faces.quadCount(), c.quads) << c.nx << "x" << c.ny << "x" << c.nz;
+  }
 }
 
 } // namespace

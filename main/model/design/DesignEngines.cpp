@@ -23,6 +23,7 @@
 #include "main/model/design/RankDesigns.h"
 #include "main/model/design/SimpleGridDesign.h"
 #include "main/model/design/SimpleRandomDesign.h"
+#include "main/model/design/SpatialStatisticDesign.h"
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/modGeneralModeling.h"
@@ -50,6 +51,8 @@ constexpr long kHotSpotSearch = 13;
 constexpr long kSimpleEstimateRank = 14;
 constexpr long kSimpleUncertaintyRank = 15;
 constexpr long kSimpleGrid = 19;
+constexpr long kRipleysK = 21;
+constexpr long kGearysCProduct = 25;
 constexpr long kHighestPriorValues = 27;
 constexpr long kAOCPriorBoundary = 28;
 constexpr long kStandardGrid = 29;
@@ -247,6 +250,15 @@ void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::Picture
                      ". Average number of hits = " + vbrt::GeneralNumber(search.AverageNumberOfHits()) + ".");
 }
 
+void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,
+                         producers::PictureResults &results, clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
+    return;
+  long identified = 0;
+  CalculateSpatialStatisticSampleLocations(type, inputs, RankedOptions(results.requiredNumberOfSamples),
+                                           results, identified, errors);
+}
+
 // The current contaminant is the prior: its name names the stored prior table.
 StoredPrior CurrentPrior() {
   if (!gdbKOVAFile)
@@ -329,6 +341,13 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);
+    return true;
+  case kRipleysK:
+  case kRipleysK + 1:
+  case kRipleysK + 2:
+  case kRipleysK + 3:
+  case kGearysCProduct:
+    RunSpatialStatistic(type, inputs, results, errors);
     return true;
   case kHighestPriorValues:
   case kAOCPriorBoundary:

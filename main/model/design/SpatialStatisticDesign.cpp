@@ -1,0 +1,251 @@
+#include "main/model/design/SpatialStatisticDesign.h"
+
+#include "main/core/Feedback.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/design/DesignEstimate.h"
+#include "main/model/design/RankedPlacement.h"
+#include "main/model/estimation/EstimationWorkFolder.h"
+#include "main/model/estimation/LISAMethods.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/model/producers/ProducerContract.h"
+#include "platform/vbrt/Format.h"
+#include "platform/vbrt/SeqFile.h"
+
+namespace design {
+
+namespace {
+
+constexpr long kRipleysK = 21;
+constexpr long kGearysC = 23;
+constexpr long kMoransIProduct = 24;
+constexpr long kEstimationPicture = 8;
+
+// The LISA model choice of each design: 21 Ripley's K (2), 22 Moran's I (1), 23 Geary's C
+// (3), 24 and 25 the products (4, 5).
+long LISAChoiceOf(long type) {
+  static constexpr long kChoices[] = {2, 1, 3, 4, 5};
+  return kChoices[type - kRipleysK];
+}
+
+std::string NoCandidateText(long found) {
+  return "Found " + std::to_string(found) + " new samples. Could not locate any more samples.";
+}
+
+// One run of a spatial-statistic design: the data grow by every new point, and the
+// statistic is worked out from them before each placement.
+class SpatialStatisticRun {
+public:
+  SpatialStatisticRun(long type, const producers::PictureInputs &inputs, const RankedSearchOptions &options,
+                      clsErrorReport &errors)
+      : mType(type), mInputs(inputs), mOptions(options), mErrors(errors), mSettings(inputs.settings) {
+    mSettings.setLISAModelChoice(LISAChoiceOf(type));
+  }
+
+  // Inclusion, qualification and the starting data; false when the design ends here (a
+  // failure is in the record; no qualifying node was told).
+  bool Start() {
+    if (!IncludeForDesign(mInputs, mBlocks, mDataIncluded, mErrors))
+      return false;
+    const auto &s = mInputs.samples;
+    modGeneralModeling::IdentifyQualifyingSampleNodes(
+        mInputs.settings, mBlocks, mQualifyingCount, mQualifying, mOptions.separation, s.Count(),
+        mOptions.selectedDataOnly, s.eastings, s.northings, s.depths, mDataIncluded, true,
+        mOptions.separationDistance, mErrors);
+    if (mErrors.ErrorID() != 0)
+      return false;
+    if (mQualifyingCount < 1) {
+      model::TellAnalyst(kNoQualifyingNodesText);
+      return false;
+    }
+    return producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors);
+  }
+
+  // The placements; false after a failure or a cancel (then in the record). The statistic
+  // of the last placement stays for the picture.
+  bool Place(NewSamplePoints &points, long &identified) {
+    kova::Feedback &progress = ProgressOf(mInputs);
+    progress.SetMaximum(double(mOptions.requested));
+    const TieGrid tieGrid = TieGridOf(mInputs.settings);
+    for (long k = 1; k <= mOptions.requested; ++k) {
+      progress.SetText("Working on Sample " + std::to_string(k) + " of " +
+                       std::to_string(mOptions.requested));
+      progress.SetProgress(double(k - 1));
+      if (progress.IsCanceled()) {
+        mErrors.setErrorID(-1);
+        return false;
+      }
+      if (!Statistic())
+        return false;
+      const std::vector<long> tied = ExtremeStatisticNodes(mStatistic, mQualifying, mType == kGearysC);
+      if (tied.empty()) {
+        model::TellAnalyst(NoCandidateText(k - 1));
+        return true;
+      }
+      const long winner =
+          tied.size() == 1
+              ? tied.front()
+              : SampleDesignFindAWinner3D(mOptions.tieBreaker, tied, tieGrid, mData.eastings, mData.northings,
+                                          mData.depths, double(mOptions.tieBreakerSeed) + double(k));
+      NewNodePoints made;
+      if (!PointsOf(winner, made))
+        return false;
+      ++identified;
+      modGeneralModeling::IdentifyNewlyDisqualifiedNodes(
+          mInputs.settings, mQualifying, made.eastings, made.northings, made.depths, mOptions.separation,
+          mOptions.separationDistance, mQualifyingCount, mErrors);
+      if (mErrors.ErrorID() != 0)
+        return false;
+      // A winner without points rules nothing out; it must not win again.
+      if (made.count < 1 && mQualifying[std::size_t(winner)]) {
+        mQualifying[std::size_t(winner)] = false;
+        --mQualifyingCount;
+      }
+      TakeIn(made, points);
+      if (k < mOptions.requested && mQualifyingCount < 1) {
+        model::TellAnalyst(NoMoreQualifyingNodesText(identified));
+        return true;
+      }
+    }
+    return true;
+  }
+
+  void Commit(NewSamplePoints &&points, producers::PictureResults &results) {
+    producers::PictureOutputs out;
+    out.blockValues = std::move(mStatistic);
+    out.blockIncluded = std::move(mBlocks);
+    out.dataIncluded = std::move(mDataIncluded);
+    CommitWithNewSamples(std::move(out), std::move(points), results);
+  }
+
+private:
+  estimation::EstimationContext Context(const estimation::SampleArrays &data) const {
+    estimation::EstimationContext context{data, mSettings, mBlocks, mErrors};
+    context.threeDimensional = mInputs.dataSpreadInDepth;
+    context.progress = mInputs.progress;
+    context.inProcess = mInputs.inProcess;
+    context.folder = estimation::EstimationWorkFolder();
+    return context;
+  }
+
+  bool Statistic() {
+    bool done = false;
+    if (mType >= kMoransIProduct)
+      return ProductStatistic();
+    modGeneralModeling::LISAMethod(Context(mData), mStatistic, done);
+    if (mErrors.ErrorID() != 0)
+      return false;
+    if (mType == kRipleysK)
+      WriteRipleysKFile(estimation::EstimationWorkFolder() / "round2.out", mStatistic);
+    return true;
+  }
+
+  // The statistic times a fresh estimate from the current data, whose inclusion then
+  // holds for the blocks.
+  bool ProductStatistic() {
+    producers::PictureInputs onData = producers::OnSamples(mInputs, mData);
+    onData.useOnlySelectedData = false;
+    producers::PictureOutputs included;
+    std::vector<double> estimate, variance;
+    estimation::SampleArrays gathered;
+    bool done = false;
+    if (producers::IncludeSamplesAndBlocks(onData, kEstimationPicture, included, mErrors)) {
+      mBlocks = std::move(*included.blockIncluded);
+      if (producers::EstimateIncludedData(onData, *included.dataIncluded, mBlocks, estimate, variance,
+                                          mErrors, &gathered))
+        modGeneralModeling::LISAProductMethod(Context(gathered), estimate, mStatistic, done);
+    }
+    if (mErrors.ErrorID() == 0)
+      return true;
+    model::TellAnalyst("Error generating LISA product values.");
+    return false;
+  }
+
+  // The winner's points valued as the design asks: 0 for Ripley's K, a fresh estimate at
+  // each point from the current data (written for the run) for the others.
+  bool PointsOf(long node, NewNodePoints &made) {
+    const clsGridDefinition &g = *mInputs.settings.GridDefinition();
+    long column = 0, row = 0, layer = 0;
+    modGeneralModeling::ConvertGridIndexToColumnRowLayer(node, g.NumberOfX(), g.NumberOfY(), column, row,
+                                                         layer);
+    modGeneralModeling::EstimateValuesAtCandidateLocations(
+        mInputs.media, mStatistic, mType, mInputs.settings, mInputs.variography, mInputs.logNormal,
+        mInputs.dataSpreadInDepth, column, row, layer, mOptions.core, mBlocks, mData.eastings,
+        mData.northings, mData.depths, mData.values, true, false, made.count, made.eastings, made.northings,
+        made.depths, made.values, mErrors, nullptr);
+    return mErrors.ErrorID() == 0;
+  }
+
+  void TakeIn(const NewNodePoints &made, NewSamplePoints &points) {
+    for (long i = 1; i <= made.count; ++i) {
+      const auto at = std::size_t(i);
+      points.Append(made.eastings[at], made.northings[at], made.depths[at]);
+      mData.eastings.push_back(made.eastings[at]);
+      mData.northings.push_back(made.northings[at]);
+      mData.depths.push_back(made.depths[at]);
+      mData.values.push_back(made.values[at]);
+    }
+  }
+
+  const long mType;
+  const producers::PictureInputs &mInputs;
+  const RankedSearchOptions &mOptions;
+  clsErrorReport &mErrors;
+  clsGeospatialParameters mSettings;
+  std::vector<bool> mBlocks, mDataIncluded, mQualifying;
+  long mQualifyingCount = 0;
+  estimation::SampleArrays mData;
+  std::vector<double> mStatistic;
+};
+
+} // namespace
+
+std::vector<long> ExtremeStatisticNodes(const std::vector<double> &statistic,
+                                        const std::vector<bool> &qualifying, bool largest) {
+  std::vector<long> tied;
+  double best = 0;
+  for (std::size_t i = 1; i < statistic.size() && i < qualifying.size(); ++i) {
+    const double v = statistic[i];
+    if (!qualifying[i] || v == -1e20)
+      continue;
+    const bool better = tied.empty() || (largest ? v > best : v < best);
+    if (better) {
+      best = v;
+      tied.assign(1, long(i));
+    } else if (v == best) {
+      tied.push_back(long(i));
+    }
+  }
+  return tied;
+}
+
+void WriteRipleysKFile(const std::filesystem::path &path, const std::vector<double> &statistic) {
+  vbrt::SeqFile file(path.string(), vbrt::OpenMode::Output);
+  for (std::size_t i = 1; i < statistic.size(); ++i)
+    file.PrintLine(std::to_string(i) + "," + vbrt::GeneralNumber(statistic[i]));
+  file.Close();
+}
+
+void CalculateSpatialStatisticSampleLocations(long type, const producers::PictureInputs &inputs,
+                                              const RankedSearchOptions &options,
+                                              producers::PictureResults &results, long &identified,
+                                              clsErrorReport &errors) {
+  identified = 0;
+  producers::RunProducer(errors, "CalculateEstimateRankSampleLocations", [&] {
+    if (type < kRipleysK || type > kRipleysK + 4)
+      return producers::Refuse(errors, "This sample design is not a spatial-statistic design.");
+    SpatialStatisticRun run(type, inputs, options, errors);
+    if (!run.Start())
+      return;
+    NewSamplePoints points;
+    long placed = 0;
+    if (!run.Place(points, placed))
+      return;
+    identified = placed;
+    run.Commit(std::move(points), results);
+  });
+}
+
+} // namespace design

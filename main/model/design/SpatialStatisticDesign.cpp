@@ -34,87 +34,44 @@ std::string NoCandidateText(long found) {
   return "Found " + std::to_string(found) + " new samples. Could not locate any more samples.";
 }
 
-// One run of a spatial-statistic design: the data grow by every new point, and the
-// statistic is worked out from them before each placement.
+// One run of a spatial-statistic design: the data grow by every new point with its value,
+// and the statistic is worked out from them before each placement.
 class SpatialStatisticRun {
 public:
   SpatialStatisticRun(long type, const producers::PictureInputs &inputs, const RankedSearchOptions &options,
                       clsErrorReport &errors)
       : mType(type), mInputs(inputs), mOptions(options), mErrors(errors), mSettings(inputs.settings) {
     mSettings.setLISAModelChoice(LISAChoiceOf(type));
+    mOptions.rank = [largest = type == kGearysC](const std::vector<double> &statistic,
+                                                 const std::vector<bool> &qualifying) {
+      return ExtremeStatisticNodes(statistic, qualifying, largest);
+    };
+    mOptions.noCandidateText = NoCandidateText;
   }
 
-  // Inclusion, qualification and the starting data; false when the design ends here (a
-  // failure is in the record; no qualifying node was told).
-  bool Start() {
-    if (!IncludeForDesign(mInputs, mBlocks, mDataIncluded, mErrors))
+  // Inclusion and the starting data, then the placements; false after a failure or a
+  // cancel (then in the record). The statistic of the last placement stays for the picture.
+  bool Run(NewSamplePoints &points, long &identified) {
+    std::vector<bool> dataIncluded;
+    if (!IncludeForDesign(mInputs, mBlocks, dataIncluded, mErrors) ||
+        !producers::GatherEstimationData(mInputs, dataIncluded, mData, mErrors))
       return false;
-    const auto &s = mInputs.samples;
-    modGeneralModeling::IdentifyQualifyingSampleNodes(
-        mInputs.settings, mBlocks, mQualifyingCount, mQualifying, mOptions.separation, s.Count(),
-        mOptions.selectedDataOnly, s.eastings, s.northings, s.depths, mDataIncluded, true,
-        mOptions.separationDistance, mErrors);
-    if (mErrors.ErrorID() != 0)
-      return false;
-    if (mQualifyingCount < 1) {
-      model::TellAnalyst(kNoQualifyingNodesText);
-      return false;
-    }
-    return producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors);
-  }
-
-  // The placements; false after a failure or a cancel (then in the record). The statistic
-  // of the last placement stays for the picture.
-  bool Place(NewSamplePoints &points, long &identified) {
-    kova::Feedback &progress = ProgressOf(mInputs);
-    progress.SetMaximum(double(mOptions.requested));
-    const TieGrid tieGrid = TieGridOf(mInputs.settings);
-    for (long k = 1; k <= mOptions.requested; ++k) {
-      progress.SetText("Working on Sample " + std::to_string(k) + " of " +
-                       std::to_string(mOptions.requested));
-      progress.SetProgress(double(k - 1));
-      if (progress.IsCanceled()) {
-        mErrors.setErrorID(-1);
-        return false;
-      }
-      if (!Statistic())
-        return false;
-      const std::vector<long> tied = ExtremeStatisticNodes(mStatistic, mQualifying, mType == kGearysC);
-      if (tied.empty()) {
-        model::TellAnalyst(NoCandidateText(k - 1));
-        return true;
-      }
-      const long winner =
-          tied.size() == 1
-              ? tied.front()
-              : SampleDesignFindAWinner3D(mOptions.tieBreaker, tied, tieGrid, mData.eastings, mData.northings,
-                                          mData.depths, double(mOptions.tieBreakerSeed) + double(k));
-      NewNodePoints made;
-      if (!PointsOf(winner, made))
-        return false;
-      ++identified;
-      modGeneralModeling::IdentifyNewlyDisqualifiedNodes(
-          mInputs.settings, mQualifying, made.eastings, made.northings, made.depths, mOptions.separation,
-          mOptions.separationDistance, mQualifyingCount, mErrors);
-      if (mErrors.ErrorID() != 0)
-        return false;
-      // A winner without points rules nothing out; it must not win again.
-      if (made.count < 1 && mQualifying[std::size_t(winner)]) {
-        mQualifying[std::size_t(winner)] = false;
-        --mQualifyingCount;
-      }
-      TakeIn(made, points);
-      if (k < mOptions.requested && mQualifyingCount < 1) {
-        model::TellAnalyst(NoMoreQualifyingNodesText(identified));
-        return true;
-      }
-    }
-    return true;
+    const auto grid = [&](long) -> const std::vector<double> * {
+      return Statistic() ? &mStatistic : nullptr;
+    };
+    const auto make = [&](long node, NewNodePoints &made) { return PointsOf(node, made); };
+    const auto result = RunRankedSearch(mInputs.settings, mBlocks, mOptions, mInputs.samples, dataIncluded,
+                                        grid, make, mData, points, mErrors, ProgressOf(mInputs));
+    identified = result.identified;
+    mDataIncluded = std::move(dataIncluded);
+    return mErrors.ErrorID() == 0;
   }
 
   void Commit(NewSamplePoints &&points, producers::PictureResults &results) {
     producers::PictureOutputs out;
-    out.blockValues = std::move(mStatistic);
+    // No node qualified: no statistic was worked out, and the earlier block values stay.
+    if (!mStatistic.empty())
+      out.blockValues = std::move(mStatistic);
     out.blockIncluded = std::move(mBlocks);
     out.dataIncluded = std::move(mDataIncluded);
     CommitWithNewSamples(std::move(out), std::move(points), results);
@@ -178,24 +135,12 @@ private:
     return mErrors.ErrorID() == 0;
   }
 
-  void TakeIn(const NewNodePoints &made, NewSamplePoints &points) {
-    for (long i = 1; i <= made.count; ++i) {
-      const auto at = std::size_t(i);
-      points.Append(made.eastings[at], made.northings[at], made.depths[at]);
-      mData.eastings.push_back(made.eastings[at]);
-      mData.northings.push_back(made.northings[at]);
-      mData.depths.push_back(made.depths[at]);
-      mData.values.push_back(made.values[at]);
-    }
-  }
-
   const long mType;
   const producers::PictureInputs &mInputs;
-  const RankedSearchOptions &mOptions;
+  RankedSearchOptions mOptions;
   clsErrorReport &mErrors;
   clsGeospatialParameters mSettings;
-  std::vector<bool> mBlocks, mDataIncluded, mQualifying;
-  long mQualifyingCount = 0;
+  std::vector<bool> mBlocks, mDataIncluded;
   estimation::SampleArrays mData;
   std::vector<double> mStatistic;
 };
@@ -237,11 +182,9 @@ void CalculateSpatialStatisticSampleLocations(long type, const producers::Pictur
     if (type < kRipleysK || type > kRipleysK + 4)
       return producers::Refuse(errors, "This sample design is not a spatial-statistic design.");
     SpatialStatisticRun run(type, inputs, options, errors);
-    if (!run.Start())
-      return;
     NewSamplePoints points;
     long placed = 0;
-    if (!run.Place(points, placed))
+    if (!run.Run(points, placed))
       return;
     identified = placed;
     run.Commit(std::move(points), results);

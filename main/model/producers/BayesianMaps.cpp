@@ -111,6 +111,15 @@ bool UpdatePriorWithIndicators(const PictureInputs &inputs, const estimation::Sa
   return errors.ErrorID() == 0;
 }
 
+void CommitPosterior(Posterior &post, std::vector<double> &&blockValues, producers::PictureResults &results) {
+  producers::PictureOutputs out;
+  out.blockValues = std::move(blockValues);
+  out.blockIncluded = std::move(post.blockIncluded);
+  out.plottedValues = std::move(post.indicators);
+  out.dataIncluded = std::move(post.sampleIncluded);
+  producers::CommitOutputs(std::move(out), results);
+}
+
 void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
                                      const std::vector<bool> &included, double costPerBlock, long points,
                                      CostCurve &curve) {
@@ -140,12 +149,7 @@ void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
-    producers::PictureOutputs out;
-    out.blockValues = std::move(post.probability);
-    out.blockIncluded = std::move(post.blockIncluded);
-    out.plottedValues = std::move(post.indicators);
-    out.dataIncluded = std::move(post.sampleIncluded);
-    producers::CommitOutputs(std::move(out), results);
+    CommitPosterior(post, std::move(post.probability), results);
     currentSamples = request.supporting;
   });
 }

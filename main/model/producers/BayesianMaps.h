@@ -54,6 +54,11 @@ bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
                                std::vector<bool> &blockIncluded, std::vector<double> &probability,
                                clsErrorReport &errors, std::vector<double> *variance = nullptr);
 
+// Hands the posterior's picture over: the block values given, its block flags, the samples'
+// indicators as plotted values and their include flags.
+void CommitPosterior(Posterior &posterior, std::vector<double> &&blockValues,
+                     producers::PictureResults &results);
+
 // The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the included blocks
 // whose probability (not -1e20) is above each level. P below 2 is a division by zero.
 struct CostCurve {

@@ -21,12 +21,7 @@ void DevelopBayesianProbabilityMap(const producers::PictureInputs &inputs, const
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, zeroed, post, errors))
       return;
-    producers::PictureOutputs out;
-    out.blockValues = std::move(post.variance);
-    out.blockIncluded = std::move(post.blockIncluded);
-    out.plottedValues = std::move(post.indicators);
-    out.dataIncluded = std::move(post.sampleIncluded);
-    producers::CommitOutputs(std::move(out), results);
+    CommitPosterior(post, std::move(post.variance), results);
     currentSamples = std::move(atZero);
   });
 }

@@ -32,6 +32,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/NotAvailable.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
 
@@ -199,9 +200,19 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
                                        identified, errors);
 }
 
+// A pooled entry (a number above the contaminants') is ranked on the pooled risk map, not
+// on an estimate of its own; until that design is built it is refused, never ranked as if
+// it were one contaminant.
+bool RefusePooledEntry(clsErrorReport &errors) {
+  if (glNumberOfContaminants < 1 || glChemicalId <= glNumberOfContaminants)
+    return false;
+  plova::RefuseNotAvailable(errors, "The pooled-data sample design");
+  return true;
+}
+
 void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
                      producers::PictureResults &results, clsErrorReport &errors) {
-  if (!RankedDesignCanStart(inputs, results, errors))
+  if (RefusePooledEntry(errors) || !RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);

@@ -5,6 +5,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colLayer.h"
+#include "main/model/design/CandidateNodePoints.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/modGeneralModeling.h"
@@ -46,18 +47,16 @@ RankedSearchResult PlaceOnPrior(const producers::PictureInputs &inputs, const st
                                 const std::vector<double> &probabilities, const std::vector<double> &ranked,
                                 const RankedSearchOptions &options, NewSamplePoints &points,
                                 clsErrorReport &errors) {
-  const clsGridDefinition &g = *inputs.settings.GridDefinition();
   const estimation::SampleArrays none{{0.0}, {0.0}, {0.0}, {0.0}};
   estimation::SampleArrays placed = none;
+  // No estimate runs: a point takes the prior's value at its block (or its indicator).
+  producers::PictureInputs noModel = inputs;
+  noModel.variography = nullptr;
+  noModel.logNormal = false;
+  noModel.dataSpreadInDepth = false;
+  const CandidateRequest candidate{kPriorValueMode, options.core, false};
   const auto make = [&](long node, NewNodePoints &made) {
-    long column = 0, row = 0, layer = 0;
-    modGeneralModeling::ConvertGridIndexToColumnRowLayer(node, g.NumberOfX(), g.NumberOfY(), column, row,
-                                                         layer);
-    modGeneralModeling::EstimateValuesAtCandidateLocations(
-        inputs.media, probabilities, kPriorValueMode, inputs.settings, nullptr, false, false, column, row,
-        layer, options.core, blocks, none.eastings, none.northings, none.depths, none.values, false, false,
-        made.count, made.eastings, made.northings, made.depths, made.values, errors, nullptr);
-    return errors.ErrorID() == 0;
+    return CandidateNodePoints(noModel, probabilities, blocks, none, candidate, node, made, errors);
   };
   RankedSearchOptions own = options;
   own.selectedDataOnly = false;

@@ -5,6 +5,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/model/AnalystMessages.h"
+#include "main/model/design/CandidateNodePoints.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/design/RankedPlacement.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
@@ -59,7 +60,12 @@ public:
     const auto grid = [&](long) -> const std::vector<double> * {
       return Statistic() ? &mStatistic : nullptr;
     };
-    const auto make = [&](long node, NewNodePoints &made) { return PointsOf(node, made); };
+    // A new point takes 0 for Ripley's K, for the others a fresh estimate from the current
+    // data, written for the run.
+    const CandidateRequest candidate{mType, mOptions.core, true};
+    const auto make = [&](long node, NewNodePoints &made) {
+      return CandidateNodePoints(mInputs, mStatistic, mBlocks, mData, candidate, node, made, mErrors);
+    };
     const auto result = RunRankedSearch(mInputs.settings, mBlocks, mOptions, mInputs.samples, dataIncluded,
                                         grid, make, mData, points, mErrors, ProgressOf(mInputs));
     identified = result.identified;
@@ -118,21 +124,6 @@ private:
       return true;
     model::TellAnalyst("Error generating LISA product values.");
     return false;
-  }
-
-  // The winner's points valued as the design asks: 0 for Ripley's K, a fresh estimate at
-  // each point from the current data (written for the run) for the others.
-  bool PointsOf(long node, NewNodePoints &made) {
-    const clsGridDefinition &g = *mInputs.settings.GridDefinition();
-    long column = 0, row = 0, layer = 0;
-    modGeneralModeling::ConvertGridIndexToColumnRowLayer(node, g.NumberOfX(), g.NumberOfY(), column, row,
-                                                         layer);
-    modGeneralModeling::EstimateValuesAtCandidateLocations(
-        mInputs.media, mStatistic, mType, mInputs.settings, mInputs.variography, mInputs.logNormal,
-        mInputs.dataSpreadInDepth, column, row, layer, mOptions.core, mBlocks, mData.eastings,
-        mData.northings, mData.depths, mData.values, true, false, made.count, made.eastings, made.northings,
-        made.depths, made.values, mErrors, nullptr);
-    return mErrors.ErrorID() == 0;
   }
 
   const long mType;

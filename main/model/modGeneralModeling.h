@@ -126,6 +126,10 @@ long NumberOfBlocks(const clsGeospatialParameters &settings);
 void BuildGridNodeCoordinates(const clsGridDefinition &grid, long pointInLayerSetting, const colLayer &layers,
                               const std::vector<bool> &included, std::vector<double> &eastings,
                               std::vector<double> &northings, std::vector<double> &z);
+// A random whole number from low to high: low + u (high - low) rounded half to even, u from
+// the program's random sequence, so the two end values come up about half as often as each
+// inner one.
+long RandomWholeNumberBetween(long low, long high);
 // Column, row and layer of a flat block index.
 void ConvertGridIndexToColumnRowLayer(long index, long nx, long ny, long &column, long &row, long &layer);
 // The listed points (positions 0 to size-1; the last slot is the empty one the list keeps)

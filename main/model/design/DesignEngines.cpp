@@ -8,24 +8,31 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsRiskParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/AnalystMessages.h"
+#include "main/model/DecisionGoalSources.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/design/AdaptiveFillDesign.h"
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/HotSpotGridDesign.h"
+#include "main/model/design/PriorDesigns.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/design/SimpleGridDesign.h"
 #include "main/model/design/SimpleRandomDesign.h"
+#include "main/model/design/SpatialStatisticDesign.h"
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/SampleDesignEngines.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/NotAvailable.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
 
@@ -45,7 +52,12 @@ constexpr long kHotSpotSearch = 13;
 constexpr long kSimpleEstimateRank = 14;
 constexpr long kSimpleUncertaintyRank = 15;
 constexpr long kSimpleGrid = 19;
+constexpr long kRipleysK = 21;
+constexpr long kGearysCProduct = 25;
+constexpr long kHighestPriorValues = 27;
+constexpr long kAOCPriorBoundary = 28;
 constexpr long kStandardGrid = 29;
+constexpr long kGeobayesianData = 8;
 
 // The random seeds the step accepts: blank (-999) or a whole number that fits 16 bits.
 bool SeedFits(long seed, clsErrorReport &errors) {
@@ -188,9 +200,19 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
                                        identified, errors);
 }
 
+// A pooled entry (a number above the contaminants') is ranked on the pooled risk map, not
+// on an estimate of its own; until that design is built it is refused, never ranked as if
+// it were one contaminant.
+bool RefusePooledEntry(clsErrorReport &errors) {
+  if (glNumberOfContaminants < 1 || glChemicalId <= glNumberOfContaminants)
+    return false;
+  plova::RefuseNotAvailable(errors, "The pooled-data sample design");
+  return true;
+}
+
 void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
                      producers::PictureResults &results, clsErrorReport &errors) {
-  if (!RankedDesignCanStart(inputs, results, errors))
+  if (RefusePooledEntry(errors) || !RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
@@ -239,6 +261,53 @@ void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::Picture
                      ". Average number of hits = " + vbrt::GeneralNumber(search.AverageNumberOfHits()) + ".");
 }
 
+void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,
+                         producers::PictureResults &results, clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
+    return;
+  long identified = 0;
+  CalculateSpatialStatisticSampleLocations(type, inputs, RankedOptions(results.requiredNumberOfSamples),
+                                           results, identified, errors);
+}
+
+// The current contaminant is the prior: its name names the stored prior table.
+StoredPrior CurrentPrior() {
+  if (!gdbKOVAFile)
+    vbrt::Raise(91);
+  const bool named = glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size();
+  return {*gdbKOVAFile, named ? gasContaminantNames[std::size_t(glChemicalId)] : std::string()};
+}
+
+// The cleanup value the analyst types for prior data; an analysis record of its own
+// selects no analysis, so nothing but that value is asked.
+void AskPriorCleanupValue(clsRemedialDesign &remedial, clsErrorReport &errors) {
+  clsMediaData prior;
+  prior.setMediaId(kGeobayesianData);
+  const clsAnalysisTypes noAnalysis;
+  clsRiskParameters unused;
+  modGeneralModeling::DetermineDecisionGoal(unused, glChemicalId, glNumberOfContaminants, prior, remedial,
+                                            modGlobalizedRoutines::galContaminantAnalysisIndex,
+                                            gasContaminantNames, noAnalysis, 0, errors, false,
+                                            model::CurrentDecisionGoalSources());
+}
+
+void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
+                    clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
+    return;
+  long identified = 0;
+  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  if (type == kHighestPriorValues) {
+    CalculateEstimateRankForSoftDataOnlySampleLocations(inputs, CurrentPrior(), options, results, identified,
+                                                        errors);
+    return;
+  }
+  if (!gclsRemedialDesign)
+    vbrt::Raise(91);
+  CalculatePriorBoundarySampleLocations(inputs, CurrentPrior(), options, *gclsRemedialDesign,
+                                        AskPriorCleanupValue, results, identified, errors);
+}
+
 class DesignEngines : public producers::SampleDesignEngines {
 public:
   bool Run(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -283,6 +352,17 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);
+    return true;
+  case kRipleysK:
+  case kRipleysK + 1:
+  case kRipleysK + 2:
+  case kRipleysK + 3:
+  case kGearysCProduct:
+    RunSpatialStatistic(type, inputs, results, errors);
+    return true;
+  case kHighestPriorValues:
+  case kAOCPriorBoundary:
+    RunPriorDesign(type, inputs, results, errors);
     return true;
   case kHotSpotByCost:
   case kHotSpotUnknown:

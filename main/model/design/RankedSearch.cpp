@@ -76,10 +76,12 @@ RankedSearchResult RunRankedSearch(const clsGeospatialParameters &settings,
     const std::vector<double> *values = grid(k);
     if (!values || errors.ErrorID() != 0)
       return result;
-    const std::vector<long> tied = RankingPass(*values, qualifying);
+    const std::vector<long> tied =
+        options.rank ? options.rank(*values, qualifying) : RankingPass(*values, qualifying);
     // Nodes that still qualify but hold no value end the search like nodes running out.
     if (tied.empty()) {
-      model::TellAnalyst(NoMoreQualifyingNodesText(result.identified));
+      model::TellAnalyst(options.noCandidateText ? options.noCandidateText(result.identified)
+                                                 : NoMoreQualifyingNodesText(result.identified));
       result.ranOut = true;
       return result;
     }

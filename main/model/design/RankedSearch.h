@@ -3,6 +3,7 @@
 // ranking pass per placement (best value, exact ties in flat order), the tie breaker, the
 // new points of the winner, and the nodes the new points rule out.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "main/model/design/DesignSupport.h"
@@ -31,6 +32,11 @@ struct RankedSearchOptions {
   bool growTieSet = true;
   // Tell "no more qualifying grid points ... 0 ..." also when none qualified at the start.
   bool runningOutTextAtStart = false;
+  // The best nodes of a placement's grid (RankingPass when not set) and what is told, with
+  // the placements so far, when no qualifying node has a value (the running-out text when
+  // not set).
+  std::function<std::vector<long>(const std::vector<double> &, const std::vector<bool> &)> rank;
+  std::function<std::string(long identified)> noCandidateText;
 };
 
 // The best-valued qualifying nodes of the grid (1-based, flat order); -999 and -1e20 never

@@ -35,12 +35,18 @@ estimation::SampleArrays IncludedSamples(const estimation::SampleArrays &all,
 
 } // namespace
 
+// A variance of 0 or below has no beta distribution: it takes the smallest shapes, as a
+// variance too large for the mean does, instead of dividing by it.
 double BetaAlphaFromMeanAndVariance(double mean, double variance) {
+  if (!(variance > 0))
+    return 1e-7;
   const double alpha = mean * (mean - mean * mean - variance) / variance;
   return alpha > 0 ? alpha : 1e-7;
 }
 
 double CalculateBetaParameter(double mean, double variance) {
+  if (!(variance > 0))
+    return 1e-8;
   const double beta = (mean - mean * mean - variance) * (1 - mean) / variance;
   return beta > 0 ? beta : 1e-8;
 }

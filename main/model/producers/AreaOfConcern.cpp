@@ -22,7 +22,6 @@
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/RemedialMaps.h"
 #include "platform/vbrt/Format.h"
-#include "platform/vbrt/Random.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modGeneralModeling {
@@ -36,9 +35,6 @@ constexpr double kNoBest = 1e20;
 
 long RoundHalfEven(double x) {
   return long(std::nearbyint(x));
-}
-long RandomWhole(long a, long b) {
-  return a + RoundHalfEven(double(vbrt::Rnd()) * double(b - a));
 }
 
 void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
@@ -268,9 +264,9 @@ bool DrawMarkedBlock(const Design &d, const std::vector<bool> &mask, long &b, lo
                      long &layer) {
   const long long bound = 100LL * std::max(d.nx * d.ny * d.layers, 100L);
   for (long long draw = 0; draw < bound; ++draw) {
-    column = RandomWhole(1, d.nx);
-    row = RandomWhole(1, d.ny);
-    layer = RandomWhole(1, d.layers);
+    column = RandomWholeNumberBetween(1, d.nx);
+    row = RandomWholeNumberBetween(1, d.ny);
+    layer = RandomWholeNumberBetween(1, d.layers);
     b = d.nx * d.ny * (layer - 1) + d.nx * (row - 1) + column;
     if (mask[std::size_t(b)])
       return true;

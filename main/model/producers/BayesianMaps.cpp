@@ -90,13 +90,13 @@ bool UpdatePriorWithSupport(const PictureInputs &inputs, const BayesianRequest &
   const estimation::SampleArrays indicatorSamples{post.indicators, r.supporting.eastings,
                                                   r.supporting.northings, r.supporting.depths};
   return UpdatePriorWithIndicators(inputs, indicatorSamples, post.sampleIncluded, post, post.blockIncluded,
-                                   post.probability, errors);
+                                   post.probability, errors, &post.variance);
 }
 
 bool UpdatePriorWithIndicators(const PictureInputs &inputs, const estimation::SampleArrays &indicators,
                                const std::vector<bool> &sampleIncluded, const Posterior &post,
                                std::vector<bool> &blockIncluded, std::vector<double> &probability,
-                               clsErrorReport &errors) {
+                               clsErrorReport &errors, std::vector<double> *variance) {
   if (!inputs.variography)
     vbrt::Raise(91);
   estimation::EstimationContext context{indicators, inputs.settings, blockIncluded, errors};
@@ -107,8 +107,17 @@ bool UpdatePriorWithIndicators(const PictureInputs &inputs, const estimation::Sa
   std::vector<double> posteriorVariance;
   CalculateBetaPriorGridByKriging(context, sampleIncluded, inputs.variography->Cutoff(0),
                                   post.priorProbability, post.priorVariance, blockIncluded, probability,
-                                  posteriorVariance);
+                                  variance ? *variance : posteriorVariance);
   return errors.ErrorID() == 0;
+}
+
+void CommitPosterior(Posterior &post, std::vector<double> &&blockValues, producers::PictureResults &results) {
+  producers::PictureOutputs out;
+  out.blockValues = std::move(blockValues);
+  out.blockIncluded = std::move(post.blockIncluded);
+  out.plottedValues = std::move(post.indicators);
+  out.dataIncluded = std::move(post.sampleIncluded);
+  producers::CommitOutputs(std::move(out), results);
 }
 
 void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
@@ -140,12 +149,7 @@ void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
-    producers::PictureOutputs out;
-    out.blockValues = std::move(post.probability);
-    out.blockIncluded = std::move(post.blockIncluded);
-    out.plottedValues = std::move(post.indicators);
-    out.dataIncluded = std::move(post.sampleIncluded);
-    producers::CommitOutputs(std::move(out), results);
+    CommitPosterior(post, std::move(post.probability), results);
     currentSamples = request.supporting;
   });
 }

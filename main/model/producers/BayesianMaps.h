@@ -32,7 +32,7 @@ struct BayesianRequest {
 // samples' 0/1 indicators and include flags, the block include flags, and the prior of every
 // block ([column][row][layer] from 0) for later updates.
 struct Posterior {
-  std::vector<double> probability, indicators;
+  std::vector<double> probability, variance, indicators;
   std::vector<bool> blockIncluded, sampleIncluded;
   std::vector<std::vector<std::vector<double>>> priorProbability, priorVariance;
 };
@@ -46,13 +46,18 @@ bool ReadPriorOf(const producers::PictureInputs &inputs, const BayesianRequest &
 bool UpdatePriorWithSupport(const producers::PictureInputs &inputs, const BayesianRequest &request,
                             Posterior &posterior, clsErrorReport &errors);
 // The prior of `posterior` updated with indicator samples (1-based) and their include flags
-// into probability over the included blocks, whose flag is cleared where the prior has no
-// value; false after a failure (then in the record).
+// into probability (and, when asked, variance) over the included blocks, whose flag is
+// cleared where the prior has no value; false after a failure (then in the record).
 bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
                                const estimation::SampleArrays &indicators,
                                const std::vector<bool> &sampleIncluded, const Posterior &posterior,
                                std::vector<bool> &blockIncluded, std::vector<double> &probability,
-                               clsErrorReport &errors);
+                               clsErrorReport &errors, std::vector<double> *variance = nullptr);
+
+// Hands the posterior's picture over: the block values given, its block flags, the samples'
+// indicators as plotted values and their include flags.
+void CommitPosterior(Posterior &posterior, std::vector<double> &&blockValues,
+                     producers::PictureResults &results);
 
 // The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the included blocks
 // whose probability (not -1e20) is above each level. P below 2 is a division by zero.

@@ -31,6 +31,7 @@
 #include "main/model/producers/APrioriMaps.h"
 #include "main/model/producers/AreaOfConcern.h"
 #include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/BayesianVarianceMap.h"
 #include "main/model/producers/CostEffectivenessMap.h"
 #include "main/model/producers/CrossValidationMap.h"
 #include "main/model/producers/DataScreens.h"
@@ -459,6 +460,32 @@ void WithSupportingSamples(const std::string &priorName, long supportingContamin
   body(request);
 }
 
+// A picture of a prior updated with its supporting samples, which become the current
+// samples once it is drawn.
+using BayesianPicture = void (*)(const producers::PictureInputs &,
+                                 const modGeneralModeling::BayesianRequest &, producers::PictureResults &,
+                                 estimation::SampleArrays &, bool &, clsErrorReport &);
+void DevelopBayesianPicture(BayesianPicture develop, CurrentAnalyteData &analyte,
+                            const std::string &priorName, long supportingContaminant,
+                            clsGeospatialParameters &settings, clsVariographySet &variography,
+                            double probabilisticThreshold, clsErrorReport &errors) {
+  if (!DatabaseIsOpen(errors))
+    return;
+  WithPicture(analyte, {&settings, &variography}, errors,
+              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                                      [&](const modGeneralModeling::BayesianRequest &request) {
+                                        estimation::SampleArrays current;
+                                        bool success = false;
+                                        develop(inputs, request, results, current, success, errors);
+                                        if (!success)
+                                          return;
+                                        glNumberOfBayesianSamples = current.Count();
+                                        SetCurrentSamples(analyte, std::move(current));
+                                      });
+              });
+}
+
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
@@ -652,8 +679,8 @@ void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorNa
 void ProgramPictureProducers::DevelopBayesianProbabilityMap(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
-  mNotBuilt.DevelopBayesianProbabilityMap(priorName, supportingContaminant, settings, variography,
-                                          probabilisticThreshold, errors);
+  DevelopBayesianPicture(modGeneralModeling::DevelopBayesianProbabilityMap, mSession.Analyte(), priorName,
+                         supportingContaminant, settings, variography, probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
@@ -763,22 +790,9 @@ void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::strin
 void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
-    return;
-  WithPicture(mSession.Analyte(), {&settings, &variography}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
-                                      [&](const modGeneralModeling::BayesianRequest &request) {
-                                        estimation::SampleArrays current;
-                                        bool success = false;
-                                        modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
-                                            inputs, request, results, current, success, errors);
-                                        if (!success)
-                                          return;
-                                        glNumberOfBayesianSamples = current.Count();
-                                        SetCurrentSamples(mSession.Analyte(), std::move(current));
-                                      });
-              });
+  DevelopBayesianPicture(modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign,
+                         mSession.Analyte(), priorName, supportingContaminant, settings, variography,
+                         probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(

@@ -12,7 +12,6 @@
 #include "main/model/LayerGeometry.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/PriorTables.h"
-#include "platform/vbrt/Random.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/VariogramFit.h"
 #include "main/model/producers/ProducerContract.h"
@@ -49,9 +48,6 @@ void ComputeAndFit(const VariogramSamples &samples, bool logValues, bool threeDi
 }
 
 constexpr long kSoftDataNodes = 200;
-
-// a + (u (b - a) rounded half to even), u from the program's random sequence.
-long RandomWhole(long a, long b) { return a + long(std::nearbyint(double(vbrt::Rnd()) * double(b - a))); }
 
 void AddNode(long index, const std::vector<double> &values, const clsGeospatialParameters &settings,
              estimation::SampleArrays &nodes) {
@@ -90,7 +86,8 @@ void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues
   const clsGridDefinition &g = *settings.GridDefinition();
   const long nx = g.NumberOfX(), ny = g.NumberOfY(), layers = settings.Layers()->Count();
   while (nodes.Count() < count) {
-    const long column = RandomWhole(1, nx), row = RandomWhole(1, ny), layer = RandomWhole(1, layers);
+    const long column = RandomWholeNumberBetween(1, nx), row = RandomWholeNumberBetween(1, ny),
+               layer = RandomWholeNumberBetween(1, layers);
     const long b = nx * ny * (layer - 1) + nx * (row - 1) + column;
     if (!qualifying[std::size_t(b)] || blockValues[std::size_t(b)] == -1e20)
       continue;

@@ -1,0 +1,29 @@
+#include "main/model/producers/BayesianVarianceMap.h"
+
+#include <algorithm>
+
+#include "main/core/clsErrorReport.h"
+#include "main/model/producers/BayesianMaps.h"
+#include "main/model/producers/ProducerContract.h"
+
+namespace modGeneralModeling {
+
+void DevelopBayesianProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
+                                   producers::PictureResults &results,
+                                   estimation::SampleArrays &currentSamples, bool &success,
+                                   clsErrorReport &errors) {
+  producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
+    estimation::SampleArrays atZero = request.supporting;
+    std::fill(atZero.values.begin(), atZero.values.end(), 0.0);
+    BayesianRequest zeroed{request.db, atZero};
+    zeroed.priorName = request.priorName;
+    zeroed.threshold = 0;
+    Posterior post;
+    if (!UpdatePriorWithSupport(inputs, zeroed, post, errors))
+      return;
+    CommitPosterior(post, std::move(post.variance), results);
+    currentSamples = std::move(atZero);
+  });
+}
+
+} // namespace modGeneralModeling

@@ -1,0 +1,54 @@
+// A pooled entry under the estimate-ranking designs: the pooled risk map they would rank is
+// not built here, so both designs refuse and keep the earlier picture instead of ranking the
+// entry as if it were one contaminant.
+#include <gtest/gtest.h>
+
+#include "main/core/clsSampleDesignParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/design/DesignEngines.h"
+#include "tests/main/design/DesignTestSupport.h"
+
+using namespace designtest;
+
+namespace {
+
+class PooledEntry : public RowOfBlocks<4> {
+protected:
+  PooledEntry() {
+    using namespace modGlobalVariables;
+    kept = {glChemicalId, glNumberOfContaminants, gclsSampleDesignParameters};
+    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    glNumberOfContaminants = 2;
+    results.requiredNumberOfSamples = 1;
+    results.newSampleEastings = {0.0, 42.0};
+    results.blockValues = {0.0, 7.0};
+  }
+  ~PooledEntry() override {
+    using namespace modGlobalVariables;
+    std::tie(glChemicalId, glNumberOfContaminants, gclsSampleDesignParameters) = kept;
+  }
+  std::tuple<long, long, std::shared_ptr<clsSampleDesignParameters>> kept;
+};
+
+TEST_F(PooledEntry, EstimateRankingDesignsRefuseAPooledEntryAndRankAContaminant) {
+  for (long type : {1L, 14L}) {
+    modGlobalVariables::glChemicalId = 3;
+    f.errors.Reset();
+    std::optional<long> returned;
+    EXPECT_TRUE(design::RunDesignEngine(type, f.Inputs(), results, returned, f.errors));
+    EXPECT_EQ(f.errors.ErrorID(), 1) << type;
+    EXPECT_EQ(f.errors.ErrorDescription(), "The pooled-data sample design is not available yet.") << type;
+    EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0})) << type;
+    EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0})) << type;
+
+    modGlobalVariables::glChemicalId = 2;
+    f.errors.Reset();
+    EXPECT_TRUE(design::RunDesignEngine(type, f.Inputs(), results, returned, f.errors));
+    EXPECT_EQ(f.errors.ErrorID(), 0) << type << ": " << f.errors.ErrorDescription();
+    EXPECT_EQ(NewPoints(results).size(), 1u) << type;
+    results.newSampleEastings = {0.0, 42.0};
+    results.blockValues = {0.0, 7.0};
+  }
+}
+
+} // namespace

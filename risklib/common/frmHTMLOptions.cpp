@@ -9,18 +9,8 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/WindowPlacement.h"
 #include "risklib/common/modFormManipulation.h"
-
-namespace {
-
-template <class Widget> Widget *Place(Widget *widget, int left, int top, int width, int height) {
-  using forms::Twips;
-  widget->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width),
-                      Twips::ToPixels(height));
-  return widget;
-}
-
-} // namespace
 
 frmHTMLOptions::frmHTMLOptions(QWidget *parent) : QDialog(parent) {
   setObjectName("frmHTMLOptions");
@@ -28,14 +18,14 @@ frmHTMLOptions::frmHTMLOptions(QWidget *parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(forms::Twips::ToPixels(4680), forms::Twips::ToPixels(1500));
-  cmbHTMLReports = Place(new QComboBox(this), 120, 120, 4335, 315);
+  cmbHTMLReports = plova::PlaceInTwips(new QComboBox(this), 120, 120, 4335, 315);
   cmbHTMLReports->setObjectName("cmbHTMLReports");
   cmbHTMLReports->setEditable(false);
-  cmdOK = Place(new QPushButton("OK", this), 120, 600, 1335, 375);
+  cmdOK = plova::PlaceInTwips(new QPushButton("OK", this), 120, 600, 1335, 375);
   cmdOK->setObjectName("cmdOK");
-  cmdCancel = Place(new QPushButton("Cancel", this), 1620, 600, 1335, 375);
+  cmdCancel = plova::PlaceInTwips(new QPushButton("Cancel", this), 1620, 600, 1335, 375);
   cmdCancel->setObjectName("cmdCancel");
-  cmdHelp = Place(new QPushButton("Help", this), 3120, 600, 1335, 375);
+  cmdHelp = plova::PlaceInTwips(new QPushButton("Help", this), 3120, 600, 1335, 375);
   cmdHelp->setObjectName("cmdHelp");
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

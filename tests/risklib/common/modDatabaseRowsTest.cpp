@@ -11,6 +11,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modDatabaseRoutines.h"
+#include "tests/risklib/common/ProbedWork.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
@@ -137,14 +138,9 @@ TEST_F(RowRoutines, EachFailedWriteOfTheListLeavesTheTableAsItWas) {
     const long failures = kova::test::ProbeEveryWrite(mode, 20, [&](kova::test::FaultProbe &probe) {
       WriteListIntoField(*db, "SW", "Value", {"1", "2", "3", "4", "5"});
       const auto before = DumpDatabase(*db);
-      probe.Arm();
-      bool raised = false;
-      try {
+      const bool raised = kova::test::RaisesWhileProbed(probe, [&] {
         WriteListIntoField(*db, "SW", "Value", {"Surface", "Water"});
-      } catch (const vbrt::RtError &) {
-        raised = true;
-      }
-      probe.Disarm();
+      });
       EXPECT_EQ(raised, probe.reached) << probe.What();
       if (probe.reached)
         EXPECT_EQ(DumpDatabase(*db), before) << probe.What();
@@ -178,14 +174,8 @@ TEST_F(RowRoutines, AFailedStoreRaisesAndChangesNothing) {
   for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 5, [&](kova::test::FaultProbe &probe) {
       const auto before = DumpDatabase(*db);
-      probe.Arm();
-      bool raised = false;
-      try {
-        StoreStringValue("Pb", *rows, "TableIndexer", "2", "Analyte");
-      } catch (const vbrt::RtError &) {
-        raised = true;
-      }
-      probe.Disarm();
+      const bool raised = kova::test::RaisesWhileProbed(
+          probe, [&] { StoreStringValue("Pb", *rows, "TableIndexer", "2", "Analyte"); });
       EXPECT_EQ(raised, probe.reached) << probe.What();
       if (probe.reached)
         EXPECT_EQ(DumpDatabase(*db), before) << probe.What();
@@ -265,14 +255,7 @@ TEST_F(RowMerge, EachFailedWriteLeavesTheTargetAsItWas) {
     for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
       const long failures = kova::test::ProbeEveryWrite(mode, 5, [&](kova::test::FaultProbe &probe) {
         const auto before = DumpDatabase(*db);
-        probe.Arm();
-        bool raised = false;
-        try {
-          Merge(key, key);
-        } catch (const vbrt::RtError &) {
-          raised = true;
-        }
-        probe.Disarm();
+        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { Merge(key, key); });
         EXPECT_EQ(raised, probe.reached) << key << " " << probe.What();
         if (probe.reached)
           EXPECT_EQ(DumpDatabase(*db), before) << key << " " << probe.What();

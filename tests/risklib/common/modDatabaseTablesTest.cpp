@@ -13,6 +13,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modDatabaseRoutines.h"
+#include "tests/risklib/common/ProbedWork.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
@@ -194,14 +195,8 @@ TEST_F(IndexCreation, AFailedIndexWriteRaisesAndMakesNoIndex) {
   source->Execute("CREATE TABLE [Names] ([Names] TEXT)");
   for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 10, [&](kova::test::FaultProbe &probe) {
-      probe.Arm();
-      bool raised = false;
-      try {
-        CreatePrimaryIndex(*source, "Names", "Names");
-      } catch (const vbrt::RtError &) {
-        raised = true;
-      }
-      probe.Disarm();
+      const bool raised =
+          kova::test::RaisesWhileProbed(probe, [&] { CreatePrimaryIndex(*source, "Names", "Names"); });
       source->TableDefs().Refresh();
       const bool made = source->TableDefs("Names").Indexes().Find("Names") != nullptr;
       EXPECT_EQ(raised, probe.reached) << probe.What();

@@ -9,6 +9,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modMain.h"
+#include "tests/risklib/common/ProbedWork.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
@@ -106,14 +107,9 @@ TEST_F(ListHelpers, EachFailedWriteOfTheDistinctTableLeavesTheDatabaseAsItWas) {
   for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 30, [&](kova::test::FaultProbe &probe) {
       const auto before = kova::test::DumpDatabase(*db);
-      probe.Arm();
-      bool raised = false;
-      try {
+      const bool raised = kova::test::RaisesWhileProbed(probe, [&] {
         BuildDistinctValueTable(*db, {"SW", "SO"}, {"casnum", "Analyte"}, "Target");
-      } catch (const vbrt::RtError &) {
-        raised = true;
-      }
-      probe.Disarm();
+      });
       EXPECT_EQ(raised, probe.reached) << probe.What();
       if (probe.reached)
         EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();

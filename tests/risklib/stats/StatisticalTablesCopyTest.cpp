@@ -12,6 +12,7 @@
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
 #include "risklib/stats/modStats.h"
+#include "tests/risklib/common/ProbedWork.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
@@ -73,14 +74,8 @@ TEST_F(StatisticalTablesCopy, EachFailedWriteRaisesAndLeavesTheProjectAsItWas) {
   for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 1000, [&](kova::test::FaultProbe &probe) {
       const auto before = DumpDatabase(*project);
-      probe.Arm();
-      bool raised = false;
-      try {
-        library->AddStatisticalTablesToAccessDatabase(*statistics, *project);
-      } catch (const vbrt::RtError &) {
-        raised = true;
-      }
-      probe.Disarm();
+      const bool raised = kova::test::RaisesWhileProbed(
+          probe, [&] { library->AddStatisticalTablesToAccessDatabase(*statistics, *project); });
       EXPECT_EQ(raised, probe.reached) << probe.What();
       if (probe.reached)
         EXPECT_EQ(DumpDatabase(*project), before) << probe.What();

@@ -14,7 +14,8 @@ namespace modDatabaseOperations {
 // The 26 statistical lookup tables, in copy order.
 const std::vector<std::string> &StatisticalTableNames();
 
-// Copies the tables (fields, key index and rows) that the statistical database holds.
+// Copies the tables into the project through the library: a missing table or a failed
+// copy raises the engine's error and leaves the project as it was.
 void AddStatisticalTablesToAccessDatabase(dao::Database &statistics, dao::Database &project);
 
 } // namespace modDatabaseOperations

@@ -11,6 +11,7 @@
 
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
+#include "risklib/common/WindowPlacement.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ int Steps(float value) {
   return static_cast<int>(std::lround(value * kStepsPerUnit));
 }
 
-template <class Widget> Widget *Place(Widget *widget, int left, int top, int width, int height) {
-  using forms::Twips;
-  widget->setGeometry(Twips::ToPixels(left), Twips::ToPixels(top), Twips::ToPixels(width),
-                      Twips::ToPixels(height));
-  return widget;
-}
-
 } // namespace
 
 frmTableProgress::frmTableProgress(QWidget *parent) : QDialog(parent) {
@@ -35,16 +29,16 @@ frmTableProgress::frmTableProgress(QWidget *parent) : QDialog(parent) {
   setWindowTitle("Progress");
   setModal(false);
   resize(forms::Twips::ToPixels(5190), forms::Twips::ToPixels(1710));
-  lblContaminant = Place(new QLabel(this), 120, 120, 3495, 255);
+  lblContaminant = plova::PlaceInTwips(new QLabel(this), 120, 120, 3495, 255);
   lblContaminant->setObjectName("lblContaminant");
-  prgMainProgressBar = Place(new QProgressBar(this), 120, 480, 4935, 255);
+  prgMainProgressBar = plova::PlaceInTwips(new QProgressBar(this), 120, 480, 4935, 255);
   prgMainProgressBar->setObjectName("prgMainProgressBar");
   prgMainProgressBar->setTextVisible(false);
-  lblTimeElapsed = Place(new QLabel(this), 120, 840, 2535, 255);
+  lblTimeElapsed = plova::PlaceInTwips(new QLabel(this), 120, 840, 2535, 255);
   lblTimeElapsed->setObjectName("lblTimeElapsed");
-  lblTimeRemaining = Place(new QLabel(this), 2880, 840, 2175, 255);
+  lblTimeRemaining = plova::PlaceInTwips(new QLabel(this), 2880, 840, 2175, 255);
   lblTimeRemaining->setObjectName("lblTimeRemaining");
-  auto *cancel = Place(new QPushButton("Cancel", this), 1920, 1200, 1335, 375);
+  auto *cancel = plova::PlaceInTwips(new QPushButton("Cancel", this), 1920, 1200, 1335, 375);
   cancel->setObjectName("cmdCancel");
   connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -6,26 +6,16 @@
 #include "platform/dao/Database.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/LibraryTransaction.h"
 
 namespace modDatabaseRoutines {
 
 namespace {
 
-// A bracketed name ends at its first "]": such a name is refused rather than quoted.
-std::string Bracketed(const std::string &name) {
-  if (name.empty() || name.find(']') != std::string::npos)
-    throw vbrt::RtError(3265, "Item not found in this collection.");
-  return "[" + name + "]";
-}
-
-// Names are checked against the table itself: the engine would read an unknown quoted
-// name as a text and answer with it. Raises 3265 for a missing table or field.
-void CheckNames(dao::Database &database, const std::string &table, const std::vector<std::string> &fields) {
-  dao::TableDef &definition = database.TableDefs(table);
-  for (const std::string &field : fields)
-    definition.Fields(field);
-}
+using plova::Bracketed;
+using plova::CheckNames;
 
 // The field of the first row whose key field equals the key; no value when the statement
 // could not run (after its message) or no row holds the key.
@@ -58,20 +48,6 @@ bool IsNumber(const dao::Value &value) {
   return !text || vbrt::IsNumeric(*text);
 }
 
-std::vector<dao::Value> Bound(const std::vector<std::string> &keys) {
-  std::vector<dao::Value> values;
-  for (const std::string &key : keys)
-    values.emplace_back(key);
-  return values;
-}
-
-std::string Marks(size_t count) {
-  std::string marks;
-  for (size_t i = 0; i < count; ++i)
-    marks += i == 0 ? "?" : ", ?";
-  return marks;
-}
-
 // A new table of the source's fields (name, type, size) under the target's name.
 void MakeTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {
   std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
@@ -94,8 +70,8 @@ void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
   MakeTableLike(target, definition, targetTable);
   const std::shared_ptr<dao::Recordset> rows =
       source.OpenRecordset("select * from " + Bracketed(sourceTable) + " where " + Bracketed(keyField) +
-                               " in (" + Marks(keys.size()) + ")",
-                           Bound(keys));
+                               " in (" + plova::Marks(keys.size()) + ")",
+                           plova::BoundTexts(keys));
   const std::shared_ptr<dao::Recordset> copy = target.OpenRecordset(targetTable);
   for (; !rows->Eof(); rows->MoveNext()) {
     copy->AddNew();
@@ -189,14 +165,13 @@ bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::
     return false;
   dao::Workspace &workspace = dao::DBEngine().Workspaces(0);
   const std::shared_ptr<dao::Database> source = workspace.OpenDatabase(sourcePath);
-  workspace.BeginTrans();
   try {
-    const std::shared_ptr<dao::Database> target = workspace.OpenDatabase(targetPath);
-    CopyChosenRows(*source, sourceTable, keys, keyField, *target, targetTable);
-    workspace.CommitTrans();
+    plova::InOneTransaction([&] {
+      const std::shared_ptr<dao::Database> target = workspace.OpenDatabase(targetPath);
+      CopyChosenRows(*source, sourceTable, keys, keyField, *target, targetTable);
+    });
     return true;
   } catch (const vbrt::RtError &error) {
-    vbrt::IgnoreErrors([&] { workspace.Rollback(); });
     plova::Inform(error.Description());
     return false;
   }

@@ -10,7 +10,8 @@
 
 namespace dao {
 class Database;
-}
+class Recordset;
+} // namespace dao
 
 namespace modDatabaseRoutines {
 
@@ -45,5 +46,79 @@ void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok);
 bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::string &sourcePath,
                                const std::string &sourceTable, const std::string &targetPath,
                                const std::string &targetTable, const std::string &keyField);
+
+// The width of a text in twips in the application's default font (0 for "").
+double MeasureTextWidth(const std::string &text);
+
+// Copies `sourceTable` into `targetTable` of the target in the layout of the project's
+// stored tables: every field except "TableIndexer" and "kovaCasNumbers" as a Text field
+// taking any value (values in their text form, a Null left empty), then "TableIndexer"
+// numbering the rows 1, 2, 3 ... in reading order under its primary unique index; the
+// source's other indexes keep their names, fields and settings but are never primary. A
+// table of the target name is replaced. Silent and all or nothing: false, with the target
+// unchanged, when the copy failed or the source is a system table ("MSys...").
+bool CopyTablesBetweenDatabases(dao::Database &source, const std::string &sourceTable, dao::Database &target,
+                                const std::string &targetTable);
+
+// An index named after the field on that one field: primary and unique, or plain. Raises
+// the engine's error for a missing table or field; the primary one also for an index of
+// that name already there, which the plain one leaves as it is.
+void CreatePrimaryIndex(dao::Database &database, const std::string &table, const std::string &field);
+void CreateFieldIndex(dao::Database &database, const std::string &table, const std::string &field);
+
+// ok tells whether the table was deleted; a missing table is a failure, silently.
+void DeleteTable(dao::Database &database, const std::string &table, bool &ok);
+// A recordset on a table (table-type, so seeks work) or on the program's own query text;
+// on failure the engine's description is shown, ok is false and nothing is returned.
+std::shared_ptr<dao::Recordset> OpenRecordsetWithMessage(const std::string &source, dao::Database &database,
+                                                         bool &ok);
+void CloseRecordset(dao::Recordset &records);
+
+// The 0-based position of the field of that exact name, or -1.
+long FieldIndexInRecordset(const dao::Recordset &records, const std::string &field);
+// For each selected second name, in order, the value of the first equal first name;
+// unmatched names add nothing. (Lists here hold their entries only, from index 0.)
+std::vector<std::string> CollectSelectedIndexes(const std::vector<std::string> &firstNames,
+                                                const std::vector<bool> &selected,
+                                                const std::vector<std::string> &secondNames,
+                                                const std::vector<std::string> &values);
+
+// The field's values that are neither Null nor empty, in stored order; a list of one
+// empty entry when there are none. ok becomes true only when values were read; a
+// table or field that cannot be read says so and leaves ok as it was.
+std::vector<std::string> ListFieldValues(dao::Database &database, const std::string &table,
+                                         const std::string &field, bool &ok);
+// Every field of the rows whose key field is one of the keys (at least one key, else error
+// 9 is raised). A query that cannot run shows the row selection message and sets ok
+// false; ok is never set true.
+std::shared_ptr<dao::Recordset> SelectRowsByKeyList(const std::vector<std::string> &keys,
+                                                    dao::Database &database, const std::string &table,
+                                                    const std::string &keyField, bool &ok);
+// Writes the entries in order into the field of the table's rows in stored order,
+// the empty text into the rows after them. All or nothing: more entries than rows, or a
+// failed write, raises the engine's error with the table unchanged.
+void WriteListIntoField(dao::Database &database, const std::string &table, const std::string &field,
+                        const std::vector<std::string> &entries);
+
+// Writes the value into the field of the row that the index finds for the key (a text) in
+// a table-type recordset. A field the table lacks shows the missing field message and
+// writes nothing; a key without a row raises 3021 and a value the field refuses its error.
+void StoreDoubleValue(double value, dao::Recordset &records, const std::string &indexName,
+                      const std::string &key, const std::string &field);
+void StoreStringValue(const std::string &value, dao::Recordset &records, const std::string &indexName,
+                      const std::string &key, const std::string &field);
+void StoreLongValue(long value, dao::Recordset &records, const std::string &indexName, const std::string &key,
+                    const std::string &field);
+
+// Makes the target table's row of the target key equal to the source table's row of the
+// source key: replaced when both exist, added when only the source row exists, deleted
+// when only the target row exists. The two tables must have the same fields in the same
+// order (else a message says which and nothing changes); "TableIndexer" keeps its own
+// numbering (an added row takes the next number). All or nothing: a failed write raises
+// the engine's error with the target unchanged.
+void UpdateTableFromSource(dao::Database &sourceDatabase, dao::Recordset &sourceRecords,
+                           const std::string &sourceKeyField, const std::string &sourceKey,
+                           dao::Database &targetDatabase, dao::Recordset &targetRecords,
+                           const std::string &targetKeyField, const std::string &targetKey);
 
 } // namespace modDatabaseRoutines

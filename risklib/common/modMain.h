@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+
 namespace modMain {
 
 // 7 decimals when 0.0001 <= |x| < 1000, else 8 significant digits (1234.56789 ->
@@ -41,5 +46,23 @@ std::int32_t RandomInteger(std::int32_t low, std::int32_t high);
 double CalculateRatio(double reference, double amount);
 // True when the concentration reaches the screening value and is not negative.
 bool ScreenAgainstValue(double screeningValue, double concentration);
+
+// The rows of a recordset, walked from the first and left on the first: 0 for an empty
+// one, -1 for one that cannot be walked.
+long CountRecords(dao::Recordset &records);
+// Every value of one field of a table of the database file, as text in stored order (all
+// empty when the first row holds Null). A file, table or field that cannot be read shows
+// the engine's description with its number, e.g. "... (3078)", and gives ok false.
+std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
+                                                   const std::string &field, bool &ok);
+// One flag per field of the recordset: whether its name is one of the names (exactly).
+std::vector<bool> FlagFieldsInList(const std::vector<std::string> &names, const dao::Recordset &records);
+// Makes `resultTable` hold the distinct pairs of the fields F1, F2 (fields[0], fields[1])
+// over all the source tables, in the order of F1 then F2, numbered 1, 2, ... in
+// "TableIndexer" under its primary unique index. A table of that name is replaced. All or
+// nothing: a missing table or field, or a failed write, raises the engine's error and the
+// database is left as it was.
+void BuildDistinctValueTable(dao::Database &database, const std::vector<std::string> &sourceTables,
+                             const std::vector<std::string> &fields, const std::string &resultTable);
 
 } // namespace modMain

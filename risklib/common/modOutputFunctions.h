@@ -4,6 +4,11 @@
 // file. A grid is read cell by cell, so large grids stream without a copy of their texts.
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace forms {
+class PrinterCanvas;
+}
 
 namespace modOutputFunctions {
 
@@ -28,5 +33,31 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
 // as a number is stored as that number, as a typed entry would be. False with error set
 // when the file cannot be written.
 bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error);
+
+// Lets the analyst choose a file to write with the save dialog (the default name, the
+// files of the extension). A file that exists is replaced only when the analyst says Yes
+// to "<path> already exists.  Do you want to replace it?"; No shows the dialog again. ""
+// when the analyst cancelled or the file cannot be written there (after saying why).
+std::string ChooseOutputFile(const std::string &defaultFileName, const std::string &extension);
+
+// How a grid is laid out for printing: its header rows, its column widths and its row
+// height, in twips.
+struct GridLayout {
+  long fixedRows = 1;
+  std::vector<double> columnWidths;
+  double rowHeight = 240;
+};
+
+// The part of a text that fits a width as `measure` gives widths: cut at its end when
+// left-aligned, alternately at its end and its start when centred (its middle stays).
+using TextMeasure = std::function<double(const std::string &)>;
+std::string FitTextLeft(const std::string &text, double width, const TextMeasure &measure);
+std::string FitTextCentered(const std::string &text, double width, const TextMeasure &measure);
+
+// Prints the grid, 30 data rows a page under its header rows, spread over the page width
+// with a tenth of margin on each side. Gives the number of pages printed; 0 when there
+// are no data rows, or when the printer's font is taller than a row or the job failed
+// (after saying so; the job is then thrown away).
+long PrintGrid(const GridCells &grid, const GridLayout &layout, forms::PrinterCanvas &printer);
 
 } // namespace modOutputFunctions

@@ -15,6 +15,13 @@ class Statistics {
 public:
   virtual ~Statistics() = default;
 
+  // Copies the 26 statistical lookup tables from the statistical tables database into a
+  // new project in the stored-table layout (Text fields, "TableIndexer"), replacing tables
+  // of those names. All or nothing: a table the source lacks, or a copy that fails,
+  // raises the engine's error and leaves the project as it was.
+  virtual void AddStatisticalTablesToAccessDatabase(dao::Database &adbStatisticalTablesDatabase,
+                                                    dao::Database &adbKOVAFile) = 0;
+
   // The sign test sample size window for the analyte and decision criterion. When alpha,
   // beta, criterion, standard deviation and LBGR are all 0 it starts from 0.05, 0.05, 1.0,
   // 0.2 and 0.8. Gives back the values as the analyst left them and the sample size;
@@ -97,6 +104,21 @@ public:
                                      const std::string &asContaminantTwo,
                                      const std::vector<double> &adFirstValues,
                                      const std::vector<double> &adSecondValues) = 0;
+  // The histogram window of the values with their detect flags (|flag| 1 a detect).
+  virtual void ShowHistogram(const std::vector<double> &adDataValues, const std::vector<long> &alDetectFlags,
+                             const std::string &asAnalyte, const std::string &asFootnoteText,
+                             const std::string &asHTMLReportDirectory,
+                             const std::string &asHTMLReportName) = 0;
+  // How often sample points (parallel coordinate arrays) find an ellipsoidal hot spot of
+  // the given semi-axes placed and turned at random in the box, over the number of runs:
+  // the share of runs with a hit and the mean number of points inside per run.
+  virtual void Simulate3DEllipses(const std::vector<double> &adXSamplePoints,
+                                  const std::vector<double> &adYSamplePoints,
+                                  const std::vector<double> &adZSamplePoints, long alNumberOfRuns,
+                                  double adEllipseXAxisLength, double adEllipseYAxisLength,
+                                  double adEllipseZAxisLength, double adMinX, double adMinY, double adMinZ,
+                                  double adMaxX, double adMaxY, double adMaxZ, double &adProbabilityofHit,
+                                  double &adAverageNumberofHitsInTheEllipsoid) = 0;
   // Covariance and correlations of two series of equal length.
   virtual void ShowPairedBivariateStatistics(const std::string &asContaminantOne,
                                              const std::string &asContaminantTwo,

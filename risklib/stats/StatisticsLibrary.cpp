@@ -4,10 +4,16 @@
 
 #include <memory>
 
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/stats/StatisticsWindows.h"
+#include "risklib/stats/modEllipse3D.h"
 #include "risklib/stats/modStats.h"
 
 namespace {
@@ -64,7 +70,49 @@ void GiveBack(const Values &values, double &alpha, double &beta, double &criteri
   lbgr = values.lbgr;
 }
 
+// A new project must carry every lookup table: a missing or failed one stops the creation
+// here rather than in a later test's lookup.
+void CopyStatisticalTable(dao::Database &statistics, dao::Database &project, const std::string &name) {
+  if (!statistics.TableDefs().Find(name))
+    throw vbrt::RtError(3078, "The Microsoft Jet database engine cannot find the input table or query '" +
+                                  name + "'.");
+  if (!modDatabaseRoutines::CopyTablesBetweenDatabases(statistics, name, project, name))
+    throw vbrt::RtError(3043, "The statistical table '" + name + "' could not be copied.");
+}
+
 } // namespace
+
+void StatisticsLibrary::AddStatisticalTablesToAccessDatabase(dao::Database &adbStatisticalTablesDatabase,
+                                                             dao::Database &adbKOVAFile) {
+  adbStatisticalTablesDatabase.TableDefs().Refresh();
+  plova::InOneTransaction([&] {
+    for (const std::string &name : modStats::StatisticalTableNames())
+      CopyStatisticalTable(adbStatisticalTablesDatabase, adbKOVAFile, name);
+  });
+}
+
+void StatisticsLibrary::ShowHistogram(const std::vector<double> &adDataValues,
+                                      const std::vector<long> &alDetectFlags, const std::string &asAnalyte,
+                                      const std::string &asFootnoteText,
+                                      const std::string &asHTMLReportDirectory,
+                                      const std::string &asHTMLReportName) {
+  plova::Create<StatisticsWindows>()->Histogram(adDataValues, alDetectFlags, asAnalyte, asFootnoteText,
+                                                {asHTMLReportDirectory, asHTMLReportName});
+}
+
+void StatisticsLibrary::Simulate3DEllipses(const std::vector<double> &adXSamplePoints,
+                                           const std::vector<double> &adYSamplePoints,
+                                           const std::vector<double> &adZSamplePoints, long alNumberOfRuns,
+                                           double adEllipseXAxisLength, double adEllipseYAxisLength,
+                                           double adEllipseZAxisLength, double adMinX, double adMinY,
+                                           double adMinZ, double adMaxX, double adMaxY, double adMaxZ,
+                                           double &adProbabilityofHit,
+                                           double &adAverageNumberofHitsInTheEllipsoid) {
+  modEllipse3D::SimulateEllipsoidHits(adXSamplePoints, adYSamplePoints, adZSamplePoints, alNumberOfRuns,
+                                      adEllipseXAxisLength, adEllipseYAxisLength, adEllipseZAxisLength,
+                                      {adMinX, adMinY, adMinZ, adMaxX, adMaxY, adMaxZ}, adProbabilityofHit,
+                                      adAverageNumberofHitsInTheEllipsoid);
+}
 
 void StatisticsLibrary::ReturnSignTestSampleSizeForm(
     dao::Database &adbDataBase, double &adAlpha, double &adBeta, const std::string &asAnalyte,

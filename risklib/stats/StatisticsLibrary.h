@@ -5,6 +5,18 @@
 
 class StatisticsLibrary : public Statistics {
 public:
+  void AddStatisticalTablesToAccessDatabase(dao::Database &adbStatisticalTablesDatabase,
+                                            dao::Database &adbKOVAFile) override;
+  void ShowHistogram(const std::vector<double> &adDataValues, const std::vector<long> &alDetectFlags,
+                     const std::string &asAnalyte, const std::string &asFootnoteText,
+                     const std::string &asHTMLReportDirectory, const std::string &asHTMLReportName) override;
+  void Simulate3DEllipses(const std::vector<double> &adXSamplePoints,
+                          const std::vector<double> &adYSamplePoints,
+                          const std::vector<double> &adZSamplePoints, long alNumberOfRuns,
+                          double adEllipseXAxisLength, double adEllipseYAxisLength,
+                          double adEllipseZAxisLength, double adMinX, double adMinY, double adMinZ,
+                          double adMaxX, double adMaxY, double adMaxZ, double &adProbabilityofHit,
+                          double &adAverageNumberofHitsInTheEllipsoid) override;
   void ReturnSignTestSampleSizeForm(dao::Database &adbDataBase, double &adAlpha, double &adBeta,
                                     const std::string &asAnalyte, double &adDecisionCriterion,
                                     const std::string &asDecisionCriterionDescription,

@@ -38,6 +38,10 @@ public:
                             const std::vector<double> &data1, const std::vector<double> &data2) = 0;
   virtual void PairedBivariate(const std::string &name1, const std::string &name2,
                                const std::vector<double> &data1, const std::vector<double> &data2) = 0;
+  // The histogram of the values, detects and non-detects told apart by their flags.
+  virtual void Histogram(const std::vector<double> &values, const std::vector<long> &detectFlags,
+                         const std::string &analyte, const std::string &footnote,
+                         const ReportPlace &report) = 0;
   // Group g is named names[g]; its records start at firstPositions[g] (1-based).
   virtual void UnivariateStatistics(const std::vector<std::string> &names,
                                     const std::vector<long> &firstPositions,

@@ -48,6 +48,11 @@ void StatisticsWindowsStandIn::UnivariateStatistics(const std::vector<std::strin
   SayNotAvailable("The univariate statistics window");
 }
 
+void StatisticsWindowsStandIn::Histogram(const std::vector<double> &, const std::vector<long> &,
+                                         const std::string &, const std::string &, const ReportPlace &) {
+  SayNotAvailable("The histogram window");
+}
+
 template <> std::unique_ptr<StatisticsWindows> plova::MakeDefault<StatisticsWindows>() {
   return std::make_unique<StatisticsWindowsStandIn>();
 }

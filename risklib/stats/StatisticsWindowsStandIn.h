@@ -16,6 +16,8 @@ public:
                     const std::vector<double> &) override;
   void PairedBivariate(const std::string &, const std::string &, const std::vector<double> &,
                        const std::vector<double> &) override;
+  void Histogram(const std::vector<double> &, const std::vector<long> &, const std::string &,
+                 const std::string &, const ReportPlace &) override;
   void UnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
                             const std::vector<double> &, const std::vector<double> &,
                             const std::vector<double> &, const std::vector<double> &,

@@ -183,6 +183,8 @@ long SignTestTableCell(double alpha, double beta, double ratio);
 long WRSTestTableCell(double alpha, double beta, double ratio);
 // The rows of the sample size tables: 0.1 to 2.0 by 0.1, 2.5 and 3.0.
 const std::vector<double> &TableRatios();
+// The 26 statistical lookup tables that every project carries, in copy order.
+const std::vector<std::string> &StatisticalTableNames();
 
 // ---------------------------------------------------------------- paired values
 

@@ -28,7 +28,9 @@ double LogFactorial(long a) {
   return table[static_cast<size_t>(a)];
 }
 
-double LogChoose(long a, long b) { return LogFactorial(a) - LogFactorial(b) - LogFactorial(a - b); }
+double LogChoose(long a, long b) {
+  return LogFactorial(a) - LogFactorial(b) - LogFactorial(a - b);
+}
 
 // The tail chances P(X >= k), k = 0 .. r, of the survey count among the r largest.
 std::vector<double> Tails(long m, long n, long r) {
@@ -80,6 +82,20 @@ const std::vector<double> &TableRatios() {
   static const std::vector<double> ratios = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1,
                                              1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.5, 3.0};
   return ratios;
+}
+
+const std::vector<std::string> &StatisticalTableNames() {
+  static const std::vector<std::string> names = {
+      "Statistics 1-Sided Sign Test",  "Statistics 2-Sided Sign Test",  "Statistics Quantile 01 k",
+      "Statistics Quantile 01 r",      "Statistics Quantile 025 k",     "Statistics Quantile 025 r",
+      "Statistics Quantile 05 k",      "Statistics Quantile 05 r",      "Statistics Quantile 1 k",
+      "Statistics Quantile 1 r",       "Statistics Sign Test Alpha 01", "Statistics Sign Test Alpha 025",
+      "Statistics Sign Test Alpha 05", "Statistics Sign Test Alpha 1",  "Statistics Sign Test Alpha 25",
+      "Statistics WRS Test 001",       "Statistics WRS Test 005",       "Statistics WRS Test 01",
+      "Statistics WRS Test 025",       "Statistics WRS Test 05",        "Statistics WRS Test 1",
+      "Statistics WRS Test Alpha 01",  "Statistics WRS Test Alpha 025", "Statistics WRS Test Alpha 05",
+      "Statistics WRS Test Alpha 1",   "Statistics WRS Test Alpha 25"};
+  return names;
 }
 
 } // namespace modStats

@@ -110,6 +110,18 @@ public:
                              const std::vector<double> &, const std::vector<double> &) override {
     log.push_back("two-sided sign test");
   }
+  void AddStatisticalTablesToAccessDatabase(dao::Database &, dao::Database &) override {
+    log.push_back("statistical tables");
+  }
+  void ShowHistogram(const std::vector<double> &, const std::vector<long> &, const std::string &,
+                     const std::string &, const std::string &, const std::string &) override {
+    log.push_back("histogram");
+  }
+  void Simulate3DEllipses(const std::vector<double> &, const std::vector<double> &,
+                          const std::vector<double> &, long, double, double, double, double, double, double,
+                          double, double, double, double &, double &) override {
+    log.push_back("ellipsoid hits");
+  }
   void ShowPairedBivariateStatistics(const std::string &, const std::string &, const std::vector<double> &,
                                      const std::vector<double> &) override {
     log.push_back("paired statistics");

@@ -5,10 +5,12 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Random.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/StatisticsLibrary.h"
 #include "risklib/stats/StatisticsWindows.h"
 #include "risklib/stats/StatisticsWindowsStandIn.h"
+#include "risklib/stats/modEllipse3D.h"
 #include "risklib/stats/modStats.h"
 #include "tests/risklib/stats/StatisticsFake.h"
 #include "tests/support/TestHome.h"
@@ -71,6 +73,12 @@ public:
                             const std::vector<long> &, const ReportPlace &) override {
     calls.log.push_back("univariate");
   }
+  void Histogram(const std::vector<double> &values, const std::vector<long> &flags,
+                 const std::string &analyte, const std::string &footnote,
+                 const ReportPlace &report) override {
+    calls.log.push_back("histogram " + analyte + " " + footnote + " " + report.directory + "|" + report.name +
+                        " " + std::to_string(values.size()) + "/" + std::to_string(flags.size()));
+  }
   WindowCalls &calls;
 };
 
@@ -93,6 +101,27 @@ protected:
 
 TEST_F(StatisticsEntryPoints, TheLibrarysOwnStatisticsAreCreated) {
   EXPECT_NE(dynamic_cast<StatisticsLibrary *>(statistics.get()), nullptr);
+}
+
+TEST_F(StatisticsEntryPoints, HistogramHandsItsSixArgumentsToTheWindowUnchecked) {
+  statistics->ShowHistogram({1, 2, 3}, {1, 0, -1}, "Lead", "ND = non-detect", "/reports", "r.htm");
+  statistics->ShowHistogram({}, {}, "Zinc", "", "", "");
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"histogram Lead ND = non-detect /reports|r.htm 3/3",
+                                                 "histogram Zinc  | 0/0"}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(StatisticsEntryPoints, EllipsoidSimulationGivesTheSimulationsResults) {
+  double probability = -1, average = -1, direct = -1, directAverage = -1;
+  vbrt::Rnd(-3.0f);
+  statistics->Simulate3DEllipses({5, 6}, {5, 5}, {5, 5}, 500, 3, 2, 1, 0, 0, 0, 10, 10, 10, probability,
+                                 average);
+  vbrt::Rnd(-3.0f);
+  modEllipse3D::SimulateEllipsoidHits({5, 6}, {5, 5}, {5, 5}, 500, 3, 2, 1, {0, 0, 0, 10, 10, 10}, direct,
+                                      directAverage);
+  EXPECT_EQ(probability, direct);
+  EXPECT_EQ(average, directAverage);
+  EXPECT_GT(probability, 0);
 }
 
 TEST_F(StatisticsEntryPoints, SampleSizeWindowStartsFromTheDefaultsWhenAllFiveAreZero) {
@@ -259,6 +288,7 @@ TEST(StatisticsWindowsStandInTest, EachWindowSaysItIsNotAvailableAndConfirmsNoth
   windows.QuantileTest(*database, "", "", {1}, {1});
   windows.PairedBivariate("", "", {1}, {1});
   windows.UnivariateStatistics({}, {}, {}, {}, {}, {}, {}, {});
+  windows.Histogram({1}, {1}, "Lead", "", {});
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"The sign test sample size window is not available yet.",
                          "The Wilcoxon rank sum sample size window is not available yet.",
@@ -266,7 +296,8 @@ TEST(StatisticsWindowsStandInTest, EachWindowSaysItIsNotAvailableAndConfirmsNoth
                          "The Wilcoxon rank sum test window is not available yet.",
                          "The quantile test window is not available yet.",
                          "The paired bivariate statistics window is not available yet.",
-                         "The univariate statistics window is not available yet."}));
+                         "The univariate statistics window is not available yet.",
+                         "The histogram window is not available yet."}));
 }
 
 TEST(StatisticsFactory, InstalledMakerServesUntilTheLibrarysOwnIsRestored) {

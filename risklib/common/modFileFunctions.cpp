@@ -1,0 +1,54 @@
+#include "risklib/common/modFileFunctions.h"
+
+#include "platform/vbrt/RtError.h"
+#include "platform/vbrt/SeqFile.h"
+#include "risklib/common/LibraryMessage.h"
+
+namespace modFileFunctions {
+
+namespace {
+
+// The analyst's words for the runtime's file error classes.
+std::string FileCheckMessage(long errorNumber) {
+  switch (errorNumber) {
+  case 52:
+  case 64:
+    return "The database you selected was invalid. Try again.";
+  case 53:
+  case 75:
+  case 76:
+    return "The database you selected was not found.";
+  case 68:
+    return "Device is not available. Try again.";
+  case 71:
+    return "Drive not ready.  Please close the drive door.";
+  default:
+    return "An error has occured in checking the selected database.  Please check the format of the file and "
+           "file path and retry or make sure no other application is using it.";
+  }
+}
+
+} // namespace
+
+void CheckDatabaseFileName(const std::string &path, bool &ok) {
+  ok = false;
+  try {
+    vbrt::SeqFile file(path, vbrt::OpenMode::Input);
+    file.Close();
+    ok = true;
+  } catch (const vbrt::RtError &error) {
+    plova::Inform(FileCheckMessage(error.Number()));
+  }
+}
+
+std::string FileNameFromPath(const std::string &path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+long PositionOfFirstDot(const std::string &text) {
+  const size_t dot = text.find('.');
+  return dot == std::string::npos ? 0 : static_cast<long>(dot) + 1;
+}
+
+} // namespace modFileFunctions

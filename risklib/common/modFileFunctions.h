@@ -1,0 +1,16 @@
+#pragma once
+// The library's checks and pieces of file names: whether a database file the analyst chose
+// can be read, and the parts of a path the report and export commands use.
+#include <string>
+
+namespace modFileFunctions {
+
+// Opens the file for reading and closes it again: ok when it opened; otherwise the message
+// of its error class (bad name, not found, device, other) and ok false.
+void CheckDatabaseFileName(const std::string &path, bool &ok);
+// What follows the last "/" or "\" of a path (the whole text when there is none).
+std::string FileNameFromPath(const std::string &path);
+// The 1-based position of the first "." of a text, 0 when there is none.
+long PositionOfFirstDot(const std::string &text);
+
+} // namespace modFileFunctions

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Field.h"
+#include "platform/dao/Index.h"
+#include "platform/dao/TableDef.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/Statistics.h"
+#include "risklib/stats/modStats.h"
+#include "tests/risklib/common/ProbedWork.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using kova::test::DumpDatabase;
+
+class StatisticalTablesCopy : public ::testing::Test {
+protected:
+  void SetUp() override {
+    statistics = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/tables.kvd");
+    project = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd");
+    // Each table: its key, one number column and the row of its own position.
+    long position = 0;
+    for (const std::string &name : modStats::StatisticalTableNames()) {
+      statistics->Execute("CREATE TABLE [" + name + "] ([key] TEXT, [cell] DOUBLE)");
+      statistics->Execute("INSERT INTO [" + name + "] VALUES ('row', ?)", {dao::Value(++position + 0.5)});
+    }
+    project->Execute("CREATE TABLE [Statistics Quantile 05 k] ([stale] TEXT)");
+    project->Execute("CREATE TABLE [Sample Results] ([Value] DOUBLE)");
+    project->Execute("INSERT INTO [Sample Results] VALUES (1.5)");
+  }
+  std::string folder = kova::test::MakeScratchFolder("stattables");
+  std::shared_ptr<dao::Database> statistics, project;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  std::unique_ptr<Statistics> library = plova::Create<Statistics>();
+};
+
+TEST_F(StatisticalTablesCopy, ANewProjectHoldsTheTwentySixTablesInTheStoredLayout) {
+  library->AddStatisticalTablesToAccessDatabase(*statistics, *project);
+  project->TableDefs().Refresh();
+  long position = 0;
+  for (const std::string &name : modStats::StatisticalTableNames()) {
+    SCOPED_TRACE(name);
+    dao::TableDef &table = project->TableDefs(name);
+    ASSERT_EQ(table.Fields().Count(), 3);
+    EXPECT_EQ(table.Fields(1).Type(), dao::dbText) << "numbers are kept as text";
+    EXPECT_EQ(table.Fields(2).Name(), "TableIndexer");
+    EXPECT_TRUE(table.Indexes("TableIndexer").Primary());
+    auto rows = project->OpenRecordset("SELECT [cell], [TableIndexer] FROM [" + name + "]");
+    ASSERT_FALSE(rows->Eof()) << "a replaced table holds the copied rows";
+    EXPECT_EQ(rows->Fields(0).Value().AsString(), std::to_string(++position) + ".5");
+    EXPECT_EQ(rows->Fields(1).Value().AsLong(), 1);
+  }
+  EXPECT_EQ(project->TableDefs().Count(), 27) << "the 26 tables besides the project's own";
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(StatisticalTablesCopy, AMissingSourceTableRaisesAndLeavesTheProjectAsItWas) {
+  statistics->Execute("DROP TABLE [Statistics WRS Test Alpha 25]");
+  const auto before = DumpDatabase(*project);
+  EXPECT_THROW(library->AddStatisticalTablesToAccessDatabase(*statistics, *project), vbrt::RtError);
+  EXPECT_EQ(DumpDatabase(*project), before);
+}
+
+TEST_F(StatisticalTablesCopy, EachFailedWriteRaisesAndLeavesTheProjectAsItWas) {
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 1000, [&](kova::test::FaultProbe &probe) {
+      const auto before = DumpDatabase(*project);
+      const bool raised = kova::test::RaisesWhileProbed(
+          probe, [&] { library->AddStatisticalTablesToAccessDatabase(*statistics, *project); });
+      EXPECT_EQ(raised, probe.reached) << probe.What();
+      if (probe.reached)
+        EXPECT_EQ(DumpDatabase(*project), before) << probe.What();
+      else
+        EXPECT_EQ(DumpDatabase(*project).size(), 27u) << probe.What();
+    });
+    EXPECT_GT(failures, 26) << kova::test::NameOf(mode);
+  }
+}
+
+// The shipped tables, copied as text, still answer the sample size and quantile lookups.
+TEST(GeneratedStatisticalTables, CopiedIntoAProjectTheyAnswerTheLookups) {
+  const std::string path = kova::test::BinaryDir() + "/data/StatisticalTables.db";
+  if (!std::filesystem::exists(path))
+    GTEST_SKIP() << "the statistical tables are not generated in this build";
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto statistics = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+  auto project = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("generated") +
+                                                              "/project.kvd");
+  plova::Create<Statistics>()->AddStatisticalTablesToAccessDatabase(*statistics, *project);
+  // The critical value tables that nothing reads are generated without rows for now.
+  for (const std::string &name : modStats::StatisticalTableNames()) {
+    const bool read = name.find("Quantile") != std::string::npos || name.find("Alpha") != std::string::npos;
+    if (read)
+      EXPECT_GT(project->TableDefs(name).RecordCount(), 0) << name;
+    else
+      EXPECT_NE(project->TableDefs().Find(name), nullptr) << name;
+  }
+  double size = 0, total = 0, survey = 0, reference = 0;
+  ASSERT_TRUE(modStats::SignTestSampleSizeFromTable(*project, 0.05, 0.05, 1.0, size));
+  EXPECT_EQ(size, 28);
+  ASSERT_TRUE(modStats::WRSTestSampleSizeFromTable(*project, 0.05, 0.05, 0.1, total, survey, reference));
+  EXPECT_EQ(survey, modStats::WRSTestTableCell(0.05, 0.05, 0.1));
+  modStats::QuantileOutcome outcome;
+  modStats::QuantileTest(*project, 0.05, std::vector<double>(10, 1.0), std::vector<double>(20, 2.0), outcome);
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.r, 13);
+  EXPECT_EQ(outcome.k, 7);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+} // namespace

@@ -27,6 +27,8 @@ struct MethodSteps {
   // The method selects samples by the search ellipsoid: the closing check of
   // three-dimensional data tells of the samples it cannot reach.
   bool usesSearchRadius = false;
+  // Whether the run estimates this super block; none: every one.
+  std::function<bool(const SuperBlock &)> runs;
 };
 
 // Runs the method; failures, refusals and a cancel (-1) are left in the context's report.

@@ -5,6 +5,7 @@
 //   bench_rankeddesigns [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated samples.
 #include "bench/common/BenchModels.h"
+#include "bench/common/BenchSite.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -27,21 +28,6 @@ namespace {
 std::string gSamplesFile;
 constexpr long kSide = 1000;
 constexpr double kBlock = 2;
-
-std::shared_ptr<colLayer> SiteLayers() {
-  auto layers = std::make_shared<colLayer>();
-  auto layer = std::make_shared<clslayer>();
-  layer->setZMinimum(0);
-  layer->setZMaximum(1);
-  layer->setInterpolate(true);
-  layer->setZOrder(1);
-  layers->AddExistingLayer(layer);
-  auto site = std::make_shared<clsDataSpatialExtent>();
-  site->setEastingMaximum(kSide * kBlock);
-  site->setNorthingMaximum(kSide * kBlock);
-  layers->setSiteBoundary(site);
-  return layers;
-}
 
 struct Site {
   Site() {
@@ -76,7 +62,7 @@ struct Site {
 
   QTemporaryDir home;
   estimation::SampleArrays samples{{0.0}, {0.0}, {0.0}, {0.0}};
-  std::shared_ptr<colLayer> layers = SiteLayers();
+  std::shared_ptr<colLayer> layers = benchsupport::SquareSiteLayers(kSide * kBlock);
   clsGeospatialParameters settings;
   clsVariographySet variography;
   clsMediaData media;

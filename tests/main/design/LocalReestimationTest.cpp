@@ -40,6 +40,16 @@ void PrintTo(const SearchCase &c, std::ostream *os) {
   *os << c.name;
 }
 
+// One isotropic spherical structure of sill 1 over the nugget.
+void Spherical(clsVariographySet &variography, double nugget, double range) {
+  clsVariographyCutoff &model = variography.Cutoff(0);
+  model.Nugget = nugget;
+  model.CorrelationFirst.StructureID = 1;
+  model.CorrelationFirst.Contribution = 1;
+  model.CorrelationFirst.MajorRange = range;
+  model.CorrelationFirst.MinorRange = range;
+}
+
 class LocalReestimation : public ::testing::TestWithParam<SearchCase> {
 protected:
   LocalReestimation() : f({{0, 2, true}}, kSide, kSide, 1, double(kSide)) {
@@ -57,12 +67,7 @@ protected:
       f.settings.setEstimationOption(2);
       f.settings.setEstimationPercentile(0.7);
     }
-    clsVariographyCutoff &model = variography.Cutoff(0);
-    model.Nugget = 0.1;
-    model.CorrelationFirst.StructureID = 1;
-    model.CorrelationFirst.Contribution = 1;
-    model.CorrelationFirst.MajorRange = 25;
-    model.CorrelationFirst.MinorRange = 25;
+    Spherical(variography, 0.1, 25);
     // Samples spread over the site by a fixed sequence, values positive for the logarithms.
     unsigned state = 12345;
     const auto next = [&state] {
@@ -153,11 +158,7 @@ TEST(LocalKrigingRun, SuperBlocksWithoutABlockToRedoKeepTheirResults) {
   f.settings.setMinimumData(1);
   f.settings.setMaximumData(8);
   clsVariographySet variography;
-  variography.Cutoff(0).Nugget = 0;
-  variography.Cutoff(0).CorrelationFirst.StructureID = 1;
-  variography.Cutoff(0).CorrelationFirst.Contribution = 1;
-  variography.Cutoff(0).CorrelationFirst.MajorRange = 40;
-  variography.Cutoff(0).CorrelationFirst.MinorRange = 40;
+  Spherical(variography, 0, 40);
   for (double x : {10.0, 60.0, 110.0})
     for (double y : {10.0, 60.0, 110.0})
       f.Sample(x, y, 1, x + y);

@@ -56,15 +56,22 @@ std::size_t BlocksPerLayer(const clsGeospatialParameters &settings) {
   return std::size_t(grid.NumberOfX() * grid.NumberOfY()) + 1;
 }
 
-// Whether a block of the super block must be estimated again (one layer's mask).
-bool HoldsABlockToRedo(const estimation::SuperBlock &block, const std::vector<bool> &redo) {
+// Cuts the super block to the first rows and columns that hold every block to estimate
+// again (one layer's mask); false when it holds none.
+bool CutToBlocksToRedo(estimation::SuperBlock &block, const std::vector<bool> &redo) {
+  long rows = 0, columns = 0;
   for (long r = 1; r <= block.height; ++r) {
     const long first = block.nx * ((block.j - 1) * block.size + r - 1) + (block.k - 1) * block.size + 1;
-    for (long q = 0; q < block.width; ++q)
-      if (redo.at(std::size_t(first + q)))
-        return true;
+    for (long q = block.width; q >= 1; --q)
+      if (redo.at(std::size_t(first + q - 1))) {
+        rows = r;
+        columns = std::max(columns, q);
+        break;
+      }
   }
-  return false;
+  block.width = columns;
+  block.height = rows;
+  return rows > 0;
 }
 
 bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
@@ -252,8 +259,8 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
     for (auto *array : {&results.logKriged, &results.logVariance})
       array->assign(logSize, 0.0);
   };
-  steps.runs = [&](const estimation::SuperBlock &block) {
-    return !resumed || HoldsABlockToRedo(block, *c.blocksToRedo);
+  steps.runs = [&](estimation::SuperBlock &block) {
+    return !resumed || CutToBlocksToRedo(block, *c.blocksToRedo);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     if (c.inProcess)

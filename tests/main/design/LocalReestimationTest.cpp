@@ -182,6 +182,15 @@ TEST(LocalKrigingRun, SuperBlocksWithoutABlockToRedoKeepTheirResults) {
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(estimate[southWest], 777) << "not re-estimated: the kept value";
   EXPECT_EQ(estimate[northEast], first[northEast]) << "re-estimated";
+  // A super block runs only as far as its last row and column to redo.
+  const auto at = [](long row, long column) { return std::size_t(kSide * (row - 1) + column); };
+  kept.kriged[at(51, 51)] = kept.kriged[at(51, 52)] = kept.kriged[at(52, 51)] = 777;
+  std::fill(redo.begin(), redo.end(), false);
+  redo[at(51, 51)] = true;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
+  EXPECT_EQ(estimate[at(51, 51)], first[at(51, 51)]) << "first row and column of its super block";
+  EXPECT_EQ(estimate[at(51, 52)], 777) << "beyond the last column to redo";
+  EXPECT_EQ(estimate[at(52, 51)], 777) << "beyond the last row to redo";
   // Without kept results of this grid every block is estimated.
   modGeneralModeling::OrdinaryKrigingResults none;
   request.keptKriging = &none;

@@ -40,6 +40,17 @@ void PrintTo(const SearchCase &c, std::ostream *os) {
   *os << c.name;
 }
 
+// Counts how often a run asks whether to stop: once per super block it estimates, and more
+// within the large ones.
+class CountingFeedback : public kova::Feedback {
+public:
+  bool IsCanceled() const override {
+    ++asked;
+    return false;
+  }
+  mutable long asked = 0;
+};
+
 // One isotropic spherical structure of sill 1 over the nugget.
 void Spherical(clsVariographySet &variography, double nugget, double range) {
   clsVariographyCutoff &model = variography.Cutoff(0);
@@ -85,6 +96,7 @@ protected:
     inputs.variography = &variography;
     inputs.logNormal = GetParam().logNormal;
     inputs.showMessages = false;
+    inputs.progress = &counting;
     return inputs;
   }
 
@@ -100,6 +112,7 @@ protected:
 
   DesignFixture f;
   clsVariographySet variography;
+  CountingFeedback counting;
 };
 
 bool SameBits(const std::vector<double> &a, const std::vector<double> &b) {
@@ -113,27 +126,31 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
   // Nodes across the grid; the last lies in the corner block, outside the data's box.
   const std::vector<long> nodes{kSide * 60 + 61, kSide * 20 + 15, kSide * 95 + 100,
                                 kSide * 61 + 62, kSide * 40 + 90, 1};
-  bool reachedPart = false;
+  bool reachedPart = false, askedLess = false;
   for (long node : nodes) {
     design::NewNodePoints made;
     ASSERT_TRUE(estimate.PointsOf(node, false, 1, made)) << f.errors.ErrorDescription();
     ASSERT_EQ(made.count, 1);
     auto &data = estimate.Data();
-    const long before = data.Count();
+    const long earlier = data.Count();
     data.eastings.push_back(made.eastings[1]);
     data.northings.push_back(made.northings[1]);
     data.depths.push_back(made.depths[1]);
     data.values.push_back(made.values[1]);
-    const auto reach = design::BlocksWithinReach(f.settings, data, before + 1, false, inputs.logNormal);
+    const auto reach = design::BlocksWithinReach(f.settings, data, earlier + 1, false, inputs.logNormal);
     reachedPart = reachedPart || (reach && std::count(reach->begin() + 1, reach->end(), false) > 0);
+    const long before = counting.asked;
     ASSERT_TRUE(estimate.Reestimate()) << f.errors.ErrorDescription();
+    const long local = counting.asked - before;
     std::vector<double> values, variances;
     EstimateEveryBlock(inputs, estimate, values, variances);
+    askedLess = askedLess || local < counting.asked - before - local;
     ASSERT_EQ(values.size(), std::size_t(kBlocks) + 1);
     EXPECT_TRUE(SameBits(estimate.Estimate(), values)) << "estimates after the sample at node " << node;
     EXPECT_TRUE(SameBits(estimate.Variance(), variances)) << "variances after the sample at node " << node;
   }
   EXPECT_EQ(reachedPart, GetParam().partial);
+  EXPECT_EQ(askedLess, GetParam().partial) << "fewer super blocks kriged than by a run over every block";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,6 +35,8 @@ struct SearchCase {
   bool logNormal, percentile;
   // Whether one new sample reaches only part of the grid.
   bool partial;
+  // Samples spread in depth over two layers, estimated in three dimensions.
+  bool threeDimensional = false;
 };
 void PrintTo(const SearchCase &c, std::ostream *os) {
   *os << c.name;
@@ -63,7 +65,10 @@ void Spherical(clsVariographySet &variography, double nugget, double range) {
 
 class LocalReestimation : public ::testing::TestWithParam<SearchCase> {
 protected:
-  LocalReestimation() : f({{0, 2, true}}, kSide, kSide, 1, double(kSide)) {
+  LocalReestimation()
+      : f(GetParam().threeDimensional ? std::vector<shapes::LayerSpec>{{0, 2, true}, {2, 4, true}}
+                                      : std::vector<shapes::LayerSpec>{{0, 2, true}},
+          kSide, kSide, 1, double(kSide)) {
     estimation::InstallEstimationEngine();
     const SearchCase &c = GetParam();
     f.settings.setChosenInterpolationScheme(3);
@@ -79,6 +84,10 @@ protected:
       f.settings.setEstimationPercentile(0.7);
     }
     Spherical(variography, 0.1, 25);
+    if (c.threeDimensional) {
+      variography.Cutoff(0).CorrelationFirst.ThreeDimensionalModel = true;
+      variography.Cutoff(0).CorrelationFirst.ZRange = 5;
+    }
     // Samples spread over the site by a fixed sequence, values positive for the logarithms.
     unsigned state = 12345;
     const auto next = [&state] {
@@ -87,7 +96,8 @@ protected:
     };
     for (int i = 0; i < 150; ++i) {
       const double x = 2 + next() * (kSide - 4), y = 2 + next() * (kSide - 4);
-      f.Sample(x, y, 1, 1 + 10 * next() + 0.05 * x);
+      const double depth = !c.threeDimensional ? 1 : i == 0 ? 0 : i == 1 ? 3.5 : 3.5 * next();
+      f.Sample(x, y, depth, 1 + 10 * next() + 0.05 * x);
     }
   }
 
@@ -95,6 +105,7 @@ protected:
     producers::PictureInputs inputs = f.Inputs();
     inputs.variography = &variography;
     inputs.logNormal = GetParam().logNormal;
+    inputs.dataSpreadInDepth = GetParam().threeDimensional;
     inputs.showMessages = false;
     inputs.progress = &counting;
     return inputs;
@@ -124,8 +135,10 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
   design::DesignEstimate estimate(inputs, f.errors);
   ASSERT_TRUE(estimate.Start()) << f.errors.ErrorDescription();
   // Nodes across the grid; the last lies in the corner block, outside the data's box.
-  const std::vector<long> nodes{kSide * 60 + 61, kSide * 20 + 15, kSide * 95 + 100,
-                                kSide * 61 + 62, kSide * 40 + 90, 1};
+  // In three dimensions every other node lies in the second layer.
+  const long second = GetParam().threeDimensional ? kBlocks : 0;
+  const std::vector<long> nodes{kSide * 60 + 61,          second + kSide * 20 + 15, kSide * 95 + 100,
+                                second + kSide * 61 + 62, kSide * 40 + 90,          1};
   bool reachedPart = false, askedLess = false;
   for (long node : nodes) {
     design::NewNodePoints made;
@@ -137,7 +150,8 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
     data.northings.push_back(made.northings[1]);
     data.depths.push_back(made.depths[1]);
     data.values.push_back(made.values[1]);
-    const auto reach = design::BlocksWithinReach(f.settings, data, earlier + 1, false, inputs.logNormal);
+    const auto reach =
+        design::BlocksWithinReach(f.settings, data, earlier + 1, inputs.dataSpreadInDepth, inputs.logNormal);
     reachedPart = reachedPart || (reach && std::count(reach->begin() + 1, reach->end(), false) > 0);
     const long before = counting.asked;
     ASSERT_TRUE(estimate.Reestimate()) << f.errors.ErrorDescription();
@@ -145,7 +159,7 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
     std::vector<double> values, variances;
     EstimateEveryBlock(inputs, estimate, values, variances);
     askedLess = askedLess || local < counting.asked - before - local;
-    ASSERT_EQ(values.size(), std::size_t(kBlocks) + 1);
+    ASSERT_EQ(values.size(), std::size_t(kBlocks) * (second > 0 ? 2 : 1) + 1);
     EXPECT_TRUE(SameBits(estimate.Estimate(), values)) << "estimates after the sample at node " << node;
     EXPECT_TRUE(SameBits(estimate.Variance(), variances)) << "variances after the sample at node " << node;
   }
@@ -160,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"FewDataAndMinimum", 15, 15, 3, 4, 0, 0, false, false, true},
                       SearchCase{"OctantSearch", 20, 20, 2, 16, 2, 0, false, false, true},
                       SearchCase{"RotatedEllipsoid", 25, 8, 1, 10, 0, 30, false, false, true},
-                      SearchCase{"LogarithmsAndPercentile", 14, 14, 1, 8, 0, 0, true, true, true}),
+                      SearchCase{"LogarithmsAndPercentile", 14, 14, 1, 8, 0, 0, true, true, true},
+                      SearchCase{"ThreeDimensionalTwoLayers", 15, 15, 1, 8, 0, 0, false, false, true, true}),
     [](const auto &info) { return info.param.name; });
 
 // The entry of the kriging run itself: handed its kept results and the blocks to redo, it

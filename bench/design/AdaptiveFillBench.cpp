@@ -3,6 +3,7 @@
 // with their disqualifications. Reports elapsed and processor time and the peak memory.
 //   bench_design [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 200 generated samples.
+#include "bench/common/BenchSite.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -18,21 +19,6 @@ namespace {
 
 std::string gSamplesFile;
 
-std::shared_ptr<colLayer> SiteLayers() {
-  auto layers = std::make_shared<colLayer>();
-  auto layer = std::make_shared<clslayer>();
-  layer->setZMinimum(0);
-  layer->setZMaximum(1);
-  layer->setInterpolate(true);
-  layer->setZOrder(1);
-  layers->AddExistingLayer(layer);
-  auto site = std::make_shared<clsDataSpatialExtent>();
-  site->setEastingMaximum(2000);
-  site->setNorthingMaximum(2000);
-  layers->setSiteBoundary(site);
-  return layers;
-}
-
 void BM_AdaptiveFill100On1e6Nodes(benchmark::State &state) {
   estimation::SampleArrays samples{{0.0}, {0.0}, {0.0}, {0.0}};
   benchsupport::SamplesOrGenerated(gSamplesFile, 200, samples);
@@ -45,7 +31,7 @@ void BM_AdaptiveFill100On1e6Nodes(benchmark::State &state) {
   grid->setXbegin(0);
   grid->setYbegin(0);
   settings.setGridDefinition(grid);
-  const auto layers = SiteLayers();
+  const auto layers = benchsupport::SquareSiteLayers(2000);
   settings.setLayers(layers);
   clsMediaData media;
   media.setMediaId(2);

@@ -4,6 +4,8 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/design/LocalReestimation.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
 
@@ -24,15 +26,35 @@ bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> 
 
 bool DesignEstimate::Start() {
   return IncludeForDesign(mInputs, mBlocks, mDataIncluded, mErrors) &&
-         producers::EstimateIncludedData(mInputs, mDataIncluded, mBlocks, mEstimate, mVariance, mErrors,
-                                         &mData);
+         producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors) &&
+         Estimate(mInputs, mData, nullptr);
 }
 
 bool DesignEstimate::Reestimate() {
+  const auto redo = BlocksWithinReach(mInputs.settings, mData, mEstimatedCount + 1, mInputs.dataSpreadInDepth,
+                                      mInputs.logNormal);
   const std::vector<bool> all(mData.values.size(), true);
   producers::PictureInputs onData = producers::OnSamples(mInputs, mData);
   onData.useOnlySelectedData = false;
-  return producers::EstimateIncludedData(onData, all, mBlocks, mEstimate, mVariance, mErrors);
+  estimation::SampleArrays gathered;
+  return producers::GatherEstimationData(onData, all, gathered, mErrors) &&
+         Estimate(onData, gathered, redo ? &*redo : nullptr);
+}
+
+bool DesignEstimate::Estimate(const producers::PictureInputs &inputs, const estimation::SampleArrays &data,
+                              const std::vector<bool> *redo) {
+  auto request = producers::EstimationRequest(inputs, data, mBlocks, inputs.settings.GSLIBEstimationOption(),
+                                              inputs.settings.GSLIBEstimationParameter());
+  request.keptKriging = &mKriged;
+  request.blocksToRedo = redo;
+  modGeneralModeling::ProduceRawContourMap(request, mEstimate, mVariance, mErrors);
+  if (mErrors.ErrorID() != 0) {
+    // A run that stopped part way leaves kept results that no later run may build on.
+    mKriged = {};
+    return false;
+  }
+  mEstimatedCount = mData.Count();
+  return true;
 }
 
 bool DesignEstimate::PointsOf(long node, bool core, long mode, NewNodePoints &made) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/model/design/RankedSearch.h"
+#include "main/model/estimation/OrdinaryKriging.h"
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
@@ -26,7 +27,9 @@ public:
 
   // Inclusion and the first estimate; false after a failure (then in the record).
   bool Start();
-  // Estimates the whole grid again from the data with the new samples.
+  // Estimates the grid again from the data with the new samples: under ordinary kriging
+  // only the blocks the samples added since the last estimate can reach (the others would
+  // come out the same to the bit), otherwise every block.
   bool Reestimate();
   // The winner's points, valued by the design kind's rule: 14 its block's estimate, 1 a
   // fresh estimate at each point from the current data.
@@ -36,16 +39,24 @@ public:
   const std::vector<bool> &Blocks() const { return mBlocks; }
   const std::vector<bool> &DataIncluded() const { return mDataIncluded; }
   const std::vector<double> &Estimate() const { return mEstimate; }
+  const std::vector<double> &Variance() const { return mVariance; }
 
   // Hands the picture over: the inclusions, the block values and the new samples.
   void Commit(std::vector<double> blockValues, NewSamplePoints &&points, producers::PictureResults &results);
 
 private:
+  // Estimates from the data; with blocks to redo only those (ordinary kriging).
+  bool Estimate(const producers::PictureInputs &inputs, const estimation::SampleArrays &data,
+                const std::vector<bool> *redo);
+
   const producers::PictureInputs &mInputs;
   clsErrorReport &mErrors;
   std::vector<bool> mBlocks, mDataIncluded;
   std::vector<double> mEstimate, mVariance;
   estimation::SampleArrays mData;
+  // The kriging results of the last estimate and the number of data it was made from.
+  modGeneralModeling::OrdinaryKrigingResults mKriged;
+  long mEstimatedCount = 0;
 };
 
 } // namespace design

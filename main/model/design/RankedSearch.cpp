@@ -4,6 +4,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/AnalystMessages.h"
+#include "main/model/design/NodeQualification.h"
 #include "main/model/design/RankedPlacement.h"
 #include "main/model/modGeneralModeling.h"
 
@@ -53,10 +54,9 @@ RankedSearchResult RunRankedSearch(const clsGeospatialParameters &settings,
   RankedSearchResult result;
   long qualifyingCount = 0;
   std::vector<bool> qualifying;
-  modGeneralModeling::IdentifyQualifyingSampleNodes(
-      settings, blockIncluded, qualifyingCount, qualifying, options.separation, data.Count(),
-      options.selectedDataOnly, data.eastings, data.northings, data.depths, dataIncluded, true,
-      options.separationDistance, errors);
+  QualifyNodes(settings, blockIncluded, qualifyingCount, qualifying, options.separation, data.Count(),
+               options.selectedDataOnly, data.eastings, data.northings, data.depths, dataIncluded, true,
+               options.separationDistance, errors);
   if (errors.ErrorID() != 0)
     return result;
   if (qualifyingCount < 1) {
@@ -94,9 +94,8 @@ RankedSearchResult RunRankedSearch(const clsGeospatialParameters &settings,
     if (!make(winner, made))
       return result;
     ++result.identified;
-    modGeneralModeling::IdentifyNewlyDisqualifiedNodes(settings, qualifying, made.eastings, made.northings,
-                                                       made.depths, options.separation,
-                                                       options.separationDistance, qualifyingCount, errors);
+    DisqualifyNodesNearNewPoints(settings, qualifying, made.eastings, made.northings, made.depths,
+                                 options.separation, options.separationDistance, qualifyingCount, errors);
     if (errors.ErrorID() != 0)
       return result;
     // A winner without points rules nothing out; it must not win again.

@@ -41,6 +41,10 @@ struct EstimationContext {
   // Receives, at the closing check, the short note of samples the search could not reach
   // (empty when it reached them all); none: not wanted.
   std::string *note = nullptr;
+  // The blocks of a layer (1-based, nx·ny, column fastest) whose estimates a method that
+  // keeps its earlier run must make again; the method's other blocks keep their values.
+  // None: every block. Methods that keep no earlier run estimate every block.
+  const std::vector<bool> *blocksToRedo = nullptr;
 };
 
 } // namespace estimation

@@ -202,6 +202,8 @@ private:
         block.layerNumber = i;
         block.layer = layer;
         ++counter;
+        if (m.runs && !m.runs(block))
+          continue;
         window->SetRemaining(Remaining(double(done) * perLayer + counter));
         const double fraction = double(counter) / double(perLayer);
         window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));

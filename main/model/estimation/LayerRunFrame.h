@@ -27,6 +27,10 @@ struct MethodSteps {
   // The method selects samples by the search ellipsoid: the closing check of
   // three-dimensional data tells of the samples it cannot reach.
   bool usesSearchRadius = false;
+  // Whether the run estimates this super block, and how much of it: the method may cut it
+  // to its first rows and columns (node places do not change with the size). None: all of
+  // every one.
+  std::function<bool(SuperBlock &)> runs;
 };
 
 // Runs the method; failures, refusals and a cancel (-1) are left in the context's report.

@@ -2,6 +2,7 @@
 
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/WorkFileText.h"
@@ -48,6 +49,29 @@ void BackTransform(double &estimate, double &variance) {
     return;
   estimate = std::exp(m + v / 2);
   variance = v > 0 ? std::exp(2 * m + v) * (std::exp(v) - 1) : 0.0;
+}
+
+std::size_t BlocksPerLayer(const clsGeospatialParameters &settings) {
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  return std::size_t(grid.NumberOfX() * grid.NumberOfY()) + 1;
+}
+
+// Cuts the super block to the first rows and columns that hold every block to estimate
+// again (one layer's mask); false when it holds none.
+bool CutToBlocksToRedo(estimation::SuperBlock &block, const std::vector<bool> &redo) {
+  long rows = 0, columns = 0;
+  for (long r = 1; r <= block.height; ++r) {
+    const long first = block.nx * ((block.j - 1) * block.size + r - 1) + (block.k - 1) * block.size + 1;
+    for (long q = block.width; q >= 1; --q)
+      if (redo.at(std::size_t(first + q - 1))) {
+        rows = r;
+        columns = std::max(columns, q);
+        break;
+      }
+  }
+  block.width = columns;
+  block.height = rows;
+  return rows > 0;
 }
 
 bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
@@ -197,7 +221,7 @@ void CalculateKrigingPercentileValues(const OrdinaryKrigingResults &results, boo
 
 void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVariographyCutoff &cutoff,
                            bool logNormal, std::vector<double> &estimate, std::vector<double> &variance,
-                           long gslibOption, double gslibParameter) {
+                           long gslibOption, double gslibParameter, OrdinaryKrigingResults *kept) {
   clsErrorReport &errors = c.errors;
   {
     ErrorLocationScope scope(errors, "OrdinaryKrigingMethod");
@@ -208,7 +232,9 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
         !estimation::CheckVariogramModel(cutoff, c.threeDimensional, errors))
       return;
   }
-  OrdinaryKrigingResults results;
+  OrdinaryKrigingResults own;
+  OrdinaryKrigingResults &results = kept ? *kept : own;
+  bool resumed = false;
   double sampleMean = 0;
   estimation::LibrarySamples inMemory;
   estimation::MethodSteps steps;
@@ -221,11 +247,20 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
                                 logNormal, c.threeDimensional, c.settings, errors, c.folder);
     sampleMean = Mean(c.samples.values);
     const std::size_t size = std::size_t(NumberOfBlocks(c.settings)) + 1;
-    for (auto *array : {&results.kriged, &results.variance, &estimate, &variance})
+    const std::size_t logSize = logNormal ? size : 0;
+    resumed = kept && c.blocksToRedo && c.blocksToRedo->size() == BlocksPerLayer(c.settings) &&
+              results.kriged.size() == size && results.logKriged.size() == logSize;
+    for (auto *array : {&estimate, &variance})
       array->assign(size, 0.0);
-    if (logNormal)
-      for (auto *array : {&results.logKriged, &results.logVariance})
-        array->assign(size, 0.0);
+    if (resumed)
+      return;
+    for (auto *array : {&results.kriged, &results.variance})
+      array->assign(size, 0.0);
+    for (auto *array : {&results.logKriged, &results.logVariance})
+      array->assign(logSize, 0.0);
+  };
+  steps.runs = [&](estimation::SuperBlock &block) {
+    return !resumed || CutToBlocksToRedo(block, *c.blocksToRedo);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     if (c.inProcess)

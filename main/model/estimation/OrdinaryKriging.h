@@ -19,9 +19,13 @@ struct OrdinaryKrigingResults {
   std::vector<double> kriged, variance, logKriged, logVariance;
 };
 
+// With `kept`, the run's results are left there; a later run handed them back with the
+// context's blocks to redo (same grid, same log-normal choice) estimates only the super blocks
+// holding such a block and keeps the other blocks' kriged values, so that each block gets
+// the numbers a run over every block would give it when nothing that reaches it changed.
 void OrdinaryKrigingMethod(const estimation::EstimationContext &context, const clsVariographyCutoff &cutoff,
                            bool logNormal, std::vector<double> &estimate, std::vector<double> &variance,
-                           long gslibOption, double gslibParameter);
+                           long gslibOption, double gslibParameter, OrdinaryKrigingResults *kept = nullptr);
 
 void WriteOrdinaryKrigingParametersToFile(bool threeDimensional, const clsGeospatialParameters &settings,
                                           const clsVariographyCutoff &cutoff,

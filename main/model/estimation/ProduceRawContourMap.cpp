@@ -38,7 +38,7 @@ void RunScheme(long scheme, const RawContourMapRequest &request, const estimatio
   } else if (scheme == 3) {
     if (VariographyIsGiven(request, errors))
       OrdinaryKrigingMethod(context, request.variography->Cutoff(0), request.logNormal, estimate, variance,
-                            request.gslibOption, request.gslibParameter);
+                            request.gslibOption, request.gslibParameter, request.keptKriging);
   } else if (scheme == 2) {
     InverseDistanceMethod(context, estimate);
   } else if (scheme == 1) {
@@ -69,6 +69,7 @@ void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<doubl
     context.showMessages = request.showMessages;
     context.progress = request.progress;
     context.note = request.note;
+    context.blocksToRedo = request.blocksToRedo;
     context.folder = estimation::EstimationWorkFolder();
     RunScheme(request.settings.ChosenInterpolationScheme(), request, context, estimate, variance, errors);
   } catch (const vbrt::RtError &error) {

@@ -9,6 +9,10 @@
 class clsVariographySet;
 
 namespace modGeneralModeling {
+struct OrdinaryKrigingResults;
+}
+
+namespace modGeneralModeling {
 
 struct RawContourMapRequest {
   RawContourMapRequest(const clsGeospatialParameters &settings_, const estimation::SampleArrays &samples_,
@@ -30,6 +34,11 @@ struct RawContourMapRequest {
   // Receives the closing check's note of samples the search could not reach (empty when
   // none); none: not wanted.
   std::string *note = nullptr;
+  // Ordinary kriging only: where the caller keeps the results of its runs over this grid,
+  // and the blocks of a layer whose estimates a run handed them back must make again (see
+  // OrdinaryKrigingMethod). Other methods estimate every block.
+  OrdinaryKrigingResults *keptKriging = nullptr;
+  const std::vector<bool> *blocksToRedo = nullptr;
 };
 
 // Runs the chosen scheme (5 natural neighbour, 4 indicator kriging, 3 ordinary kriging,

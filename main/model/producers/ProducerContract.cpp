@@ -89,9 +89,10 @@ bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &
   return false;
 }
 
-void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
-                    const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
-                    std::vector<double> &estimate, std::vector<double> &variance, clsErrorReport &errors) {
+modGeneralModeling::RawContourMapRequest EstimationRequest(const PictureInputs &inputs,
+                                                           const estimation::SampleArrays &data,
+                                                           const std::vector<bool> &blockIncluded,
+                                                           long gslibOption, double gslibParameter) {
   modGeneralModeling::RawContourMapRequest request{inputs.settings, data, blockIncluded};
   request.variography = inputs.variography;
   request.logNormal = inputs.logNormal;
@@ -103,7 +104,14 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
   request.progress = inputs.progress;
   request.note = inputs.estimationNote;
   request.inProcess = inputs.inProcess;
-  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+  return request;
+}
+
+void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
+                    const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
+                    std::vector<double> &estimate, std::vector<double> &variance, clsErrorReport &errors) {
+  modGeneralModeling::ProduceRawContourMap(
+      EstimationRequest(inputs, data, blockIncluded, gslibOption, gslibParameter), estimate, variance, errors);
 }
 
 bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/producers/PictureState.h"
 
 class clslayer;
@@ -45,6 +46,11 @@ void IncludeSamples(const PictureInputs &inputs, std::vector<bool> &dataIncluded
 // uses only selected data). None gives the no-data report; false then.
 [[nodiscard]] bool GatherEstimationData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,
                                         estimation::SampleArrays &data, clsErrorReport &errors);
+// The estimation request of the inputs' method over the data and the included blocks.
+modGeneralModeling::RawContourMapRequest EstimationRequest(const PictureInputs &inputs,
+                                                           const estimation::SampleArrays &data,
+                                                           const std::vector<bool> &blockIncluded,
+                                                           long gslibOption, double gslibParameter);
 // The contaminant's interpolation method over all layers into estimate and variance.
 void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays &data,
                     const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,

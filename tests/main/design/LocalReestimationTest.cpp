@@ -1,0 +1,233 @@
+// Re-estimating only the blocks new samples can reach gives, to the bit, the estimates and
+// variances of estimating every block again: checked after each of several simulated
+// placements against a full estimate of the same data, over search settings that keep a
+// new sample's reach small, make it cover the grid, cap the data taken, split them by
+// octant, stretch the search ellipsoid, and krige logarithms for a percentile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "main/core/clsVariographySet.h"
+#include "main/model/design/DesignEstimate.h"
+#include "main/model/design/LocalReestimation.h"
+#include "main/model/estimation/EstimationEngine.h"
+#include "main/model/estimation/OrdinaryKriging.h"
+#include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/model/producers/ProducerContract.h"
+#include "tests/main/design/DesignTestSupport.h"
+
+using namespace designtest;
+
+namespace {
+
+// 120 x 120 unit blocks: nine super blocks of the kriging runs per layer.
+constexpr long kSide = 120;
+constexpr long kBlocks = kSide * kSide;
+
+struct SearchCase {
+  std::string name;
+  double major, minor;
+  long minData, maxData, octant;
+  double angle;
+  bool logNormal, percentile;
+  // Whether one new sample reaches only part of the grid.
+  bool partial;
+  // Samples spread in depth over two layers, estimated in three dimensions.
+  bool threeDimensional = false;
+};
+void PrintTo(const SearchCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+// Counts how often a run asks whether to stop: once per super block it estimates, and more
+// within the large ones.
+class CountingFeedback : public kova::Feedback {
+public:
+  bool IsCanceled() const override {
+    ++asked;
+    return false;
+  }
+  mutable long asked = 0;
+};
+
+// One isotropic spherical structure of sill 1 over the nugget.
+void Spherical(clsVariographySet &variography, double nugget, double range) {
+  clsVariographyCutoff &model = variography.Cutoff(0);
+  model.Nugget = nugget;
+  model.CorrelationFirst.StructureID = 1;
+  model.CorrelationFirst.Contribution = 1;
+  model.CorrelationFirst.MajorRange = range;
+  model.CorrelationFirst.MinorRange = range;
+}
+
+class LocalReestimation : public ::testing::TestWithParam<SearchCase> {
+protected:
+  LocalReestimation()
+      : f(GetParam().threeDimensional ? std::vector<shapes::LayerSpec>{{0, 2, true}, {2, 4, true}}
+                                      : std::vector<shapes::LayerSpec>{{0, 2, true}},
+          kSide, kSide, 1, double(kSide)) {
+    estimation::InstallEstimationEngine();
+    const SearchCase &c = GetParam();
+    f.settings.setChosenInterpolationScheme(3);
+    f.settings.setSearchRadiusAlongMajorAxis(c.major);
+    f.settings.setSearchRadiusAlongMinorAxis(c.minor);
+    f.settings.setVerticalSearchRadius(c.major);
+    f.settings.setMajorAxisHorizontalSearchAngle(c.angle);
+    f.settings.setMinimumData(c.minData);
+    f.settings.setMaximumData(c.maxData);
+    f.settings.setOctant(c.octant);
+    if (c.percentile) {
+      f.settings.setEstimationOption(2);
+      f.settings.setEstimationPercentile(0.7);
+    }
+    Spherical(variography, 0.1, 25);
+    if (c.threeDimensional) {
+      variography.Cutoff(0).CorrelationFirst.ThreeDimensionalModel = true;
+      variography.Cutoff(0).CorrelationFirst.ZRange = 5;
+    }
+    // Samples spread over the site by a fixed sequence, values positive for the logarithms.
+    unsigned state = 12345;
+    const auto next = [&state] {
+      state = state * 1103515245u + 12345u;
+      return double((state >> 8) % 100000) / 100000.0;
+    };
+    for (int i = 0; i < 150; ++i) {
+      const double x = 2 + next() * (kSide - 4), y = 2 + next() * (kSide - 4);
+      const double depth = !c.threeDimensional ? 1 : i == 0 ? 0 : i == 1 ? 3.5 : 3.5 * next();
+      f.Sample(x, y, depth, 1 + 10 * next() + 0.05 * x);
+    }
+  }
+
+  producers::PictureInputs Inputs() {
+    producers::PictureInputs inputs = f.Inputs();
+    inputs.variography = &variography;
+    inputs.logNormal = GetParam().logNormal;
+    inputs.dataSpreadInDepth = GetParam().threeDimensional;
+    inputs.showMessages = false;
+    inputs.progress = &counting;
+    return inputs;
+  }
+
+  // Every block estimated again from the data, as the designs did before each placement.
+  void EstimateEveryBlock(const producers::PictureInputs &inputs, design::DesignEstimate &estimate,
+                          std::vector<double> &values, std::vector<double> &variances) {
+    producers::PictureInputs onData = producers::OnSamples(inputs, estimate.Data());
+    onData.useOnlySelectedData = false;
+    const std::vector<bool> all(estimate.Data().values.size(), true);
+    ASSERT_TRUE(producers::EstimateIncludedData(onData, all, estimate.Blocks(), values, variances, f.errors))
+        << f.errors.ErrorDescription();
+  }
+
+  DesignFixture f;
+  clsVariographySet variography;
+  CountingFeedback counting;
+};
+
+bool SameBits(const std::vector<double> &a, const std::vector<double> &b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
+  const producers::PictureInputs inputs = Inputs();
+  design::DesignEstimate estimate(inputs, f.errors);
+  ASSERT_TRUE(estimate.Start()) << f.errors.ErrorDescription();
+  // Nodes across the grid; the last lies in the corner block, outside the data's box.
+  // In three dimensions every other node lies in the second layer.
+  const long second = GetParam().threeDimensional ? kBlocks : 0;
+  const std::vector<long> nodes{kSide * 60 + 61,          second + kSide * 20 + 15, kSide * 95 + 100,
+                                second + kSide * 61 + 62, kSide * 40 + 90,          1};
+  bool reachedPart = false, askedLess = false;
+  for (long node : nodes) {
+    design::NewNodePoints made;
+    ASSERT_TRUE(estimate.PointsOf(node, false, 1, made)) << f.errors.ErrorDescription();
+    ASSERT_EQ(made.count, 1);
+    auto &data = estimate.Data();
+    const long earlier = data.Count();
+    data.eastings.push_back(made.eastings[1]);
+    data.northings.push_back(made.northings[1]);
+    data.depths.push_back(made.depths[1]);
+    data.values.push_back(made.values[1]);
+    const auto reach =
+        design::BlocksWithinReach(f.settings, data, earlier + 1, inputs.dataSpreadInDepth, inputs.logNormal);
+    reachedPart = reachedPart || (reach && std::count(reach->begin() + 1, reach->end(), false) > 0);
+    const long before = counting.asked;
+    ASSERT_TRUE(estimate.Reestimate()) << f.errors.ErrorDescription();
+    const long local = counting.asked - before;
+    std::vector<double> values, variances;
+    EstimateEveryBlock(inputs, estimate, values, variances);
+    askedLess = askedLess || local < counting.asked - before - local;
+    ASSERT_EQ(values.size(), std::size_t(kBlocks) * (second > 0 ? 2 : 1) + 1);
+    EXPECT_TRUE(SameBits(estimate.Estimate(), values)) << "estimates after the sample at node " << node;
+    EXPECT_TRUE(SameBits(estimate.Variance(), variances)) << "variances after the sample at node " << node;
+  }
+  EXPECT_EQ(reachedPart, GetParam().partial);
+  EXPECT_EQ(askedLess, GetParam().partial) << "fewer super blocks kriged than by a run over every block";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchSettings, LocalReestimation,
+    ::testing::Values(SearchCase{"SmallRadius", 12, 12, 1, 8, 0, 0, false, false, true},
+                      SearchCase{"RadiusBeyondTheGrid", 500, 500, 1, 12, 0, 0, false, false, false},
+                      SearchCase{"FewDataAndMinimum", 15, 15, 3, 4, 0, 0, false, false, true},
+                      SearchCase{"OctantSearch", 20, 20, 2, 16, 2, 0, false, false, true},
+                      SearchCase{"RotatedEllipsoid", 25, 8, 1, 10, 0, 30, false, false, true},
+                      SearchCase{"LogarithmsAndPercentile", 14, 14, 1, 8, 0, 0, true, true, true},
+                      SearchCase{"ThreeDimensionalTwoLayers", 15, 15, 1, 8, 0, 0, false, false, true, true}),
+    [](const auto &info) { return info.param.name; });
+
+// The entry of the kriging run itself: handed its kept results and the blocks to redo, it
+// leaves the super blocks without such a block as they were kept.
+TEST(LocalKrigingRun, SuperBlocksWithoutABlockToRedoKeepTheirResults) {
+  DesignFixture f({{0, 2, true}}, kSide, kSide, 1, double(kSide));
+  estimation::InstallEstimationEngine();
+  f.settings.setChosenInterpolationScheme(3);
+  f.settings.setSearchRadiusAlongMajorAxis(30);
+  f.settings.setSearchRadiusAlongMinorAxis(30);
+  f.settings.setVerticalSearchRadius(30);
+  f.settings.setMinimumData(1);
+  f.settings.setMaximumData(8);
+  clsVariographySet variography;
+  Spherical(variography, 0, 40);
+  for (double x : {10.0, 60.0, 110.0})
+    for (double y : {10.0, 60.0, 110.0})
+      f.Sample(x, y, 1, x + y);
+  const std::vector<bool> blocks(std::size_t(kBlocks) + 1, true);
+  modGeneralModeling::RawContourMapRequest request{f.settings, f.samples, blocks};
+  request.variography = &variography;
+  request.showMessages = false;
+  modGeneralModeling::OrdinaryKrigingResults kept;
+  request.keptKriging = &kept;
+  std::vector<double> estimate, variance;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const std::vector<double> first = estimate;
+  // Marks in the kept results of block (1, 1) (first super block) and (120, 120) (last).
+  const std::size_t southWest = 1, northEast = std::size_t(kBlocks);
+  kept.kriged[southWest] = kept.kriged[northEast] = 777;
+  std::vector<bool> redo(std::size_t(kBlocks) + 1, false);
+  redo[northEast] = true;
+  request.blocksToRedo = &redo;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(estimate[southWest], 777) << "not re-estimated: the kept value";
+  EXPECT_EQ(estimate[northEast], first[northEast]) << "re-estimated";
+  // A super block runs only as far as its last row and column to redo.
+  const auto at = [](long row, long column) { return std::size_t(kSide * (row - 1) + column); };
+  kept.kriged[at(51, 51)] = kept.kriged[at(51, 52)] = kept.kriged[at(52, 51)] = 777;
+  std::fill(redo.begin(), redo.end(), false);
+  redo[at(51, 51)] = true;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
+  EXPECT_EQ(estimate[at(51, 51)], first[at(51, 51)]) << "first row and column of its super block";
+  EXPECT_EQ(estimate[at(51, 52)], 777) << "beyond the last column to redo";
+  EXPECT_EQ(estimate[at(52, 51)], 777) << "beyond the last row to redo";
+  // Without kept results of this grid every block is estimated.
+  modGeneralModeling::OrdinaryKrigingResults none;
+  request.keptKriging = &none;
+  modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
+  EXPECT_EQ(estimate, first);
+}
+
+} // namespace

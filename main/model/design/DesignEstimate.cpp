@@ -36,6 +36,9 @@ bool DesignEstimate::Reestimate() {
   const std::vector<bool> all(mData.values.size(), true);
   producers::PictureInputs onData = producers::OnSamples(mInputs, mData);
   onData.useOnlySelectedData = false;
+  // The first estimate told the analyst about blocks out of reach; a box after every
+  // placement would only repeat it.
+  onData.showMessages = false;
   estimation::SampleArrays gathered;
   return producers::GatherEstimationData(onData, all, gathered, mErrors) &&
          Estimate(onData, gathered, redo ? &*redo : nullptr);

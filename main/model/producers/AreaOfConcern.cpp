@@ -117,7 +117,10 @@ PictureInputs WithWindow(const Design &d, bool inProcess = false) {
 // with the indicators (the supporting samples' under their include flags, every new one's).
 bool Estimate(Design &d, const estimation::SampleArrays &working, std::vector<double> &estimate,
               bool inProcess) {
-  const PictureInputs inputs = WithWindow(d, inProcess);
+  PictureInputs inputs = WithWindow(d, inProcess);
+  // The baseline estimate told the analyst about blocks out of reach; each simulation
+  // would only repeat it.
+  inputs.showMessages = false;
   if (!d.geobayesian) {
     std::vector<double> variance;
     producers::EstimateBlocks(inputs, working, d.blockIncluded, d.inputs.settings.GSLIBEstimationOption(),

@@ -220,10 +220,10 @@ void clsMARSSIMSampleDesign::ReadSampleDesign(dao::Database &db) {
   std::vector<double> e{0}, n{0}, d{0};
   if (CanNameATable(mvarName))
     vbrt::IgnoreErrors([&] {
-      auto rs = db.OpenRecordset(SamplesTableName(mvarName), dao::dbOpenTable);
-      rs->SetIndex("TableIndexer");
-      if (!rs->Eof())
-        rs->MoveFirst();
+      // The name passed the table-name check, so it holds no bracket to leave the brackets.
+      auto rs = db.OpenRecordset("SELECT [Easting], [Northing], [Depth] FROM [" + SamplesTableName(mvarName) +
+                                     "] ORDER BY [TableIndexer]",
+                                 dao::dbOpenSnapshot);
       while (!rs->Eof()) {
         e.push_back(rs->Fields("Easting").Value().AsDouble());
         n.push_back(rs->Fields("Northing").Value().AsDouble());

@@ -13,6 +13,8 @@ namespace marssimstore {
 namespace {
 
 constexpr int kObjectNotSet = 91;
+// A table name has at most 64 characters, and the samples table adds " Sample Results".
+constexpr size_t kLongestDesignName = 64 - 15;
 
 // The collection as it will be: `designs` without `leaving`, then `arriving`.
 colMARSSIMSampleDesigns Without(const colMARSSIMSampleDesigns &designs,
@@ -52,6 +54,9 @@ std::string NameRefusal(const std::string &name, const colMARSSIMSampleDesigns &
   if (!modMiscellaneousCode::NameIsAcceptable(name))
     return "Name contains illegal characters such a period, exclamation point, accent grave(`), brackets, "
            "quotation, or leading spaces.";
+  if (name.size() > kLongestDesignName)
+    return "The name is too long: a MARSSIM design name can have at most " +
+           std::to_string(kLongestDesignName) + " characters.";
   if (designs.Contains(name) && !DesignNamed(designs, name))
     return name + " differs from the MARSSIM Sample design " + designs.Item(name)->Name() +
            " only in letter case. Please choose another name.";

@@ -12,8 +12,9 @@ class colPolygonLevels;
 
 namespace marssimstore {
 
-// Why a name cannot be given to a new design; empty when it can. `designs` is searched for
-// a name equal but for letter case: it would share the other design's table names.
+// Why a name cannot be given to a new design; empty when it can. The name must leave room
+// for its samples table's name (at most 49 characters). `designs` is searched for a name
+// equal but for letter case: it would share the other design's table names.
 std::string NameRefusal(const std::string &name, const colMARSSIMSampleDesigns &designs);
 // The held design whose name equals `name` exactly; none when there is none.
 std::shared_ptr<clsMARSSIMSampleDesign> DesignNamed(const colMARSSIMSampleDesigns &designs,

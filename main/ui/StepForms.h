@@ -296,8 +296,8 @@ public:
   // Test, class and grid type of the step into the design, unless the design is locked.
   void HalfwayLoad(clsMARSSIMSampleDesign &design);
   // Remembers the designs, analysis type and contaminant, lists "(New)" and the designs the
-  // step offers in name order (selecting the current design, else the first entry) and fills
-  // an empty grid style list.
+  // step offers in name order (selecting the first entry; the current design instead while
+  // the design lists are filled without their handlers) and fills an empty grid style list.
   void FillInTheForm(dao::Database *database, colMARSSIMSampleDesigns *designs, long analysisType,
                      long chemicalId, const clsMediaData *media);
   // A pick in the design list: nothing while the design lists are being filled; otherwise

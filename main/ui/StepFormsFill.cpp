@@ -201,13 +201,14 @@ void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, colMARSSIMSampl
   auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
   if (list) {
     list->Clear();
-    // The current design stays selected when it is listed, so the list never shows another
-    // design than the one the analysis works on.
+    // A fill whose selection runs no handler keeps the current design selected when it is
+    // listed, so the list never shows another design than the one the analysis works on;
+    // otherwise the first entry is selected and its handler makes it current.
     int selected = 0;
     for (const std::string &entry :
          design::MARSSIMDesignListEntries(designs, analysisType, chemicalId, media ? media->MediaId() : 0)) {
       list->AddItem(QString::fromStdString(entry));
-      if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->Name().empty() &&
+      if (gbFillingDesignList && gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->Name().empty() &&
           entry == gclsMARSSIMSampleDesign->Name())
         selected = list->NewIndex();
     }
@@ -230,6 +231,8 @@ void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {
   // With nothing listed the current design stays as it is.
   if (!list || list->ListIndex() < 0)
     return;
+  if (auto *name = ctlAs<QLabel>("lblMARSSIMDesignName"))
+    name->setText("Design Name: " + list->Text());
   if (auto picked = design::DesignOfEntry(mDesigns, list->Text().toStdString())) {
     gclsMARSSIMSampleDesign = picked;
     design::SetupFormForDesign(*this, *picked);
@@ -237,8 +240,6 @@ void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {
   design::AfterMarssimDesignPicked();
   if (DesignPicked)
     DesignPicked();
-  if (auto *name = ctlAs<QLabel>("lblMARSSIMDesignName"))
-    name->setText("Design Name: " + list->Text());
 }
 
 void frmStepSetupMarssimSampling::cmdDelete_Click() {

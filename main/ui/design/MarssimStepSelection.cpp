@@ -1,6 +1,7 @@
 #include "main/ui/design/MarssimStepSelection.h"
 
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsEventSuppression.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsSelectionState.h"
@@ -41,6 +42,22 @@ void ChooseLayerDesignAndBoundaries(StepPanelHost &host) {
   host.DetermineCurrentSiteBoundaries();
 }
 
+// Lays the goal's steps out again without clicking the current step once more: that click
+// would pick the design again and come back here.
+void RelayTheStepsWithoutAStepClick(StepPanelHost &host) {
+  const bool wasControlled = gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile();
+  if (gclsEventSuppression)
+    gclsEventSuppression->setControlledLoadOfKOVAFile(true);
+  struct Restore {
+    bool was;
+    ~Restore() {
+      if (gclsEventSuppression)
+        gclsEventSuppression->setControlledLoadOfKOVAFile(was);
+    }
+  } restore{wasControlled};
+  host.RelayTheSteps();
+}
+
 void RefreshSiteSetUpStep(frmStepEmptyFileExtents &site) {
   if (gclsSiteBoundaries)
     site.FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
@@ -52,10 +69,15 @@ void RefreshSiteSetUpStep(frmStepEmptyFileExtents &site) {
 } // namespace
 
 void AfterMarssimDesignPicked() {
+  static bool running = false;
   StepPanelHost &host = CurrentStepPanelHost();
-  if (!host.StepPanelIsLoaded() || !gcolStepForms)
+  if (running || !host.StepPanelIsLoaded() || !gcolStepForms)
     return;
-  host.RelayTheSteps();
+  running = true;
+  struct Done {
+    ~Done() { running = false; }
+  } done;
+  RelayTheStepsWithoutAStepClick(host);
   ChooseLayerDesignAndBoundaries(host);
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   if (site)

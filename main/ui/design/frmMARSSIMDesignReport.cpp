@@ -43,3 +43,16 @@ void frmMARSSIMDesignReport::ShowTheForm(const colMARSSIMSampleDesigns &designs,
   forms::SetScreenMousePointer(forms::vbDefault);
   proceed = ShowModal();
 }
+
+namespace design {
+
+bool ConfirmImportWithMARSSIMDesigns(const colMARSSIMSampleDesigns *designs) {
+  if (!designs || designs->Count() == 0)
+    return true;
+  frmMARSSIMDesignReport warning;
+  bool proceed = false;
+  warning.ShowTheForm(*designs, proceed);
+  return proceed;
+}
+
+} // namespace design

@@ -27,3 +27,9 @@ public:
   QPushButton *cmdCancel;
   QPushButton *cmdHelp;
 };
+
+namespace design {
+// Before data are imported into a site without data: True at once without designs,
+// otherwise the warning's answer.
+bool ConfirmImportWithMARSSIMDesigns(const colMARSSIMSampleDesigns *designs);
+} // namespace design

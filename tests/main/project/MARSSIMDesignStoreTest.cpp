@@ -122,6 +122,20 @@ TEST_F(MARSSIMDesignStoreTest, ADesignWithoutLevelOrSamplesLocksOnlyItsLayerDesi
   EXPECT_EQ(layers->NumberOfLocks(), 0);
 }
 
+TEST_F(MARSSIMDesignStoreTest, SamplesAreReadInTableIndexerOrder) {
+  auto db = NewDatabase("order.kvd");
+  db->Execute("CREATE TABLE [S Sample Results] ([Easting] DOUBLE, [Northing] DOUBLE, [Depth] DOUBLE, "
+              "[TableIndexer] LONG PRIMARY KEY)");
+  for (const auto &[position, easting] : std::vector<std::pair<long, double>>{{3, 30}, {1, 10}, {2, 20}})
+    db->Execute("INSERT INTO [S Sample Results] VALUES (?, 0, 0, ?)",
+                {dao::Value(easting), dao::Value(position)});
+  clsMARSSIMSampleDesign design;
+  design.setName("S");
+  design.setKOVAFile(db);
+  design.ReadSampleDesign();
+  EXPECT_EQ(design.Eastings, (std::vector<double>{0, 10, 20, 30}));
+}
+
 TEST_F(MARSSIMDesignStoreTest, ANameFromAFileThatCannotNameATableReadsNoSamplesAndWritesNone) {
   auto db = NewDatabase("hostile.kvd");
   db->Execute("CREATE TABLE [x Sample Results] ([Easting] DOUBLE, [Northing] DOUBLE, [Depth] DOUBLE, "
@@ -151,7 +165,9 @@ TEST_F(MARSSIMDesignStoreTest, NamesAreCheckedBeforeAnythingIsStored) {
       {" North", illegal},
       {"Unit.1", illegal},
       {std::string(65, 'a'), illegal},
-      {std::string(64, 'a'), ""},
+      {std::string(64, 'a'), "The name is too long: a MARSSIM design name can have at most 49 characters."},
+      {std::string(50, 'a'), "The name is too long: a MARSSIM design name can have at most 49 characters."},
+      {std::string(49, 'a'), ""},
       {"North", ""},
       {"NORTH",
        "NORTH differs from the MARSSIM Sample design North only in letter case. Please choose another "

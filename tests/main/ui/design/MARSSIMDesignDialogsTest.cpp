@@ -15,6 +15,8 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/TestHome.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,7 +40,14 @@ QStringList Items(const QListWidget &list) {
   return items;
 }
 
-class NameYourMARSSIMDesignTest : public ::testing::Test {
+// Every dialog's message boxes are answered by the script.
+class MARSSIMDialogTest : public ::testing::Test {
+protected:
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+class NameYourMARSSIMDesignTest : public MARSSIMDialogTest {
 protected:
   void SetUp() override {
     db =
@@ -62,8 +71,6 @@ protected:
     });
     dialog.ShowTheForm(db, designs, current, layerDesigns, levels, locked, lockedName);
   }
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
   std::shared_ptr<dao::Database> db;
   colMARSSIMSampleDesigns designs;
   clsMARSSIMSampleDesign current;
@@ -96,7 +103,8 @@ TEST_F(NameYourMARSSIMDesignTest, RefusedNamesAreToldAndNothingIsStored) {
 }
 
 TEST_F(NameYourMARSSIMDesignTest, OkStoresALockedDesignAndGivesItsName) {
-  const std::string name(64, 'n');
+  // The longest name whose samples table can still be named.
+  const std::string name(49, 'n');
   Run([&](frmNameYourMARSSIMDesign &d) {
     d.txtNewName->setText(QString::fromStdString(name));
     d.cmdOK->click();
@@ -155,9 +163,7 @@ TEST_F(NameYourMARSSIMDesignTest, ANameDifferingOnlyInLetterCaseIsRefused) {
   EXPECT_FALSE(locked);
 }
 
-TEST(MARSSIMDesignReport, ListsLockedAndUnlockedDesignsAndAnswersTheButton) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
+TEST_F(MARSSIMDialogTest, ImportWarningListsLockedAndUnlockedDesignsAndAnswersTheButton) {
   colMARSSIMSampleDesigns designs;
   designs.Add(Design("B", true));
   designs.Add(Design("A", true));
@@ -176,9 +182,22 @@ TEST(MARSSIMDesignReport, ListsLockedAndUnlockedDesignsAndAnswersTheButton) {
   }
 }
 
-TEST(MARSSIMDesignReminder, YesNoAndDontRemindMeAnymore) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
+TEST_F(MARSSIMDialogTest, AnImportIntoASiteWithoutDesignsIsNotQuestioned) {
+  colMARSSIMSampleDesigns none;
+  EXPECT_TRUE(design::ConfirmImportWithMARSSIMDesigns(nullptr));
+  EXPECT_TRUE(design::ConfirmImportWithMARSSIMDesigns(&none));
+  colMARSSIMSampleDesigns designs;
+  designs.Add(Design("A", true));
+  QTimer::singleShot(0, [] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *report = qobject_cast<frmMARSSIMDesignReport *>(w); report && report->isVisible())
+        report->cmdCancel->click();
+  });
+  EXPECT_FALSE(design::ConfirmImportWithMARSSIMDesigns(&designs));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(MARSSIMDialogTest, ReminderYesNoAndDontRemindMeAnymore) {
   colMARSSIMSampleDesigns designs;
   designs.Add(Design("Locked", true));
   designs.Add(Design("Open", false));
@@ -210,9 +229,7 @@ TEST(MARSSIMDesignReminder, YesNoAndDontRemindMeAnymore) {
   EXPECT_TRUE(designs.Item("Open")->RemindUserMARSSIMDesignWasLocked());
 }
 
-TEST(MARSSIMDataAnalysisMatchup, OkSkipDoubleClickAndConfirmedCancel) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
+TEST_F(MARSSIMDialogTest, MatchupOkSkipDoubleClickAndConfirmedCancel) {
   const std::vector<std::string> names{"", "Arsenic", "Lead", "Radium"};
   struct Case {
     const char *what;

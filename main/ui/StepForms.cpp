@@ -1,5 +1,6 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/design/MarssimStepContent.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -528,6 +529,9 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
     add(K::Line, "Line1", i, locked, {120, 520.0 + 840 * i, 5000, 15});
   connect(ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbMARSSIMSampleDesignList_Click(); }); });
+  design::SelectDefaultChoicesWhereNoneIs(*this);
+  if (auto *showMe = ctlAs<QAbstractButton>("cmdShowMe"))
+    connect(showMe, &QAbstractButton::clicked, this, [] { CurrentStepPanelHost().ShowResultsNow(); });
   if (auto *remove = ctlAs<QAbstractButton>("cmdDelete")) {
     remove->setToolTip("Deletes the current MARSSIM Analysis and unlocks polygons and site boundaries associated "
                        "with it.");

@@ -222,6 +222,7 @@ void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, colMARSSIMSampl
     styles->AddItem("Triangular");
     styles->SetListIndex(1);
   }
+  design::SelectDefaultChoicesWhereNoneIs(*this);
 }
 
 void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {

@@ -42,6 +42,13 @@ void Select(StepForm &step, const char *options, long index) {
     option->SetValue(true);
 }
 
+bool AnySelected(const StepForm &step, const char *options, std::initializer_list<int> indexes) {
+  for (int i : indexes)
+    if (auto *option = step.ctlAs<forms::FormsOptionButton>(options, i); option && option->isChecked())
+      return true;
+  return false;
+}
+
 } // namespace
 
 std::vector<std::string> MARSSIMDesignListEntries(const colMARSSIMSampleDesigns *designs, long analysisType,
@@ -122,6 +129,13 @@ void SetupFormForDesign(StepForm &step, const clsMARSSIMSampleDesign &design) {
   auto *styles = step.ctlAs<forms::FormsComboBox>("cmbSimpleGridStyle");
   if (styles && styles->ListIndex() < 0)
     FillGridStyles(step, 1);
+}
+
+void SelectDefaultChoicesWhereNoneIs(StepForm &step) {
+  if (!AnySelected(step, "optMarssimClass", {0, 1, 2}))
+    Select(step, "optMarssimClass", 0);
+  if (!AnySelected(step, "optMARSSIMStatisticalTest", {1, 2}))
+    Select(step, "optMARSSIMStatisticalTest", 2);
 }
 
 } // namespace design

@@ -31,4 +31,8 @@ std::shared_ptr<clsMARSSIMSampleDesign> DesignOfEntry(const colMARSSIMSampleDesi
 // style is chosen.
 void SetupFormForDesign(StepForm &step, const clsMARSSIMSampleDesign &design);
 
+// A step whose class or test options were all cleared (a window reset) stands on class I and
+// the rank sum test again, as a new step does.
+void SelectDefaultChoicesWhereNoneIs(StepForm &step);
+
 } // namespace design

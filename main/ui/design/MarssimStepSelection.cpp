@@ -8,11 +8,14 @@
 #include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/design/SampleDesignWindows.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "platform/vbrt/RtError.h"
 
 namespace design {
 
@@ -77,19 +80,29 @@ void AfterMarssimDesignPicked() {
   struct Done {
     ~Done() { running = false; }
   } done;
-  RelayTheStepsWithoutAStepClick(host);
-  ChooseLayerDesignAndBoundaries(host);
+  // Each part sets what it can: one that fails (a goal without steps, say) leaves the others
+  // to do their work.
+  vbrt::IgnoreErrors([&] { RelayTheStepsWithoutAStepClick(host); });
+  // The step's controls follow the design: the choices of an unlocked one, the specification
+  // of a locked one.
+  vbrt::IgnoreErrors([] {
+    auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
+    CurrentSampleDesignWindows().ShowTheCurrentStep(sampling ? sampling->mlSamplingChoice : 0);
+  });
+  vbrt::IgnoreErrors([&] { ChooseLayerDesignAndBoundaries(host); });
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   if (site)
-    RefreshSiteSetUpStep(*site);
+    vbrt::IgnoreErrors([&] { RefreshSiteSetUpStep(*site); });
   if (modGlobalizedRoutines::gbProjectIsLoading)
     return;
   const auto &design = gclsMARSSIMSampleDesign;
   if (design && !design->Name().empty() && design->MARSSIMDesignWasLocked()) {
     if (site)
-      site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
-                                  gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(),
-                                  Medium(), design.get());
+      vbrt::IgnoreErrors([&] {
+        site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
+                                    gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(),
+                                    Medium(), design.get());
+      });
     if (glKOVAFileType == kSiteWithoutData)
       host.ShowResultsNow();
     else

@@ -76,6 +76,22 @@ TEST_F(MarssimStepTest, PickingALockedDesignMakesItCurrentAndShowsItsSpecificati
   EXPECT_FALSE(gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked());
 }
 
+TEST_F(MarssimStepTest, ANewStepStandsOnClassOneAndTheRankSumTest) {
+  EXPECT_TRUE(step.ctlAs<forms::FormsOptionButton>("optMarssimClass", 0)->isChecked());
+  EXPECT_TRUE(step.ctlAs<forms::FormsOptionButton>("optMARSSIMStatisticalTest", 2)->isChecked());
+  // A window reset clears every option; the next fill stands on the defaults again.
+  for (int i = 0; i < 3; ++i)
+    step.ctlAs<forms::FormsOptionButton>("optMarssimClass", i)->setChecked(false);
+  for (int i : {1, 2})
+    step.ctlAs<forms::FormsOptionButton>("optMARSSIMStatisticalTest", i)->setChecked(false);
+  clsMARSSIMSampleDesign fresh;
+  Fill();
+  step.HalfwayLoad(fresh);
+  EXPECT_EQ(fresh.Class(), 0);
+  EXPECT_EQ(fresh.StatisticalTest(), 2);
+  EXPECT_EQ(fresh.GridType(), 2);
+}
+
 TEST_F(MarssimStepTest, ClassThreeHidesTheGridStyle) {
   step.show();
   Fill();

@@ -102,6 +102,43 @@ public:
   // The sample locations, positions 1 to the number of samples (position 0 unused).
   std::vector<double> Eastings{0}, Northings{0}, Depths{0};
 
+  // "Square Grid" / "Triangular Grid" for classes I and II, "Random" for class III.
+  std::string GridTypeName() const;
+  // "Sign Test" for 1, "Wilcoxon Rank Sum" for 2, empty otherwise.
+  std::string StatisticalTestName() const;
+  // Keeps a copy of positions 1 to `count` of the three lists (position 0 unused).
+  void SetSampleDesign(long count, const std::vector<double> &eastings, const std::vector<double> &northings,
+                       const std::vector<double> &depths);
+  // Copies the samples out; with none the lists are left as they were.
+  void RetrieveSampleDesign(long &count, std::vector<double> &eastings, std::vector<double> &northings,
+                            std::vector<double> &depths, bool &ok) const;
+  // Copies this design into `target` under `newName`: the values, the links it shares (project
+  // database, layer design, polygon level) and the samples. The lock flags are copied as they
+  // are, yet the copy takes no lock and writes no table.
+  void Clone(clsMARSSIMSampleDesign &target, const std::string &newName) const;
+  // Writes the design's samples table, then flags the design locked and adds one lock to its
+  // layer design and polygon level. A failed write raises and leaves the design, its links
+  // and the database as they were. Needs a layer design.
+  void LockTheDesign();
+  // Drops the design's samples table, then clears the flags and releases its locks. A failed
+  // drop raises and leaves everything as it was.
+  void UnlockTheDesign();
+  // The lock flags and counts alone, for callers that store the tables in their own
+  // transaction first.
+  void TakeTheLocks();
+  // Clears the flags and releases the locks the design holds on the links it has.
+  void ReleaseTheLocks();
+  // Drops the samples table of the design of that name (a missing table is no error; a name
+  // that cannot name a table is passed over); a failed drop raises.
+  static void DeletePreviousMARSSIMDesignSampleTable(dao::Database &db, const std::string &designName);
+  // Rewrites the samples table in `KOVAFile` in one transaction; ok is False and the error
+  // raised when a step fails, the previous table then stays.
+  void AddSamplesTableToDatabase(bool &ok) const;
+  // Loads the samples from the design's table in `KOVAFile` (or `db`) in TableIndexer order;
+  // a missing table, or a name read from a file that cannot name a table, gives none.
+  void ReadSampleDesign();
+  void ReadSampleDesign(dao::Database &db);
+
 private:
   std::string mvarName;
   long mvarStatisticalTest = 1;
@@ -143,7 +180,18 @@ public:
   void Add(const std::string &key, std::shared_ptr<clsMARSSIMSampleDesign> design) {
     mCol.Add(key, std::move(design));
   }
+  // Holds the design under its name; a name held already (letter case ignored) raises 457.
+  void Add(std::shared_ptr<clsMARSSIMSampleDesign> design) {
+    const std::string key = design->Name();
+    mCol.Add(key, std::move(design));
+  }
   const std::shared_ptr<clsMARSSIMSampleDesign> &Item(const std::string &key) const { return mCol.Item(key); }
+  const std::shared_ptr<clsMARSSIMSampleDesign> &Item(long position) const { return mCol.Item(position); }
+  void Remove(const std::string &key) { mCol.Remove(key); }
+  void Remove(long position) { mCol.Remove(position); }
+  // New design objects in the same order, each a `Clone` under its own name; they still share
+  // their layer designs, polygon levels and database with the originals.
+  std::shared_ptr<colMARSSIMSampleDesigns> Clone() const;
   bool Contains(const std::string &key) const { return mCol.Contains(key); }
   long Count() const { return mCol.Count(); }
   // Designs whose parameters were locked: only those can take part in a MARSSIM data

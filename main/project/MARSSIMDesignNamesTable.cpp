@@ -189,21 +189,7 @@ void ReadMARSSIMDesigns(dao::Database &db, const colPolygonLevels &polygonLevels
 }
 
 void ReadSampleDesign(dao::Database &db, clsMARSSIMSampleDesign &design) {
-  design.Eastings.assign(1, 0.0);
-  design.Northings.assign(1, 0.0);
-  design.Depths.assign(1, 0.0);
-  design.setNumberOfSamples(0);
-  vbrt::IgnoreErrors([&] {
-    auto rs = db.OpenRecordset(design.Name() + " Sample Results", dao::dbOpenTable);
-    while (!rs->Eof()) {
-      design.Eastings.push_back(rs->Fields("Easting").Value().AsDouble());
-      design.Northings.push_back(rs->Fields("Northing").Value().AsDouble());
-      design.Depths.push_back(rs->Fields("Depth").Value().AsDouble());
-      rs->MoveNext();
-    }
-    rs->Close();
-  });
-  design.setNumberOfSamples(static_cast<long>(design.Eastings.size()) - 1);
+  design.ReadSampleDesign(db);
 }
 
 } // namespace modDatabaseOperations

@@ -1,5 +1,6 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/design/MarssimStepContent.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -503,6 +504,12 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
                                  "Class III (Contamination is not expected)"};
   for (int i = 0; i < 3; ++i)
     add(K::Option, "optMarssimClass", i, cls, {120, 240.0 + 300 * i, 4500, 255}, classCaptions[i]);
+  // Class III samples at random: it has no grid style to choose.
+  for (int i = 0; i < 3; ++i)
+    connect(ctlAs<forms::FormsOptionButton>("optMarssimClass", i), &forms::FormsOptionButton::Click, this, [this, i] {
+      if (QWidget *grid = ctl("frameSimpleGridStyle"))
+        grid->setVisible(i != 2);
+    });
   QWidget *test = add(K::Frame, "frameSetMARSSIMStatisticalTest", nullptr, {120, 2300, 5235, 900},
                       "Step 2: Choose the statistical test");
   add(K::Option, "optMARSSIMStatisticalTest", 1, test, {120, 240, 4500, 255},
@@ -522,6 +529,14 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
     add(K::Line, "Line1", i, locked, {120, 520.0 + 840 * i, 5000, 15});
   connect(ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbMARSSIMSampleDesignList_Click(); }); });
+  design::SelectDefaultChoicesWhereNoneIs(*this);
+  if (auto *showMe = ctlAs<QAbstractButton>("cmdShowMe"))
+    connect(showMe, &QAbstractButton::clicked, this, [] { CurrentStepPanelHost().ShowResultsNow(); });
+  if (auto *remove = ctlAs<QAbstractButton>("cmdDelete")) {
+    remove->setToolTip("Deletes the current MARSSIM Analysis and unlocks polygons and site boundaries associated "
+                       "with it.");
+    connect(remove, &QAbstractButton::clicked, this, [this] { cmdDelete_Click(); });
+  }
   add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");
 }
 

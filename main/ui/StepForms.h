@@ -295,17 +295,22 @@ public:
   frmStepSetupMarssimSampling();
   // Test, class and grid type of the step into the design, unless the design is locked.
   void HalfwayLoad(clsMARSSIMSampleDesign &design);
-  // Remembers the designs, analysis type and contaminant, lists "(New)" and the designs
-  // (selecting the current design) and fills an empty grid style list.
-  void FillInTheForm(dao::Database *database, const colMARSSIMSampleDesigns *designs, long analysisType,
+  // Remembers the designs, analysis type and contaminant, lists "(New)" and the designs the
+  // step offers in name order (selecting the first entry; the current design instead while
+  // the design lists are filled without their handlers) and fills an empty grid style list.
+  void FillInTheForm(dao::Database *database, colMARSSIMSampleDesigns *designs, long analysisType,
                      long chemicalId, const clsMediaData *media);
-  // A pick in the design list: nothing while the design lists are being filled;
-  // otherwise `DesignPicked` runs.
+  // A pick in the design list: nothing while the design lists are being filled; otherwise
+  // the picked design ("(New)": a fresh one) becomes the current design, and the controls,
+  // the goal's steps, the site set-up step and the picture follow it; then `DesignPicked`
+  // runs.
   void cmbMARSSIMSampleDesignList_Click();
+  // Asks, then unlocks and deletes the selected design and refills the list.
+  void cmdDelete_Click();
   std::function<void()> DesignPicked;
 
 private:
-  const colMARSSIMSampleDesigns *mDesigns = nullptr;
+  colMARSSIMSampleDesigns *mDesigns = nullptr;
   long mAnalysisType = 0;
   long mChemicalId = 0;
 };

@@ -2,16 +2,21 @@
 // interpolation method list, the sampling step's custom design list, 3D hot-spot and
 // radial boxes, and the MARSSIM step's design and grid style lists.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <array>
 
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/MARSSIMDesignStore.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/design/MarssimStepContent.h"
+#include "main/ui/design/MarssimStepSelection.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/frmControlPanelSupport.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -188,33 +193,73 @@ void frmStepSampleDesign::FillInRadialNestedParameters(const clsRadialSampleDesi
 
 // ---------------------------------------------------------------- MARSSIM step
 
-void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, const colMARSSIMSampleDesigns *designs,
-                                                long analysisType, long chemicalId, const clsMediaData *) {
+void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, colMARSSIMSampleDesigns *designs,
+                                                long analysisType, long chemicalId, const clsMediaData *media) {
   mDesigns = designs;
   mAnalysisType = analysisType;
   mChemicalId = chemicalId;
-  if (auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList")) {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
+  if (list) {
     list->Clear();
-    list->AddItem("(New)");
+    // A fill whose selection runs no handler keeps the current design selected when it is
+    // listed, so the list never shows another design than the one the analysis works on;
+    // otherwise the first entry is selected and its handler makes it current.
     int selected = 0;
-    if (designs)
-      for (const auto &design : *designs) {
-        list->AddItem(QString::fromStdString(design->Name()));
-        if (design == gclsMARSSIMSampleDesign)
-          selected = list->NewIndex();
-      }
-    list->SetListIndex(selected);
+    for (const std::string &entry :
+         design::MARSSIMDesignListEntries(designs, analysisType, chemicalId, media ? media->MediaId() : 0)) {
+      list->AddItem(QString::fromStdString(entry));
+      if (gbFillingDesignList && gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->Name().empty() &&
+          entry == gclsMARSSIMSampleDesign->Name())
+        selected = list->NewIndex();
+    }
+    if (list->ListCount() > 0)
+      list->SetListIndex(selected);
   }
+  if (auto *name = ctlAs<QLabel>("lblMARSSIMDesignName"))
+    name->setText("Design Name: " + (list ? list->Text() : QString()));
   if (auto *styles = ctlAs<forms::FormsComboBox>("cmbSimpleGridStyle"); styles && styles->ListCount() == 0) {
     styles->AddItem("Square");
     styles->AddItem("Triangular");
     styles->SetListIndex(1);
   }
+  design::SelectDefaultChoicesWhereNoneIs(*this);
 }
 
 void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {
   if (gbFillingDesignList)
     return;
+  auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
+  // With nothing listed the current design stays as it is.
+  if (!list || list->ListIndex() < 0)
+    return;
+  if (auto *name = ctlAs<QLabel>("lblMARSSIMDesignName"))
+    name->setText("Design Name: " + list->Text());
+  if (auto picked = design::DesignOfEntry(mDesigns, list->Text().toStdString())) {
+    gclsMARSSIMSampleDesign = picked;
+    design::SetupFormForDesign(*this, *picked);
+  }
+  design::AfterMarssimDesignPicked();
   if (DesignPicked)
     DesignPicked();
+}
+
+void frmStepSetupMarssimSampling::cmdDelete_Click() {
+  auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
+  if (!list || !mDesigns || !gdbKOVAFile)
+    return;
+  const std::string name = list->Text().toStdString();
+  if (!mDesigns->Contains(name) ||
+      forms::MsgBox(QString::fromStdString("Are you sure you want to delete you MARSSIM design " + name + "?"),
+                    forms::vbYesNo) != forms::vbYes)
+    return;
+  try {
+    marssimstore::DeleteDesign(*gdbKOVAFile, *mDesigns, name);
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("An error (" + std::to_string(e.Number()) +
+                                         ") occurred while deleting the MARSSIM design: " + e.Description() +
+                                         " The design was kept."));
+    return;
+  }
+  FillInTheForm(gdbKOVAFile.get(), mDesigns, mAnalysisType, mChemicalId, gclsMediaData.get());
+  cmbMARSSIMSampleDesignList_Click();
 }

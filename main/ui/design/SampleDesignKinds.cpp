@@ -107,7 +107,9 @@ long SampleDesignHelpContextId(long code) {
 
 std::vector<long> SampleDesignsOffered(long projectKind, bool hardData, long medium, bool pooled,
                                        long analysisType) {
-  if (medium == 10 || (medium == 11 && hardData))
+  // The Results Gallery and Background media offer only judgmental samples, in every kind of
+  // project.
+  if (medium == 10 || medium == 11)
     return {6};
   if (projectKind != 1)
     return kAlwaysOffered;
@@ -115,8 +117,9 @@ std::vector<long> SampleDesignsOffered(long projectKind, bool hardData, long med
     return AlwaysOfferedAnd({27, 28, 20});
   if (medium == kPriorMedium)
     return AlwaysOfferedAnd({1, 27, 3, 28, 20});
+  // Soft data and any other medium have no design list.
   if (!IsMeasuredMedium(medium))
-    return kAlwaysOffered;
+    return {};
   if (pooled)
     return analysisType == 2 ? AlwaysOfferedAnd({9, 5, 1}) : AlwaysOfferedAnd({5});
   return AlwaysOfferedAnd({9, 5, 21, 22, 23, 1, 3, 20});

@@ -16,7 +16,8 @@ bool SampleDesignDescription(long code, std::string &description);
 long SampleDesignHelpContextId(long code);
 
 // The codes the design list offers, in list order. `projectKind` 1 is a project with data,
-// 2 a site without data; `pooled` is a pooled entry of the contaminant list.
+// 2 a site without data; `pooled` is a pooled entry of the contaminant list. Empty for a
+// medium that offers none (soft data in a project with hard data).
 std::vector<long> SampleDesignsOffered(long projectKind, bool hardData, long medium, bool pooled,
                                        long analysisType);
 

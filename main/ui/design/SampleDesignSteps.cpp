@@ -18,6 +18,13 @@ frmStepSampleDesign *SampleDesignSteps::SamplingStep() {
   return gcolStepForms ? gcolStepForms->Get<frmStepSampleDesign>(16) : nullptr;
 }
 
+void SampleDesignSteps::MakeSureFormIsUptoDateWhenUserClicksOnStep() {
+  if (auto *marssim = gcolStepForms
+                          ? gcolStepForms->Get<frmStepSetupMarssimSampling>(32)
+                          : nullptr)
+    marssim->cmbMARSSIMSampleDesignList_Click();
+}
+
 void SampleDesignSteps::SetUpSampleDesignForm() {
   frmStepSampleDesign *step = SamplingStep();
   if (!step)

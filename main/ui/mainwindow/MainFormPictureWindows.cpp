@@ -15,6 +15,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/design/DesignSteps.h"
+#include "main/ui/design/frmNameYourMARSSIMDesign.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/model/GeostatisticsSteps.h"
@@ -133,9 +134,14 @@ void MainFormPictureWindows::MakeMARSSIMStepUpToDate() {
 }
 
 void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &name) {
+  using namespace modGlobalVariables;
   locked = false;
   name.clear();
-  plova::SayNotAvailable("Naming survey designs");
+  if (!gcolMARSSIMSampleDesigns || !gclsMARSSIMSampleDesign || !gcolLayerDesigns || !gcolPolygonLevels)
+    return;
+  frmNameYourMARSSIMDesign dialog;
+  dialog.ShowTheForm(gdbKOVAFile, *gcolMARSSIMSampleDesigns, *gclsMARSSIMSampleDesign, *gcolLayerDesigns,
+                     *gcolPolygonLevels, locked, name);
 }
 
 bool MainFormPictureWindows::LockTheMARSSIMDesign() {

@@ -12,6 +12,7 @@
 #include "main/ui/ShowFailure.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/design/frmMARSSIMDesignReport.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MsgBox.h"
@@ -60,6 +61,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
 void ImportNewData() {
   using namespace modGlobalVariables;
   if (!gdbKOVAFile)
+    return;
+  if (!gbKOVAFileHasHardData && !design::ConfirmImportWithMARSSIMDesigns(gcolMARSSIMSampleDesigns.get()))
     return;
   if (!ui::RunShowingFailure([] { UpdateAllSettings(*gdbKOVAFile, nullptr, 0); }))
     return;

@@ -59,19 +59,19 @@ TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsRes
   modGlobalVariables::ReleaseGlobalObjects();
 }
 
-TEST(MainFormPictureWindows, SurveyDesignNamingAndLockingSayTheyAreNotAvailableYet) {
+TEST(MainFormPictureWindows, LockingSaysItIsNotAvailableYetAndNamingNeedsAProject) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
   bool locked = true;
   std::string name = "old";
+  // Without the program-wide designs there is nothing to name.
   windows.NameYourMARSSIMDesign(locked, name);
   EXPECT_FALSE(locked);
   EXPECT_TRUE(name.empty());
   EXPECT_FALSE(windows.LockTheMARSSIMDesign());
-  ASSERT_EQ(responder.promptTexts().size(), 2);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
-  EXPECT_TRUE(responder.promptTexts()[1].contains("not available yet"));
 }
 
 // The step services with the correlation step's reload counted as well.

@@ -1,6 +1,6 @@
 #include "main/ui/StepForms.h"
+#include "main/ui/MarssimStepContent.h"
 #include "main/ui/StepPanelHost.h"
-#include "main/ui/design/MarssimStepContent.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The main window's side of the sampling step: its step panel, its command state and
 // number-of-samples options, and its plot window with the name dialog of a new
 // judgmental design. Start-up installs it.
-#include "main/ui/design/SampleDesignWindows.h"
+#include "main/ui/SampleDesignWindows.h"
 
 namespace design {
 

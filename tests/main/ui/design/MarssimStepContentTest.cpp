@@ -1,6 +1,6 @@
 // What the MARSSIM sample design step lists and shows: the design list for each analysis
 // type and medium, and the specification rows of a locked design.
-#include "main/ui/design/MarssimStepContent.h"
+#include "main/ui/MarssimStepContent.h"
 
 #include "main/core/clsMARSSIMSampleDesign.h"
 

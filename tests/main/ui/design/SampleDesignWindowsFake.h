@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "main/core/clsUserSample.h"
-#include "main/ui/design/SampleDesignWindows.h"
+#include "main/ui/SampleDesignWindows.h"
 
 class SampleDesignWindowsFake : public design::SampleDesignWindows {
 public:

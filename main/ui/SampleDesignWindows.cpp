@@ -1,4 +1,4 @@
-#include "main/ui/design/SampleDesignWindows.h"
+#include "main/ui/SampleDesignWindows.h"
 
 namespace design {
 

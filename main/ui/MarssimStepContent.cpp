@@ -1,4 +1,4 @@
-#include "main/ui/design/MarssimStepContent.h"
+#include "main/ui/MarssimStepContent.h"
 
 #include <QLabel>
 #include <algorithm>

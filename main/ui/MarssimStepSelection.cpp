@@ -1,4 +1,4 @@
-#include "main/ui/design/MarssimStepSelection.h"
+#include "main/ui/MarssimStepSelection.h"
 
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
@@ -8,11 +8,11 @@
 #include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/SampleDesignWindows.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/design/SampleDesignWindows.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/vbrt/RtError.h"

@@ -3,6 +3,7 @@
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsResult.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/results/modResultsGalleryCode.h"
 
 namespace results {
@@ -17,8 +18,12 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   analyte.pointIncluded.clear();
   analyte.pointScreenedOut.clear();
   modResultsGalleryCode::ReadAResultGalleryGeneralInformation(db, result);
-  if (result.IsALineGraph)
-    return; // the graph's lines are drawn from the graph description
+  if (result.IsALineGraph) {
+    // The graph is drawn from the program's graph description: the stored lines replace it.
+    modResultsGalleryCode::ReadAResultGalleryLineGraph(db, modGlobalVariables::gclsGraphStructure,
+                                                       result.Name());
+    return;
+  }
   if (result.ResultType() == 34) {
     modResultsGalleryCode::ReadAResultGalleryTwoDimensionalArray(db, result, analyte.roseValues, errors);
     return;

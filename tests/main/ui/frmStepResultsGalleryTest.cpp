@@ -665,7 +665,38 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
 // succeeds whole, or is reported and leaves the project's tables and the program's lists as
 // they were.
 class ResultsGalleryFaultTest : public ResultsGalleryTest,
-                                public ::testing::WithParamInterface<kova::test::FaultMode> {};
+                                public ::testing::WithParamInterface<kova::test::FaultMode> {
+protected:
+  void ExpectEveryFailedWriteLeavesTheProjectAsItWas() {
+    results::SetResultsGalleryStore(nullptr); // the project's own store
+    bool sawFailure = false, sawSuccess = false;
+    for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
+      kova::test::FaultProbe probe{GetParam(), n};
+      SCOPED_TRACE(probe.What());
+      const std::vector<std::string> before = DatabaseContents();
+      probe.Arm();
+      const QStringList shown = Add("Stored");
+      probe.Disarm();
+      if (!probe.reached) {
+        EXPECT_EQ(shown, QStringList{kSuccess});
+        EXPECT_EQ(gcolResults->Count(), 2);
+        EXPECT_EQ(glNumberOfContaminants, 3);
+        sawSuccess = true;
+        continue;
+      }
+      sawFailure = true;
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown[0].startsWith("An error (")) << shown[0].toStdString();
+      EXPECT_EQ(DatabaseContents(), before);
+      EXPECT_EQ(gcolResults->Count(), 1);
+      EXPECT_FALSE(gcolTitles->Contains("Stored"));
+      EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+      EXPECT_EQ(glNumberOfContaminants, 2);
+    }
+    EXPECT_TRUE(sawFailure);
+    EXPECT_TRUE(sawSuccess);
+  }
+};
 
 TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   glPictureContent = 13;
@@ -676,33 +707,19 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   state.newSampleDepths = {0, 0, 0};
   state.blockIncluded = {false, true, true};
   state.blockValues = {0, 1.5, 2.5};
-  results::SetResultsGalleryStore(nullptr); // the project's own store
-  bool sawFailure = false, sawSuccess = false;
-  for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
-    kova::test::FaultProbe probe{GetParam(), n};
-    SCOPED_TRACE(probe.What());
-    const std::vector<std::string> before = DatabaseContents();
-    probe.Arm();
-    const QStringList shown = Add("Stored");
-    probe.Disarm();
-    if (!probe.reached) {
-      EXPECT_EQ(shown, QStringList{kSuccess});
-      EXPECT_EQ(gcolResults->Count(), 2);
-      EXPECT_EQ(glNumberOfContaminants, 3);
-      sawSuccess = true;
-      continue;
-    }
-    sawFailure = true;
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("An error (")) << shown[0].toStdString();
-    EXPECT_EQ(DatabaseContents(), before);
-    EXPECT_EQ(gcolResults->Count(), 1);
-    EXPECT_FALSE(gcolTitles->Contains("Stored"));
-    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
-    EXPECT_EQ(glNumberOfContaminants, 2);
+  ExpectEveryFailedWriteLeavesTheProjectAsItWas();
+}
+
+TEST_P(ResultsGalleryFaultTest, AFailedWriteOfALineGraphLeavesTheProjectAsItWas) {
+  glPictureContent = 2;
+  gclsGraphStructure->setNumberOfLines(2);
+  for (long l = 1; l <= 2; ++l) {
+    gclsGraphStructure->setNumberOfValues(l, 3);
+    gclsGraphStructure->setLegendName(l, "Line " + std::to_string(l));
   }
-  EXPECT_TRUE(sawFailure);
-  EXPECT_TRUE(sawSuccess);
+  for (long p = 1; p <= 3; ++p)
+    gclsGraphStructure->setXValues(2, p, 10.0 * p);
+  ExpectEveryFailedWriteLeavesTheProjectAsItWas();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultsGalleryFaultTest,

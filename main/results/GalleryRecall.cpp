@@ -14,8 +14,12 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   analyte.blockValues.clear();
   analyte.blockIncluded.clear();
   analyte.roseValues.clear();
-  analyte.pointValues.clear();
-  analyte.pointIncluded.clear();
+  analyte.sampleValues = {0.0};
+  analyte.plottedValues = {0.0};
+  analyte.dataIncluded = {false};
+  analyte.sampleEastings = {0.0};
+  analyte.sampleNorthings = {0.0};
+  analyte.sampleDepths = {0.0};
   analyte.pointScreenedOut.clear();
   modResultsGalleryCode::ReadAResultGalleryGeneralInformation(db, result);
   if (result.IsALineGraph) {
@@ -42,7 +46,9 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   if (result.ContainsPointResults) {
     modResultsGalleryCode::ReadAResultGalleryPointArray(
         db, result.Name(), analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,
-        analyte.pointValues, analyte.pointScreenedOut, analyte.pointIncluded, errors);
+        analyte.sampleValues, analyte.pointScreenedOut, analyte.dataIncluded, errors);
+    // The map draws the values it plots at the samples: the stored ones.
+    analyte.plottedValues = analyte.sampleValues;
     if (errors.ErrorID() != 0)
       return;
   }

@@ -11,7 +11,7 @@ namespace {
 
 // Rows per piece and the time one turn of the event loop lays out pieces: short enough that
 // input and painting are served between turns.
-constexpr int kRowsPerPiece = 100;
+constexpr int kRowsPerPiece = 400;
 constexpr qint64 kMillisecondsPerTurn = 15;
 
 } // namespace

@@ -226,7 +226,8 @@ protected:
     state.sampleEastings = {0, 1, 2};
     state.sampleNorthings = {0, 3, 4};
     state.sampleDepths = {0, 0, 0};
-    state.pointValues = {0, 5.5, 6.5};
+    state.sampleValues = {0, 5.5, 6.5};
+    state.dataIncluded = {false, true, true};
   }
   void TearDown() override {
     frmStepResultsGallery::RefreshStepPanel = nullptr;
@@ -503,6 +504,24 @@ TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
   EXPECT_FALSE(result->ContainsPointResults);
 }
 
+// The points stored are those the map shows: the values its producer plotted at the samples
+// (here a probability map's 1 or 0) and the samples' include flags.
+TEST_F(ResultsGalleryTest, TheStoredPointsAreTheMapsPlottedValuesAndIncludeFlags) {
+  auto &state = kova::CurrentSession().Analyte();
+  state.plottedValues = {0, 1, 0};
+  state.dataIncluded = {false, false, true};
+  ASSERT_EQ(Add("Plotted"), QStringList{kSuccess});
+  auto rs = gdbKOVAFile->OpenRecordset(
+      "SELECT [X Value], [Y Value], [Result], [Include Value] FROM [Plotted Point Gallery Results] ORDER BY "
+      "[TableIndexer]",
+      dao::dbOpenSnapshot);
+  std::vector<std::string> rows;
+  for (; !rs->Eof(); rs->MoveNext())
+    rows.push_back(rs->Fields(0).Value().AsString() + "," + rs->Fields(1).Value().AsString() + "," +
+                   rs->Fields(2).Value().AsString() + "," + std::to_string(rs->Fields(3).Value().AsBool()));
+  EXPECT_EQ(rows, (std::vector<std::string>{"1,3,1,0", "2,4,0,1"}));
+}
+
 TEST_F(ResultsGalleryTest, GraphPictureIsMarkedALineGraph) {
   glPictureContent = 2;
   EXPECT_EQ(Add("Histogram"), QStringList{kSuccess});
@@ -544,7 +563,7 @@ TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     glPictureContent = c.content;
-    kova::CurrentSession().Analyte().pointValues.clear();
+    kova::CurrentSession().Analyte().sampleValues = {0.0};
     const std::vector<std::string> before = DatabaseContents();
     const QStringList shown = Add("Empty");
     ASSERT_EQ(shown.size(), 1);

@@ -37,4 +37,12 @@ struct CurrentAnalyteData {
   std::vector<double> newSampleEastings, newSampleNorthings, newSampleDepths;
   // The rose diagram's value table [angle][value], entry 0 unused in both.
   std::vector<std::vector<double>> roseValues;
+
+  // The values a map shows at its samples: those the picture's producer left, one per sample
+  // (the errors of a cross validation, the risks of a point-risk map, the 1 or 0 of a
+  // probability map for a sample above or not above the goal), or the measured values when
+  // it left none for these samples.
+  const std::vector<double> &PlottedSampleValues() const {
+    return plottedValues.size() == sampleValues.size() ? plottedValues : sampleValues;
+  }
 };

@@ -32,14 +32,6 @@ long UpperBound(const std::vector<double> &values) {
   return values.empty() ? 0 : static_cast<long>(values.size()) - 1;
 }
 
-// The values a map shows at its samples: those the picture's producer left, one per sample
-// (the errors of a cross validation, the risks of a point-risk map, the 1 or 0 of a
-// probability map for a sample above or not above the goal), or the measured values when it
-// left none for these samples.
-const std::vector<double> &PlottedSampleValues(const CurrentAnalyteData &a) {
-  return a.plottedValues.size() == a.sampleValues.size() ? a.plottedValues : a.sampleValues;
-}
-
 // The picture's state for the fillers, with the arrays it points at kept alive.
 struct MapState {
   MapState(const CurrentAnalyteData &analyte, const std::vector<double> &values)
@@ -138,7 +130,7 @@ std::unique_ptr<MapState> StateOf(const CurrentAnalyteData &analyte, const DrawC
 }
 
 bool DataMap(const CurrentAnalyteData &analyte, const DrawContext &draw) {
-  const auto state = StateOf(analyte, draw, PlottedSampleValues(analyte));
+  const auto state = StateOf(analyte, draw, analyte.PlottedSampleValues());
   return lib::SetupDataMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 
@@ -179,7 +171,7 @@ bool PictureSetupsLibrary::SetupGridMap(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
-  const auto state = StateOf(Analyte(), draw, PlottedSampleValues(Analyte()));
+  const auto state = StateOf(Analyte(), draw, Analyte().PlottedSampleValues());
   // The Bayesian pictures count the samples their producers used.
   if (draw.content == 23 || draw.content == 24 || draw.content == 31)
     state->inputs.numberOfSamples = glNumberOfBayesianSamples;

@@ -16,6 +16,7 @@
 #include "main/plot/TitleFieldSources.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
+#include "main/plot/modGraphicFunctionsLibrarySupport.h"
 #include "platform/forms/Canvas.h"
 #include "platform/vbrt/Format.h"
 
@@ -228,10 +229,20 @@ void SetLegendFactors(clsMapStructure &map) {
 
 void SizeTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window) {
   forms::Canvas &canvas = Required(map.PictureBox);
+  // The labels are measured in the font the legend prints them in, not in whatever font the
+  // canvas was left with, so a larger legend font widens the box instead of being cut off.
+  const QString fontName = canvas.FontName;
+  const double fontSize = canvas.FontSize;
+  const bool fontBold = canvas.FontBold, fontItalic = canvas.FontItalic;
+  support::SetFont(canvas, map.LegendFontName, map.LegendFontSize, map.LegendFontBold, map.LegendFontItalic);
   const auto labelWidth = [&](double value) {
     return canvas.TextWidth(QString::fromStdString(vbrt::Format(value, map.LegendFontType)));
   };
   const double widest = std::max(labelWidth(map.DataPlotMaximum()), labelWidth(map.DataPlotMinimum()));
+  canvas.FontName = fontName;
+  canvas.FontSize = fontSize;
+  canvas.FontBold = fontBold;
+  canvas.FontItalic = fontItalic;
   window.SetColorLegendBoxSize(kLegendBoxMargin * canvas.ScaleWidth() + widest,
                                kLegendBoxHeight * canvas.ScaleHeight());
   ScaleTheLegendBoxToItsPlace(window);

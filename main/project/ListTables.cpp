@@ -4,6 +4,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsResult.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/ReportListPaths.h"
 #include "main/project/modDatabaseOperations.h"
 
 #include <QString>
@@ -24,7 +25,8 @@ void CreateHTMLReportsTable(dao::Database &db) {
   tx.Commit();
 }
 
-void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
+void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
+                         const std::filesystem::path &projectFolder) {
   // The list is appended whole or not at all. The error goes on to the caller, saying that
   // the list failed, so that the operation that saves the list fails too.
   try {
@@ -35,7 +37,7 @@ void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
       rs->AddNew();
       rs->Set("TableIndexer", next);
       rs->Set("ReportNames", report->ReportName());
-      rs->Set("ReportDirectories", report->ReportDirectory());
+      rs->Set("ReportDirectories", reportpaths::StoredReportDirectory(report->ReportDirectory(), projectFolder));
       rs->Set("NumberofJPGs", report->NumberOfJPG());
       rs->Set("Active", report->Active());
       rs->Update();
@@ -48,15 +50,16 @@ void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
   }
 }
 
-void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports) {
+void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
+                            const std::filesystem::path &projectFolder) {
   Transaction tx;
   CreateHTMLReportsTable(db);
   if (reports.Count() > 0)
-    SaveHTMLReportsList(db, reports);
+    SaveHTMLReportsList(db, reports, projectFolder);
   tx.Commit();
 }
 
-void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports) {
+void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports, const std::filesystem::path &projectFolder) {
   std::shared_ptr<dao::Recordset> rs;
   long n = 0;
   try {
@@ -73,7 +76,13 @@ void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports) {
         auto report = std::make_shared<clsHTMLReport>();
         SeekRowOrRaise(*rs, i);
         report->setReportName(rs->Fields("ReportNames").Value().AsString());
-        report->setReportDirectory(rs->Fields("ReportDirectories").Value().AsString());
+        const auto folder = reportpaths::ReportDirectoryFromStored(rs->Fields("ReportDirectories").Value().AsString(),
+                                                                   report->ReportName(), projectFolder);
+        if (!folder.refusal.empty()) {
+          kova::Prompts().Tell("The report (" + report->ReportName() + ") was not opened: " + folder.refusal + ".");
+          continue;
+        }
+        report->setReportDirectory(folder.directory);
         report->setNumberOfJPG(TextToLong(rs->Fields("NumberOfJPGs").Value()));
         report->setActive(TextToBool(rs->Fields("Active").Value()));
         reports.Add(report);

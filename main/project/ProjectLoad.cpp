@@ -29,6 +29,7 @@
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/ReportListPaths.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
 #include "main/project/TestParameterTables.h"
@@ -295,7 +296,8 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     });
 
     projectstatus::SetStatusText("Loading . . . HTML Reports.");
-    projecttables::ReadingTable("HTMLReports", [&] { db::ReadHTMLReportsList(database, *gcolHTMLReports); });
+    projecttables::ReadingTable("HTMLReports", [&] { db::ReadHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(gsKOVAFileName));
+    });
     if (gcolHTMLReports->Count() > 0)
       OpenWorkingCopiesOfReports();
 

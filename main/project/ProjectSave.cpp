@@ -25,6 +25,7 @@
 #include "main/project/ProjectFileRecord.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/ReportListPaths.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
 #include "main/project/TestParameterTables.h"
@@ -168,7 +169,8 @@ std::vector<std::string> UserSampleNamesOrNew() {
   return {std::string(), "(New)"};
 }
 
-void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
+void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
+                      const std::string &projectFile) {
   bool ok = false;
   db::WriteSiteBoundary(database, *gclsSiteBoundaries);
   db::SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
@@ -194,7 +196,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
-  db::ReplaceHTMLReportsList(database, *gcolHTMLReports);
+  db::ReplaceHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(projectFile));
   db::WriteFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
@@ -253,11 +255,16 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 } // namespace
 
 void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
+  UpdateAllSettings(database, statusBar, panel, gsKOVAFileName);
+}
+
+void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
+                       const std::string &projectFile) {
   projectstatus::SetPanelText(statusBar, panel, "Updating Reports . . .");
   try {
     // All tables are rewritten together or not at all.
     projecttables::Transaction transaction;
-    WriteAllSettings(database, statusBar, panel);
+    WriteAllSettings(database, statusBar, panel, projectFile);
     transaction.Commit();
   } catch (const vbrt::RtError &e) {
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
@@ -407,7 +414,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
-  UpdateAllSettings(*gdbKOVAFile, nullptr, 0);
+  UpdateAllSettings(*gdbKOVAFile, nullptr, 0, newPath);
   const std::string workingCopy = gsWorkingCopyName;
   try {
     gdbKOVAFile->Close();

@@ -9,6 +9,7 @@
 // Every routine works on the open working copy of a project. Lists that the program
 // numbers from 1 are std::vector whose element 0 is unused. Routines whose failures pass to
 // their caller raise vbrt::RtError.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,11 +110,15 @@ void ReadDataSummary(dao::Database &db, long numberOfContaminants, std::vector<s
 
 // ---- HTML report list ----
 void CreateHTMLReportsTable(dao::Database &db);
-void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports);
+// Report folders are stored relative to the project's folder where they lie inside it and
+// read back against it; a row whose folder or name may not be used is told and left out
+// (see ReportListPaths.h).
+void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports, const std::filesystem::path &projectFolder);
 // The table made anew with the reports of the collection, in one transaction: the list as it
 // stands replaces the stored one, never adds to it.
-void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports);
-void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports);
+void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
+                            const std::filesystem::path &projectFolder);
+void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports, const std::filesystem::path &projectFolder);
 
 // ---- Results gallery ----
 void SaveResultGalleryTable(dao::Database &db, const colResults &results);

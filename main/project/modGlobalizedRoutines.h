@@ -69,6 +69,9 @@ void CountIncludedContaminantsPerMedia();
 // Writes every settings table into the working copy as one transaction; on a failure
 // nothing of it stays written and vbrt::RtError is raised with what the analyst is told.
 void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
+// The same for the project file `projectFile` (Save As): report folders are stored relative to
+// the folder the project is written to.
+void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel, const std::string &projectFile);
 // Saves the open project: the project file is replaced only by a complete compacted copy.
 // False (and no "Ready") when there was nothing to save or the analyst chose not to; a save
 // that failed keeps the previous file and raises vbrt::RtError with what the analyst is told.

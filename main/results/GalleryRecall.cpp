@@ -3,6 +3,7 @@
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsResult.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/results/modResultsGalleryCode.h"
 
 namespace results {
@@ -13,12 +14,20 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   analyte.blockValues.clear();
   analyte.blockIncluded.clear();
   analyte.roseValues.clear();
-  analyte.pointValues.clear();
-  analyte.pointIncluded.clear();
+  analyte.sampleValues = {0.0};
+  analyte.plottedValues = {0.0};
+  analyte.dataIncluded = {false};
+  analyte.sampleEastings = {0.0};
+  analyte.sampleNorthings = {0.0};
+  analyte.sampleDepths = {0.0};
   analyte.pointScreenedOut.clear();
   modResultsGalleryCode::ReadAResultGalleryGeneralInformation(db, result);
-  if (result.IsALineGraph)
-    return; // the graph's lines are drawn from the graph description
+  if (result.IsALineGraph) {
+    // The graph is drawn from the program's graph description: the stored lines replace it.
+    modResultsGalleryCode::ReadAResultGalleryLineGraph(db, modGlobalVariables::gclsGraphStructure,
+                                                       result.Name());
+    return;
+  }
   if (result.ResultType() == 34) {
     modResultsGalleryCode::ReadAResultGalleryTwoDimensionalArray(db, result, analyte.roseValues, errors);
     return;
@@ -37,7 +46,9 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   if (result.ContainsPointResults) {
     modResultsGalleryCode::ReadAResultGalleryPointArray(
         db, result.Name(), analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,
-        analyte.pointValues, analyte.pointScreenedOut, analyte.pointIncluded, errors);
+        analyte.sampleValues, analyte.pointScreenedOut, analyte.dataIncluded, errors);
+    // The map draws the values it plots at the samples: the stored ones.
+    analyte.plottedValues = analyte.sampleValues;
     if (errors.ErrorID() != 0)
       return;
   }

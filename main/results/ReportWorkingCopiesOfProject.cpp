@@ -3,6 +3,7 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/ReportListPaths.h"
 #include "main/results/ReportServices.h"
 #include "main/results/ReportWorkingCopyFiles.h"
 #include "platform/vbrt/RtError.h"
@@ -18,7 +19,9 @@ void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
   } catch (const vbrt::RtError &e) {
     kova::Prompts().Tell("The report viewer's text could not be kept. " + e.Description());
   }
-  modAutoDocumentationHTML::AskToSaveReportChanges(*reports, modGlobalVariables::gdbKOVAFile.get());
+  modAutoDocumentationHTML::AskToSaveReportChanges(
+      *reports, modGlobalVariables::gdbKOVAFile.get(),
+      reportpaths::ProjectFolderOf(modGlobalVariables::gsKOVAFileName));
 }
 
 } // namespace results

@@ -18,7 +18,11 @@ namespace modAutoDocumentationHTML {
 
 namespace {
 
+// Only a plain file is read: reading a folder throws from inside the stream.
 bool ReadWhole(const fs::path &path, std::string &bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error))
+    return false;
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return false;
@@ -85,22 +89,44 @@ bool WorkingCopyDiffers(const clsHTMLReport &report) {
   return working != saved;
 }
 
-void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projectDatabase) {
+namespace {
+
+void TellWhereTheChangesStay(const colHTMLReports &reports) {
+  std::string copies;
+  for (const auto &report : reports)
+    copies += "\n" + report->WorkingReportName();
+  kova::Prompts().Tell("The reports were not saved. Your changes are kept in their working copies:" + copies);
+}
+
+// True when the list and every report were written; a failure has been told then.
+bool SaveListAndReports(const colHTMLReports &reports, dao::Database *projectDatabase,
+                        const std::filesystem::path &projectFolder) {
+  try {
+    if (projectDatabase)
+      modDatabaseOperations::ReplaceHTMLReportsList(*projectDatabase, reports, projectFolder);
+  } catch (const vbrt::RtError &e) {
+    kova::Prompts().Tell(e.Description());
+    return false;
+  }
+  bool ok = false;
+  SaveAllReports(reports, ok);
+  return ok;
+}
+
+} // namespace
+
+void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projectDatabase,
+                            const std::filesystem::path &projectFolder) {
   if (reports.Count() == 0)
     return;
   bool changed = false;
   for (const auto &report : reports)
     changed = WorkingCopyDiffers(*report) || changed;
   if (changed &&
-      kova::AskYesNo("Would you like to save the changes you made to the AutoDocumentation Reports?")) {
-    try {
-      if (projectDatabase)
-        modDatabaseOperations::ReplaceHTMLReportsList(*projectDatabase, reports);
-      bool ok = false;
-      SaveAllReports(reports, ok);
-    } catch (const vbrt::RtError &e) {
-      kova::Prompts().Tell(e.Description());
-    }
+      kova::AskYesNo("Would you like to save the changes you made to the AutoDocumentation Reports?") &&
+      !SaveListAndReports(reports, projectDatabase, projectFolder)) {
+    TellWhereTheChangesStay(reports);
+    return;
   }
   DeleteWorkingCopiesOfReports(reports);
 }

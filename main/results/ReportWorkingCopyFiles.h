@@ -2,6 +2,7 @@
 // The working copies of the project's HTML reports: every writer appends to the working
 // copy ("temp" + the report's file name, beside the report), and the report file changes
 // only when the analyst saves, which replaces it whole by the working copy.
+#include <filesystem>
 #include <string>
 
 class clsHTMLReport;
@@ -32,10 +33,13 @@ void DeleteWorkingCopiesOfReports(const colHTMLReports &reports);
 bool WorkingCopyDiffers(const clsHTMLReport &report);
 
 // Before a project closes: when a report has changed, asks whether to save the changes;
-// on Yes the report list goes into the project database and the reports are saved. The
-// working copies are deleted in every case. A list that could not be written is told to
-// the analyst and no report is saved over its file then.
-void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projectDatabase);
+// on Yes the report list goes into the project database (folders relative to
+// `projectFolder`) and the reports are saved. The working copies are deleted afterwards, or
+// after No. A list that could not be written is told and no report is saved over its file
+// then; after any told failure the working copies stay, named to the analyst, because they
+// hold the only copy of the changes.
+void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projectDatabase,
+                            const std::filesystem::path &projectFolder);
 
 // Starts an update of the report: the rule and the present date and time are appended to
 // its working copy; false after telling the analyst that the working copy cannot be written.

@@ -122,12 +122,69 @@ void SaveAResultGalleryGridDefinition(dao::Database &db, const clsGridDefinition
   rs->Close();
 }
 
-void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &,
+void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &graph,
                                  const std::string &resultName) {
-  // The graph description has no members yet; the table is made with its columns.
-  auto rs = NewResultTable(db, resultName + " Results Line Graph",
-                           {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbText}});
+  using projecttables::NumberText;
+  const auto line = [](const char *what, long l) { return std::string(what) + std::to_string(l); };
+  std::vector<std::pair<std::string, std::string>> rows = {
+      {"Number of Lines", NumberText(graph.NumberOfLines())},
+      {"Create Legend", projecttables::BooleanText(graph.CreateLegend)},
+      {"Scale To Unity", projecttables::BooleanText(graph.ScaleToUnity)}};
+  for (long l = 1; l <= graph.NumberOfLines(); ++l) {
+    rows.push_back({line("Number of Points In Line ", l), NumberText(graph.NumberOfValues(l))});
+    rows.push_back({line("Line Style For Line ", l), NumberText(graph.LineStyle(l))});
+    rows.push_back({line("Legend For Line ", l), graph.LegendName(l)});
+    rows.push_back({line("Color For Line ", l), NumberText(graph.color(l))});
+    rows.push_back({line("Line Type For Line ", l), NumberText(graph.LineType(l))});
+    rows.push_back({line("Line Width For Line ", l), NumberText(graph.LineWidth(l))});
+  }
+  for (long l = 1; l <= graph.NumberOfLines(); ++l)
+    for (long p = 1; p <= graph.NumberOfValues(l); ++p) {
+      const std::string point = std::to_string(p) + " in line " + std::to_string(l);
+      rows.push_back({"X Value For Point " + point, projecttables::RoundTripNumberText(graph.XValues(l, p))});
+      rows.push_back({"Y Value For Point " + point, projecttables::RoundTripNumberText(graph.YValues(l, p))});
+    }
+  auto rs =
+      NewResultTable(db, resultName + " Results Line Graph",
+                     {{"TableIndexer", dao::dbLong}, {"Name", dao::dbText}, {"Value", dao::dbText, true}});
+  NameValueRows(*rs, rows);
   rs->Close();
+}
+
+void ReadAResultGalleryLineGraph(dao::Database &db, std::shared_ptr<clsGraphStructure> &graph,
+                                 const std::string &resultName) {
+  graph = std::make_shared<clsGraphStructure>();
+  clsGraphStructure &g = *graph;
+  const std::string table = resultName + " Results Line Graph";
+  projecttables::ReadingTable(table, [&] {
+    auto rs = projecttables::OpenKeyed(db, table);
+    long k = 0;
+    // The rows are found by their number alone, in the order they were written.
+    const auto next = [&] {
+      projecttables::SeekRowOrRaise(*rs, ++k);
+      return rs->Fields("Value").Value();
+    };
+    const auto number = [&] { return projecttables::TextToLong(next()); };
+    g.setNumberOfLines(number());
+    g.CreateLegend = projecttables::TextToBool(next());
+    g.ScaleToUnity = projecttables::TextToBool(next());
+    // Every count comes before any point: setting a count empties the point arrays.
+    for (long l = 1; l <= g.NumberOfLines(); ++l) {
+      g.setNumberOfValues(l, number());
+      g.setLineStyle(l, number());
+      const dao::Value legend = next();
+      g.setLegendName(l, legend.IsNull() ? std::string() : legend.AsString());
+      g.setcolor(l, number());
+      g.setLineType(l, number());
+      g.setLineWidth(l, number());
+    }
+    for (long l = 1; l <= g.NumberOfLines(); ++l)
+      for (long p = 1; p <= g.NumberOfValues(l); ++p) {
+        g.setXValues(l, p, projecttables::TextToDouble(next()));
+        g.setYValues(l, p, projecttables::TextToDouble(next()));
+      }
+    rs->Close();
+  });
 }
 
 } // namespace modResultsGalleryCode

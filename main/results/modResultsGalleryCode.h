@@ -81,6 +81,10 @@ void SaveAResultGalleryLineGraph(dao::Database &db, const clsGraphStructure &gra
                                  const std::string &resultName);
 
 // Readers of the result's other tables, into the record; they raise a failure.
+// A new graph description goes into `graph` first and holds the stored lines, as far as the
+// reading got when it raises.
+void ReadAResultGalleryLineGraph(dao::Database &db, std::shared_ptr<clsGraphStructure> &graph,
+                                 const std::string &resultName);
 void ReadAResultGalleryGeneralInformation(dao::Database &db, clsResult &result);
 // Fills the record's own grid definition (made when it has none) and marks it static.
 void ReadAResultGalleryGridDefinition(dao::Database &db, clsResult &result);

@@ -360,16 +360,17 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
                           soft[static_cast<size_t>(glChemicalId)] != 0;
     if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(content, glSampleDesignID, medium,
                                                                            gbKOVAFileHasHardData, softData)) {
-      result->NumberOfPointValues = UpperBound(state.pointValues);
+      // The points as the map shows them: the values it plots at the samples and the samples'
+      // include flags; a picture that screened nothing has no screened-out flags.
+      result->NumberOfPointValues = UpperBound(state.sampleValues);
       result->ContainsPointResults = true;
-      if (UpperBound(state.pointIncluded) < result->NumberOfPointValues)
-        state.pointIncluded.assign(static_cast<size_t>(result->NumberOfPointValues) + 1, false);
-      // A picture that screened nothing has no screened-out flags: none is screened out.
-      if (UpperBound(state.pointScreenedOut) < result->NumberOfPointValues)
-        state.pointScreenedOut.assign(static_cast<size_t>(result->NumberOfPointValues) + 1, false);
+      const size_t points = static_cast<size_t>(result->NumberOfPointValues) + 1;
+      std::vector<bool> included = state.dataIncluded, screenedOut = state.pointScreenedOut;
+      included.resize(points, false);
+      screenedOut.resize(points, false);
       store.SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings,
-                                         state.sampleDepths, state.pointValues, state.pointScreenedOut,
-                                         state.pointIncluded, errors);
+                                         state.sampleDepths, state.PlottedSampleValues(), screenedOut,
+                                         included, errors);
       RaiseRecordedError(errors);
     }
     // 9. Graphs.

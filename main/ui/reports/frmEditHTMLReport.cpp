@@ -16,6 +16,7 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/results/ReportWorkingCopyFiles.h"
+#include "main/ui/reports/ReportPageLoader.h"
 #include "main/ui/reports/ReportText.h"
 #include "platform/vbrt/RtError.h"
 
@@ -58,6 +59,7 @@ frmEditHTMLReport::frmEditHTMLReport() {
   mReportViewer->setObjectName("ReportViewer");
   mReportViewer->setOpenLinks(false);
   layout->addWidget(mReportViewer);
+  mPageLoader = new ReportPageLoader(*mReportViewer);
   mSource = new QPlainTextEdit(this);
   mSource->setObjectName("HTMLSourceCodeBox");
   mSource->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -91,7 +93,8 @@ long frmEditHTMLReport::OpenInViewer(const std::string &path) {
   mReportViewer->setDocument(document);
   if (ours)
     previous->deleteLater();
-  mReportViewer->setHtml(html);
+  mPageStale = false;
+  mPageLoader->Start(html);
   return 0;
 }
 
@@ -110,12 +113,25 @@ void frmEditHTMLReport::WriteSourcePane() {
 void frmEditHTMLReport::ShowPagePane(bool page) {
   mReportViewer->setVisible(page);
   mSource->setVisible(!page);
+  if (page && mPageStale && mReport)
+    OpenInViewer(mReport->WorkingReportName());
+}
+
+void frmEditHTMLReport::ReloadPage() {
+  if (mReportViewer->isVisibleTo(this)) {
+    OpenInViewer(mReport->WorkingReportName());
+    return;
+  }
+  mPageLoader->Stop();
+  mPageStale = true;
 }
 
 void frmEditHTMLReport::ShowForm(std::shared_ptr<clsHTMLReport> report) {
   mReport = std::move(report);
   if (!mReport) {
     setWindowTitle("(NONE)");
+    mPageLoader->Stop();
+    mPageStale = false;
     mReportViewer->clear();
     mSource->clear();
     mSource->document()->setModified(false);
@@ -137,19 +153,20 @@ void frmEditHTMLReport::PrepareCurrentlyLoadedReportForOutsideControl() {
   if (!mReport || !mSource->document()->isModified())
     return;
   WriteSourcePane();
-  OpenInViewer(mReport->WorkingReportName());
+  ReloadPage();
 }
 
 void frmEditHTMLReport::UpdateTheReportAfterAnExternalSourceHasModified() {
   if (!mReport)
     return;
-  OpenInViewer(mReport->WorkingReportName());
+  ReloadPage();
   LoadSourcePane();
 }
 
 void frmEditHTMLReport::PrintReport() {
   QPrinter printer;
   if (mReportViewer->isVisibleTo(this)) {
+    mPageLoader->Finish();
     mReportViewer->document()->print(&printer);
     return;
   }

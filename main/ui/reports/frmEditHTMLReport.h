@@ -12,6 +12,7 @@ class QAction;
 class QPlainTextEdit;
 class QTextBrowser;
 class QToolBar;
+class ReportPageLoader;
 class clsHTMLReport;
 
 class frmEditHTMLReport : public QWidget {
@@ -37,13 +38,15 @@ public:
   void CloseReportViewer();
   // Applies the text pane: writes it over the working copy and shows the page again.
   void UpdateHTMLViewerFromSourceCode();
-  // Opens a file in the page pane: 0 when it was read, non-zero otherwise.
+  // Opens a file in the page pane: 0 when it was read, non-zero otherwise. A long page goes
+  // on loading from the event loop after the call (see ReportPageLoader.h).
   long OpenInViewer(const std::string &path);
 
   const std::shared_ptr<clsHTMLReport> &Report() const { return mReport; }
   QTextBrowser &ReportViewer() const { return *mReportViewer; }
   QPlainTextEdit &HTMLSourceCodeBox() const { return *mSource; }
   QAction *ToolButton(const QString &key) const;
+  ReportPageLoader &PageLoader() const { return *mPageLoader; }
   // Told whenever the window is shown (true) or hidden by the analyst (false), for the main
   // window's "Show Report Viewer" check.
   std::function<void(bool shown)> onShownChanged;
@@ -57,6 +60,9 @@ private:
   void ToolbarButtonClick(const QString &key);
   void SaveHTML();
   void ShowPagePane(bool page);
+  // Loads the page pane again from the working copy when it is shown; while the text pane
+  // is shown the page waits until it is shown again.
+  void ReloadPage();
   void LoadSourcePane();
   // Writes the text pane over the working copy; raises a run-time error when it cannot.
   void WriteSourcePane();
@@ -65,6 +71,8 @@ private:
   QToolBar *mToolbar = nullptr;
   QTextBrowser *mReportViewer = nullptr;
   QPlainTextEdit *mSource = nullptr;
+  ReportPageLoader *mPageLoader = nullptr;
+  bool mPageStale = false;
   std::shared_ptr<clsHTMLReport> mReport;
   bool mUnloadAllowed = false;
 };

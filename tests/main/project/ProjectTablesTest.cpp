@@ -247,6 +247,9 @@ TEST_F(ProjectTablesTest, DataSummaryWithoutTheTableFailsEvenForNoContaminants) 
   EXPECT_THROW(ReadDataSummary(*db, 0, names, cas, included, log, g, media), vbrt::RtError);
 }
 
+// A project folder the reports of these tests lie outside of, so their folders are stored as given.
+const std::filesystem::path kReportProject = "/projects/site";
+
 std::shared_ptr<clsHTMLReport> Report(const std::string &name, long jpg, bool active) {
   auto r = std::make_shared<clsHTMLReport>();
   r->setReportName(name);
@@ -263,11 +266,11 @@ TEST_F(ProjectTablesTest, HTMLReportListAppendsAndReadsBack) {
   reports.Add(Report("b.html", 9, true));
   reports.Add(Report("c.html", 0, false));
   CreateHTMLReportsTable(*db);
-  SaveHTMLReportsList(*db, reports);
+  SaveHTMLReportsList(*db, reports, kReportProject);
   EXPECT_EQ(Rows(*db, "SELECT [TableIndexer], [ReportNames] FROM [HTMLReports] ORDER BY [TableIndexer]"),
             (Table{{"1", "a.html"}, {"2", "b.html"}, {"3", "c.html"}}));
   colHTMLReports back;
-  ReadHTMLReportsList(*db, back);
+  ReadHTMLReportsList(*db, back, kReportProject);
   ASSERT_EQ(back.Count(), 3);
   EXPECT_EQ(back.CurrentHTMLReport()->ReportName(), "b.html");
   EXPECT_EQ(back.Item("b.html")->NumberOfJPG(), 9);
@@ -275,10 +278,10 @@ TEST_F(ProjectTablesTest, HTMLReportListAppendsAndReadsBack) {
 
   // Written again without a fresh table: rows 4 to 6, and the next read stops at the first
   // name already read, with its message.
-  SaveHTMLReportsList(*db, reports);
+  SaveHTMLReportsList(*db, reports, kReportProject);
   EXPECT_EQ(Rows(*db, "SELECT MAX([TableIndexer]) FROM [HTMLReports]"), (Table{{"6"}}));
   colHTMLReports twice;
-  ReadHTMLReportsList(*db, twice);
+  ReadHTMLReportsList(*db, twice, kReportProject);
   EXPECT_EQ(twice.Count(), 3);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("Error Reading the HTMLReports.  Error: "));
@@ -287,7 +290,7 @@ TEST_F(ProjectTablesTest, HTMLReportListAppendsAndReadsBack) {
 TEST_F(ProjectTablesTest, HTMLReportListMissingTableIsCreatedQuietly) {
   auto db = NewDatabase("h.kvd");
   colHTMLReports reports;
-  ReadHTMLReportsList(*db, reports);
+  ReadHTMLReportsList(*db, reports, kReportProject);
   EXPECT_EQ(reports.Count(), 0);
   EXPECT_TRUE(HasTable(*db, "HTMLReports"));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
@@ -586,16 +589,16 @@ TEST_F(ProjectTablesTest, EveryFailedWriteOfATableWriterKeepsTheDatabase) {
       {"CreateHTMLReportsTable",
        [](dao::Database &db) {
          CreateHTMLReportsTable(db);
-         SaveHTMLReportsList(db, ReportList({"old.html"}));
+         SaveHTMLReportsList(db, ReportList({"old.html"}), kReportProject);
        },
        [](dao::Database &db) { CreateHTMLReportsTable(db); }},
       {"SaveHTMLReportsList",
        [](dao::Database &db) {
          CreateHTMLReportsTable(db);
-         SaveHTMLReportsList(db, ReportList({"old.html"}));
+         SaveHTMLReportsList(db, ReportList({"old.html"}), kReportProject);
        },
        [](dao::Database &db) {
-         SaveHTMLReportsList(db, ReportList({"a.html", "b.html", "c.html"}));
+         SaveHTMLReportsList(db, ReportList({"a.html", "b.html", "c.html"}), kReportProject);
        }},
   };
   ExpectEveryWriterKeepsTheDatabase(cases);
@@ -617,7 +620,7 @@ TEST_F(ProjectTablesTest, AFailedReportListWriteRaisesWhatFailed) {
   for (long failAt : {1L, 2L}) {
     dao::testing::FailNthWrite(failAt);
     try {
-      SaveHTMLReportsList(*db, reports);
+      SaveHTMLReportsList(*db, reports, kReportProject);
       ADD_FAILURE() << failAt << ": the write was reported as done";
     } catch (const vbrt::RtError &failure) {
       EXPECT_EQ(failure.Description(), "Error Updating the HTML Reports List. Error: Disk or network error.")

@@ -35,7 +35,7 @@ TEST_F(ReportListLoad, AMissingReportFileIsNamedAndTheOthersStay) {
   {
     auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
     modDatabaseOperations::CreateHTMLReportsTable(*db);
-    modDatabaseOperations::SaveHTMLReportsList(*db, listed);
+    modDatabaseOperations::SaveHTMLReportsList(*db, listed, fs::path(dir));
     db->Close();
   }
   kova::test::FakeAnalystPrompts prompts;

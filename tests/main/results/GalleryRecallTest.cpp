@@ -98,8 +98,11 @@ TEST_F(GalleryRecallTest, AKrigedMapComesBackAsItWasStored) {
   EXPECT_EQ(analyte.blockIncluded, kIncluded);
   EXPECT_EQ(analyte.sampleEastings, std::vector<double>({0, 101, 125}));
   EXPECT_EQ(analyte.sampleDepths, std::vector<double>({0, 0, 0}));
-  EXPECT_EQ(analyte.pointValues, std::vector<double>({0, 3.5, -1e20}));
-  EXPECT_EQ(analyte.pointIncluded, std::vector<bool>({false, true, true}));
+  // The map draws the stored points: their values are the ones it plots.
+  EXPECT_EQ(analyte.PlottedSampleValues(), std::vector<double>({0, 3.5, -1e20}));
+  EXPECT_EQ(analyte.sampleValues, std::vector<double>({0, 3.5, -1e20}));
+  EXPECT_EQ(analyte.dataIncluded, std::vector<bool>({false, true, true}));
+  EXPECT_EQ(analyte.pointScreenedOut, std::vector<bool>({false, false, true}));
   EXPECT_TRUE(analyte.roseValues.empty());
   EXPECT_TRUE(prompts.told.empty());
 }
@@ -110,13 +113,15 @@ TEST_F(GalleryRecallTest, AFailedBlockReadStopsTheRecallBeforeThePoints) {
   clsResult recalled;
   recalled.setName("map");
   clsErrorReport errors;
-  kova::CurrentSession().Analyte().pointValues = {0, 9};
+  kova::CurrentSession().Analyte().sampleValues = {0, 9};
+  kova::CurrentSession().Analyte().sampleEastings = {0, 9};
   results::GalleryRecall().ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 3078);
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_NE(prompts.told[0].find("occured while reading your result (map)"), std::string::npos);
   // The points of the picture shown before are not drawn with the stored map.
-  EXPECT_TRUE(kova::CurrentSession().Analyte().pointValues.empty());
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, std::vector<double>{0.0});
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, std::vector<double>{0.0});
 }
 
 TEST_F(GalleryRecallTest, ARoseDiagramReadsOnlyItsValues) {

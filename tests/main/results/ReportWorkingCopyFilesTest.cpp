@@ -102,13 +102,13 @@ TEST_F(ReportWorkingCopies, AnEditOfEqualLengthCountsAsAChange) {
 }
 
 TEST_F(ReportWorkingCopies, ClosingWithoutReportsAsksNothing) {
-  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr, root);
   EXPECT_TRUE(prompts.asked.empty());
 }
 
 TEST_F(ReportWorkingCopies, ClosingUnchangedReportsAsksNothingAndDeletesWorkingCopies) {
   const auto report = AddReport("Site", "same", "same");
-  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr, root);
   EXPECT_TRUE(prompts.asked.empty());
   EXPECT_FALSE(fs::exists(report->WorkingReportName()));
   EXPECT_EQ(Read(report->FullReportName()), "same");
@@ -117,12 +117,26 @@ TEST_F(ReportWorkingCopies, ClosingUnchangedReportsAsksNothingAndDeletesWorkingC
 TEST_F(ReportWorkingCopies, AnsweringNoKeepsTheReportFileAndDeletesTheWorkingCopy) {
   const auto report = AddReport("Site", "old", "old, grown");
   prompts.answers.push_back(kova::QuestionAnswer::No);
-  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr);
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr, root);
   EXPECT_EQ(prompts.asked,
             std::vector<std::string>{
                 "Would you like to save the changes you made to the AutoDocumentation Reports?"});
   EXPECT_EQ(Read(report->FullReportName()), "old");
   EXPECT_FALSE(fs::exists(report->WorkingReportName()));
+}
+
+// A report file that cannot be replaced at close is told, and the working copies stay.
+TEST_F(ReportWorkingCopies, AFailedReportSaveAtCloseKeepsTheWorkingCopies) {
+  const auto one = AddReport("One", "a", "a+");
+  const auto two = AddReport("Two", "b", "b+");
+  fs::remove(two->FullReportName());
+  fs::create_directory(two->FullReportName());
+  prompts.answers.push_back(kova::QuestionAnswer::Yes);
+  modAutoDocumentationHTML::AskToSaveReportChanges(reports, nullptr, root);
+  ASSERT_EQ(prompts.told.size(), 2u);
+  EXPECT_EQ(prompts.told[0].rfind("Error Saving All Reports. Error: ", 0), 0u) << prompts.told[0];
+  EXPECT_EQ(Read(one->WorkingReportName()), "a+");
+  EXPECT_EQ(Read(two->WorkingReportName()), "b+");
 }
 
 // The list stored at a close replaces the one the project held: closing twice keeps one row
@@ -135,14 +149,14 @@ TEST_F(ReportWorkingCopies, TheListStoredAtACloseReplacesTheStoredList) {
   for (int close = 0; close < 2; ++close) {
     Write(one->WorkingReportName(), close == 0 ? "a+" : "a++");
     prompts.answers.push_back(kova::QuestionAnswer::Yes);
-    modAutoDocumentationHTML::AskToSaveReportChanges(reports, db.get());
+    modAutoDocumentationHTML::AskToSaveReportChanges(reports, db.get(), root);
   }
   // The table's field names, then one row per report.
   EXPECT_EQ(kova::test::DumpDatabase(*db).at("HTMLReports").size(), 3u);
 }
 
 // Yes stores the report list and saves every report; a failed list write is told, changes no
-// table and saves no report file.
+// table, saves no report file and deletes no working copy.
 TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFiles) {
   const fs::path dbPath = root / "project.kvd";
   auto db = dao::DBEngine().Workspaces(0).CreateDatabase(dbPath.string());
@@ -158,11 +172,16 @@ TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFile
       const auto before = kova::test::DumpDatabase(*db);
       prompts.answers.push_back(kova::QuestionAnswer::Yes);
       probe.Arm();
-      modAutoDocumentationHTML::AskToSaveReportChanges(reports, db.get());
+      modAutoDocumentationHTML::AskToSaveReportChanges(reports, db.get(), root);
       probe.Disarm();
-      EXPECT_FALSE(fs::exists(one->WorkingReportName()));
+      // A told failure keeps the working copies, which hold the only copy of the changes.
+      EXPECT_EQ(fs::exists(one->WorkingReportName()), probe.reached) << probe.What();
       if (probe.reached) {
-        EXPECT_EQ(prompts.told.size(), 1u) << probe.What();
+        ASSERT_EQ(prompts.told.size(), 2u) << probe.What();
+        EXPECT_EQ(prompts.told[1], "The reports were not saved. Your changes are kept in their working copies:\n" +
+                                       one->WorkingReportName() + "\n" + two->WorkingReportName())
+            << probe.What();
+        EXPECT_EQ(Read(one->WorkingReportName()), "a+") << probe.What();
         EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
         EXPECT_EQ(Read(one->FullReportName()), "a") << probe.What();
         EXPECT_EQ(Read(two->FullReportName()), "b") << probe.What();
@@ -171,7 +190,7 @@ TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFile
         EXPECT_EQ(Read(one->FullReportName()), "a+");
         EXPECT_EQ(Read(two->FullReportName()), "b+");
         colHTMLReports back;
-        modDatabaseOperations::ReadHTMLReportsList(*db, back);
+        modDatabaseOperations::ReadHTMLReportsList(*db, back, root);
         EXPECT_EQ(back.Count(), 2);
       }
     });

@@ -226,7 +226,8 @@ protected:
     state.sampleEastings = {0, 1, 2};
     state.sampleNorthings = {0, 3, 4};
     state.sampleDepths = {0, 0, 0};
-    state.pointValues = {0, 5.5, 6.5};
+    state.sampleValues = {0, 5.5, 6.5};
+    state.dataIncluded = {false, true, true};
   }
   void TearDown() override {
     frmStepResultsGallery::RefreshStepPanel = nullptr;
@@ -503,6 +504,24 @@ TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
   EXPECT_FALSE(result->ContainsPointResults);
 }
 
+// The points stored are those the map shows: the values its producer plotted at the samples
+// (here a probability map's 1 or 0) and the samples' include flags.
+TEST_F(ResultsGalleryTest, TheStoredPointsAreTheMapsPlottedValuesAndIncludeFlags) {
+  auto &state = kova::CurrentSession().Analyte();
+  state.plottedValues = {0, 1, 0};
+  state.dataIncluded = {false, false, true};
+  ASSERT_EQ(Add("Plotted"), QStringList{kSuccess});
+  auto rs = gdbKOVAFile->OpenRecordset(
+      "SELECT [X Value], [Y Value], [Result], [Include Value] FROM [Plotted Point Gallery Results] ORDER BY "
+      "[TableIndexer]",
+      dao::dbOpenSnapshot);
+  std::vector<std::string> rows;
+  for (; !rs->Eof(); rs->MoveNext())
+    rows.push_back(rs->Fields(0).Value().AsString() + "," + rs->Fields(1).Value().AsString() + "," +
+                   rs->Fields(2).Value().AsString() + "," + std::to_string(rs->Fields(3).Value().AsBool()));
+  EXPECT_EQ(rows, (std::vector<std::string>{"1,3,1,0", "2,4,0,1"}));
+}
+
 TEST_F(ResultsGalleryTest, GraphPictureIsMarkedALineGraph) {
   glPictureContent = 2;
   EXPECT_EQ(Add("Histogram"), QStringList{kSuccess});
@@ -544,7 +563,7 @@ TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     glPictureContent = c.content;
-    kova::CurrentSession().Analyte().pointValues.clear();
+    kova::CurrentSession().Analyte().sampleValues = {0.0};
     const std::vector<std::string> before = DatabaseContents();
     const QStringList shown = Add("Empty");
     ASSERT_EQ(shown.size(), 1);
@@ -665,7 +684,38 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
 // succeeds whole, or is reported and leaves the project's tables and the program's lists as
 // they were.
 class ResultsGalleryFaultTest : public ResultsGalleryTest,
-                                public ::testing::WithParamInterface<kova::test::FaultMode> {};
+                                public ::testing::WithParamInterface<kova::test::FaultMode> {
+protected:
+  void ExpectEveryFailedWriteLeavesTheProjectAsItWas() {
+    results::SetResultsGalleryStore(nullptr); // the project's own store
+    bool sawFailure = false, sawSuccess = false;
+    for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
+      kova::test::FaultProbe probe{GetParam(), n};
+      SCOPED_TRACE(probe.What());
+      const std::vector<std::string> before = DatabaseContents();
+      probe.Arm();
+      const QStringList shown = Add("Stored");
+      probe.Disarm();
+      if (!probe.reached) {
+        EXPECT_EQ(shown, QStringList{kSuccess});
+        EXPECT_EQ(gcolResults->Count(), 2);
+        EXPECT_EQ(glNumberOfContaminants, 3);
+        sawSuccess = true;
+        continue;
+      }
+      sawFailure = true;
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown[0].startsWith("An error (")) << shown[0].toStdString();
+      EXPECT_EQ(DatabaseContents(), before);
+      EXPECT_EQ(gcolResults->Count(), 1);
+      EXPECT_FALSE(gcolTitles->Contains("Stored"));
+      EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+      EXPECT_EQ(glNumberOfContaminants, 2);
+    }
+    EXPECT_TRUE(sawFailure);
+    EXPECT_TRUE(sawSuccess);
+  }
+};
 
 TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   glPictureContent = 13;
@@ -676,33 +726,19 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   state.newSampleDepths = {0, 0, 0};
   state.blockIncluded = {false, true, true};
   state.blockValues = {0, 1.5, 2.5};
-  results::SetResultsGalleryStore(nullptr); // the project's own store
-  bool sawFailure = false, sawSuccess = false;
-  for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
-    kova::test::FaultProbe probe{GetParam(), n};
-    SCOPED_TRACE(probe.What());
-    const std::vector<std::string> before = DatabaseContents();
-    probe.Arm();
-    const QStringList shown = Add("Stored");
-    probe.Disarm();
-    if (!probe.reached) {
-      EXPECT_EQ(shown, QStringList{kSuccess});
-      EXPECT_EQ(gcolResults->Count(), 2);
-      EXPECT_EQ(glNumberOfContaminants, 3);
-      sawSuccess = true;
-      continue;
-    }
-    sawFailure = true;
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("An error (")) << shown[0].toStdString();
-    EXPECT_EQ(DatabaseContents(), before);
-    EXPECT_EQ(gcolResults->Count(), 1);
-    EXPECT_FALSE(gcolTitles->Contains("Stored"));
-    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
-    EXPECT_EQ(glNumberOfContaminants, 2);
+  ExpectEveryFailedWriteLeavesTheProjectAsItWas();
+}
+
+TEST_P(ResultsGalleryFaultTest, AFailedWriteOfALineGraphLeavesTheProjectAsItWas) {
+  glPictureContent = 2;
+  gclsGraphStructure->setNumberOfLines(2);
+  for (long l = 1; l <= 2; ++l) {
+    gclsGraphStructure->setNumberOfValues(l, 3);
+    gclsGraphStructure->setLegendName(l, "Line " + std::to_string(l));
   }
-  EXPECT_TRUE(sawFailure);
-  EXPECT_TRUE(sawSuccess);
+  for (long p = 1; p <= 3; ++p)
+    gclsGraphStructure->setXValues(2, p, 10.0 * p);
+  ExpectEveryFailedWriteLeavesTheProjectAsItWas();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultsGalleryFaultTest,

@@ -28,7 +28,8 @@ class IStatusLogger;
 class cShellOptions;
 struct GridViewState;
 
-enum enmShellMode : std::int32_t { enmShellMode_SingleShell = 0, enmShellMode_MultipleShells = 1 };
+// The shell modes, as the view's enmShellMode numbers them.
+enum : std::int32_t { enmShellMode_SingleShell = 0, enmShellMode_MultipleShells = 1 };
 
 class CMorvelGrid : public ISerializable {
 public:

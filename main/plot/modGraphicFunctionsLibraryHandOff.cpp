@@ -10,8 +10,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/IOxel3DControl.h"
-#include "viewer3d/grid/CMorvelGrid.h"
-#include "viewer3d/view/CView3D.h"
 
 namespace modGraphicFunctionsLibrary {
 

@@ -1,20 +1,17 @@
 #pragma once
 // A 3D viewer control for host tests that takes every call and does nothing with it: no
-// drawing, no arrays kept. Its view and grid are real, so a host's settings on them can be
-// read back; a grid the control would refuse is refused with the control's error. Tests
-// override what they want to record.
+// drawing, no arrays kept; a grid the control would refuse is refused with the control's
+// error. Tests override what they want to record.
 #include <QLabel>
 #include <QPointer>
 
 #include "viewer3d/control/Oxel3DControl.h"
 #include "viewer3d/control/Oxel3DGridChecks.h"
 #include "viewer3d/control/Oxel3DLayers.h"
-#include "viewer3d/grid/CMorvelGrid.h"
-#include "viewer3d/view/CView3D.h"
 
 namespace test {
 
-class QuietOxel3DControl : public oxel::Oxel3DControl {
+class QuietOxel3DControl : public oxel::Oxel3DControl, public oxel::IOxel3DView, public oxel::IOxel3DGrid {
 public:
   // The panel is made a child of `parent`; none without a parent.
   explicit QuietOxel3DControl(QWidget *parent = nullptr) {
@@ -56,14 +53,16 @@ public:
   void setbAllowMultipleIsosurfaceShells(bool) override {}
   void setHelpFileAndContextID(const std::string &, long) override {}
   void setToViewDBMode(oxel::IHasDBForSavingViews *, bool) override {}
-  oxel::CView3D &getCView3D() override { return mView; }
+  oxel::IOxel3DView &getCView3D() override { return *this; }
+  void SetMinandMaxValuetoViewQuietly(double, double) override {}
   void setbLogMessagesToFile(bool) override {}
   void setmaximumNumberOfShells(long) override {}
   void setupGrid(long nx, long ny, double, double, double dx, double dy, const std::vector<double> &z, double,
                  double, bool, const oxel::SetupGridOptions &) override {
     oxel::Oxel3DGridChecks::checkGridSetup(nx, ny, z, dx, dy);
   }
-  oxel::CMorvelGrid &getCMorvelGrid() override { return mGrid; }
+  oxel::IOxel3DGrid &getCMorvelGrid() override { return *this; }
+  void setRemediationColor(long) override {}
   void setbDrawRemediationBlocks(bool) override {}
   void setbDrawKrigBlocks(bool) override {}
   forms::Canvas *pbxLegend() override { return nullptr; }
@@ -75,8 +74,6 @@ public:
   void Refresh() override {}
 
 protected:
-  oxel::CView3D mView;
-  oxel::CMorvelGrid mGrid;
   oxel::Oxel3DLayers mLayers;
   QPointer<QLabel> mPanel;
 };

@@ -19,9 +19,22 @@ namespace oxel {
 
 class ColorLegend;
 class IHasDBForSavingViews;
-// The control's own view state and block grid, handed out as they are (not copies).
-class CView3D;
-class CMorvelGrid;
+
+// What the host sets on the control's view state: the range of values to view, without
+// change events.
+class IOxel3DView {
+public:
+  virtual ~IOxel3DView() = default;
+  virtual void SetMinandMaxValuetoViewQuietly(double dNewMinValuetoView, double dNewMaxValuetoView) = 0;
+};
+
+// What the host sets on the control's block grid: the colour of the remediation blocks
+// (red + 256 green + 65536 blue).
+class IOxel3DGrid {
+public:
+  virtual ~IOxel3DGrid() = default;
+  virtual void setRemediationColor(long colour) = 0;
+};
 
 struct AddPointOptions {
   std::optional<std::string> groupName;
@@ -59,7 +72,7 @@ public:
   // Saved views go to the host's database (the host's IHasDBForSavingViews) from now on.
   virtual void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews,
                                bool ensureTableAndColumnsExist) = 0;
-  virtual CView3D &getCView3D() = 0;
+  virtual IOxel3DView &getCView3D() = 0;
   virtual void setbLogMessagesToFile(bool value) = 0;
   virtual void setmaximumNumberOfShells(long value) = 0;
   // Grid lines (one more than blocks) in x and y, the layer levels in zvalues (from index
@@ -69,7 +82,7 @@ public:
                          double yDelta, const std::vector<double> &zvalues, double dMintoView,
                          double dMaxtoView, bool bInterpretPositiveZasNegativeZ,
                          const SetupGridOptions &options = {}) = 0;
-  virtual CMorvelGrid &getCMorvelGrid() = 0;
+  virtual IOxel3DGrid &getCMorvelGrid() = 0;
   virtual void setbDrawRemediationBlocks(bool value) = 0;
   virtual void setbDrawKrigBlocks(bool value) = 0;
   // The control's colour legend box.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -12,6 +13,7 @@
 #include "platform/forms/PictureBox.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3DGridChecks.h"
+#include "viewer3d/control/Oxel3DHostParts.h"
 #include "viewer3d/control/RestoringFlag.h"
 #include "viewer3d/grid/CDataPoint.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
@@ -138,6 +140,8 @@ void Oxel3D::createParts() {
   mTextMoving->setBaseNumberforDisplayList(mFontListBaseMoving);
 
   mView = std::make_shared<CView3D>();
+  mHostView = std::make_unique<Oxel3DHostView>(*mView);
+  mHostGrid = std::make_unique<Oxel3DHostGrid>(*mGrid);
   mView->setOwnerControl(this);
   mView->setText3D(mTextMoving);
   mView->createViewofView();
@@ -290,6 +294,9 @@ void Oxel3D::showTheFormAsIfForFirstTime() {
 
 void Oxel3D::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
+  // The loading cover always covers the whole control.
+  if (!mLoading->isHidden())
+    mLoading->setGeometry(rect());
   if (!mShownFirstTime)
     return;
   arrangeControls();
@@ -619,7 +626,12 @@ std::string Oxel3D::getStatusText() const {
 
 void Oxel3D::updateStatusText(const std::string &text) {
   mStatus->setText(QString::fromStdString(text));
-  mStatus->repaint();
+  // Painting the label at once while a picture is drawn would make the window's own
+  // context current in the middle of the picture; then it shows with the next frame.
+  if (mDrawBox && QOpenGLContext::currentContext() == mDrawBox->context())
+    mStatus->update();
+  else
+    mStatus->repaint();
 }
 
 } // namespace oxel

@@ -92,9 +92,12 @@ public:
   std::string getErrorMessage(long errorNumber) const override;
   bool blocksAndIsosurfaceEnabled() const { return mSwitches.blocksAndIsosurfaceEnabled; }
   void setBlocksAndIsosurfaceEnabled(bool enabled, bool bRedrawNow) override;
-  CView3D &getCView3D() override { return *mView; }
+  // The host's handles on the view and the grid; the control's own objects below.
+  IOxel3DView &getCView3D() override { return *mHostView; }
+  IOxel3DGrid &getCMorvelGrid() override { return *mHostGrid; }
+  CView3D &view() { return *mView; }
   std::shared_ptr<CView3D> sharedView() const { return mView; }
-  CMorvelGrid &getCMorvelGrid() override { return *mGrid; }
+  CMorvelGrid &grid() { return *mGrid; }
   CHasArraysImpl &ClsHasNeededArrays() { return *mHolder; }
 
   // --- points and layers
@@ -223,6 +226,8 @@ private:
   // Parts, alive for the control's life.
   std::shared_ptr<CView3D> mView;
   std::shared_ptr<CMorvelGrid> mGrid;
+  std::unique_ptr<IOxel3DView> mHostView;
+  std::unique_ptr<IOxel3DGrid> mHostGrid;
   std::unique_ptr<CHasArraysImpl> mHolder;
   std::unique_ptr<PointGroups> mPoints;
   std::unique_ptr<CPointRange> mPointRange;

@@ -15,19 +15,13 @@
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/IOxel3DControl.h"
 #include "viewer3d/control/Oxel3DGridChecks.h"
-#include "viewer3d/grid/CMorvelGrid.h"
-#include "viewer3d/view/CView3D.h"
 
 namespace {
 
 // Records every call of the control's interface as a line of text; setupGrid checks its
-// grid as the control does and notes the value range the view had at that moment. The view
-// and the grid are real ones, read back after the hand-off.
-class RecordingViewer : public oxel::IOxel3DControl {
+// grid as the control does.
+class RecordingViewer : public oxel::IOxel3DControl, public oxel::IOxel3DView, public oxel::IOxel3DGrid {
 public:
-  oxel::CView3D view;
-  oxel::CMorvelGrid grid;
-  double minimumAtSetup = 0, maximumAtSetup = 0;
   std::vector<std::string> calls;
   std::vector<double> lastZ;
   bool failPoints = false;
@@ -64,19 +58,19 @@ public:
     savedViewsHost = host;
     Log("setToViewDBMode", ensure);
   }
-  oxel::CView3D &getCView3D() override { return view; }
+  oxel::IOxel3DView &getCView3D() override { return *this; }
+  void SetMinandMaxValuetoViewQuietly(double a, double b) override { Log("SetMinandMaxValuetoViewQuietly", a, b); }
   void setbLogMessagesToFile(bool v) override { Log("bLogMessagesToFile", v); }
   void setmaximumNumberOfShells(long v) override { Log("maximumNumberOfShells", v); }
   void setupGrid(long nx, long ny, double x0, double y0, double dx, double dy, const std::vector<double> &z,
                  double mn, double mx, bool negative, const oxel::SetupGridOptions &o) override {
     lastZ = z;
-    minimumAtSetup = view.MinimumValuetoView();
-    maximumAtSetup = view.MaximumValuetoView();
     Log("setupGrid", nx, ny, x0, y0, dx, dy, mn, mx, negative, o.bRetainCurrentView.value(),
         o.bUpdateViewToDefault.value());
     oxel::Oxel3DGridChecks::checkGridSetup(nx, ny, z, dx, dy);
   }
-  oxel::CMorvelGrid &getCMorvelGrid() override { return grid; }
+  oxel::IOxel3DGrid &getCMorvelGrid() override { return *this; }
+  void setRemediationColor(long c) override { Log("RemediationColor", c); }
   void setbDrawRemediationBlocks(bool v) override { Log("bDrawRemediationBlocks", v); }
   void setbDrawKrigBlocks(bool v) override { Log("bDrawKrigBlocks", v); }
   forms::Canvas *pbxLegend() override { return legendBox; }
@@ -160,8 +154,9 @@ TEST_F(HandOffTest, CallsTheControlInOrderWithTheDescriptionsValues) {
       "showHideLightingOptionsCheckbox", "setBlocksAndIsosurfaceEnabled", "bShowPerspectiveTab",
       "bShowMirrorTab", "bShowTranslationTab", "bShowSlicingTab", "bShowElevationGridTab",
       "bShow2DValueGridTab", "bAllowBorderShells", "bAllowMultipleIsosurfaceShells",
-      "setHelpFileAndContextID", "setToViewDBMode", "bLogMessagesToFile", "maximumNumberOfShells",
-      "setupGrid", "bDrawRemediationBlocks", "bDrawKrigBlocks", "XAxisTitle", "YAxisTitle", "ZAxisTitle", "cLegend", "Maintitle", "Refresh"};
+      "setHelpFileAndContextID", "setToViewDBMode", "SetMinandMaxValuetoViewQuietly", "bLogMessagesToFile",
+      "maximumNumberOfShells", "setupGrid", "SetMinandMaxValuetoViewQuietly", "bDrawRemediationBlocks",
+      "bDrawKrigBlocks", "XAxisTitle", "YAxisTitle", "ZAxisTitle", "cLegend", "Maintitle", "Refresh"};
   EXPECT_EQ(viewer.Names(), expected);
   EXPECT_EQ(window.caption, "Lead Estimates");
   // Only included points, depth sent as negative z, without repaint.
@@ -172,18 +167,14 @@ TEST_F(HandOffTest, CallsTheControlInOrderWithTheDescriptionsValues) {
   EXPECT_EQ(viewer.calls[16], "setHelpFileAndContextID 525");
   EXPECT_EQ(viewer.calls[17], "setToViewDBMode 1");
   EXPECT_EQ(viewer.savedViewsHost, window.savedViews) << "the plot window holds the saved views";
-  EXPECT_EQ(viewer.calls[19], "maximumNumberOfShells 100");
+  EXPECT_EQ(viewer.calls[20], "maximumNumberOfShells 100");
   // 10 x 20 blocks as 11 x 21 grid lines; the first picture starts from the default view.
-  EXPECT_EQ(viewer.calls[20], "setupGrid 11 21 100 200 5 2.5 2 40 1 0 1");
+  EXPECT_EQ(viewer.calls[21], "setupGrid 11 21 100 200 5 2.5 2 40 1 0 1");
   EXPECT_EQ(viewer.lastZ, (std::vector<double>{0, 0, 5, 12}));
-  // The estimated range is set quietly before the grid and again after it.
-  EXPECT_EQ(viewer.minimumAtSetup, 2);
-  EXPECT_EQ(viewer.maximumAtSetup, 40);
-  EXPECT_EQ(viewer.view.MinimumValuetoView(), 2);
-  EXPECT_EQ(viewer.view.MaximumValuetoView(), 40);
-  EXPECT_EQ(viewer.calls[21], "bDrawRemediationBlocks 0");
-  EXPECT_EQ(viewer.calls[22], "bDrawKrigBlocks 1");
-  EXPECT_EQ(viewer.calls[25], "ZAxisTitle[Depth]");
+  EXPECT_EQ(viewer.calls[22], "SetMinandMaxValuetoViewQuietly 2 40");
+  EXPECT_EQ(viewer.calls[23], "bDrawRemediationBlocks 0");
+  EXPECT_EQ(viewer.calls[24], "bDrawKrigBlocks 1");
+  EXPECT_EQ(viewer.calls[27], "ZAxisTitle[Depth]");
   EXPECT_EQ(viewer.legend, map.Legend);
   EXPECT_FALSE(map.UseDefaultMorvelView) << "later pictures keep the viewer's view";
   EXPECT_EQ(window.estimatedMaximum, 40);
@@ -193,7 +184,7 @@ TEST_F(HandOffTest, CallsTheControlInOrderWithTheDescriptionsValues) {
 TEST_F(HandOffTest, RemedialDesignDrawsGreyRemediationBlocks) {
   HandOff(10, true);
   const auto &c = viewer.calls;
-  EXPECT_EQ(viewer.grid.RemediationColor(), 6579300);
+  EXPECT_NE(std::find(c.begin(), c.end(), "RemediationColor 6579300"), c.end());
   EXPECT_NE(std::find(c.begin(), c.end(), "bDrawRemediationBlocks 1"), c.end());
   EXPECT_NE(std::find(c.begin(), c.end(), "bDrawKrigBlocks 0"), c.end());
 }

@@ -78,7 +78,7 @@ TEST(Oxel3D, ARefusedGridLeavesTheControlAsItWas) {
   }
   EXPECT_FALSE(control.bSettingUpGrid());
   EXPECT_FALSE(control.bGridIsSetUp());
-  EXPECT_EQ(control.getCMorvelGrid().boundingCube(), nullptr);
+  EXPECT_EQ(control.grid().boundingCube(), nullptr);
   EXPECT_EQ(control.loadingLabel()->text(), "Nothing Loaded");
 }
 
@@ -89,22 +89,22 @@ TEST(Oxel3D, ASetUpGridMakesTheControlReadyWithTheValueRangeAndIsoLevel) {
   EXPECT_FALSE(control.bSettingUpGrid());
   EXPECT_TRUE(control.bReadyToDraw());
   EXPECT_TRUE(control.loadingLabel()->isHidden());
-  EXPECT_EQ(control.getCMorvelGrid().NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 300);
-  EXPECT_EQ(control.getCView3D().MinimumValuetoView(), 0);
-  EXPECT_EQ(control.getCView3D().MaximumValuetoView(), 10);
-  EXPECT_EQ(control.getCView3D().dLevelToHitIfDrawingIsoSurface(), 5);
+  EXPECT_EQ(control.grid().NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 300);
+  EXPECT_EQ(control.view().MinimumValuetoView(), 0);
+  EXPECT_EQ(control.view().MaximumValuetoView(), 10);
+  EXPECT_EQ(control.view().dLevelToHitIfDrawingIsoSurface(), 5);
 }
 
 TEST(Oxel3D, AFailingSetUpStillClearsItsFlagsAndTheLoadingCover) {
   Oxel3D control;
   // A host handler on the grid that fails half-way through the set-up.
-  control.getCMorvelGrid().NumberValuesSetToLessThanTwo = [](CMorvelGrid &, std::int32_t) {
+  control.grid().NumberValuesSetToLessThanTwo = [](CMorvelGrid &, std::int32_t) {
     throw vbrt::RtError(5, "host handler failed");
   };
   EXPECT_THROW(control.setupGrid(1, 11, 0, 0, 1, 1, kLevels, 0, 10, false), vbrt::RtError);
   EXPECT_FALSE(control.bSettingUpGrid()) << "a stuck flag would refuse every later picture";
   EXPECT_TRUE(control.loadingLabel()->isHidden());
-  control.getCMorvelGrid().NumberValuesSetToLessThanTwo = nullptr;
+  control.grid().NumberValuesSetToLessThanTwo = nullptr;
   setUpGrid(control);
   EXPECT_TRUE(control.bGridIsSetUp());
 }
@@ -151,17 +151,17 @@ TEST(Oxel3D, AVolumeIsWorkedOutFromTheAnswerGivenInsideTheRequest) {
     control.PassValueArray(values);
   };
   // Blocks with values above 250 (251..300), each 1 x 1 x 1: 50 by counting.
-  EXPECT_DOUBLE_EQ(control.getCMorvelGrid().getBlockVolumeAbove(250, false), 50);
+  EXPECT_DOUBLE_EQ(control.grid().getBlockVolumeAbove(250, false), 50);
   EXPECT_EQ(requests, 1);
 }
 
 TEST(Oxel3D, AVolumeWithoutAnAnswerOrWithAFailingHostIsMinusOne) {
   Oxel3D control;
   setUpGrid(control);
-  EXPECT_DOUBLE_EQ(control.getCMorvelGrid().getBlockVolumeAbove(250, false), -1);
+  EXPECT_DOUBLE_EQ(control.grid().getBlockVolumeAbove(250, false), -1);
   control.NeedValueArray = [] { vbrt::Raise(9); };
   double volume = 0;
-  EXPECT_NO_THROW(volume = control.getCMorvelGrid().getBlockVolumeAbove(250, false));
+  EXPECT_NO_THROW(volume = control.grid().getBlockVolumeAbove(250, false));
   EXPECT_DOUBLE_EQ(volume, -1);
 }
 
@@ -170,7 +170,7 @@ TEST(Oxel3D, AnAnswerOutsideARequestIsOnlyChecked) {
   setUpGrid(control);
   const std::vector<double> values = ramp();
   control.NeedValueArray = [&] { control.PassValueArray(values); };
-  EXPECT_DOUBLE_EQ(control.getCMorvelGrid().getBlockVolumeAbove(250, false), 50);
+  EXPECT_DOUBLE_EQ(control.grid().getBlockVolumeAbove(250, false), 50);
   // All blocks above 250 would give 300 if the late answer were worked on.
   std::vector<double> high(301, 1000.0);
   EXPECT_NO_THROW(control.PassValueArray(high));

@@ -352,11 +352,18 @@ void Oxel3D::forceUpdateOfAllDisplayLists() {
   setRedrawNeeded();
 }
 
+bool Oxel3D::bInPaintHandler() const {
+  // A picture is being drawn when the box's context is current: this control's own
+  // repaint, or Qt's when the box is exposed. The view's near and far planes change inside
+  // a picture and their change must not start another one into the same frame buffer.
+  return mDrawBox && QOpenGLContext::currentContext() == mDrawBox->context();
+}
+
 void Oxel3D::paintNow(bool force) {
   if (force)
     setRedrawNeeded();
   if (!mDrawBox || !bReadyToDraw() || mSuspendPainting || mSettingUpGrid || mArrangingControls ||
-      mNavigation->bSuspendPainting())
+      mNavigation->bSuspendPainting() || bInPaintHandler())
     return;
   mDrawBox->setLeftButtonDown(mNavigation->bLeftButtonDown());
   if (mDrawBox->repaintNow())
@@ -628,7 +635,7 @@ void Oxel3D::updateStatusText(const std::string &text) {
   mStatus->setText(QString::fromStdString(text));
   // Painting the label at once while a picture is drawn would make the window's own
   // context current in the middle of the picture; then it shows with the next frame.
-  if (mDrawBox && QOpenGLContext::currentContext() == mDrawBox->context())
+  if (bInPaintHandler())
     mStatus->update();
   else
     mStatus->repaint();

@@ -71,6 +71,7 @@ public:
   long currentHelpContextID() const { return mHelpContextId; }
   void setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) override;
   bool bReadyToDraw() const;
+  bool bInPaintHandler() const;
   bool bPaintedOnce() const { return mPaintedOnce; }
   bool bGridIsSetUp() const { return mGridIsSetUp; }
   bool bSettingUpGrid() const { return mSettingUpGrid; }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "tests/viewer3d/grid/GridTestLegend.h"
 #include "viewer3d/control/Oxel3D.h"
@@ -120,4 +121,19 @@ TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
   EXPECT_NE(host.control->view().Rotation().quaternion(), before);
   EXPECT_NE(box->outputPicture(), first);
   EXPECT_GT(redPixels(box->outputPicture()), 100) << "the full picture follows the release";
+}
+
+TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  CDrawBox *box = host.box();
+  const double before = host.control->view().Translation().Z().Value();
+  // The near and far planes follow the camera inside the picture; their change must not
+  // start a second picture into the same frame buffer.
+  QWheelEvent wheel(QPointF(100, 100), box->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(box, &wheel);
+  EXPECT_GT(host.control->view().Translation().Z().Value(), before);
+  EXPECT_GT(redPixels(box->outputPicture()), 100);
+  EXPECT_GT(whitePixels(box->outputPicture()), 50);
 }

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "tests/viewer3d/grid/GridTestLegend.h"
+#include "tests/viewer3d/support/GLWidgetTests.h"
 #include "viewer3d/control/Oxel3D.h"
 #include "viewer3d/view/CDrawBox.h"
 #include "viewer3d/view/CView3D.h"
@@ -16,21 +17,7 @@ using namespace oxel;
 
 namespace {
 
-void waitFor(const std::function<bool()> &done, int milliseconds = 3000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < milliseconds)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool widgetsCanShowOpenGL() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != "offscreen" && platform != "minimal";
-}
-
-#define REQUIRE_GL_WIDGETS()                                                                                 \
-  if (!widgetsCanShowOpenGL())                                                                               \
-  GTEST_SKIP() << "OpenGL widgets need a display; run under xvfb-run with QT_QPA_PLATFORM=xcb"
+using test::waitFor;
 
 int countPixels(const QImage &picture, const std::function<bool(const QColor &)> &test) {
   int count = 0;

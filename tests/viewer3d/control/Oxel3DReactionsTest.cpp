@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/viewer3d/support/SiteCube.h"
 #include "viewer3d/control/Oxel3DReactions.h"
 #include "viewer3d/scene/clsCube.h"
 #include "viewer3d/view/CView3D.h"
@@ -81,13 +82,7 @@ TEST(Oxel3DReactions, ReCentringPutsTheScaledCubeInFullViewWithoutATranslationEv
   // Cube x 0-100, y 0-40, z 0-20: R = sqrt(100^2 + 40^2 + 20^2) / 2, t = tan(22.5 deg / 1.6).
   // Z = -10 - 2R / t = -447.3262041959 (python: math.sqrt(12000)/math.tan(22.5*pi/180/1.6)),
   // X = -50, Y = -20.
-  clsCube cube;
-  cube.setxleft(0);
-  cube.setxRight(100);
-  cube.setyBottom(0);
-  cube.setytop(40);
-  cube.setzBottom(0);
-  cube.setZTop(20);
+  const clsCube cube = test::siteCube();
   CView3D view;
   view.Perspective().setFieldofView(22.5);
   modDefaultView::UpdateViewToDefault(view, &cube);

@@ -109,6 +109,8 @@ public:
   std::shared_ptr<clsGISStructurePrint> AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &clsGIS,
                                                     const std::string &key, bool bReDrawImmediatelY) override;
   clsGISStructurePrints &getClsGISLayers() override { return mLayers; }
+  // A map layer read from a file of the type (0: DXF); an empty name is ignored.
+  std::shared_ptr<clsGISStructurePrint> addMapLayer(const std::string &filename, long MapType);
   bool bDrawMaps() const { return mLayers.bDrawMaps(); }
   void setbDrawMaps(bool value) override { mLayers.setbDrawMaps(value); }
   bool bGISModeIsLayers() const { return mGISModeIsLayers; }

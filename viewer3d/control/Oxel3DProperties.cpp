@@ -1,6 +1,7 @@
 // The control's display properties, its points and layers, and where saved views go.
 #include <QLabel>
 
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3D.h"
@@ -258,6 +259,21 @@ std::shared_ptr<clsGISStructurePrint> Oxel3D::AddGISLayer(const std::shared_ptr<
   if (bReDrawImmediatelY)
     paintNow();
   return clsGIS;
+}
+
+std::shared_ptr<clsGISStructurePrint> Oxel3D::addMapLayer(const std::string &filename, long MapType) {
+  constexpr long kMapFileTypeDxf = 0;
+  if (filename.empty()) {
+    if (mDebugMode)
+      forms::MsgBox(QStringLiteral("Trying to add map layer with empty filename - ignoring request"));
+    return nullptr;
+  }
+  if (MapType != kMapFileTypeDxf)
+    Oxel3DErrors::RaiseControlError(ERR_UNSUPPORTED_MAPFILE_TYPE, "Oxel3D",
+                                    " No support for type = " + std::to_string(MapType));
+  // Reading a DXF file into a layer belongs to the map layers, which are not built yet.
+  forms::MsgBox(QStringLiteral("DXF map layers are not available yet."), forms::vbInformation);
+  return nullptr;
 }
 
 // --- saved views

@@ -214,3 +214,16 @@ TEST(Oxel3D, TearDownLetsGoOfTheHostsLayers) {
   control.tearDown();
   EXPECT_EQ(layer.use_count(), 1);
 }
+
+TEST(Oxel3D, AMapLayerOfAnUnknownTypeIsRefusedAndAnEmptyNameIgnored) {
+  Oxel3D control;
+  try {
+    control.addMapLayer("roads.dxf", 1);
+    ADD_FAILURE();
+  } catch (const vbrt::RtError &error) {
+    EXPECT_EQ(error.Number(), -2147220987);
+    EXPECT_EQ(error.Description(), "; No support for type = 1");
+    EXPECT_EQ(error.Source(), "Oxel3D");
+  }
+  EXPECT_EQ(control.addMapLayer("", 1), nullptr);
+}

@@ -206,7 +206,7 @@ void Oxel3D::createParts() {
   mLegendBox->hide();
   mEditLegend = new QLabel(QStringLiteral("Click Legend to Edit"), mLegendBox);
   mEditLegend->setObjectName(QStringLiteral("lblEditLegend"));
-  mPanels = CreateOxel3DPanels(this);
+  mPanels = CreateOxel3DPanelSet(this);
 }
 
 void Oxel3D::connectTrace() {

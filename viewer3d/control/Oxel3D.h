@@ -14,7 +14,7 @@
 #include "viewer3d/control/Oxel3DArraySnapshot.h"
 #include "viewer3d/control/Oxel3DControl.h"
 #include "viewer3d/control/Oxel3DLayers.h"
-#include "viewer3d/control/Oxel3DPanels.h"
+#include "viewer3d/control/Oxel3DPanelSet.h"
 #include "viewer3d/control/Oxel3DReactions.h"
 #include "viewer3d/control/Oxel3DScene.h"
 #include "viewer3d/control/Oxel3DTrace.h"
@@ -257,7 +257,7 @@ private:
   QLabel *mEditLegend = nullptr;
   QPushButton *mHelp = nullptr;
   forms::PictureBox *mLegendBox = nullptr;
-  Oxel3DPanels mPanels;
+  Oxel3DPanelSet mPanels;
 
   // State.
   long mMaximumNumberOfShells = 16;

@@ -1,14 +1,15 @@
 #pragma once
 // The control's panels (tool bar, basic options frame, lighting frame) as the shell and
 // its layout see them: made by one function, measured through a few accessors, placed by
-// the layout. A panel that is not there takes no room.
+// the layout. A panel that is not there takes no room. The panels themselves live in
+// viewer3d/control/panels.
 #include <QSize>
 
 class QWidget;
 
 namespace oxel {
 
-struct Oxel3DPanels {
+struct Oxel3DPanelSet {
   QWidget *toolbar = nullptr;
   QWidget *basicOptions = nullptr;
   QWidget *lighting = nullptr;
@@ -22,6 +23,6 @@ struct Oxel3DPanels {
 };
 
 // The panels of a control, made as children of `control`.
-Oxel3DPanels CreateOxel3DPanels(QWidget *control);
+Oxel3DPanelSet CreateOxel3DPanelSet(QWidget *control);
 
 } // namespace oxel

@@ -1,4 +1,4 @@
-#include "viewer3d/control/Oxel3DPanels.h"
+#include "viewer3d/control/Oxel3DPanelSet.h"
 
 #include <QWidget>
 
@@ -15,23 +15,23 @@ QSize inTwips(QSize pixels) {
 }
 } // namespace
 
-QSize Oxel3DPanels::toolbarSize() const {
+QSize Oxel3DPanelSet::toolbarSize() const {
   return designSize(toolbar);
 }
 
-QSize Oxel3DPanels::checkBoxOptionsTwips() const {
+QSize Oxel3DPanelSet::checkBoxOptionsTwips() const {
   return inTwips(designSize(basicOptions));
 }
 
-int Oxel3DPanels::blockViewValueRangeWidthTwips() const {
+int Oxel3DPanelSet::blockViewValueRangeWidthTwips() const {
   return inTwips(designSize(basicOptions)).width();
 }
 
-int Oxel3DPanels::tallestLightingPageTwips() const {
+int Oxel3DPanelSet::tallestLightingPageTwips() const {
   return inTwips(designSize(lighting)).height();
 }
 
-Oxel3DPanels CreateOxel3DPanels(QWidget *) {
+Oxel3DPanelSet CreateOxel3DPanelSet(QWidget *) {
   // The tool bar and the option panels join here; until then the control has none.
   return {};
 }

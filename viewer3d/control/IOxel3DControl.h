@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer3d/util/Oxel3DErrors.h"
+
 namespace forms {
 class Canvas;
 }
@@ -18,19 +20,19 @@ namespace oxel {
 class ColorLegend;
 class IHasDBForSavingViews;
 
-// The control's current view state.
-class CView3D {
+// What the host sets on the control's view state: the range of values to view, without
+// change events.
+class IOxel3DView {
 public:
-  virtual ~CView3D() = default;
-  // The range of values to view, without change events.
+  virtual ~IOxel3DView() = default;
   virtual void SetMinandMaxValuetoViewQuietly(double dNewMinValuetoView, double dNewMaxValuetoView) = 0;
 };
 
-// The control's block grid.
-class CMorvelGrid {
+// What the host sets on the control's block grid: the colour of the remediation blocks
+// (red + 256 green + 65536 blue).
+class IOxel3DGrid {
 public:
-  virtual ~CMorvelGrid() = default;
-  // The colour of the remediation blocks (red + 256 green + 65536 blue).
+  virtual ~IOxel3DGrid() = default;
   virtual void setRemediationColor(long colour) = 0;
 };
 
@@ -45,9 +47,6 @@ struct SetupGridOptions {
   std::optional<bool> bUpdateViewToDefault;
   std::optional<double> XTwiddle, YTwiddle, ZTwiddle;
 };
-
-// The error number of a grid the control refuses (source "Oxel3D").
-inline constexpr long ERR_ILLEGAL_GRID_SETUP_PARAMETER = 31001;
 
 class IOxel3DControl {
 public:
@@ -71,17 +70,19 @@ public:
   virtual void setbAllowMultipleIsosurfaceShells(bool value) = 0;
   virtual void setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) = 0;
   // Saved views go to the host's database (the host's IHasDBForSavingViews) from now on.
-  virtual void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews, bool ensureTableAndColumnsExist) = 0;
-  virtual CView3D &getCView3D() = 0;
+  virtual void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews,
+                               bool ensureTableAndColumnsExist) = 0;
+  virtual IOxel3DView &getCView3D() = 0;
   virtual void setbLogMessagesToFile(bool value) = 0;
   virtual void setmaximumNumberOfShells(long value) = 0;
   // Grid lines (one more than blocks) in x and y, the layer levels in zvalues (from index
   // 1); a count below 1, no level above index 0 or a delta of 0 raises
-  // ERR_ILLEGAL_GRID_SETUP_PARAMETER.
+  // ERR_ILLEGAL_GRID_SETUP_PARAMETER (source "Oxel3D").
   virtual void setupGrid(long numberXValues, long numberYValues, double xBegin, double yBegin, double xDelta,
-                         double yDelta, const std::vector<double> &zvalues, double dMintoView, double dMaxtoView,
-                         bool bInterpretPositiveZasNegativeZ, const SetupGridOptions &options = {}) = 0;
-  virtual CMorvelGrid &getCMorvelGrid() = 0;
+                         double yDelta, const std::vector<double> &zvalues, double dMintoView,
+                         double dMaxtoView, bool bInterpretPositiveZasNegativeZ,
+                         const SetupGridOptions &options = {}) = 0;
+  virtual IOxel3DGrid &getCMorvelGrid() = 0;
   virtual void setbDrawRemediationBlocks(bool value) = 0;
   virtual void setbDrawKrigBlocks(bool value) = 0;
   // The control's colour legend box.

@@ -1,5 +1,644 @@
 #include "viewer3d/control/Oxel3D.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/PictureBox.h"
+#include "viewer3d/control/IOxel3DOptionsDialog.h"
+#include "viewer3d/control/Oxel3DGridChecks.h"
+#include "viewer3d/control/Oxel3DHostParts.h"
+#include "viewer3d/control/RestoringFlag.h"
+#include "viewer3d/grid/CDataPoint.h"
+#include "viewer3d/grid/CHasArraysImpl.h"
+#include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/grid/CPointRange.h"
+#include "viewer3d/grid/GridViewState.h"
+#include "viewer3d/grid/PointGroups.h"
+#include "viewer3d/scene/clsText3DOpenGL.h"
+#include "viewer3d/util/modLogger.h"
+#include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/view/CDrawBox.h"
+#include "viewer3d/view/CView3D.h"
+#include "viewer3d/view/modDefaultView.h"
+
 namespace oxel {
-const char *ProgramIdentifier() { return "Morvel.Oxel3D"; }
+
+const char *ProgramIdentifier() {
+  return "Morvel.Oxel3D";
 }
+
+namespace {
+
+constexpr int kFontListBlock = 1000;
+
+// Qt's window-less software platforms cannot compose OpenGL widgets (and stall when asked
+// to), so there the control shows a note instead of a drawing box.
+bool canShowOpenGL() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QLabel *titleLabel(QWidget *parent) {
+  auto *label = new QLabel(parent);
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPointSizeF(8.25);
+  font.setBold(true);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAutoFillBackground(true);
+  label->setStyleSheet(QStringLiteral("color: white; background: black;"));
+  label->hide();
+  return label;
+}
+
+void setViewOfViewStart(CView3D &vov) {
+  vov.Perspective().setFieldofView(22.5);
+  vov.Perspective().setAspect(1.0);
+  vov.Perspective().setZNear(2000);
+  vov.Perspective().setZFar(200000);
+  CRotation &rotation = vov.Rotation();
+  rotation.setXangleDelta_Degrees(2.5);
+  rotation.setYAngleDelta_Degrees(2.5);
+  rotation.setZAngleDelta_Degrees(2.5);
+  rotation.setZAngle_Degrees(-110);
+  rotation.setXAngle_Degrees(-90);
+  rotation.setYAngle_Degrees(0);
+  for (CValueandDiff *scale : {&vov.Scaling().X(), &vov.Scaling().Y(), &vov.Scaling().Z()})
+    scale->setValue(1);
+  CTranslation &translation = vov.Translation();
+  translation.X().setValue(0);
+  translation.Y().setValue(0);
+  translation.Z().setValue(-10000);
+  translation.X().setDelta(100);
+  translation.Y().setDelta(100);
+  translation.Z().setDelta(1000);
+}
+
+} // namespace
+
+// Clears the set-up flags and takes the loading cover away however the set-up ends, so a
+// failed set-up never leaves the control refusing every later picture.
+struct Oxel3D::SetupGuard {
+  Oxel3D &control;
+  ~SetupGuard() {
+    control.mSettingUpGrid = false;
+    control.restoreStuffCoveredUpByStatusMessages();
+  }
+};
+
+Oxel3D::Oxel3D(QWidget *parent)
+    : QWidget(parent), mTrace(forms::AppPaths::inProgramFolder(QStringLiteral("3dControl.out")).toStdString(),
+                              [this] { return mStopWatch.Elapsed_Seconds(); }) {
+  setObjectName(QStringLiteral("Oxel3D"));
+  setFocusPolicy(Qt::StrongFocus);
+  mSuspendPainting = true;
+  createParts();
+  connectTrace();
+  connectRequests();
+  connectViewReactions();
+  Oxel3DErrors::setCurrentControl(this);
+  seterrorLogFile(forms::AppPaths::inProgramFolder(QStringLiteral("oxel3derr.log")).toStdString());
+  mTrace.logMessage("In UserControl_Initialize");
+  mSuspendPainting = false;
+  mTrace.logMessage("Leaving UserControl_Initialize");
+  arrangeControls();
+}
+
+Oxel3D::~Oxel3D() {
+  if (Oxel3DErrors::currentControl() == this)
+    Oxel3DErrors::setCurrentControl(nullptr);
+  // The view outlives the control when the host keeps it; it must not call back here.
+  mView->CView3DChanged = nullptr;
+  mView->SetViewtoDefault = nullptr;
+  mView->NewMinimumViewValue = nullptr;
+  mView->NewMaximumViewValue = nullptr;
+  mView->setOwnerControl(nullptr);
+}
+
+void Oxel3D::createParts() {
+  // Display-list numbers are never handed out twice in a process, so a second control's
+  // font lists cannot overwrite the first one's.
+  mFontListBaseStill = modOpenGLUtilities::getNewDisplayListIDs(kFontListBlock);
+  mFontListBaseMoving = modOpenGLUtilities::getNewDisplayListIDs(kFontListBlock);
+  mHolder = std::make_unique<CHasArraysImpl>();
+  mGrid = std::make_shared<CMorvelGrid>();
+  mGrid->setArraysHolder(mHolder.get());
+  mGrid->setStatusLogger(this);
+  mPoints = std::make_unique<PointGroups>();
+  mPointRange = std::make_unique<CPointRange>();
+  mGridView = std::make_shared<GridViewState>();
+  mTextStill = std::make_shared<clsText3DOpenGL>();
+  mTextMoving = std::make_shared<clsText3DOpenGL>();
+  mTextStill->setBaseNumberforDisplayList(mFontListBaseStill);
+  mTextMoving->setBaseNumberforDisplayList(mFontListBaseMoving);
+
+  mView = std::make_shared<CView3D>();
+  mHostView = std::make_unique<Oxel3DHostView>(*mView);
+  mHostGrid = std::make_unique<Oxel3DHostGrid>(*mGrid);
+  mView->setOwnerControl(this);
+  mView->setText3D(mTextMoving);
+  mView->createViewofView();
+  mView->ViewofView()->setText3D(mTextMoving);
+  mView->Perspective().setFieldofView(22.5);
+  mView->Perspective().setAspect(1.0);
+  mView->Perspective().setZNear(1000);
+  mView->Perspective().setZFar(100000);
+  setViewOfViewStart(*mView->ViewofView());
+
+  mOptions = CreateOxel3DOptionsDialog();
+  mOptions->setView(mView.get());
+
+  Oxel3DSceneParts parts;
+  parts.grid = mGrid.get();
+  parts.holder = mHolder.get();
+  parts.points = mPoints.get();
+  parts.pointRange = mPointRange.get();
+  parts.gridView = mGridView;
+  parts.text = mTextMoving;
+  parts.fontListBase = mFontListBaseMoving;
+  parts.switches = &mSwitches;
+  mScene = std::make_unique<Oxel3DScene>(parts);
+  INavigationHost &navigationHost = *this;
+  mNavigation = std::make_unique<CNavigation>(*mView, navigationHost);
+
+  if (canShowOpenGL()) {
+    mDrawBox = new CDrawBox(this);
+    mDrawBox->setObjectName(QStringLiteral("pbxToDrawOn"));
+    mDrawBox->setScene(mView.get(), mScene.get());
+    mDrawBox->installEventFilter(this);
+    mDrawBox->setFocusPolicy(Qt::StrongFocus);
+    mDrawBox->hide();
+  } else {
+    auto *note = new QLabel(QStringLiteral("3D pictures cannot be drawn on this display."), this);
+    note->setAlignment(Qt::AlignCenter);
+    note->hide();
+    mNoDrawing = note;
+  }
+  QWidget *titleParent = mDrawBox ? static_cast<QWidget *>(mDrawBox) : mNoDrawing;
+  mMainTitle = titleLabel(titleParent);
+  mMainTitle->setObjectName(QStringLiteral("txtMainTitle"));
+  mSubTitle = titleLabel(titleParent);
+  mSubTitle->setObjectName(QStringLiteral("txtSubTitle"));
+
+  mLoading = new QLabel(this);
+  mLoading->setObjectName(QStringLiteral("lblLoading"));
+  QFont loadingFont(QStringLiteral("Times New Roman"), 12);
+  loadingFont.setBold(true);
+  loadingFont.setItalic(true);
+  mLoading->setFont(loadingFont);
+  mLoading->setAlignment(Qt::AlignCenter);
+  mLoading->setAutoFillBackground(true);
+  mStatus = new QLabel(QStringLiteral("Ready"), this);
+  mStatus->setObjectName(QStringLiteral("lblStatus"));
+  mStatus->setAlignment(Qt::AlignCenter);
+  mHelp = new QPushButton(QStringLiteral("&Help"), this);
+  mHelp->setObjectName(QStringLiteral("cmdHelp"));
+  mHelp->hide();
+  mLegendBox = new forms::PictureBox(this);
+  mLegendBox->setObjectName(QStringLiteral("pbxLegendOxel3d"));
+  mLegendBox->hide();
+  mEditLegend = new QLabel(QStringLiteral("Click Legend to Edit"), mLegendBox);
+  mEditLegend->setObjectName(QStringLiteral("lblEditLegend"));
+  mPanels = CreateOxel3DPanelSet(this);
+}
+
+void Oxel3D::connectTrace() {
+  mTrace.announce = [this](const std::string &text) {
+    if (AnnounceMessage)
+      try {
+        AnnounceMessage(*this, text);
+      } catch (...) {
+        // The host's handler is told; what it does with the text is its own affair.
+      }
+  };
+  mTrace.bSettingUpGrid = [this] { return mSettingUpGrid; };
+  mTrace.addLoadingDot = [this] { fillMeWithMessage(mLoading->text().toStdString() + "."); };
+  mTrace.reportWriteFailure = [](const std::string &reason) {
+    forms::MsgBox(QString::fromStdString(
+                      "The trace file cannot be written, so tracing has been switched off: " + reason),
+                  forms::vbExclamation);
+  };
+}
+
+void Oxel3D::connectRequests() {
+  mHolder->eventPassValueAndIncludeArrays = [this] { raiseRequest(NeedValueAndIncludeArrays); };
+  mHolder->eventPassArrays = [this] { raiseRequest(NeedArrays); };
+  mHolder->eventPassValueArray = [this] { raiseRequest(NeedValueArray); };
+  mGrid->SomethingModified = [this](CMorvelGrid &) {
+    setRedrawNeeded();
+    if (mPaintedOnce)
+      paintNow();
+  };
+}
+
+void Oxel3D::connectViewReactions() {
+  mView->CView3DChanged = [this](CView3D &, CView3D::Code code) {
+    reactToViewChange(static_cast<int>(code));
+  };
+  const auto valueRangeChanged = [this](double) {
+    setRedrawNeeded();
+    if (mPaintedOnce && mRespondToViewChanges)
+      paintNow();
+  };
+  mView->NewMinimumViewValue = valueRangeChanged;
+  mView->NewMaximumViewValue = valueRangeChanged;
+  mView->SetViewtoDefault = [this](CView3D &) {
+    {
+      RestoringFlag quiet(mRespondToViewChanges, false);
+      updateViewToDefault();
+    }
+    paintNow(true);
+  };
+}
+
+// The host answers inside its handler; whatever it lets escape ends the request with no
+// answer (no blocks in this picture) rather than unwinding through the drawing.
+void Oxel3D::raiseRequest(const std::function<void()> &hostEvent) {
+  if (!hostEvent)
+    return;
+  RestoringFlag open(mRequestOpen, true);
+  try {
+    hostEvent();
+  } catch (...) {
+    mTrace.logMessage("The host's answer to a block request failed");
+  }
+}
+
+// --- life cycle
+
+void Oxel3D::tearDown() {
+  mLayers.tearDown();
+  mSavedViewsHolder = nullptr;
+}
+
+void Oxel3D::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  mTrace.logEnter("UserControl_Show");
+  showTheFormAsIfForFirstTime();
+  mTrace.logLeave("Leaving UserControl_Show");
+}
+
+void Oxel3D::showTheFormAsIfForFirstTime() {
+  if (mShownFirstTime)
+    return;
+  mShownFirstTime = true;
+  arrangeControls();
+}
+
+void Oxel3D::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  // The loading cover always covers the whole control.
+  if (!mLoading->isHidden())
+    mLoading->setGeometry(rect());
+  if (!mShownFirstTime)
+    return;
+  arrangeControls();
+  setRedrawNeeded();
+  if (mPaintedOnce)
+    paintNow();
+}
+
+void Oxel3D::setFillContainer(bool value) {
+  if (mFillContainer == value)
+    return;
+  mFillContainer = value;
+  if (QWidget *container = parentWidget()) {
+    if (value) {
+      container->installEventFilter(this);
+      setGeometry(container->rect());
+    } else {
+      container->removeEventFilter(this);
+    }
+  }
+}
+
+void Oxel3D::setdisableAllPainting(bool value) {
+  if (value == mDisableAllPainting)
+    return;
+  setRedrawNeeded();
+  mDisableAllPainting = value;
+}
+
+void Oxel3D::setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) {
+  mHelpFile = helpfilename;
+  mHelpContextId = HelpContextID;
+  for (QWidget *child : findChildren<QWidget *>())
+    child->setProperty("helpContextId", static_cast<qlonglong>(HelpContextID));
+  arrangeControls();
+}
+
+bool Oxel3D::bReadyToDraw() const {
+  return !mDisableAllPainting && mGrid && mGrid->boundingCube();
+}
+
+void Oxel3D::setRedrawNeeded() {
+  if (mDrawBox)
+    mDrawBox->setRedrawNeeded();
+}
+
+void Oxel3D::forceUpdateOfAllDisplayLists() {
+  mGrid->setBlockListCurrent(false);
+  mPoints->forceUpdateOfDisplayListNextPaint();
+  mValues.clear();
+  mInclude.clear();
+  mRemediation.clear();
+  setRedrawNeeded();
+}
+
+bool Oxel3D::bInPaintHandler() const {
+  // A picture is being drawn when the box's context is current: this control's own
+  // repaint, or Qt's when the box is exposed. The view's near and far planes change inside
+  // a picture and their change must not start another one into the same frame buffer.
+  return mDrawBox && QOpenGLContext::currentContext() == mDrawBox->context();
+}
+
+void Oxel3D::paintNow(bool force) {
+  if (force)
+    setRedrawNeeded();
+  if (!mDrawBox || !bReadyToDraw() || mSuspendPainting || mSettingUpGrid || mArrangingControls ||
+      mNavigation->bSuspendPainting() || bInPaintHandler())
+    return;
+  mDrawBox->setLeftButtonDown(mNavigation->bLeftButtonDown());
+  if (mDrawBox->repaintNow())
+    mPaintedOnce = true;
+}
+
+void Oxel3D::repaintWhenPainted() {
+  setRedrawNeeded();
+  if (mPaintedOnce)
+    paintNow();
+}
+
+void Oxel3D::Refresh() {
+  paintNow();
+}
+
+void Oxel3D::redrawAll_IgnoreIfSceneIsMovingOrNot() {
+  paintNow(true);
+}
+
+// --- grid set-up and requests
+
+void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, double yBegin, double xDelta,
+                       double yDelta, const std::vector<double> &zvalues, double dMintoView,
+                       double dMaxtoView, bool bInterpretPositiveZasNegativeZ,
+                       const SetupGridOptions &options) {
+  Oxel3DGridChecks::checkGridSetup(numberXValues, numberYValues, zvalues, xDelta, yDelta);
+  const bool retainView = options.bRetainCurrentView.value_or(false);
+  const bool toDefault = options.bUpdateViewToDefault.value_or(true);
+  mSetupGridCalled = true;
+  mGridIsSetUp = false;
+  mSettingUpGrid = true;
+  SetupGuard guard{*this};
+  mTrace.logEnter("fillMeWithMessage ");
+  fillMeWithMessage("Loading...");
+  mTrace.logLeave("fillMeWithMessage ");
+
+  CViewSaver saved;
+  if (retainView)
+    mView->saveProperties(saved);
+
+  mTrace.logEnter("Start calling setupGrid_NoCubeCollection ");
+  const std::span<const double> levels(zvalues.data() + 1, zvalues.size() - 1);
+  mGrid->setupGrid(static_cast<std::int32_t>(numberXValues), xBegin, xDelta,
+                   static_cast<std::int32_t>(numberYValues), yBegin, yDelta, levels,
+                   bInterpretPositiveZasNegativeZ, options.XTwiddle.value_or(0), options.YTwiddle.value_or(0),
+                   options.ZTwiddle.value_or(0));
+  mView->SetMinandMaxValuetoViewQuietly(dMintoView, dMaxtoView);
+  mView->setClippingPlanesToGridCentre(
+      {mGrid->xMin(), mGrid->xMax(), mGrid->yMin(), mGrid->yMax(), mGrid->zMin(), mGrid->zMax()});
+  mTrace.logLeave("DONE calling setupGrid_NoCubeCollection ");
+  mGrid->setZAsDepth(bInterpretPositiveZasNegativeZ);
+  mTrace.logEnter(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
+  mView->clsAxesforCube().SetThingsUpUsingClsCube(mGrid->boundingCube());
+  mTrace.logLeave(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
+  mGrid->markGeometryForUpdate(true);
+  forceUpdateOfAllDisplayLists();
+  mView->setdLevelToHitIfDrawingIsoSurface((mView->MaximumValuetoView() + mView->MinimumValuetoView()) / 2);
+
+  if (!retainView && toDefault) {
+    mTrace.logEnter("UpdateViewToDefault ");
+    updateViewToDefault();
+    mTrace.logLeave("UpdateViewToDefault ");
+  }
+  if (retainView)
+    mView->loadProperties(saved);
+  showTheFormAsIfForFirstTime();
+  mGridIsSetUp = true;
+  mTrace.logEnter("arrangeControls call in setupGrid ");
+  arrangeControls();
+  mTrace.logLeave("DONE arrangeControls call in setupGrid ");
+  mTrace.logEnter("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
+  if (mDrawBox && mDrawBox->repaintNow(true))
+    mPaintedOnce = true;
+  mTrace.logLeave("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
+}
+
+void Oxel3D::updateViewToDefault() {
+  modDefaultView::UpdateViewToDefault(*mView, mGrid->boundingCube());
+}
+
+void Oxel3D::PassArrays(const std::vector<double> &valueArray_1D, const std::vector<bool> &bIncludeArray_1D,
+                        const std::vector<double> &RemediationArray_1D_NotUsedIfbRemediationIsFalse) {
+  const long blocks = mGrid->NumberBlocks_NOT_ISOSURFACE_BLOCKS();
+  Oxel3DGridChecks::checkValueArray(valueArray_1D, "Value", blocks);
+  Oxel3DGridChecks::checkIncludeArray(bIncludeArray_1D, blocks);
+  Oxel3DGridChecks::checkValueArray(RemediationArray_1D_NotUsedIfbRemediationIsFalse, "Remediation", blocks);
+  // Blocks are drawn only inside the picture that asked for them.
+  if (mRequestOpen)
+    mHolder->PassArrays(mValues.take(valueArray_1D), mInclude.take(bIncludeArray_1D),
+                        mRemediation.take(RemediationArray_1D_NotUsedIfbRemediationIsFalse));
+}
+
+void Oxel3D::PassValueAndIncludeArrays(const std::vector<double> &valueArray_1D,
+                                       const std::vector<bool> &bIncludeArray_1D) {
+  const long blocks = mGrid->NumberBlocks_NOT_ISOSURFACE_BLOCKS();
+  Oxel3DGridChecks::checkValueArray(valueArray_1D, "Value", blocks);
+  Oxel3DGridChecks::checkIncludeArray(bIncludeArray_1D, blocks);
+  if (mRequestOpen)
+    mHolder->PassValueAndIncludeArrays(mValues.take(valueArray_1D), mInclude.take(bIncludeArray_1D));
+}
+
+void Oxel3D::PassValueArray(const std::vector<double> &valueArray_1D) {
+  Oxel3DGridChecks::checkValueArray(valueArray_1D, "Value", mGrid->NumberBlocks_NOT_ISOSURFACE_BLOCKS());
+  if (mRequestOpen)
+    mHolder->PassValueArray(mValues.take(valueArray_1D));
+}
+
+std::string Oxel3D::getErrorMessage(long errorNumber) const {
+  return Oxel3DErrors::ErrorListText(errorNumber);
+}
+
+void Oxel3D::setBlocksAndIsosurfaceEnabled(bool enabled, bool bRedrawNow) {
+  if (enabled == mSwitches.blocksAndIsosurfaceEnabled)
+    return;
+  mSwitches.blocksAndIsosurfaceEnabled = enabled;
+  setRedrawNeeded();
+  if (bRedrawNow && mPaintedOnce)
+    paintNow();
+}
+
+// --- reactions to the view
+
+void Oxel3D::reactToViewChange(int code) {
+  Oxel3DReactionState state;
+  state.bPaintedOnce = mPaintedOnce;
+  state.bRespondToViewChanges = mRespondToViewChanges;
+  state.bSuspendPainting = mSuspendPainting || mNavigation->bSuspendPainting();
+  state.bSceneIsMoving = mNavigation->bSceneIsMoving();
+  state.bTransparencyDependsonValue = mView->bTransparencyDependsonValue();
+  state.bDrawIsoSurface = mView->bDrawIsoSurface();
+  const Oxel3DReaction reaction = Oxel3DReactions::toViewChange(code, state);
+  if (reaction.reloadOptionPanel)
+    mOptions->loadValuesIntoControls();
+  if (reaction.recentre && mGrid->boundingCube())
+    Oxel3DReactions::recentreScaledScene(*mView, *mGrid->boundingCube());
+  if (reaction.shellsNeedUpdate)
+    mGrid->bShellsNeedUpdate = true;
+  if (reaction.markShellsForUpdate)
+    mGrid->markShellsForUpdate(true);
+  if (reaction.boundaryNeedsUpdate)
+    mGrid->bBoundaryNeedsUpdate = true;
+  if (reaction.isosurfaceNeedsUpdate)
+    mGrid->bIsosurfaceNeedsUpdate = true;
+  if (reaction.titleColours)
+    setTitleTextBoxColors(mView->BackgroundColor());
+  if (reaction.repaint)
+    paintNow(true);
+}
+
+// --- mouse and keys on the drawing box
+
+bool Oxel3D::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && mFillContainer)
+    setGeometry(parentWidget()->rect());
+  if (watched != mDrawBox)
+    return QWidget::eventFilter(watched, event);
+  try {
+    return mouseEvent(event) || keyEvent(event) || QWidget::eventFilter(watched, event);
+  } catch (...) {
+    // Nothing may unwind through Qt's event handling; the step is simply lost.
+    mTrace.logMessage("A mouse or key step failed");
+    return true;
+  }
+}
+
+bool Oxel3D::mouseEvent(QEvent *event) {
+  const auto buttonOf = [](Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? CNavigation::Left : 0) |
+           (buttons & Qt::RightButton ? CNavigation::Right : 0);
+  };
+  switch (event->type()) {
+  case QEvent::MouseButtonPress: {
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF at = mouse->position();
+    mNavigation->mouseDown(buttonOf(mouse->button()), at.x(), at.y());
+    if (mouse->button() == Qt::RightButton) {
+      const auto name = mDrawBox->pickAt(at.toPoint());
+      if (const auto point =
+              name ? mPoints->getDataPointByOpenGLName(static_cast<std::int32_t>(*name)) : nullptr)
+        if (dataPointPicked)
+          dataPointPicked(point);
+    }
+    return true;
+  }
+  case QEvent::MouseMove: {
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    mNavigation->mouseMove(buttonOf(mouse->buttons()), mouse->position().x(), mouse->position().y());
+    return true;
+  }
+  case QEvent::MouseButtonRelease:
+    mNavigation->mouseUp(buttonOf(static_cast<QMouseEvent *>(event)->button()));
+    return true;
+  case QEvent::Wheel:
+    mNavigation->zoomInOrOut(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool Oxel3D::keyEvent(QEvent *event) {
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  auto *key = static_cast<QKeyEvent *>(event);
+  int code = key->key();
+  switch (code) {
+  case Qt::Key_Left:
+    code = 37;
+    break;
+  case Qt::Key_Up:
+    code = 38;
+    break;
+  case Qt::Key_Right:
+    code = 39;
+    break;
+  case Qt::Key_Down:
+    code = 40;
+    break;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    code = 13;
+    break;
+  default:
+    if (code > 0x7F)
+      return false;
+  }
+  const Qt::KeyboardModifiers held = key->modifiers();
+  const int modifiers = (held & Qt::ShiftModifier ? CNavigation::Shift : 0) |
+                        (held & Qt::ControlModifier ? CNavigation::Ctrl : 0) |
+                        (held & Qt::AltModifier ? CNavigation::Alt : 0);
+  mNavigation->keyDown(code, modifiers);
+  return true;
+}
+
+cls3dPoint Oxel3D::unprojectAtNearPlane(double x, double y) {
+  if (!mDrawBox || !mDrawBox->isValid())
+    return {};
+  mDrawBox->makeCurrent();
+  const cls3dPoint point =
+      modOpenGLUtilities::UnProjectWithIdentityModelView(static_cast<int>(x), static_cast<int>(y), 0);
+  mDrawBox->doneCurrent();
+  return point;
+}
+
+double Oxel3D::boxWidth() const {
+  return mDrawBox ? mDrawBox->width() : 0;
+}
+
+double Oxel3D::boxHeight() const {
+  return mDrawBox ? mDrawBox->height() : 0;
+}
+
+// --- trace and status
+
+std::string Oxel3D::errorLogFile() const {
+  return modLogger::getLogFileName();
+}
+
+void Oxel3D::seterrorLogFile(const std::string &path) {
+  modLogger::setLogFileName(path);
+}
+
+std::string Oxel3D::getStatusText() const {
+  return mStatus->text().toStdString();
+}
+
+void Oxel3D::updateStatusText(const std::string &text) {
+  mStatus->setText(QString::fromStdString(text));
+  // Painting the label at once while a picture is drawn would make the window's own
+  // context current in the middle of the picture; then it shows with the next frame.
+  if (bInPaintHandler())
+    mStatus->update();
+  else
+    mStatus->repaint();
+}
+
+} // namespace oxel

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "viewer3d/control/Oxel3DStandIn.h"
+#include "viewer3d/control/Oxel3D.h"
 
 namespace oxel {
 
@@ -16,7 +16,7 @@ Oxel3DMaker &Installed() {
 std::unique_ptr<Oxel3DControl> CreateOxel3D(QWidget *parent) {
   if (const Oxel3DMaker &maker = Installed())
     return maker(parent);
-  return std::make_unique<Oxel3DStandIn>(parent);
+  return std::make_unique<Oxel3D>(parent);
 }
 
 Oxel3DMaker InstallOxel3DMaker(Oxel3DMaker maker) {

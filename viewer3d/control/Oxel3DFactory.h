@@ -1,7 +1,6 @@
 #pragma once
-// How a host window gets its 3D view control: through this factory, so that the control
-// the viewer builds takes the stand-in's place here and nowhere else. A host or a test may
-// install another maker.
+// How a host window gets its 3D view control: through this factory, so that a host or a
+// test may install another maker in the viewer's place.
 #include <functional>
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace oxel {
 using Oxel3DMaker = std::function<std::unique_ptr<Oxel3DControl>(QWidget *parent)>;
 
 // A new control whose widget is a child of `parent`: the installed maker's, or the viewer's
-// own (the stand-in until the viewer is built).
+// own.
 std::unique_ptr<Oxel3DControl> CreateOxel3D(QWidget *parent);
 // Installs a maker (an empty one restores the viewer's own) and gives the previous one.
 Oxel3DMaker InstallOxel3DMaker(Oxel3DMaker maker);

@@ -215,8 +215,8 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk and statistics library (but for its rank sum test), the 3D viewer and the
-  // reports are not in the program yet; nor are the exports of a picture's data.
+  // The risk and statistics library (but for its rank sum test) and the reports are not in
+  // the program yet; nor are the exports of a picture's data.
   static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRisk",
       "mnuEcological",
@@ -231,7 +231,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "StatisticsTool",
       "TableScreenTool",
       "DataRiskTool",
-      "mnuViewMorvel",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

@@ -14,13 +14,13 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/IOxel3DControl.h"
-#include "viewer3d/control/Oxel3DStandIn.h"
+#include "viewer3d/control/Oxel3DGridChecks.h"
 
 namespace {
 
 // Records every call of the control's interface as a line of text; setupGrid checks its
 // grid as the control does.
-class RecordingViewer : public oxel::IOxel3DControl, public oxel::CView3D, public oxel::CMorvelGrid {
+class RecordingViewer : public oxel::IOxel3DControl, public oxel::IOxel3DView, public oxel::IOxel3DGrid {
 public:
   std::vector<std::string> calls;
   std::vector<double> lastZ;
@@ -58,7 +58,7 @@ public:
     savedViewsHost = host;
     Log("setToViewDBMode", ensure);
   }
-  oxel::CView3D &getCView3D() override { return *this; }
+  oxel::IOxel3DView &getCView3D() override { return *this; }
   void SetMinandMaxValuetoViewQuietly(double a, double b) override { Log("SetMinandMaxValuetoViewQuietly", a, b); }
   void setbLogMessagesToFile(bool v) override { Log("bLogMessagesToFile", v); }
   void setmaximumNumberOfShells(long v) override { Log("maximumNumberOfShells", v); }
@@ -67,11 +67,9 @@ public:
     lastZ = z;
     Log("setupGrid", nx, ny, x0, y0, dx, dy, mn, mx, negative, o.bRetainCurrentView.value(),
         o.bUpdateViewToDefault.value());
-    const std::string problem = oxel::GridSetupProblem(nx, ny, z, dx, dy);
-    if (!problem.empty())
-      vbrt::Raise(oxel::ERR_ILLEGAL_GRID_SETUP_PARAMETER, problem, "Oxel3D");
+    oxel::Oxel3DGridChecks::checkGridSetup(nx, ny, z, dx, dy);
   }
-  oxel::CMorvelGrid &getCMorvelGrid() override { return *this; }
+  oxel::IOxel3DGrid &getCMorvelGrid() override { return *this; }
   void setRemediationColor(long c) override { Log("RemediationColor", c); }
   void setbDrawRemediationBlocks(bool v) override { Log("bDrawRemediationBlocks", v); }
   void setbDrawKrigBlocks(bool v) override { Log("bDrawKrigBlocks", v); }
@@ -216,31 +214,6 @@ TEST_F(HandOffTest, FailingStepsAreSkippedAndTheViewIsStillRepainted) {
 TEST_F(HandOffTest, AWindowWithoutTheControlRaises) {
   window.viewer = nullptr;
   EXPECT_THROW(HandOff(8, true), vbrt::RtError);
-}
-
-TEST(Oxel3DStandIn, RefusesGridsAsTheControlDoes) {
-  oxel::Oxel3DStandIn standIn;
-  struct Case {
-    long nx, ny;
-    std::vector<double> z;
-    double dx, dy;
-    const char *text;
-  };
-  const Case cases[] = {{0, 2, {0, 0, 1}, 1, 1, " Number of x values must be positive"},
-                        {2, -998, {0, 0, 1}, 1, 1, " Number of y values must be positive"},
-                        {2, 2, {0}, 1, 1, " Number of z values must be positive"},
-                        {2, 2, {0, 0, 1}, 0, 1, " xDelta must be nonzero"},
-                        {2, 2, {0, 0, 1}, 1, 0, " yDelta must be nonzero"}};
-  for (const Case &c : cases) {
-    try {
-      standIn.setupGrid(c.nx, c.ny, 0, 0, c.dx, c.dy, c.z, 0, 1, true, {});
-      ADD_FAILURE() << c.text;
-    } catch (const vbrt::RtError &e) {
-      EXPECT_EQ(e.Description(), c.text);
-      EXPECT_EQ(e.Number(), oxel::ERR_ILLEGAL_GRID_SETUP_PARAMETER);
-    }
-  }
-  EXPECT_NO_THROW(standIn.setupGrid(2, 2, 0, 0, 1, 1, {0, 0, 1}, 0, 1, true, {}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/plot/MapFillerTestSupport.h"
-#include "viewer3d/control/Oxel3DStandIn.h"
+#include "tests/support/QuietOxel3DControl.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
   FakePlotWindow plotWindow;
-  oxel::Oxel3DStandIn viewer;
+  test::QuietOxel3DControl viewer;
   lib::SampleArrays samples{values, include, eastings, northings, depths};
   lib::MapDrawing drawing;
   lib::CurrentRecords current;

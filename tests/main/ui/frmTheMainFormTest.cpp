@@ -358,7 +358,10 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
     EXPECT_EQ(command->isChecked(), checked) << "a disabled command never ticks itself";
   }
   EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
-  EXPECT_EQ(frame->MenuItem("mnuViewMorvel")->toolTip(), "Show 3d View is not available yet.");
+  // The 3D view is in the program.
+  const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+  EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("mnuViewMorvel")), notYet.end());
+  EXPECT_FALSE(frame->MenuItem("mnuViewMorvel")->toolTip().endsWith(" is not available yet."));
   // Commands the program carries out stay available.
   for (QAction *command :
        {frame->ExitMenu, frame->SetCircleRadiusMenu, frame->PageSetupMenu, frame->CopyPolygonMenu,

@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include "tests/viewer3d/support/GLWidgetTests.h"
 #include "viewer3d/scene/clsCube.h"
 #include "viewer3d/view/CDrawBox.h"
 #include "viewer3d/view/CParentResizeFollower.h"
@@ -17,12 +18,7 @@
 using namespace oxel;
 
 namespace {
-void waitFor(const std::function<bool()> &done, int milliseconds = 3000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < milliseconds)
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using test::waitFor;
 
 // One large red point named 9 in the middle of the scene; counts the pictures drawn.
 class CentreScene : public IViewScene {
@@ -51,17 +47,6 @@ public:
       ++pictures;
   }
 };
-
-// Qt's software platforms without windows cannot compose OpenGL widgets (and hang when
-// asked to); these tests run under a virtual X display.
-bool widgetsCanShowOpenGL() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != "offscreen" && platform != "minimal";
-}
-
-#define REQUIRE_GL_WIDGETS()                                                                                 \
-  if (!widgetsCanShowOpenGL())                                                                               \
-  GTEST_SKIP() << "OpenGL widgets need a display; run under xvfb-run with QT_QPA_PLATFORM=xcb"
 
 struct ShownBox {
   QWidget window;

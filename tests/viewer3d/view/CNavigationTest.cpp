@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/viewer3d/support/SiteCube.h"
 #include "viewer3d/scene/clsCube.h"
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/view/CNavigation.h"
@@ -14,16 +15,7 @@
 using namespace oxel;
 
 namespace {
-clsCube siteCube() {
-  clsCube cube; // x 0 to 100, y 0 to 40, z 0 to 20
-  cube.setxleft(0);
-  cube.setxRight(100);
-  cube.setyBottom(0);
-  cube.setytop(40);
-  cube.setzBottom(0);
-  cube.setZTop(20);
-  return cube;
-}
+using test::siteCube;
 
 class FakeHost : public INavigationHost {
 public:

@@ -5,7 +5,8 @@
 
 #include "tests/main/ui/plot/PlotWindowFixture.h"
 #include "viewer3d/control/Oxel3DFactory.h"
-#include "viewer3d/control/Oxel3DStandIn.h"
+#include "tests/support/QuietOxel3DControl.h"
+#include "viewer3d/control/Oxel3D.h"
 
 #include "main/core/Session.h"
 #include <QLabel>
@@ -16,8 +17,8 @@ namespace {
 
 class FrameTest : public PlotWindowFixture {};
 
-// Records what the window passes to the 3D viewer (the drawing calls are the stand-in's).
-class ViewerFake : public oxel::Oxel3DStandIn {
+// Records what the window passes to the 3D viewer (the drawing calls do nothing).
+class ViewerFake : public test::QuietOxel3DControl {
 public:
   explicit ViewerFake(QWidget *parent) : widget(new QWidget(parent)) {}
   QWidget *Widget() override { return widget; }
@@ -249,11 +250,13 @@ TEST(PlotWindow3DView, ThePlotWindowTakesTheControlTheFactoryMakesForIt) {
   EXPECT_EQ(window.Oxel3D1, made->widget);
 }
 
-TEST(PlotWindow3DView, WithoutAMakerThePlotWindowShowsTheStandInPanel) {
+TEST(PlotWindow3DView, WithoutAMakerThePlotWindowHoldsTheViewersOwnControl) {
   frmMap window;
-  const auto *label = qobject_cast<QLabel *>(window.Oxel3D1);
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), "The 3D view is not available yet.");
+  const auto *control = dynamic_cast<oxel::Oxel3D *>(window.Oxel3D1);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->parentWidget(), &window);
+  EXPECT_EQ(control->objectName(), "Oxel3D1");
+  EXPECT_EQ(&window.Oxel3D(), static_cast<oxel::Oxel3DControl *>(const_cast<oxel::Oxel3D *>(control)));
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// The control's layout: the loading cover, the placing of its parts for its size, and the
+// titles over the drawing box.
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/forms/PictureBox.h"
+#include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/control/Oxel3DLayout.h"
+#include "viewer3d/control/Oxel3DTitlePlacement.h"
+#include "viewer3d/control/RestoringFlag.h"
+#include "viewer3d/util/modColorUtilities.h"
+#include "viewer3d/view/CDrawBox.h"
+
+namespace oxel {
+
+namespace {
+constexpr int kTwips = Oxel3DLayout::kTwipsPerPixel;
+const QSize kHelpButtonTwips(555, 435);
+
+void place(QWidget *widget, const QRect &rect) {
+  if (!widget)
+    return;
+  widget->setGeometry(rect);
+  widget->setVisible(!rect.isEmpty());
+}
+
+QString colourName(long colour) {
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF))
+      .name();
+}
+} // namespace
+
+void Oxel3D::fillMeWithMessage(const std::string &text) {
+  if (mPanels.toolbar)
+    mPanels.toolbar->hide();
+  mHelp->hide();
+  mStatus->hide();
+  mLoading->setText(QString::fromStdString(text));
+  mLoading->setGeometry(rect());
+  mLoading->show();
+  mLoading->raise();
+  mLoading->repaint();
+}
+
+void Oxel3D::restoreStuffCoveredUpByStatusMessages() {
+  mLoading->hide();
+  if (mPanels.toolbar)
+    mPanels.toolbar->show();
+  mHelp->setVisible(!mHelpFile.empty());
+  mStatus->show();
+}
+
+void Oxel3D::arrangeControls() {
+  if (!mGridIsSetUp && !mSettingUpGrid) {
+    fillMeWithMessage("Nothing Loaded");
+    return;
+  }
+  mLoading->hide();
+  mHelp->setVisible(!mHelpFile.empty());
+  if (!mShownFirstTime || mArrangingControls)
+    return;
+  RestoringFlag arranging(mArrangingControls, true);
+  RestoringFlag suspended(mSuspendPainting, true);
+  mTrace.logMessage("In arrange controls");
+
+  Oxel3DLayoutInput input;
+  input.control = size();
+  input.bHelpFileSet = !mHelpFile.empty();
+  input.helpButton = QSize(kHelpButtonTwips.width() / kTwips, kHelpButtonTwips.height() / kTwips);
+  input.toolbar = mPanels.toolbarSize();
+  input.statusLabel = mStatus->sizeHint();
+  input.bBasicFrameVisible = mPanels.basicOptions && mAllowShowBasicOptionsFrame;
+  input.checkBoxOptionsTwips = mPanels.checkBoxOptionsTwips();
+  input.blockViewValueRangeWidthTwips = mPanels.blockViewValueRangeWidthTwips();
+  input.bLightingFrameShown = mPanels.lighting && mLightingFrameShown;
+  input.tallestLightingPageTwips = mPanels.tallestLightingPageTwips();
+  QWidget *box = mDrawBox ? static_cast<QWidget *>(mDrawBox) : mNoDrawing;
+  input.currentDrawBoxHeight = box->height();
+  const Oxel3DLayoutResult layout = Oxel3DLayout::arrangeControls(input);
+
+  place(mHelp, layout.helpButton);
+  place(mPanels.toolbar, layout.toolbar);
+  place(mStatus, layout.statusLabel);
+  place(box, layout.drawBox);
+  place(mPanels.basicOptions, layout.basicFrame);
+  place(mPanels.lighting, layout.lightingFrame);
+  place(mLegendBox, layout.legendBox);
+  mEditLegend->setVisible(mLetUserEditLegend);
+  placeTitles();
+}
+
+// The box's scale spans the whole control, also where the box is narrower.
+void Oxel3D::placeTitles() {
+  QWidget *box = mMainTitle->parentWidget();
+  UserScale scale;
+  scale.width = std::max(width(), 1);
+  scale.height = std::max(height(), 1);
+  scale.pixels = box->size().expandedTo(QSize(1, 1));
+  sizeTitleToText(mMainTitle);
+  sizeTitleToText(mSubTitle);
+  const QSizeF mainSize(scale.fromPixelsWidth(mMainTitle->width()),
+                        scale.fromPixelsHeight(mMainTitle->height()));
+  const QSizeF subSize(scale.fromPixelsWidth(mSubTitle->width()),
+                       scale.fromPixelsHeight(mSubTitle->height()));
+  const QRectF main = Oxel3DTitlePlacement::centreMainTitle(scale, mainSize);
+  const QRectF sub = Oxel3DTitlePlacement::placeSubTitle(main, subSize);
+  mMainTitle->move(Oxel3DTitlePlacement::toPixels(scale, main).topLeft().toPoint());
+  mSubTitle->move(Oxel3DTitlePlacement::toPixels(scale, sub).topLeft().toPoint());
+}
+
+void Oxel3D::sizeTitleToText(QLabel *title) {
+  const QSize text = title->fontMetrics().size(0, title->text());
+  title->resize(text + QSize(Oxel3DTitlePlacement::kTitleMargin, Oxel3DTitlePlacement::kTitleMargin));
+}
+
+void Oxel3D::setTitleTextBoxColors(long backgroundColour) {
+  const QString style = QStringLiteral("color: %1; background: %2;")
+                            .arg(colourName(modColorUtilities::getContrastingColor(backgroundColour)),
+                                 colourName(backgroundColour));
+  mMainTitle->setStyleSheet(style);
+  mSubTitle->setStyleSheet(style);
+}
+
+} // namespace oxel

@@ -1,0 +1,28 @@
+#pragma once
+// The control's panels (tool bar, basic options frame, lighting frame) as the shell and
+// its layout see them: made by one function, measured through a few accessors, placed by
+// the layout. A panel that is not there takes no room. The panels themselves live in
+// viewer3d/control/panels.
+#include <QSize>
+
+class QWidget;
+
+namespace oxel {
+
+struct Oxel3DPanelSet {
+  QWidget *toolbar = nullptr;
+  QWidget *basicOptions = nullptr;
+  QWidget *lighting = nullptr;
+
+  QSize toolbarSize() const;
+  // The basic options frame's size in twips (its check-box part gives the height).
+  QSize checkBoxOptionsTwips() const;
+  int blockViewValueRangeWidthTwips() const;
+  // The tallest page of the lighting frame, in twips.
+  int tallestLightingPageTwips() const;
+};
+
+// The panels of a control, made as children of `control`.
+Oxel3DPanelSet CreateOxel3DPanelSet(QWidget *control);
+
+} // namespace oxel

@@ -1,0 +1,89 @@
+#include "viewer3d/control/Oxel3DScene.h"
+
+#include <QOpenGLContext>
+
+#include <GL/gl.h>
+
+#include "viewer3d/grid/CHasArraysImpl.h"
+#include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/grid/CPointRange.h"
+#include "viewer3d/grid/GridViewState.h"
+#include "viewer3d/grid/PointGroups.h"
+#include "viewer3d/scene/clsCube.h"
+#include "viewer3d/scene/clsText3DOpenGL.h"
+#include "viewer3d/view/CView3D.h"
+
+namespace oxel {
+
+const clsCube *Oxel3DScene::boundingCube() const {
+  return mParts.grid->boundingCube();
+}
+
+void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, GridViewState &state) {
+  state.dLevelToHitIfDrawingIsoSurface = view.dLevelToHitIfDrawingIsoSurface();
+  state.badPointCutoffIfDrawingIsoSurface = view.badPointCutoffIfDrawingIsoSurface();
+  state.MinimumValueToView = view.MinimumValuetoView();
+  state.MaximumValueToView = view.MaximumValuetoView();
+  state.MinimumValueAllowedToView = view.MinimumValueAllowedToView();
+  state.MaximumValueAllowedToView = view.MaximumValueAllowedToView();
+  state.bTransparencyDependsonValue = view.bTransparencyDependsonValue();
+  state.bDrawBackToFront = view.bDrawBackToFront();
+  state.bDrawIsoSurface = view.bDrawIsoSurface();
+  state.BackgroundColor = static_cast<std::int32_t>(view.BackgroundColor());
+  state.bShowMirrors = view.bShowMirrors();
+  state.NumberTimesMirrorsReflect = static_cast<std::int32_t>(view.NumberTimesMirrorsReflect());
+  if (cube)
+    state.axesBox = {cube->xleft(), cube->xRight(),  cube->yBottom(),
+                     cube->ytop(),  cube->zBottom(), cube->ZTop()};
+}
+
+void Oxel3DScene::drawPoints(CView3D &view) {
+  const CMorvelGrid &grid = *mParts.grid;
+  mParts.points->spitOutOpenGL(*mParts.pointRange, mParts.holder->colorLegend().get(),
+                               view.MinimumValuetoView(), view.MaximumValuetoView(),
+                               grid.boundingCube() ? grid.zMax() : 0, grid.localOrigin());
+}
+
+void Oxel3DScene::drawBlocks(CView3D &view) {
+  const Oxel3DSceneSwitches &switches = *mParts.switches;
+  if (!switches.blocksAndIsosurfaceEnabled || view.bDrawIsoSurface())
+    return;
+  fillGridViewState(view, boundingCube(), *mParts.gridView);
+  mParts.grid->setView(mParts.gridView);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  BlockDrawingRequest request;
+  request.Viewpoint_XScreen_Pixels = viewport[2] / 2;
+  request.Viewpoint_YScreen_Pixels = viewport[3] / 2;
+  // Value blocks first, then the remediation blocks over them.
+  if (switches.bDrawKrigBlocks)
+    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
+  if (switches.bDrawRemediationBlocks) {
+    request.bRemediationBlocks = true;
+    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
+  }
+}
+
+void Oxel3DScene::ensureFontLists() {
+  // A new context (first showing, another window) holds none of the glyph lists.
+  const QOpenGLContext *context = QOpenGLContext::currentContext();
+  if (context == mFontContext)
+    return;
+  mParts.text->createDisplayListforUsetoDraw3DFonts(FontKey{}, mParts.fontListBase, WGL_FONT_POLYGONS, 0, 0);
+  mFontContext = context;
+}
+
+void Oxel3DScene::drawAxes(CView3D &view, bool bSelectionMode) {
+  if (!boundingCube())
+    return;
+  ensureFontLists();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  double letterHeight = 0, letterWidth = 0;
+  view.clsAxesforCube().SpitOutOpenGLCode(
+      bSelectionMode, *mParts.text, viewport[2] / 2, viewport[3] / 2, mParts.grid->bZInterpretedAsNegative(),
+      false, view.NumberFormatForLabels(), view.Scaling().X().Value(), view.Scaling().Y().Value(),
+      view.Scaling().Z().Value(), false, letterHeight, letterWidth);
+}
+
+} // namespace oxel

@@ -1,0 +1,58 @@
+#pragma once
+// What one picture of the control draws: the sample points, the value and remediation
+// blocks (whose values the grid asks the host for while the picture is drawn) and the
+// axes around the grid with their numbers. The scene reads the control's switches at
+// each picture and hands the grid the part of the view it draws by.
+#include <memory>
+
+#include "viewer3d/view/IViewScene.h"
+
+class QOpenGLContext;
+
+namespace oxel {
+
+class CHasArraysImpl;
+class CMorvelGrid;
+class CPointRange;
+class PointGroups;
+class clsText3DOpenGL;
+struct GridViewState;
+
+// The control's drawing switches, read at every picture.
+struct Oxel3DSceneSwitches {
+  bool bDrawKrigBlocks = true;
+  bool bDrawRemediationBlocks = false;
+  bool blocksAndIsosurfaceEnabled = true;
+};
+
+struct Oxel3DSceneParts {
+  CMorvelGrid *grid = nullptr;
+  CHasArraysImpl *holder = nullptr;
+  PointGroups *points = nullptr;
+  CPointRange *pointRange = nullptr;
+  std::shared_ptr<GridViewState> gridView;
+  std::shared_ptr<clsText3DOpenGL> text;
+  int fontListBase = 0;
+  const Oxel3DSceneSwitches *switches = nullptr;
+};
+
+class Oxel3DScene : public IViewScene {
+public:
+  explicit Oxel3DScene(Oxel3DSceneParts parts) : mParts(std::move(parts)) {}
+
+  const clsCube *boundingCube() const override;
+  void drawPoints(CView3D &view) override;
+  void drawBlocks(CView3D &view) override;
+  void drawAxes(CView3D &view, bool bSelectionMode) override;
+
+  // The grid's part of the view, as the grid draws by it.
+  static void fillGridViewState(const CView3D &view, const clsCube *cube, GridViewState &state);
+
+private:
+  void ensureFontLists();
+
+  Oxel3DSceneParts mParts;
+  const QOpenGLContext *mFontContext = nullptr;
+};
+
+} // namespace oxel

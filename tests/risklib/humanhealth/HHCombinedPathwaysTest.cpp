@@ -25,7 +25,8 @@ public:
     total->ScenarioId = scenario;
     models->Add(total, PathwayModelKey(media, scenario, 9));
   }
-  std::shared_ptr<FixedTerms> Add(long pathway, double carcinogenic, double noncarcinogenic, bool included = true) {
+  std::shared_ptr<FixedTerms> Add(long pathway, double carcinogenic, double noncarcinogenic,
+                                  bool included = true) {
     auto model = std::make_shared<FixedTerms>(carcinogenic, noncarcinogenic);
     model->Included = included;
     models->Add(model, PathwayModelKey(mMedia, mScenario, pathway));
@@ -120,9 +121,9 @@ TEST(CombinedPathways, NothingToCombineGivesZeroEverywhere) {
   Components<clsHHCombinedWaterFunctions> unbound(1, 1);
   unbound.Add(1, 400, 40);
   unbound.total->RiskFunctionsToCombine.reset();
-  for (const HHCombinedPathways *total :
-       {static_cast<HHCombinedPathways *>(none.total.get()), static_cast<HHCombinedPathways *>(onePathway.total.get()),
-        static_cast<HHCombinedPathways *>(unbound.total.get())}) {
+  for (const HHCombinedPathways *total : {static_cast<HHCombinedPathways *>(none.total.get()),
+                                          static_cast<HHCombinedPathways *>(onePathway.total.get()),
+                                          static_cast<HHCombinedPathways *>(unbound.total.get())}) {
     EXPECT_EQ(total->CarcinogenicTerm(), 0);
     EXPECT_EQ(total->NoncarcinogenicTerm(), 0);
     EXPECT_EQ(total->UnCorrectedCarcinogenicRisk(5), 0);

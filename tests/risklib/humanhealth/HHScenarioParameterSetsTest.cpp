@@ -21,7 +21,8 @@ protected:
     MakeScenarioTable(*db, "Food Ingestion", NumberedValues(15, 10));
     for (long s = 1; s <= 5; ++s) {
       MakeScenarioTable(*db, std::string(kScenarios[s - 1]) + " Soil", NumberedValues(15, 100 * s));
-      MakeScenarioTable(*db, std::string(kScenarios[s - 1]) + " Sediment", NumberedValues(15, 1000 + 100 * s));
+      MakeScenarioTable(*db, std::string(kScenarios[s - 1]) + " Sediment",
+                        NumberedValues(15, 1000 + 100 * s));
       if (s < 5)
         MakeScenarioTable(*db, std::string(kScenarios[s - 1]) + " Groundwater", NumberedValues(11, 50 * s));
     }
@@ -86,7 +87,8 @@ TEST_F(ScenarioParameterSetsLoad, ADamagedTableSaysSoAndChangesNoSet) {
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
       ") has occured while setting up the database information.  Setup terminating."));
-  EXPECT_EQ(sets.Soil.ExposureDuration(1, 1), 115) << "the residential table read before the bad one is not taken";
+  EXPECT_EQ(sets.Soil.ExposureDuration(1, 1), 115)
+      << "the residential table read before the bad one is not taken";
   EXPECT_EQ(sets.Soil.AdultExposureDuration(5, 1), 503);
 
   db->TableDefs().Delete("Excavation Soil");
@@ -95,7 +97,8 @@ TEST_F(ScenarioParameterSetsLoad, ADamagedTableSaysSoAndChangesNoSet) {
   responder.clear();
   ASSERT_FALSE(sets.LoadScenarioParameterSets(*db, 2));
   ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].contains("Residential Farming Soil")) << responder.promptTexts()[0].toStdString();
+  EXPECT_TRUE(responder.promptTexts()[0].contains("Residential Farming Soil"))
+      << responder.promptTexts()[0].toStdString();
   EXPECT_EQ(sets.Soil.ExposureDuration(1, 1), 115);
   EXPECT_EQ(sets.AgriculturalFarmingSoil.QuantityOfSoilIngestedByBeefCattle(3, 1), 39);
 }

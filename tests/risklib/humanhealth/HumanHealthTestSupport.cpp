@@ -47,8 +47,8 @@ std::shared_ptr<dao::Database> MakeProjectDatabase(const std::string &hint) {
 }
 
 void MakeScenarioTable(dao::Database &db, const std::string &name,
-                       const std::vector<std::optional<std::string>> &values, const std::vector<long> &missing,
-                       const std::vector<std::string> &valueColumns) {
+                       const std::vector<std::optional<std::string>> &values,
+                       const std::vector<long> &missing, const std::vector<std::string> &valueColumns) {
   auto table = db.CreateTableDef(name);
   for (const char *field : {"TableIndexer", "Description", "Unit", "Symbol"})
     AddTextField(*table, field);

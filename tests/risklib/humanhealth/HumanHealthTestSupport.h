@@ -27,7 +27,8 @@ std::shared_ptr<dao::Database> MakeProjectDatabase(const std::string &hint);
 // values[n - 1] (no value: Null). Rows listed in `missing` are left out. `valueColumns`
 // names the value fields (one "Value" by default).
 void MakeScenarioTable(dao::Database &db, const std::string &name,
-                       const std::vector<std::optional<std::string>> &values, const std::vector<long> &missing = {},
+                       const std::vector<std::optional<std::string>> &values,
+                       const std::vector<long> &missing = {},
                        const std::vector<std::string> &valueColumns = {"Value"});
 // Values "<base + n>" for rows 1 .. count, so every row and every table differs.
 std::vector<std::optional<std::string>> NumberedValues(long count, double base);
@@ -50,7 +51,8 @@ std::shared_ptr<colHHRiskFunctions> MakePathwayModels();
 // A component with the terms a test gives it.
 class FixedTerms : public HHRiskFunction, public HHNoncarcinogenicRisk {
 public:
-  FixedTerms(double carcinogenic, double noncarcinogenic) : mCarcinogenic(carcinogenic), mNoncarcinogenic(noncarcinogenic) {}
+  FixedTerms(double carcinogenic, double noncarcinogenic)
+      : mCarcinogenic(carcinogenic), mNoncarcinogenic(noncarcinogenic) {}
   double CarcinogenicTerm() const override { return mCarcinogenic; }
 
 protected:

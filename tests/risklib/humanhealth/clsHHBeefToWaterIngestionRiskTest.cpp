@@ -44,7 +44,8 @@ TEST(BeefToWaterIngestionRisk, TheWaterTermIsTheBeefTermOverTheWaterToBeefFactor
   EXPECT_TRUE(Near12(radionuclide.CarcinogenicDenominatorTerm(), 0.00005));
   EXPECT_TRUE(Near12(radionuclide.NonCarcinogenicDenominatorTerm(), 0.05));
   EXPECT_TRUE(Near12(radionuclide.CarcinogenicTerm(), radionuclideBeefTerm / (50 * 0.001 * 0.001)));
-  EXPECT_TRUE(Near12(radionuclide.UnCorrectedCarcinogenicRisk(2), 2 * 50 * 0.001 * 0.001 / radionuclideBeefTerm));
+  EXPECT_TRUE(
+      Near12(radionuclide.UnCorrectedCarcinogenicRisk(2), 2 * 50 * 0.001 * 0.001 / radionuclideBeefTerm));
   EXPECT_EQ(radionuclide.NoncarcinogenicTerm(), 0);
   EXPECT_EQ(radionuclide.NoncarcinogenicPRG(1), 0);
 }

@@ -91,7 +91,8 @@ TEST(FishIngestionRisk, TheSubchronicDoseServesExposuresBelowSixYears) {
     e.ed = c.ed;
     e.rfd = 0.1;
     e.srfd = c.srfd;
-    EXPECT_TRUE(Near12(Model(e).NoncarcinogenicTerm(), NoncancerPRG(e, 1, c.rfdUsed))) << c.ed << " " << c.srfd;
+    EXPECT_TRUE(Near12(Model(e).NoncarcinogenicTerm(), NoncancerPRG(e, 1, c.rfdUsed)))
+        << c.ed << " " << c.srfd;
   }
   Exposure noDose = kRags;
   noDose.rfd = 0;

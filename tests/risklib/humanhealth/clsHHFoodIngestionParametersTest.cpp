@@ -46,7 +46,7 @@ TEST_F(FoodIngestionParameters, EachRowReachesItsOwnProperty) {
 
 TEST_F(FoodIngestionParameters, BadRowsGiveZeroAndTheLoadGoesOn) {
   auto values = NumberedValues(15, 10);
-  values[5] = "six"; // row 6
+  values[5] = "six";  // row 6
   values[11].reset(); // row 12: Null
   MakeScenarioTable(*db, "Food Ingestion", values, {9});
   set.SetBeefIngestionRate(7);
@@ -102,7 +102,8 @@ TEST_F(FoodIngestionParameters, WriteBackIsAllOrNothing) {
       const auto start = kova::test::DumpDatabase(*db);
       clsHHFoodIngestionParameters values;
       values.SetFractionIngestedBeef(0.44);
-      const bool raised = kova::test::RaisesWhileProbed(probe, [&] { values.ReturnAllParametersToARecordset(*records); });
+      const bool raised =
+          kova::test::RaisesWhileProbed(probe, [&] { values.ReturnAllParametersToARecordset(*records); });
       if (probe.reached) {
         EXPECT_TRUE(raised) << probe.What();
         EXPECT_EQ(kova::test::DumpDatabase(*db), start) << probe.What();

@@ -55,7 +55,8 @@ TEST(MilkIngestionRisk, TheAgeAdjustedTermAndEachAgeGroupsTermEqualTheIntakeEqua
   EXPECT_TRUE(Near12(chemical.NoncarcinogenicTerm(child), GroupHazardPRG(0.01, 15, 6, 0.5, kWorked)));
   EXPECT_NEAR(chemical.NoncarcinogenicTerm(child), 0.312857, 5e-7);
   EXPECT_TRUE(Near12(chemical.NoncarcinogenicTerm(adult), GroupHazardPRG(0.01, 70, 24, 0.3, kWorked)));
-  EXPECT_TRUE(Near12(chemical.NonCarcinogenicRisk(0.1, child), 0.1 / GroupHazardPRG(0.01, 15, 6, 0.5, kWorked)));
+  EXPECT_TRUE(
+      Near12(chemical.NonCarcinogenicRisk(0.1, child), 0.1 / GroupHazardPRG(0.01, 15, 6, 0.5, kWorked)));
   EXPECT_TRUE(Near12(chemical.NoncarcinogenicPRG(1, adult), GroupHazardPRG(0.01, 70, 24, 0.3, kWorked)));
   const double radionuclideIntake = 0.1 * 1000 * 350 * 1 * (0.3 * 24 + 0.5 * 6);
   EXPECT_TRUE(Near12(radionuclide.CarcinogenicTerm(), 1 / radionuclideIntake));

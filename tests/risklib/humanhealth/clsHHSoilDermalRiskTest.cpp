@@ -49,15 +49,18 @@ TEST(SoilDermalRisk, TheWorkedExampleEqualsTheScreeningLevelEquation) {
     const char *what;
     double model, hand, worked, tolerance;
   } cases[] = {
-      {"carcinogenic denominator", model.CarcinogenicDenominatorTerm(), 1.5 * 0.00114 * 0.1 * 350 * 30, 1.7955, 5e-5},
+      {"carcinogenic denominator", model.CarcinogenicDenominatorTerm(), 1.5 * 0.00114 * 0.1 * 350 * 30,
+       1.7955, 5e-5},
       {"carcinogenic term", model.CarcinogenicTerm(), CancerSL(kWorked, 1), 996101.4, 0.05},
       {"risk at 100", model.UnCorrectedCarcinogenicRisk(100), 100 / CancerSL(kWorked, 1), 1.00391e-4, 5e-10},
-      {"corrected risk at 100", model.CorrectedCarcinogenicRisk(100), 100 / CancerSL(kWorked, 1), 1.00391e-4, 5e-10},
+      {"corrected risk at 100", model.CorrectedCarcinogenicRisk(100), 100 / CancerSL(kWorked, 1), 1.00391e-4,
+       5e-10},
       {"PRG at 1e-6", model.CarcinogenicPRG(1e-6), CancerSL(kWorked, 1e-6), 0.996101, 5e-7},
-      {"noncarcinogenic denominator", model.NonCarcinogenicDenominatorTerm(), 2 * 0.00114 * 0.1 * 350 * 30, 2.394,
-       5e-4},
+      {"noncarcinogenic denominator", model.NonCarcinogenicDenominatorTerm(), 2 * 0.00114 * 0.1 * 350 * 30,
+       2.394, 5e-4},
       {"noncarcinogenic term", model.NoncarcinogenicTerm(), NoncancerSL(kWorked, 1, 0.5), 320175, 0.5},
-      {"hazard at 100", model.NonCarcinogenicRisk(100), 100 / NoncancerSL(kWorked, 1, 0.5), 3.12329e-4, 5e-10},
+      {"hazard at 100", model.NonCarcinogenicRisk(100), 100 / NoncancerSL(kWorked, 1, 0.5), 3.12329e-4,
+       5e-10},
       {"noncarcinogenic PRG", model.NoncarcinogenicPRG(1), NoncancerSL(kWorked, 1, 0.5), 320175, 0.5},
   };
   for (const Case &c : cases) {
@@ -89,10 +92,10 @@ TEST(SoilDermalRisk, ShortExposuresTakeTheSubchronicDose) {
 TEST(SoilDermalRisk, ARadionuclideOrAZeroFactorGivesZero) {
   clsHHSoilDermalRisk model = Model(kWorked);
   model.Radionuclide = true;
-  for (double v : {model.CarcinogenicDenominatorTerm(), model.CarcinogenicTerm(), model.NonCarcinogenicDenominatorTerm(),
-                   model.NoncarcinogenicTerm(), model.UnCorrectedCarcinogenicRisk(100),
-                   model.CorrectedCarcinogenicRisk(100), model.NonCarcinogenicRisk(100), model.CarcinogenicPRG(1e-6),
-                   model.NoncarcinogenicPRG(1)})
+  for (double v : {model.CarcinogenicDenominatorTerm(), model.CarcinogenicTerm(),
+                   model.NonCarcinogenicDenominatorTerm(), model.NoncarcinogenicTerm(),
+                   model.UnCorrectedCarcinogenicRisk(100), model.CorrectedCarcinogenicRisk(100),
+                   model.NonCarcinogenicRisk(100), model.CarcinogenicPRG(1e-6), model.NoncarcinogenicPRG(1)})
     EXPECT_EQ(v, 0);
   Exposure noDose = kWorked;
   noDose.rfd = 0;
@@ -122,9 +125,15 @@ TEST(SoilDermalRisk, CompositeWorkerScreeningLevelsOfBenzoPyreneAndArsenic) {
     Exposure dermal;
     std::pair<double, double> ingestion;
     double dermalCancer, dermalNoncancer, totalCancer, totalNoncancer;
-  } cases[] = {{"benzo[a]pyrene", {80, 70, 25, 250, 3527, 0.12, 0.13, 1, 0, 0}, ingestion(1, 0), 5.944, 0, 2.11, 0},
-               {"arsenic", {80, 70, 25, 250, 3527, 0.12, 0.03, 1.5, 3e-4, 0}, ingestion(0.9, 3e-4 / 0.6), 17.17, 2760,
-                3.0, 482}};
+  } cases[] = {
+      {"benzo[a]pyrene", {80, 70, 25, 250, 3527, 0.12, 0.13, 1, 0, 0}, ingestion(1, 0), 5.944, 0, 2.11, 0},
+      {"arsenic",
+       {80, 70, 25, 250, 3527, 0.12, 0.03, 1.5, 3e-4, 0},
+       ingestion(0.9, 3e-4 / 0.6),
+       17.17,
+       2760,
+       3.0,
+       482}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     auto dermal = std::make_shared<clsHHSoilDermalRisk>(Model(c.dermal));

@@ -43,7 +43,8 @@ TEST(SoilExternalRisk, TheWorkedExampleEqualsTheRadionuclidePRGEquation) {
       {"risk at 300", model.UnCorrectedCarcinogenicRisk(300), r300, 0.0129452, 5e-8},
       {"corrected risk at 300", model.CorrectedCarcinogenicRisk(300), 1 - std::exp(-r300), 0.0128618, 5e-8},
       {"PRG at 1e-6", model.CarcinogenicPRG(1e-6), PRG(2.5e-6, 1e-6), 0.0231746, 5e-8},
-      {"PRG above the chemical limit", Model(2.5e-14).CarcinogenicPRG(1e-6), PRG(2.5e-14, 1e-6), 2.31746e6, 5},
+      {"PRG above the chemical limit", Model(2.5e-14).CarcinogenicPRG(1e-6), PRG(2.5e-14, 1e-6), 2.31746e6,
+       5},
       {"PRG of SFX 2.5e-12", Model(2.5e-12).CarcinogenicPRG(1e-6), PRG(2.5e-12, 1e-6), 2.31746e4, 0.05},
   };
   for (const Case &c : cases) {

@@ -85,7 +85,7 @@ TEST_F(SoilScenarioParameters, ANullValueGivesZeroEvenOverAnEarlierValue) {
   MakeScenarioTable(*db, "Residential Soil", values);
   Load("Residential Soil", 1, 1);
   ASSERT_EQ(set.AdultExposureDuration(1, 1), 3);
-  values[2].reset(); // row 3
+  values[2].reset();  // row 3
   values[14].reset(); // row 15
   MakeScenarioTable(*db, "Industrial Soil", values);
   Load("Industrial Soil", 1, 1);
@@ -235,8 +235,8 @@ TEST_F(SoilScenarioParameters, WriteBackOverAMissingRowOrAFailedWriteLeavesTheTa
       const auto start = kova::test::DumpDatabase(*db);
       clsHHSoilScenarioParameters values;
       values.SetExposureFrequency(2, 1, 250);
-      const bool raised =
-          kova::test::RaisesWhileProbed(probe, [&] { values.ReturnAllParametersToARecordset(2, *industrial); });
+      const bool raised = kova::test::RaisesWhileProbed(
+          probe, [&] { values.ReturnAllParametersToARecordset(2, *industrial); });
       if (probe.reached) {
         EXPECT_TRUE(raised) << probe.What();
         EXPECT_EQ(kova::test::DumpDatabase(*db), start) << probe.What();

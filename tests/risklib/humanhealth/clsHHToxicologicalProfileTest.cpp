@@ -77,7 +77,8 @@ TEST(ToxicologicalProfile, ValuesTravelByPositionThroughTheArrays) {
 
 TEST(ToxicologicalProfile, CharacteristicsComeFromElementsOneToFive) {
   vbrt::Array<std::string> texts(0, 6);
-  const char *given[] = {"unused", "Cesium-137", "10045-97-3", "Radionuclides", "Carcinogen", "NO", "ignored"};
+  const char *given[] = {"unused",     "Cesium-137", "10045-97-3", "Radionuclides",
+                         "Carcinogen", "NO",         "ignored"};
   for (long i = 0; i <= 6; ++i)
     texts(i) = given[i];
   clsHHToxicologicalProfile profile;

@@ -28,10 +28,14 @@ TEST_F(WaterScenarioParameters, FishTakesRowElevenAndEveryPropertyItsOwnRow) {
   struct Case {
     double (clsHHWaterScenarioParameters::*get)(long, long) const;
     long row;
-  } cases[] = {{&clsHHWaterScenarioParameters::BodyWeight, 1},       {&clsHHWaterScenarioParameters::SurfaceArea, 2},
-               {&clsHHWaterScenarioParameters::LifeTime, 3},         {&clsHHWaterScenarioParameters::ExposureDuration, 4},
-               {&clsHHWaterScenarioParameters::ExposureTime, 6},     {&clsHHWaterScenarioParameters::FractionIngested, 7},
-               {&clsHHWaterScenarioParameters::FishIngestionRate, 8}, {&clsHHWaterScenarioParameters::InhalationRate, 9},
+  } cases[] = {{&clsHHWaterScenarioParameters::BodyWeight, 1},
+               {&clsHHWaterScenarioParameters::SurfaceArea, 2},
+               {&clsHHWaterScenarioParameters::LifeTime, 3},
+               {&clsHHWaterScenarioParameters::ExposureDuration, 4},
+               {&clsHHWaterScenarioParameters::ExposureTime, 6},
+               {&clsHHWaterScenarioParameters::FractionIngested, 7},
+               {&clsHHWaterScenarioParameters::FishIngestionRate, 8},
+               {&clsHHWaterScenarioParameters::InhalationRate, 9},
                {&clsHHWaterScenarioParameters::WaterIngestionRate, 10}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.row);

@@ -30,9 +30,9 @@ std::vector<std::optional<std::string>> ProfileValues() {
 TEST(ToxicologicalProfilesFromChemicalParameters, OneProfilePerRowUnderItsTableIndexer) {
   auto db = hhtest::MakeProjectDatabase("chemicals");
   auto values = ProfileValues();
-  values[3] = "a word";         // value 4
-  values[10].reset();           // value 11: Null
-  values[33] = "1E-3";          // value 34
+  values[3] = "a word"; // value 4
+  values[10].reset();   // value 11: Null
+  values[33] = "1E-3";  // value 34
   hhtest::MakeChemicalParameters(
       *db, {{"Arsenic", "7440-38-2", "Inorganics", "NO", "Both", values, 12},
             {std::nullopt, "x", "Radionuclides", "YES", "Carcinogen", ProfileValues(), 3},
@@ -80,7 +80,8 @@ TEST(IncludedPathways, MarksTheSingleOrTheListedPathwaysOfTheMediaAndScenario) {
   for (const auto &model : *models)
     marked += model->Included;
   EXPECT_EQ(marked, 3) << "423, 424 and 427; the combination and a missing 421 are not marked";
-  EXPECT_TRUE(models->Item("423")->Included && models->Item("424")->Included && models->Item("427")->Included);
+  EXPECT_TRUE(models->Item("423")->Included && models->Item("424")->Included &&
+              models->Item("427")->Included);
   EXPECT_FALSE(models->Item("429")->Included);
   MarkIncludedPathways(*models, {}, industrial, 4, 9);
   for (const auto &model : *models)
@@ -113,7 +114,9 @@ protected:
   HHScenarioParameterSets sets;
   clsHHToxicologicalProfile profile;
   std::shared_ptr<colHHRiskFunctions> models = hhtest::MakePathwayModels();
-  template <class Model> Model &At(const std::string &key) { return dynamic_cast<Model &>(*models->Item(key)); }
+  template <class Model> Model &At(const std::string &key) {
+    return dynamic_cast<Model &>(*models->Item(key));
+  }
 };
 
 TEST_F(Binding, EachModelTakesItsMediaKindAndScenario) {
@@ -152,8 +155,8 @@ TEST_F(Binding, UnboundModelsGiveZeroForEveryResult) {
   ASSERT_GT(models->Item("115")->CarcinogenicTerm(), 0) << "a bound fish model computes";
   // Fish of scenarios 2 and 5; food chains of scenarios 2, 4 and 5; external models under
   // the water keys.
-  for (const char *key : {"125", "155", "325", "355", "128", "147", "157", "228", "248", "257", "428", "114",
-                          "134", "344"}) {
+  for (const char *key :
+       {"125", "155", "325", "355", "128", "147", "157", "228", "248", "257", "428", "114", "134", "344"}) {
     SCOPED_TRACE(key);
     const HHRiskFunction &model = *models->Item(key);
     EXPECT_EQ(model.CarcinogenicTerm(), 0);

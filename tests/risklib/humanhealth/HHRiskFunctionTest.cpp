@@ -7,6 +7,9 @@
 #include <limits>
 #include <random>
 
+#include "risklib/humanhealth/clsHHToxicologicalProfile.h"
+#include "risklib/humanhealth/colHHRiskFunctions.h"
+#include "risklib/humanhealth/modHHRiskFunctions.h"
 #include "tests/risklib/humanhealth/HumanHealthTestSupport.h"
 
 namespace {
@@ -90,6 +93,70 @@ TEST(PathwayModelContract, ManyConcentrationsAtOnceAreBitForBitTheSingleResults)
       ASSERT_TRUE(std::isfinite(many[0]) && std::isfinite(many[1]) && std::isfinite(many[2])) << i;
     }
   }
+}
+
+TEST(PathwayModelContract, EveryBoundModelAndTotalGivesManyConcentrationsBitForBit) {
+  HHScenarioParameterSets sets;
+  for (long s = 1; s <= 5; ++s)
+    for (long k = 1; k <= 2; ++k) {
+      sets.Soil.SetAdultBodyWeight(s, k, 70);
+      sets.Soil.SetLifeTime(s, k, 70);
+      sets.Soil.SetExposureDuration(s, k, 30);
+      sets.Soil.SetExposureFrequency(s, k, 350);
+      sets.Soil.SetAdultSurfaceArea(s, k, 0.57);
+      sets.Soil.SetAdherenceFactor(s, k, 0.2);
+      sets.Water.SetBodyWeight(s, k, 70);
+      sets.Water.SetLifeTime(s, k, 70);
+      sets.Water.SetExposureDuration(s, k, 30);
+      sets.Water.SetFishExposureFrequency(s, k, 350);
+      sets.Water.SetFishIngestionRate(s, k, 0.054);
+      sets.Water.SetFractionIngested(s, k, 1);
+    }
+  sets.Food.SetBeefIngestionRate(0.1);
+  sets.Food.SetBodyWeight(70);
+  sets.Food.SetLifeTime(70);
+  sets.Food.SetExposureDuration(30);
+  sets.Food.SetExposureFrequency(350);
+  sets.Food.SetFractionIngestedBeef(1);
+  sets.ResidentialFarmingSoil.SetQuantityOfSoilIngestedByBeefCattle(1, 1, 0.5);
+  sets.ResidentialFarmingSoil.SetFractionOfYearBeefCattleAreOnSite(1, 1, 1);
+  sets.ResidentialFarmingWater.SetQuantityOfWaterIngestedByBeefCattle(1, 1, 50);
+  clsHHToxicologicalProfile profile;
+  profile.SetAnatype("Inorganics");
+  profile.SetDermalSlopeFactorSoil(1.5);
+  profile.SetDermalReferenceDoseSoil(3e-4);
+  profile.SetAbsorptionFactor(0.03);
+  profile.SetOralSlopeFactorDiet(1.5);
+  profile.SetOralReferenceDoseDiet(3e-4);
+  profile.SetFishBioaccumulationFactor(44);
+  profile.SetBeefBioaccumulationFactor(0.002);
+  const auto models = hhtest::MakePathwayModels();
+  modHHRiskFunctions::BindScenarioParametersToModels(models, sets, profile);
+  long residential = 1;
+  modHHRiskFunctions::MarkIncludedPathways(*models, {1, 3, 4, 5, 8}, residential, 2, 9);
+  models->Item("115")->Included = models->Item("118")->Included = true;
+  std::mt19937 generator(3);
+  std::lognormal_distribution<double> draw(0, 3);
+  std::vector<double> c(2000), many(c.size());
+  for (double &v : c)
+    v = draw(generator);
+  long computing = 0;
+  for (const auto &model : *models) {
+    computing += model->CarcinogenicTermDefined();
+    model->CorrectedCarcinogenicRisks(c, many);
+    for (size_t i = 0; i < c.size(); ++i) {
+      const double one = model->CorrectedCarcinogenicRisk(c[i]);
+      ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << model->Key << " " << i;
+    }
+    if (const auto *hazard = dynamic_cast<const HHNoncarcinogenicRisk *>(model.get())) {
+      hazard->NonCarcinogenicRisks(c, many);
+      for (size_t i = 0; i < c.size(); ++i) {
+        const double one = hazard->NonCarcinogenicRisk(c[i]);
+        ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << model->Key << " " << i;
+      }
+    }
+  }
+  EXPECT_GE(computing, 10) << "the models and totals compute, so the comparison means something";
 }
 
 } // namespace

@@ -34,6 +34,10 @@ double Quotient(double a, double b) {
   return vbrt::Div(a, b);
 }
 
+const char *OralSlopeFactorUnit(bool radionuclide) {
+  return radionuclide ? "risk/pCi" : "(mg/kg-day)^-1";
+}
+
 double ReferenceDose(double exposureDuration, double chronic, double subchronic) {
   return exposureDuration < 6 && subchronic != 0 ? subchronic : chronic;
 }

@@ -65,6 +65,8 @@ struct AttributeRow {
   const char *symbol;
   double value;
 };
+// The unit of an oral slope factor: per pCi for a radionuclide, per mg/kg-day for a chemical.
+const char *OralSlopeFactorUnit(bool radionuclide);
 // Makes the table hold the heading row ("Scenario Parameters" or "Chemical Parameters",
 // "Units", "Symbol", "Value") and the rows, values in the general number form.
 void FillAttributeTable(HHAttributeTable &table, const char *heading,

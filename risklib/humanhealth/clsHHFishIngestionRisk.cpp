@@ -47,12 +47,12 @@ void clsHHFishIngestionRisk::SetToxicologicalParameterAttributes(
   if (Radionuclide) {
     FillAttributeTable(parameterAttributes, "Chemical Parameters",
                        {{"Bioaccumulation Factor", "L/kg", "BF", BioaccumulationFactor},
-                        {"Oral Slope Factor", "risk/pCi", "SFo", OralSlopeFactor}});
+                        {"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
     return;
   }
   FillAttributeTable(parameterAttributes, "Chemical Parameters",
                      {{"Bioaccumulation Factor", "L/kg", "BF", BioaccumulationFactor},
-                      {"Oral Slope Factor", "(mg/kg-day)^-1", "SFo", OralSlopeFactor},
+                      {"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
                       {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", SubChronicOralReferenceDose},
                       {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose}});
 }

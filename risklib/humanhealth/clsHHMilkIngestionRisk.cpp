@@ -70,11 +70,11 @@ void clsHHMilkIngestionRisk::SetToxicologicalParameterAttributes(
     HHAttributeTable &parameterAttributes) const {
   if (Radionuclide) {
     FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                       {{"Oral Slope Factor", "risk/pCi", "SFo", OralSlopeFactor}});
+                       {{"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
     return;
   }
   FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                     {{"Oral Slope Factor", "(mg/kg-day)^-1", "SFo", OralSlopeFactor},
+                     {{"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
                       {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose},
                       {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", OralSubChronicReferenceDose}});
 }

@@ -137,6 +137,37 @@ std::shared_ptr<colHHRiskFunctions> MakePathwayModels() {
   return models;
 }
 
+std::shared_ptr<clsHHBeefIngestionRisk> WorkedBeefModel(bool radionuclide) {
+  auto beef = std::make_shared<clsHHBeefIngestionRisk>();
+  beef->OralSlopeFactor = 0.1;
+  beef->BeefIngestionRate = 0.1;
+  beef->FractionIngested = 1;
+  beef->ExposureFrequency = 350;
+  beef->ExposureDuration = 30;
+  beef->BodyWeight = 70;
+  beef->LifeTime = 70;
+  beef->OralReferenceDose = 0.003;
+  beef->Radionuclide = radionuclide;
+  return beef;
+}
+
+std::shared_ptr<clsHHMilkIngestionRisk> WorkedMilkModel(bool radionuclide) {
+  auto milk = std::make_shared<clsHHMilkIngestionRisk>();
+  milk->OralSlopeFactor = 0.1;
+  milk->ExposureFrequency = 350;
+  milk->FractionIngested = 1;
+  milk->AdultIngestionRate = 0.3;
+  milk->ChildIngestionRate = 0.5;
+  milk->AdultExposureDuration = 24;
+  milk->ChildExposureDuration = 6;
+  milk->AdultBodyWeight = 70;
+  milk->ChildBodyWeight = 15;
+  milk->LifeTime = 70;
+  milk->OralReferenceDose = 0.01;
+  milk->Radionuclide = radionuclide;
+  return milk;
+}
+
 ::testing::AssertionResult Near12(double actual, double expected) {
   const double tolerance = 1e-12 * std::fabs(expected);
   if (std::fabs(actual - expected) <= tolerance)

@@ -16,6 +16,8 @@ namespace dao {
 class Database;
 }
 class colHHRiskFunctions;
+class clsHHBeefIngestionRisk;
+class clsHHMilkIngestionRisk;
 
 namespace hhtest {
 
@@ -47,6 +49,12 @@ void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &r
 // and beef models and the combination (the fish model of a water media filed again under
 // the following soil media's key).
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels();
+
+// The consumption models of the food-chain examples: beef SFo 0.1, IR 0.1, FI 1, EF 350,
+// ED 30, BW 70, LT 70, RfDo 0.003; milk SFo 0.1, EF 350, FI 1, IRa 0.3, IRc 0.5, EDa 24,
+// EDc 6, BWa 70, BWc 15, LT 70, RfDo 0.01.
+std::shared_ptr<clsHHBeefIngestionRisk> WorkedBeefModel(bool radionuclide);
+std::shared_ptr<clsHHMilkIngestionRisk> WorkedMilkModel(bool radionuclide);
 
 // A component with the terms a test gives it.
 class FixedTerms : public HHRiskFunction, public HHNoncarcinogenicRisk {

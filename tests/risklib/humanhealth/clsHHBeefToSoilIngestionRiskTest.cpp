@@ -9,23 +9,9 @@ namespace {
 
 using hhtest::Near12;
 
-std::shared_ptr<clsHHBeefIngestionRisk> Beef(bool radionuclide) {
-  auto beef = std::make_shared<clsHHBeefIngestionRisk>();
-  beef->OralSlopeFactor = 0.1;
-  beef->BeefIngestionRate = 0.1;
-  beef->FractionIngested = 1;
-  beef->ExposureFrequency = 350;
-  beef->ExposureDuration = 30;
-  beef->BodyWeight = 70;
-  beef->LifeTime = 70;
-  beef->OralReferenceDose = 0.003;
-  beef->Radionuclide = radionuclide;
-  return beef;
-}
-
 clsHHBeefToSoilIngestionRisk Model(bool radionuclide, double fs = 1, double fp = 1) {
   clsHHBeefToSoilIngestionRisk model;
-  model.SetInnerModel(Beef(radionuclide));
+  model.SetInnerModel(hhtest::WorkedBeefModel(radionuclide));
   model.QuantityOfPastureIngestedByBeefCattle = 10;
   model.FractionOfTheYearBeefCattleIsOnSite = fp;
   model.FractionOfBeefCattleFeedThatComesFromTheSite = fs;

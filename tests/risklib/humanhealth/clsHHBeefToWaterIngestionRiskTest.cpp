@@ -10,18 +10,8 @@ namespace {
 using hhtest::Near12;
 
 clsHHBeefToWaterIngestionRisk Model(bool radionuclide) {
-  auto beef = std::make_shared<clsHHBeefIngestionRisk>();
-  beef->OralSlopeFactor = 0.1;
-  beef->BeefIngestionRate = 0.1;
-  beef->FractionIngested = 1;
-  beef->ExposureFrequency = 350;
-  beef->ExposureDuration = 30;
-  beef->BodyWeight = 70;
-  beef->LifeTime = 70;
-  beef->OralReferenceDose = 0.003;
-  beef->Radionuclide = radionuclide;
   clsHHBeefToWaterIngestionRisk model;
-  model.SetInnerModel(beef);
+  model.SetInnerModel(hhtest::WorkedBeefModel(radionuclide));
   model.BeefTransferCoefficient = 0.001;
   model.QuantityOfWaterIngestedByBeefCattle = 50;
   model.Radionuclide = radionuclide;

@@ -9,26 +9,9 @@ namespace {
 
 using hhtest::Near12;
 
-std::shared_ptr<clsHHMilkIngestionRisk> Milk(bool radionuclide) {
-  auto milk = std::make_shared<clsHHMilkIngestionRisk>();
-  milk->OralSlopeFactor = 0.1;
-  milk->ExposureFrequency = 350;
-  milk->FractionIngested = 1;
-  milk->AdultIngestionRate = 0.3;
-  milk->ChildIngestionRate = 0.5;
-  milk->AdultExposureDuration = 24;
-  milk->ChildExposureDuration = 6;
-  milk->AdultBodyWeight = 70;
-  milk->ChildBodyWeight = 15;
-  milk->LifeTime = 70;
-  milk->OralReferenceDose = 0.01;
-  milk->Radionuclide = radionuclide;
-  return milk;
-}
-
 clsHHMilkToSoilIngestionRisk Model(bool radionuclide, double fs = 1, double fp = 1) {
   clsHHMilkToSoilIngestionRisk model;
-  model.SetInnerModel(Milk(radionuclide));
+  model.SetInnerModel(hhtest::WorkedMilkModel(radionuclide));
   model.MilkTransferCoefficient = 0.01;
   model.QuantityOfPastureIngestedByDairyCattle = 10;
   model.FractionOfTheYearDairyCattleIsOnSite = fp;

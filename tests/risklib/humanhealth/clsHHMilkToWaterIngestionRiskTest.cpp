@@ -10,21 +10,8 @@ namespace {
 using hhtest::Near12;
 
 clsHHMilkToWaterIngestionRisk Model(bool radionuclide) {
-  auto milk = std::make_shared<clsHHMilkIngestionRisk>();
-  milk->OralSlopeFactor = 0.1;
-  milk->ExposureFrequency = 350;
-  milk->FractionIngested = 1;
-  milk->AdultIngestionRate = 0.3;
-  milk->ChildIngestionRate = 0.5;
-  milk->AdultExposureDuration = 24;
-  milk->ChildExposureDuration = 6;
-  milk->AdultBodyWeight = 70;
-  milk->ChildBodyWeight = 15;
-  milk->LifeTime = 70;
-  milk->OralReferenceDose = 0.01;
-  milk->Radionuclide = radionuclide;
   clsHHMilkToWaterIngestionRisk model;
-  model.SetInnerModel(milk);
+  model.SetInnerModel(hhtest::WorkedMilkModel(radionuclide));
   model.MilkTransferCoefficient = 0.01;
   model.QuantityOfWaterIngestedByDairyCattle = 50;
   model.Radionuclide = radionuclide;

@@ -209,7 +209,8 @@ void CreateGlobalObjects() {
   kova::Windows().CreateReportViewer();
   gcolHTMLReports = std::make_shared<colHTMLReports>();
   // The equation pictures of the risk models ship with the program, beside its databases.
-  gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::installDataFolder().toStdString() + "/RiskModels");
+  gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::installDataFolder().toStdString() +
+                                           "/RiskModels");
   kova::Windows().CreatePolygonPointEditor();
   glCurrentStep = 0;
   gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();

@@ -42,6 +42,7 @@ public:
   const std::vector<double> &shellLevels() const { return mLevels; }
   const LevelTriangles &levelTriangles(std::size_t level) const { return mLevelTriangles.at(level - 1); }
   std::int32_t numberNodes(int axis) const { return static_cast<std::int32_t>(mNodes[axis].size()); }
+  const std::vector<double> &nodes(int axis) const { return mNodes[axis]; }
   // The range of cell (i, j, k), 1-based; (0, -1) for a cell without triangles.
   CellTriangleRange cellRange(std::size_t level, std::int32_t i, std::int32_t j, std::int32_t k) const;
 

@@ -24,6 +24,7 @@
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/view/CClippingPlaneInfo.h"
 #include "viewer3d/view/CDrawBox.h"
 #include "viewer3d/view/CView3D.h"
 #include "viewer3d/view/modDefaultView.h"
@@ -140,6 +141,7 @@ void Oxel3D::createParts() {
   mTextMoving->setBaseNumberforDisplayList(mFontListBaseMoving);
 
   mView = std::make_shared<CView3D>();
+  mView->setClipPlaneInfo(std::make_shared<CClippingPlaneInfo>());
   mHostView = std::make_unique<Oxel3DHostView>(*mView);
   mHostGrid = std::make_unique<Oxel3DHostGrid>(*mGrid);
   mView->setOwnerControl(this);
@@ -508,6 +510,8 @@ void Oxel3D::reactToViewChange(int code) {
     mGrid->bBoundaryNeedsUpdate = true;
   if (reaction.isosurfaceNeedsUpdate)
     mGrid->bIsosurfaceNeedsUpdate = true;
+  if (reaction.chairCutNeedsUpdate)
+    mGrid->bChairCutNeedsUpdate = true;
   if (reaction.titleColours)
     setTitleTextBoxColors(mView->BackgroundColor());
   if (reaction.repaint)

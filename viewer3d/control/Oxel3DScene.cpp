@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include "viewer3d/control/Oxel3DShellOptions.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CPointRange.h"
@@ -42,6 +43,7 @@ void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, Gr
   state.bCullFace = view.bCullFace();
   state.NumberTimesTextureWidthFitsinBoundingCube = view.NumberTimesTextureWidthFitsinBoundingCube();
   state.NumberTimesTextureHeightFitsinBoundingCube = view.NumberTimesTextureHeightFitsinBoundingCube();
+  Oxel3DShellOptions::fill(view, state);
 }
 
 void Oxel3DScene::startClipping(CView3D &view) {

@@ -1,8 +1,8 @@
 #include "viewer3d/grid/CBlockLayerForBoxCutAndShell.h"
 
 #include "viewer3d/grid/BlockFaceArrays.h"
+#include "viewer3d/grid/CutCellWalk.h"
 #include "viewer3d/grid/CutColours.h"
-#include "viewer3d/grid/GridDrawingOrder.h"
 #include "viewer3d/grid/IStatusLogger.h"
 #include "viewer3d/scene/CLighting.h"
 
@@ -109,7 +109,8 @@ double CBlockLayerForBoxCutAndShell::getDistanceToCenterPoint(const CutPoint &vi
 }
 
 CBlockLayerForBoxCutAndShell::CellTriangleRange
-CBlockLayerForBoxCutAndShell::cellRange(std::size_t level, std::int32_t i, std::int32_t j, std::int32_t k) const {
+CBlockLayerForBoxCutAndShell::cellRange(std::size_t level, std::int32_t i, std::int32_t j,
+                                        std::int32_t k) const {
   const LevelTriangles &l = levelTriangles(level);
   if (l.ranges.empty() || i < 1 || j < 1 || k < 1 || i >= numberNodes(0) || j >= numberNodes(1) ||
       k >= numberNodes(2))
@@ -122,44 +123,33 @@ void CBlockLayerForBoxCutAndShell::spitOutOpenGL(const CutDrawingArguments &a) c
   for (std::size_t level = 1; level <= mLevels.size(); ++level) {
     const double v = mLevels[level - 1];
     const std::array<double, 3> rgb = levelColour(a, v);
-    const double alpha = a.bTransparencyBasedOnValue ? alphaForValue(v, a.dMinimumViewValue, a.dMaximumViewValue)
-                                                     : a.alpha_for_Transparency_IfNotTransparencyBasedOnValue;
+    const double alpha = a.bTransparencyBasedOnValue
+                             ? alphaForValue(v, a.dMinimumViewValue, a.dMaximumViewValue)
+                             : a.alpha_for_Transparency_IfNotTransparencyBasedOnValue;
     // Without a tracked colour material the layer takes no colour of its own.
     applyLevelColour(a, tracks ? rgb : std::array<double, 3>{}, tracks ? alpha : 0);
     const LevelTriangles &triangles = levelTriangles(level);
     if (triangles.triangles.empty() || !a.loops)
       continue;
     const GridDrawingOrder &o = *a.loops;
-    const int sides[3] = {o.iMaxSide, o.iMaxSideSecond, o.iMaxSideThird};
-    int axes[3];
-    std::int32_t start[3], stop[3], step[3];
-    for (int p = 0; p < 3; ++p) {
-      const auto s = static_cast<std::size_t>(sides[p]);
-      axes[p] = o.RelevantLoopVariable[s];
-      const std::int32_t cells = numberNodes(axes[p]) - 1;
-      step[p] = o.LoopStepFactorforSide[s] > 0 ? 1 : -1;
-      start[p] = step[p] > 0 ? 1 : cells;
-      stop[p] = step[p] > 0 ? cells : 1;
-    }
-    const auto within = [](std::int32_t v, std::int32_t last, std::int32_t s) { return s > 0 ? v <= last : v >= last; };
-    const double outerCells = numberNodes(axes[0]) - 1;
-    std::int32_t count = 0;
-    std::int32_t cell[3];
+    const double outerCells = numberNodes(outerLoopAxis(o)) - 1;
+    const std::array<std::array<std::int32_t, 2>, 3> cells = {
+        {{1, numberNodes(0) - 1}, {1, numberNodes(1) - 1}, {1, numberNodes(2) - 1}}};
     glBegin(GL_TRIANGLES);
-    for (cell[axes[0]] = start[0]; within(cell[axes[0]], stop[0], step[0]); cell[axes[0]] += step[0]) {
-      ++count;
-      if (a.statusLogger)
-        a.statusLogger->setStatusText(" Surface (" + vbrt::Format(count / outerCells, "0%"));
-      for (cell[axes[1]] = start[1]; within(cell[axes[1]], stop[1], step[1]); cell[axes[1]] += step[1])
-        for (cell[axes[2]] = start[2]; within(cell[axes[2]], stop[2], step[2]); cell[axes[2]] += step[2]) {
-          const CellTriangleRange r = cellRange(level, cell[0], cell[1], cell[2]);
+    walkCellsBackToFront(
+        o, cells,
+        [&](std::int32_t count) {
+          if (a.statusLogger)
+            a.statusLogger->setStatusText(" Surface (" + vbrt::Format(count / outerCells, "0%"));
+        },
+        [&](std::int32_t i, std::int32_t j, std::int32_t k) {
+          const CellTriangleRange r = cellRange(level, i, j, k);
           for (std::int32_t t = r.first; t <= r.last; ++t)
             for (const MeshVertex &vertex : triangles.triangles[static_cast<std::size_t>(t - 1)].vertex) {
               glNormal3d(vertex.nx, vertex.ny, vertex.nz);
               glVertex3d(vertex.x, vertex.y, vertex.z);
             }
-        }
-    }
+        });
     glEnd();
   }
 }

@@ -12,7 +12,8 @@ std::int32_t CBlocksAroundBoxCut::getBoxCutIndex(int axis, int side) const {
   return mIndex.at(static_cast<std::size_t>(axis)).at(static_cast<std::size_t>(side - 1));
 }
 
-void CBlocksAroundBoxCut::calculate_centerPoint(std::span<const double> xvalues, std::span<const double> yvalues,
+void CBlocksAroundBoxCut::calculate_centerPoint(std::span<const double> xvalues,
+                                                std::span<const double> yvalues,
                                                 std::span<const double> zvalues) {
   const std::span<const double> values[3] = {xvalues, yvalues, zvalues};
   double *coordinate[3] = {&mCentre.x, &mCentre.y, &mCentre.z};

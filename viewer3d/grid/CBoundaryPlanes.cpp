@@ -13,45 +13,22 @@ struct Range {
 };
 
 // Face f (1..6) of a piece: how it is built and turned.
-struct Face {
-  int orientation;
-  double value;
-  Range first, second;
-  CutPoint normal, outside;
-  int texturePlane;
-};
-
-Face faceOf(int f, const BoxCutRecord &p) {
+modChairCuts::CutFace faceOf(int f, const BoxCutRecord &p) {
   const double xc = (p.XMin + p.XMax) / 2, yc = (p.YMin + p.YMax) / 2, zc = (p.ZMin + p.ZMax) / 2;
-  const Range x{p.XMin, p.XMax}, y{p.YMin, p.YMax}, z{p.ZMin, p.ZMax};
   switch (f) {
   case 1:
-    return {0, p.XMin, z, y, {-1, 0, 0}, {p.XMin - kOutside, yc, zc}, 2};
+    return {0, p.XMin, p.ZMin, p.ZMax, p.YMin, p.YMax, {-1, 0, 0}, {p.XMin - kOutside, yc, zc}, 2};
   case 2:
-    return {0, p.XMax, z, y, {1, 0, 0}, {p.XMax + kOutside, yc, zc}, 2};
+    return {0, p.XMax, p.ZMin, p.ZMax, p.YMin, p.YMax, {1, 0, 0}, {p.XMax + kOutside, yc, zc}, 2};
   case 3:
-    return {1, p.YMin, x, z, {0, -1, 0}, {xc, p.YMin - kOutside, zc}, 1};
+    return {1, p.YMin, p.XMin, p.XMax, p.ZMin, p.ZMax, {0, -1, 0}, {xc, p.YMin - kOutside, zc}, 1};
   case 4:
-    return {1, p.YMax, x, z, {0, 1, 0}, {xc, p.YMax + kOutside, zc}, 1};
+    return {1, p.YMax, p.XMin, p.XMax, p.ZMin, p.ZMax, {0, 1, 0}, {xc, p.YMax + kOutside, zc}, 1};
   case 5:
-    return {2, p.ZMin, x, y, {0, 0, -1}, {xc, yc, p.ZMin - kOutside}, 0};
+    return {2, p.ZMin, p.XMin, p.XMax, p.YMin, p.YMax, {0, 0, -1}, {xc, yc, p.ZMin - kOutside}, 0};
   default:
-    return {2, p.ZMax, x, y, {0, 0, 1}, {xc, yc, p.ZMax + kOutside}, 0};
+    return {2, p.ZMax, p.XMin, p.XMax, p.YMin, p.YMax, {0, 0, 1}, {xc, yc, p.ZMax + kOutside}, 0};
   }
-}
-
-std::unique_ptr<CChairCutsForPlane> buildPlane(const Face &face, std::span<const double> dLevels,
-                                               const CutNodes &grid, const CutSetupContext &context) {
-  using namespace modChairCuts;
-  const auto build = face.orientation == 0   ? getChairCutsForPlane_X
-                     : face.orientation == 1 ? getChairCutsForPlane_Y
-                                             : getChairCutsForPlane_Z;
-  auto plane = build(dLevels, 0, 0, face.value, face.first.low, face.first.high, face.second.low,
-                     face.second.high, grid, context);
-  plane->setNormalVector(face.normal.x, face.normal.y, face.normal.z);
-  plane->fixTriangleOrderBasedOnPointOutsidePlane(face.outside);
-  plane->setWhichPlaneToDoTextureAgainst(face.texturePlane);
-  return plane;
 }
 
 BoxCutRecord boxOfCentres(std::span<const double> x, std::span<const double> y, std::span<const double> z) {
@@ -87,8 +64,8 @@ void CBoundaryPlanes::setup(std::span<const double> dLevels, const BoxCutRecord 
   setUpFacePieces(valueBox);
   const AscendingAxis x = modChairCuts::ascendingAxis(xCentres), y = modChairCuts::ascendingAxis(yCentres);
   const AscendingAxis z = modChairCuts::ascendingZAxis(zCentres);
-  CutNodes grid{x.nodes, y.nodes, z.nodes, x.wasDescending, y.wasDescending, z.wasDescending,
-                values,  badPointCutoff};
+  CutNodes grid{x.nodes,         y.nodes,         z.nodes, x.wasDescending,
+                y.wasDescending, z.wasDescending, values,  badPointCutoff};
   // A single layer of block centres: face 5 alone paints the flat box.
   if (valueBox.ZMax == valueBox.ZMin)
     mCounts[5] = 0;
@@ -100,7 +77,7 @@ void CBoundaryPlanes::buildFaces(std::span<const double> dLevels, const CutNodes
   for (int f = 1; f <= 6; ++f)
     for (int p = 1; p <= pieceCount(f); ++p)
       mPlanes[static_cast<std::size_t>(f - 1)][static_cast<std::size_t>(p - 1)] =
-          buildPlane(faceOf(f, facePiece(f, p)), dLevels, grid, context);
+          modChairCuts::buildTurnedFace(dLevels, faceOf(f, facePiece(f, p)), grid, context);
 }
 
 std::array<int, 3> CBoundaryPlanes::facesOfPass(bool bFarFaces, const CutPoint &eye) const {
@@ -183,12 +160,10 @@ void CBoundaryPlanesBoxCutOfShell::setup(std::span<const double> dLevels, const 
 
 namespace oxel::modChairCuts {
 
-std::unique_ptr<CBoundaryPlanes> createBoundaryPlanes(std::span<const double> dLevels,
-                                                      std::span<const double> xCentres,
-                                                      std::span<const double> yCentres,
-                                                      std::span<const double> zCentres,
-                                                      std::span<const double> values, double badPointCutoff,
-                                                      const CutSetupContext &context) {
+std::unique_ptr<CBoundaryPlanes>
+createBoundaryPlanes(std::span<const double> dLevels, std::span<const double> xCentres,
+                     std::span<const double> yCentres, std::span<const double> zCentres,
+                     std::span<const double> values, double badPointCutoff, const CutSetupContext &context) {
   auto planes = std::make_unique<CBoundaryPlanes>();
   planes->setup(dLevels, boxOfCentres(xCentres, yCentres, zCentres), xCentres, yCentres, zCentres, values,
                 badPointCutoff, context);

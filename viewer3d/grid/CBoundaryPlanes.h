@@ -27,8 +27,8 @@ public:
   // The value box is the six limits of the record (the rest is not read); the centres come
   // in the grid's own order.
   void setup(std::span<const double> dLevels, const BoxCutRecord &valueBox, std::span<const double> xCentres,
-             std::span<const double> yCentres, std::span<const double> zCentres, std::span<const double> values,
-             double badPointCutoff, const CutSetupContext &context);
+             std::span<const double> yCentres, std::span<const double> zCentres,
+             std::span<const double> values, double badPointCutoff, const CutSetupContext &context);
   // One piece, the whole box, per face.
   void setUpFacePieces(const BoxCutRecord &valueBox);
   void spitOutOpenGL(bool bDrawFarFaces, const CutDrawingArguments &arguments) const;

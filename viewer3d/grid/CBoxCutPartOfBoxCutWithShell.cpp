@@ -25,12 +25,11 @@ void CBoxCutPartOfBoxCutWithShell::setThereAreNoBlocks(int which) {
   mThereAreBlocks.at(static_cast<std::size_t>(which)) = false;
 }
 
-void CBoxCutPartOfBoxCutWithShell::setupBlocks(int which, std::span<const double> dLevels,
-                                               std::span<const double> theXs, std::span<const std::int32_t> cellX,
-                                               std::span<const double> theYs, std::span<const std::int32_t> cellY,
-                                               std::span<const double> theZs, std::span<const std::int32_t> cellZ,
-                                               const CutNodes &grid,
-                                               const modMarchingTetrahedrons::VolumeScale &scale) {
+void CBoxCutPartOfBoxCutWithShell::setupBlocks(
+    int which, std::span<const double> dLevels, std::span<const double> theXs,
+    std::span<const std::int32_t> cellX, std::span<const double> theYs, std::span<const std::int32_t> cellY,
+    std::span<const double> theZs, std::span<const std::int32_t> cellZ, const CutNodes &grid,
+    const modMarchingTetrahedrons::VolumeScale &scale) {
   auto layer = std::make_unique<CBlockLayerForBoxCutAndShell>();
   layer->setup(dLevels, theXs, cellX, theYs, cellY, theZs, cellZ, grid, scale);
   mLayers.at(static_cast<std::size_t>(which)) = std::move(layer);
@@ -47,24 +46,39 @@ void CBoxCutPartOfBoxCutWithShell::setupPlanes(std::span<const double> dLevels, 
   const Side x = sideOf(b.AtXMin, b.XMin, b.XMax, b.xLength);
   const Side y = sideOf(b.AtYMin, b.YMin, b.YMax, b.yLength);
   const Side z = sideOf(b.AtZMin, b.ZMin, b.ZMax, b.zLength);
-  const auto finish = [](std::unique_ptr<CChairCutsForPlane> plane, CutPoint normal, CutPoint outside,
-                         int texturePlane) {
-    plane->setNormalVector(normal.x, normal.y, normal.z);
-    plane->fixTriangleOrderBasedOnPointOutsidePlane(outside);
-    plane->setWhichPlaneToDoTextureAgainst(texturePlane);
-    return plane;
+  const CutFace walls[3] = {
+      {0,
+       x.wall,
+       Min(z.side, z.wall),
+       Max(z.side, z.wall),
+       Min(y.side, y.wall),
+       Max(y.side, y.wall),
+       {x.sign, 0, 0},
+       {x.side + kOutside * x.sign, y.middle, z.middle},
+       2},
+      {1,
+       y.wall,
+       Min(x.side, x.wall),
+       Max(x.side, x.wall),
+       Min(z.side, z.wall),
+       Max(z.side, z.wall),
+       {0, y.sign, 0},
+       {x.middle, y.side + kOutside * y.sign, z.middle},
+       1},
+      {2,
+       z.wall,
+       Min(x.side, x.wall),
+       Max(x.side, x.wall),
+       Min(y.side, y.wall),
+       Max(y.side, y.wall),
+       {0, 0, z.sign},
+       {x.middle, y.middle, z.side + kOutside * z.sign},
+       0},
   };
-  mPlanes[0] = finish(getChairCutsForPlane_X(dLevels, 0, 0, x.wall, Min(z.side, z.wall), Max(z.side, z.wall),
-                                             Min(y.side, y.wall), Max(y.side, y.wall), grid, context),
-                      {x.sign, 0, 0}, {x.side + kOutside * x.sign, y.middle, z.middle}, 2);
-  mPlanes[1] = finish(getChairCutsForPlane_Y(dLevels, 0, 0, y.wall, Min(x.side, x.wall), Max(x.side, x.wall),
-                                             Min(z.side, z.wall), Max(z.side, z.wall), grid, context),
-                      {0, y.sign, 0}, {x.middle, y.side + kOutside * y.sign, z.middle}, 1);
-  if (b.ZMin == b.ZMax)
-    return;
-  mPlanes[2] = finish(getChairCutsForPlane_Z(dLevels, 0, 0, z.wall, Min(x.side, x.wall), Max(x.side, x.wall),
-                                             Min(y.side, y.wall), Max(y.side, y.wall), grid, context),
-                      {0, 0, z.sign}, {x.middle, y.middle, z.side + kOutside * z.sign}, 0);
+  // A model one block centre deep in z has no z wall.
+  const int count = b.ZMin == b.ZMax ? 2 : 3;
+  for (int i = 0; i < count; ++i)
+    mPlanes[static_cast<std::size_t>(i)] = buildTurnedFace(dLevels, walls[i], grid, context);
 }
 
 double CBoxCutPartOfBoxCutWithShell::getDistanceToCenterPoint(const CutPoint &viewPoint) const {

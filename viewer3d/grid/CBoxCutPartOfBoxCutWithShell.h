@@ -22,8 +22,10 @@ public:
   // Layer 0 lies behind the x wall, 1 behind the y wall, 2 behind the z wall.
   void setThereAreNoBlocks(int enmWhichBlocks);
   void setupBlocks(int enmWhichBlocks, std::span<const double> dLevels, std::span<const double> theXs,
-                   std::span<const std::int32_t> indexForTrilinearInterpolation_x, std::span<const double> theYs,
-                   std::span<const std::int32_t> indexForTrilinearInterpolation_y, std::span<const double> theZs,
+                   std::span<const std::int32_t> indexForTrilinearInterpolation_x,
+                   std::span<const double> theYs,
+                   std::span<const std::int32_t> indexForTrilinearInterpolation_y,
+                   std::span<const double> theZs,
                    std::span<const std::int32_t> indexForTrilinearInterpolation_z, const CutNodes &grid,
                    const modMarchingTetrahedrons::VolumeScale &scale);
   // The walls from settings whose limits are the extents of the block centres; a model one

@@ -84,13 +84,15 @@ NotchAxis notchAxis(std::span<const double> c, bool atMin, double length) {
     length = 0;
   a.length = std::min(length, longest);
   a.wall = atMin ? c.front() + a.length : c.back() - a.length;
-  a.k = atMin ? modChairCuts::findUpperNodeIndex(a.wall, c) : modChairCuts::findLowerNodeIndexFromTop(a.wall, c);
+  a.k = atMin ? modChairCuts::findUpperNodeIndex(a.wall, c)
+              : modChairCuts::findLowerNodeIndexFromTop(a.wall, c);
   return a;
 }
 
 } // namespace
 
-CBoxCutWithIsosurfaceShell::CBoxCutWithIsosurfaceShell() : mBoundary(std::make_unique<CBoundaryPlanesBoxCutOfShell>()) {}
+CBoxCutWithIsosurfaceShell::CBoxCutWithIsosurfaceShell()
+    : mBoundary(std::make_unique<CBoundaryPlanesBoxCutOfShell>()) {}
 
 void CBoxCutWithIsosurfaceShell::tearDown() {
   if (mBoundary)
@@ -154,8 +156,8 @@ void CBoxCutWithIsosurfaceShell::setup(std::span<const double> dLevelsForPlanarI
                                           {x.inside(), y.inside(), z.thin()}};
     for (int which = 0; which < 3; ++which) {
       const auto &l = lists[which];
-      mPart->setupBlocks(which, dLevels, l[0].nodes, l[0].cells, l[1].nodes, l[1].cells, l[2].nodes, l[2].cells,
-                         grid, scale);
+      mPart->setupBlocks(which, dLevels, l[0].nodes, l[0].cells, l[1].nodes, l[1].cells, l[2].nodes,
+                         l[2].cells, grid, scale);
     }
   } else {
     for (int which = 0; which < 3; ++which)
@@ -186,7 +188,8 @@ void CBoxCutWithIsosurfaceShell::spitOutOpenGL(const CutDrawingArguments &argume
   if (mBoundary)
     mBoundary->spitOutOpenGL(true, arguments);
   if (mPart) {
-    const ICanSpitOutOpenGL *pieces[4] = {&mBlocksAround[0], &mBlocksAround[1], &mBlocksAround[2], mPart.get()};
+    const ICanSpitOutOpenGL *pieces[4] = {&mBlocksAround[0], &mBlocksAround[1], &mBlocksAround[2],
+                                          mPart.get()};
     modChairCuts::spitOutOpenGLBackToFront(pieces, arguments);
   }
   if (mBoundary)

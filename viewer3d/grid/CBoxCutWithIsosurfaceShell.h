@@ -29,8 +29,9 @@ public:
   // outside 0 .. the distance between the outermost centres is brought inside it.
   void setup(std::span<const double> dLevelsForPlanarIsoThings, std::span<const double> dLevels,
              const BoxCutRecord &boxCut, std::span<const double> xCentres, std::span<const double> yCentres,
-             std::span<const double> zCentres_originalOrder, const modMarchingTetrahedrons::VolumeScale &scale,
-             std::span<const double> values, double badPointCutoff, const CutSetupContext &context);
+             std::span<const double> zCentres_originalOrder,
+             const modMarchingTetrahedrons::VolumeScale &scale, std::span<const double> values,
+             double badPointCutoff, const CutSetupContext &context);
   // Far sides, the four inner pieces from the farthest, near sides. Only after a set-up.
   void spitOutOpenGL(const CutDrawingArguments &arguments) const;
 

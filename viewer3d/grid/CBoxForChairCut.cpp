@@ -33,13 +33,10 @@ Range between(double u, double v) {
   return {modUtilities::Min(u, v), modUtilities::Max(u, v)};
 }
 
-struct Face {
-  int orientation;
-  double value;
-  Range first, second;
-  CutPoint normal, outside;
-  int texturePlane;
-};
+modChairCuts::CutFace faceOf(int orientation, double value, Range first, Range second, CutPoint normal,
+                             CutPoint outside, int texturePlane) {
+  return {orientation, value, first.low, first.high, second.low, second.high, normal, outside, texturePlane};
+}
 
 } // namespace
 
@@ -58,8 +55,8 @@ void CBoxForChairCut::setup(std::span<const double> dLevels, const BoxCutRecord 
   const AscendingAxis xs = ascendingAxis(xCentres), ys = ascendingAxis(yCentres);
   AscendingAxis zs = ascendingZAxis(zCentres);
   mZAscending = zs.nodes;
-  const CutNodes grid{xs.nodes,        ys.nodes, mZAscending, xs.wasDescending, ys.wasDescending,
-                      zs.wasDescending, values,   badPointCutoff};
+  const CutNodes grid{xs.nodes,         ys.nodes,         mZAscending, xs.wasDescending,
+                      ys.wasDescending, zs.wasDescending, values,      badPointCutoff};
 
   const BoxCutRecord &b = mBoxCut;
   const Axis x = axisOf(b.AtXMin, b.XMin, b.XMax, b.xLength);
@@ -71,32 +68,22 @@ void CBoxForChairCut::setup(std::span<const double> dLevels, const BoxCutRecord 
   const CutPoint outX{x.chair + kOutside * x.sign, cy, cz};
   const Range allX{b.XMin, b.XMax}, allY{b.YMin, b.YMax}, allZ{b.ZMin, b.ZMax};
   // Constant z faces take x then y; constant y faces x then z; constant x faces z then y.
-  const Face faces[kFaces] = {
-      {2, z.chair, allX, between(y.far, y.step), {0, 0, z.sign}, outZ, 0},
-      {2, z.chair, between(x.far, x.step), between(y.chair, y.step), {0, 0, z.sign}, outZ, 0},
-      {2, z.step, between(x.chair, x.step), between(y.chair, y.step), {0, 0, z.sign}, outZ, 0},
-      {1, y.chair, between(x.far, x.step), allZ, {0, y.sign, 0}, outY, 1},
-      {1, y.chair, between(x.chair, x.step), between(z.far, z.step), {0, y.sign, 0}, outY, 1},
-      {1, y.step, between(x.chair, x.step), between(z.chair, z.step), {0, y.sign, 0}, outY, 1},
-      {0, x.chair, allZ, between(y.far, y.step), {x.sign, 0, 0}, outX, 2},
-      {0, x.chair, between(z.far, z.step), between(y.chair, y.step), {x.sign, 0, 0}, outX, 2},
-      {0, x.step, between(z.chair, z.step), between(y.chair, y.step), {x.sign, 0, 0}, outX, 2},
-      {0, x.far, allZ, allY, {-x.sign, 0, 0}, {x.far - kOutside * x.sign, cy, cz}, 2},
-      {1, y.far, allX, allZ, {0, -y.sign, 0}, {cx, y.far - kOutside * y.sign, cz}, 1},
-      {2, z.far, allX, allY, {0, 0, -z.sign}, {cx, cy, z.far - kOutside * z.sign}, 0},
+  const CutFace faces[kFaces] = {
+      faceOf(2, z.chair, allX, between(y.far, y.step), {0, 0, z.sign}, outZ, 0),
+      faceOf(2, z.chair, between(x.far, x.step), between(y.chair, y.step), {0, 0, z.sign}, outZ, 0),
+      faceOf(2, z.step, between(x.chair, x.step), between(y.chair, y.step), {0, 0, z.sign}, outZ, 0),
+      faceOf(1, y.chair, between(x.far, x.step), allZ, {0, y.sign, 0}, outY, 1),
+      faceOf(1, y.chair, between(x.chair, x.step), between(z.far, z.step), {0, y.sign, 0}, outY, 1),
+      faceOf(1, y.step, between(x.chair, x.step), between(z.chair, z.step), {0, y.sign, 0}, outY, 1),
+      faceOf(0, x.chair, allZ, between(y.far, y.step), {x.sign, 0, 0}, outX, 2),
+      faceOf(0, x.chair, between(z.far, z.step), between(y.chair, y.step), {x.sign, 0, 0}, outX, 2),
+      faceOf(0, x.step, between(z.chair, z.step), between(y.chair, y.step), {x.sign, 0, 0}, outX, 2),
+      faceOf(0, x.far, allZ, allY, {-x.sign, 0, 0}, {x.far - kOutside * x.sign, cy, cz}, 2),
+      faceOf(1, y.far, allX, allZ, {0, -y.sign, 0}, {cx, y.far - kOutside * y.sign, cz}, 1),
+      faceOf(2, z.far, allX, allY, {0, 0, -z.sign}, {cx, cy, z.far - kOutside * z.sign}, 0),
   };
-  for (int i = 0; i < kFaces; ++i) {
-    const Face &f = faces[i];
-    const auto build = f.orientation == 0   ? getChairCutsForPlane_X
-                       : f.orientation == 1 ? getChairCutsForPlane_Y
-                                            : getChairCutsForPlane_Z;
-    auto plane =
-        build(dLevels, 0, 0, f.value, f.first.low, f.first.high, f.second.low, f.second.high, grid, context);
-    plane->setNormalVector(f.normal.x, f.normal.y, f.normal.z);
-    plane->fixTriangleOrderBasedOnPointOutsidePlane(f.outside);
-    plane->setWhichPlaneToDoTextureAgainst(f.texturePlane);
-    mPlanes[static_cast<std::size_t>(i)] = std::move(plane);
-  }
+  for (int i = 0; i < kFaces; ++i)
+    mPlanes[static_cast<std::size_t>(i)] = buildTurnedFace(dLevels, faces[i], grid, context);
 }
 
 std::vector<int> CBoxForChairCut::drawingOrder(const CutPoint &eye) const {

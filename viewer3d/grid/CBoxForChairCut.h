@@ -24,8 +24,8 @@ public:
   // the block centres is left without triangles and a notice is posted. The centres come
   // in the grid's own order.
   void setup(std::span<const double> dLevels, const BoxCutRecord &settings, std::span<const double> xCentres,
-             std::span<const double> yCentres, std::span<const double> zCentres, std::span<const double> values,
-             double badPointCutoff, const CutSetupContext &context);
+             std::span<const double> yCentres, std::span<const double> zCentres,
+             std::span<const double> values, double badPointCutoff, const CutSetupContext &context);
   void spitOutOpenGL(const CutDrawingArguments &arguments) const;
 
   const BoxCutRecord &boxCut() const { return mBoxCut; }

@@ -81,7 +81,8 @@ void CChairCutsForPlane::spitOutChairCuts(const CutDrawingArguments &a) const {
   if (a.clsImageTextureIfUsingImageTexture && a.bUseImageTexture && a.boundingCube) {
     cube = a.boundingCube;
     widthScale = a.numberTimesTextureWidthFitsinBoundingCube * a.clsImageTextureIfUsingImageTexture->TopWd();
-    heightScale = a.numberTimesTextureHeightFitsinBoundingCube * a.clsImageTextureIfUsingImageTexture->TopHt();
+    heightScale =
+        a.numberTimesTextureHeightFitsinBoundingCube * a.clsImageTextureIfUsingImageTexture->TopHt();
   }
   for (auto it = mSorted.rbegin(); it != mSorted.rend(); ++it)
     mCuts[static_cast<std::size_t>(*it - 1)]->spitOutOpenGL(a, cube, mTexturePlane, widthScale, heightScale);

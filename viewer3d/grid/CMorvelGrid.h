@@ -153,7 +153,8 @@ public:
   const CBoxCutWithIsosurfaceShell &boxCutWithIsosurfaceShells() const { return *mBoxCutWithShells; }
   // Builds the cuts from the block values (the levels of the chair cut from the options,
   // those of the box cut through the shells from the present shell mode).
-  void setUpBoxChairCut(std::span<const double> values, const cShellOptions &shellOptions, double badPointCutoff);
+  void setUpBoxChairCut(std::span<const double> values, const cShellOptions &shellOptions,
+                        double badPointCutoff);
   void setUpBoxCutWithIsosurfaceShells(std::span<const double> values, double badPointCutoff);
   // The notices of the cut builds since the last call (each text once), for the analyst.
   std::vector<std::string> takeCutMessages() { return mCutMessages.take(); }

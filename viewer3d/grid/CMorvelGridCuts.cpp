@@ -38,8 +38,8 @@ void CMorvelGrid::setUpBoxCutWithIsosurfaceShells(std::span<const double> values
   if (mShellMode != enmShellMode_MultipleShells)
     levels = {mView ? mView->dLevelToHitIfDrawingIsoSurface : 0.0};
   mBoxCutWithShells->tearDown();
-  mBoxCutWithShells->setup(planar, levels, mBoxCut, x, y, z, {mXScale, mYScale, mZScale}, values, badPointCutoff,
-                           {mIsosurfaceOptions, mStatusLogger, &mCutMessages});
+  mBoxCutWithShells->setup(planar, levels, mBoxCut, x, y, z, {mXScale, mYScale, mZScale}, values,
+                           badPointCutoff, {mIsosurfaceOptions, mStatusLogger, &mCutMessages});
 }
 
 bool CMorvelGrid::rebuildCuts(std::span<const double> values) {
@@ -58,7 +58,8 @@ bool CMorvelGrid::rebuildCuts(std::span<const double> values) {
   return mUseBoxCutWithShells || (mUseBoxChairCut && mBoxChairCut);
 }
 
-void CMorvelGrid::drawCuts(ColorLegend *legend, const GridDrawingOrder &order, const std::array<double, 3> &eye) {
+void CMorvelGrid::drawCuts(ColorLegend *legend, const GridDrawingOrder &order,
+                           const std::array<double, 3> &eye) {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
   CutDrawingArguments a;

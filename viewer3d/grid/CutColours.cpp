@@ -11,10 +11,9 @@ namespace oxel {
 
 std::array<double, 3> levelColour(const CutDrawingArguments &a, double level) {
   using namespace modColorUtilities;
-  const long colour =
-      a.colorLegend ? a.colorLegend->InterpretColorLegendAsColor(level, a.dMinimumValueforColor,
-                                                                 a.dMaximumValueforColor)
-                    : 0;
+  const long colour = a.colorLegend ? a.colorLegend->InterpretColorLegendAsColor(
+                                          level, a.dMinimumValueforColor, a.dMaximumValueforColor)
+                                    : 0;
   return {getRedFraction(colour), getGreenFraction(colour), getBlueFraction(colour)};
 }
 

@@ -132,12 +132,13 @@ void addQuadBandTriangles(double level1, double level2, const PlaneSamples &samp
 // The band of a cell renumbered so that its corners at or above the upper level take
 // configuration 0 to 3; `order` names the source corner of each local corner.
 void addRotatedQuadBandTriangles(int configuration, double lower, double upper, PlaneTriangleList &list,
-                                 const std::array<PlanePoint, 4> &corners, const std::array<double, 4> &values,
-                                 const std::array<int, 4> &order, double badPointCutoff);
+                                 const std::array<PlanePoint, 4> &corners,
+                                 const std::array<double, 4> &values, const std::array<int, 4> &order,
+                                 double badPointCutoff);
 
 using SampleIndex = std::array<std::int32_t, 2>;
-void addTriangleAboveLevel(double level, const std::array<SampleIndex, 3> &corners, const PlaneSamples &samples,
-                           PlaneTriangleList &list);
+void addTriangleAboveLevel(double level, const std::array<SampleIndex, 3> &corners,
+                           const PlaneSamples &samples, PlaneTriangleList &list);
 void addTriangleBandTriangles(double level1, double level2, const std::array<SampleIndex, 3> &corners,
                               const PlaneSamples &samples, PlaneTriangleList &list, double badPointCutoff);
 // Mode 0: A alone at or above the upper level; mode 1: C alone below it.
@@ -151,25 +152,40 @@ void addSplitTriangleBandTriangles(const PlanePoint &A, const PlanePoint &B, con
 // + C (a = z, b = y), 1: y = A x + B z + C (a = x, b = z), 2: z = A x + B y + C. The chair
 // cut of level L(k) gets the part with L(k) <= value < L(k + 1), that of the last level
 // the part at or above it. The plane's centre is set.
-std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_X(std::span<const double> dLevels, double A, double B,
-                                                           double C, double minA, double maxA, double minB,
-                                                           double maxB, const CutNodes &grid,
+std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_X(std::span<const double> dLevels, double A,
+                                                           double B, double C, double minA, double maxA,
+                                                           double minB, double maxB, const CutNodes &grid,
                                                            const CutSetupContext &context);
-std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Y(std::span<const double> dLevels, double A, double B,
-                                                           double C, double minA, double maxA, double minB,
-                                                           double maxB, const CutNodes &grid,
+std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Y(std::span<const double> dLevels, double A,
+                                                           double B, double C, double minA, double maxA,
+                                                           double minB, double maxB, const CutNodes &grid,
                                                            const CutSetupContext &context);
-std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Z(std::span<const double> dLevels, double A, double B,
-                                                           double C, double minA, double maxA, double minB,
-                                                           double maxB, const CutNodes &grid,
+std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Z(std::span<const double> dLevels, double A,
+                                                           double B, double C, double minA, double maxA,
+                                                           double minB, double maxB, const CutNodes &grid,
                                                            const CutSetupContext &context);
 // The worker; the plane's centre is left to the entry points.
 std::unique_ptr<CChairCutsForPlane> getTrianglesInPlane(std::span<const double> dLevels, int orientation,
-                                                        double A, double B, double C, double minA, double maxA,
-                                                        double minB, double maxB, const CutNodes &grid,
-                                                        const CutSetupContext &context, double tolerance);
+                                                        double A, double B, double C, double minA,
+                                                        double maxA, double minB, double maxB,
+                                                        const CutNodes &grid, const CutSetupContext &context,
+                                                        double tolerance);
 // The world point of a plane point.
 CutPoint worldPoint(int orientation, double A, double B, double C, double a, double b);
+
+// A face of a box cut, parallel to two axes: its orientation and constant, its two ranges
+// (each lower bound first), its normal, the point outside the solid its triangles are
+// turned to face, and its texture plane.
+struct CutFace {
+  int orientation = 2;
+  double value = 0;
+  double firstLow = 0, firstHigh = 0, secondLow = 0, secondHigh = 0;
+  CutPoint normal, outside;
+  int texturePlane = 0;
+};
+// The face built, given its normal, turned outward and given its texture plane.
+std::unique_ptr<CChairCutsForPlane> buildTurnedFace(std::span<const double> dLevels, const CutFace &face,
+                                                    const CutNodes &grid, const CutSetupContext &context);
 
 // --- levels, drawing order, boundary planes
 
@@ -185,12 +201,10 @@ void spitOutOpenGLBackToFront(std::span<const ICanSpitOutOpenGL *const> pieces,
 
 // The six sides of the box of block centres, banded between the levels. The centres come
 // in the grid's own order.
-std::unique_ptr<CBoundaryPlanes> createBoundaryPlanes(std::span<const double> dLevels,
-                                                      std::span<const double> xCentres,
-                                                      std::span<const double> yCentres,
-                                                      std::span<const double> zCentres,
-                                                      std::span<const double> values, double badPointCutoff,
-                                                      const CutSetupContext &context);
+std::unique_ptr<CBoundaryPlanes>
+createBoundaryPlanes(std::span<const double> dLevels, std::span<const double> xCentres,
+                     std::span<const double> yCentres, std::span<const double> zCentres,
+                     std::span<const double> values, double badPointCutoff, const CutSetupContext &context);
 
 // --- box-cut settings in a saved view
 

@@ -80,14 +80,22 @@ constexpr BandCase kBands[] = {
     {0,
      7,
      {4,
-      {{{L(0), U(2, 3), U(0, 2)}, {L(0), D(2, 3), U(2, 3)}, {L(0), D(1, 3), D(2, 3)}, {L(0), L(1), D(1, 3)}}}}},
+      {{{L(0), U(2, 3), U(0, 2)},
+        {L(0), D(2, 3), U(2, 3)},
+        {L(0), D(1, 3), D(2, 3)},
+        {L(0), L(1), D(1, 3)}}}}},
     {0, 12, {3, {{{U(0, 2), D(0, 2), D(1, 3)}, {U(0, 2), D(1, 3), L(3)}, {U(0, 2), L(3), U(2, 3)}}}}},
     {0,
      13,
-     {4, {{{L(0), U(2, 3), U(0, 2)}, {L(0), L(3), U(2, 3)}, {L(0), D(1, 3), L(3)}, {L(0), D(0, 1), D(1, 3)}}}}},
+     {4,
+      {{{L(0), U(2, 3), U(0, 2)}, {L(0), L(3), U(2, 3)}, {L(0), D(1, 3), L(3)}, {L(0), D(0, 1), D(1, 3)}}}}},
     {0,
      14,
-     {4, {{{L(3), U(2, 3), U(0, 2)}, {L(3), U(0, 2), D(0, 2)}, {L(3), D(0, 2), D(0, 1)}, {L(3), D(0, 1), L(1)}}}}},
+     {4,
+      {{{L(3), U(2, 3), U(0, 2)},
+        {L(3), U(0, 2), D(0, 2)},
+        {L(3), D(0, 2), D(0, 1)},
+        {L(3), D(0, 1), L(1)}}}}},
     {0, 15, {3, {{{L(0), U(2, 3), U(0, 2)}, {L(0), L(3), U(2, 3)}, {L(0), L(1), L(3)}}}}},
     {1, 12, {2, {{{D(0, 2), U(1, 3), U(0, 2)}, {D(0, 2), D(1, 3), U(1, 3)}}}}},
     {1, 13, {3, {{{L(0), D(0, 1), D(1, 3)}, {L(0), D(1, 3), U(1, 3)}, {L(0), U(1, 3), U(0, 2)}}}}},
@@ -118,12 +126,14 @@ constexpr BandCase kBands[] = {
         {U(0, 2), L(3), U(2, 3)}}}}},
     {2,
      15,
-     {4, {{{L(0), U(0, 1), U(1, 3)}, {L(0), U(1, 3), L(3)}, {L(0), L(3), U(2, 3)}, {L(0), U(2, 3), U(0, 2)}}}}},
+     {4,
+      {{{L(0), U(0, 1), U(1, 3)}, {L(0), U(1, 3), L(3)}, {L(0), L(3), U(2, 3)}, {L(0), U(2, 3), U(0, 2)}}}}},
     {3, 13, {2, {{{U(0, 1), D(0, 1), D(1, 3)}, {U(0, 1), D(1, 3), U(1, 3)}}}}},
     {3, 15, {1, {{{U(0, 1), L(1), U(1, 3)}}}}},
 };
 
-PlanePoint resolve(const Vertex &v, const Corners &corners, const Values &values, double upper, double lower) {
+PlanePoint resolve(const Vertex &v, const Corners &corners, const Values &values, double upper,
+                   double lower) {
   switch (v.kind) {
   case Vertex::Corner:
     return corners[static_cast<std::size_t>(v.k)];
@@ -139,7 +149,8 @@ void addCase(const Case &c, const Corners &corners, const Values &values, double
   for (int t = 0; t < c.count; ++t) {
     const auto &tri = c.triangles[static_cast<std::size_t>(t)];
     addTriangleToList(list, resolve(tri[0], corners, values, upper, lower),
-                      resolve(tri[1], corners, values, upper, lower), resolve(tri[2], corners, values, upper, lower));
+                      resolve(tri[1], corners, values, upper, lower),
+                      resolve(tri[2], corners, values, upper, lower));
   }
 }
 
@@ -257,8 +268,9 @@ void addQuadBandTriangles(double level1, double level2, const PlaneSamples &samp
 }
 
 void addRotatedQuadBandTriangles(int configuration, double lower, double upper, PlaneTriangleList &list,
-                                 const std::array<PlanePoint, 4> &corners, const std::array<double, 4> &values,
-                                 const std::array<int, 4> &, double badPointCutoff) {
+                                 const std::array<PlanePoint, 4> &corners,
+                                 const std::array<double, 4> &values, const std::array<int, 4> &,
+                                 double badPointCutoff) {
   if (!allPresent(values, badPointCutoff))
     return;
   const int g = bitsAtOrAbove(values, lower);
@@ -269,8 +281,8 @@ void addRotatedQuadBandTriangles(int configuration, double lower, double upper, 
     }
 }
 
-void addTriangleAboveLevel(double level, const std::array<SampleIndex, 3> &corners, const PlaneSamples &samples,
-                           PlaneTriangleList &list) {
+void addTriangleAboveLevel(double level, const std::array<SampleIndex, 3> &corners,
+                           const PlaneSamples &samples, PlaneTriangleList &list) {
   PlanePoint p[3];
   double v[3];
   int f = 0;
@@ -327,33 +339,21 @@ void addTriangleBandTriangles(double level1, double level2, const std::array<Sam
     if (v[k] >= upper)
       f |= 1 << k;
   }
-  // A is the single corner at or above the upper level (mode 0), C the single one below it
-  // (mode 1).
-  switch (f) {
-  case 0:
+  if (f == 0) {
     addTriangleAboveLevel(lower, corners, samples, list);
-    break;
-  case 1:
-    addSplitTriangleBandTriangles(p[0], p[1], p[2], v[0], v[1], v[2], 0, upper, lower, list);
-    break;
-  case 2:
-    addSplitTriangleBandTriangles(p[1], p[0], p[2], v[1], v[0], v[2], 0, upper, lower, list);
-    break;
-  case 4:
-    addSplitTriangleBandTriangles(p[2], p[1], p[0], v[2], v[1], v[0], 0, upper, lower, list);
-    break;
-  case 3:
-    addSplitTriangleBandTriangles(p[0], p[1], p[2], v[0], v[1], v[2], 1, upper, lower, list);
-    break;
-  case 5:
-    addSplitTriangleBandTriangles(p[0], p[2], p[1], v[0], v[2], v[1], 1, upper, lower, list);
-    break;
-  case 6:
-    addSplitTriangleBandTriangles(p[1], p[2], p[0], v[1], v[2], v[0], 1, upper, lower, list);
-    break;
-  default:
-    break;
+    return;
   }
+  if (f == 7)
+    return;
+  // The corners as A, B, C: A the single corner at or above the upper level (mode 0), or C
+  // the single one below it (mode 1).
+  struct Split {
+    int a, b, c, mode;
+  };
+  static constexpr Split kSplits[8] = {{},           {0, 1, 2, 0}, {1, 0, 2, 0}, {0, 1, 2, 1},
+                                       {2, 1, 0, 0}, {0, 2, 1, 1}, {1, 2, 0, 1}, {}};
+  const Split &t = kSplits[f];
+  addSplitTriangleBandTriangles(p[t.a], p[t.b], p[t.c], v[t.a], v[t.b], v[t.c], t.mode, upper, lower, list);
 }
 
 void addSplitTriangleBandTriangles(const PlanePoint &A, const PlanePoint &B, const PlanePoint &C, double vA,

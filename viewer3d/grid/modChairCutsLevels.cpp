@@ -36,7 +36,8 @@ void spitOutOpenGLBackToFront(std::span<const ICanSpitOutOpenGL *const> pieces,
     return;
   vbrt::Array<double> distances(0, n);
   for (long i = 1; i <= n; ++i)
-    distances(i) = pieces[static_cast<std::size_t>(i - 1)]->getDistanceToCenterPoint(arguments.clsViewPoint3D);
+    distances(i) =
+        pieces[static_cast<std::size_t>(i - 1)]->getDistanceToCenterPoint(arguments.clsViewPoint3D);
   vbrt::Array<std::int32_t> order;
   modSort::SortArray(distances, order, std::nullopt, true);
   for (long k = 1; k <= n; ++k)

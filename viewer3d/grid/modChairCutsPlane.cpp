@@ -8,7 +8,9 @@
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/Format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace oxel::modChairCuts {
 
@@ -80,9 +82,9 @@ private:
   std::string mKept;
 };
 
-std::unique_ptr<CChairCutsForPlane> entry(int orientation, std::span<const double> dLevels, double A, double B,
-                                          double C, double minA, double maxA, double minB, double maxB,
-                                          const CutNodes &grid, const CutSetupContext &context) {
+std::unique_ptr<CChairCutsForPlane> entry(int orientation, std::span<const double> dLevels, double A,
+                                          double B, double C, double minA, double maxA, double minB,
+                                          double maxB, const CutNodes &grid, const CutSetupContext &context) {
   auto plane = getTrianglesInPlane(dLevels, orientation, A, B, C, minA, maxA, minB, maxB, grid, context,
                                    kTriangleModeTolerance);
   const double ac = (minA + maxA) / 2, bc = (minB + maxB) / 2;
@@ -105,31 +107,42 @@ CutPoint worldPoint(int orientation, double A, double B, double C, double a, dou
   }
 }
 
-std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_X(std::span<const double> dLevels, double A, double B,
-                                                           double C, double minA, double maxA, double minB,
-                                                           double maxB, const CutNodes &grid,
+std::unique_ptr<CChairCutsForPlane> buildTurnedFace(std::span<const double> dLevels, const CutFace &f,
+                                                    const CutNodes &grid, const CutSetupContext &context) {
+  auto plane = entry(f.orientation, dLevels, 0, 0, f.value, f.firstLow, f.firstHigh, f.secondLow,
+                     f.secondHigh, grid, context);
+  plane->setNormalVector(f.normal.x, f.normal.y, f.normal.z);
+  plane->fixTriangleOrderBasedOnPointOutsidePlane(f.outside);
+  plane->setWhichPlaneToDoTextureAgainst(f.texturePlane);
+  return plane;
+}
+
+std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_X(std::span<const double> dLevels, double A,
+                                                           double B, double C, double minA, double maxA,
+                                                           double minB, double maxB, const CutNodes &grid,
                                                            const CutSetupContext &context) {
   return entry(0, dLevels, A, B, C, minA, maxA, minB, maxB, grid, context);
 }
 
-std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Y(std::span<const double> dLevels, double A, double B,
-                                                           double C, double minA, double maxA, double minB,
-                                                           double maxB, const CutNodes &grid,
+std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Y(std::span<const double> dLevels, double A,
+                                                           double B, double C, double minA, double maxA,
+                                                           double minB, double maxB, const CutNodes &grid,
                                                            const CutSetupContext &context) {
   return entry(1, dLevels, A, B, C, minA, maxA, minB, maxB, grid, context);
 }
 
-std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Z(std::span<const double> dLevels, double A, double B,
-                                                           double C, double minA, double maxA, double minB,
-                                                           double maxB, const CutNodes &grid,
+std::unique_ptr<CChairCutsForPlane> getChairCutsForPlane_Z(std::span<const double> dLevels, double A,
+                                                           double B, double C, double minA, double maxA,
+                                                           double minB, double maxB, const CutNodes &grid,
                                                            const CutSetupContext &context) {
   return entry(2, dLevels, A, B, C, minA, maxA, minB, maxB, grid, context);
 }
 
 std::unique_ptr<CChairCutsForPlane> getTrianglesInPlane(std::span<const double> dLevels, int orientation,
-                                                        double A, double B, double C, double minA, double maxA,
-                                                        double minB, double maxB, const CutNodes &grid,
-                                                        const CutSetupContext &context, double tolerance) {
+                                                        double A, double B, double C, double minA,
+                                                        double maxA, double minB, double maxB,
+                                                        const CutNodes &grid, const CutSetupContext &context,
+                                                        double tolerance) {
   const StatusKeeper status(context.statusLogger);
   PlaneCellMode mode;
   mode.triangleMode =
@@ -199,10 +212,26 @@ std::unique_ptr<CChairCutsForPlane> getTrianglesInPlane(std::span<const double> 
   };
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(nA) - 1; ++i)
     for (std::int32_t j = 1; j <= static_cast<std::int32_t>(nB) - 1; ++j) {
-      list.count = 0;
-      addQuadAboveLevel(dLevels[n - 1], grid2, i, j, list, grid.badPointCutoff, mode);
-      store(*cuts[n - 1]);
+      // A cell with all four samples lies wholly below a band, or wholly at or above it,
+      // for most bands: those give no triangles and are not asked.
+      double low = grid2.sample(i, j), high = low;
+      for (const auto &[di, dj] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const double v = grid2.sample(i + di, j + dj);
+        low = std::min(low, v);
+        high = std::max(high, v);
+      }
+      const bool complete = low > grid.badPointCutoff;
+      const auto untouched = [&](double level1, double level2) {
+        return complete && (high < std::min(level1, level2) || low >= std::max(level1, level2));
+      };
+      if (!complete || high >= dLevels[n - 1]) {
+        list.count = 0;
+        addQuadAboveLevel(dLevels[n - 1], grid2, i, j, list, grid.badPointCutoff, mode);
+        store(*cuts[n - 1]);
+      }
       for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (untouched(dLevels[k + 1], dLevels[k]))
+          continue;
         list.count = 0;
         addQuadBandTriangles(dLevels[k + 1], dLevels[k], grid2, i, j, list, grid.badPointCutoff, mode);
         store(*cuts[k]);

@@ -85,7 +85,8 @@ void CClippingPlaneInfo::saveProperties(CViewSaver &saver) {
     saver.saveLongValue(p + "_ClipBelowFactor_" + std::to_string(i),
                         static_cast<std::int32_t>(mPlanes[static_cast<std::size_t>(i)].factor));
   for (int i = 0; i < kPlanes; ++i)
-    saver.saveBooleanValue(p + "_EnablePlane_" + std::to_string(i), mPlanes[static_cast<std::size_t>(i)].enabled);
+    saver.saveBooleanValue(p + "_EnablePlane_" + std::to_string(i),
+                           mPlanes[static_cast<std::size_t>(i)].enabled);
   for (int i = 0; i < kPlanes; ++i)
     for (int j = 0; j < 4; ++j)
       saver.saveDoubleValue(p + "_PlaneABCD_" + std::to_string(i) + "_" + std::to_string(j),
@@ -97,9 +98,11 @@ void CClippingPlaneInfo::loadProperties(CViewSaver &saver) {
   // Read into a copy: a value that does not convert leaves every plane as it was.
   std::array<Plane, kPlanes> loaded{};
   for (int i = 0; i < kPlanes; ++i)
-    loaded[static_cast<std::size_t>(i)].factor = saver.getLongValue(p + "_ClipBelowFactor_" + std::to_string(i), -1);
+    loaded[static_cast<std::size_t>(i)].factor =
+        saver.getLongValue(p + "_ClipBelowFactor_" + std::to_string(i), -1);
   for (int i = 0; i < kPlanes; ++i)
-    loaded[static_cast<std::size_t>(i)].enabled = saver.getBooleanValue(p + "_EnablePlane_" + std::to_string(i), false);
+    loaded[static_cast<std::size_t>(i)].enabled =
+        saver.getBooleanValue(p + "_EnablePlane_" + std::to_string(i), false);
   for (int i = 0; i < kPlanes; ++i)
     for (int j = 0; j < 4; ++j)
       loaded[static_cast<std::size_t>(i)].abcd[static_cast<std::size_t>(j)] =

@@ -1,7 +1,7 @@
 // The boundary planes: the six sides of the box of block centres, and the same skin less
 // the notch's opening for the box cut through the shells.
-#include "tests/viewer3d/grid/CutTestSupport.h"
 #include "viewer3d/grid/CBoundaryPlanes.h"
+#include "tests/viewer3d/grid/CutTestSupport.h"
 #include "viewer3d/grid/CBoxCutPartOfBoxCutWithShell.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +43,9 @@ TEST(CBoundaryPlanes, TheSixSidesEncloseTheBoxOfBlockCentres) {
 TEST(CBoundaryPlanes, CentresFromHighToLowStillGiveAnOrderedBox) {
   auto x = testing::evenly(0, 10, 11);
   std::reverse(x.begin(), x.end());
-  const testing::CentreGrid g = testing::sampleCentres(x, testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
-                                                       [](double xx, double, double) { return xx; });
+  const testing::CentreGrid g =
+      testing::sampleCentres(x, testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
+                             [](double xx, double, double) { return xx; });
   const auto planes = modChairCuts::createBoundaryPlanes(kLevels, g.x, g.y, g.z, g.values, -1e20, {});
   EXPECT_EQ(planes->valueBox().XMin, 0);
   EXPECT_EQ(planes->valueBox().XMax, 100);

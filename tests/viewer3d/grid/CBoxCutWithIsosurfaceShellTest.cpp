@@ -1,8 +1,8 @@
 // The box cut through the shells: its three ranges of cells, its block layers behind the
 // notch walls and the walls themselves.
+#include "viewer3d/grid/CBoxCutWithIsosurfaceShell.h"
 #include "tests/viewer3d/grid/CutTestSupport.h"
 #include "viewer3d/grid/CBlocksAroundBoxCut.h"
-#include "viewer3d/grid/CBoxCutWithIsosurfaceShell.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ TEST(CBoxCutWithIsosurfaceShell, TheZRangeGoesBackToTheGridsDescendingOrder) {
   // Ten z centres 0, -10, ..., -90 as the grid keeps depths; notch at the z minimum 25 deep:
   // ascending, the wall at -65 lies in cell 3 and k = 4.
   auto z = testing::evenly(0, -10, 10);
-  const testing::CentreGrid g = testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11), z,
-                                                       [](double x, double, double) { return x; });
+  const testing::CentreGrid g = testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
+                                                       z, [](double x, double, double) { return x; });
   BoxCutRecord r{0, 100, 0, 100, -90, 0, false, true, true, 30, 30, 25};
   CBoxCutWithIsosurfaceShell cut;
   const std::vector<double> levels = {50};
@@ -91,9 +91,9 @@ TEST(CBoxCutWithIsosurfaceShell, RangesAndLayersTileTheModelLessTheNotch) {
 }
 
 TEST(CBoxCutWithIsosurfaceShell, LengthsOutsideTheModelAreBroughtInsideIt) {
-  const testing::CentreGrid g = testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
-                                                       testing::evenly(0, 10, 11),
-                                                       [](double x, double, double) { return x; });
+  const testing::CentreGrid g =
+      testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
+                             testing::evenly(0, 10, 11), [](double x, double, double) { return x; });
   const std::vector<double> levels = {50};
   for (double length : {-3.0, 500.0, std::nan("")}) {
     SCOPED_TRACE(length);
@@ -150,8 +150,10 @@ TEST(CBoxCutWithIsosurfaceShell, TheShellInALayerIsThePlaneOfItsLevelWithinTheLa
   for (const auto &c : cases) {
     SCOPED_TRACE(c.axis);
     const testing::CentreGrid g =
-        testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
-                               [&](double x, double y, double z) { return c.axis == 0 ? x : c.axis == 1 ? y : z; });
+        testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
+                               testing::evenly(0, 10, 11), [&](double x, double y, double z) {
+                                 return c.axis == 0 ? x : c.axis == 1 ? y : z;
+                               });
     const std::vector<double> levels = {c.level};
     CBoxCutWithIsosurfaceShell cut;
     cut.setup(levels, levels, r, g.x, g.y, g.z, {}, g.values, -1e20, {});
@@ -175,8 +177,9 @@ TEST(CBoxCutWithIsosurfaceShell, TheShellInALayerIsThePlaneOfItsLevelWithinTheLa
 
 TEST(CBoxCutWithIsosurfaceShell, ACellWithAMissingCornerHasNoTrianglesAtAnyLevel) {
   const BoxCutRecord r{0, 100, 0, 100, 0, 100, false, true, false, 25, 25, 25};
-  testing::CentreGrid g = testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
-                                                 testing::evenly(0, 10, 11), [](double x, double, double) { return x; });
+  testing::CentreGrid g =
+      testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
+                             testing::evenly(0, 10, 11), [](double x, double, double) { return x; });
   // The block centre (70, 0, 70) is missing: layer 0 (x 70 .. 75) loses its cells over
   // y 0 .. 10 and z 70 .. 80.
   g.values[7 + 0 * 11 + 7 * 121] = -1e20;
@@ -187,8 +190,8 @@ TEST(CBoxCutWithIsosurfaceShell, ACellWithAMissingCornerHasNoTrianglesAtAnyLevel
 }
 
 TEST(CBoxCutWithIsosurfaceShell, AFlatModelHasTwoWallsAndNoLayers) {
-  const testing::CentreGrid g = testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11), {-3},
-                                                       [](double x, double, double) { return x; });
+  const testing::CentreGrid g = testing::sampleCentres(testing::evenly(0, 10, 11), testing::evenly(0, 10, 11),
+                                                       {-3}, [](double x, double, double) { return x; });
   const BoxCutRecord r{0, 100, 0, 100, 0, 0, false, true, false, 25, 25, 25};
   const std::vector<double> levels = {40};
   CBoxCutWithIsosurfaceShell cut;

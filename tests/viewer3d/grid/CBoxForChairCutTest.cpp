@@ -1,8 +1,8 @@
 // The box chair cut: twelve faces that make a closed surface around the box less its notch.
 // By the divergence theorem the signed volume of an outward-wound closed surface is the
 // volume it encloses; a missing face or a face wound inward changes it.
-#include "tests/viewer3d/grid/CutTestSupport.h"
 #include "viewer3d/grid/CBoxForChairCut.h"
+#include "tests/viewer3d/grid/CutTestSupport.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CutMessages.h"
 #include "viewer3d/grid/cShellOptions.h"

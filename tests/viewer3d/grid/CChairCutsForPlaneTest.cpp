@@ -1,9 +1,9 @@
 // The chair cuts of one cut plane: keys, outward turn, drawing order and colours; and the
 // back-to-front drawing of cut pieces.
+#include "viewer3d/grid/CChairCutsForPlane.h"
 #include "tests/viewer3d/grid/CutFeedbackSupport.h"
 #include "tests/viewer3d/grid/GridTestLegend.h"
 #include "tests/viewer3d/support/OffscreenGL.h"
-#include "viewer3d/grid/CChairCutsForPlane.h"
 #include "viewer3d/grid/modChairCuts.h"
 
 #include "platform/vbrt/RtError.h"
@@ -123,8 +123,8 @@ TEST(CChairCutsForPlane, TransparencyFollowsTheLevelWithinTheValuesShown) {
   struct AlphaCase {
     double level, minimum, maximum, alpha;
   };
-  const AlphaCase cases[] = {{0, 0, 8, 0.1},   {8, 0, 8, 0.9},  {9, 0, 8, 1.0},  {20, 0, 8, 1.0},
-                             {-1, 0, 8, 0.0},  {-4, 0, 8, 0.0}, {5, 5, 5, 0.1},  {5.5, 5, 5, 0.5}};
+  const AlphaCase cases[] = {{0, 0, 8, 0.1},  {8, 0, 8, 0.9},  {9, 0, 8, 1.0}, {20, 0, 8, 1.0},
+                             {-1, 0, 8, 0.0}, {-4, 0, 8, 0.0}, {5, 5, 5, 0.1}, {5.5, 5, 5, 0.5}};
   test::OffscreenGL gl(50, 50);
   OXEL_REQUIRE_GL(gl);
   for (const AlphaCase &c : cases) {

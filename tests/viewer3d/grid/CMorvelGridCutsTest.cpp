@@ -47,7 +47,8 @@ struct CutScene {
     view->bDrawIsoSurface = true;
     view->MinimumValueToView = view->MinimumValueAllowedToView = 0;
     view->MaximumValueToView = view->MaximumValueAllowedToView = 100;
-    for (auto *options : {view->ShellOptions_BorderShellLevels.get(), view->ShellOptions_MultipleShells.get()}) {
+    for (auto *options :
+         {view->ShellOptions_BorderShellLevels.get(), view->ShellOptions_MultipleShells.get()}) {
       options->setNumberShells(4);
       options->setMinValue(30);
       options->setMaxValue(90);
@@ -91,7 +92,8 @@ TEST(CMorvelGridCuts, TheChairCutIsDrawnInPlaceOfTheShellsAndTheShellsWait) {
     triangles += s.grid.boxChairCut()->face(f)->numberTriangles();
   EXPECT_GT(triangles, 0);
   EXPECT_EQ(static_cast<std::int32_t>(polygons.size()), triangles);
-  EXPECT_NE(std::find(s.status.shown.begin(), s.status.shown.end(), "Render surface: "), s.status.shown.end());
+  EXPECT_NE(std::find(s.status.shown.begin(), s.status.shown.end(), "Render surface: "),
+            s.status.shown.end());
   // The next picture draws the same faces without building them again.
   const CBoxForChairCut *built = s.grid.boxChairCut();
   EXPECT_EQ(s.draw().size(), polygons.size());
@@ -147,7 +149,8 @@ TEST(CMorvelGridCuts, AConstantPictureStillGivesCutFaces) {
   CutScene s;
   OXEL_REQUIRE_GL(s.gl);
   s.values = std::make_shared<const std::vector<double>>(s.values->size(), 0.0);
-  for (auto *options : {s.view->ShellOptions_BorderShellLevels.get(), s.view->ShellOptions_MultipleShells.get()}) {
+  for (auto *options :
+       {s.view->ShellOptions_BorderShellLevels.get(), s.view->ShellOptions_MultipleShells.get()}) {
     options->setMinValue(0);
     options->setMaxValue(0);
   }

@@ -24,7 +24,10 @@ inline std::vector<FeedbackPolygon> feedbackPolygons(const std::function<void()>
   std::vector<FeedbackPolygon> polygons;
   const auto vertex = [&](GLint at) {
     const auto i = static_cast<std::size_t>(at);
-    return FeedbackVertex{buffer[i], buffer[i + 1], buffer[i + 2], {buffer[i + 3], buffer[i + 4], buffer[i + 5], buffer[i + 6]}};
+    return FeedbackVertex{buffer[i],
+                          buffer[i + 1],
+                          buffer[i + 2],
+                          {buffer[i + 3], buffer[i + 4], buffer[i + 5], buffer[i + 6]}};
   };
   constexpr GLint kVertex = 7;
   for (GLint i = 0; i < size;) {

@@ -30,7 +30,8 @@ inline std::vector<P2> clipAtOrAbove(const std::vector<P2> &polygon, const std::
       out.push_back(polygon[i]);
     if ((vi >= 0) != (vj >= 0)) {
       const double t = vi / (vi - vj);
-      out.push_back({polygon[i].a + t * (polygon[j].a - polygon[i].a), polygon[i].b + t * (polygon[j].b - polygon[i].b)});
+      out.push_back({polygon[i].a + t * (polygon[j].a - polygon[i].a),
+                     polygon[i].b + t * (polygon[j].b - polygon[i].b)});
     }
   }
   return out;

@@ -98,7 +98,9 @@ TEST(modChairCutsBands, AFullCellIsSplitAlongC1C2) {
   PlaneTriangleList list;
   addQuadAboveLevel(1, cell.samples(), 1, 1, list, -1e20, kQuad);
   ASSERT_EQ(list.count, 2);
-  const auto at = [&](int t, int v) { return list.triangle[static_cast<std::size_t>(t)][static_cast<std::size_t>(v)]; };
+  const auto at = [&](int t, int v) {
+    return list.triangle[static_cast<std::size_t>(t)][static_cast<std::size_t>(v)];
+  };
   // (c0, c1, c2) and (c1, c3, c2).
   EXPECT_EQ(at(1, 0).a, 2);
   EXPECT_EQ(at(1, 1).a, 5);
@@ -154,8 +156,9 @@ TEST(modChairCutsBands, QuadBandByTurnAndConfiguration) {
       Cell cell;
       std::array<double, 4> v{};
       for (int k = 0; k < 4; ++k)
-        v[static_cast<std::size_t>(k)] =
-            (turn.f >> k & 1) ? 1.3 + 0.1 * k : (inBand >> k & 1) ? 0.2 + 0.15 * k : -0.5 - 0.1 * k;
+        v[static_cast<std::size_t>(k)] = (turn.f >> k & 1)   ? 1.3 + 0.1 * k
+                                         : (inBand >> k & 1) ? 0.2 + 0.15 * k
+                                                             : -0.5 - 0.1 * k;
       cell.set(v);
       int g = 0;
       for (int l = 0; l < 4; ++l)
@@ -251,7 +254,7 @@ TEST(modChairCutsBands, TheSplitDiagonalOfEachOrientation) {
     bool descending;
     double area;
   };
-  const SplitCase cases[] = {{0, false, 0.25}, {0, true, 0.75}, {1, false, 0.75},
+  const SplitCase cases[] = {{0, false, 0.25}, {0, true, 0.75},  {1, false, 0.75},
                              {1, true, 0.25},  {2, false, 0.25}, {2, true, 0.25}};
   for (const SplitCase &c : cases) {
     SCOPED_TRACE(::testing::Message() << c.orientation << " " << c.descending);
@@ -277,7 +280,9 @@ struct TriangleGrid {
     for (std::size_t k = 0; k < 3; ++k)
       s[k + 3 * k] = v[k];
   }
-  std::array<SampleIndex, 3> corners() const { return {SampleIndex{1, 1}, SampleIndex{2, 2}, SampleIndex{3, 3}}; }
+  std::array<SampleIndex, 3> corners() const {
+    return {SampleIndex{1, 1}, SampleIndex{2, 2}, SampleIndex{3, 3}};
+  }
   double regionArea(const std::array<double, 3> &v, double level) const {
     const std::vector<P2> t = {{a[0], b[0]}, {a[1], b[1]}, {a[2], b[2]}};
     const auto clipped = testing::clipAtOrAbove(t, {v[0], v[1], v[2]}, level);
@@ -319,8 +324,9 @@ TEST(modChairCutsBands, TriangleBandByCase) {
     TriangleGrid t;
     std::array<double, 3> v{};
     for (int k = 0; k < 3; ++k)
-      v[static_cast<std::size_t>(k)] =
-          (c.upper >> k & 1) ? 2.2 + 0.3 * k : (c.inBand >> k & 1) ? 0.3 + 0.4 * k : -0.6 - 0.2 * k;
+      v[static_cast<std::size_t>(k)] = (c.upper >> k & 1)    ? 2.2 + 0.3 * k
+                                       : (c.inBand >> k & 1) ? 0.3 + 0.4 * k
+                                                             : -0.6 - 0.2 * k;
     t.set(v);
     PlaneTriangleList list;
     addTriangleBandTriangles(0, 2, t.corners(), t.samples(), list, -1e20);

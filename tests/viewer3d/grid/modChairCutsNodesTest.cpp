@@ -20,7 +20,7 @@ struct SearchCase {
 // Nodes 1, 2, 3, 4; the cells are clamped, the other searches give -1 outside the nodes.
 TEST(modChairCutsNodes, SearchesPlaceAValueAmongTheNodes) {
   const SearchCase cases[] = {
-      {0.5, 1, -1, -1, 1}, {1.0, 1, 1, 1, 4}, {2.0, 1, 2, 2, 3}, {2.5, 2, 2, 3, 3},
+      {0.5, 1, -1, -1, 1}, {1.0, 1, 1, 1, 4}, {2.0, 1, 2, 2, 3},   {2.5, 2, 2, 3, 3},
       {3.5, 3, 3, 4, 2},   {4.0, 3, 4, 4, 1}, {4.5, 3, -1, -1, 1},
   };
   for (const SearchCase &c : cases) {
@@ -107,8 +107,8 @@ TEST(modChairCutsNodes, TrilinearReproducesALinearFieldOnUnevenNodes) {
     std::uniform_real_distribution<double> px(-1, 8), py(-4, 5), pz(9, 15);
     for (int n = 0; n < 500; ++n) {
       const double a = px(random), b = py(random), c = pz(random);
-      const double value = interpolateTrilinear(a, b, c, findCellIndex(a, x), findCellIndex(b, y),
-                                                findCellIndex(c, z), g);
+      const double value =
+          interpolateTrilinear(a, b, c, findCellIndex(a, x), findCellIndex(b, y), findCellIndex(c, z), g);
       EXPECT_NEAR(value, field(a, b, c), 1e-11) << a << " " << b << " " << c;
     }
   }

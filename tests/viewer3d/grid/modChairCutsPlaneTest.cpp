@@ -35,8 +35,8 @@ struct LinearGrid {
 };
 
 using Entry = std::unique_ptr<CChairCutsForPlane> (*)(std::span<const double>, double, double, double, double,
-                                                     double, double, double, const CutNodes &,
-                                                     const CutSetupContext &);
+                                                      double, double, double, const CutNodes &,
+                                                      const CutSetupContext &);
 const Entry kEntries[3] = {getChairCutsForPlane_X, getChairCutsForPlane_Y, getChairCutsForPlane_Z};
 
 struct Face {
@@ -75,7 +75,8 @@ TEST(modChairCutsPlane, BandsOfALinearFieldLieExactlyBetweenTheLevels) {
     for (const Face &f : faces) {
       SCOPED_TRACE(::testing::Message() << "orientation " << f.orientation << " descending " << descending);
       const LinearGrid g(descending);
-      const auto plane = kEntries[f.orientation](levels, 0, 0, f.c, f.minA, f.maxA, f.minB, f.maxB, g.nodes, {});
+      const auto plane =
+          kEntries[f.orientation](levels, 0, 0, f.c, f.minA, f.maxA, f.minB, f.maxB, g.nodes, {});
       std::vector<P2> polygon;
       std::vector<double> corner;
       rectangle(f, polygon, corner);
@@ -158,20 +159,17 @@ TEST(modChairCutsPlane, ARectangleOutsideTheNodesPostsTheFirstFailureAndStaysEmp
   const LinearGrid g(false);
   const std::vector<double> levels = {0, 1};
   const MessageCase cases[] = {
-      {-1, 50, 10, 40, "min_a -1 not in range"},
-      {-1e-9, 50, 10, 40, "min_a -1E-09 not in range"},
-      {-1, 150, -100, 400, "min_a -1 not in range"},
-      {10, 100.5, 10, 40, "max_a not in range"},
-      {10, 90, 4.9, 40, "min_b not in range"},
-      {10, 90, 10, 61.01, "max_b not in range"},
+      {-1, 50, 10, 40, "min_a -1 not in range"},     {-1e-9, 50, 10, 40, "min_a -1E-09 not in range"},
+      {-1, 150, -100, 400, "min_a -1 not in range"}, {10, 100.5, 10, 40, "max_a not in range"},
+      {10, 90, 4.9, 40, "min_b not in range"},       {10, 90, 10, 61.01, "max_b not in range"},
   };
   for (const MessageCase &c : cases) {
     SCOPED_TRACE(c.message);
     CutMessages messages;
     testing::RecordingStatus status;
     status.current = "Before";
-    const auto plane =
-        getChairCutsForPlane_Z(levels, 0, 0, -30, c.minA, c.maxA, c.minB, c.maxB, g.nodes, {{}, &status, &messages});
+    const auto plane = getChairCutsForPlane_Z(levels, 0, 0, -30, c.minA, c.maxA, c.minB, c.maxB, g.nodes,
+                                              {{}, &status, &messages});
     EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     EXPECT_EQ(plane->numberTriangles(), 0);
     EXPECT_DOUBLE_EQ(plane->centerOfPlane().x, (c.minA + c.maxA) / 2);
@@ -184,7 +182,8 @@ TEST(modChairCutsPlane, EdgesOnTheOuterNodesAreAccepted) {
   const LinearGrid g(false);
   const std::vector<double> levels = {-10};
   CutMessages messages;
-  const auto plane = getChairCutsForPlane_Z(levels, 0, 0, 0, 0, 100, 5, 61, g.nodes, {{}, nullptr, &messages});
+  const auto plane =
+      getChairCutsForPlane_Z(levels, 0, 0, 0, 0, 100, 5, 61, g.nodes, {{}, nullptr, &messages});
   EXPECT_TRUE(messages.empty());
   double area = 0;
   for (const auto &t : plane->getChairCut(-10).triangles())
@@ -196,7 +195,8 @@ TEST(modChairCutsPlane, AnEmptyOrReversedRectangleGivesNoTrianglesAndNoNotice) {
   const LinearGrid g(false);
   const std::vector<double> levels = {-10};
   CutMessages messages;
-  for (const Face f : {Face{2, -30, 40, 40, 10, 50}, Face{2, -30, 10, 50, 30, 30}, Face{2, -30, 60, 20, 10, 50}}) {
+  for (const Face f :
+       {Face{2, -30, 40, 40, 10, 50}, Face{2, -30, 10, 50, 30, 30}, Face{2, -30, 60, 20, 10, 50}}) {
     const auto plane = getChairCutsForPlane_Z(levels, 0, 0, f.c, f.minA, f.maxA, f.minB, f.maxB, g.nodes,
                                               {{}, nullptr, &messages});
     EXPECT_EQ(plane->numberTriangles(), 0);
@@ -241,7 +241,8 @@ TEST(modChairCutsPlane, AMissingNodeValueTakesOnlyTheTrianglesThatUseIt) {
   double expected = 0;
   for (int i = 0; i < 10; ++i)
     for (int j = 0; j < 8; ++j) {
-      const bool c0 = missing(i, j), c1 = missing(i + 1, j), c2 = missing(i, j + 1), c3 = missing(i + 1, j + 1);
+      const bool c0 = missing(i, j), c1 = missing(i + 1, j), c2 = missing(i, j + 1),
+                 c3 = missing(i + 1, j + 1);
       expected += (!c2 && !c3 && !c1 ? 35 : 0) + (!c2 && !c1 && !c0 ? 35 : 0);
     }
   EXPECT_LT(expected, 100 * 56);

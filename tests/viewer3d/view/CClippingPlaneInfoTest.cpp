@@ -1,7 +1,7 @@
 // The six clipping planes of a view: what they keep on screen, their change notices and
 // their saved keys.
-#include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/view/CClippingPlaneInfo.h"
+#include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/view/CView3D.h"
 
 #include "platform/vbrt/RtError.h"

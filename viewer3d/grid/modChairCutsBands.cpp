@@ -54,6 +54,19 @@ constexpr Case kAbove[16] = {
     {2, {{{L(0), L(1), L(2)}, {L(1), L(3), L(2)}}}},
 };
 
+// The part of a triangle at or above the level, by the set of its corners (0 to 2) at or
+// above it.
+constexpr Case kTriangleAbove[8] = {
+    {0, {}},
+    {1, {{{L(0), U(0, 2), U(0, 1)}}}},
+    {1, {{{L(1), U(1, 2), U(0, 1)}}}},
+    {2, {{{L(1), U(1, 2), U(0, 2)}, {L(1), U(0, 2), L(0)}}}},
+    {1, {{{L(2), U(1, 2), U(0, 2)}}}},
+    {2, {{{L(2), U(1, 2), U(0, 1)}, {L(2), U(0, 1), L(0)}}}},
+    {2, {{{L(2), U(0, 2), U(0, 1)}, {L(2), U(0, 1), L(1)}}}},
+    {1, {{{L(0), L(1), L(2)}}}},
+};
+
 // The quarter turn that brings the corners at or above the upper level (set F) into one of
 // four configurations: the source corner of each local corner, and the configuration.
 struct Turn {
@@ -283,45 +296,16 @@ void addRotatedQuadBandTriangles(int configuration, double lower, double upper, 
 
 void addTriangleAboveLevel(double level, const std::array<SampleIndex, 3> &corners,
                            const PlaneSamples &samples, PlaneTriangleList &list) {
-  PlanePoint p[3];
-  double v[3];
+  Corners points{};
+  Values values{};
   int f = 0;
-  for (int k = 0; k < 3; ++k) {
-    const SampleIndex &c = corners[static_cast<std::size_t>(k)];
-    p[k] = samples.point(c[0], c[1]);
-    v[k] = samples.sample(c[0], c[1]);
-    if (v[k] >= level)
+  for (std::size_t k = 0; k < 3; ++k) {
+    points[k] = samples.point(corners[k][0], corners[k][1]);
+    values[k] = samples.sample(corners[k][0], corners[k][1]);
+    if (values[k] >= level)
       f |= 1 << k;
   }
-  const auto e = [&](int k, int m) { return segmentPointAtLevel(p[k], p[m], v[k], v[m], level); };
-  switch (f) {
-  case 1:
-    addTriangleToList(list, p[0], e(0, 2), e(0, 1));
-    break;
-  case 2:
-    addTriangleToList(list, p[1], e(1, 2), e(0, 1));
-    break;
-  case 3:
-    addTriangleToList(list, p[1], e(1, 2), e(0, 2));
-    addTriangleToList(list, p[1], e(0, 2), p[0]);
-    break;
-  case 4:
-    addTriangleToList(list, p[2], e(1, 2), e(0, 2));
-    break;
-  case 5:
-    addTriangleToList(list, p[2], e(1, 2), e(0, 1));
-    addTriangleToList(list, p[2], e(0, 1), p[0]);
-    break;
-  case 6:
-    addTriangleToList(list, p[2], e(0, 2), e(0, 1));
-    addTriangleToList(list, p[2], e(0, 1), p[1]);
-    break;
-  case 7:
-    addTriangleToList(list, p[0], p[1], p[2]);
-    break;
-  default:
-    break;
-  }
+  addCase(kTriangleAbove[f], points, values, level, level, list);
 }
 
 void addTriangleBandTriangles(double level1, double level2, const std::array<SampleIndex, 3> &corners,

@@ -47,6 +47,26 @@ TEST(CBoxForChairCut, TheDefaultCutIsAClosedOutwardSurfaceAroundTheBoxLessTheNot
   }
 }
 
+// A grid whose x and y steps are negative keeps its centres from high to low: the faces
+// still close the box, and each shows the values of its own place.
+TEST(CBoxForChairCut, CentresFromHighToLowGiveTheSameFaces) {
+  auto x = testing::evenly(100, -10, 11), y = testing::evenly(100, -10, 11);
+  const testing::CentreGrid g = testing::sampleCentres(
+      x, y, testing::evenly(0, 10, 11), [](double xx, double yy, double zz) { return xx + yy + zz; });
+  CBoxForChairCut cut;
+  cut.setup(kLevels, defaults(), g.x, g.y, g.z, g.values, -1e20, {});
+  const testing::SurfaceSums s = surface(cut);
+  EXPECT_NEAR(s.volume, 1e6 - 27000, 1e-6);
+  // Face 12 (z = 0) is painted by x + y: its part at or above 120 is the corner triangle
+  // (20, 100), (100, 20), (100, 100), of legs 80.
+  double high = 0;
+  for (const CChairCut *cutAt :
+       {&cut.face(12)->getChairCut(120), &cut.face(12)->getChairCut(200), &cut.face(12)->getChairCut(250)})
+    for (const auto &t : cutAt->triangles())
+      high += testing::triangleArea(t);
+  EXPECT_NEAR(high, 80.0 * 80 / 2, 1e-6);
+}
+
 TEST(CBoxForChairCut, EveryCornerOfTheNotchAndEveryDepthLeavesAClosedSurface) {
   const testing::CentreGrid g = centres();
   for (int corner = 0; corner < 8; ++corner)

@@ -1,0 +1,33 @@
+#include "viewer3d/control/Oxel3DShellOptions.h"
+
+#include "viewer3d/grid/GridViewState.h"
+#include "viewer3d/view/CView3D.h"
+
+namespace oxel {
+
+bool Oxel3DShellOptions::equals(const IShellOptions &other) const {
+  const auto *same = dynamic_cast<const Oxel3DShellOptions *>(&other);
+  return same && mOptions->equals(same->mOptions.get());
+}
+
+void Oxel3DShellOptions::give(CView3D &view, CView3D::ShellKind kind, std::int32_t count, double minimum,
+                              double maximum) {
+  auto options = std::make_shared<cShellOptions>();
+  options->setNumberShells(count);
+  options->setMinValue(minimum);
+  options->setMaxValue(maximum);
+  view.setShellOptions(kind, std::make_shared<Oxel3DShellOptions>(options));
+}
+
+void Oxel3DShellOptions::fill(const CView3D &view, GridViewState &state) {
+  using Kind = CView3D::ShellKind;
+  const std::pair<Kind, std::shared_ptr<cShellOptions> *> sets[] = {
+      {Kind::BorderShellLevels, &state.ShellOptions_BorderShellLevels},
+      {Kind::MultipleShells, &state.ShellOptions_MultipleShells},
+      {Kind::SingleIsosurfaceBoundary, &state.ShellOptions_SingleIsosurfaceBoundary}};
+  for (const auto &[kind, slot] : sets)
+    if (const auto *held = dynamic_cast<const Oxel3DShellOptions *>(view.ShellOptions(kind)))
+      *slot = held->options();
+}
+
+} // namespace oxel

@@ -347,14 +347,20 @@ void frmOptions::changeEvent(QEvent *event) {
 }
 
 void frmOptions::closeEvent(QCloseEvent *event) {
-  if (!event->spontaneous()) {
+  // The close box or the window menu (spontaneous) is unload mode 0; code closes silently.
+  if (Form_QueryUnload(event->spontaneous() ? 0 : 1))
+    event->ignore();
+  else
     event->accept();
-    return;
-  }
+}
+
+bool frmOptions::Form_QueryUnload(int unloadMode) {
+  if (unloadMode != 0)
+    return false;
   // The close box only hides the window; the control decides.
-  event->ignore();
   if (mEvents)
     guarded("Form_QueryUnload", [&] { mEvents->UserRequestedClose(*this); });
+  return true;
 }
 
 // --- prompts: a box of the window's own does not count as an activation

@@ -98,6 +98,9 @@ public:
   // The shown view's change notice.
   void CView3DChanged(CView3D &view);
   void ArrangeControls();
+  // True (the window stays) for unload mode 0, the analyst's close box, after asking the
+  // control to hide it; any other mode lets the window close.
+  bool Form_QueryUnload(int unloadMode);
   // Shows a tab's frame as a click on the tab does (also for the selected tab).
   void selectTab(Tab tab);
   Tab ShellsTab() const { return Tab::ChairCutShells; }

@@ -181,7 +181,8 @@ void frmOptions::buildTabStrip() {
   for (const auto &[tab, caption] : order) {
     TabRecord &record = mTabRecords[tab];
     record.caption = QString::fromLatin1(caption);
-    if (!tabFlag(tab))
+    // The shells, basic, points and axes tabs have no flag: they are always there.
+    if (mTabFlags.count(tab) && !tabFlag(tab))
       continue;
     const int index = mTabs->addTab(record.caption);
     mTabs->setTabData(index, static_cast<int>(tab));

@@ -270,11 +270,9 @@ void frmOptions::cmdViews_SaveCurrentView_Click() {
             forms::vbYesNo | forms::vbDefaultButton2, QStringLiteral("View Name Already Exists")) == forms::vbYes)
       break;
   }
-  logged("Error saving the view to database", [&] {
-    const std::string text = mHost->getViewAsString(comment);
-    if (!mHost->viewDatabase()->saveViewDataToDatabase(name, text))
-      vbrt::Raise(3146, "The view could not be stored in the project.");
-  });
+  // The project's table tells the analyst itself when a write fails, and keeps what it had.
+  logged("Error saving the view to database",
+         [&] { mHost->viewDatabase()->saveViewDataToDatabase(name, mHost->getViewAsString(comment)); });
   loadViewNamesFromDatabaseIntoList(name);
 }
 
@@ -302,10 +300,8 @@ void frmOptions::cmdViews_DeleteSelectedView_Click() {
   if (ask(QStringLiteral("Delete the view '") + q(name) + QStringLiteral("'?"), forms::vbYesNo | forms::vbDefaultButton2,
           QStringLiteral("Delete View")) != forms::vbYes)
     return;
-  logged("Error deleting the view '" + name + "' from database", [&] {
-    if (!mHost->viewDatabase()->deleteViewFromDatabase(name))
-      vbrt::Raise(3146, "The view could not be deleted from the project.");
-  });
+  logged("Error deleting the view '" + name + "' from database",
+         [&] { mHost->viewDatabase()->deleteViewFromDatabase(name); });
   loadViewNamesFromDatabaseIntoList(std::string());
 }
 
@@ -332,7 +328,7 @@ void frmOptions::cmd_LoadViewFromFile_Click() {
         break;
     }
     if (!mHost->viewDatabase()->saveViewDataToDatabase(name, modViewText::getViewText(saver)))
-      vbrt::Raise(3146, "The view could not be stored in the project.");
+      return;
     loadViewNamesFromDatabaseIntoList(name);
     mHost->loadPropertiesFromSaver(saver);
   });

@@ -19,7 +19,9 @@
 
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsOptionButton.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Format.h"
 #include "viewer3d/control/Oxel3DViewParts.h"
 #include "viewer3d/control/options/OptionsWidgets.h"
 #include "viewer3d/control/options/frmOptions.h"

@@ -94,9 +94,9 @@ public:
       if (dialog)
         dialog->CView3DChanged(changed);
     };
-    // A grid from x = 0 to 200, y = 1.5 to 7.5 and z = 0 to 30 (three levels of 10).
+    // A grid from x = 0 to 200, y = 1.5 to 6.5 and z = 0 to 30 (three levels of 10).
     const std::vector<double> levels{0, 10, 20, 30};
-    grid.setupGrid(11, 0, 20, 7, 1.5, 1, levels, false, 0, 0, 0);
+    grid.setupGrid(11, 0, 20, 6, 1.5, 1, levels, false, 0, 0, 0);
   }
 
   // --- IViewOwner

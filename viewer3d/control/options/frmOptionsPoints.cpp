@@ -64,6 +64,8 @@ void frmOptions::loadPointSizesComboBox(long maximum, long selected) {
     sizes->clear();
     for (long size = 1; size <= maximum; ++size)
       sizes->addItem(QString::number(size));
+    // A filled list selects its first entry by itself; the selection below must be a change.
+    sizes->setCurrentIndex(-1);
   }
   if (maximum < 1)
     return;

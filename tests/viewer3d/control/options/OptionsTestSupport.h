@@ -234,6 +234,7 @@ protected:
   static void typeAndEnter(QLineEdit *box, const QString &text) {
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
   }
@@ -241,6 +242,7 @@ protected:
   static void typeAndLeave(QLineEdit *box, const QString &text, QWidget *next) {
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
     QTest::mouseClick(next, Qt::LeftButton);
   }

@@ -330,6 +330,7 @@ private:
   void cmd_LoadViewFromFile_Click();
   void cmd_ExportViewToFile_Click();
   void dirViewsDirectories_Change();
+  void driveViews_Change();
   void showInfoForSelectedView(bool bLoadIfAutomatic);
   void loadViewNamesFromDatabaseIntoList(const std::string &nameToSelect);
   void loadViewFilesFromDirectoryIntoList();

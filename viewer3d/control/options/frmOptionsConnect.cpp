@@ -62,12 +62,8 @@ void frmOptions::connectHandlers() {
           [this] { guarded("listAvailableViews_Click", [&] { showInfoForSelectedView(true); }); });
   connect(mViews.dirViewsDirectories, &forms::DirList::Change, this,
           [this] { guarded("dirViewsDirectories_Change", [&] { dirViewsDirectories_Change(); }); });
-  connect(mViews.driveViews, &forms::DriveList::Change, this, [this] {
-    guarded("driveViews_Change", [&] {
-      mViews.dirViewsDirectories->SetPath(mViews.driveViews->Drive());
-      mViews.dirViewsDirectories->Refresh();
-    });
-  });
+  connect(mViews.driveViews, &forms::DriveList::Change, this,
+          [this] { guarded("driveViews_Change", [&] { driveViews_Change(); }); });
 
   // Points.
   connect(mPoints.listPointGroups, &QListWidget::currentRowChanged, this,

@@ -82,6 +82,19 @@ void frmOptions::dirViewsDirectories_Change() {
   setCurrentViewDirectory(mViews.dirViewsDirectories->Path().toStdString());
 }
 
+void frmOptions::driveViews_Change() {
+  const QString drive = mViews.driveViews->Drive();
+  std::error_code error;
+  if (!fs::is_directory(drive.toStdString(), error)) {
+    // A mounted file that is no folder, or one this program may not read.
+    if (mViews.driveViews->isVisible())
+      tell(QStringLiteral("The drive '") + drive + QStringLiteral("' cannot be read."));
+    return;
+  }
+  mViews.dirViewsDirectories->SetPath(drive);
+  mViews.dirViewsDirectories->Refresh();
+}
+
 void frmOptions::updateControlsOnFrameForViewsControls() {
   ensureLoaded();
   Views &v = mViews;

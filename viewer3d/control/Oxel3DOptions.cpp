@@ -24,16 +24,26 @@ namespace {
 
 frmOptions::Tab tabOf(OptionsTab tab) {
   switch (tab) {
-  case OptionsTab::Labels: return frmOptions::Tab::Labels;
-  case OptionsTab::Perspective: return frmOptions::Tab::Perspective;
-  case OptionsTab::Scaling: return frmOptions::Tab::Scaling;
-  case OptionsTab::Slicing: return frmOptions::Tab::Slicing;
-  case OptionsTab::ElevationGrid: return frmOptions::Tab::ElevationGrids;
-  case OptionsTab::ValueGrid2D: return frmOptions::Tab::ValueGrids2D;
-  case OptionsTab::Views: return frmOptions::Tab::Views;
-  case OptionsTab::Translation: return frmOptions::Tab::Translation;
-  case OptionsTab::Mirror: return frmOptions::Tab::Mirrors;
-  default: return frmOptions::Tab::Basic;
+  case OptionsTab::Labels:
+    return frmOptions::Tab::Labels;
+  case OptionsTab::Perspective:
+    return frmOptions::Tab::Perspective;
+  case OptionsTab::Scaling:
+    return frmOptions::Tab::Scaling;
+  case OptionsTab::Slicing:
+    return frmOptions::Tab::Slicing;
+  case OptionsTab::ElevationGrid:
+    return frmOptions::Tab::ElevationGrids;
+  case OptionsTab::ValueGrid2D:
+    return frmOptions::Tab::ValueGrids2D;
+  case OptionsTab::Views:
+    return frmOptions::Tab::Views;
+  case OptionsTab::Translation:
+    return frmOptions::Tab::Translation;
+  case OptionsTab::Mirror:
+    return frmOptions::Tab::Mirrors;
+  default:
+    return frmOptions::Tab::Basic;
   }
 }
 
@@ -47,7 +57,8 @@ std::unique_ptr<IOxel3DOptionsDialog> CreateOxel3DOptionsDialog(Oxel3D &control)
   return std::make_unique<Oxel3DOptions>(control);
 }
 
-Oxel3DOptions::Oxel3DOptions(Oxel3D &control) : mControl(control), mDialog(std::make_unique<frmOptions>(&control)) {
+Oxel3DOptions::Oxel3DOptions(Oxel3D &control)
+    : mControl(control), mDialog(std::make_unique<frmOptions>(&control)) {
   mDialog->setEvents(this);
   mDialog->setOwnerControl(this);
 }
@@ -86,22 +97,32 @@ void Oxel3DOptions::showOnShellsTab() {
 
 bool Oxel3DOptions::tabShown(OptionsTab tab) const {
   switch (tab) {
-  case OptionsTab::BorderShells: return mDialog->bAllowBorderShells();
-  case OptionsTab::MultipleIsosurfaceShells: return mDialog->bAllowMultipleIsosurfaceShells();
-  case OptionsTab::SettingNumberMirrorReflections: return !mDialog->txtNumberMirrorReflections()->isHidden();
-  default: return mDialog->tabFlag(tabOf(tab));
+  case OptionsTab::BorderShells:
+    return mDialog->bAllowBorderShells();
+  case OptionsTab::MultipleIsosurfaceShells:
+    return mDialog->bAllowMultipleIsosurfaceShells();
+  case OptionsTab::SettingNumberMirrorReflections:
+    return !mDialog->txtNumberMirrorReflections()->isHidden();
+  default:
+    return mDialog->tabFlag(tabOf(tab));
   }
 }
 
 void Oxel3DOptions::setTabShown(OptionsTab tab, bool shown) {
   switch (tab) {
-  case OptionsTab::BorderShells: mDialog->setbAllowBorderShells(shown); break;
-  case OptionsTab::MultipleIsosurfaceShells: mDialog->setbAllowMultipleIsosurfaceShells(shown); break;
+  case OptionsTab::BorderShells:
+    mDialog->setbAllowBorderShells(shown);
+    break;
+  case OptionsTab::MultipleIsosurfaceShells:
+    mDialog->setbAllowMultipleIsosurfaceShells(shown);
+    break;
   case OptionsTab::SettingNumberMirrorReflections:
     mDialog->txtNumberMirrorReflections()->setVisible(shown);
     mDialog->lblNumberOfMirrors()->setVisible(shown);
     break;
-  default: mDialog->setTabFlag(tabOf(tab), shown); break;
+  default:
+    mDialog->setTabFlag(tabOf(tab), shown);
+    break;
   }
 }
 
@@ -165,23 +186,40 @@ void Oxel3DOptions::Refresh() {
 
 std::string Oxel3DOptions::title(int which) const {
   switch (which) {
-  case 1: return mControl.Maintitle();
-  case 2: return mControl.Subtitle();
-  case 3: return mControl.XAxisTitle();
-  case 4: return mControl.YAxisTitle();
-  case 5: return mControl.ZAxisTitle();
-  default: return {};
+  case 1:
+    return mControl.Maintitle();
+  case 2:
+    return mControl.Subtitle();
+  case 3:
+    return mControl.XAxisTitle();
+  case 4:
+    return mControl.YAxisTitle();
+  case 5:
+    return mControl.ZAxisTitle();
+  default:
+    return {};
   }
 }
 
 void Oxel3DOptions::setTitle(int which, const std::string &text) {
   switch (which) {
-  case 1: mControl.setMaintitle(text); break;
-  case 2: mControl.setSubtitle(text); break;
-  case 3: mControl.setXAxisTitle(text); break;
-  case 4: mControl.setYAxisTitle(text); break;
-  case 5: mControl.setZAxisTitle(text); break;
-  default: break;
+  case 1:
+    mControl.setMaintitle(text);
+    break;
+  case 2:
+    mControl.setSubtitle(text);
+    break;
+  case 3:
+    mControl.setXAxisTitle(text);
+    break;
+  case 4:
+    mControl.setYAxisTitle(text);
+    break;
+  case 5:
+    mControl.setZAxisTitle(text);
+    break;
+  default:
+    break;
   }
 }
 
@@ -206,7 +244,8 @@ void Oxel3DOptions::collect(CViewSaver &saver, const std::string &comment) {
   modViewText::setComment(saver, comment);
 }
 
-bool Oxel3DOptions::saveViewToFile(const std::string &path, const std::string &comment, std::string &message) {
+bool Oxel3DOptions::saveViewToFile(const std::string &path, const std::string &comment,
+                                   std::string &message) {
   CViewSaver saver;
   collect(saver, comment);
   return modViewText::writeViewFile(saver, path, message);

@@ -25,8 +25,12 @@ public:
   void setCurrentPointRangeBetween_Upper_Quietly(double v) override {
     mRange->setCurrentPointRangeBetween_Upper_Quietly(v);
   }
-  void setCurrentPointRangeAtLeast_Quietly(double v) override { mRange->setCurrentPointRangeAtLeast_Quietly(v); }
-  void setCurrentPointRangeAtMost_Quietly(double v) override { mRange->setCurrentPointRangeAtMost_Quietly(v); }
+  void setCurrentPointRangeAtLeast_Quietly(double v) override {
+    mRange->setCurrentPointRangeAtLeast_Quietly(v);
+  }
+  void setCurrentPointRangeAtMost_Quietly(double v) override {
+    mRange->setCurrentPointRangeAtMost_Quietly(v);
+  }
   std::int32_t currentPointRangeOption() const override { return mRange->currentPointRangeOption(); }
   void setCurrentPointRangeOption(std::int32_t value) override { mRange->setCurrentPointRangeOption(value); }
   double currentPointRangeAtLeast() const override { return mRange->currentPointRangeAtLeast(); }
@@ -59,7 +63,9 @@ public:
   cShellOptions &options() { return mOptions; }
 
   bool equals(const IShellOptions &other) const override;
-  bool bLastLoadOfPropertiesChangedValues() const override { return mOptions.bLastLoadOfPropertiesChangedValues(); }
+  bool bLastLoadOfPropertiesChangedValues() const override {
+    return mOptions.bLastLoadOfPropertiesChangedValues();
+  }
   std::int32_t numberShells() const override { return mOptions.numberShells(); }
   double minValue() const override { return mOptions.minValue(); }
   double maxValue() const override { return mOptions.maxValue(); }

@@ -8,8 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -40,8 +40,8 @@ frmOptions::frmOptions(QWidget *parent)
   setObjectName(QStringLiteral("frmOptions"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   mCurrentViewDirectory = forms::AppPaths::programFolderU8();
-  for (const Tab tab : {Tab::Views, Tab::Labels, Tab::Mirrors, Tab::Perspective, Tab::Slicing, Tab::ElevationGrids,
-                        Tab::ValueGrids2D, Tab::Scaling, Tab::Translation})
+  for (const Tab tab : {Tab::Views, Tab::Labels, Tab::Mirrors, Tab::Perspective, Tab::Slicing,
+                        Tab::ElevationGrids, Tab::ValueGrids2D, Tab::Scaling, Tab::Translation})
     mTabFlags[tab] = true;
   mTabFlags[Tab::Rotation] = false;
   askNameAndComment = [this](std::string &name, std::string &comment) {
@@ -76,7 +76,8 @@ void frmOptions::ensureLoaded() {
 }
 
 void frmOptions::logHandlerError(const char *where, const std::string &description, long number) {
-  modLogger::LogError(std::string("Error in the 3D options window (") + where + ")", description, number, 0, true);
+  modLogger::LogError(std::string("Error in the 3D options window (") + where + ")", description, number, 0,
+                      true);
 }
 
 // --- binding
@@ -119,28 +120,48 @@ void frmOptions::LoadValuesIntoControls(CView3D *view) {
   }
   for (int a = 1; a <= 3; ++a)
     for (int e = 1; e <= 4; ++e)
-      mChk[15 + 4 * (a - 1) + e]->SetValue(axes.getAxis(a, e).bDrawNumbers() ? forms::vbChecked : forms::vbUnchecked);
+      mChk[15 + 4 * (a - 1) + e]->SetValue(axes.getAxis(a, e).bDrawNumbers() ? forms::vbChecked
+                                                                             : forms::vbUnchecked);
   const auto tick = [this](int element, bool value) {
     mChk[element]->SetValue(value ? forms::vbChecked : forms::vbUnchecked);
   };
   for (int k = 1; k <= kLastCheckBox; ++k) {
     switch (k) {
-    case 1: tick(k, view->bDrawGISMapWhenMoving()); break;
-    case 2: tick(k, view->bDrawCubesWhenMoving()); break;
-    case 4: tick(k, view->bTransparencyDependsonValue()); break;
+    case 1:
+      tick(k, view->bDrawGISMapWhenMoving());
+      break;
+    case 2:
+      tick(k, view->bDrawCubesWhenMoving());
+      break;
+    case 4:
+      tick(k, view->bTransparencyDependsonValue());
+      break;
     case 6:
     case 7:
-    case 8: tick(k, axes.bIsDrawingNumbers(k - 5)); break;
+    case 8:
+      tick(k, axes.bIsDrawingNumbers(k - 5));
+      break;
     case 15:
       tick(k, axes.bShowClosestAxesOnly());
       EnableDisableDetailedAxesIncludeCheckboxes(!axes.bShowClosestAxesOnly());
       break;
-    case 29: tick(k, main.bTransparencyDependsonValue()); break;
-    case 30: tick(k, main.bDrawIsoSurface()); break;
-    case 31: tick(k, main.bDrawCubesWhenMoving()); break;
-    case 32: tick(k, main.bDrawGISMapWhenMoving()); break;
-    case 33: tick(k, main.bDrawNorthArrow()); break;
-    default: break;
+    case 29:
+      tick(k, main.bTransparencyDependsonValue());
+      break;
+    case 30:
+      tick(k, main.bDrawIsoSurface());
+      break;
+    case 31:
+      tick(k, main.bDrawCubesWhenMoving());
+      break;
+    case 32:
+      tick(k, main.bDrawGISMapWhenMoving());
+      break;
+    case 33:
+      tick(k, main.bDrawNorthArrow());
+      break;
+    default:
+      break;
     }
   }
   const auto rangeCaption = [](double value) {
@@ -159,7 +180,8 @@ void frmOptions::LoadValuesIntoControls(CView3D *view) {
   vbrt::IgnoreErrors([&] { LoadLabelsInfo(view); });
   vbrt::IgnoreErrors([&] { loadPointRangeInfo(view); });
   vbrt::IgnoreErrors([&] { loadHingeTestInfo(view); });
-  vbrt::IgnoreErrors([&] { UpdateFontScaleButton(view->Text3D() ? view->Text3D()->dFontScaleFactor() : 1.0); });
+  vbrt::IgnoreErrors(
+      [&] { UpdateFontScaleButton(view->Text3D() ? view->Text3D()->dFontScaleFactor() : 1.0); });
   vbrt::IgnoreErrors([&] { UpdateNumberDigitsShownButton(view->NumberDigitsforLabels()); });
   mbLoadingValues = false;
 }
@@ -181,9 +203,9 @@ void frmOptions::ArrangeControls() {
   mChk[5]->SetValue(forms::vbChecked);
   mLblNumberOfMirrors->setVisible(!mTxt[36]->isHidden());
   SetSomeToolTips();
-  mPoints.cmbPointSize->setToolTip(
-      QStringLiteral("Select the pixel size for the points for the selected point group.  Note that the maximum size "
-                     "depends on the specifics of your system (e.g, your graphics card)."));
+  mPoints.cmbPointSize->setToolTip(QStringLiteral(
+      "Select the pixel size for the points for the selected point group.  Note that the maximum size "
+      "depends on the specifics of your system (e.g, your graphics card)."));
   mTxt[32]->setText(QStringLiteral("min"));
   mTxt[33]->setText(QStringLiteral("max"));
   for (const Tab tab : {Tab::Labels, Tab::Rotation, Tab::Mirrors, Tab::Perspective, Tab::Translation})
@@ -232,15 +254,33 @@ void frmOptions::tabstripOptions_Click() {
   }
   const Tab tab = static_cast<Tab>(mTabs->tabData(selected).toInt());
   switch (tab) {
-  case Tab::Slicing: showFrame(FrameClipping); break;
-  case Tab::Basic: showFrame(mFrames[1]); break;
-  case Tab::Labels: showFrame(mFrames[2]); break;
-  case Tab::Perspective: showFrame(mFrames[13]); break;
-  case Tab::Scaling: showFrame(mFrames[12]); break;
-  case Tab::Rotation: showFrame(mFrames[5]); break;
-  case Tab::Translation: showFrame(mFrames[11]); break;
-  case Tab::Axes: showFrame(mFrames[6]); break;
-  case Tab::Mirrors: showFrame(mFrames[7]); break;
+  case Tab::Slicing:
+    showFrame(FrameClipping);
+    break;
+  case Tab::Basic:
+    showFrame(mFrames[1]);
+    break;
+  case Tab::Labels:
+    showFrame(mFrames[2]);
+    break;
+  case Tab::Perspective:
+    showFrame(mFrames[13]);
+    break;
+  case Tab::Scaling:
+    showFrame(mFrames[12]);
+    break;
+  case Tab::Rotation:
+    showFrame(mFrames[5]);
+    break;
+  case Tab::Translation:
+    showFrame(mFrames[11]);
+    break;
+  case Tab::Axes:
+    showFrame(mFrames[6]);
+    break;
+  case Tab::Mirrors:
+    showFrame(mFrames[7]);
+    break;
   case Tab::Points:
     refreshDataPointGroupInfo();
     if (mPoints.listPointGroups->count() > 0)
@@ -261,7 +301,9 @@ void frmOptions::tabstripOptions_Click() {
     showFrame(frame2DValueGrid);
     updateControlsForCurrent2DValueGrid();
     break;
-  case Tab::ChairCutShells: showFrame(frameHingeTest); break;
+  case Tab::ChairCutShells:
+    showFrame(frameHingeTest);
+    break;
   case Tab::Views:
     showFrame(frameLoadSaveViews);
     updateControlsOnFrameForViewsControls();

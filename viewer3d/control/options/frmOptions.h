@@ -196,7 +196,8 @@ public:
     QLabel *lblHingeOptionsDisabled = nullptr;
     // Cuts.
     QWidget *Frame7 = nullptr;
-    forms::FormsOptionButton *optionCutsNone = nullptr, *optionDoHingeCut = nullptr, *optionDoBoxCut = nullptr;
+    forms::FormsOptionButton *optionCutsNone = nullptr, *optionDoHingeCut = nullptr,
+                             *optionDoBoxCut = nullptr;
     QGroupBox *frameBoxCutProperties = nullptr;
     std::array<QLabel *, 3> Label11{}, Label10{};
     std::array<QWidget *, 3> frameBoxChairWhich{};
@@ -225,7 +226,8 @@ public:
                 *cmd_ExportViewToFile = nullptr;
     QPlainTextEdit *txtViews_CommentForSelectedView = nullptr;
     QLabel *lblSaveViews_Directory = nullptr, *lblSaveViews_Views = nullptr, *lblSaveViews_Comment = nullptr,
-           *lblViews_CurrentViewFile = nullptr, *lblViews_WhenSaved = nullptr, *lblCurrentViewDirectory = nullptr;
+           *lblViews_CurrentViewFile = nullptr, *lblViews_WhenSaved = nullptr,
+           *lblCurrentViewDirectory = nullptr;
   };
   const Views &views() const { return mViews; }
 
@@ -246,7 +248,8 @@ public:
                          *chk2DValueGrid_TransparencyBasedOnValue = nullptr;
     QLabel *lblElevationGridTransparency = nullptr;
     OptionsTextBox *txtElevationGridTransparency = nullptr;
-    QPushButton *cmdElevationGridColor = nullptr, *cmdElevationDeleteGrid = nullptr, *cmd2DValueGridDelete = nullptr;
+    QPushButton *cmdElevationGridColor = nullptr, *cmdElevationDeleteGrid = nullptr,
+                *cmd2DValueGridDelete = nullptr;
   };
   const Grids &grids() const { return mGrids; }
 
@@ -260,10 +263,10 @@ public:
 
   struct Commands {
     QPushButton *cmdBackgroundColor = nullptr, *cmdNumberDigits = nullptr, *cmdZoomIn = nullptr,
-                *cmdZoomOut = nullptr, *cmdFontScale = nullptr, *cmdFontColor = nullptr, *cmdTitleFont = nullptr,
-                *cmdDefaultView = nullptr, *cmdPrint = nullptr, *cmdCopytoClipBoard = nullptr,
-                *cmdSavetoFile = nullptr, *cmdImageMovementHelp = nullptr, *cmdAdvanced = nullptr,
-                *cmdViewofView = nullptr;
+                *cmdZoomOut = nullptr, *cmdFontScale = nullptr, *cmdFontColor = nullptr,
+                *cmdTitleFont = nullptr, *cmdDefaultView = nullptr, *cmdPrint = nullptr,
+                *cmdCopytoClipBoard = nullptr, *cmdSavetoFile = nullptr, *cmdImageMovementHelp = nullptr,
+                *cmdAdvanced = nullptr, *cmdViewofView = nullptr;
     QWidget *frameButtons = nullptr;
     forms::FormsCheckBox *chkShowMirrors = nullptr;
     std::array<forms::FormsOptionButton *, 3> optTexture{};

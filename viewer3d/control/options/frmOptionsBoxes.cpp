@@ -195,8 +195,9 @@ void frmOptions::LoadTextBoxValue(CView3D *view, int element) {
   const auto show = [box](double value) { box->setText(numberText(value)); };
   if (element >= 11 && element <= 16) {
     CRotation &r = view->Rotation();
-    const double values[] = {r.getXAngle_Degrees(),     r.getYAngle_Degrees(),     r.getZAngle_Degrees(),
-                             r.getXangleDelta_Degrees(), r.getYAngleDelta_Degrees(), r.getZAngleDelta_Degrees()};
+    const double values[] = {r.getXAngle_Degrees(),      r.getYAngle_Degrees(),
+                             r.getZAngle_Degrees(),      r.getXangleDelta_Degrees(),
+                             r.getYAngleDelta_Degrees(), r.getZAngleDelta_Degrees()};
     show(values[element - 11]);
   } else if (element >= 17 && element <= 19) {
     show(axisValue(view->Translation(), element - 17).Value());
@@ -237,10 +238,18 @@ void frmOptions::StoreTextBoxValue(CView3D *view, int element) {
       return;
     const int plane = (element - 38) / 4;
     switch ((element - 38) % 4) {
-    case 0: planes->setPlane_a(plane, number); break;
-    case 1: planes->setPlane_b(plane, number); break;
-    case 2: planes->setPlane_c(plane, number); break;
-    default: planes->setPlane_d(plane, number); break;
+    case 0:
+      planes->setPlane_a(plane, number);
+      break;
+    case 1:
+      planes->setPlane_b(plane, number);
+      break;
+    case 2:
+      planes->setPlane_c(plane, number);
+      break;
+    default:
+      planes->setPlane_d(plane, number);
+      break;
     }
     return;
   }
@@ -250,18 +259,34 @@ void frmOptions::StoreTextBoxValue(CView3D *view, int element) {
   };
   CRotation &r = view->Rotation();
   switch (element) {
-  case 11: r.setXAngle_Degrees(number); break;
-  case 12: r.setYAngle_Degrees(number); break;
-  case 13: r.setZAngle_Degrees(number); break;
-  case 14: r.setXangleDelta_Degrees(number); break;
-  case 15: r.setYAngleDelta_Degrees(number); break;
-  case 16: r.setZAngleDelta_Degrees(number); break;
+  case 11:
+    r.setXAngle_Degrees(number);
+    break;
+  case 12:
+    r.setYAngle_Degrees(number);
+    break;
+  case 13:
+    r.setZAngle_Degrees(number);
+    break;
+  case 14:
+    r.setXangleDelta_Degrees(number);
+    break;
+  case 15:
+    r.setYAngleDelta_Degrees(number);
+    break;
+  case 16:
+    r.setZAngleDelta_Degrees(number);
+    break;
   case 17:
   case 18:
-  case 19: axisValue(view->Translation(), element - 17).setValue(number); break;
+  case 19:
+    axisValue(view->Translation(), element - 17).setValue(number);
+    break;
   case 20:
   case 21:
-  case 22: axisValue(view->Translation(), element - 20).setDelta(number); break;
+  case 22:
+    axisValue(view->Translation(), element - 20).setDelta(number);
+    break;
   case 23:
   case 24:
   case 25: {
@@ -285,27 +310,49 @@ void frmOptions::StoreTextBoxValue(CView3D *view, int element) {
     }
     break;
   }
-  case 27: view->Perspective().setFieldofView(number); break;
-  case 28: view->Perspective().setAspect(number); break;
-  case 29: view->Perspective().setZNear(number); break;
-  case 30: view->Perspective().setZFar(number); break;
-  case 31: view->setAlpha_for_Transparency(number); break;
-  case 32: view->setMinimumValuetoView(number); break;
-  case 33: view->setMaximumValuetoView(number); break;
-  case 34: view->setNumberTimesTextureWidthFitsinBoundingCube(number); break;
-  case 35: view->setNumberTimesTextureHeightFitsinBoundingCube(number); break;
+  case 27:
+    view->Perspective().setFieldofView(number);
+    break;
+  case 28:
+    view->Perspective().setAspect(number);
+    break;
+  case 29:
+    view->Perspective().setZNear(number);
+    break;
+  case 30:
+    view->Perspective().setZFar(number);
+    break;
+  case 31:
+    view->setAlpha_for_Transparency(number);
+    break;
+  case 32:
+    view->setMinimumValuetoView(number);
+    break;
+  case 33:
+    view->setMaximumValuetoView(number);
+    break;
+  case 34:
+    view->setNumberTimesTextureWidthFitsinBoundingCube(number);
+    break;
+  case 35:
+    view->setNumberTimesTextureHeightFitsinBoundingCube(number);
+    break;
   case 36: {
     long reflections = 0;
     if (!OptionsNumbers::roundedWithin(number, 0, CView3D::kMaximumMirrorReflections, reflections)) {
-      tell(QStringLiteral("The number of reflections must be from 0 to %1").arg(CView3D::kMaximumMirrorReflections));
+      tell(QStringLiteral("The number of reflections must be from 0 to %1")
+               .arg(CView3D::kMaximumMirrorReflections));
       mTxt[36]->setText(wholeText(view->NumberTimesMirrorsReflect()));
       return;
     }
     view->setNumberTimesMirrorsReflect(reflections);
     break;
   }
-  case 37: storePointSize(view, number); break;
-  default: break;
+  case 37:
+    storePointSize(view, number);
+    break;
+  default:
+    break;
   }
 }
 
@@ -327,8 +374,9 @@ void frmOptions::storePointSize(CView3D *view, double number) {
         QStringLiteral("Point Size Picked (") + picked + QStringLiteral(") Is Too Small"));
     LoadTextBoxValue(view, 37);
   } else if (!fits || n > maximum) {
-    ask(QStringLiteral("The maximum point size is system-dependent; for the system you are currently running on, "
-                       "the maximum size is ") +
+    ask(QStringLiteral(
+            "The maximum point size is system-dependent; for the system you are currently running on, "
+            "the maximum size is ") +
             wholeText(maximum) + QStringLiteral(".  ") + sentence,
         forms::vbOKOnly, QStringLiteral("Point Size Picked (") + picked + QStringLiteral(") Is Too Big"));
     LoadTextBoxValue(view, 37);

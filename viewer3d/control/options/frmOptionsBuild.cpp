@@ -171,10 +171,18 @@ void frmOptions::Form_Load() {
 
 void frmOptions::buildTabStrip() {
   const std::pair<Tab, const char *> order[] = {
-      {Tab::ChairCutShells, "ChairCut/Shells"}, {Tab::Basic, "Basic"},       {Tab::Labels, "Labels"},
-      {Tab::Views, "Views"},                    {Tab::Mirrors, "Mirrors"},   {Tab::Perspective, "Perspective"},
-      {Tab::Translation, "Translation"},        {Tab::Points, "Points"},     {Tab::Slicing, "Slicing"},
-      {Tab::ElevationGrids, "Elev. Grids"},     {Tab::ValueGrids2D, "2D Grids"}, {Tab::Axes, "Axes"},
+      {Tab::ChairCutShells, "ChairCut/Shells"},
+      {Tab::Basic, "Basic"},
+      {Tab::Labels, "Labels"},
+      {Tab::Views, "Views"},
+      {Tab::Mirrors, "Mirrors"},
+      {Tab::Perspective, "Perspective"},
+      {Tab::Translation, "Translation"},
+      {Tab::Points, "Points"},
+      {Tab::Slicing, "Slicing"},
+      {Tab::ElevationGrids, "Elev. Grids"},
+      {Tab::ValueGrids2D, "2D Grids"},
+      {Tab::Axes, "Axes"},
       {Tab::Scaling, "Scaling"},
   };
   const QSignalBlocker quiet(mTabs);
@@ -208,14 +216,17 @@ void frmOptions::buildHiddenControls() {
   mCommands.frameButtons = buttons;
   auto *grid = new QGridLayout(buttons);
   mCommands.cmdTitleFont = newButton(QStringLiteral("cmdTitleFont"), QStringLiteral("&Title Font"), buttons);
-  mCommands.cmdDefaultView = newButton(QStringLiteral("cmdDefaultView"), QStringLiteral("&Default View"), buttons);
+  mCommands.cmdDefaultView =
+      newButton(QStringLiteral("cmdDefaultView"), QStringLiteral("&Default View"), buttons);
   mCommands.cmdFontScale =
       newButton(QStringLiteral("cmdFontScale"), QStringLiteral("Axes Font &Scale : 1.00000"), buttons);
-  mCommands.cmdFontColor = newButton(QStringLiteral("cmdFontColor"), QStringLiteral("Axes Font &Color"), buttons);
+  mCommands.cmdFontColor =
+      newButton(QStringLiteral("cmdFontColor"), QStringLiteral("Axes Font &Color"), buttons);
   mCommands.cmdPrint = newButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), buttons);
   mCommands.cmdCopytoClipBoard =
       newButton(QStringLiteral("cmdCopytoClipBoard"), QStringLiteral("Copy to Clipboard"), buttons);
-  mCommands.cmdSavetoFile = newButton(QStringLiteral("cmdSavetoFile"), QStringLiteral("Save Image to File"), buttons);
+  mCommands.cmdSavetoFile =
+      newButton(QStringLiteral("cmdSavetoFile"), QStringLiteral("Save Image to File"), buttons);
   mCommands.cmdImageMovementHelp =
       newButton(QStringLiteral("cmdImageMovementHelp"), QStringLiteral("Toggle Moving Help"), buttons);
   mCommands.cmdAdvanced = newButton(QStringLiteral("cmdAdvanced"), QStringLiteral("Hide Adva&nced"), buttons);
@@ -227,7 +238,8 @@ void frmOptions::buildHiddenControls() {
     ++cell;
   }
   buttons->hide();
-  mCommands.cmdViewofView = newButton(QStringLiteral("cmdViewofView"), QStringLiteral("Modify &View of View"), this);
+  mCommands.cmdViewofView =
+      newButton(QStringLiteral("cmdViewofView"), QStringLiteral("Modify &View of View"), this);
   mCommands.cmdViewofView->hide();
 }
 
@@ -253,9 +265,11 @@ void frmOptions::buildBasicTab() {
   }
 
   // The value range: "Minimum" and "Maximum" with their boxes, one row apart.
-  auto *range = newGroup(QStringLiteral("frameControl_14"), QStringLiteral("Blocks with Value Between..."), frame);
+  auto *range =
+      newGroup(QStringLiteral("frameControl_14"), QStringLiteral("Blocks with Value Between..."), frame);
   mFrames[14] = range;
-  range->setToolTip(QStringLiteral("If isosurfaces are not being shown, set minimum and/or maximum block value to view"));
+  range->setToolTip(
+      QStringLiteral("If isosurfaces are not being shown, set minimum and/or maximum block value to view"));
   auto *rangeGrid = new QGridLayout(range);
   rangeGrid->setVerticalSpacing(10);
   newPair(32, QStringLiteral("Minimum"), range);
@@ -277,9 +291,11 @@ void frmOptions::buildBasicTab() {
 
   auto *buttons = new QGridLayout;
   buttons->setSpacing(1);
-  mCommands.cmdBackgroundColor = newButton(QStringLiteral("cmdBackgroundColor"), QStringLiteral("Bkgd Color"), frame);
+  mCommands.cmdBackgroundColor =
+      newButton(QStringLiteral("cmdBackgroundColor"), QStringLiteral("Bkgd Color"), frame);
   mCommands.cmdBackgroundColor->setToolTip(QStringLiteral("Set the background color"));
-  mCommands.cmdNumberDigits = newButton(QStringLiteral("cmdNumberDigits"), QStringLiteral("Di&gits:   2"), frame);
+  mCommands.cmdNumberDigits =
+      newButton(QStringLiteral("cmdNumberDigits"), QStringLiteral("Di&gits:   2"), frame);
   mCommands.cmdZoomIn = newButton(QStringLiteral("cmdZoomIn"), QStringLiteral("Zoom &In"), frame);
   mCommands.cmdZoomIn->setToolTip(QStringLiteral("Zoom in (Shift+Down will also zoom in)"));
   mCommands.cmdZoomOut = newButton(QStringLiteral("cmdZoomOut"), QStringLiteral("Zoom &Out"), frame);
@@ -300,7 +316,8 @@ void frmOptions::buildLabelsTab() {
   mFrames[2] = frame;
   mStack->addWidget(frame);
   auto *grid = new QGridLayout(frame);
-  const char *const captions[] = {"", "Main Title", "Subtitle", "X-Axis", "Y-Axis", "Z-Axis", "Axes Font Scale"};
+  const char *const captions[] = {"",       "Main Title", "Subtitle",       "X-Axis",
+                                  "Y-Axis", "Z-Axis",     "Axes Font Scale"};
   const char *const tips[] = {"",
                               "Set the main title for the image",
                               "Set the sub title for the image",
@@ -337,10 +354,11 @@ void frmOptions::buildScalingTab() {
   for (int i = 1; i <= 4; ++i) {
     const int element = 22 + i;
     newPair(element, i < 4 ? axisLetter(i) : QStringLiteral("Font"), frame);
-    const QString tip = i < 4 ? QStringLiteral("Scale %1 values by this number prior to drawing (does not affect "
-                                               "actual values).")
-                                    .arg(axisLetter(i))
-                              : QStringLiteral("Set scale for axes font relative to default size.");
+    const QString tip =
+        i < 4 ? QStringLiteral("Scale %1 values by this number prior to drawing (does not affect "
+                               "actual values).")
+                    .arg(axisLetter(i))
+              : QStringLiteral("Set scale for axes font relative to default size.");
     mLbl[element]->setToolTip(tip);
     mTxt[element]->setToolTip(tip);
     grid->addWidget(mLbl[element], i - 1, 0);
@@ -360,7 +378,8 @@ void frmOptions::buildPerspectiveTab() {
   mStack->addWidget(frame);
   auto *grid = new QGridLayout(frame);
   forms::FormsCheckBox *autoZ = newCheckBox(5, QStringLiteral("Auto-ZNear/ZFar"), frame);
-  autoZ->setToolTip(QStringLiteral("Enable/disable automatic updating of front and back clipping planes for 3D view."));
+  autoZ->setToolTip(
+      QStringLiteral("Enable/disable automatic updating of front and back clipping planes for 3D view."));
   grid->addWidget(autoZ, 0, 0, 1, 4);
   newPair(27, QStringLiteral("Field of view (deg.)"), frame);
   newPair(28, QStringLiteral("Aspect ratio        "), frame);
@@ -369,9 +388,11 @@ void frmOptions::buildPerspectiveTab() {
   const std::pair<int, const char *> tips[] = {
       {27, "Set angle (degrees) that determines how wide the field of view is for viewing image."},
       {28, "Set aspect ratio for view (must be > 0)"},
-      {29, "Set front clipping region for view (must be >0).  Objects that are closer than this value will not be "
+      {29, "Set front clipping region for view (must be >0).  Objects that are closer than this value will "
+           "not be "
            "visible."},
-      {30, "Set back clipping region for view (must be > ZNear).  Objects that are farther away than this value will "
+      {30, "Set back clipping region for view (must be > ZNear).  Objects that are farther away than this "
+           "value will "
            "not be visible."}};
   for (const auto &[element, tip] : tips) {
     mLbl[element]->setToolTip(QString::fromLatin1(tip));
@@ -400,14 +421,17 @@ void frmOptions::buildRotationAndTranslationTabs() {
       const int value = (rotation ? 10 : 16) + k;
       const int step = value + 3;
       newPair(value, axisLetter(k) + QStringLiteral("-axis"), frame);
-      newPair(step, (rotation ? QStringLiteral("Delta: ") : QStringLiteral("Delta ")) + axisLetter(k) +
-                        QStringLiteral("-axis"),
+      newPair(step,
+              (rotation ? QStringLiteral("Delta: ") : QStringLiteral("Delta ")) + axisLetter(k) +
+                  QStringLiteral("-axis"),
               frame);
       const QString valueTip =
-          rotation ? QStringLiteral("Set rotation about %1-axis (in degrees) for viewpoint.").arg(axisLetter(k))
-                   : QStringLiteral("Set offset from %1-axis origin for viewpoint.").arg(axisLetter(k));
-      const QString stepTip = rotation ? QStringLiteral("Set value by which angle will change for each move.")
-                                       : QStringLiteral("Set value by which translation will change for each move.");
+          rotation
+              ? QStringLiteral("Set rotation about %1-axis (in degrees) for viewpoint.").arg(axisLetter(k))
+              : QStringLiteral("Set offset from %1-axis origin for viewpoint.").arg(axisLetter(k));
+      const QString stepTip =
+          rotation ? QStringLiteral("Set value by which angle will change for each move.")
+                   : QStringLiteral("Set value by which translation will change for each move.");
       mLbl[value]->setToolTip(valueTip);
       mTxt[value]->setToolTip(valueTip);
       mLbl[step]->setToolTip(stepTip);
@@ -453,7 +477,9 @@ void frmOptions::buildAxesTab() {
       box->setObjectName(QStringLiteral("txtControlAxes_%1").arg(element));
       mTxtAxes[element] = box;
       grid->addWidget(box, a, 1 + column);
-      const auto commit = [this, element] { guarded("txtControlAxes_KeyUp", [&] { txtControlAxes_Commit(element); }); };
+      const auto commit = [this, element] {
+        guarded("txtControlAxes_KeyUp", [&] { txtControlAxes_Commit(element); });
+      };
       connect(box, &OptionsTextBox::enterReleased, this, commit);
       connect(box, &OptionsTextBox::lostFocus, this, commit);
     }
@@ -462,8 +488,8 @@ void frmOptions::buildAxesTab() {
   }
   grid->setColumnStretch(7, 1);
   layout->addLayout(grid);
-  layout->addWidget(
-      newCheckBox(15, QStringLiteral("Show closest axes only (uncheck for control over individual axes)"), frame));
+  layout->addWidget(newCheckBox(
+      15, QStringLiteral("Show closest axes only (uncheck for control over individual axes)"), frame));
   QLabel *individual = newLabel(QStringLiteral("Control over individual axes"), frame);
   individual->setObjectName(QStringLiteral("lblControl_7"));
   mLbl[7] = individual;
@@ -479,7 +505,8 @@ void frmOptions::buildAxesTab() {
     mLbl[7 + a] = name;
     edges->addWidget(name, a - 1, 0);
     for (int e = 1; e <= 4; ++e)
-      edges->addWidget(newCheckBox(15 + 4 * (a - 1) + e, QString::fromLatin1(edgeCaptions[a][e]), frame), a - 1, e);
+      edges->addWidget(newCheckBox(15 + 4 * (a - 1) + e, QString::fromLatin1(edgeCaptions[a][e]), frame),
+                       a - 1, e);
   }
   edges->setColumnStretch(5, 1);
   layout->addLayout(edges);
@@ -496,15 +523,19 @@ void frmOptions::buildMirrorsTab() {
   auto *layout = new QVBoxLayout(frame);
   mCommands.chkShowMirrors = new forms::FormsCheckBox(QStringLiteral("Mirrored"), frame);
   mCommands.chkShowMirrors->setObjectName(QStringLiteral("chkShowMirrors"));
-  mCommands.chkShowMirrors->setToolTip(QStringLiteral("Enable/disable mirrors on opposite sides of bounding cube"));
+  mCommands.chkShowMirrors->setToolTip(
+      QStringLiteral("Enable/disable mirrors on opposite sides of bounding cube"));
   mLblNumberOfMirrors = newLabel(QStringLiteral("Number of times to reflect in mirror(s)"), frame);
   mLblNumberOfMirrors->setObjectName(QStringLiteral("lblNumberOfMirrors"));
-  mLblNumberOfMirrors->setToolTip(QStringLiteral("How many times to reflect the image if mirrors are enabled"));
+  mLblNumberOfMirrors->setToolTip(
+      QStringLiteral("How many times to reflect the image if mirrors are enabled"));
   OptionsTextBox *reflections = newTextBox(frame);
   reflections->setObjectName(QStringLiteral("txtControl_36"));
   reflections->setToolTip(mLblNumberOfMirrors->toolTip());
   mTxt[36] = reflections;
-  const auto commit = [this] { guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, 36); }); };
+  const auto commit = [this] {
+    guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, 36); });
+  };
   connect(reflections, &OptionsTextBox::enterReleased, this, commit);
   connect(reflections, &OptionsTextBox::lostFocus, this, commit);
   layout->addWidget(mCommands.chkShowMirrors);
@@ -540,7 +571,8 @@ void frmOptions::buildTextureFrame() {
   auto *planeLayout = new QHBoxLayout(planes);
   const char *const names[] = {"xy", "xz", "yz"};
   for (int i = 0; i < 3; ++i) {
-    mCommands.optTexture[i] = newOption(QStringLiteral("optTexture_%1").arg(i), QString::fromLatin1(names[i]), planes);
+    mCommands.optTexture[i] =
+        newOption(QStringLiteral("optTexture_%1").arg(i), QString::fromLatin1(names[i]), planes);
     planeLayout->addWidget(mCommands.optTexture[i]);
   }
   layout->addWidget(planes);
@@ -559,13 +591,14 @@ void frmOptions::buildViewsTab() {
   Views &v = mViews;
   v.cmdViews_LoadSelectedView =
       newButton(QStringLiteral("cmdViews_LoadSelectedView"), QStringLiteral("&Load Selected View"), frame);
-  v.cmdViews_DeleteSelectedView =
-      newButton(QStringLiteral("cmdViews_DeleteSelectedView"), QStringLiteral("&Delete Selected View"), frame);
+  v.cmdViews_DeleteSelectedView = newButton(QStringLiteral("cmdViews_DeleteSelectedView"),
+                                            QStringLiteral("&Delete Selected View"), frame);
   v.cmdViews_SaveCurrentView =
       newButton(QStringLiteral("cmdViews_SaveCurrentView"), QStringLiteral("&Save Current View"), frame);
-  v.cmd_LoadViewFromFile = newButton(QStringLiteral("cmd_LoadViewFromFile"), QStringLiteral("Import View from File"), frame);
-  v.cmd_ExportViewToFile =
-      newButton(QStringLiteral("cmd_ExportViewToFile"), QStringLiteral("Export Selected View to File"), frame);
+  v.cmd_LoadViewFromFile =
+      newButton(QStringLiteral("cmd_LoadViewFromFile"), QStringLiteral("Import View from File"), frame);
+  v.cmd_ExportViewToFile = newButton(QStringLiteral("cmd_ExportViewToFile"),
+                                     QStringLiteral("Export Selected View to File"), frame);
   v.driveViews = new forms::DriveList(frame);
   v.driveViews->setObjectName(QStringLiteral("driveViews"));
   v.dirViewsDirectories = new forms::DirList(frame);
@@ -643,9 +676,9 @@ void frmOptions::buildPointsTab() {
   newPair(37, QStringLiteral("Size (pixels)"), group);
   mTxt[37]->hide();
   mPoints.cmbPointSize = newDropDown(QStringLiteral("cmbPointSize"), group);
-  mPoints.cmbPointSize->setToolTip(
-      QStringLiteral("Select the pixel size for the points for the selected point group.  Note that the maximum size "
-                     "depends on the specifics of your system (e.g, your graphics card)."));
+  mPoints.cmbPointSize->setToolTip(QStringLiteral(
+      "Select the pixel size for the points for the selected point group.  Note that the maximum size "
+      "depends on the specifics of your system (e.g, your graphics card)."));
   mLbl[37]->setBuddy(mPoints.cmbPointSize);
   groupLayout->addWidget(mLbl[37], 3, 0);
   groupLayout->addWidget(mPoints.cmbPointSize, 3, 1);
@@ -659,8 +692,8 @@ void frmOptions::buildPointsTab() {
   ranges->setContentsMargins(0, 0, 0, 0);
   const char *const captions[] = {"Value at least", "Value at most", "Value between", "Show all points"};
   for (int i = 0; i < 4; ++i)
-    mPoints.optPointRange[i] =
-        newOption(QStringLiteral("optPointRange_%1").arg(i), QString::fromLatin1(captions[i]), frmPointRanges);
+    mPoints.optPointRange[i] = newOption(QStringLiteral("optPointRange_%1").arg(i),
+                                         QString::fromLatin1(captions[i]), frmPointRanges);
   mPoints.txtPointRange_AtLeast = newTextBox(frmPointRanges);
   mPoints.txtPointRange_AtLeast->setObjectName(QStringLiteral("txtPointRange_AtLeast"));
   mPoints.txtPointRange_AtMost = newTextBox(frmPointRanges);
@@ -669,12 +702,15 @@ void frmOptions::buildPointsTab() {
     mPoints.txtPointRange_Between[i] = newTextBox(frmPointRanges);
     mPoints.txtPointRange_Between[i]->setObjectName(QStringLiteral("txtPointRange_Between_%1").arg(i));
   }
-  mPoints.chkPointRange_SyncWithLevel = new forms::FormsCheckBox(QStringLiteral("Sync w/Isolevel"), frmPointRanges);
+  mPoints.chkPointRange_SyncWithLevel =
+      new forms::FormsCheckBox(QStringLiteral("Sync w/Isolevel"), frmPointRanges);
   mPoints.chkPointRange_SyncWithLevel->setObjectName(QStringLiteral("chkPointRange_SyncWithLevel"));
   mPoints.chkPointRange_SyncWithLevel->setToolTip(
       QStringLiteral("Synchronize the lower bound with the isosurface level specified for the surface"));
-  mPoints.cmdUpdatePlot = newButton(QStringLiteral("cmdUpdatePlot"), QStringLiteral("Update Plot"), frmPointRanges);
-  mPoints.cmdUpdatePlot->setToolTip(QStringLiteral("Update the image based on the specified point range options"));
+  mPoints.cmdUpdatePlot =
+      newButton(QStringLiteral("cmdUpdatePlot"), QStringLiteral("Update Plot"), frmPointRanges);
+  mPoints.cmdUpdatePlot->setToolTip(
+      QStringLiteral("Update the image based on the specified point range options"));
   ranges->addWidget(mPoints.optPointRange[3], 0, 0);
   ranges->addWidget(mPoints.cmdUpdatePlot, 0, 1, 1, 3, Qt::AlignLeft);
   ranges->addWidget(mPoints.optPointRange[0], 1, 0);
@@ -707,11 +743,11 @@ void frmOptions::buildSlicingTab() {
   auto *slice = newLabel(QStringLiteral("Slice"), frame);
   slice->setAlignment(Qt::AlignCenter);
   auto *above = newLabel(QStringLiteral("Above Value"), frame);
-  above->setToolTip(QStringLiteral(
-      "If this option is checked for a given dimension, then portions of the image above the value will not be shown."));
+  above->setToolTip(QStringLiteral("If this option is checked for a given dimension, then portions of the "
+                                   "image above the value will not be shown."));
   auto *below = newLabel(QStringLiteral("Below Value"), frame);
-  below->setToolTip(QStringLiteral(
-      "If this option is checked for a given dimension, then portions of the image below the value will not be shown."));
+  below->setToolTip(QStringLiteral("If this option is checked for a given dimension, then portions of the "
+                                   "image below the value will not be shown."));
   grid->addWidget(slice, 0, 3, 1, 2);
   grid->addWidget(enabled, 1, 1);
   grid->addWidget(value, 1, 2);
@@ -801,7 +837,8 @@ void frmOptions::buildGridTabs() {
   auto *elevation = new QGridLayout(frameElevationGrid);
   mGrids.listElevationGrids = newList(QStringLiteral("listElevationGrids"), frameElevationGrid);
   mGrids.listElevationGrids->setToolTip(QStringLiteral("Click on a grid to view/edit its properties"));
-  mGrids.cmdElevationGridColor = newButton(QStringLiteral("cmdElevationGridColor"), QStringLiteral("Grid Color"), frameElevationGrid);
+  mGrids.cmdElevationGridColor =
+      newButton(QStringLiteral("cmdElevationGridColor"), QStringLiteral("Grid Color"), frameElevationGrid);
   mGrids.cmdElevationGridColor->setToolTip(QStringLiteral("Set the color for the grid"));
   mGrids.cmdElevationDeleteGrid =
       newButton(QStringLiteral("cmdElevationDeleteGrid"), QStringLiteral("Delete Grid"), frameElevationGrid);
@@ -811,7 +848,8 @@ void frmOptions::buildGridTabs() {
   mGrids.lblElevationGridTransparency = newLabel(QStringLiteral("Transparency (0 to 1)"), frameElevationGrid);
   mGrids.txtElevationGridTransparency = newTextBox(frameElevationGrid);
   mGrids.txtElevationGridTransparency->setObjectName(QStringLiteral("txtElevationGridTransparency"));
-  mGrids.txtElevationGridTransparency->setToolTip(QStringLiteral("Set the transparency for the grid (0 to 1)"));
+  mGrids.txtElevationGridTransparency->setToolTip(
+      QStringLiteral("Set the transparency for the grid (0 to 1)"));
   mGrids.txtElevationGridTransparency->setText(QStringLiteral("0.67"));
   mGrids.lblElevationGridTransparency->setBuddy(mGrids.txtElevationGridTransparency);
   auto *buttons = new QVBoxLayout;
@@ -832,13 +870,15 @@ void frmOptions::buildGridTabs() {
   auto *values = new QGridLayout(frame2DValueGrid);
   mGrids.list2DValueGrids = newList(QStringLiteral("list2DValueGrids"), frame2DValueGrid);
   mGrids.list2DValueGrids->setToolTip(QStringLiteral("Click on a grid to view/edit its properties"));
-  mGrids.cmd2DValueGridDelete = newButton(QStringLiteral("cmd2DValueGridDelete"), QStringLiteral("Delete Grid"), frame2DValueGrid);
+  mGrids.cmd2DValueGridDelete =
+      newButton(QStringLiteral("cmd2DValueGridDelete"), QStringLiteral("Delete Grid"), frame2DValueGrid);
   mGrids.cmd2DValueGridDelete->setToolTip(QStringLiteral("Delete the currently selected value grid"));
   mGrids.chkDraw2dValueGrid = new forms::FormsCheckBox(QStringLiteral("Draw Grid"), frame2DValueGrid);
   mGrids.chkDraw2dValueGrid->setObjectName(QStringLiteral("chkDraw2dValueGrid"));
   mGrids.chk2DValueGrid_TransparencyBasedOnValue =
       new forms::FormsCheckBox(QStringLiteral("Transparency Based on Value"), frame2DValueGrid);
-  mGrids.chk2DValueGrid_TransparencyBasedOnValue->setObjectName(QStringLiteral("chk2DValueGrid_TransparencyBasedOnValue"));
+  mGrids.chk2DValueGrid_TransparencyBasedOnValue->setObjectName(
+      QStringLiteral("chk2DValueGrid_TransparencyBasedOnValue"));
   values->addWidget(mGrids.list2DValueGrids, 0, 0);
   values->addWidget(mGrids.cmd2DValueGridDelete, 0, 1, Qt::AlignBottom);
   values->addWidget(mGrids.chkDraw2dValueGrid, 1, 0);
@@ -855,7 +895,8 @@ void frmOptions::buildShellsTab() {
   Shells &s = mShells;
   auto *layout = new QVBoxLayout(frameHingeTest);
   s.lblHingeOptionsDisabled = newLabel(
-      QStringLiteral("NOTE: The options on this page are disabled because blocks and isosurfaces are disabled."),
+      QStringLiteral(
+          "NOTE: The options on this page are disabled because blocks and isosurfaces are disabled."),
       frameHingeTest);
   s.lblHingeOptionsDisabled->setObjectName(QStringLiteral("lblHingeOptionsDisabled"));
   s.lblHingeOptionsDisabled->setWordWrap(true);
@@ -868,10 +909,11 @@ void frmOptions::buildShellsTab() {
   layout->addWidget(s.lblHingeOptionsDisabled);
 
   auto *row = new QHBoxLayout;
-  s.frameShellOptions = newGroup(QStringLiteral("frameShellOptions"), QStringLiteral("Shell Options"), frameHingeTest);
+  s.frameShellOptions =
+      newGroup(QStringLiteral("frameShellOptions"), QStringLiteral("Shell Options"), frameHingeTest);
   auto *shellLayout = new QVBoxLayout(s.frameShellOptions);
-  s.frameSingleShellOptions = newGroup(QStringLiteral("frameSingleShellOptions"), QStringLiteral("SingleShell"),
-                                       s.frameShellOptions);
+  s.frameSingleShellOptions =
+      newGroup(QStringLiteral("frameSingleShellOptions"), QStringLiteral("SingleShell"), s.frameShellOptions);
   shellLayout->addWidget(s.frameSingleShellOptions);
   auto *single = new QGridLayout(s.frameSingleShellOptions);
   s.lblIsoLevel = newLabel(QStringLiteral("IsoLevel"), s.frameSingleShellOptions);
@@ -882,16 +924,18 @@ void frmOptions::buildShellsTab() {
   s.Label13 = newLabel(QStringLiteral("Border Levels"), s.frameSingleShellOptions);
   s.Label14 = newLabel(QStringLiteral("Max"), s.frameSingleShellOptions);
   s.txtSingleIsosurface_MaxLevelForBoundary = newTextBox(s.frameSingleShellOptions);
-  s.txtSingleIsosurface_MaxLevelForBoundary->setObjectName(QStringLiteral("txtSingleIsosurface_MaxLevelForBoundary"));
-  const QString maxTip =
-      QStringLiteral("The maximum value to show when rending the intersection of the surface with the bounding cube");
+  s.txtSingleIsosurface_MaxLevelForBoundary->setObjectName(
+      QStringLiteral("txtSingleIsosurface_MaxLevelForBoundary"));
+  const QString maxTip = QStringLiteral(
+      "The maximum value to show when rending the intersection of the surface with the bounding cube");
   s.Label14->setToolTip(maxTip);
   s.txtSingleIsosurface_MaxLevelForBoundary->setToolTip(maxTip);
   s.Label15 = newLabel(QStringLiteral("#Shells"), s.frameSingleShellOptions);
   s.cmb_SingleIsosurface_NumberLevelsForBoundary =
       newDropDown(QStringLiteral("cmb_SingleIsosurface_NumberLevelsForBoundary"), s.frameSingleShellOptions);
-  const QString countTip = QStringLiteral("How many isosurface values to show between the current isosurface level "
-                                          "and the maximum value (as specified in box above)");
+  const QString countTip =
+      QStringLiteral("How many isosurface values to show between the current isosurface level "
+                     "and the maximum value (as specified in box above)");
   s.Label15->setToolTip(countTip);
   s.cmb_SingleIsosurface_NumberLevelsForBoundary->setToolTip(countTip);
   single->addWidget(s.lblIsoLevel, 0, 0, 1, 2);
@@ -908,7 +952,8 @@ void frmOptions::buildShellsTab() {
   layout->addLayout(row);
 
   auto *bottom = new QHBoxLayout;
-  s.cmdApplyShellOptions = newButton(QStringLiteral("cmdApplyShellOptions"), QStringLiteral("&Update"), frameHingeTest);
+  s.cmdApplyShellOptions =
+      newButton(QStringLiteral("cmdApplyShellOptions"), QStringLiteral("&Update"), frameHingeTest);
   bottom->addWidget(s.cmdApplyShellOptions);
   bottom->addSpacing(20);
   s.cmdTexture = newButton(QStringLiteral("cmdTexture"), QStringLiteral("Pick T&exture"), frameHingeTest);
@@ -923,6 +968,7 @@ void frmOptions::buildShellsTab() {
       QStringLiteral("txtBoxChairTexture_NumberTimesTextureHeightFitsinBoundingCube"));
   s.txtBoxChairTexture_NumberTimesTextureHeightFitsinBoundingCube->setToolTip(
       QStringLiteral("How many times the texture's height fits into the bounding cube"));
+  bottom->addWidget(newLabel(QStringLiteral("Texture fits (width, height)"), frameHingeTest));
   bottom->addWidget(s.txtBoxChairTexture_NumberTimesTextureWidthFitsinBoundingCube);
   bottom->addWidget(s.txtBoxChairTexture_NumberTimesTextureHeightFitsinBoundingCube);
   s.chkBoxChairCutUseTexture = new forms::FormsCheckBox(QStringLiteral("Use Texture"), frameHingeTest);
@@ -934,7 +980,8 @@ void frmOptions::buildShellsTab() {
 
 QWidget *frmOptions::buildCutOptions() {
   Shells &s = mShells;
-  s.frameAllCutOptions = newGroup(QStringLiteral("frameAllCutOptions"), QStringLiteral("Cuts"), frameHingeTest);
+  s.frameAllCutOptions =
+      newGroup(QStringLiteral("frameAllCutOptions"), QStringLiteral("Cuts"), frameHingeTest);
   auto *grid = new QGridLayout(s.frameAllCutOptions);
   s.Frame7 = new QWidget(s.frameAllCutOptions);
   s.Frame7->setObjectName(QStringLiteral("Frame7"));
@@ -942,8 +989,9 @@ QWidget *frmOptions::buildCutOptions() {
   choices->setContentsMargins(0, 0, 0, 0);
   s.optionCutsNone = newOption(QStringLiteral("optionCutsNone"), QStringLiteral("None"), s.Frame7);
   s.optionDoHingeCut = newOption(QStringLiteral("optionDoHingeCut"), QStringLiteral("Box"), s.Frame7);
-  s.optionDoHingeCut->setToolTip(QStringLiteral("Perform a \"box cut\" of the surface from a corner (which corner "
-                                                "depends on the Min/Max selections to the right)"));
+  s.optionDoHingeCut->setToolTip(
+      QStringLiteral("Perform a \"box cut\" of the surface from a corner (which corner "
+                     "depends on the Min/Max selections to the right)"));
   s.optionDoBoxCut = newOption(QStringLiteral("optionDoBoxCut"), QStringLiteral("Border"), s.Frame7);
   choices->addWidget(s.optionCutsNone);
   choices->addStretch(1);
@@ -952,8 +1000,8 @@ QWidget *frmOptions::buildCutOptions() {
   choices->addWidget(s.optionDoBoxCut);
   grid->addWidget(s.Frame7, 0, 0, 2, 1);
 
-  s.frameBoxCutProperties =
-      newGroup(QStringLiteral("frameBoxCutProperties"), QStringLiteral("Box Cut Properties"), s.frameAllCutOptions);
+  s.frameBoxCutProperties = newGroup(QStringLiteral("frameBoxCutProperties"),
+                                     QStringLiteral("Box Cut Properties"), s.frameAllCutOptions);
   auto *box = new QGridLayout(s.frameBoxCutProperties);
   s.Label11[0] = newLabel(QStringLiteral("Min"), s.frameBoxCutProperties);
   s.Label11[0]->setToolTip(QStringLiteral("Perform the cut relative to the minimum"));
@@ -974,7 +1022,8 @@ QWidget *frmOptions::buildCutOptions() {
     auto *whichLayout = new QHBoxLayout(which);
     whichLayout->setContentsMargins(0, 0, 0, 0);
     s.Label10[k] = newLabel(QString::fromLatin1(axes[k]), which);
-    s.optBoxChairAtWhich[2 * k] = newOption(QStringLiteral("optBoxChairAtWhich_%1").arg(2 * k), QString(), which);
+    s.optBoxChairAtWhich[2 * k] =
+        newOption(QStringLiteral("optBoxChairAtWhich_%1").arg(2 * k), QString(), which);
     s.optBoxChairAtWhich[2 * k + 1] =
         newOption(QStringLiteral("optBoxChairAtWhich_%1").arg(2 * k + 1), QString(), which);
     whichLayout->addWidget(s.Label10[k]);
@@ -982,7 +1031,8 @@ QWidget *frmOptions::buildCutOptions() {
     whichLayout->addWidget(s.optBoxChairAtWhich[2 * k + 1]);
     box->addWidget(which, 1 + k, 0);
     s.txtBoxChair_length[k] = newTextBox(s.frameBoxCutProperties);
-    s.txtBoxChair_length[k]->setObjectName(QStringLiteral("txtBoxChair_%1_length").arg(QLatin1String(axes[k])));
+    s.txtBoxChair_length[k]->setObjectName(
+        QStringLiteral("txtBoxChair_%1_length").arg(QLatin1String(axes[k])));
     box->addWidget(s.txtBoxChair_length[k], 1 + k, 1);
     s.sliderBoxChairCut_Length[k] = new OptionsSlider(s.frameBoxCutProperties);
     s.sliderBoxChairCut_Length[k]->setObjectName(QStringLiteral("sliderBoxChairCut_Length_%1").arg(k));
@@ -1059,7 +1109,8 @@ QWidget *frmOptions::buildCutOptions() {
 
 void frmOptions::SetSomeToolTips() {
   mCommands.cmdImageMovementHelp->setToolTip(QStringLiteral("Show help on how to move image."));
-  mCommands.cmdDefaultView->setToolTip(QStringLiteral("Reset view, as well as all other options, to default."));
+  mCommands.cmdDefaultView->setToolTip(
+      QStringLiteral("Reset view, as well as all other options, to default."));
   mCommands.cmdTitleFont->setToolTip(QStringLiteral("Set font for title (does not affect axes font)."));
   mCommands.cmdFontColor->setToolTip(QStringLiteral("Set color for axes font."));
   mCommands.cmdFontScale->setToolTip(QStringLiteral("Set scale for axes font relative to default size."));

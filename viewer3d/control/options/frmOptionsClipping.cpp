@@ -75,8 +75,8 @@ void frmOptions::LoadClippingInfo(CView3D *view) {
 
 void frmOptions::chkClipping_Click(int index) {
   if (mvarCView3D && mvarCView3D->ClipPlaneInfo())
-    mvarCView3D->ClipPlaneInfo()->setClipPlaneEnabled(index,
-                                                      mClipping.chkClipping[index]->Value() == forms::vbChecked);
+    mvarCView3D->ClipPlaneInfo()->setClipPlaneEnabled(index, mClipping.chkClipping[index]->Value() ==
+                                                                 forms::vbChecked);
 }
 
 void frmOptions::optClippingSide_Click(int index, long side) {

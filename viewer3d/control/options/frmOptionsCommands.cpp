@@ -32,8 +32,9 @@ void frmOptions::cmdFontScale_Click() {
   clsText3DOpenGL &text = *mvarCView3D->Text3D();
   const double current = text.dFontScaleFactor();
   const QString answer = askText(
-      QStringLiteral("Enter a factor by which to scale the base sizes for the axes labels.  A value of 1 reduces the "
-                     "size from the base, while a value larger than 1 will enlarge th esize.  The current value is ") +
+      QStringLiteral(
+          "Enter a factor by which to scale the base sizes for the axes labels.  A value of 1 reduces the "
+          "size from the base, while a value larger than 1 will enlarge th esize.  The current value is ") +
           numberText(current) + QStringLiteral("."),
       QStringLiteral("Get Font Scale Factor"));
   double factor = 0;
@@ -49,10 +50,9 @@ void frmOptions::cmdNumberDigits_Click() {
   if (!mvarCView3D)
     return;
   const long current = mvarCView3D->NumberDigitsforLabels();
-  const QString answer =
-      askText(QStringLiteral("Enter the number of digits to show (current value is ") + QString::number(current) +
-                  QStringLiteral(") ."),
-              QStringLiteral("Get Number of Digits for Labels"));
+  const QString answer = askText(QStringLiteral("Enter the number of digits to show (current value is ") +
+                                     QString::number(current) + QStringLiteral(") ."),
+                                 QStringLiteral("Get Number of Digits for Labels"));
   double typed = 0;
   long digits = 0;
   if (!readNumber(answer, typed) || !OptionsNumbers::roundedWithin(typed, 1, kMaximumDigits, digits) ||
@@ -100,7 +100,8 @@ void frmOptions::cmdDefaultView_Click() {
 
 void frmOptions::cmdViewofView_Click() {
   CView3D *view = mbEditingViewofView ? mvarCView3D : mvarCView3DofView;
-  const QString caption = mbEditingViewofView ? QStringLiteral("Modify View of View") : QStringLiteral("Modify Main View");
+  const QString caption =
+      mbEditingViewofView ? QStringLiteral("Modify View of View") : QStringLiteral("Modify Main View");
   mvarCView3DCurrentlyViewing = view;
   mCommands.cmdViewofView->setText(caption);
   mbEditingViewofView = !mbEditingViewofView;
@@ -132,8 +133,8 @@ void frmOptions::cmdTexture_Click() {
     mTexture->setsPath(oldPath);
     if (!oldName.empty())
       vbrt::IgnoreErrors([&] { mTexture->SetBitmapArrayFromCurrentContainer(); });
-    tell(QStringLiteral("The picture '") + mCommonDialog->FileName + QStringLiteral("' cannot be used as a texture: ") +
-         QString::fromStdString(error.Description()));
+    tell(QStringLiteral("The picture '") + mCommonDialog->FileName +
+         QStringLiteral("' cannot be used as a texture: ") + QString::fromStdString(error.Description()));
   }
 }
 

@@ -17,7 +17,8 @@ namespace oxel {
 
 void frmOptions::connectHandlers() {
   const auto button = [this](QPushButton *b, const char *where, void (frmOptions::*handler)()) {
-    connect(b, &QPushButton::clicked, this, [this, where, handler] { guarded(where, [&] { (this->*handler)(); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, where, handler] { guarded(where, [&] { (this->*handler)(); }); });
   };
   const auto raise = [this](QPushButton *b, void (IOptionsDialogEvents::*event)()) {
     connect(b, &QPushButton::clicked, this, [this, event] {
@@ -52,8 +53,10 @@ void frmOptions::connectHandlers() {
             [this, i] { guarded("optTexture_Click", [&] { optTexture_Click(i); }); });
 
   // Views.
-  button(mViews.cmdViews_LoadSelectedView, "cmdViews_LoadSelectedView_Click", &frmOptions::cmdViews_LoadSelectedView_Click);
-  button(mViews.cmdViews_SaveCurrentView, "cmdViews_SaveCurrentView_Click", &frmOptions::cmdViews_SaveCurrentView_Click);
+  button(mViews.cmdViews_LoadSelectedView, "cmdViews_LoadSelectedView_Click",
+         &frmOptions::cmdViews_LoadSelectedView_Click);
+  button(mViews.cmdViews_SaveCurrentView, "cmdViews_SaveCurrentView_Click",
+         &frmOptions::cmdViews_SaveCurrentView_Click);
   button(mViews.cmdViews_DeleteSelectedView, "cmdViews_DeleteSelectedView_Click",
          &frmOptions::cmdViews_DeleteSelectedView_Click);
   button(mViews.cmd_LoadViewFromFile, "cmd_LoadViewFromFile_Click", &frmOptions::cmd_LoadViewFromFile_Click);
@@ -73,8 +76,9 @@ void frmOptions::connectHandlers() {
   for (int i = 0; i < 4; ++i)
     connect(mPoints.optPointRange[i], &forms::FormsOptionButton::Click, this,
             [this, i] { guarded("optPointRange_Click", [&] { optPointRange_Click(i); }); });
-  connect(mPoints.chkPointRange_SyncWithLevel, &forms::FormsCheckBox::Click, this,
-          [this] { guarded("chkPointRange_SyncWithLevel_Click", [&] { chkPointRange_SyncWithLevel_Click(); }); });
+  connect(mPoints.chkPointRange_SyncWithLevel, &forms::FormsCheckBox::Click, this, [this] {
+    guarded("chkPointRange_SyncWithLevel_Click", [&] { chkPointRange_SyncWithLevel_Click(); });
+  });
   for (OptionsTextBox *box : {mPoints.txtPointRange_AtLeast, mPoints.txtPointRange_AtMost,
                               mPoints.txtPointRange_Between[0], mPoints.txtPointRange_Between[1]}) {
     const auto commit = [this, box] { guarded("txtPointRange_Commit", [&] { txtPointRange_Commit(box); }); };
@@ -94,9 +98,11 @@ void frmOptions::connectHandlers() {
     if (mEvents)
       guarded("upDownIsoLevel_DownClick", [&] { mEvents->UserWantsToBumpDownIsoLevel(); });
   });
-  for (forms::FormsOptionButton *option : {mShells.optionCutsNone, mShells.optionDoBoxCut, mShells.optionDoHingeCut})
+  for (forms::FormsOptionButton *option :
+       {mShells.optionCutsNone, mShells.optionDoBoxCut, mShells.optionDoHingeCut})
     connect(option, &forms::FormsOptionButton::Click, this, [this] {
-      guarded("updateFrameBoxCutProperties", [&] { updateFrameBoxCutPropertiesEnabledDisabledBasedOnState(); });
+      guarded("updateFrameBoxCutProperties",
+              [&] { updateFrameBoxCutPropertiesEnabledDisabledBasedOnState(); });
     });
   for (int k = 0; k < 3; ++k) {
     const auto fromSlider = [this, k] {
@@ -106,7 +112,9 @@ void frmOptions::connectHandlers() {
     connect(mShells.sliderBoxChairCut_Length[k], &OptionsSlider::scrolled, this, fromSlider);
   }
   for (int k = 1; k <= 2; ++k) {
-    const auto fromSlider = [this, k] { guarded("sliderHingeCut", [&] { updateHingeTextBoxFromSlider(k); }); };
+    const auto fromSlider = [this, k] {
+      guarded("sliderHingeCut", [&] { updateHingeTextBoxFromSlider(k); });
+    };
     connect(mShells.sliderHingeCut[k], &OptionsSlider::mouseUp, this, fromSlider);
     connect(mShells.sliderHingeCut[k], &OptionsSlider::scrolled, this, fromSlider);
   }
@@ -121,7 +129,8 @@ void frmOptions::connectHandlers() {
   connect(mGrids.chkDraw2dValueGrid, &forms::FormsCheckBox::Click, this,
           [this] { guarded("chkDraw2dValueGrid_Click", [&] { chkDraw2dValueGrid_Click(); }); });
   connect(mGrids.chk2DValueGrid_TransparencyBasedOnValue, &forms::FormsCheckBox::Click, this, [this] {
-    guarded("chk2DValueGrid_TransparencyBasedOnValue_Click", [&] { chk2DValueGrid_TransparencyBasedOnValue_Click(); });
+    guarded("chk2DValueGrid_TransparencyBasedOnValue_Click",
+            [&] { chk2DValueGrid_TransparencyBasedOnValue_Click(); });
   });
   connect(mGrids.txtElevationGridTransparency, &OptionsTextBox::gotFocus, this, [this] {
     mElevationGridAtTransparencyFocus = getCurrentlySelectedElevationGrid();
@@ -132,7 +141,8 @@ void frmOptions::connectHandlers() {
   connect(mGrids.txtElevationGridTransparency, &OptionsTextBox::lostFocus, this, [this] {
     guarded("txtElevationGridTransparency_LostFocus", [&] { txtElevationGridTransparency_LostFocus(); });
   });
-  button(mGrids.cmdElevationGridColor, "cmdElevationGridColor_Click", &frmOptions::cmdElevationGridColor_Click);
+  button(mGrids.cmdElevationGridColor, "cmdElevationGridColor_Click",
+         &frmOptions::cmdElevationGridColor_Click);
   connect(mGrids.cmdElevationDeleteGrid, &QPushButton::clicked, this,
           [this] { guarded("cmdElevationDeleteGrid_Click", [&] { deleteGrid(true); }); });
   connect(mGrids.cmd2DValueGridDelete, &QPushButton::clicked, this,
@@ -142,10 +152,12 @@ void frmOptions::connectHandlers() {
   for (int i = 0; i < 3; ++i) {
     connect(mClipping.chkClipping[i], &forms::FormsCheckBox::Click, this,
             [this, i] { guarded("chkClipping_Click", [&] { chkClipping_Click(i); }); });
-    connect(mClipping.optClipping_LowerSideOfValue[i], &forms::FormsOptionButton::Click, this,
-            [this, i] { guarded("optClipping_LowerSideOfValue_Click", [&] { optClippingSide_Click(i, -1); }); });
-    connect(mClipping.optClipping_UpperSideOfValue[i], &forms::FormsOptionButton::Click, this,
-            [this, i] { guarded("optClipping_UpperSideOfValue_Click", [&] { optClippingSide_Click(i, 1); }); });
+    connect(mClipping.optClipping_LowerSideOfValue[i], &forms::FormsOptionButton::Click, this, [this, i] {
+      guarded("optClipping_LowerSideOfValue_Click", [&] { optClippingSide_Click(i, -1); });
+    });
+    connect(mClipping.optClipping_UpperSideOfValue[i], &forms::FormsOptionButton::Click, this, [this, i] {
+      guarded("optClipping_UpperSideOfValue_Click", [&] { optClippingSide_Click(i, 1); });
+    });
     connect(mClipping.sliderClipping[i], &OptionsSlider::mouseUp, this,
             [this, i] { guarded("sliderClipping_MouseUp", [&] { sliderClipping_MouseUp(i); }); });
     connect(mClipping.txtClipping[i], &OptionsTextBox::enterReleased, this,

@@ -73,8 +73,9 @@ void frmOptions::updateControlsForCurrentElevationGrid() {
     mGrids.chkDrawElevationGrid->SetValue(grid->bDrawGrid() ? forms::vbChecked : forms::vbUnchecked);
   }
   const bool enabled = grid != nullptr;
-  for (QWidget *w : std::initializer_list<QWidget *>{mGrids.txtElevationGridTransparency, mGrids.cmdElevationGridColor,
-                                                     mGrids.chkDrawElevationGrid, mGrids.lblElevationGridTransparency})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{mGrids.txtElevationGridTransparency, mGrids.cmdElevationGridColor,
+                                        mGrids.chkDrawElevationGrid, mGrids.lblElevationGridTransparency})
     w->setEnabled(enabled);
   mbLoadingValues = wasLoading;
 }
@@ -85,8 +86,8 @@ void frmOptions::updateControlsForCurrent2DValueGrid() {
   if (grid) {
     mbLoadingValues = true;
     mGrids.chkDraw2dValueGrid->SetValue(grid->bDrawGrid() ? forms::vbChecked : forms::vbUnchecked);
-    mGrids.chk2DValueGrid_TransparencyBasedOnValue->SetValue(grid->bTransparencyBasedOnValue() ? forms::vbChecked
-                                                                                               : forms::vbUnchecked);
+    mGrids.chk2DValueGrid_TransparencyBasedOnValue->SetValue(
+        grid->bTransparencyBasedOnValue() ? forms::vbChecked : forms::vbUnchecked);
   }
   mGrids.chkDraw2dValueGrid->setEnabled(grid != nullptr);
   mGrids.chk2DValueGrid_TransparencyBasedOnValue->setEnabled(grid != nullptr);
@@ -113,7 +114,8 @@ void frmOptions::chk2DValueGrid_TransparencyBasedOnValue_Click() {
   const std::shared_ptr<CValueGrid2D> grid = getCurrentlySelectedValue2DGrid();
   if (mbLoadingValues || !grid)
     return;
-  grid->setBTransparencyBasedOnValue(mGrids.chk2DValueGrid_TransparencyBasedOnValue->Value() == forms::vbChecked);
+  grid->setBTransparencyBasedOnValue(mGrids.chk2DValueGrid_TransparencyBasedOnValue->Value() ==
+                                     forms::vbChecked);
   raiseUpdatePlot();
 }
 
@@ -174,7 +176,8 @@ void frmOptions::deleteGrid(bool elevation) {
   const QString text = elevation ? QStringLiteral("Delete the elevation grid named '%1'?")
                                  : QStringLiteral("Delete the value grid named '%1'?");
   if (ask(text.arg(QString::fromStdString(name)), forms::vbYesNo | forms::vbDefaultButton2,
-          elevation ? QStringLiteral("Delete Elevation Grid") : QStringLiteral("Delete Value Grid")) != forms::vbYes)
+          elevation ? QStringLiteral("Delete Elevation Grid") : QStringLiteral("Delete Value Grid")) !=
+      forms::vbYes)
     return;
   const forms::Hourglass wait;
   {

@@ -103,15 +103,17 @@ void frmOptions::loadPointRangeInfo(CView3D *view) {
   // Showing the view's flag is no click: the loaded option must not be overwritten.
   {
     const QSignalBlocker quiet(mPoints.chkPointRange_SyncWithLevel);
-    mPoints.chkPointRange_SyncWithLevel->SetValue(view->bSyncPointRangeWithIsosurfaceLevel() ? forms::vbChecked
-                                                                                               : forms::vbUnchecked);
+    mPoints.chkPointRange_SyncWithLevel->SetValue(
+        view->bSyncPointRangeWithIsosurfaceLevel() ? forms::vbChecked : forms::vbUnchecked);
   }
   mPoints.txtPointRange_AtLeast->setText(numberText(range.currentPointRangeAtLeast()));
   mPoints.txtPointRange_AtMost->setText(numberText(range.currentPointRangeAtMost()));
   mPoints.txtPointRange_Between[0]->setText(numberText(range.currentPointRangeBetween_Lower()));
   mPoints.txtPointRange_Between[1]->setText(numberText(range.currentPointRangeBetween_Upper()));
   switch (range.currentPointRangeOption()) {
-  case 0: mPoints.optPointRange[3]->SetValue(true); break;
+  case 0:
+    mPoints.optPointRange[3]->SetValue(true);
+    break;
   case 1:
     mPoints.optPointRange[0]->SetValue(true);
     mPoints.txtPointRange_AtLeast->setEnabled(true);
@@ -158,7 +160,8 @@ void frmOptions::optPointRange_Click(int index) {
     if (range)
       range->setCurrentPointRangeOption(0);
     break;
-  default: break;
+  default:
+    break;
   }
 }
 
@@ -181,9 +184,11 @@ void frmOptions::txtPointRange_Commit(OptionsTextBox *box) {
   double number = 0;
   const bool read = readNumber(box->text(), number);
   if (box == mPoints.txtPointRange_AtLeast) {
-    read ? range->setCurrentPointRangeAtLeast(number) : box->setText(numberText(range->currentPointRangeAtLeast()));
+    read ? range->setCurrentPointRangeAtLeast(number)
+         : box->setText(numberText(range->currentPointRangeAtLeast()));
   } else if (box == mPoints.txtPointRange_AtMost) {
-    read ? range->setCurrentPointRangeAtMost(number) : box->setText(numberText(range->currentPointRangeAtMost()));
+    read ? range->setCurrentPointRangeAtMost(number)
+         : box->setText(numberText(range->currentPointRangeAtMost()));
   } else if (box == mPoints.txtPointRange_Between[0]) {
     read ? range->setCurrentPointRangeBetween_Lower(number)
          : box->setText(numberText(range->currentPointRangeBetween_Lower()));

@@ -217,11 +217,12 @@ bool frmOptions::applyShellOptions(bool &bPaintingWasOff) {
   view.setShellOptions(ShellKind::SingleIsosurfaceBoundary,
                        std::make_shared<ViewShellOptions>(
                            getCurrentSelectedNumberShells_SingleIsosurfaceBoundaryIntersection(),
-                           view.dLevelToHitIfDrawingIsoSurface(), getShellMax_SingleIsosurfaceIntersectionWithBoundary()));
+                           view.dLevelToHitIfDrawingIsoSurface(),
+                           getShellMax_SingleIsosurfaceIntersectionWithBoundary()));
   for (const int index : {1, 0})
-    view.setShellOptions(setKind(index),
-                         std::make_shared<ViewShellOptions>(getCurrentSelectedNumberShells_MultipleShells(index),
-                                                            getShellMin(index), getShellMax(index)));
+    view.setShellOptions(setKind(index), std::make_shared<ViewShellOptions>(
+                                             getCurrentSelectedNumberShells_MultipleShells(index),
+                                             getShellMin(index), getShellMax(index)));
 
   if (valueGrid->useBoxChairCut() || valueGrid->useBoxCutWithIsosurfaceShells()) {
     BoxCutRecord record = valueGrid->getBoxCut();
@@ -244,18 +245,39 @@ bool frmOptions::applyShellOptions(bool &bPaintingWasOff) {
 void frmOptions::updateBlocksAndIsosurfaceEnabledBasedOnValue(bool bEnabled) {
   ensureLoaded();
   Shells &s = mShells;
-  for (QWidget *w : std::initializer_list<QWidget *>{mChk[30], mChk[31], mLbl[32], mLbl[33], mTxt[32], mTxt[33],
-                                                     s.lblIsoLevel, s.txtIsoLevel, s.upDownIsoLevel, mFrames[14]})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{mChk[30], mChk[31], mLbl[32], mLbl[33], mTxt[32], mTxt[33],
+                                        s.lblIsoLevel, s.txtIsoLevel, s.upDownIsoLevel, mFrames[14]})
     w->setEnabled(bEnabled);
   s.lblHingeOptionsDisabled->setVisible(!bEnabled);
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           mPoints.chkPointRange_SyncWithLevel, s.optionCutsNone, s.optionDoHingeCut, s.optionDoBoxCut,
-           s.frameShellOptions, s.frameSingleShellOptions, s.Label13, s.Label14,
-           s.txtSingleIsosurface_MaxLevelForBoundary, s.Label15, s.cmb_SingleIsosurface_NumberLevelsForBoundary,
-           s.frmIsoshells[0], s.lblShells_Min[0], s.txtShells_Min[0], s.lblShells_Max[0], s.txtShells_Max[0],
-           s.lblNumberShells[0], s.cmbNumberShells[0], s.frmIsoshells[1], s.chkMultiShellMode, s.lblShells_Min[1],
-           s.txtShells_Min[1], s.lblShells_Max[1], s.txtShells_Max[1], s.lblNumberShells[1], s.cmbNumberShells[1],
-           s.frameAllCutOptions, s.cmdApplyShellOptions})
+  for (QWidget *w : std::initializer_list<QWidget *>{mPoints.chkPointRange_SyncWithLevel,
+                                                     s.optionCutsNone,
+                                                     s.optionDoHingeCut,
+                                                     s.optionDoBoxCut,
+                                                     s.frameShellOptions,
+                                                     s.frameSingleShellOptions,
+                                                     s.Label13,
+                                                     s.Label14,
+                                                     s.txtSingleIsosurface_MaxLevelForBoundary,
+                                                     s.Label15,
+                                                     s.cmb_SingleIsosurface_NumberLevelsForBoundary,
+                                                     s.frmIsoshells[0],
+                                                     s.lblShells_Min[0],
+                                                     s.txtShells_Min[0],
+                                                     s.lblShells_Max[0],
+                                                     s.txtShells_Max[0],
+                                                     s.lblNumberShells[0],
+                                                     s.cmbNumberShells[0],
+                                                     s.frmIsoshells[1],
+                                                     s.chkMultiShellMode,
+                                                     s.lblShells_Min[1],
+                                                     s.txtShells_Min[1],
+                                                     s.lblShells_Max[1],
+                                                     s.txtShells_Max[1],
+                                                     s.lblNumberShells[1],
+                                                     s.cmbNumberShells[1],
+                                                     s.frameAllCutOptions,
+                                                     s.cmdApplyShellOptions})
     w->setEnabled(bEnabled);
   frameHingeTest->update();
 }
@@ -289,7 +311,8 @@ void frmOptions::updateBoxChairCut_Length_TextBoxFromSlider(int index) {
   if (!grid(valueGrid))
     return;
   const double fraction = mShells.sliderBoxChairCut_Length[index]->value() / 100.0;
-  mShells.txtBoxChair_length[index]->setText(numberText(fraction * valueGrid->maximumChairCutLength(index + 1)));
+  mShells.txtBoxChair_length[index]->setText(
+      numberText(fraction * valueGrid->maximumChairCutLength(index + 1)));
 }
 
 void frmOptions::updateHingeTextBoxFromSlider(int index) {
@@ -332,7 +355,8 @@ void frmOptions::loadHingeTestInfo(CView3D *view) {
                             std::abs(record.ZMax - record.ZMin)};
   for (int k = 0; k < 3; ++k) {
     s.txtBoxChair_length[k]->setText(numberText(lengths[k]));
-    s.sliderBoxChairCut_Length[k]->setPositionQuietly(extents[k] != 0 ? sliderPosition(lengths[k] / extents[k]) : 0);
+    s.sliderBoxChairCut_Length[k]->setPositionQuietly(
+        extents[k] != 0 ? sliderPosition(lengths[k] / extents[k]) : 0);
   }
   const double bounds[] = {record.XMin, record.XMax, record.YMin, record.YMax, record.ZMin, record.ZMax};
   const double hinges[3][2] = {{valueGrid->minimumXHingeValue(), valueGrid->maximumXHingeValue()},
@@ -341,7 +365,8 @@ void frmOptions::loadHingeTestInfo(CView3D *view) {
   for (int i = 0; i < 6; ++i) {
     const double low = hinges[i / 2][0], high = hinges[i / 2][1];
     if (low != high)
-      s.sliderBoxChairCut_start[i]->setPositionQuietly(sliderPosition((bounds[i] - low) / std::abs(high - low)));
+      s.sliderBoxChairCut_start[i]->setPositionQuietly(
+          sliderPosition((bounds[i] - low) / std::abs(high - low)));
     s.txtBoxChairCut_start[i]->setText(numberText(bounds[i]));
   }
 
@@ -352,8 +377,9 @@ void frmOptions::loadHingeTestInfo(CView3D *view) {
     s.txtSingleIsosurface_MaxLevelForBoundary->setText(numberText(boundary->maxValue()));
   loadNumberShellsIntoComboBox_SingleIsosurfaceForBoundary();
   if (mvarCView3D)
-    s.chkMultiShellMode->SetValue(mvarCView3D->currentShellMode() == enmShellMode::MultipleShells ? forms::vbChecked
-                                                                                               : forms::vbUnchecked);
+    s.chkMultiShellMode->SetValue(mvarCView3D->currentShellMode() == enmShellMode::MultipleShells
+                                      ? forms::vbChecked
+                                      : forms::vbUnchecked);
 }
 
 } // namespace oxel

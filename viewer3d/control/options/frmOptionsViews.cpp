@@ -67,8 +67,8 @@ void frmOptions::setCurrentViewDirectory(const std::string &directory) {
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
     // The folder and its list stay as they were, so Load and Delete never mix the two.
-    modLogger::LogError("Error setting current view directory to '" + directory + "'", "Path not found", 76, 0,
-                        true);
+    modLogger::LogError("Error setting current view directory to '" + directory + "'", "Path not found", 76,
+                        0, true);
     return;
   }
   mCurrentViewDirectory = directory;
@@ -105,7 +105,8 @@ void frmOptions::updateControlsOnFrameForViewsControls() {
   v.cmd_LoadViewFromFile->setVisible(database);
   v.cmd_ExportViewToFile->setVisible(database);
   v.lblSaveViews_Views->setVisible(true);
-  v.lblSaveViews_Views->setText(database ? QStringLiteral("Saved Views") : QStringLiteral("Saved Views in Directory"));
+  v.lblSaveViews_Views->setText(database ? QStringLiteral("Saved Views")
+                                         : QStringLiteral("Saved Views in Directory"));
   if (database) {
     QListWidgetItem *selected = v.listAvailableViews->currentItem();
     loadViewNamesFromDatabaseIntoList(selected ? selected->text().toStdString() : std::string());
@@ -115,7 +116,8 @@ void frmOptions::updateControlsOnFrameForViewsControls() {
 }
 
 std::string frmOptions::getCurrentlySelectedViewName() const {
-  const QListWidgetItem *item = mViews.listAvailableViews ? mViews.listAvailableViews->currentItem() : nullptr;
+  const QListWidgetItem *item =
+      mViews.listAvailableViews ? mViews.listAvailableViews->currentItem() : nullptr;
   if (!item || !mHost)
     return {};
   return item->text().toStdString();
@@ -166,8 +168,8 @@ void frmOptions::showInfoForSelectedView(bool bLoadIfAutomatic) {
   if (currentSaveViewMode() == saveToFile)
     v.lblViews_CurrentViewFile->setText(q(saver->getStringValue(kFileViewLoadedFrom, "")));
   const std::string comment = modViewText::getComment(*saver);
-  v.txtViews_CommentForSelectedView->setPlainText(comment.empty() ? QStringLiteral("There is no comment for this view")
-                                                                  : q(comment));
+  v.txtViews_CommentForSelectedView->setPlainText(
+      comment.empty() ? QStringLiteral("There is no comment for this view") : q(comment));
   v.lblViews_WhenSaved->setText(QStringLiteral("View saved ") + q(modViewText::whenSaved(*saver)));
   if (bLoadIfAutomatic && mbUpdateViewAutomatically)
     cmdViews_LoadSelectedView_Click();
@@ -210,14 +212,16 @@ void frmOptions::loadViewFilesFromDirectoryIntoList() {
       list->addItem(q(files(i)));
     list->setCurrentRow(0);
   }
-  mViews.lblCurrentViewDirectory->setText(QStringLiteral("Views (extension .") + QLatin1String(kViewExtension) +
-                                          QStringLiteral(") in ") + q(mCurrentViewDirectory));
+  mViews.lblCurrentViewDirectory->setText(QStringLiteral("Views (extension .") +
+                                          QLatin1String(kViewExtension) + QStringLiteral(") in ") +
+                                          q(mCurrentViewDirectory));
 }
 
 std::string frmOptions::getViewFileNameFromUser(bool bOpen, bool &bCancelled) {
   ++mPromptDepth;
   const std::string path = modFileUtilities::strGetFileNameUseCommonDialog(
-      *mCommonDialog, kViewExtension, std::string("Oxel3D View files (*.") + kViewExtension + ")|*." + kViewExtension,
+      *mCommonDialog, kViewExtension,
+      std::string("Oxel3D View files (*.") + kViewExtension + ")|*." + kViewExtension,
       "Choose filename for view", bCancelled, bOpen, 0, mCurrentViewDirectory);
   --mPromptDepth;
   return path;
@@ -259,8 +263,8 @@ void frmOptions::cmdViews_SaveCurrentView_Click() {
     const std::string path = getViewFileNameFromUser(false, bCancelled);
     if (bCancelled || path.empty())
       return;
-    const std::string comment = askText(QStringLiteral("Enter comment for view"), QStringLiteral("Comment for View"))
-                                    .toStdString();
+    const std::string comment =
+        askText(QStringLiteral("Enter comment for view"), QStringLiteral("Comment for View")).toStdString();
     logged("Error saving the view to file '" + path + "' with comment '" + comment + "'", [&] {
       std::string message;
       if (!mHost->saveViewToFile(path, comment, message))
@@ -280,7 +284,8 @@ void frmOptions::cmdViews_SaveCurrentView_Click() {
       break;
     if (ask(QStringLiteral("A view with the name '") + q(name) +
                 QStringLiteral("' already exists.  Do you want to replace it?"),
-            forms::vbYesNo | forms::vbDefaultButton2, QStringLiteral("View Name Already Exists")) == forms::vbYes)
+            forms::vbYesNo | forms::vbDefaultButton2,
+            QStringLiteral("View Name Already Exists")) == forms::vbYes)
       break;
   }
   // The project's table tells the analyst itself when a write fails, and keeps what it had.
@@ -310,8 +315,8 @@ void frmOptions::cmdViews_DeleteSelectedView_Click() {
     tell(QString::fromLatin1(kNoSelectedView));
     return;
   }
-  if (ask(QStringLiteral("Delete the view '") + q(name) + QStringLiteral("'?"), forms::vbYesNo | forms::vbDefaultButton2,
-          QStringLiteral("Delete View")) != forms::vbYes)
+  if (ask(QStringLiteral("Delete the view '") + q(name) + QStringLiteral("'?"),
+          forms::vbYesNo | forms::vbDefaultButton2, QStringLiteral("Delete View")) != forms::vbYes)
     return;
   logged("Error deleting the view '" + name + "' from database",
          [&] { mHost->viewDatabase()->deleteViewFromDatabase(name); });
@@ -330,14 +335,16 @@ void frmOptions::cmd_LoadViewFromFile_Click() {
     CViewSaver saver = mHost->getViewSaverFromFile(path);
     std::string name;
     for (;;) {
-      name = askText(QStringLiteral("Enter name for this view"), QStringLiteral("Name for Imported View")).toStdString();
+      name = askText(QStringLiteral("Enter name for this view"), QStringLiteral("Name for Imported View"))
+                 .toStdString();
       if (QString::fromStdString(name).trimmed().isEmpty())
         return;
       if (!mHost->viewDatabase()->bViewExistsInDatabase(name))
         break;
       if (ask(QStringLiteral("A view with the name '") + q(name) +
                   QStringLiteral("' already exists.  Do you want to replace it?"),
-              forms::vbYesNo | forms::vbDefaultButton2, QStringLiteral("View with Name Exists")) == forms::vbYes)
+              forms::vbYesNo | forms::vbDefaultButton2,
+              QStringLiteral("View with Name Exists")) == forms::vbYes)
         break;
     }
     if (!mHost->viewDatabase()->saveViewDataToDatabase(name, modViewText::getViewText(saver)))

@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include <array>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -135,7 +135,9 @@ public:
     collect(saver, comment);
     return modViewText::getViewText(saver);
   }
-  CViewSaver getViewSaverFromFile(const std::string &path) override { return modViewText::loadFromFile(path); }
+  CViewSaver getViewSaverFromFile(const std::string &path) override {
+    return modViewText::loadFromFile(path);
+  }
   void loadPropertiesFromSaver(CViewSaver &saver) override {
     appliedViews.push_back(saver.getStringValue("LABEL", ""));
     view.Perspective().setFieldofView(saver.getDoubleValue("FIELD", view.Perspective().FieldofView()));

@@ -21,7 +21,8 @@ std::shared_ptr<PointGroup> addGroup(PointGroups &groups, const std::string &nam
 TEST_F(OptionsWindow, NoNumberBoxTakesNanInfinityOrHexadecimal) {
   show();
   control.view.Perspective().setZNear(1000);
-  for (const char *typed : {"abc", "nan", "NaN", "inf", "-inf", "infinity", "&H10", "&O17", "0x10", "1e400", ""}) {
+  for (const char *typed :
+       {"abc", "nan", "NaN", "inf", "-inf", "infinity", "&H10", "&O17", "0x10", "1e400", ""}) {
     typeAndEnter(dialog->txtControl(29), QString::fromLatin1(typed));
     EXPECT_EQ(control.view.Perspective().ZNear(), 1000) << typed;
     EXPECT_EQ(dialog->txtControl(29)->text(), "1000") << typed;
@@ -79,7 +80,8 @@ TEST_F(OptionsWindow, TheFontBoxRaisesItsEventOnlyForANewPositiveFactor) {
 }
 
 TEST_F(OptionsWindow, LeavingABoxCommitsItOnceAndARefusedValueAgainEachTime) {
-  for (CValueandDiff *scale : {&control.view.Scaling().X(), &control.view.Scaling().Y(), &control.view.Scaling().Z()})
+  for (CValueandDiff *scale :
+       {&control.view.Scaling().X(), &control.view.Scaling().Y(), &control.view.Scaling().Z()})
     scale->setValue(1);
   show();
   typeAndLeave(dialog->txtControl(27), "45", dialog->txtControl(28));
@@ -128,7 +130,8 @@ TEST_F(OptionsWindow, CountsAreCheckedBeforeTheyAreRounded) {
     responder.clear();
     typeAndEnter(dialog->txtControl(36), QString::fromLatin1(typed));
     EXPECT_EQ(control.view.NumberTimesMirrorsReflect(), 2) << typed;
-    EXPECT_EQ(responder.promptTexts(), QStringList{"The number of reflections must be from 0 to 64"}) << typed;
+    EXPECT_EQ(responder.promptTexts(), QStringList{"The number of reflections must be from 0 to 64"})
+        << typed;
     EXPECT_EQ(dialog->txtControl(36)->text(), "2");
   }
   // Letters are no number: the box keeps them and nothing is stored.
@@ -171,11 +174,13 @@ TEST_F(OptionsWindow, PointSizesOutsideOneToTheLargestAreRefusedWithTheGroupsSiz
     ASSERT_EQ(responder.prompts().size(), 1u) << c.typed;
     EXPECT_EQ(responder.prompts()[0].title, QString::fromLatin1(c.title));
     const bool small = QString::fromLatin1(c.title).endsWith("Small");
-    EXPECT_EQ(responder.prompts()[0].text,
-              small ? "The minimum point size is 1. " + sentence
-                    : "The maximum point size is system-dependent; for the system you are currently running on, the "
-                      "maximum size is 10.  " +
-                          sentence);
+    EXPECT_EQ(
+        responder.prompts()[0].text,
+        small
+            ? "The minimum point size is 1. " + sentence
+            : "The maximum point size is system-dependent; for the system you are currently running on, the "
+              "maximum size is 10.  " +
+                  sentence);
     EXPECT_EQ(size->text(), "5");
   }
 }
@@ -286,8 +291,8 @@ TEST_F(OptionsWindow, TickCountsRoundHalfToEvenWithinTheirRange) {
     bool refused;
   };
   // Python: round(4.5) == 4, round(5.5) == 6 (half to even).
-  const Case cases[] = {{"4.5", 4, false}, {"5.5", 6, false}, {"0", 0, false},
-                        {"1000", 1000, false}, {"-1", 6, true}, {"1e12", 6, true}};
+  const Case cases[] = {{"4.5", 4, false},     {"5.5", 6, false}, {"0", 0, false},
+                        {"1000", 1000, false}, {"-1", 6, true},   {"1e12", 6, true}};
   for (const Case &c : cases) {
     axes.setAxisNumberTicks(2, 6);
     responder.clear();

@@ -44,8 +44,8 @@ TEST_F(OptionsWindow, TheFontScalePromptTakesOnlyANewPositiveFactor) {
     double stored;
     bool raised;
   };
-  const Case cases[] = {{"0", 1, false}, {"-1", 1, false}, {"", 1, false}, {"nan", 1, false},
-                        {"1", 1, false}, {"2", 2, true}};
+  const Case cases[] = {{"0", 1, false},   {"-1", 1, false}, {"", 1, false},
+                        {"nan", 1, false}, {"1", 1, false},  {"2", 2, true}};
   for (const Case &c : cases) {
     responder.clear();
     responder.queueInput(QString::fromLatin1(c.answer));
@@ -58,7 +58,8 @@ TEST_F(OptionsWindow, TheFontScalePromptTakesOnlyANewPositiveFactor) {
   EXPECT_EQ(dialog->commands().cmdFontScale->text(), "Axes Font Scale: 2.00E+0");
   const forms::PromptRequest prompt = responder.prompts().front();
   EXPECT_EQ(prompt.title, "Get Font Scale Factor");
-  EXPECT_TRUE(prompt.text.endsWith("will enlarge th esize.  The current value is 1.")) << prompt.text.toStdString();
+  EXPECT_TRUE(prompt.text.endsWith("will enlarge th esize.  The current value is 1."))
+      << prompt.text.toStdString();
 }
 
 TEST_F(OptionsWindow, TheDigitsPromptRoundsHalfToEvenAndRefusesWhatIsNoCount) {
@@ -101,7 +102,8 @@ TEST_F(OptionsWindow, CancelledColourAndFontDialogsChangeNothing) {
   font.font = QFont(QStringLiteral("Liberation Serif"), 12);
   responder.queueDialog(font);
   dialog->commands().cmdTitleFont->click();
-  EXPECT_EQ(control.events, (std::vector<std::string>{"FontColorChange 65280", "TitleFontChange Liberation Serif"}));
+  EXPECT_EQ(control.events,
+            (std::vector<std::string>{"FontColorChange 65280", "TitleFontChange Liberation Serif"}));
   EXPECT_EQ(dialog->CommonDialog1().Flags, 0x68003);
 }
 
@@ -170,9 +172,7 @@ TEST_F(OptionsWindow, APictureThatCannotBeLoadedKeepsTheTexturesFile) {
   dialog->shells().cmdTexture->click();
   EXPECT_EQ(texture.sFilename(), folder + "/good.bmp");
   // A file that is no picture: told, and the old picture stays.
-  {
-    std::ofstream(folder + "/bad.bmp") << "not a picture";
-  }
+  { std::ofstream(folder + "/bad.bmp") << "not a picture"; }
   responder.queueOpenFile(QString::fromStdString(folder + "/bad.bmp"));
   dialog->shells().cmdTexture->click();
   EXPECT_EQ(texture.sFilename(), folder + "/good.bmp");

@@ -261,10 +261,10 @@ TEST_F(OptionsWindow, BlocksSwitchedOffShowTheNoteAndDisableTheShellAndCutContro
   const auto &s = dialog->shells();
   EXPECT_FALSE(s.lblHingeOptionsDisabled->isHidden());
   for (QWidget *w : std::initializer_list<QWidget *>{
-           dialog->chkboxControl(30), dialog->chkboxControl(31), dialog->txtControl(32), dialog->txtControl(33),
-           s.txtIsoLevel, s.upDownIsoLevel, dialog->frameControl(14), dialog->points().chkPointRange_SyncWithLevel,
-           s.optionCutsNone, s.frameShellOptions, s.cmbNumberShells[1], s.chkMultiShellMode, s.frameAllCutOptions,
-           s.cmdApplyShellOptions})
+           dialog->chkboxControl(30), dialog->chkboxControl(31), dialog->txtControl(32),
+           dialog->txtControl(33), s.txtIsoLevel, s.upDownIsoLevel, dialog->frameControl(14),
+           dialog->points().chkPointRange_SyncWithLevel, s.optionCutsNone, s.frameShellOptions,
+           s.cmbNumberShells[1], s.chkMultiShellMode, s.frameAllCutOptions, s.cmdApplyShellOptions})
     EXPECT_TRUE(w->testAttribute(Qt::WA_ForceDisabled)) << w->objectName().toStdString();
   // The note stands above the shell and cut frames.
   EXPECT_LE(s.lblHingeOptionsDisabled->geometry().bottom(), s.frameShellOptions->geometry().top());

@@ -21,8 +21,9 @@ QStringList captions(const QTabBar *tabs) {
   return result;
 }
 
-const QStringList kDefaultTabs{"ChairCut/Shells", "Basic", "Labels", "Views", "Mirrors", "Perspective", "Translation",
-                               "Points", "Slicing", "Elev. Grids", "2D Grids", "Axes", "Scaling"};
+const QStringList kDefaultTabs{"ChairCut/Shells", "Basic",       "Labels", "Views",   "Mirrors",
+                               "Perspective",     "Translation", "Points", "Slicing", "Elev. Grids",
+                               "2D Grids",        "Axes",        "Scaling"};
 
 } // namespace
 
@@ -195,11 +196,11 @@ TEST_F(OptionsWindow, EveryEventOfTheWindowReachesTheControlInItsOwnOrder) {
   emit dialog->shells().upDownIsoLevel->DownClick();
   dialog->chkboxControl(3)->SetValue(forms::vbUnchecked);
   dialog->chkboxControl(3)->SetValue(forms::vbChecked);
-  EXPECT_EQ(control.events,
-            (std::vector<std::string>{"UserWantsToChangeBackgroundColor", "UserWantsToZoomIn", "UserWantsToZoomOut",
-                                      "PrintRequested", "CopytoClipBoardRequested", "SavetoFileRequested",
-                                      "ToggleImageMovementHelp", "UserWantsToBumpUpIsoLevel",
-                                      "UserWantsToBumpDownIsoLevel", "ShowViewofView", "HideViewofView"}));
+  EXPECT_EQ(control.events, (std::vector<std::string>{
+                                "UserWantsToChangeBackgroundColor", "UserWantsToZoomIn", "UserWantsToZoomOut",
+                                "PrintRequested", "CopytoClipBoardRequested", "SavetoFileRequested",
+                                "ToggleImageMovementHelp", "UserWantsToBumpUpIsoLevel",
+                                "UserWantsToBumpDownIsoLevel", "ShowViewofView", "HideViewofView"}));
 }
 
 TEST_F(OptionsWindow, ElementsCarryTheirCaptionsAndTips) {
@@ -207,7 +208,8 @@ TEST_F(OptionsWindow, ElementsCarryTheirCaptionsAndTips) {
     QString actual, expected;
   };
   const Case cases[] = {
-      {dialog->chkboxControl(15)->text(), "Show closest axes only (uncheck for control over individual axes)"},
+      {dialog->chkboxControl(15)->text(),
+       "Show closest axes only (uncheck for control over individual axes)"},
       {dialog->lblControl(28)->text(), "Aspect ratio        "},
       {dialog->chkboxControl(16)->text(), "(yMin,zMin)"},
       {dialog->chkboxControl(19)->text(), "(yMax,zMax)"},
@@ -219,11 +221,12 @@ TEST_F(OptionsWindow, ElementsCarryTheirCaptionsAndTips) {
       {dialog->commands().cmdAdvanced->toolTip(), "Show/Hide additonal options."},
       {dialog->lblControl(33)->toolTip(), "Set the maximum value to view(if blocks are being drawn)"},
       {dialog->lblControl(32)->toolTip(), "Set the minimum value to view (if blocks are being drawn)"},
-      {dialog->points().cmbPointSize->toolTip(),
-       "Select the pixel size for the points for the selected point group.  Note that the maximum size depends on "
-       "the specifics of your system (e.g, your graphics card)."},
+      {dialog->points().cmbPointSize->toolTip(), "Select the pixel size for the points for the selected "
+                                                 "point group.  Note that the maximum size depends on "
+                                                 "the specifics of your system (e.g, your graphics card)."},
       {dialog->findChild<QLabel *>("lblPlaneReminder")->text(),
-       "Plane formula:  a * x + b * y + c * z  + d = 0\r\nTo use plane at height z=H, use a=b=0, c=1, d= - H\r\n"
+       "Plane formula:  a * x + b * y + c * z  + d = 0\r\nTo use plane at height z=H, use a=b=0, c=1, d= - "
+       "H\r\n"
        "To use plane at x=L, use a=1, b=c=0, d= - L\r\nTo use plane at y=W, use a=c=0, b=1, d= - W"},
       {dialog->findChild<QLabel *>("lblClippingPlanesName_2")->text(), "Plane 2"},
       {dialog->findChild<QLabel *>("lblClippingPlanes_3")->text(), "d"},
@@ -266,9 +269,11 @@ TEST_F(OptionsWindow, NoCaptionOnAnyTabIsCutOrCovered) {
         continue;
       const auto *label = qobject_cast<QLabel *>(w);
       const auto *button = qobject_cast<QAbstractButton *>(w);
-      if ((label && !label->text().isEmpty() && !label->wordWrap()) || (button && !button->text().isEmpty())) {
+      if ((label && !label->text().isEmpty() && !label->wordWrap()) ||
+          (button && !button->text().isEmpty())) {
         EXPECT_GE(w->width(), w->minimumSizeHint().width())
-            << tabs->tabText(i).toStdString() << ": " << (label ? label->text() : button->text()).toStdString();
+            << tabs->tabText(i).toStdString() << ": "
+            << (label ? label->text() : button->text()).toStdString();
         captioned.push_back(w);
       }
     }
@@ -276,7 +281,8 @@ TEST_F(OptionsWindow, NoCaptionOnAnyTabIsCutOrCovered) {
       for (std::size_t b = a + 1; b < captioned.size(); ++b) {
         const QRect ra(captioned[a]->mapTo(frame, QPoint(0, 0)), captioned[a]->size());
         const QRect rb(captioned[b]->mapTo(frame, QPoint(0, 0)), captioned[b]->size());
-        const bool nested = captioned[a]->isAncestorOf(captioned[b]) || captioned[b]->isAncestorOf(captioned[a]);
+        const bool nested =
+            captioned[a]->isAncestorOf(captioned[b]) || captioned[b]->isAncestorOf(captioned[a]);
         EXPECT_TRUE(nested || !ra.intersects(rb))
             << tabs->tabText(i).toStdString() << ": " << captioned[a]->objectName().toStdString() << " / "
             << captioned[b]->objectName().toStdString();

@@ -61,7 +61,8 @@ class ViewRecords : public OptionsWindow {
 protected:
   void SetUp() override {
     OptionsWindow::SetUp();
-    db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("project") + "/project.kvd");
+    db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("project") +
+                                                      "/project.kvd");
     control.database = std::make_unique<CViewDatabase>(
         db.get(), SavedViewTable{"Oxel3D_Views", "Oxel3D_ViewName", "Oxel3D_ViewData"});
     ASSERT_TRUE(control.database->ensureViewTableExists());
@@ -97,7 +98,8 @@ protected:
 
 TEST_F(ViewFiles, TheFolderListsItsViewFilesByNameAndTheSelectedViewsComment) {
   EXPECT_EQ(listed(v().listAvailableViews), (QStringList{"a.oxv", "B.OXV"}));
-  EXPECT_EQ(v().lblCurrentViewDirectory->text(), QString::fromStdString("Views (extension .oxv) in " + folder.string()));
+  EXPECT_EQ(v().lblCurrentViewDirectory->text(),
+            QString::fromStdString("Views (extension .oxv) in " + folder.string()));
   EXPECT_EQ(v().lblSaveViews_Views->text(), "Saved Views in Directory");
   EXPECT_TRUE(v().cmd_LoadViewFromFile->isHidden());
   EXPECT_EQ(v().listAvailableViews->currentRow(), 0);
@@ -115,7 +117,8 @@ TEST_F(ViewFiles, AnEmptyFolderShowsNoValidView) {
   EXPECT_EQ(v().listAvailableViews->count(), 0);
   EXPECT_EQ(v().lblViews_CurrentViewFile->text(), "No Valid View Selected");
   EXPECT_EQ(v().txtViews_CommentForSelectedView->toPlainText(), "");
-  EXPECT_EQ(v().lblCurrentViewDirectory->text(), QString::fromStdString("Views (extension .oxv) in " + empty.string()));
+  EXPECT_EQ(v().lblCurrentViewDirectory->text(),
+            QString::fromStdString("Views (extension .oxv) in " + empty.string()));
 }
 
 TEST_F(ViewFiles, LoadAppliesTheSelectedFileAndAsksForARedraw) {
@@ -131,7 +134,8 @@ TEST_F(ViewFiles, DeleteAsksWithNoAsDefaultAndNeverRemovesAFolder) {
   click(v().cmdViews_DeleteSelectedView);
   ASSERT_EQ(responder.prompts().size(), 1u);
   const forms::PromptRequest question = responder.prompts()[0];
-  EXPECT_EQ(question.text, QString::fromStdString("Delete the view in the file '" + (folder / "a.oxv").string() + "'?"));
+  EXPECT_EQ(question.text,
+            QString::fromStdString("Delete the view in the file '" + (folder / "a.oxv").string() + "'?"));
   EXPECT_EQ(question.title, "Delete View");
   EXPECT_EQ(question.defaultButton, forms::vbDefaultButton2);
   EXPECT_TRUE(fs::exists(folder / "a.oxv"));
@@ -171,13 +175,14 @@ TEST_F(ViewFiles, ANonexistentFolderIsLoggedAndTheListStaysAsItWas) {
   std::ifstream in(log);
   std::string line;
   std::getline(in, line);
-  const std::string details = "Error Number=76\tError description='Path not found'\tError line='0'\tMessage = "
-                              "'Error setting current view directory to '/no/such/folder''";
+  const std::string details =
+      "Error Number=76\tError description='Path not found'\tError line='0'\tMessage = "
+      "'Error setting current view directory to '/no/such/folder''";
   EXPECT_NE(line.find("\tERROR \t" + details), std::string::npos) << line;
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(responder.promptTexts().front().toStdString(),
-            "Sorry, but an error occurred.  The following message has been logged to the file '" + log + "':\r\n" +
-                details);
+            "Sorry, but an error occurred.  The following message has been logged to the file '" + log +
+                "':\r\n" + details);
 }
 
 TEST_F(ViewRecords, SaveAsksBeforeReplacingAndKeepsOneRowPerName) {
@@ -235,7 +240,8 @@ TEST_F(ViewRecords, ExportWritesAFileThatImportsAgain) {
   responder.clear();
   responder.queueOpenFile(QString::fromStdString(path));
   click(v().cmd_ExportViewToFile);
-  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString("Successfully saved view to file '" + path + "'")});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("Successfully saved view to file '" + path + "'")});
   // Imported under a name that exists: the replace question, then a new name.
   responder.clear();
   responder.queueOpenFile(QString::fromStdString(path));

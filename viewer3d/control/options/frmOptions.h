@@ -312,6 +312,9 @@ private:
   void SetSomeToolTips();
   forms::FormsCheckBox *newCheckBox(int element, const QString &caption, QWidget *container);
   void newPair(int element, const QString &caption, QWidget *container);
+  // A box of the text-box array: committed on Enter and on leaving it.
+  OptionsTextBox *newElementBox(int element, QWidget *container);
+  void onCommit(OptionsTextBox *box, const std::function<void()> &commit);
   OptionsTextBox *newTextBox(QWidget *container);
   void connectHandlers();
 
@@ -339,6 +342,8 @@ private:
   void loadViewFilesFromDirectoryIntoList();
   std::unique_ptr<CViewSaver> getViewSaverFromDatabase(const std::string &name);
   std::string getViewFileNameFromUser(bool bOpen, bool &bCancelled);
+  // Asks whether a saved view of that name is to be replaced; Yes only goes on.
+  bool replaceView(const std::string &name, const QString &title);
   void cmbPointSize_Click();
   void optPointRange_Click(int index);
   void chkPointRange_SyncWithLevel_Click();

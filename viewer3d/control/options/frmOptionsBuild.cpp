@@ -100,19 +100,26 @@ OptionsTextBox *frmOptions::newTextBox(QWidget *container) {
   return box;
 }
 
+OptionsTextBox *frmOptions::newElementBox(int element, QWidget *container) {
+  OptionsTextBox *box = newTextBox(container);
+  box->setObjectName(QStringLiteral("txtControl_%1").arg(element));
+  mTxt[element] = box;
+  onCommit(box, [this, element] {
+    guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, element); });
+  });
+  return box;
+}
+
+void frmOptions::onCommit(OptionsTextBox *box, const std::function<void()> &commit) {
+  connect(box, &OptionsTextBox::enterReleased, this, commit);
+  connect(box, &OptionsTextBox::lostFocus, this, commit);
+}
+
 void frmOptions::newPair(int element, const QString &caption, QWidget *container) {
   auto *label = newLabel(caption, container);
   label->setObjectName(QStringLiteral("lblControl_%1").arg(element));
   mLbl[element] = label;
-  auto *box = newTextBox(container);
-  box->setObjectName(QStringLiteral("txtControl_%1").arg(element));
-  label->setBuddy(box);
-  mTxt[element] = box;
-  const auto commit = [this, element] {
-    guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, element); });
-  };
-  connect(box, &OptionsTextBox::enterReleased, this, commit);
-  connect(box, &OptionsTextBox::lostFocus, this, commit);
+  label->setBuddy(newElementBox(element, container));
 }
 
 // --- the form's Load
@@ -337,9 +344,7 @@ void frmOptions::buildLabelsTab() {
     mTxtLabels[k] = box;
     grid->addWidget(label, k - 1, 0);
     grid->addWidget(box, k - 1, 1);
-    const auto commit = [this, k] { guarded("txt_Labels_Commit", [&] { txt_Labels_Commit(k); }); };
-    connect(box, &OptionsTextBox::enterReleased, this, commit);
-    connect(box, &OptionsTextBox::lostFocus, this, commit);
+    onCommit(box, [this, k] { guarded("txt_Labels_Commit", [&] { txt_Labels_Commit(k); }); });
   }
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(6, 1);
@@ -477,11 +482,8 @@ void frmOptions::buildAxesTab() {
       box->setObjectName(QStringLiteral("txtControlAxes_%1").arg(element));
       mTxtAxes[element] = box;
       grid->addWidget(box, a, 1 + column);
-      const auto commit = [this, element] {
-        guarded("txtControlAxes_KeyUp", [&] { txtControlAxes_Commit(element); });
-      };
-      connect(box, &OptionsTextBox::enterReleased, this, commit);
-      connect(box, &OptionsTextBox::lostFocus, this, commit);
+      onCommit(box,
+               [this, element] { guarded("txtControlAxes_KeyUp", [&] { txtControlAxes_Commit(element); }); });
     }
     grid->addWidget(newCheckBox(8 + a, QString(), frame), a, 5, Qt::AlignCenter);
     grid->addWidget(newCheckBox(11 + a, QString(), frame), a, 6, Qt::AlignCenter);
@@ -529,15 +531,8 @@ void frmOptions::buildMirrorsTab() {
   mLblNumberOfMirrors->setObjectName(QStringLiteral("lblNumberOfMirrors"));
   mLblNumberOfMirrors->setToolTip(
       QStringLiteral("How many times to reflect the image if mirrors are enabled"));
-  OptionsTextBox *reflections = newTextBox(frame);
-  reflections->setObjectName(QStringLiteral("txtControl_36"));
+  OptionsTextBox *reflections = newElementBox(36, frame);
   reflections->setToolTip(mLblNumberOfMirrors->toolTip());
-  mTxt[36] = reflections;
-  const auto commit = [this] {
-    guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, 36); });
-  };
-  connect(reflections, &OptionsTextBox::enterReleased, this, commit);
-  connect(reflections, &OptionsTextBox::lostFocus, this, commit);
   layout->addWidget(mCommands.chkShowMirrors);
   layout->addWidget(mLblNumberOfMirrors);
   auto *row = new QHBoxLayout;
@@ -555,15 +550,7 @@ void frmOptions::buildTextureFrame() {
   mFrames[150] = texture;
   auto *layout = new QVBoxLayout(texture);
   for (const int element : {34, 35}) {
-    OptionsTextBox *box = newTextBox(texture);
-    box->setObjectName(QStringLiteral("txtControl_%1").arg(element));
-    mTxt[element] = box;
-    const auto commit = [this, element] {
-      guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, element); });
-    };
-    connect(box, &OptionsTextBox::enterReleased, this, commit);
-    connect(box, &OptionsTextBox::lostFocus, this, commit);
-    layout->addWidget(box);
+    layout->addWidget(newElementBox(element, texture));
   }
   auto *planes = new QWidget(texture);
   planes->setObjectName(QStringLiteral("frameControl_160"));
@@ -808,15 +795,7 @@ void frmOptions::buildGeneralPlanesFrame() {
     grid->addWidget(newCheckBox(37 + p, QString(), planes), 1 + p, 1);
     for (int c = 0; c < 4; ++c) {
       const int element = 38 + 4 * p + c;
-      OptionsTextBox *box = newTextBox(planes);
-      box->setObjectName(QStringLiteral("txtControl_%1").arg(element));
-      mTxt[element] = box;
-      const auto commit = [this, element] {
-        guarded("StoreTextBoxValue", [&] { StoreTextBoxValue(mvarCView3DCurrentlyViewing, element); });
-      };
-      connect(box, &OptionsTextBox::enterReleased, this, commit);
-      connect(box, &OptionsTextBox::lostFocus, this, commit);
-      grid->addWidget(box, 1 + p, 2 + c);
+      grid->addWidget(newElementBox(element, planes), 1 + p, 2 + c);
     }
   }
   auto *reminder = newLabel(QStringLiteral("Plane formula:  a * x + b * y + c * z  + d = 0\r\n"

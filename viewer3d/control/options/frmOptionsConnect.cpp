@@ -81,9 +81,7 @@ void frmOptions::connectHandlers() {
   });
   for (OptionsTextBox *box : {mPoints.txtPointRange_AtLeast, mPoints.txtPointRange_AtMost,
                               mPoints.txtPointRange_Between[0], mPoints.txtPointRange_Between[1]}) {
-    const auto commit = [this, box] { guarded("txtPointRange_Commit", [&] { txtPointRange_Commit(box); }); };
-    connect(box, &OptionsTextBox::enterReleased, this, commit);
-    connect(box, &OptionsTextBox::lostFocus, this, commit);
+    onCommit(box, [this, box] { guarded("txtPointRange_Commit", [&] { txtPointRange_Commit(box); }); });
   }
   button(mPoints.cmdUpdatePlot, "cmdUpdatePlot_Click", &frmOptions::cmdUpdatePlot_Click);
 

@@ -57,31 +57,30 @@ private:
 
 // --- reading and loading the shell boxes
 
-double frmOptions::getShellMin(int index) {
+// The typed number, else the stored one put back into the box, else 0.
+template <class Reload> double typedOrStored(const OptionsTextBox *box, Reload reload) {
   double value = 0;
-  if (readNumber(mShells.txtShells_Min[index]->text(), value))
+  if (readNumber(box->text(), value))
     return value;
-  loadShellMinValueIntoTextBox(index);
-  return readNumber(mShells.txtShells_Min[index]->text(), value) ? value : 0;
+  reload();
+  return readNumber(box->text(), value) ? value : 0;
+}
+
+double frmOptions::getShellMin(int index) {
+  return typedOrStored(mShells.txtShells_Min[index], [&] { loadShellMinValueIntoTextBox(index); });
 }
 
 double frmOptions::getShellMax(int index) {
-  double value = 0;
-  if (readNumber(mShells.txtShells_Max[index]->text(), value))
-    return value;
-  loadShellMaxValueIntoTextBox(index);
-  return readNumber(mShells.txtShells_Max[index]->text(), value) ? value : 0;
+  return typedOrStored(mShells.txtShells_Max[index], [&] { loadShellMaxValueIntoTextBox(index); });
 }
 
 double frmOptions::getShellMax_SingleIsosurfaceIntersectionWithBoundary() {
   OptionsTextBox *box = mShells.txtSingleIsosurface_MaxLevelForBoundary;
-  double value = 0;
-  if (readNumber(box->text(), value))
-    return value;
-  if (const IShellOptions *boundary =
-          mvarCView3D ? mvarCView3D->ShellOptions(ShellKind::SingleIsosurfaceBoundary) : nullptr)
-    box->setText(numberText(boundary->maxValue()));
-  return readNumber(box->text(), value) ? value : 0;
+  return typedOrStored(box, [&] {
+    if (const IShellOptions *boundary =
+            mvarCView3D ? mvarCView3D->ShellOptions(ShellKind::SingleIsosurfaceBoundary) : nullptr)
+      box->setText(numberText(boundary->maxValue()));
+  });
 }
 
 int frmOptions::getCurrentSelectedNumberShells_MultipleShells(int index) const {

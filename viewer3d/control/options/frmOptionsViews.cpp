@@ -255,6 +255,12 @@ void frmOptions::cmdViews_LoadSelectedView_Click() {
   });
 }
 
+bool frmOptions::replaceView(const std::string &name, const QString &title) {
+  return ask(QStringLiteral("A view with the name '") + q(name) +
+                 QStringLiteral("' already exists.  Do you want to replace it?"),
+             forms::vbYesNo | forms::vbDefaultButton2, title) == forms::vbYes;
+}
+
 void frmOptions::cmdViews_SaveCurrentView_Click() {
   if (!mHost)
     return;
@@ -282,10 +288,7 @@ void frmOptions::cmdViews_SaveCurrentView_Click() {
       return;
     if (!database->bViewExistsInDatabase(name))
       break;
-    if (ask(QStringLiteral("A view with the name '") + q(name) +
-                QStringLiteral("' already exists.  Do you want to replace it?"),
-            forms::vbYesNo | forms::vbDefaultButton2,
-            QStringLiteral("View Name Already Exists")) == forms::vbYes)
+    if (replaceView(name, QStringLiteral("View Name Already Exists")))
       break;
   }
   // The project's table tells the analyst itself when a write fails, and keeps what it had.
@@ -341,10 +344,7 @@ void frmOptions::cmd_LoadViewFromFile_Click() {
         return;
       if (!mHost->viewDatabase()->bViewExistsInDatabase(name))
         break;
-      if (ask(QStringLiteral("A view with the name '") + q(name) +
-                  QStringLiteral("' already exists.  Do you want to replace it?"),
-              forms::vbYesNo | forms::vbDefaultButton2,
-              QStringLiteral("View with Name Exists")) == forms::vbYes)
+      if (replaceView(name, QStringLiteral("View with Name Exists")))
         break;
     }
     if (!mHost->viewDatabase()->saveViewDataToDatabase(name, modViewText::getViewText(saver)))

@@ -207,8 +207,9 @@ TEST_F(OptionsWindow, CheckBoxesOfTheBasicTabSwitchTheMainViewAndRedraw) {
     clickIndicator(dialog->chkboxControl(c.element));
     EXPECT_EQ(c.value(), before) << c.element;
     // Each click makes the view tell its change (the north arrow belongs to the axes).
-    if (c.element != 33)
+    if (c.element != 33) {
       EXPECT_GE(control.viewChanges.size(), changes + 2) << c.element;
+    }
   }
 }
 

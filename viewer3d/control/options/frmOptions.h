@@ -419,6 +419,7 @@ private:
   std::string mCurrentViewDirectory;
   bool mbUpdateViewAutomatically = false;
   bool mbPointRangeInitialised = false;
+  bool mShellCountLogged = false;
   std::shared_ptr<CElevationGrid> mElevationGridAtTransparencyFocus;
   bool mElevationGridFocusTaken = false;
   int mClippingPlaneNumber[3] = {0, 1, 2};

@@ -58,7 +58,7 @@ private:
 // --- reading and loading the shell boxes
 
 // The typed number, else the stored one put back into the box, else 0.
-template <class Reload> double typedOrStored(const OptionsTextBox *box, Reload reload) {
+template <class Reload> static double typedOrStored(const OptionsTextBox *box, Reload reload) {
   double value = 0;
   if (readNumber(box->text(), value))
     return value;
@@ -109,9 +109,12 @@ void frmOptions::selectShellCount(QComboBox *list, long numberShells) {
   // A stored count the list cannot offer (a view saved with more shells than the control
   // now allows) shows the largest count offered; the load goes on.
   if (numberShells > list->count()) {
-    modLogger::LogError("A stored number of shells (" + std::to_string(numberShells) +
-                            ") is more than the options window offers",
-                        "Shown as " + std::to_string(list->count()), 380, 0, false);
+    // Told to the log once: every load would repeat it.
+    if (!mShellCountLogged)
+      modLogger::LogError("A stored number of shells (" + std::to_string(numberShells) +
+                              ") is more than the options window offers",
+                          "Shown as " + std::to_string(list->count()), 380, 0, false);
+    mShellCountLogged = true;
     list->setCurrentIndex(list->count() - 1);
     return;
   }

@@ -15,6 +15,7 @@
 #include "viewer3d/control/Oxel3DGridChecks.h"
 #include "viewer3d/control/Oxel3DHostParts.h"
 #include "viewer3d/control/Oxel3DShellOptions.h"
+#include "viewer3d/control/Oxel3DViewParts.h"
 #include "viewer3d/control/RestoringFlag.h"
 #include "viewer3d/grid/CDataPoint.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
@@ -134,7 +135,7 @@ void Oxel3D::createParts() {
   mGrid->setArraysHolder(mHolder.get());
   mGrid->setStatusLogger(this);
   mPoints = std::make_unique<PointGroups>();
-  mPointRange = std::make_unique<CPointRange>();
+  mPointRange = std::make_shared<CPointRange>();
   mGridView = std::make_shared<GridViewState>();
   mTextStill = std::make_shared<clsText3DOpenGL>();
   mTextMoving = std::make_shared<clsText3DOpenGL>();
@@ -155,7 +156,8 @@ void Oxel3D::createParts() {
   mView->Perspective().setZFar(100000);
   setViewOfViewStart(*mView->ViewofView());
 
-  mOptions = CreateOxel3DOptionsDialog();
+  mView->setPointRange(std::make_shared<ViewPointRange>(mPointRange));
+  mOptions = CreateOxel3DOptionsDialog(*this);
   mOptions->setView(mView.get());
 
   Oxel3DSceneParts parts;
@@ -492,6 +494,7 @@ void Oxel3D::setBlocksAndIsosurfaceEnabled(bool enabled, bool bRedrawNow) {
   if (enabled == mSwitches.blocksAndIsosurfaceEnabled)
     return;
   mSwitches.blocksAndIsosurfaceEnabled = enabled;
+  mOptions->updateBlocksAndIsosurfaceEnabled(enabled);
   setRedrawNeeded();
   if (bRedrawNow && mPaintedOnce)
     paintNow();

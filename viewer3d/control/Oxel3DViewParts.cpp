@@ -1,0 +1,31 @@
+#include "viewer3d/control/Oxel3DViewParts.h"
+
+namespace oxel {
+
+ViewPointRange::ViewPointRange(std::shared_ptr<CPointRange> range) : mRange(std::move(range)) {
+  mRange->valueChanged = [this](CPointRange &) {
+    if (Changed)
+      Changed();
+  };
+}
+
+ViewPointRange::~ViewPointRange() {
+  mRange->valueChanged = nullptr;
+}
+
+bool ViewPointRange::setPointRangeAtLeast_ReturnsTrueIfChanged(double level) {
+  return mRange->setPointRangeAtLeast_ReturnsTrueIfChanged(level);
+}
+
+ViewShellOptions::ViewShellOptions(std::int32_t numberShells, double minValue, double maxValue) {
+  mOptions.setNumberShells(numberShells);
+  mOptions.setMinValue(minValue);
+  mOptions.setMaxValue(maxValue);
+}
+
+bool ViewShellOptions::equals(const IShellOptions &other) const {
+  return other.numberShells() == numberShells() && other.minValue() == minValue() &&
+         other.maxValue() == maxValue();
+}
+
+} // namespace oxel

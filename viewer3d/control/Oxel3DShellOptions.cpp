@@ -5,18 +5,21 @@
 
 namespace oxel {
 
+Oxel3DShellOptions::Oxel3DShellOptions(std::int32_t count, double minimum, double maximum)
+    : mOptions(std::make_shared<cShellOptions>()) {
+  mOptions->setNumberShells(count);
+  mOptions->setMinValue(minimum);
+  mOptions->setMaxValue(maximum);
+}
+
 bool Oxel3DShellOptions::equals(const IShellOptions &other) const {
-  const auto *same = dynamic_cast<const Oxel3DShellOptions *>(&other);
-  return same && mOptions->equals(same->mOptions.get());
+  return other.numberShells() == numberShells() && other.minValue() == minValue() &&
+         other.maxValue() == maxValue();
 }
 
 void Oxel3DShellOptions::give(CView3D &view, CView3D::ShellKind kind, std::int32_t count, double minimum,
                               double maximum) {
-  auto options = std::make_shared<cShellOptions>();
-  options->setNumberShells(count);
-  options->setMinValue(minimum);
-  options->setMaxValue(maximum);
-  view.setShellOptions(kind, std::make_shared<Oxel3DShellOptions>(options));
+  view.setShellOptions(kind, std::make_shared<Oxel3DShellOptions>(count, minimum, maximum));
 }
 
 void Oxel3DShellOptions::fill(const CView3D &view, GridViewState &state) {

@@ -15,9 +15,14 @@ struct GridViewState;
 class Oxel3DShellOptions : public IShellOptions {
 public:
   explicit Oxel3DShellOptions(std::shared_ptr<cShellOptions> options) : mOptions(std::move(options)) {}
+  // New options of `count` shells from `minimum` to `maximum`.
+  Oxel3DShellOptions(std::int32_t count, double minimum, double maximum);
 
   const std::shared_ptr<cShellOptions> &options() const { return mOptions; }
   bool equals(const IShellOptions &other) const override;
+  std::int32_t numberShells() const override { return mOptions->numberShells(); }
+  double minValue() const override { return mOptions->minValue(); }
+  double maxValue() const override { return mOptions->maxValue(); }
   bool bLastLoadOfPropertiesChangedValues() const override {
     return mOptions->bLastLoadOfPropertiesChangedValues();
   }

@@ -17,15 +17,4 @@ bool ViewPointRange::setPointRangeAtLeast_ReturnsTrueIfChanged(double level) {
   return mRange->setPointRangeAtLeast_ReturnsTrueIfChanged(level);
 }
 
-ViewShellOptions::ViewShellOptions(std::int32_t numberShells, double minValue, double maxValue) {
-  mOptions.setNumberShells(numberShells);
-  mOptions.setMinValue(minValue);
-  mOptions.setMaxValue(maxValue);
-}
-
-bool ViewShellOptions::equals(const IShellOptions &other) const {
-  return other.numberShells() == numberShells() && other.minValue() == minValue() &&
-         other.maxValue() == maxValue();
-}
-
 } // namespace oxel

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "viewer3d/grid/CPointRange.h"
-#include "viewer3d/grid/cShellOptions.h"
 #include "viewer3d/view/IPointRange.h"
-#include "viewer3d/view/IShellOptions.h"
 
 namespace oxel {
 
@@ -54,31 +52,6 @@ public:
 
 private:
   std::shared_ptr<CPointRange> mRange;
-};
-
-class ViewShellOptions : public IShellOptions {
-public:
-  ViewShellOptions() = default;
-  ViewShellOptions(std::int32_t numberShells, double minValue, double maxValue);
-  cShellOptions &options() { return mOptions; }
-
-  bool equals(const IShellOptions &other) const override;
-  bool bLastLoadOfPropertiesChangedValues() const override {
-    return mOptions.bLastLoadOfPropertiesChangedValues();
-  }
-  std::int32_t numberShells() const override { return mOptions.numberShells(); }
-  double minValue() const override { return mOptions.minValue(); }
-  double maxValue() const override { return mOptions.maxValue(); }
-
-  void saveProperties(CViewSaver &saver) override { mOptions.saveProperties(saver); }
-  void loadProperties(CViewSaver &saver) override { mOptions.loadProperties(saver); }
-  std::string extraPrefixForNextSaveLoad() const override { return mOptions.extraPrefixForNextSaveLoad(); }
-  void setExtraPrefixForNextSaveLoad(const std::string &prefix) override {
-    mOptions.setExtraPrefixForNextSaveLoad(prefix);
-  }
-
-private:
-  cShellOptions mOptions;
 };
 
 } // namespace oxel

@@ -12,6 +12,7 @@
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/UpDownArrows.h"
+#include "viewer3d/control/Oxel3DShellOptions.h"
 #include "viewer3d/control/Oxel3DViewParts.h"
 #include "viewer3d/control/options/OptionsNumbers.h"
 #include "viewer3d/control/options/OptionsWidgets.h"
@@ -217,12 +218,12 @@ bool frmOptions::applyShellOptions(bool &bPaintingWasOff) {
   else
     s.txtIsoLevel->setText(numberText(view.dLevelToHitIfDrawingIsoSurface()));
   view.setShellOptions(ShellKind::SingleIsosurfaceBoundary,
-                       std::make_shared<ViewShellOptions>(
+                       std::make_shared<Oxel3DShellOptions>(
                            getCurrentSelectedNumberShells_SingleIsosurfaceBoundaryIntersection(),
                            view.dLevelToHitIfDrawingIsoSurface(),
                            getShellMax_SingleIsosurfaceIntersectionWithBoundary()));
   for (const int index : {1, 0})
-    view.setShellOptions(setKind(index), std::make_shared<ViewShellOptions>(
+    view.setShellOptions(setKind(index), std::make_shared<Oxel3DShellOptions>(
                                              getCurrentSelectedNumberShells_MultipleShells(index),
                                              getShellMin(index), getShellMax(index)));
 

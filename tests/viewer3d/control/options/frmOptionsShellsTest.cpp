@@ -9,6 +9,8 @@
 
 #include "platform/forms/UpDownArrows.h"
 #include "tests/viewer3d/control/options/OptionsTestSupport.h"
+#include "viewer3d/control/Oxel3DShellOptions.h"
+#include "viewer3d/grid/GridViewState.h"
 
 using namespace oxel;
 using namespace oxel::test;
@@ -129,7 +131,7 @@ TEST_F(OptionsWindow, AnUnreadableNumberOnTheTabIsNamedAndNothingIsWritten) {
 
 TEST_F(OptionsWindow, AnUnreadableShellValueFallsBackToTheStoredSet) {
   show();
-  control.view.setShellOptions(ShellKind::MultipleShells, std::make_shared<ViewShellOptions>(3, 2, 9));
+  control.view.setShellOptions(ShellKind::MultipleShells, std::make_shared<Oxel3DShellOptions>(3, 2, 9));
   const auto &s = dialog->shells();
   s.txtShells_Min[1]->setText("two");
   s.txtIsoLevel->setText("level");
@@ -144,8 +146,8 @@ TEST_F(OptionsWindow, AnUnreadableShellValueFallsBackToTheStoredSet) {
 
 TEST_F(OptionsWindow, ShellListsOfferOneToTheMaximumAndAStoredCountBeyondItShowsTheLargest) {
   control.shells = 5;
-  control.view.setShellOptions(ShellKind::BorderShellLevels, std::make_shared<ViewShellOptions>(7, 0, 1));
-  control.view.setShellOptions(ShellKind::MultipleShells, std::make_shared<ViewShellOptions>(0, 0, 1));
+  control.view.setShellOptions(ShellKind::BorderShellLevels, std::make_shared<Oxel3DShellOptions>(7, 0, 1));
+  control.view.setShellOptions(ShellKind::MultipleShells, std::make_shared<Oxel3DShellOptions>(0, 0, 1));
   dialog->LoadValuesIntoControls(&control.view);
   const auto &s = dialog->shells();
   EXPECT_EQ(items(s.cmbNumberShells[0]), (QStringList{"1", "2", "3", "4", "5"}));
@@ -158,6 +160,25 @@ TEST_F(OptionsWindow, ShellListsOfferOneToTheMaximumAndAStoredCountBeyondItShows
   click(s.cmdApplyShellOptions);
   EXPECT_EQ(control.view.ShellOptions(ShellKind::MultipleShells)->numberShells(), 0);
   EXPECT_EQ(control.view.ShellOptions(ShellKind::BorderShellLevels)->numberShells(), 5);
+}
+
+// What Update commits is what the grid draws: the grid reads the view's shell sets, and a
+// set of another kind would be passed over and the grid would keep its old shells.
+TEST_F(OptionsWindow, TheShellsAnUpdateCommitsAreTheOnesTheGridReads) {
+  control.shells = 5;
+  control.view.setShellOptions(ShellKind::MultipleShells, std::make_shared<Oxel3DShellOptions>(2, 0, 1));
+  dialog->LoadValuesIntoControls(&control.view);
+  const auto &s = dialog->shells();
+  s.cmbNumberShells[1]->setCurrentIndex(3);
+  s.txtShells_Min[1]->setText("2");
+  s.txtShells_Max[1]->setText("9");
+  click(s.cmdApplyShellOptions);
+  GridViewState state;
+  Oxel3DShellOptions::fill(control.view, state);
+  ASSERT_TRUE(state.ShellOptions_MultipleShells);
+  EXPECT_EQ(state.ShellOptions_MultipleShells->numberShells(), 4);
+  EXPECT_EQ(state.ShellOptions_MultipleShells->minValue(), 2);
+  EXPECT_EQ(state.ShellOptions_MultipleShells->maxValue(), 9);
 }
 
 TEST_F(OptionsWindow, TheLevelArrowsOnlyAskTheControl) {

@@ -69,7 +69,8 @@ void LoadRecordsetIntoGrid(forms::FlexGrid &grid, dao::Recordset &records, long 
   try {
     grid.Clear();
     if (fieldToColumn.empty()) {
-      plova::Inform("You must provide a mapping array from the recordset to the grid columns.  Terminating . . .");
+      plova::Inform(
+          "You must provide a mapping array from the recordset to the grid columns.  Terminating . . .");
       return;
     }
     const long columns = ShownColumns(fieldToColumn, hiddenMark);
@@ -111,7 +112,8 @@ void LoadRecordsetIntoGrid(forms::FlexGrid &grid, dao::Recordset &records, long 
     if (count > 0) {
       records.MoveFirst();
       for (long row = 1; !records.Eof(); records.MoveNext(), ++row)
-        for (long field = 0; field < static_cast<long>(fieldToColumn.size()) && field < fields.Count(); ++field) {
+        for (long field = 0; field < static_cast<long>(fieldToColumn.size()) && field < fields.Count();
+             ++field) {
           const long column = fieldToColumn[static_cast<size_t>(field)];
           const dao::Value value = fields[static_cast<int>(field)].Value();
           if (column == hiddenMark || value.IsNull())

@@ -45,7 +45,8 @@ ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &t
   return contaminants;
 }
 
-std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable, long namesColumn) {
+std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
+                                          long namesColumn) {
   std::vector<std::string> choices;
   auto records = InIndexerOrder(db, analysisTable);
   for (; !records->Eof(); records->MoveNext())
@@ -92,7 +93,8 @@ bool MatchContaminants(const ProjectContaminants &contaminants, const std::vecto
   return true;
 }
 
-void WriteIndexesTable(dao::Database &db, const std::string &table, const std::vector<Assignment> &assignments) {
+void WriteIndexesTable(dao::Database &db, const std::string &table,
+                       const std::vector<Assignment> &assignments) {
   if (db.TableDefs().Find(table))
     db.TableDefs().Delete(table);
   auto made = db.CreateTableDef(table);
@@ -110,9 +112,9 @@ void WriteIndexesTable(dao::Database &db, const std::string &table, const std::v
   primary->SetUnique(true);
   made->Indexes().Append(primary);
   db.TableDefs().Append(made);
-  dao::TableAppender rows(db, table,
-                          {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names", "Assigned CasNumbers",
-                           "Index"});
+  dao::TableAppender rows(
+      db, table,
+      {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names", "Assigned CasNumbers", "Index"});
   long t = 0;
   for (const Assignment &assignment : assignments)
     rows.Append({dao::Value(++t), dao::Value(assignment.officiallyAssigned), dao::Value(assignment.name),

@@ -32,7 +32,8 @@ ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &t
                                          long casPosition);
 
 // The analysis table's names column (0-based), row by row in TableIndexer order.
-std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable, long namesColumn);
+std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
+                                          long namesColumn);
 
 using MatchWindow = std::function<MARSSIMSetupAnalysis::MatchUp(
     const std::vector<std::string> &, const std::vector<std::string> &, const std::vector<std::string> &,
@@ -45,6 +46,7 @@ bool MatchContaminants(const ProjectContaminants &contaminants, const std::vecto
 
 // Replaces the indexes table with one row per assignment (TableIndexer 1, 2, ...). Raises
 // the engine's error; the caller's transaction keeps it all or nothing.
-void WriteIndexesTable(dao::Database &db, const std::string &table, const std::vector<Assignment> &assignments);
+void WriteIndexesTable(dao::Database &db, const std::string &table,
+                       const std::vector<Assignment> &assignments);
 
 } // namespace MARSSIMMatching

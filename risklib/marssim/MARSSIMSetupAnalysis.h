@@ -31,9 +31,9 @@ public:
                                      long &namesColumn, long &casColumn, bool &ok) = 0;
   // Matches the contaminants again against the analysis table of that name (its names
   // column 0-based) and rewrites its indexes table; nothing changes unless ok comes back true.
-  virtual void ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
-                                    long casPosition, const std::string &analysisName, long namesColumn,
-                                    long casColumn, bool &ok) = 0;
+  virtual void ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable,
+                                    long namesPosition, long casPosition, const std::string &analysisName,
+                                    long namesColumn, long casColumn, bool &ok) = 0;
   // The match window over the names to match and the choices (all lists from index 0):
   // which names the analyst registered, to which choice (1-based), and whether the
   // matching was completed.

@@ -63,7 +63,8 @@ std::string NameRefusal(dao::Database &db, const std::string &name) {
 }
 
 // The analysis name, asked again while the project cannot take it; nothing after a cancel.
-std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string name, const SetupSource &source) {
+std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string name,
+                                              const SetupSource &source) {
   for (std::string reason = NameRefusal(db, name); !reason.empty(); reason = NameRefusal(db, name)) {
     frmMARSSIMAnalysisNameAlreadyExists window;
     window.setSourceFileName(source.path);
@@ -83,7 +84,8 @@ struct ChosenColumns {
 };
 
 // The analyst's names and CAS columns; a Refusal (already said) after a cancel.
-ChosenColumns ChooseColumns(dao::Database &db, const std::string &name, const std::vector<std::string> &columns) {
+ChosenColumns ChooseColumns(dao::Database &db, const std::string &name,
+                            const std::vector<std::string> &columns) {
   frmMARSSIMColumnDefinitionsForAnalysis window;
   window.setSourceFileName(db.Name());
   window.setSourceFileType(1);
@@ -113,16 +115,18 @@ void TellFailure(Step step, const vbrt::RtError &error) {
   switch (step) {
   case Step::Import:
     if (error.Number() == 3125)
-      plova::Inform("Error number 3125:  One of the field names (can't identify from here) is invalid.  Field "
-                    "names must be less than 40 characters, must begin with a letter, and may not include "
-                    "punctuation or spaces.");
+      plova::Inform(
+          "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field "
+          "names must be less than 40 characters, must begin with a letter, and may not include "
+          "punctuation or spaces.");
     else
       plova::Inform("An error (" + error.Description() + ") has occured in importing the data.");
     return;
   case Step::Matching:
-    plova::Inform("An error (" + error.Description() +
-                  ") occured while accessing the supplemental information database. This may have resulted from "
-                  "an incorrect file/path name or there may be an error in the database itself.");
+    plova::Inform(
+        "An error (" + error.Description() +
+        ") occured while accessing the supplemental information database. This may have resulted from "
+        "an incorrect file/path name or there may be an error in the database itself.");
     return;
   case Step::Indexes:
     plova::Inform("An error (" + error.Description() +
@@ -151,8 +155,9 @@ template <class Work> bool AllOrNothing(dao::Database &db, Step &step, Work work
 
 MARSSIMSetupAnalysis::MatchUp MARSSIMSetupAnalysisLibrary::MatchUpContaminantSets(
     const std::vector<std::string> &namesToBeMatched, const std::vector<std::string> &casNumbersToBeMatched,
-    const std::vector<std::string> &matchUpChoices, const std::vector<std::string> &casNumbersOfMatchUpChoices,
-    const std::vector<long> &smartMatchResults, const std::vector<long> &smartMatchIndexRecommendations) {
+    const std::vector<std::string> &matchUpChoices,
+    const std::vector<std::string> &casNumbersOfMatchUpChoices, const std::vector<long> &smartMatchResults,
+    const std::vector<long> &smartMatchIndexRecommendations) {
   MatchUp match;
   const long n = static_cast<long>(namesToBeMatched.size()), m = static_cast<long>(matchUpChoices.size());
   match.officiallyMatched.assign(namesToBeMatched.size(), false);
@@ -186,7 +191,8 @@ MARSSIMSetupAnalysis::MatchUp MARSSIMSetupAnalysisLibrary::MatchUpContaminantSet
   return match;
 }
 
-void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db, const std::string &contaminantTable,
+void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
+                                                        const std::string &contaminantTable,
                                                         long namesPosition, long casPosition,
                                                         std::string &analysisName, long &namesColumn,
                                                         long &casColumn, bool &ok) {
@@ -216,8 +222,8 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db, const
     const auto choices = MARSSIMMatching::ReadMatchChoices(db, name, chosen.names);
     std::vector<MARSSIMMatching::Assignment> assignments;
     if (!MARSSIMMatching::MatchContaminants(
-            contaminants, choices,
-            [this](auto &&...lists) { return MatchUpContaminantSets(lists...); }, assignments))
+            contaminants, choices, [this](auto &&...lists) { return MatchUpContaminantSets(lists...); },
+            assignments))
       throw Refusal("");
     step = Step::Indexes;
     MARSSIMMatching::WriteIndexesTable(db, name + kIndexesSuffix, assignments);
@@ -232,8 +238,8 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db, const
 
 void MARSSIMSetupAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable,
                                                        long namesPosition, long casPosition,
-                                                       const std::string &analysisName, long namesColumn, long,
-                                                       bool &ok) {
+                                                       const std::string &analysisName, long namesColumn,
+                                                       long, bool &ok) {
   ok = false;
   Step step = Step::Matching;
   ok = AllOrNothing(db, step, [&] {
@@ -242,8 +248,8 @@ void MARSSIMSetupAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const 
     const auto choices = MARSSIMMatching::ReadMatchChoices(db, analysisName, namesColumn);
     std::vector<MARSSIMMatching::Assignment> assignments;
     if (!MARSSIMMatching::MatchContaminants(
-            contaminants, choices,
-            [this](auto &&...lists) { return MatchUpContaminantSets(lists...); }, assignments))
+            contaminants, choices, [this](auto &&...lists) { return MatchUpContaminantSets(lists...); },
+            assignments))
       throw Refusal("");
     step = Step::Indexes;
     MARSSIMMatching::WriteIndexesTable(db, analysisName + kIndexesSuffix, assignments);

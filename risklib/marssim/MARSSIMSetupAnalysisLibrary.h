@@ -11,8 +11,8 @@ public:
                              long casPosition, std::string &analysisName, long &namesColumn, long &casColumn,
                              bool &ok) override;
   void ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
-                            long casPosition, const std::string &analysisName, long namesColumn, long casColumn,
-                            bool &ok) override;
+                            long casPosition, const std::string &analysisName, long namesColumn,
+                            long casColumn, bool &ok) override;
   MatchUp MatchUpContaminantSets(const std::vector<std::string> &namesToBeMatched,
                                  const std::vector<std::string> &casNumbersToBeMatched,
                                  const std::vector<std::string> &matchUpChoices,

@@ -122,8 +122,9 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
       return false;
     }
     if (name == "TableIndexer" && !controlFieldsAllowed) {
-      message = "You may not include the field TableIndexer as input. This is a KOVA control field.  Note that "
-                "kovaCasNumbers is also not a valid field name.";
+      message =
+          "You may not include the field TableIndexer as input. This is a KOVA control field.  Note that "
+          "kovaCasNumbers is also not a valid field name.";
       return false;
     }
     if (name == "kovaCasNumbers" && !controlFieldsAllowed) {
@@ -142,8 +143,8 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
       return false;
     }
     if (std::isdigit(static_cast<unsigned char>(name[0]))) {
-      message = "The first element of a field cannot be a number.  Error was in column number " + Number(column) +
-                " named " + name + ".";
+      message = "The first element of a field cannot be a number.  Error was in column number " +
+                Number(column) + " named " + name + ".";
       return false;
     }
     for (unsigned char c : name)

@@ -15,8 +15,9 @@ namespace MARSSIMSetupImport {
 
 namespace {
 
-const char *const kRetrievalMessage = "Error retrieving data from the MARSSIM setup file.  Please check that you "
-                                      "have selected the appropriate file and try the setup again.";
+const char *const kRetrievalMessage =
+    "Error retrieving data from the MARSSIM setup file.  Please check that you "
+    "have selected the appropriate file and try the setup again.";
 
 bool IsControlField(const std::string &name) {
   return name == "TableIndexer" || name == "kovaCasNumbers";
@@ -63,8 +64,8 @@ void ImportDelimited(dao::Database &project, const std::string &path, const std:
   while (lines.Next(values, line)) {
     if (values.size() != columns)
       throw Refusal("Line " + std::to_string(line) + " of the MARSSIM setup file holds " +
-                    std::to_string(values.size()) + " values, but its first line names " + std::to_string(columns) +
-                    " columns. Nothing was imported and the project is unchanged.");
+                    std::to_string(values.size()) + " values, but its first line names " +
+                    std::to_string(columns) + " columns. Nothing was imported and the project is unchanged.");
     for (size_t k = 0; k < columns; ++k)
       row[k] = dao::Value(std::move(values[k]));
     row[columns] = dao::Value(++number);

@@ -35,8 +35,9 @@ frmMARSSIMAnalysisFileName::frmMARSSIMAnalysisFileName(QWidget *parent) : forms:
   lblExplanation = PlaceInTwips(new QLabel(this), 240, 120, 6960, 735);
   lblExplanation->setObjectName("Label1_2");
   lblExplanation->setWordWrap(true);
-  lblExplanation->setText("Please specify the comma delimited file or Microsoft Access 97 database that contains "
-                          "the information you want to import.  The default file is marssim.mdb.");
+  lblExplanation->setText(
+      "Please specify the comma delimited file or Microsoft Access 97 database that contains "
+      "the information you want to import.  The default file is marssim.mdb.");
   lblFileNameIs = PlaceInTwips(new QLabel("The filename is . . .", this), 240, 960, 3000, 255);
   lblFileNameIs->setObjectName("Label1_0");
   txtFileName = PlaceInTwips(new QLineEdit(this), 240, 1260, 5640, 315);

@@ -18,9 +18,9 @@ frmMARSSIMAnalysisNameAlreadyExists::frmMARSSIMAnalysisNameAlreadyExists(QWidget
                  Qt::WindowCloseButtonHint);
   setFixedSize(forms::Twips::ToPixels(6240), forms::Twips::ToPixels(2700));
   setClosePolicy(ClosePolicy::Cancel);
-  Label1 = PlaceInTwips(new QLabel("An analysis with this name already exists.  Please choose another name here.",
-                                   this),
-                        240, 120, 5760, 480);
+  Label1 = PlaceInTwips(
+      new QLabel("An analysis with this name already exists.  Please choose another name here.", this), 240,
+      120, 5760, 480);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   lblReason = PlaceInTwips(new QLabel(this), 240, 660, 5760, 720);

@@ -15,8 +15,9 @@ frmMARSSIMAnalysisStartup::frmMARSSIMAnalysisStartup(QWidget *parent) : forms::D
                  Qt::WindowCloseButtonHint);
   setFixedSize(forms::Twips::ToPixels(7200), forms::Twips::ToPixels(3240));
   setClosePolicy(ClosePolicy::Cancel);
-  const char *texts[3] = {"Import external values", "Screen data against these values",
-                          "Basis for developing decision maps, cost benefit analysis, and secondary sampling designs."};
+  const char *texts[3] = {
+      "Import external values", "Screen data against these values",
+      "Basis for developing decision maps, cost benefit analysis, and secondary sampling designs."};
   for (int i = 0; i < 3; ++i) {
     auto *bullet = PlaceInTwips(new QLabel(QStringLiteral("\u25CF"), this), 240, 240 + 720 * i, 240, 300);
     bullet->setObjectName(QStringLiteral("Picture2_%1").arg(i));

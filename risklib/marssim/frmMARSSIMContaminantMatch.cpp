@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -57,9 +58,11 @@ frmMARSSIMContaminantMatch::frmMARSSIMContaminantMatch(QWidget *parent) : forms:
   auto *explanation = PlaceInTwips(new QLabel(this), 240, 120, 7920, 480);
   explanation->setObjectName("lblExplanation");
   explanation->setWordWrap(true);
-  explanation->setText("KOVA has attempted to match your contaminants with radionuclides found in the source file "
-                       "by name.  Accept (register) or modify the results below as needed");
-  const char *captions[6] = {"Your Contaminants", "Match", "No Match", "Matched", "Matched", "Registered Contaminants"};
+  explanation->setText(
+      "KOVA has attempted to match your contaminants with radionuclides found in the source file "
+      "by name.  Accept (register) or modify the results below as needed");
+  const char *captions[6] = {"Your Contaminants", "Match",   "No Match",
+                             "Matched",           "Matched", "Registered Contaminants"};
   const int lefts[6] = {1680, 4800, 480, 480, 480, 480};
   const int tops[6] = {720, 720, kRowTop[0], kRowTop[1], kRowTop[2], 2520};
   for (int k = 0; k < 6; ++k) {
@@ -153,7 +156,8 @@ void frmMARSSIMContaminantMatch::setContaminantNamesToBeRegistered(long i, const
 std::string frmMARSSIMContaminantMatch::ContaminantNamesToBeRegistered(long i) const {
   return Get(mNames, i, std::string());
 }
-void frmMARSSIMContaminantMatch::setCASNumbersForContaminantNamesToBeRegistered(long i, const std::string &cas) {
+void frmMARSSIMContaminantMatch::setCASNumbersForContaminantNamesToBeRegistered(long i,
+                                                                                const std::string &cas) {
   Put(mCas, i, cas);
 }
 std::string frmMARSSIMContaminantMatch::CASNumbersForContaminantNamesToBeRegistered(long i) const {
@@ -293,7 +297,8 @@ void frmMARSSIMContaminantMatch::RetrieveMatch() {
     long shown = 0;
     DetermineUniqueChemicalid(shown);
     const long recommended = shown > 0 ? SmartMatchIndexRecommendations(shown) : -1;
-    Combo2[row]->setCurrentIndex(recommended >= 0 && recommended < Combo2[row]->count() ? int(recommended) : -1);
+    Combo2[row]->setCurrentIndex(recommended >= 0 && recommended < Combo2[row]->count() ? int(recommended)
+                                                                                        : -1);
   }
   ControlRegisterButtons(row);
 }
@@ -431,7 +436,10 @@ bool frmMARSSIMContaminantMatch::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
   }
-  if (event->type() == QEvent::FocusIn) {
+  // Only the analyst's own move into a list counts, not the focus a window gives when shown.
+  const auto *focus = event->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(event) : nullptr;
+  if (focus && (focus->reason() == Qt::MouseFocusReason || focus->reason() == Qt::TabFocusReason ||
+                focus->reason() == Qt::BacktabFocusReason)) {
     for (long row = 0; row < 3; ++row) {
       if (watched == Combo1[row])
         SelectContaminantOfRow(row);

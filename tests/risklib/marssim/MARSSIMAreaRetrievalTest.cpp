@@ -76,12 +76,13 @@ TEST_F(AreaTableTest, RefusedWorkbooksSayWhyAndGiveNothing) {
   const struct {
     std::string path;
     const char *message;
-  } cases[] = {{text, "Selected database not in expected Excel format."},
-               {unnamed, "Cannot find range called 'Marssim' in excel file."},
-               {textCell, "Row 1 of the range called 'Marssim' does not hold a number for both its area and its "
-                          "area factor."},
-               {headingOnly, "The range called 'Marssim' holds no areas and area factors below its heading."},
-               {oneColumn, "The range called 'Marssim' must hold two columns: the areas and their area factors."}};
+  } cases[] = {
+      {text, "Selected database not in expected Excel format."},
+      {unnamed, "Cannot find range called 'Marssim' in excel file."},
+      {textCell, "Row 1 of the range called 'Marssim' does not hold a number for both its area and its "
+                 "area factor."},
+      {headingOnly, "The range called 'Marssim' holds no areas and area factors below its heading."},
+      {oneColumn, "The range called 'Marssim' must hold two columns: the areas and their area factors."}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path);
     responder.clear();

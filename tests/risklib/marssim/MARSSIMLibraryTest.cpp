@@ -69,8 +69,8 @@ struct DesignArguments {
     marssim.ShowMeTheMARSSIM(db, contaminant, test, klass, surveyArea, dcgl, areaFactor, dcglEmc, lbgr, sigma,
                              alpha, beta, passed, units, instrumentType, instrumentRad, mdc, gridArea,
                              gridAreaRevised, gridAreaUsed, sampleN, sampleNAlternative, sampleNUsed, axis,
-                             shape, angle, spacing, gridType, ratio, probability, "/reports", "/reports/tempA.htm",
-                             ok);
+                             shape, angle, spacing, gridType, ratio, probability, "/reports",
+                             "/reports/tempA.htm", ok);
   }
 };
 
@@ -189,9 +189,7 @@ TEST_F(MARSSIMClassTest, ClassThreeCancelledKeepsTheCallersValues) {
 
 TEST_F(MARSSIMClassTest, CodesNoPathHandlesChangeNothing) {
   ScopedStatisticsFake statistics(SampleSize(29));
-  const struct {
-    long klass, test;
-  } cases[] = {{3, 1}, {2, 0}, {-1, 2}};
+  const struct { long klass, test; } cases[] = {{3, 1}, {2, 0}, {-1, 2}};
   for (const auto &c : cases) {
     DesignArguments design;
     design.klass = c.klass;
@@ -256,8 +254,8 @@ TEST_F(MARSSIMClassTest, AnAnalysisTakesTheTablesValuesWhenTheCallerPassesNone) 
   ScopedMaker<MARSSIMAnalysisWindows> windows([&] { return std::make_unique<AnalysisWindowsFake>(shown); });
   double dcgl = 1, alpha = 0.1;
   bool ok = false;
-  marssim.MARSSIMPerformAnalysisWRSTest(*db, 2, 1, {1, 2, 3}, {0.5, 0.7}, "Cs-137", "Background", dcgl, 9, 0.8,
-                                        0.2, alpha, 0.05, 3, 4, false, "Unit 1", "/r", "/r/t.htm", ok);
+  marssim.MARSSIMPerformAnalysisWRSTest(*db, 2, 1, {1, 2, 3}, {0.5, 0.7}, "Cs-137", "Background", dcgl, 9,
+                                        0.8, 0.2, alpha, 0.05, 3, 4, false, "Unit 1", "/r", "/r/t.htm", ok);
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(dcgl, 4.5);
   EXPECT_DOUBLE_EQ(alpha, 0.025);
@@ -280,8 +278,8 @@ TEST_F(MARSSIMClassTest, AnAnalysisTakesTheTablesValuesWhenTheCallerPassesNone) 
 TEST_F(MARSSIMClassTest, WithoutTheAnalysisWindowsNothingIsReportedDone) {
   double dcgl = 1, alpha = 0.05;
   bool ok = true;
-  marssim.MARSSIMPerformAnalysisSignTest(*db, 1, 0, {1, 2}, "Cs-137", dcgl, 0, 0, 0, alpha, 0.05, 2, true, "U",
-                                         "", "", ok);
+  marssim.MARSSIMPerformAnalysisSignTest(*db, 1, 0, {1, 2}, "Cs-137", dcgl, 0, 0, 0, alpha, 0.05, 2, true,
+                                         "U", "", "", ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM sign test analysis is not available yet."});
 }

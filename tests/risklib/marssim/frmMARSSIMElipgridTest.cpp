@@ -16,12 +16,13 @@ TEST(ElipgridPassWindow, TheStatementHasNoTrailingZerosAndRoundsToSevenDecimals)
     double size, probability;
     long samples;
     const char *text;
-  } cases[] = {{12.5, 95, 30,
-                "The probability of hitting a hot spot of size 12.5 is 95% for 30 samples. Click OK if this is "
-                "acceptable."},
-               {4, 94.123456789, 25,
-                "The probability of hitting a hot spot of size 4 is 94.1234568% for 25 samples. Click OK if this "
-                "is acceptable."}};
+  } cases[] = {
+      {12.5, 95, 30,
+       "The probability of hitting a hot spot of size 12.5 is 95% for 30 samples. Click OK if this is "
+       "acceptable."},
+      {4, 94.123456789, 25,
+       "The probability of hitting a hot spot of size 4 is 94.1234568% for 25 samples. Click OK if this "
+       "is acceptable."}};
   for (const auto &c : cases) {
     frmMARSSIMElipgridPass window;
     window.setHotSpotSize(c.size);

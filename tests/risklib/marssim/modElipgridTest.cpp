@@ -13,9 +13,9 @@ TEST(HotSpotProbability, ACircleOfTheCellsAreaOnASquareGrid) {
   forms::ScopedResponder scope(responder);
   const double pi = 4 * std::atan(1.0), g = 4, r = std::sqrt(g / pi), spacing = std::sqrt(g);
   // R: (pi*R^2 - 4*(R^2*acos(L/(2*R)) - L/2*sqrt(R^2 - L^2/4)))/L^2 = 0.9094540312
-  const double closedForm =
-      (pi * r * r - 4 * (r * r * std::acos(spacing / (2 * r)) - spacing / 2 * std::sqrt(r * r - spacing * spacing / 4))) /
-      (spacing * spacing);
+  const double closedForm = (pi * r * r - 4 * (r * r * std::acos(spacing / (2 * r)) -
+                                               spacing / 2 * std::sqrt(r * r - spacing * spacing / 4))) /
+                            (spacing * spacing);
   double probability = 0;
   std::string message;
   bool success = false;
@@ -34,10 +34,13 @@ TEST(HotSpotProbability, AnglesTheGridDoesNotAllowAreRefused) {
   } cases[] = {
       {45, 0, nullptr},
       {99, 0, nullptr},
-      {46, 0, "Error: For a Square Grid, the Hot Spot Degree Angle must be either Random or between 0 and 45 degrees."},
+      {46, 0,
+       "Error: For a Square Grid, the Hot Spot Degree Angle must be either Random or between 0 and 45 "
+       "degrees."},
       {30, 1, nullptr},
       {31, 1,
-       "Error: For a Triangular Grid, the Hot Spot Degree Angle must be either Random or between 0 and 30 degrees."},
+       "Error: For a Triangular Grid, the Hot Spot Degree Angle must be either Random or between 0 and 30 "
+       "degrees."},
       {99, 2, nullptr},
       {0, 2, "Error: For a Rectangular Grid, the Hot Spot Degree Angle must be Random."},
   };

@@ -10,16 +10,18 @@ namespace {
 
 TEST(MARSSIMLookups, EachReadsItsFieldOfTheRadionuclidesRow) {
   auto db = kova::test::ScratchProject("lookups");
-  db->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT, DCGLw TEXT, LBGR TEXT, Sigma TEXT, AF TEXT, Beta TEXT, "
-              "Alpha TEXT, DCGLemc TEXT)");
+  db->Execute(
+      "CREATE TABLE MARSSIM (Radionuclide TEXT, DCGLw TEXT, LBGR TEXT, Sigma TEXT, AF TEXT, Beta TEXT, "
+      "Alpha TEXT, DCGLemc TEXT)");
   db->Execute("INSERT INTO MARSSIM VALUES ('Cs-137', '4.5', '2.5', '0.9', '3', '0.1', '0.025', '13.5'), "
               "('O''Neil-1', 'x', NULL, '', '1', '1', '1', '1')");
   using Lookup = double (*)(dao::Database &, const std::string &, const std::string &, bool &);
   const struct {
     Lookup lookup;
     double cs137;
-  } cases[] = {{modMARSSIM::LookupDCGLw, 4.5}, {modMARSSIM::LookupLBGR, 2.5},  {modMARSSIM::LookupSigma, 0.9},
-               {modMARSSIM::LookupAF, 3},      {modMARSSIM::LookupBeta, 0.1},  {modMARSSIM::LookupAlpha, 0.025},
+  } cases[] = {{modMARSSIM::LookupDCGLw, 4.5},   {modMARSSIM::LookupLBGR, 2.5},
+               {modMARSSIM::LookupSigma, 0.9},   {modMARSSIM::LookupAF, 3},
+               {modMARSSIM::LookupBeta, 0.1},    {modMARSSIM::LookupAlpha, 0.025},
                {modMARSSIM::LookupDCGLemc, 13.5}};
   for (const auto &c : cases) {
     bool ok = false;
@@ -38,7 +40,8 @@ TEST(MARSSIMAnalysisValue, OneFieldOfTheRowOfTheKey) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   auto db = kova::test::ScratchProject("analysisvalue");
-  db->Execute("CREATE TABLE Screens (Radionuclide TEXT, CAS TEXT, DCGLw TEXT, Note TEXT, TableIndexer INTEGER)");
+  db->Execute(
+      "CREATE TABLE Screens (Radionuclide TEXT, CAS TEXT, DCGLw TEXT, Note TEXT, TableIndexer INTEGER)");
   db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
   db->Execute("INSERT INTO Screens VALUES ('Cs-137', '', '4.5', NULL, 1), ('Sr-90', '', 'high', 'x', 2)");
   const struct {

@@ -62,7 +62,8 @@ TEST(MARSSIMFileNameWindow, BrowseTakesTheChosenFileAndTheCloseBoxCancels) {
   window.cmdBrowse->click();
   EXPECT_EQ(window.txtFileName->text(), "/data/screens.csv");
   ASSERT_EQ(responder.dialogs().size(), 1u);
-  EXPECT_TRUE(responder.dialogs()[0].filter.startsWith("Microsoft Access (.mdb)|*.mdb|Comma Delimited (.csv)"));
+  EXPECT_TRUE(
+      responder.dialogs()[0].filter.startsWith("Microsoft Access (.mdb)|*.mdb|Comma Delimited (.csv)"));
   responder.queueDialogCancel();
   window.cmdBrowse->click();
   EXPECT_EQ(window.txtFileName->text(), "/data/screens.csv");

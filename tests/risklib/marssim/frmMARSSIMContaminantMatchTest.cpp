@@ -151,9 +151,10 @@ TEST_F(ContaminantMatchTest, CancelAsksAndTheCloseBoxNeverClosesByItself) {
     window.close();
   });
   EXPECT_FALSE(window.CompletedRegistration());
-  EXPECT_EQ(responder.promptTexts(), (QStringList{"Are you sure you want to terminate matching operations now?",
-                                                  "Are you sure you want to terminate matching operations now?",
-                                                  "Are you sure you want to terminate matching operations now?"}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"Are you sure you want to terminate matching operations now?",
+                         "Are you sure you want to terminate matching operations now?",
+                         "Are you sure you want to terminate matching operations now?"}));
   EXPECT_EQ(responder.prompts()[0].title, "KOVA");
 }
 

@@ -274,6 +274,8 @@ void frmMARSSIMContaminantMatch::RebuildRow(long row) {
       SelectContaminantOfRow(other);
       return;
     }
+  // Nothing is left to register.
+  ControlRegisterButtons(row);
 }
 
 void frmMARSSIMContaminantMatch::UpdateComboBoxes(long &row) {

@@ -84,6 +84,8 @@ TEST_F(ContaminantMatchTest, EveryContaminantMatchedShowsTheMatchedRowWithItsRec
     // The last contaminant of the row is gone: the row is cleared and disabled.
     EXPECT_FALSE(window.Combo1[1]->isEnabled());
     EXPECT_EQ(window.Combo2[1]->count(), 0);
+    EXPECT_FALSE(window.Command1[kRegister]->isEnabled()) << "nothing is left to register";
+    EXPECT_FALSE(window.Command1[kRegisterAll]->isEnabled());
     window.Command1[kNext]->click();
   });
   EXPECT_TRUE(window.CompletedRegistration());

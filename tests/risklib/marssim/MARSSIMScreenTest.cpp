@@ -142,9 +142,11 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   emit window.Toolbar1->ButtonClick("Excel");
   forms::SetUrlOpener({});
   const auto cells = kova::test::ReadFirstSheet(opened.toStdString());
-  EXPECT_EQ(cells.at("A2").value, "Cs-137");
-  EXPECT_EQ(cells.at("E3").value, "100");
-  EXPECT_TRUE(cells.at("E3").isNumber);
+  std::vector<std::vector<std::string>> sheet(expected.size(), std::vector<std::string>(expected[0].size()));
+  for (const auto &[reference, cell] : cells)
+    sheet.at(size_t(std::stoi(reference.substr(1)) - 1)).at(size_t(reference[0] - 'A')) = cell.value;
+  EXPECT_EQ(sheet, expected);
+  EXPECT_TRUE(cells.at("E3").isNumber) << "a number stays a number";
   // The clipboard: the selected block.
   window.MSFlexGrid1->SetRow(1);
   window.MSFlexGrid1->SetCol(0);

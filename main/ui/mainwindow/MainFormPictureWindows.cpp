@@ -1,10 +1,10 @@
 #include "main/ui/mainwindow/MainFormPictureWindows.h"
-#include "risklib/common/NotAvailable.h"
 
 #include "main/core/CanvasEditingState.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsUserSample.h"
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
@@ -24,6 +24,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
 
 MainFormPictureWindows::MainFormPictureWindows(frmTheMainForm &frame, kova::Session &session)
     : mFrame(frame), mSession(session) {}
@@ -145,8 +146,18 @@ void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &na
 }
 
 bool MainFormPictureWindows::LockTheMARSSIMDesign() {
-  plova::SayNotAvailable("Locking survey designs");
-  return false;
+  using namespace modGlobalVariables;
+  if (!gclsMARSSIMSampleDesign)
+    return false;
+  // The lock writes the design's samples table first; a design whose table cannot be written
+  // stays unlocked, so what is locked is always what reopens.
+  try {
+    gclsMARSSIMSampleDesign->LockTheDesign();
+    return true;
+  } catch (const vbrt::RtError &error) {
+    Tell("The design could not be locked. " + error.Description());
+    return false;
+  }
 }
 
 void MainFormPictureWindows::ChangeSoftModelThreshold(bool &cancelled) {

@@ -6,6 +6,7 @@
 #include "main/core/CanvasEditingState.h"
 #include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
+#include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsUserSample.h"
 #include "main/core/clslayer.h"
@@ -14,12 +15,15 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/site/LayerDesignFixtures.h"
 #include "tests/main/ui/PanelTestState.h"
 #include "tests/main/ui/StepServicesFake.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -59,19 +63,98 @@ TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsRes
   modGlobalVariables::ReleaseGlobalObjects();
 }
 
-TEST(MainFormPictureWindows, LockingSaysItIsNotAvailableYetAndNamingNeedsAProject) {
+TEST(MainFormPictureWindows, NamingNeedsTheProgramWideDesignsAndLockingADesign) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   MainFormPictureWindows windows(frmTheMainForm::DefaultInstance(), kova::CurrentSession());
   bool locked = true;
   std::string name = "old";
-  // Without the program-wide designs there is nothing to name.
+  // Without the program-wide designs there is nothing to name or lock.
   windows.NameYourMARSSIMDesign(locked, name);
   EXPECT_FALSE(locked);
   EXPECT_TRUE(name.empty());
   EXPECT_FALSE(windows.LockTheMARSSIMDesign());
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// A drawn survey design as the MARSSIM grid design leaves it, on its own layer design, in a
+// project database.
+class LockingASurveyDesign : public ::testing::Test {
+protected:
+  void SetUp() override {
+    using namespace modGlobalVariables;
+    db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("lock") + "/p.kvd");
+    layers = std::make_shared<clsLayerDesign>();
+    layers->setName("Survey layers");
+    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    gclsMARSSIMSampleDesign->setKOVAFile(db);
+    gclsMARSSIMSampleDesign->setLayerDesign(layers);
+    gclsMARSSIMSampleDesign->SetSampleDesign(3, {0, 1.5, 2.5, 3.5}, {0, 10, 20, 30}, {0, 0, -1, -2});
+  }
+  void TearDown() override { modGlobalVariables::gclsMARSSIMSampleDesign.reset(); }
+  bool SamplesTableExists(const std::string &design) {
+    db->TableDefs().Refresh();
+    return db->TableDefs().Find(design + " Sample Results") != nullptr;
+  }
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  MainFormPictureWindows windows{frmTheMainForm::DefaultInstance(), kova::CurrentSession()};
+  std::shared_ptr<dao::Database> db;
+  std::shared_ptr<clsLayerDesign> layers;
+};
+
+TEST_F(LockingASurveyDesign, LockingWritesTheSamplesAndLocksTheLayerDesign) {
+  modGlobalVariables::gclsMARSSIMSampleDesign->setName("South lot");
+  EXPECT_TRUE(windows.LockTheMARSSIMDesign());
+  EXPECT_TRUE(modGlobalVariables::gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked());
+  EXPECT_EQ(layers->NumberOfLocks(), 1);
+  ASSERT_TRUE(SamplesTableExists("South lot"));
+  auto rs = db->OpenRecordset("South lot Sample Results", dao::dbOpenSnapshot);
+  long rows = 0;
+  for (; !rs->Eof(); rs->MoveNext())
+    ++rows;
+  EXPECT_EQ(rows, 3);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Each write of the lock failing in turn: the design is locked with its samples table
+// whole, or it stays unlocked with no table and the failure is told.
+TEST_F(LockingASurveyDesign, EachFailedWriteLeavesTheDesignUnlockedWithoutATable) {
+  using namespace kova::test;
+  auto &design = *modGlobalVariables::gclsMARSSIMSampleDesign;
+  design.setName("South lot");
+  const DatabaseDump before = DumpDatabase(*db);
+  for (const FaultMode mode : {FaultMode::OneShot, FaultMode::Persistent}) {
+    const long failed = ProbeEveryWrite(mode, 50, [&](FaultProbe &probe) {
+      responder.clear();
+      probe.Arm();
+      const bool locked = windows.LockTheMARSSIMDesign();
+      probe.Disarm();
+      if (!probe.reached) {
+        EXPECT_TRUE(locked) << probe.What();
+        return;
+      }
+      EXPECT_FALSE(locked) << probe.What();
+      EXPECT_FALSE(design.MARSSIMDesignWasLocked()) << probe.What();
+      EXPECT_EQ(layers->NumberOfLocks(), 0) << probe.What();
+      EXPECT_EQ(DumpDatabase(*db), before) << probe.What();
+      EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
+    });
+    EXPECT_GT(failed, 0);
+    // The run that went through locked the design: unlock it for the next mode.
+    design.UnlockTheDesign();
+    ASSERT_EQ(DumpDatabase(*db), before);
+  }
+}
+
+// An unnamed design has no table to keep its samples in: it stays unlocked and says why,
+// instead of counting as locked with samples that would not reopen.
+TEST_F(LockingASurveyDesign, ADesignWithoutANameIsToldAndStaysUnlocked) {
+  EXPECT_FALSE(windows.LockTheMARSSIMDesign());
+  EXPECT_FALSE(modGlobalVariables::gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked());
+  EXPECT_EQ(layers->NumberOfLocks(), 0);
   ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].contains("not available yet"));
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("The design could not be locked."));
 }
 
 // The step services with the correlation step's reload counted as well.

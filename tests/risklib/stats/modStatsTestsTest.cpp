@@ -6,7 +6,6 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/ObjectFactory.h"
-#include "risklib/stats/CriticalValuesStandIn.h"
 #include "tests/risklib/stats/CriticalValuesFake.h"
 #include "tests/support/TestHome.h"
 
@@ -63,16 +62,15 @@ TEST(CountPairedDifferences, UnequalLengthsAreRefusedWithTheirMessage) {
 }
 
 TEST(CountPairedDifferences, AFailedCriticalValueLookupGivesNoVerdict) {
-  // The library's own lookup is not built yet: it says so and the test concludes nothing.
-  CriticalValuesStandIn critical;
+  // A lookup that finds no critical value leaves the counts without a conclusion.
+  CriticalValuesFake critical;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   modStats::SignTestOutcome outcome;
   ASSERT_TRUE(modStats::CountPairedDifferences(critical, 1, 0.05, "A", "B", {3, 4, 5}, {1, 1, 1}, outcome));
   EXPECT_EQ(outcome.countAbove, 3);
   EXPECT_FALSE(outcome.accepted.has_value());
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"The sign test critical value is not available yet; no conclusion is drawn."});
+  EXPECT_EQ(critical.signAsked, std::vector<long>{3});
 }
 
 TEST(RankTwoDataSets, MidRanksTieFlagsRankSumsAndGrid) {

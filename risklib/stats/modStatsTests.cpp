@@ -91,21 +91,27 @@ Ranking RankTwoDataSets(CriticalValues &criticalValues, const std::vector<double
     ranking.tied[i] = ranking.values[i] == ranking.values[i + 1];
   for (size_t i = 0; i < n; ++i)
     (ranking.dataSet[i] == 1 ? ranking.rankSum1 : ranking.rankSum2) += ranking.ranks[i];
-  if (data1.empty() || data2.empty())
-    return ranking;
+  DecideRankSumTest(criticalValues, ranking, alpha, twoSided);
+  return ranking;
+}
+
+void DecideRankSumTest(CriticalValues &criticalValues, Ranking &ranking, double alpha, bool twoSided) {
+  ranking.criticalValue = ranking.criticalValue2 = 0;
+  ranking.accepted.reset();
+  if (ranking.n1 == 0 || ranking.n2 == 0)
+    return;
   if (!criticalValues.WRSTestCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue))
-    return ranking;
+    return;
   const bool firstAccepted = ranking.rankSum1 <= ranking.criticalValue;
   if (!twoSided) {
     ranking.accepted = firstAccepted;
-    return ranking;
+    return;
   }
   // The second rank sum is judged against the critical value of the second data set: with
   // unequal sizes the first set's value would reject every data set.
   if (!criticalValues.WRSTestCriticalValue(ranking.n2, ranking.n1, alpha, ranking.criticalValue2))
-    return ranking;
+    return;
   ranking.accepted = firstAccepted && ranking.rankSum2 <= ranking.criticalValue2;
-  return ranking;
 }
 
 std::string RankGridText(const Ranking &ranking, const std::string &name1, const std::string &name2, long row,

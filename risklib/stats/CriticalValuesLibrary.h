@@ -9,4 +9,6 @@ public:
   bool SignTestCriticalValue(double alpha, long n, long &k) override;
   // False for an empty data set, which has no critical rank sum.
   bool WRSTestCriticalValue(long n1, long n2, double alpha, long &criticalValue) override;
+  bool SignTestTwoSidedCriticalValue(double alpha, long n, long &k) override;
+  bool WRSTestTwoSidedCriticalValue(long n1, long n2, double alpha, long &criticalValue) override;
 };

@@ -144,6 +144,30 @@ std::array<float, 501> RunningFrequencies(long m, long n) {
   return freq;
 }
 
+// How many orders of m and n values give the Mann-Whitney count u, for u = 0 .. m n.
+std::vector<std::uint64_t> MannWhitneyCounts(long m, long n) {
+  // counts[j] of the current m' over n values, built up one value of the first set at a time.
+  std::vector<std::vector<std::uint64_t>> byOthers(static_cast<size_t>(n) + 1, std::vector<std::uint64_t>{1});
+  for (long i = 1; i <= m; ++i) {
+    std::vector<std::vector<std::uint64_t>> next(static_cast<size_t>(n) + 1);
+    next[0] = {1};
+    for (long j = 1; j <= n; ++j) {
+      std::vector<std::uint64_t> &cell = next[static_cast<size_t>(j)];
+      cell.assign(static_cast<size_t>(i * j + 1), 0);
+      const std::vector<std::uint64_t> &fewerFirst = byOthers[static_cast<size_t>(j)];
+      const std::vector<std::uint64_t> &fewerOthers = next[static_cast<size_t>(j - 1)];
+      for (size_t u = 0; u < cell.size(); ++u) {
+        if (u >= static_cast<size_t>(j) && u - static_cast<size_t>(j) < fewerFirst.size())
+          cell[u] += fewerFirst[u - static_cast<size_t>(j)];
+        if (u < fewerOthers.size())
+          cell[u] += fewerOthers[u];
+      }
+    }
+    byOthers = std::move(next);
+  }
+  return byOthers[static_cast<size_t>(n)];
+}
+
 } // namespace
 
 double UpperNormalQuantile(double p) {
@@ -307,6 +331,28 @@ double WRSCriticalRankSum(long m, long n, double alpha) {
 
 long WRSTestCriticalValue(long m, long n, double alpha) {
   return static_cast<long>(std::floor(WRSCriticalRankSum(m, n, alpha)));
+}
+
+long WRSTwoSidedCriticalValue(long m, long n, double alpha) {
+  if (m > 20 || n > 20)
+    return static_cast<long>(std::floor(WRSCriticalRankSum(m, n, alpha / 2)));
+  if (std::min(m, n) < 1)
+    return static_cast<long>(kNoCriticalValue);
+  const std::vector<std::uint64_t> counts = MannWhitneyCounts(m, n);
+  unsigned __int128 total = 0;
+  for (std::uint64_t count : counts)
+    total += count;
+  // P(U <= u) >= 1 - alpha / 2 as whole numbers: below 2e7 >= total (2e7 - alpha 1e7).
+  constexpr std::int64_t kScale = 10000000;
+  const std::int64_t level = std::llround(std::clamp(alpha, 0.0, 1.0) * kScale);
+  unsigned __int128 below = 0;
+  long u = 0;
+  for (; u < m * n; ++u) {
+    below += counts[static_cast<size_t>(u)];
+    if (below * (2 * kScale) >= total * static_cast<unsigned __int128>(2 * kScale - level))
+      break;
+  }
+  return m * (m + 1) / 2 + u;
 }
 
 bool WRSTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,

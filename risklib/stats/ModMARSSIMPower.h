@@ -65,6 +65,10 @@ bool WRSTestSampleSize(double alpha, double beta, double shift, long &n);
 double WRSCriticalRankSum(long m, long n, double alpha);
 // floor(WRSCriticalRankSum(m, n, alpha)).
 long WRSTestCriticalValue(long m, long n, double alpha);
+// The critical rank sum of a two-sided test at alpha: m (m + 1) / 2 plus the smallest u
+// with P(U <= u) >= 1 - alpha / 2, exact in whole numbers up to 20 values each (alpha
+// taken to seven decimals); above, floor(WRSCriticalRankSum(m, n, alpha / 2)).
+long WRSTwoSidedCriticalValue(long m, long n, double alpha);
 // The WRS test's curve with the sizes and critical value it used. A shift that is not
 // positive or a size beyond 32 bits gives sizes 0, critical value -1111, no curve and
 // false; so does a sigma of 0 or less, which has no curve.

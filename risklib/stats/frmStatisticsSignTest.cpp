@@ -121,10 +121,8 @@ void frmStatisticsSignTest::PopulateForm() {
   setWindowTitle(twoSided ? QStringLiteral("Two-Sided Sign Test") : QStringLiteral("One-Sided Sign Test"));
   frmSignTest->setTitle(QString::fromStdString(mName1 + " - " + mName2));
   lblTestType->setText(twoSided ? QStringLiteral("Two-Sided Test") : QStringLiteral("One-Sided Test"));
-  // Each tail of the two-sided test takes half of the chosen level.
-  const double levelPerTail = twoSided ? mAlpha / 2 : mAlpha;
   mOutcome = modStats::SignTestOutcome{};
-  modStats::CountPairedDifferences(*mCriticalValues, mTestType, levelPerTail, mName1, mName2, mData1, mData2,
+  modStats::CountPairedDifferences(*mCriticalValues, mTestType, mAlpha, mName1, mName2, mData1, mData2,
                                    mOutcome);
   lblNSummary->setText(QString::fromStdString(
       std::to_string(mOutcome.countAbove) + " + " + std::to_string(mOutcome.countBelow) + " -    N=" +

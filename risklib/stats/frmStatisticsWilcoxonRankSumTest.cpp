@@ -164,7 +164,7 @@ void frmStatisticsWilcoxonRankSumTest::RankOnce() {
   if (mRanking)
     return;
   mRanking = std::make_shared<modStats::Ranking>(
-      modStats::RankTwoDataSets(*mCriticalValues, mData1, mData2, mAlpha / 2, true));
+      modStats::RankTwoDataSets(*mCriticalValues, mData1, mData2, mAlpha, true));
   auto *model =
       new RankGridModel(std::shared_ptr<const modStats::Ranking>(mRanking), mName1, mName2, msflexWRS);
   QAbstractItemModel *previous = msflexWRS->model();
@@ -201,8 +201,7 @@ void frmStatisticsWilcoxonRankSumTest::SizeRankingColumns() {
 void frmStatisticsWilcoxonRankSumTest::PopulateForm() {
   frmWRS->setTitle(QString::fromStdString(mName1 + " - " + mName2));
   RankOnce();
-  // A two-sided test: each tail at half the chosen level.
-  modStats::DecideRankSumTest(*mCriticalValues, *mRanking, mAlpha / 2, true);
+  modStats::DecideRankSumTest(*mCriticalValues, *mRanking, mAlpha, true);
   const modStats::Ranking &r = *mRanking;
   lblContaminantOneStats->setText(
       QString::fromStdString(mName1 + " Mean = " + Rounded(mMean1) + " Variance = " + Rounded(mVariance1)));

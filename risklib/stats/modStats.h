@@ -78,7 +78,8 @@ struct SignTestOutcome {
   // Set only from a critical value that was found; true accepts the null hypothesis.
   std::optional<bool> accepted;
 };
-// The paired sign test, testType 1 one-sided, 2 two-sided. Data sets of unequal length
+// The paired sign test, testType 1 one-sided, 2 two-sided (half of alpha in each tail, so
+// that alpha is the level of the whole test). Data sets of unequal length
 // are refused with a message (answers false, nothing written).
 bool CountPairedDifferences(CriticalValues &criticalValues, long testType, double alpha,
                             const std::string &name1, const std::string &name2,
@@ -99,7 +100,8 @@ struct Ranking {
 };
 Ranking RankTwoDataSets(CriticalValues &criticalValues, const std::vector<double> &data1,
                         const std::vector<double> &data2, double alpha, bool twoSided);
-// The critical values and the verdict of a ranking at alpha (the ranks do not depend on it).
+// The critical values and the verdict of a ranking at alpha (the ranks do not depend on
+// it); a two-sided test holds half of alpha in each tail.
 void DecideRankSumTest(CriticalValues &criticalValues, Ranking &ranking, double alpha, bool twoSided);
 // The rank grid: 4 columns, values.size() + 1 rows, row 0 the headers.
 std::string RankGridText(const Ranking &ranking, const std::string &name1, const std::string &name2, long row,

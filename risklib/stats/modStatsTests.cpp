@@ -71,7 +71,12 @@ bool CountPairedDifferences(CriticalValues &criticalValues, long testType, doubl
   // Without values there is nothing to conclude from.
   if (data1.empty() || (testType != 1 && testType != 2))
     return true;
-  if (!criticalValues.SignTestCriticalValue(alpha, outcome.numberUntied, outcome.criticalValue))
+  // A two-sided test holds half of alpha in each tail.
+  const bool found =
+      testType == 1
+          ? criticalValues.SignTestCriticalValue(alpha, outcome.numberUntied, outcome.criticalValue)
+          : criticalValues.SignTestTwoSidedCriticalValue(alpha, outcome.numberUntied, outcome.criticalValue);
+  if (!found)
     return true;
   const bool above = outcome.countAbove <= outcome.criticalValue;
   outcome.accepted = testType == 1 ? above : above && outcome.countBelow <= outcome.criticalValue;
@@ -100,18 +105,18 @@ void DecideRankSumTest(CriticalValues &criticalValues, Ranking &ranking, double 
   ranking.accepted.reset();
   if (ranking.n1 == 0 || ranking.n2 == 0)
     return;
-  if (!criticalValues.WRSTestCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue))
-    return;
-  const bool firstAccepted = ranking.rankSum1 <= ranking.criticalValue;
   if (!twoSided) {
-    ranking.accepted = firstAccepted;
+    if (criticalValues.WRSTestCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue))
+      ranking.accepted = ranking.rankSum1 <= ranking.criticalValue;
     return;
   }
-  // The second rank sum is judged against the critical value of the second data set: with
-  // unequal sizes the first set's value would reject every data set.
-  if (!criticalValues.WRSTestCriticalValue(ranking.n2, ranking.n1, alpha, ranking.criticalValue2))
+  // Two-sided: half of alpha in each tail, and the second rank sum is judged against the
+  // critical value of the second data set: with unequal sizes the first set's value would
+  // reject every data set.
+  if (!criticalValues.WRSTestTwoSidedCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue) ||
+      !criticalValues.WRSTestTwoSidedCriticalValue(ranking.n2, ranking.n1, alpha, ranking.criticalValue2))
     return;
-  ranking.accepted = firstAccepted && ranking.rankSum2 <= ranking.criticalValue2;
+  ranking.accepted = ranking.rankSum1 <= ranking.criticalValue && ranking.rankSum2 <= ranking.criticalValue2;
 }
 
 std::string RankGridText(const Ranking &ranking, const std::string &name1, const std::string &name2, long row,

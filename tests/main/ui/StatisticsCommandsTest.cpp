@@ -273,8 +273,9 @@ TEST_F(StatisticsCommandsTest, SignTestTakesTheIncludedValuesAndTheGoalBetweenRe
     modellingCore.goalErrorId = c.goalError;
     gcolHTMLReports->ChangeCurrentReport(c.report);
     frame.RunCommand("mnuSignTest");
-    EXPECT_EQ(log, c.tested ? Log{"release report", "decision goal", "sign test", "reload report"}
-                            : Log{"release report", "decision goal", "reload report"});
+    const Log expected = c.tested ? Log{"release report", "decision goal", "sign test", "reload report"}
+                                  : Log{"release report", "decision goal", "reload report"};
+    EXPECT_EQ(log, expected);
     ASSERT_EQ(StatisticsFake::rankSumCalls().size(), c.tested ? 1u : 0u);
     if (!c.tested)
       continue;

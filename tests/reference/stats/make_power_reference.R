@@ -40,3 +40,9 @@ sign <- expand.grid(n = 0:49, alpha = c(alphas, 0.0125, 0.0005))
 sign$k <- mapply(function(n, a) which(pbinom(0:n, n, 0.5) > 1 - a)[1] - 1, sign$n, sign$alpha)
 sign$qbinom <- mapply(function(n, a) qbinom(1 - a, n, 0.5), sign$n, sign$alpha)
 w(sign, "power_sign_critical.csv")
+
+# Two-sided rank sum critical values: m(m+1)/2 + qwilcox(1 - alpha / 2, m, n), the smallest
+# u with P(U <= u) >= 1 - alpha / 2.
+two <- expand.grid(m = 1:20, n = 1:20, alpha = c(0.1, 0.05, 0.025, 0.01, 0.005, 0.001))
+two$wc <- mapply(function(m, n, a) m * (m + 1) / 2 + qwilcox(1 - a / 2, m, n), two$m, two$n, two$alpha)
+w(two, "power_wrs_two_sided_critical.csv")

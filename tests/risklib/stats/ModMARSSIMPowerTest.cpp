@@ -381,3 +381,28 @@ TEST(PowerCurves, ATinyShiftIsRefusedRatherThanOverflowingTheSize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WRSCriticalValue, TwoSidedIsQwilcoxAtHalfTheLevel) {
+  // m (m + 1) / 2 + qwilcox(1 - alpha / 2, m, n) (make_power_reference.R): a rank sum whose
+  // tail chance is exactly half the level is rejected, as wilcox.test rejects p = alpha.
+  const auto table = ReadStatsReference("power_wrs_two_sided_critical.csv");
+  ASSERT_EQ(table.rows.size(), 2400u);
+  for (size_t i = 0; i < table.rows.size(); ++i) {
+    const long m = static_cast<long>(table.At(i, "m")), n = static_cast<long>(table.At(i, "n"));
+    const double alpha = table.At(i, "alpha");
+    EXPECT_EQ(power::WRSTwoSidedCriticalValue(m, n, alpha), static_cast<long>(table.At(i, "wc")))
+        << m << " " << n << " " << alpha;
+  }
+  // P(U <= 8) = 19/20 for 3 and 3: 6 + 8 = 14 two-sided at 0.1, where the one-sided rule at
+  // 0.05 ("at most 0.95") gives 15, which no rank sum exceeds.
+  EXPECT_EQ(power::WRSTwoSidedCriticalValue(3, 3, 0.1), 14);
+  EXPECT_EQ(power::WRSTestCriticalValue(3, 3, 0.05), 15);
+  // Above 20 values the normal form at half the level: floor(21 * 43 / 2 + z(0.025) *
+  // sqrt(21 * 21 * 43 / 12)) = floor(529.4324...).
+  EXPECT_EQ(power::WRSTwoSidedCriticalValue(21, 21, 0.05), 529);
+  EXPECT_EQ(power::WRSTwoSidedCriticalValue(0, 5, 0.05), -1111);
+}
+
+} // namespace

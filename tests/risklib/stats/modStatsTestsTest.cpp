@@ -25,6 +25,7 @@ TEST(CountPairedDifferences, CountsAndDecidesOneAndTwoSided) {
   // and alpha 0.25, qbinom(0.75, 2, 0.5) = 1.
   CriticalValuesFake critical;
   critical.sign[{0.25, 2}] = 1;
+  critical.twoSidedSign[{0.25, 2}] = 1;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   struct Case {
@@ -122,8 +123,8 @@ TEST(RankTwoDataSets, TwoSidedJudgesTheSecondRankSumByItsOwnCriticalValue) {
   // n1 = 5, n2 = 10, alpha 0.05: crit(5, 10) = 15 + qwilcox(0.95, 5, 10) = 53 while the
   // second rank sum is at least 55; crit(10, 5) = 55 + qwilcox(0.95, 10, 5) = 93.
   CriticalValuesFake critical;
-  critical.rankSum[{5, 10, 0.05}] = 53;
-  critical.rankSum[{10, 5, 0.05}] = 93;
+  critical.twoSidedRankSum[{5, 10, 0.05}] = 53;
+  critical.twoSidedRankSum[{10, 5, 0.05}] = 93;
   // Interleaved data sets: no evidence either way, rank sums 40 and 80.
   const Doubles first{2, 5, 8, 11, 14};
   const Doubles second{1, 3, 4, 6, 7, 9, 10, 12, 13, 15};

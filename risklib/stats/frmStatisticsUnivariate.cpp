@@ -159,15 +159,20 @@ void frmStatisticsUnivariate::HideShowFlexGridColumns() {
   }
 }
 
+int frmStatisticsUnivariate::SortOrder() const {
+  return optSortAscending->Value()    ? forms::flexSortGenericAscending
+         : optSortDescending->Value() ? forms::flexSortGenericDescending
+                                      : forms::flexSortNone;
+}
+
 void frmStatisticsUnivariate::SortByColumn(int column) {
-  const int order = optSortAscending->Value()    ? forms::flexSortGenericAscending
-                    : optSortDescending->Value() ? forms::flexSortGenericDescending
-                                                 : forms::flexSortNone;
+  const int order = SortOrder();
   if (order == forms::flexSortNone || MSFlexGrid1->Rows() < 2)
     return;
+  // Setting the current cell collapses the selection onto it, so the selection comes last.
   MSFlexGrid1->SetRow(1);
-  MSFlexGrid1->SetRowSel(MSFlexGrid1->Rows() - 1);
   MSFlexGrid1->SetCol(column);
+  MSFlexGrid1->SetRowSel(MSFlexGrid1->Rows() - 1);
   MSFlexGrid1->SetColSel(column);
   MSFlexGrid1->SetSort(order);
 }
@@ -179,10 +184,7 @@ void frmStatisticsUnivariate::MSFlexGrid1_Click() {
     SortByColumn(column);
     return;
   }
-  const int order = optSortAscending->Value()    ? forms::flexSortGenericAscending
-                    : optSortDescending->Value() ? forms::flexSortGenericDescending
-                                                 : forms::flexSortNone;
-  MSFlexGrid1->SetSort(order);
+  MSFlexGrid1->SetSort(SortOrder());
 }
 
 void frmStatisticsUnivariate::DumpSelectedStatisticsToHiddenFlexGrid() {

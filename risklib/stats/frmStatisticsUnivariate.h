@@ -60,6 +60,9 @@ public:
   void Toolbar1_ButtonClick(const std::string &key);
 
 private:
+  // The generic sort of the chosen direction (none when neither is chosen).
+  int SortOrder() const;
+
   std::string mHTMLReportName, mHTMLReportDirectory;
   long mRiskHelpContextID = 1049;
   std::vector<std::string> mNames;

@@ -98,7 +98,7 @@ frmStatisticsUnivariate::frmStatisticsUnivariate(QWidget *parent) : QDialog(pare
   MSFlexGrid1->setMinimumWidth(forms::Twips::ToPixels(7000));
   body->addWidget(MSFlexGrid1, 1);
   layout->addLayout(body);
-  resize(forms::Twips::ToPixels(14000), forms::Twips::ToPixels(7600));
+  resize(forms::Twips::ToPixels(17500), forms::Twips::ToPixels(7600));
 
   for (forms::FormsCheckBox *box : chkUniStat)
     connect(box, &forms::FormsCheckBox::Click, this, [this] { HideShowFlexGridColumns(); });

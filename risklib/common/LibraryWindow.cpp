@@ -1,9 +1,12 @@
 #include "risklib/common/LibraryWindow.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/forms/FormsComboBox.h"
@@ -91,6 +94,39 @@ void ShowResultText(QLabel &label, const std::string &text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   label.setText(shown);
+}
+
+QGroupBox *HypothesesFrame(const QString &ho, const QString &ha, QLabel *&hoLabel, QLabel *&haLabel) {
+  auto *frame = new QGroupBox(QStringLiteral("Null (Ho) and Alternative (Ha) Hypotheses"));
+  auto *layout = new QVBoxLayout(frame);
+  hoLabel = ResultLabel("lblHo", ho, kBlueText);
+  haLabel = ResultLabel("lblHa", ha, kRedText);
+  layout->addWidget(hoLabel);
+  layout->addWidget(haLabel);
+  return frame;
+}
+
+QHBoxLayout *LevelRow(const QString &description, forms::FormsComboBox *&list) {
+  auto *row = new QHBoxLayout;
+  list = new forms::FormsComboBox;
+  list->setObjectName("cmbAlpha");
+  row->addWidget(ResultLabel("lblAlphaDescription", description));
+  row->addWidget(list);
+  row->addStretch();
+  return row;
+}
+
+QHBoxLayout *OkAndHelpRow(QPushButton *&ok, QPushButton *&help) {
+  ok = new QPushButton(QStringLiteral("OK"));
+  ok->setObjectName("cmdOK");
+  help = new QPushButton(QStringLiteral("Help"));
+  help->setObjectName("cmdHelp");
+  QObject::connect(help, &QPushButton::clicked, help, [help] { forms::HelpViewer::SendF1(help); });
+  auto *row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(help);
+  return row;
 }
 
 forms::FormsToolBar *AddResultToolBar(QWidget &window) {

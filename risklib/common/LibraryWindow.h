@@ -5,9 +5,13 @@
 // five outputs keyed "PrintTool", "CopyToFloppyTool", "AddToReport", "copy" and "excel".
 #include <QString>
 
+#include <string>
 #include <vector>
 
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace forms {
@@ -45,6 +49,14 @@ QLabel *ResultLabel(const QString &name, const QString &text = {}, long colour =
 void SetTextColour(QLabel &label, long colour);
 // Shows a text whose lines are parted by carriage returns, as the results hold them.
 void ShowResultText(QLabel &label, const std::string &text);
+
+// The frame "Null (Ho) and Alternative (Ha) Hypotheses" of a test window: Ho in blue, Ha
+// in red.
+QGroupBox *HypothesesFrame(const QString &ho, const QString &ha, QLabel *&hoLabel, QLabel *&haLabel);
+// A row of a level list after its description ("alpha =").
+QHBoxLayout *LevelRow(const QString &description, forms::FormsComboBox *&list);
+// The "OK" and "Help" buttons at the right of a window's last row; Help sends F1.
+QHBoxLayout *OkAndHelpRow(QPushButton *&ok, QPushButton *&help);
 
 // The tool bar of a result window; its ButtonClick gives the key of the button pressed.
 forms::FormsToolBar *AddResultToolBar(QWidget &window);

@@ -109,6 +109,21 @@ bool AddResultGridToReport(const std::string &reportName, const std::string &tit
   }
 }
 
+bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &grid, long fixedRows,
+                   const std::string &defaultFileName) {
+  if (key == "PrintTool")
+    PrintResultGrid(grid, PrintLayoutOf(grid, fixedRows));
+  else if (key == "CopyToFloppyTool")
+    SaveResultGridAs(grid, defaultFileName);
+  else if (key == "excel")
+    ExportResultGridToExcel(grid);
+  else if (key == "copy")
+    CopyResultGrid(grid);
+  else
+    return false;
+  return true;
+}
+
 void SayReportUpdated() {
   Inform("Autodocumentation file updated.");
 }

@@ -29,6 +29,11 @@ void CopyResultGrid(const modOutputFunctions::GridCells &grid);
 // Appends the table to the report's working copy under the bold title.
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,
                            const modOutputFunctions::GridCells &grid);
+// The tool bar's outputs but "AddToReport": "PrintTool" prints (fixedRows header rows),
+// "CopyToFloppyTool" saves under the default name, "excel" and "copy". False for any
+// other key.
+bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &grid, long fixedRows,
+                   const std::string &defaultFileName);
 // "Autodocumentation file updated." once the report holds what was asked for.
 void SayReportUpdated();
 

@@ -30,13 +30,7 @@ frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(
   auto *inside = new QVBoxLayout(frame);
   lblTestType = plova::ResultLabel("lblTestType", "Test Type");
   inside->addWidget(lblTestType);
-  auto *level = new QHBoxLayout;
-  cmbAlpha = new forms::FormsComboBox;
-  cmbAlpha->setObjectName("cmbAlpha");
-  level->addWidget(plova::ResultLabel("lblAlphaDescription", "approximate alpha ="));
-  level->addWidget(cmbAlpha);
-  level->addStretch();
-  inside->addLayout(level);
+  inside->addLayout(plova::LevelRow("approximate alpha =", cmbAlpha));
   lblSurveySamples = plova::ResultLabel("lblSurveySamples");
   lblReferenceSamples = plova::ResultLabel("lblReferenceSamples");
   lblAlpha = plova::ResultLabel("lblAlpha");
@@ -54,19 +48,10 @@ frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(
        {lblSurveySamples, lblReferenceSamples, lblAlpha, Label4, Label5, lblTwoPopulationsHaveSameMean})
     inside->addWidget(label);
   layout->addWidget(frame);
-  cmdOK = new QPushButton(QStringLiteral("OK"));
-  cmdOK->setObjectName("cmdOK");
-  cmdHelp = new QPushButton(QStringLiteral("Help"));
-  cmdHelp->setObjectName("cmdHelp");
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdHelp);
-  layout->addLayout(buttons);
+  layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
   setMinimumWidth(forms::Twips::ToPixels(7200));
   connect(cmbAlpha, &forms::FormsComboBox::Click, this, [this] { cmbAlpha_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
 }
 
 void frmStatisticsQuantileTest::FormLoad() {

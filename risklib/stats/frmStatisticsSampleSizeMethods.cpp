@@ -182,15 +182,7 @@ frmStatisticsSampleSizeMethods::frmStatisticsSampleSizeMethods(const QString &ca
   steps->addWidget(frame4);
   layout->addWidget(Frame1);
 
-  cmdOK = new QPushButton(QStringLiteral("OK"));
-  cmdOK->setObjectName("cmdOK");
-  cmdHelp = new QPushButton(QStringLiteral("Help"));
-  cmdHelp->setObjectName("cmdHelp");
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdHelp);
-  layout->addLayout(buttons);
+  layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
   plova::NoDefaultButtons(*this);
 
   for (int i = 0; i < 3; ++i)
@@ -205,7 +197,6 @@ frmStatisticsSampleSizeMethods::frmStatisticsSampleSizeMethods(const QString &ca
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
 }
 
 frmStatisticsSampleSizeMethods::~frmStatisticsSampleSizeMethods() = default;

@@ -461,16 +461,8 @@ void frmStatisticsSampleSizePower::LoadFlexGrid() {
 }
 
 void frmStatisticsSampleSizePower::Toolbar1_ButtonClick(const std::string &key) {
-  const modOutputFunctions::GridCells cells = plova::CellsOf(mResults);
-  if (key == "PrintTool")
-    plova::PrintResultGrid(cells, plova::PrintLayoutOf(cells, 0));
-  else if (key == "CopyToFloppyTool")
-    plova::SaveResultGridAs(cells, CsvFileName());
-  else if (key == "excel")
-    plova::ExportResultGridToExcel(cells);
-  else if (key == "copy")
-    plova::CopyResultGrid(cells);
-  else if (key == "AddToReport" && !mHTMLReportName.empty())
+  if (!plova::RunGridOutput(key, plova::CellsOf(mResults), 0, CsvFileName()) && key == "AddToReport" &&
+      !mHTMLReportName.empty())
     AddToReport();
 }
 

@@ -39,23 +39,12 @@ frmStatisticsSignTest::frmStatisticsSignTest(QWidget *parent)
   frmSignTest->setObjectName("frmSignTest");
   auto *inside = new QVBoxLayout(frmSignTest);
 
-  auto *hypotheses = new QGroupBox(QStringLiteral("Null (Ho) and Alternative (Ha) Hypotheses"));
-  auto *hypothesesLayout = new QVBoxLayout(hypotheses);
-  lblHo = plova::ResultLabel("lblHo", kHo, plova::kBlueText);
-  lblHa = plova::ResultLabel("lblHa", kHa, plova::kRedText);
-  hypothesesLayout->addWidget(lblHo);
-  hypothesesLayout->addWidget(lblHa);
-  inside->addWidget(hypotheses);
+  inside->addWidget(plova::HypothesesFrame(kHo, kHa, lblHo, lblHa));
 
   auto *statistics = new QGroupBox(QStringLiteral("Test Statistics"));
   auto *statisticsLayout = new QVBoxLayout(statistics);
   lblTestType = plova::ResultLabel("lblTestType");
-  auto *level = new QHBoxLayout;
-  cmbAlpha = new forms::FormsComboBox;
-  cmbAlpha->setObjectName("cmbAlpha");
-  level->addWidget(plova::ResultLabel("lblAlphaDescription", "alpha ="));
-  level->addWidget(cmbAlpha);
-  level->addStretch();
+  QHBoxLayout *level = plova::LevelRow("alpha =", cmbAlpha);
   lblNSummary = plova::ResultLabel("lblNSummary");
   lblAlpha = plova::ResultLabel("lblAlpha");
   statisticsLayout->addWidget(lblTestType);
@@ -72,20 +61,11 @@ frmStatisticsSignTest::frmStatisticsSignTest(QWidget *parent)
   inside->addWidget(results);
   layout->addWidget(frmSignTest);
 
-  cmdOK = new QPushButton(QStringLiteral("OK"));
-  cmdOK->setObjectName("cmdOK");
-  cmdHelp = new QPushButton(QStringLiteral("Help"));
-  cmdHelp->setObjectName("cmdHelp");
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdHelp);
-  layout->addLayout(buttons);
+  layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
   setMinimumWidth(forms::Twips::ToPixels(8400));
 
   connect(cmbAlpha, &forms::FormsComboBox::Click, this, [this] { cmbAlpha_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
           [this](const QString &key) { Toolbar1_ButtonClick(key.toStdString()); });
 }
@@ -182,16 +162,8 @@ void frmStatisticsSignTest::LoadFlexGrid() {
 
 void frmStatisticsSignTest::Toolbar1_ButtonClick(const std::string &key) {
   const modOutputFunctions::GridCells cells = plova::CellsOf(mExport);
-  if (key == "PrintTool") {
-    plova::PrintResultGrid(cells, plova::PrintLayoutOf(cells, 0));
-  } else if (key == "CopyToFloppyTool") {
-    plova::SaveResultGridAs(cells, "signtest.csv");
-  } else if (key == "excel") {
-    plova::ExportResultGridToExcel(cells);
-  } else if (key == "copy") {
-    plova::CopyResultGrid(cells);
-  } else if (key == "AddToReport" && !mHTMLReportName.empty()) {
-    if (plova::AddResultGridToReport(mHTMLReportName, "Sign Test Statistics", cells))
-      plova::SayReportUpdated();
-  }
+  if (!plova::RunGridOutput(key, cells, 0, "signtest.csv") && key == "AddToReport" &&
+      !mHTMLReportName.empty() &&
+      plova::AddResultGridToReport(mHTMLReportName, "Sign Test Statistics", cells))
+    plova::SayReportUpdated();
 }

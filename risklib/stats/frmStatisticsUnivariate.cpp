@@ -202,16 +202,8 @@ void frmStatisticsUnivariate::DumpSelectedStatisticsToHiddenFlexGrid() {
 void frmStatisticsUnivariate::Toolbar1_ButtonClick(const std::string &key) {
   DumpSelectedStatisticsToHiddenFlexGrid();
   const modOutputFunctions::GridCells cells = plova::CellsOf(mExport);
-  if (key == "PrintTool") {
-    plova::PrintResultGrid(cells, plova::PrintLayoutOf(cells, 1));
-  } else if (key == "CopyToFloppyTool") {
-    plova::SaveResultGridAs(cells, "univariatestatistics.csv");
-  } else if (key == "excel") {
-    plova::ExportResultGridToExcel(cells);
-  } else if (key == "copy") {
-    plova::CopyResultGrid(cells);
-  } else if (key == "AddToReport" && !mHTMLReportName.empty()) {
-    if (plova::AddResultGridToReport(mHTMLReportName, "Univariate Statistics", cells))
-      plova::SayReportUpdated();
-  }
+  if (!plova::RunGridOutput(key, cells, 1, "univariatestatistics.csv") && key == "AddToReport" &&
+      !mHTMLReportName.empty() &&
+      plova::AddResultGridToReport(mHTMLReportName, "Univariate Statistics", cells))
+    plova::SayReportUpdated();
 }

@@ -54,24 +54,12 @@ frmStatisticsWilcoxonRankSumTest::frmStatisticsWilcoxonRankSumTest(QWidget *pare
   frmWRS = new QGroupBox;
   frmWRS->setObjectName("frmWRS");
   auto *inside = new QVBoxLayout(frmWRS);
-  auto *hypotheses = new QGroupBox(QStringLiteral("Null (Ho) and Alternative (Ha) Hypotheses"));
-  auto *hypothesesLayout = new QVBoxLayout(hypotheses);
-  lblHo = plova::ResultLabel("lblHo", kHo, plova::kBlueText);
-  lblHa = plova::ResultLabel("lblHa", kHa, plova::kRedText);
-  hypothesesLayout->addWidget(lblHo);
-  hypothesesLayout->addWidget(lblHa);
-  inside->addWidget(hypotheses);
+  inside->addWidget(plova::HypothesesFrame(kHo, kHa, lblHo, lblHa));
 
   auto *statistics = new QGroupBox(QStringLiteral("Test Statistics"));
   auto *statisticsLayout = new QVBoxLayout(statistics);
   statisticsLayout->addWidget(plova::ResultLabel("lblTwoSided", "Two-sided test"));
-  auto *level = new QHBoxLayout;
-  cmbAlpha = new forms::FormsComboBox;
-  cmbAlpha->setObjectName("cmbAlpha");
-  level->addWidget(plova::ResultLabel("lblAlphaDescription", "alpha ="));
-  level->addWidget(cmbAlpha);
-  level->addStretch();
-  statisticsLayout->addLayout(level);
+  statisticsLayout->addLayout(plova::LevelRow("alpha =", cmbAlpha));
   lblmn = plova::ResultLabel("lblmn");
   lblContaminantOneStats = plova::ResultLabel("lblContaminantOneStats");
   lblSumofRanksContaminantOne = plova::ResultLabel("lblSumofRanksContaminantOne");
@@ -102,15 +90,7 @@ frmStatisticsWilcoxonRankSumTest::frmStatisticsWilcoxonRankSumTest(QWidget *pare
   body->addWidget(msflexWRS, 2);
   layout->addLayout(body);
 
-  cmdOK = new QPushButton(QStringLiteral("OK"));
-  cmdOK->setObjectName("cmdOK");
-  cmdHelp = new QPushButton(QStringLiteral("Help"));
-  cmdHelp->setObjectName("cmdHelp");
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdHelp);
-  layout->addLayout(buttons);
+  layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
   resize(forms::Twips::ToPixels(12000), forms::Twips::ToPixels(8400));
 
   connect(cmbAlpha, &forms::FormsComboBox::Click, this, [this] { cmbAlpha_Click(); });
@@ -118,7 +98,6 @@ frmStatisticsWilcoxonRankSumTest::frmStatisticsWilcoxonRankSumTest(QWidget *pare
     mOk = true;
     hide();
   });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
           [this](const QString &key) { Toolbar1_ButtonClick(key.toStdString()); });
 }

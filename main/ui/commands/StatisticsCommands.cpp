@@ -147,35 +147,31 @@ void StatisticsCommands::mnuSignTest() {
   results::ReloadCurrentReport();
 }
 
+bool StatisticsCommands::ChooseTwoDataSets(TwoDataSets &chosen) {
+  frmChooseTwoContaminants chooser;
+  long first = 0, second = 0;
+  if (!chooser.ShowTheForm(mUseColocatedDataOnly, chosen.first, chosen.second, first, second))
+    return false;
+  chosen.firstName = ContaminantName(first);
+  chosen.secondName = ContaminantName(second);
+  return true;
+}
+
 void StatisticsCommands::mnuWilcoxonRankSumTest() {
   const results::ReportPlace report = results::ReleaseCurrentReport();
-  std::vector<double> first, second;
-  long firstContaminant = 0, secondContaminant = 0;
-  bool accepted = false;
-  {
-    frmChooseTwoContaminants chooser;
-    accepted = chooser.ShowTheForm(mUseColocatedDataOnly, first, second, firstContaminant, secondContaminant);
-  }
-  if (accepted)
-    plova::Create<Statistics>()->ShowWilcoxonRankSum(ContaminantName(firstContaminant),
-                                                     ContaminantName(secondContaminant), first, second,
-                                                     report.directory, report.workingReportName);
+  TwoDataSets chosen;
+  if (ChooseTwoDataSets(chosen))
+    plova::Create<Statistics>()->ShowWilcoxonRankSum(chosen.firstName, chosen.secondName, chosen.first,
+                                                     chosen.second, report.directory,
+                                                     report.workingReportName);
   results::ReloadCurrentReport();
 }
 
 void StatisticsCommands::mnuQuantileTest() {
-  if (!gdbKOVAFile)
-    return;
-  std::vector<double> first, second;
-  long firstContaminant = 0, secondContaminant = 0;
-  bool accepted = false;
-  {
-    frmChooseTwoContaminants chooser;
-    accepted = chooser.ShowTheForm(mUseColocatedDataOnly, first, second, firstContaminant, secondContaminant);
-  }
-  if (accepted)
-    plova::Create<Statistics>()->ShowQuantileTest(*gdbKOVAFile, ContaminantName(firstContaminant),
-                                                  ContaminantName(secondContaminant), first, second);
+  TwoDataSets chosen;
+  if (gdbKOVAFile && ChooseTwoDataSets(chosen))
+    plova::Create<Statistics>()->ShowQuantileTest(*gdbKOVAFile, chosen.firstName, chosen.secondName,
+                                                  chosen.first, chosen.second);
 }
 
 // ---------------------------------------------------------------- number of samples

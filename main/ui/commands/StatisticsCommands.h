@@ -1,8 +1,11 @@
 #pragma once
 // The Statistics menu: the histogram and cumulative distribution views of the picture,
-// the statistics of the picture into the current report, the sign test, the Wilcoxon
-// rank sum test and the quantile test, the number of samples either test needs, and the MARSSIM data analysis
-// set-up of the Setup menu.
+// the statistics of the picture into the current report, the sign test, the Wilcoxon rank
+// sum test and the quantile test, the number of samples either test needs, and the
+// MARSSIM data analysis set-up of the Setup menu.
+
+#include <string>
+#include <vector>
 
 namespace commands {
 
@@ -31,6 +34,14 @@ public:
   bool StatisticsTool();
 
 private:
+  // Two data sets (1-based values) chosen with the two-data-set chooser.
+  struct TwoDataSets {
+    std::vector<double> first, second;
+    std::string firstName, secondName;
+  };
+  // False when the analyst cancelled.
+  bool ChooseTwoDataSets(TwoDataSets &chosen);
+
   MainWindowHost &mHost;
   // The two-data-set choice of the last Wilcoxon rank sum test: colocated data only.
   bool mUseColocatedDataOnly = false;

@@ -23,6 +23,8 @@ class NoCriticalValues : public CriticalValues {
 public:
   bool SignTestCriticalValue(double, long, long &) override { return false; }
   bool WRSTestCriticalValue(long, long, double, long &) override { return false; }
+  bool SignTestTwoSidedCriticalValue(double, long, long &) override { return false; }
+  bool WRSTestTwoSidedCriticalValue(long, long, double, long &) override { return false; }
 };
 
 void BM_MidRanks(benchmark::State &state) {

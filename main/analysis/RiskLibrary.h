@@ -1,7 +1,7 @@
 #pragma once
 // What the step panel and the main window ask of the analyses over the risk and statistics
-// library: the MARSSIM data analysis of the current design and its set-up, the sign test of the current data,
-// and the refresh of the program after the analysis types changed.
+// library: the MARSSIM data analysis of the current design and its set-up, and the refresh
+// of the program after the analysis types changed.
 class clsErrorReport;
 class clsHTMLReport;
 
@@ -13,10 +13,6 @@ public:
   // Runs the MARSSIM data analysis of the current design into the current report.
   virtual void PerformMARSSIMDataAnalysis() = 0;
 
-  // The sign test of the current contaminant's included values against the decision goal
-  // of the selected analysis, written into the report (none: no report is current).
-  virtual void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report,
-                                                      clsErrorReport &errors) = 0;
   // Matches each locked MARSSIM design to a soil contaminant and stores the MARSSIM data
   // analysis (analysis type 5) with its index table; ok false when the analyst cancelled
   // or nothing was matched, after the routine's own message.

@@ -9,13 +9,6 @@ void RiskLibraryStandIn::PerformMARSSIMDataAnalysis() {
   plova::SayNotAvailable("The MARSSIM data analysis");
 }
 
-void RiskLibraryStandIn::PerformSignTestVersusDecisionCriterion(const clsHTMLReport *,
-                                                                clsErrorReport &errors) {
-  const char *feature = "The sign test";
-  plova::RefuseNotAvailable(errors, feature);
-  plova::SayNotAvailable(feature);
-}
-
 void RiskLibraryStandIn::SetupMARSSIMDataAnalysis(bool &ok) {
   ok = false;
   plova::SayNotAvailable("The MARSSIM data analysis set-up");

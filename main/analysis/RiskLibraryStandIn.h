@@ -10,7 +10,6 @@ namespace analysis {
 class RiskLibraryStandIn : public RiskLibrary {
 public:
   void PerformMARSSIMDataAnalysis() override;
-  void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override;
   void SetupMARSSIMDataAnalysis(bool &ok) override;
   void RefreshAnalysisState() override;
 };

@@ -11,6 +11,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
+#include "risklib/common/modMain.h"
 
 namespace modPbxToBMPorJPG {
 
@@ -45,6 +46,14 @@ void SaySavingFailed(const std::string &description) {
 }
 
 } // namespace
+
+std::string NewPictureFileName(const std::string &reportDirectory) {
+  const std::string stem = "pic" + modMain::DateTimeStamp();
+  std::string name = stem + ".jpg";
+  for (int copy = 2; std::filesystem::exists(reportDirectory + "/" + name); ++copy)
+    name = stem + "_" + std::to_string(copy) + ".jpg";
+  return name;
+}
 
 bool AddPictureToReport(const std::string &reportName, const std::string &reportDirectory, QWidget &picture,
                         const std::string &jpegFileName) {

@@ -19,6 +19,9 @@ namespace modHTMLOutput {
 // the report. A name that exists already or is no plain file name is refused with "The
 // file name (<name>) is invalid for exporting image. "; a picture that cannot be saved
 // says so and adds no line. True when the picture is in the report.
+// A picture name of the report folder that no file holds yet: "pic", the date-time stamp
+// and ".jpg", with "_2", "_3" ... before ".jpg" when pictures were added within a second.
+std::string NewPictureFileName(const std::string &reportDirectory);
 bool AddPictureToReport(const std::string &reportName, const std::string &reportDirectory, QWidget &picture,
                         const std::string &jpegFileName);
 

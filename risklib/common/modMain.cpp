@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/Random.h"
 #include "risklib/common/LibraryMessage.h"
@@ -117,6 +118,17 @@ bool ScreenAgainstValue(double screeningValue, double concentration) {
   if (concentration == 0)
     plova::Inform("Screening concentration of 0 used for screening, screen will return a True value.");
   return true;
+}
+
+std::string DateTimeStamp() {
+  std::string stamp;
+  for (unsigned char c : vbrt::GeneralDateText(vbrt::Now())) {
+    if (c == ' ' || c == '/' || c == ':')
+      continue;
+    stamp +=
+        c >= '0' && c <= '9' ? std::string(1, static_cast<char>(c)) : std::to_string(static_cast<int>(c));
+  }
+  return stamp;
 }
 
 } // namespace modMain

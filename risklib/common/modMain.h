@@ -39,6 +39,9 @@ bool IsPositive(double x);
 // alternative sample size are specified with these results.
 double RoundUp(double x);
 double RoundDown(double x);
+// The present date and time as text without ":", "/" and blanks, digits kept and every
+// other character as its character code: a name part that changes every second.
+std::string DateTimeStamp();
 // A whole number from low to high, both included, from the process's random sequence.
 std::int32_t RandomInteger(std::int32_t low, std::int32_t high);
 // amount / reference for positive values; 9999 for a reference of 0 and 0 for a negative

@@ -3,7 +3,9 @@
 // samples the sign test or the Wilcoxon rank sum test needs, the two tests themselves and
 // the univariate statistics of groups of samples. Each member shows the library's own
 // window; the result may be appended to the working copy of the current report, whose
-// folder and working copy name are passed (both empty when no report is current).
+// folder and working copy name are passed (both empty when no report is current). Every
+// array holds its values from element 1 on; element 0 is not used, so an array of one
+// element holds no data.
 #include <string>
 #include <vector>
 

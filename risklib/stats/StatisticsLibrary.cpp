@@ -12,6 +12,7 @@
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/common/modDatabaseRoutines.h"
+#include "risklib/marssim/StatisticsHistogram.h"
 #include "risklib/stats/StatisticsWindows.h"
 #include "risklib/stats/modEllipse3D.h"
 #include "risklib/stats/modStats.h"
@@ -20,9 +21,15 @@ namespace {
 
 using Values = StatisticsWindows::SampleSizeValues;
 
-// A caller with no values of its own (all five 0) starts the window from the defaults,
-// which the caller's variables receive as well.
-Values StartingValues(double &alpha, double &beta, double &criterion, double &sd, double &lbgr) {
+// The callers' arrays hold their values from element 1 on (element 0 is not used); the
+// windows and the statistics take them from element 0.
+template <class T> std::vector<T> FromElementOne(const std::vector<T> &oneBased) {
+  return oneBased.size() > 1 ? std::vector<T>(oneBased.begin() + 1, oneBased.end()) : std::vector<T>();
+}
+
+// A caller with no values of its own (all five 0) starts the window from the defaults.
+Values StartingValues(double alpha, double beta, double criterion, double sd, double lbgr) {
+  Values values;
   if (alpha == 0 && beta == 0 && criterion == 0 && sd == 0 && lbgr == 0) {
     alpha = 0.05;
     beta = 0.05;
@@ -30,7 +37,6 @@ Values StartingValues(double &alpha, double &beta, double &criterion, double &sd
     sd = 0.2;
     lbgr = 0.8;
   }
-  Values values;
   values.alpha = alpha;
   values.beta = beta;
   values.decisionCriterion = criterion;
@@ -96,8 +102,9 @@ void StatisticsLibrary::ShowHistogram(const std::vector<double> &adDataValues,
                                       const std::string &asFootnoteText,
                                       const std::string &asHTMLReportDirectory,
                                       const std::string &asHTMLReportName) {
-  plova::Create<StatisticsWindows>()->Histogram(adDataValues, alDetectFlags, asAnalyte, asFootnoteText,
-                                                {asHTMLReportDirectory, asHTMLReportName});
+  plova::Create<StatisticsHistogram>()->ShowTheForm(FromElementOne(adDataValues),
+                                                    FromElementOne(alDetectFlags), asAnalyte, asFootnoteText,
+                                                    asHTMLReportDirectory, asHTMLReportName);
 }
 
 void StatisticsLibrary::Simulate3DEllipses(const std::vector<double> &adXSamplePoints,
@@ -127,7 +134,9 @@ void StatisticsLibrary::ReturnSignTestSampleSizeForm(
   values.analysisType = alKOVAAnalysisType;
   abOK = plova::Create<StatisticsWindows>()->SignTestSampleSize(adbDataBase, values, alSignTestSampleSize,
                                                                 {asHTMLReportDirectory, asHTMLReportName});
-  GiveBack(values, adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
+  // Only OK gives the analyst's values back: a cancelled window changes nothing.
+  if (abOK)
+    GiveBack(values, adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
 }
 
 void StatisticsLibrary::ReturnWRSTestSampleSizeForm(
@@ -144,21 +153,23 @@ void StatisticsLibrary::ReturnWRSTestSampleSizeForm(
   abOK = plova::Create<StatisticsWindows>()->WRSTestSampleSize(
       adbDataBase, values, alWRSTestSampleSize, alWRSTestSurveySampleSize, alWRSTestReferenceSampleSize,
       {asHTMLReportDirectory, asHTMLReportName});
-  GiveBack(values, adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
+  if (abOK)
+    GiveBack(values, adAlpha, adBeta, adDecisionCriterion, adStandardDeviation, adLBGR);
 }
 
 void StatisticsLibrary::ShowSignTest_VersusDecisionCriterion(
     const std::string &asContaminantName, const std::string &asDecisionCriterionDescription,
     const std::vector<double> &adValues, double adDecisionGoal, const std::string &asHTMLReportDirectory,
     const std::string &asHTMLReportName) {
-  if (adValues.empty()) {
+  const std::vector<double> values = FromElementOne(adValues);
+  if (values.empty()) {
     forms::MsgBox(QStringLiteral("No data to perform the test with."), forms::vbOKOnly,
                   QStringLiteral("KOVA 4"));
     return;
   }
   // Against a fixed criterion the test is the paired test with a constant second series.
-  const std::vector<double> criterion(adValues.size(), adDecisionGoal);
-  plova::Create<StatisticsWindows>()->SignTest(asContaminantName, asDecisionCriterionDescription, adValues,
+  const std::vector<double> criterion(values.size(), adDecisionGoal);
+  plova::Create<StatisticsWindows>()->SignTest(asContaminantName, asDecisionCriterionDescription, values,
                                                criterion, 1, {asHTMLReportDirectory, asHTMLReportName});
 }
 
@@ -167,10 +178,11 @@ void StatisticsLibrary::ShowWilcoxonRankSum(const std::string &asFirstName, cons
                                             const std::vector<double> &adSecondValues,
                                             const std::string &asHTMLReportDirectory,
                                             const std::string &asHTMLReportName) {
-  if (!BothHoldData(adFirstValues, adSecondValues))
+  const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
+  if (!BothHoldData(first, second))
     return;
-  plova::Create<StatisticsWindows>()->WilcoxonRankSumTest(
-      asFirstName, asSecondName, adFirstValues, adSecondValues, {asHTMLReportDirectory, asHTMLReportName});
+  plova::Create<StatisticsWindows>()->WilcoxonRankSumTest(asFirstName, asSecondName, first, second,
+                                                          {asHTMLReportDirectory, asHTMLReportName});
 }
 
 void StatisticsLibrary::ShowUnivariateStatistics(
@@ -179,9 +191,10 @@ void StatisticsLibrary::ShowUnivariateStatistics(
     const std::vector<double> &adDepths, const std::vector<double> &adValues,
     const std::vector<long> &alDetectFlags, const std::string &asHTMLReportDirectory,
     const std::string &asHTMLReportName) {
-  plova::Create<StatisticsWindows>()->UnivariateStatistics(asNames, alFirstPositions, adEastings, adNorthings,
-                                                           adDepths, adValues, alDetectFlags,
-                                                           {asHTMLReportDirectory, asHTMLReportName});
+  plova::Create<StatisticsWindows>()->UnivariateStatistics(
+      FromElementOne(asNames), FromElementOne(alFirstPositions), FromElementOne(adEastings),
+      FromElementOne(adNorthings), FromElementOne(adDepths), FromElementOne(adValues),
+      FromElementOne(alDetectFlags), {asHTMLReportDirectory, asHTMLReportName});
 }
 
 void StatisticsLibrary::ReturnSignTestSampleSizefromTable(dao::Database &adbDataBase, double adAlpha,
@@ -250,37 +263,38 @@ void StatisticsLibrary::ShowQuantileTest(dao::Database &adbDataBase, const std::
                                          const std::string &asContaminantTwo,
                                          const std::vector<double> &adFirstValues,
                                          const std::vector<double> &adSecondValues) {
-  if (!BothHoldData(adFirstValues, adSecondValues))
+  const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
+  if (!BothHoldData(first, second))
     return;
-  plova::Create<StatisticsWindows>()->QuantileTest(adbDataBase, asContaminantOne, asContaminantTwo,
-                                                   adFirstValues, adSecondValues);
+  plova::Create<StatisticsWindows>()->QuantileTest(adbDataBase, asContaminantOne, asContaminantTwo, first,
+                                                   second);
 }
 
 void StatisticsLibrary::ShowSignTest_OneSided(dao::Database &, const std::string &asContaminantOne,
                                               const std::string &asContaminantTwo,
                                               const std::vector<double> &adFirstValues,
                                               const std::vector<double> &adSecondValues) {
-  if (PairedSeriesUsable(adFirstValues, adSecondValues))
-    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, adFirstValues,
-                                                 adSecondValues, 1, {});
+  const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
+  if (PairedSeriesUsable(first, second))
+    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, first, second, 1, {});
 }
 
 void StatisticsLibrary::ShowSignTest_TwoSided(dao::Database &, const std::string &asContaminantOne,
                                               const std::string &asContaminantTwo,
                                               const std::vector<double> &adFirstValues,
                                               const std::vector<double> &adSecondValues) {
-  if (PairedSeriesUsable(adFirstValues, adSecondValues))
-    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, adFirstValues,
-                                                 adSecondValues, 2, {});
+  const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
+  if (PairedSeriesUsable(first, second))
+    plova::Create<StatisticsWindows>()->SignTest(asContaminantOne, asContaminantTwo, first, second, 2, {});
 }
 
 void StatisticsLibrary::ShowPairedBivariateStatistics(const std::string &asContaminantOne,
                                                       const std::string &asContaminantTwo,
                                                       const std::vector<double> &adFirstValues,
                                                       const std::vector<double> &adSecondValues) {
-  if (PairedSeriesUsable(adFirstValues, adSecondValues))
-    plova::Create<StatisticsWindows>()->PairedBivariate(asContaminantOne, asContaminantTwo, adFirstValues,
-                                                        adSecondValues);
+  const std::vector<double> first = FromElementOne(adFirstValues), second = FromElementOne(adSecondValues);
+  if (PairedSeriesUsable(first, second))
+    plova::Create<StatisticsWindows>()->PairedBivariate(asContaminantOne, asContaminantTwo, first, second);
 }
 
 template <> std::unique_ptr<Statistics> plova::MakeDefault<Statistics>() {

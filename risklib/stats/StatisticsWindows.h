@@ -23,12 +23,13 @@ public:
     std::string directory, name;
   };
 
-  // Each answers true only when the analyst closed the window with OK.
+  // Each answers true only when the analyst closed the window with OK; only then are the
+  // values and sizes given back, otherwise they stay as they were.
   virtual bool SignTestSampleSize(dao::Database &database, SampleSizeValues &values, long &sampleSize,
                                   const ReportPlace &report) = 0;
   virtual bool WRSTestSampleSize(dao::Database &database, SampleSizeValues &values, long &total,
                                  long &surveyUnit, long &referenceArea, const ReportPlace &report) = 0;
-  // testType 1 one-sided, 2 two-sided.
+  // testType 1 one-sided, 2 two-sided (each tail at half the chosen level).
   virtual void SignTest(const std::string &name1, const std::string &name2, const std::vector<double> &data1,
                         const std::vector<double> &data2, long testType, const ReportPlace &report) = 0;
   virtual void WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
@@ -38,10 +39,6 @@ public:
                             const std::vector<double> &data1, const std::vector<double> &data2) = 0;
   virtual void PairedBivariate(const std::string &name1, const std::string &name2,
                                const std::vector<double> &data1, const std::vector<double> &data2) = 0;
-  // The histogram of the values, detects and non-detects told apart by their flags.
-  virtual void Histogram(const std::vector<double> &values, const std::vector<long> &detectFlags,
-                         const std::string &analyte, const std::string &footnote,
-                         const ReportPlace &report) = 0;
   // Group g is named names[g]; its records start at firstPositions[g] (1-based).
   virtual void UnivariateStatistics(const std::vector<std::string> &names,
                                     const std::vector<long> &firstPositions,

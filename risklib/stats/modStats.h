@@ -78,7 +78,8 @@ struct SignTestOutcome {
   // Set only from a critical value that was found; true accepts the null hypothesis.
   std::optional<bool> accepted;
 };
-// The paired sign test, testType 1 one-sided, 2 two-sided. Data sets of unequal length
+// The paired sign test, testType 1 one-sided, 2 two-sided (half of alpha in each tail, so
+// that alpha is the level of the whole test). Data sets of unequal length
 // are refused with a message (answers false, nothing written).
 bool CountPairedDifferences(CriticalValues &criticalValues, long testType, double alpha,
                             const std::string &name1, const std::string &name2,
@@ -99,6 +100,9 @@ struct Ranking {
 };
 Ranking RankTwoDataSets(CriticalValues &criticalValues, const std::vector<double> &data1,
                         const std::vector<double> &data2, double alpha, bool twoSided);
+// The critical values and the verdict of a ranking at alpha (the ranks do not depend on
+// it); a two-sided test holds half of alpha in each tail.
+void DecideRankSumTest(CriticalValues &criticalValues, Ranking &ranking, double alpha, bool twoSided);
 // The rank grid: 4 columns, values.size() + 1 rows, row 0 the headers.
 std::string RankGridText(const Ranking &ranking, const std::string &name1, const std::string &name2, long row,
                          int column);
@@ -195,6 +199,18 @@ std::optional<double> PearsonCorrelation(const std::vector<double> &x, const std
 std::optional<double> SpearmanRho(const std::vector<double> &x, const std::vector<double> &y);
 // Kendall's tau-b.
 std::optional<double> KendallTauB(const std::vector<double> &x, const std::vector<double> &y);
+// The worksheet of the Kendall rank statistic: per pair the two values, the two series
+// sorted, the mid-ranks, the ranks of the first series in ascending order (re-rank 1) with
+// the second's rank that belongs to each (re-rank 2, pairs tied in the first series in
+// their order), and the rank score: the later re-ranks 2 above it, a half for each equal.
+struct KendallWorksheet {
+  std::vector<double> data1, data2, sort1, sort2, rank1, rank2, reRank1, reRank2, score;
+  double scoreSum = 0;
+};
+KendallWorksheet KendallWorksheetOf(const std::vector<double> &x, const std::vector<double> &y);
+// Its grid: 9 columns, a header row, a row per pair and the sum of the scores in the last
+// row's last column.
+std::string KendallWorksheetText(const KendallWorksheet &sheet, long row, int column);
 // The statistics table: 7 rows of caption and value, row 0 the headers.
 std::vector<std::vector<std::string>> PairedBivariateTable(const std::string &name1, const std::string &name2,
                                                            const std::vector<double> &x,

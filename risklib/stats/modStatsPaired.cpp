@@ -118,4 +118,80 @@ std::vector<std::vector<std::string>> PairedBivariateTable(const std::string &na
           {"R^2", ""}};
 }
 
+namespace {
+
+// How many entries a Fenwick tree holds at or below a 1-based position.
+class CountTree {
+public:
+  explicit CountTree(size_t size) : mCounts(size + 1, 0) {}
+  void Add(size_t position) {
+    for (; position < mCounts.size(); position += position & (~position + 1))
+      ++mCounts[position];
+  }
+  long AtOrBelow(size_t position) const {
+    long total = 0;
+    for (; position > 0; position -= position & (~position + 1))
+      total += mCounts[position];
+    return total;
+  }
+
+private:
+  std::vector<long> mCounts;
+};
+
+} // namespace
+
+KendallWorksheet KendallWorksheetOf(const std::vector<double> &x, const std::vector<double> &y) {
+  KendallWorksheet sheet;
+  const size_t n = std::min(x.size(), y.size());
+  sheet.data1.assign(x.begin(), x.begin() + static_cast<long>(n));
+  sheet.data2.assign(y.begin(), y.begin() + static_cast<long>(n));
+  sheet.sort1 = sheet.data1;
+  sheet.sort2 = sheet.data2;
+  std::sort(sheet.sort1.begin(), sheet.sort1.end());
+  std::sort(sheet.sort2.begin(), sheet.sort2.end());
+  sheet.rank1 = MidRanks(sheet.data1);
+  sheet.rank2 = MidRanks(sheet.data2);
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return sheet.rank1[a] < sheet.rank1[b]; });
+  for (size_t i : order) {
+    sheet.reRank1.push_back(sheet.rank1[i]);
+    sheet.reRank2.push_back(sheet.rank2[i]);
+  }
+  // The scores from the last row up: the later re-ranks counted in a tree of their places.
+  std::vector<double> places = sheet.reRank2;
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  CountTree later(places.size());
+  sheet.score.assign(n, 0);
+  for (size_t k = n; k-- > 0;) {
+    const size_t place =
+        static_cast<size_t>(std::lower_bound(places.begin(), places.end(), sheet.reRank2[k]) -
+                            places.begin()) +
+        1;
+    const long seen = static_cast<long>(n - 1 - k);
+    const long atOrBelow = later.AtOrBelow(place), below = later.AtOrBelow(place - 1);
+    sheet.score[k] = static_cast<double>(seen - atOrBelow) + 0.5 * static_cast<double>(atOrBelow - below);
+    sheet.scoreSum += sheet.score[k];
+    later.Add(place);
+  }
+  return sheet;
+}
+
+std::string KendallWorksheetText(const KendallWorksheet &sheet, long row, int column) {
+  static const char *const headers[] = {"Data 1", "Data 2",   "Sort 1",   "Sort 2",    "Rank 1",
+                                        "Rank 2", "ReRank 1", "ReRank 2", "Rank Score"};
+  if (row == 0)
+    return headers[column];
+  const size_t i = static_cast<size_t>(row - 1);
+  if (i >= sheet.data1.size())
+    return column == 8 ? vbrt::GeneralNumber(sheet.scoreSum) : std::string();
+  const std::vector<double> *columns[] = {&sheet.data1,   &sheet.data2,   &sheet.sort1,
+                                          &sheet.sort2,   &sheet.rank1,   &sheet.rank2,
+                                          &sheet.reRank1, &sheet.reRank2, &sheet.score};
+  return vbrt::GeneralNumber((*columns[column])[i]);
+}
+
 } // namespace modStats

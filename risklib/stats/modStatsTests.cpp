@@ -71,7 +71,12 @@ bool CountPairedDifferences(CriticalValues &criticalValues, long testType, doubl
   // Without values there is nothing to conclude from.
   if (data1.empty() || (testType != 1 && testType != 2))
     return true;
-  if (!criticalValues.SignTestCriticalValue(alpha, outcome.numberUntied, outcome.criticalValue))
+  // A two-sided test holds half of alpha in each tail.
+  const bool found =
+      testType == 1
+          ? criticalValues.SignTestCriticalValue(alpha, outcome.numberUntied, outcome.criticalValue)
+          : criticalValues.SignTestTwoSidedCriticalValue(alpha, outcome.numberUntied, outcome.criticalValue);
+  if (!found)
     return true;
   const bool above = outcome.countAbove <= outcome.criticalValue;
   outcome.accepted = testType == 1 ? above : above && outcome.countBelow <= outcome.criticalValue;
@@ -91,21 +96,27 @@ Ranking RankTwoDataSets(CriticalValues &criticalValues, const std::vector<double
     ranking.tied[i] = ranking.values[i] == ranking.values[i + 1];
   for (size_t i = 0; i < n; ++i)
     (ranking.dataSet[i] == 1 ? ranking.rankSum1 : ranking.rankSum2) += ranking.ranks[i];
-  if (data1.empty() || data2.empty())
-    return ranking;
-  if (!criticalValues.WRSTestCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue))
-    return ranking;
-  const bool firstAccepted = ranking.rankSum1 <= ranking.criticalValue;
-  if (!twoSided) {
-    ranking.accepted = firstAccepted;
-    return ranking;
-  }
-  // The second rank sum is judged against the critical value of the second data set: with
-  // unequal sizes the first set's value would reject every data set.
-  if (!criticalValues.WRSTestCriticalValue(ranking.n2, ranking.n1, alpha, ranking.criticalValue2))
-    return ranking;
-  ranking.accepted = firstAccepted && ranking.rankSum2 <= ranking.criticalValue2;
+  DecideRankSumTest(criticalValues, ranking, alpha, twoSided);
   return ranking;
+}
+
+void DecideRankSumTest(CriticalValues &criticalValues, Ranking &ranking, double alpha, bool twoSided) {
+  ranking.criticalValue = ranking.criticalValue2 = 0;
+  ranking.accepted.reset();
+  if (ranking.n1 == 0 || ranking.n2 == 0)
+    return;
+  if (!twoSided) {
+    if (criticalValues.WRSTestCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue))
+      ranking.accepted = ranking.rankSum1 <= ranking.criticalValue;
+    return;
+  }
+  // Two-sided: half of alpha in each tail, and the second rank sum is judged against the
+  // critical value of the second data set: with unequal sizes the first set's value would
+  // reject every data set.
+  if (!criticalValues.WRSTestTwoSidedCriticalValue(ranking.n1, ranking.n2, alpha, ranking.criticalValue) ||
+      !criticalValues.WRSTestTwoSidedCriticalValue(ranking.n2, ranking.n1, alpha, ranking.criticalValue2))
+    return;
+  ranking.accepted = ranking.rankSum1 <= ranking.criticalValue && ranking.rankSum2 <= ranking.criticalValue2;
 }
 
 std::string RankGridText(const Ranking &ranking, const std::string &name1, const std::string &name2, long row,

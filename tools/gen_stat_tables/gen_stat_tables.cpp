@@ -1,9 +1,15 @@
 // Writes StatisticalTables.db: the 26 statistical lookup tables that a new project file
 // receives, each under its name and with its key column. The quantile tables carry their
 // twenty key rows "5" .. "100"; the cells that the library reads (quantile r and k, the
-// sample sizes of the sign and rank sum tests) are computed by the statistics module.
+// sample sizes of the sign and rank sum tests) are computed by the statistics module. The
+// critical value tables, which no routine reads, are filled by the power module for
+// reference: the sign test's for 1 to 100 pairs at the rates of the sign test window (the
+// two-sided table at half of each labelled rate per tail), the rank sum test's for the
+// tested data set's size m (rows) against the other's n (columns) up to 20 each, one table
+// per rate of the rank sum window, one-sided at that rate.
 #include <sqlite3.h>
 
+#include "risklib/stats/ModMARSSIMPower.h"
 #include "risklib/stats/modStats.h"
 
 #include <cstdio>
@@ -27,19 +33,50 @@ std::vector<std::string> Steps(const std::string &prefix) {
   return v;
 }
 
+struct Rate {
+  const char *column;
+  double alpha;
+};
+// The sign test window's levels: one-sided, and two-sided (half per tail).
+const Rate kOneSidedSignRates[] = {{"alpha05", 0.05},   {"alpha025", 0.025},   {"alpha01", 0.01},
+                                   {"alpha005", 0.005}, {"alpha0025", 0.0025}, {"alpha001", 0.001}};
+const Rate kTwoSidedSignRates[] = {{"alpha1", 0.1},   {"alpha05", 0.05},   {"alpha02", 0.02},
+                                   {"alpha01", 0.01}, {"alpha005", 0.005}, {"alpha002", 0.002}};
+// The rank sum window's levels, by table name suffix.
+const std::pair<const char *, double> kRankSumRates[] = {{"001", 0.001}, {"005", 0.005}, {"01", 0.01},
+                                                         {"025", 0.025}, {"05", 0.05},   {"1", 0.1}};
+constexpr int kMostPairs = 100;
+constexpr int kMostRankSumValues = 20;
+
+template <size_t N> std::vector<std::string> Columns(const Rate (&rates)[N]) {
+  std::vector<std::string> columns;
+  for (const Rate &rate : rates)
+    columns.push_back(rate.column);
+  return columns;
+}
+
+std::vector<std::string> Numbers(int last, const std::string &prefix = "") {
+  std::vector<std::string> v;
+  for (int i = 1; i <= last; ++i)
+    v.push_back(prefix + std::to_string(i));
+  return v;
+}
+
 std::vector<Table> Tables() {
   const std::vector<std::string> betas = {"beta01", "beta025", "beta05", "beta1", "beta25"};
-  const std::vector<std::string> signTest = {"Alpha", "Probability"};
   std::vector<Table> t;
-  t.push_back({"Statistics 1-Sided Sign Test", "N", "INTEGER", signTest, {}});
-  t.push_back({"Statistics 2-Sided Sign Test", "N", "INTEGER", signTest, {}});
+  t.push_back(
+      {"Statistics 1-Sided Sign Test", "N", "INTEGER", Columns(kOneSidedSignRates), Numbers(kMostPairs)});
+  t.push_back(
+      {"Statistics 2-Sided Sign Test", "N", "INTEGER", Columns(kTwoSidedSignRates), Numbers(kMostPairs)});
   for (const char *a : {"01", "025", "05", "1"})
     for (const char *kind : {"k", "r"})
       t.push_back({std::string("Statistics Quantile ") + a + " " + kind, "m", "TEXT", Steps("n"), Steps("")});
   for (const char *a : {"01", "025", "05", "1", "25"})
     t.push_back({std::string("Statistics Sign Test Alpha ") + a, "ratio_delta_sd", "REAL", betas, {}});
-  for (const char *a : {"001", "005", "01", "025", "05", "1"})
-    t.push_back({std::string("Statistics WRS Test ") + a, "N", "INTEGER", {"M", "Critical Value"}, {}});
+  for (const auto &[suffix, alpha] : kRankSumRates)
+    t.push_back({std::string("Statistics WRS Test ") + suffix, "m", "INTEGER",
+                 Numbers(kMostRankSumValues, "n"), Numbers(kMostRankSumValues)});
   for (const char *a : {"01", "025", "05", "1", "25"})
     t.push_back({std::string("Statistics WRS Test Alpha ") + a, "ratio_delta_sd", "REAL", betas, {}});
   return t;
@@ -106,8 +143,9 @@ bool FillSampleSizeTables(sqlite3 *db) {
       for (double ratio : modStats::TableRatios()) {
         std::vector<double> row{ratio};
         for (double beta : rates)
-          row.push_back(double(std::string(test) == "Sign Test" ? modStats::SignTestTableCell(alpha, beta, ratio)
-                                                                : modStats::WRSTestTableCell(alpha, beta, ratio)));
+          row.push_back(double(std::string(test) == "Sign Test"
+                                   ? modStats::SignTestTableCell(alpha, beta, ratio)
+                                   : modStats::WRSTestTableCell(alpha, beta, ratio)));
         ok = ok && Run(db,
                        "INSERT INTO " + table +
                            " (\"ratio_delta_sd\", \"beta01\", \"beta025\", \"beta05\", \"beta1\", "
@@ -115,6 +153,31 @@ bool FillSampleSizeTables(sqlite3 *db) {
                        row);
       }
     }
+  return ok;
+}
+
+template <size_t N>
+bool FillSignTestTable(sqlite3 *db, const std::string &table, const Rate (&rates)[N], double perTail) {
+  bool ok = true;
+  for (int n = 1; n <= kMostPairs && ok; ++n)
+    for (const Rate &rate : rates) {
+      const long k = ModMARSSIMPower::SignTestCriticalValue(rate.alpha * perTail, n);
+      ok = ok && Run(db, "UPDATE " + Quote(table) + " SET " + Quote(rate.column) + " = ? WHERE \"N\" = ?",
+                     {double(k), double(n)});
+    }
+  return ok;
+}
+
+bool FillCriticalValueTables(sqlite3 *db) {
+  bool ok = FillSignTestTable(db, "Statistics 1-Sided Sign Test", kOneSidedSignRates, 1.0) &&
+            FillSignTestTable(db, "Statistics 2-Sided Sign Test", kTwoSidedSignRates, 0.5);
+  for (const auto &[suffix, alpha] : kRankSumRates)
+    for (int m = 1; m <= kMostRankSumValues && ok; ++m)
+      for (int n = 1; n <= kMostRankSumValues && ok; ++n)
+        ok = Run(db,
+                 "UPDATE " + Quote(std::string("Statistics WRS Test ") + suffix) + " SET " +
+                     Quote("n" + std::to_string(n)) + " = ? WHERE \"m\" = ?",
+                 {double(ModMARSSIMPower::WRSTestCriticalValue(m, n, alpha)), double(m)});
   return ok;
 }
 
@@ -142,7 +205,7 @@ int main(int argc, char **argv) {
     for (const auto &k : t.keyRows)
       ok = ok && Exec(db, "INSERT INTO " + Quote(t.name) + " (" + Quote(t.key) + ") VALUES ('" + k + "')");
   }
-  ok = ok && FillQuantileTables(db) && FillSampleSizeTables(db);
+  ok = ok && FillQuantileTables(db) && FillSampleSizeTables(db) && FillCriticalValueTables(db);
   ok = ok && Exec(db, "COMMIT");
   sqlite3_close(db);
   if (!ok)

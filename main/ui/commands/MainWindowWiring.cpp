@@ -123,6 +123,7 @@ void frmTheMainForm::WireControllerCommands() {
         {"mnuShowCDF", &StatisticsCommands::mnuShowCDF},
         {"mnuSignTest", &StatisticsCommands::mnuSignTest},
         {"mnuWilcoxonRankSumTest", &StatisticsCommands::mnuWilcoxonRankSumTest},
+        {"mnuQuantileTest", &StatisticsCommands::mnuQuantileTest},
         {"mnuSignTestNumberOfSamples", &StatisticsCommands::mnuSignTestNumberOfSamples},
         {"mnuWilcoxonRankNumberofSamples", &StatisticsCommands::mnuWilcoxonRankNumberofSamples},
         {"mnuMARSSIMDataAnalysis", &StatisticsCommands::mnuMARSSIMDataAnalysis}});

@@ -125,27 +125,53 @@ bool StatisticsCommands::StatisticsTool() {
 // ---------------------------------------------------------------- statistical tests
 
 void StatisticsCommands::mnuSignTest() {
-  clsErrorReport errors;
-  results::ReleaseCurrentReport();
-  analysis::CurrentRiskLibrary().PerformSignTestVersusDecisionCriterion(results::CurrentReport().get(),
-                                                                        errors);
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  // The included values, 1-based as the library takes them.
+  std::vector<double> included{0.0};
+  for (size_t i = 1; i < analyte.sampleValues.size() && i < analyte.dataIncluded.size(); ++i)
+    if (analyte.dataIncluded[i])
+      included.push_back(analyte.sampleValues[i]);
+  if (included.size() == 1) {
+    forms::MsgBox("There is no included data to perform the sign test with.", forms::vbOKOnly);
+  } else if (gclsRemedialDesign) {
+    clsErrorReport errors;
+    errors.setErrorLocation("PerformSignTestVersusDecisionCriterion");
+    model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+    // A cancelled goal (-1) still tests against the goal in use; a failure does not.
+    if (errors.ErrorID() <= 0)
+      plova::Create<Statistics>()->ShowSignTest_VersusDecisionCriterion(
+          ContaminantName(glChemicalId), gclsRemedialDesign->DecisionGoalDescription(), included,
+          gclsRemedialDesign->TheDecisionGoal(), report.directory, report.workingReportName);
+  }
   results::ReloadCurrentReport();
+}
+
+bool StatisticsCommands::ChooseTwoDataSets(TwoDataSets &chosen) {
+  frmChooseTwoContaminants chooser;
+  long first = 0, second = 0;
+  if (!chooser.ShowTheForm(mUseColocatedDataOnly, chosen.first, chosen.second, first, second))
+    return false;
+  chosen.firstName = ContaminantName(first);
+  chosen.secondName = ContaminantName(second);
+  return true;
 }
 
 void StatisticsCommands::mnuWilcoxonRankSumTest() {
   const results::ReportPlace report = results::ReleaseCurrentReport();
-  std::vector<double> first, second;
-  long firstContaminant = 0, secondContaminant = 0;
-  bool accepted = false;
-  {
-    frmChooseTwoContaminants chooser;
-    accepted = chooser.ShowTheForm(mUseColocatedDataOnly, first, second, firstContaminant, secondContaminant);
-  }
-  if (accepted)
-    plova::Create<Statistics>()->ShowWilcoxonRankSum(ContaminantName(firstContaminant),
-                                                     ContaminantName(secondContaminant), first, second,
-                                                     report.directory, report.workingReportName);
+  TwoDataSets chosen;
+  if (ChooseTwoDataSets(chosen))
+    plova::Create<Statistics>()->ShowWilcoxonRankSum(chosen.firstName, chosen.secondName, chosen.first,
+                                                     chosen.second, report.directory,
+                                                     report.workingReportName);
   results::ReloadCurrentReport();
+}
+
+void StatisticsCommands::mnuQuantileTest() {
+  TwoDataSets chosen;
+  if (gdbKOVAFile && ChooseTwoDataSets(chosen))
+    plova::Create<Statistics>()->ShowQuantileTest(*gdbKOVAFile, chosen.firstName, chosen.secondName,
+                                                  chosen.first, chosen.second);
 }
 
 // ---------------------------------------------------------------- number of samples

@@ -1,8 +1,11 @@
 #pragma once
 // The Statistics menu: the histogram and cumulative distribution views of the picture,
-// the statistics of the picture into the current report, the sign test and the Wilcoxon
-// rank sum test, the number of samples either test needs, and the MARSSIM data analysis
-// set-up of the Setup menu.
+// the statistics of the picture into the current report, the sign test, the Wilcoxon rank
+// sum test and the quantile test, the number of samples either test needs, and the
+// MARSSIM data analysis set-up of the Setup menu.
+
+#include <string>
+#include <vector>
 
 namespace commands {
 
@@ -14,9 +17,13 @@ public:
   // The distribution views of the current picture: histogram and cumulative distribution.
   void ShowHistogramMenu();
   void mnuShowCDF();
-  // The two statistical tests of the current data, written into the current report.
+  // The statistical tests of the current data: the sign test of the current contaminant's
+  // included values against the decision goal and the rank sum test of two chosen data
+  // sets, which the current report can take, and the quantile test of a survey unit (the
+  // first data set) against a reference area (the second).
   void mnuSignTest();
   void mnuWilcoxonRankSumTest();
+  void mnuQuantileTest();
   // How many samples the sign test or the Wilcoxon rank sum test needs.
   void mnuSignTestNumberOfSamples();
   void mnuWilcoxonRankNumberofSamples();
@@ -27,6 +34,14 @@ public:
   bool StatisticsTool();
 
 private:
+  // Two data sets (1-based values) chosen with the two-data-set chooser.
+  struct TwoDataSets {
+    std::vector<double> first, second;
+    std::string firstName, secondName;
+  };
+  // False when the analyst cancelled.
+  bool ChooseTwoDataSets(TwoDataSets &chosen);
+
   MainWindowHost &mHost;
   // The two-data-set choice of the last Wilcoxon rank sum test: colocated data only.
   bool mUseColocatedDataOnly = false;

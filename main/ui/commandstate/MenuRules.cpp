@@ -262,7 +262,10 @@ std::vector<RuleRow> StatisticsRows() {
          return And({pictureStatistics(x), Not(Pooled(x.in))});
        },
        kFalse},
-      {{"mnuSignTest", "mnuWilcoxonRankSumTest"}, Property::Enabled, pictureStatistics, kFalse},
+      {{"mnuSignTest", "mnuWilcoxonRankSumTest", "mnuQuantileTest"},
+       Property::Enabled,
+       pictureStatistics,
+       kFalse},
       {{"mnuNumberOfSamples"}, Property::Visible, kTrue, kTrue},
       {{"mnuNumberOfSamples"},
        Property::Enabled,

@@ -20,7 +20,6 @@
 #include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
-#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -215,22 +214,11 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk and statistics library (but for its rank sum test) and the reports are not in
-  // the program yet; nor are the exports of a picture's data.
+  // The risk library's analyses and screens are not in the program yet.
   static const std::vector<QString> notBuilt = {
-      "mnuHumanHealthRisk",
-      "mnuEcological",
-      "mnuCustom",
-      "mnuHumanHealthRiskSetup",
-      "mnuEcologicalRiskSetup",
-      "mnuCustomAnalysis",
-      "mnuMARSSIMDataAnalysis",
-      "mnuSignTest",
-      "mnuNumberOfSamples",
-      "mnuUnivariateStatistics",
-      "StatisticsTool",
-      "TableScreenTool",
-      "DataRiskTool",
+      "mnuHumanHealthRisk",      "mnuEcological",          "mnuCustom",
+      "mnuHumanHealthRiskSetup", "mnuEcologicalRiskSetup", "mnuCustomAnalysis",
+      "mnuMARSSIMDataAnalysis",  "TableScreenTool",        "DataRiskTool",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

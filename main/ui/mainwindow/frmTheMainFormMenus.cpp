@@ -119,6 +119,7 @@ const MenuRow kMenuTree[] = {
     {1, "mnuPairedStatistics", "Statistical Tests", kNone, Shown},
     {2, "mnuSignTest", "Sign Test vs Decision Criteria", kNone, Shown},
     {2, "mnuWilcoxonRankSumTest", "Wilcoxon Rank Sum Test", kNone, Shown},
+    {2, "mnuQuantileTest", "Quantile Test", kNone, Shown},
     {1, "mnuNumberOfSamples", "Number Of Samples", kNone, Shown},
     {2, "mnuSignTestNumberOfSamples", "Sign Test", kNone, Shown},
     {2, "mnuWilcoxonRankNumberofSamples", "Wilcoxon Rank Sum", kNone, Shown},

@@ -1,7 +1,6 @@
 #pragma once
-// Risk library services for tests: counts the MARSSIM data analyses
-// asked for, records the tests, set-ups and refreshes in the order asked (with the report
-// each test was given) and runs a scripted MARSSIM set-up.
+// Risk library services for tests: counts the MARSSIM data analyses asked for, records
+// the set-ups and refreshes in the order asked and runs a scripted MARSSIM set-up.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,10 +11,6 @@ class RiskLibraryFake : public analysis::RiskLibrary {
 public:
   void PerformMARSSIMDataAnalysis() override { ++marssimAnalyses; }
 
-  void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &) override {
-    calls.push_back("sign test");
-    reportsGiven.push_back(report);
-  }
   void SetupMARSSIMDataAnalysis(bool &ok) override {
     calls.push_back("MARSSIM set-up");
     ok = marssimSetupSucceeds;
@@ -26,7 +21,6 @@ public:
 
   long marssimAnalyses = 0;
   std::vector<std::string> calls;
-  std::vector<const clsHTMLReport *> reportsGiven;
   bool marssimSetupSucceeds = true;
   // What a successful set-up does to the project (sets the analysis up, writes tables).
   std::function<void()> onMarssimSetup;

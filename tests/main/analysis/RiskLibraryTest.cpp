@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/RiskLibraryStandIn.h"
-#include "main/core/clsErrorReport.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryFake.h"
 
@@ -20,20 +19,16 @@ TEST(RiskLibrary, StandInSaysEachServiceIsNotAvailableYet) {
     EXPECT_TRUE(text.contains("not available yet")) << text.toStdString();
 }
 
-TEST(RiskLibrary, StandInRunsNoTestAndNeverSetsUpTheMARSSIMDataAnalysis) {
+TEST(RiskLibrary, StandInNeverSetsUpTheMARSSIMDataAnalysis) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   analysis::RiskLibrary &library = analysis::CurrentRiskLibrary();
-  clsErrorReport errors;
-  library.PerformSignTestVersusDecisionCriterion(nullptr, errors);
-  EXPECT_NE(errors.ErrorID(), 0);
   bool ok = true;
   library.SetupMARSSIMDataAnalysis(ok);
   EXPECT_FALSE(ok);
   library.RefreshAnalysisState();
   EXPECT_EQ(responder.promptTexts(),
-            QStringList({"The sign test is not available yet.",
-                         "The MARSSIM data analysis set-up is not available yet.",
+            QStringList({"The MARSSIM data analysis set-up is not available yet.",
                          "Bringing the program up to date with the analysis types is not available yet."}));
 }
 

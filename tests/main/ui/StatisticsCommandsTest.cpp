@@ -74,16 +74,6 @@ public:
   Log &log;
 };
 
-class LoggingRiskLibrary : public RiskLibraryFake {
-public:
-  explicit LoggingRiskLibrary(Log &sharedLog) : log(sharedLog) {}
-  void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override {
-    log.push_back("sign test");
-    RiskLibraryFake::PerformSignTestVersusDecisionCriterion(report, errors);
-  }
-  Log &log;
-};
-
 // A project with data of three contaminants, the General analysis selected, a current
 // report, and the library, modelling core, analyses, picture tests and report viewer of
 // the tests.
@@ -97,7 +87,6 @@ protected:
     modellingCore.goalErrorId = 0;
     modellingCore.reports.clear();
     riskLibrary.calls.clear();
-    riskLibrary.reportsGiven.clear();
     riskLibrary.marssimSetupSucceeds = true;
     reportServices.viewerVisible = false;
     answer = StatisticsFake::Answer();
@@ -165,7 +154,7 @@ protected:
   forms::ScopedResponder scope{responder};
   ReportServicesFake reportServices{log};
   LoggingModellingCore modellingCore{log};
-  LoggingRiskLibrary riskLibrary{log};
+  RiskLibraryFake riskLibrary;
   PictureDispatcherFake dispatcher;
   PictureContentTestsFake pictureTests;
   plova::ObjectFactory<Statistics>::Maker keptStatistics;
@@ -269,18 +258,46 @@ TEST_F(StatisticsCommandsTest, StatisticsToolTellsTheRefusalOfTheModellingCore) 
   modellingCore.statisticsRefusal.reset();
 }
 
-TEST_F(StatisticsCommandsTest, SignTestRunsBetweenReleaseAndReloadWithTheCurrentReport) {
+TEST_F(StatisticsCommandsTest, SignTestTakesTheIncludedValuesAndTheGoalBetweenReleaseAndReload) {
+  kova::CurrentSession().Analyte().sampleValues = {0, 3.5, 8, 9.25};
+  kova::CurrentSession().Analyte().dataIncluded = {false, true, false, true};
+  struct Case {
+    long goalError;
+    const char *report;
+    bool tested;
+  } cases[] = {{0, "Site.htm", true}, {0, "", true}, {-1, "Site.htm", true}, {3, "Site.htm", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.goalError) + c.report);
+    log.clear();
+    StatisticsFake::rankSumCalls().clear();
+    modellingCore.goalErrorId = c.goalError;
+    gcolHTMLReports->ChangeCurrentReport(c.report);
+    frame.RunCommand("mnuSignTest");
+    const Log expected = c.tested ? Log{"release report", "decision goal", "sign test", "reload report"}
+                                  : Log{"release report", "decision goal", "reload report"};
+    EXPECT_EQ(log, expected);
+    ASSERT_EQ(StatisticsFake::rankSumCalls().size(), c.tested ? 1u : 0u);
+    if (!c.tested)
+      continue;
+    const auto &call = StatisticsFake::rankSumCalls()[0];
+    EXPECT_EQ(call.firstName, "Zinc");
+    EXPECT_EQ(call.firstValues, (std::vector<double>{0.0, 3.5, 9.25}));
+    if (c.goalError == 0) {
+      EXPECT_EQ(call.secondName, "Cleanup goal 12.5");
+      EXPECT_EQ(call.secondValues, std::vector<double>{12.5});
+    }
+    EXPECT_EQ(call.reportName, std::string(c.report).empty() ? "" : "/reports/tempSite.htm");
+  }
+  EXPECT_TRUE(riskLibrary.calls.empty());
+}
+
+TEST_F(StatisticsCommandsTest, SignTestWithoutIncludedDataSaysSo) {
+  kova::CurrentSession().Analyte().sampleValues = {0, 3.5};
+  kova::CurrentSession().Analyte().dataIncluded = {false, false};
   log.clear();
-  riskLibrary.reportsGiven.clear();
   frame.RunCommand("mnuSignTest");
-  EXPECT_EQ(log, (Log{"release report", "sign test", "reload report"}));
-  ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
-  EXPECT_EQ(riskLibrary.reportsGiven[0], gcolHTMLReports->CurrentHTMLReport().get());
-  gcolHTMLReports->ChangeCurrentReport("");
-  riskLibrary.reportsGiven.clear();
-  frame.RunCommand("mnuSignTest");
-  ASSERT_EQ(riskLibrary.reportsGiven.size(), 1u);
-  EXPECT_EQ(riskLibrary.reportsGiven[0], nullptr);
+  EXPECT_EQ(log, (Log{"release report", "reload report"}));
+  EXPECT_EQ(responder.promptTexts(), QStringList{"There is no included data to perform the sign test with."});
 }
 
 TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
@@ -320,6 +337,28 @@ TEST_F(StatisticsCommandsTest, RankSumTestRunsOnTheChosenDataSetsOnlyAfterOK) {
     EXPECT_EQ(call.reportName, "/reports/tempSite.htm");
   }
   EXPECT_TRUE(riskLibrary.calls.empty());
+}
+
+TEST_F(StatisticsCommandsTest, QuantileTestRunsOnTheChosenSurveyAndReferenceDataAfterOK) {
+  log.clear();
+  StatisticsFake::rankSumCalls().clear();
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<frmChooseTwoContaminants *>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    double value = 4.5;
+    for (auto *frame : {&dialog->First, &dialog->Second}) {
+      frame->samples.values.push_back(value);
+      frame->samples.included.push_back(true);
+      value -= 2;
+    }
+    dialog->cmdOK->click();
+  });
+  frame.RunCommand("mnuQuantileTest");
+  EXPECT_EQ(log, Log{"quantile test"});
+  ASSERT_EQ(StatisticsFake::rankSumCalls().size(), 1u);
+  EXPECT_EQ(StatisticsFake::rankSumCalls()[0].firstValues, (std::vector<double>{0.0, 4.5}));
+  EXPECT_EQ(StatisticsFake::rankSumCalls()[0].secondValues, (std::vector<double>{0.0, 2.5}));
 }
 
 // ---------------------------------------------------------------- number of samples

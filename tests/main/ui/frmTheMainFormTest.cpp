@@ -198,6 +198,7 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {1, "mnuPairedStatistics", "Statistical Tests", "", false, false},
     {2, "mnuSignTest", "Sign Test vs Decision Criteria", "", false, false},
     {2, "mnuWilcoxonRankSumTest", "Wilcoxon Rank Sum Test", "", false, false},
+    {2, "mnuQuantileTest", "Quantile Test", "", false, false},
     {1, "mnuNumberOfSamples", "Number Of Samples", "", false, false},
     {2, "mnuSignTestNumberOfSamples", "Sign Test", "", false, false},
     {2, "mnuWilcoxonRankNumberofSamples", "Wilcoxon Rank Sum", "", false, false},

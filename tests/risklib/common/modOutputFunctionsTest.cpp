@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/risklib/common/PythonReader.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -27,20 +28,7 @@ const std::vector<std::vector<std::string>> kAwkward = {{"Value", "DataSet", "No
                                                         {"2", "line one\nline two", "µg/kg"},
                                                         {"-0.25", "a,\"b\"", "1E-05"}};
 
-// The output of a Python one-liner run on the file; empty when Python or its module is
-// missing (the reading check is then skipped).
-std::string RunPython(const std::string &script, const std::string &path) {
-  const std::string command = "/usr/bin/python3 -c '" + script + "' '" + path + "' 2>/dev/null";
-  std::string output;
-  if (FILE *pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-      output.append(buffer.data(), n);
-    if (pclose(pipe) != 0)
-      return {};
-  }
-  return output;
-}
+using kova::test::RunPython;
 
 // Cells one per line as Python's repr, rows separated by "--".
 std::string Expected(const std::vector<std::vector<std::string>> &cells, bool numbersAsNumbers) {

@@ -52,10 +52,12 @@ public:
     survey = answer.surveySize;
     reference = answer.referenceSize;
   }
-  void ShowSignTest_VersusDecisionCriterion(const std::string &, const std::string &,
-                                            const std::vector<double> &, double, const std::string &,
-                                            const std::string &) override {
+  void ShowSignTest_VersusDecisionCriterion(const std::string &name, const std::string &description,
+                                            const std::vector<double> &values, double goal,
+                                            const std::string &directory,
+                                            const std::string &report) override {
     log.push_back("sign test");
+    rankSumCalls().push_back({name, description, values, {goal}, directory, report});
   }
   void ShowWilcoxonRankSum(const std::string &first, const std::string &second,
                            const std::vector<double> &firstValues, const std::vector<double> &secondValues,
@@ -98,9 +100,11 @@ public:
     log.push_back("rank sum estimate");
     ok = false;
   }
-  void ShowQuantileTest(dao::Database &, const std::string &, const std::string &,
-                        const std::vector<double> &, const std::vector<double> &) override {
+  void ShowQuantileTest(dao::Database &, const std::string &first, const std::string &second,
+                        const std::vector<double> &firstValues,
+                        const std::vector<double> &secondValues) override {
     log.push_back("quantile test");
+    rankSumCalls().push_back({first, second, firstValues, secondValues, "", ""});
   }
   void ShowSignTest_OneSided(dao::Database &, const std::string &, const std::string &,
                              const std::vector<double> &, const std::vector<double> &) override {
@@ -127,8 +131,9 @@ public:
     log.push_back("paired statistics");
   }
 
-  // What the rank sum test was given; the command releases its object, so the list is kept
-  // for the whole test program (tests clear it).
+  // What the tests were given (the sign test: the contaminant, the goal's description, the
+  // values and the goal as the second values); the command releases its object, so the
+  // list is kept for the whole test program (tests clear it).
   struct RankSumCall {
     std::string firstName, secondName;
     std::vector<double> firstValues, secondValues;

@@ -7,9 +7,10 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/marssim/StatisticsHistogram.h"
 #include "risklib/stats/StatisticsLibrary.h"
 #include "risklib/stats/StatisticsWindows.h"
-#include "risklib/stats/StatisticsWindowsStandIn.h"
+#include "risklib/stats/StatisticsWindowsLibrary.h"
 #include "risklib/stats/modEllipse3D.h"
 #include "risklib/stats/modStats.h"
 #include "tests/risklib/stats/StatisticsFake.h"
@@ -21,7 +22,9 @@ namespace {
 // back scripted values.
 struct WindowCalls {
   std::vector<std::string> log;
-  std::vector<double> secondSeries;
+  std::vector<double> firstSeries, secondSeries;
+  std::vector<std::string> names;
+  std::vector<long> firstPositions;
   std::string secondName;
   long testType = 0;
   StatisticsWindows::SampleSizeValues given, answer;
@@ -35,29 +38,37 @@ public:
                           const ReportPlace &) override {
     calls.log.push_back("sign sample size");
     calls.given = values;
+    if (!calls.ok)
+      return false;
     values = calls.answer;
     size = 23;
-    return calls.ok;
+    return true;
   }
   bool WRSTestSampleSize(dao::Database &, SampleSizeValues &values, long &total, long &survey,
                          long &reference, const ReportPlace &) override {
     calls.log.push_back("rank sum sample size");
     calls.given = values;
+    if (!calls.ok)
+      return false;
     values = calls.answer;
     total = 54;
     survey = reference = 27;
-    return calls.ok;
+    return true;
   }
-  void SignTest(const std::string &, const std::string &name2, const std::vector<double> &,
+  void SignTest(const std::string &, const std::string &name2, const std::vector<double> &data1,
                 const std::vector<double> &data2, long testType, const ReportPlace &report) override {
     calls.log.push_back("sign test " + report.directory + "|" + report.name);
     calls.secondName = name2;
+    calls.firstSeries = data1;
     calls.secondSeries = data2;
     calls.testType = testType;
   }
-  void WilcoxonRankSumTest(const std::string &name1, const std::string &name2, const std::vector<double> &,
-                           const std::vector<double> &, const ReportPlace &) override {
+  void WilcoxonRankSumTest(const std::string &name1, const std::string &name2,
+                           const std::vector<double> &data1, const std::vector<double> &data2,
+                           const ReportPlace &) override {
     calls.log.push_back("rank sum test " + name1 + " " + name2);
+    calls.firstSeries = data1;
+    calls.secondSeries = data2;
   }
   void QuantileTest(dao::Database &, const std::string &name1, const std::string &name2,
                     const std::vector<double> &, const std::vector<double> &) override {
@@ -67,17 +78,27 @@ public:
                        const std::vector<double> &) override {
     calls.log.push_back("paired " + name1 + " " + name2);
   }
-  void UnivariateStatistics(const std::vector<std::string> &, const std::vector<long> &,
+  void UnivariateStatistics(const std::vector<std::string> &names, const std::vector<long> &firstPositions,
                             const std::vector<double> &, const std::vector<double> &,
-                            const std::vector<double> &, const std::vector<double> &,
+                            const std::vector<double> &, const std::vector<double> &values,
                             const std::vector<long> &, const ReportPlace &) override {
     calls.log.push_back("univariate");
+    calls.names = names;
+    calls.firstPositions = firstPositions;
+    calls.firstSeries = values;
   }
-  void Histogram(const std::vector<double> &values, const std::vector<long> &flags,
-                 const std::string &analyte, const std::string &footnote,
-                 const ReportPlace &report) override {
-    calls.log.push_back("histogram " + analyte + " " + footnote + " " + report.directory + "|" + report.name +
-                        " " + std::to_string(values.size()) + "/" + std::to_string(flags.size()));
+  WindowCalls &calls;
+};
+
+class HistogramFake : public StatisticsHistogram {
+public:
+  explicit HistogramFake(WindowCalls &calls) : calls(calls) {}
+  void ShowTheForm(const std::vector<double> &values, const std::vector<long> &flags,
+                   const std::string &analyte, const std::string &footnote, const std::string &directory,
+                   const std::string &report) override {
+    calls.log.push_back("histogram " + analyte + " " + footnote + " " + directory + "|" + report + " " +
+                        std::to_string(values.size()) + "/" + std::to_string(flags.size()));
+    calls.firstSeries = values;
   }
   WindowCalls &calls;
 };
@@ -89,11 +110,17 @@ protected:
         dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd");
     previous = plova::ObjectFactory<StatisticsWindows>::Install(
         [this] { return std::make_unique<WindowsFake>(calls); });
+    previousHistogram = plova::ObjectFactory<StatisticsHistogram>::Install(
+        [this] { return std::make_unique<HistogramFake>(calls); });
   }
-  void TearDown() override { plova::ObjectFactory<StatisticsWindows>::Install(previous); }
+  void TearDown() override {
+    plova::ObjectFactory<StatisticsWindows>::Install(previous);
+    plova::ObjectFactory<StatisticsHistogram>::Install(previousHistogram);
+  }
   std::shared_ptr<dao::Database> database;
   WindowCalls calls;
   plova::ObjectFactory<StatisticsWindows>::Maker previous;
+  plova::ObjectFactory<StatisticsHistogram>::Maker previousHistogram;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
   std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
@@ -104,7 +131,9 @@ TEST_F(StatisticsEntryPoints, TheLibrarysOwnStatisticsAreCreated) {
 }
 
 TEST_F(StatisticsEntryPoints, HistogramHandsItsSixArgumentsToTheWindowUnchecked) {
-  statistics->ShowHistogram({1, 2, 3}, {1, 0, -1}, "Lead", "ND = non-detect", "/reports", "r.htm");
+  // The arrays are 1-based: element 0 is not a value.
+  statistics->ShowHistogram({0, 1, 2, 3}, {0, 1, 0, -1}, "Lead", "ND = non-detect", "/reports", "r.htm");
+  EXPECT_EQ(calls.firstSeries, (std::vector<double>{1, 2, 3}));
   statistics->ShowHistogram({}, {}, "Zinc", "", "", "");
   EXPECT_EQ(calls.log, (std::vector<std::string>{"histogram Lead ND = non-detect /reports|r.htm 3/3",
                                                  "histogram Zinc  | 0/0"}));
@@ -142,8 +171,19 @@ TEST_F(StatisticsEntryPoints, SampleSizeWindowStartsFromTheDefaultsWhenAllFiveAr
   EXPECT_EQ(calls.given.standardDeviation, 0.2);
   EXPECT_EQ(calls.given.lbgr, 0.8);
   EXPECT_EQ(calls.given.analyte, "Zinc");
-  // A cancelled window still gives back its last values; ok tells the caller to ignore them.
+  // A cancelled window gives back nothing: the caller's values, zeros included, stay.
   EXPECT_FALSE(ok);
+  EXPECT_EQ(alpha, 0);
+  EXPECT_EQ(beta, 0);
+  EXPECT_EQ(criterion, 0);
+  EXPECT_EQ(sd, 0);
+  EXPECT_EQ(lbgr, 0);
+  EXPECT_EQ(size, 0);
+  // OK gives back the values as the analyst left them.
+  calls.ok = true;
+  statistics->ReturnSignTestSampleSizeForm(*database, alpha, beta, "Zinc", criterion, "General", sd, lbgr,
+                                           ratio, false, 1, size, "", "", ok);
+  EXPECT_TRUE(ok);
   EXPECT_EQ(alpha, 0.1);
   EXPECT_EQ(beta, 0.025);
   EXPECT_EQ(criterion, 3);
@@ -170,17 +210,18 @@ TEST_F(StatisticsEntryPoints, ANonZeroValueKeepsTheOtherZeros) {
 }
 
 TEST_F(StatisticsEntryPoints, SignTestAgainstACriterionPairsTheValuesWithAConstantSeries) {
-  statistics->ShowSignTest_VersusDecisionCriterion("Zinc", "General", {1, 7, 9}, 5, "/r", "w.htm");
+  statistics->ShowSignTest_VersusDecisionCriterion("Zinc", "General", {0, 1, 7, 9}, 5, "/r", "w.htm");
   EXPECT_EQ(calls.log, std::vector<std::string>{"sign test /r|w.htm"});
+  EXPECT_EQ(calls.firstSeries, (std::vector<double>{1, 7, 9}));
   EXPECT_EQ(calls.secondSeries, (std::vector<double>{5, 5, 5}));
   EXPECT_EQ(calls.secondName, "General");
   EXPECT_EQ(calls.testType, 1);
 }
 
 TEST_F(StatisticsEntryPoints, EmptyDataSetsOpenNoWindow) {
-  statistics->ShowSignTest_VersusDecisionCriterion("Zinc", "General", {}, 5, "", "");
-  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {1, 2}, {}, "", "");
-  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {}, {1}, "", "");
+  statistics->ShowSignTest_VersusDecisionCriterion("Zinc", "General", {0}, 5, "", "");
+  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {0, 1, 2}, {0}, "", "");
+  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {}, {0, 1}, "", "");
   EXPECT_TRUE(calls.log.empty());
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"No data to perform the test with.", "One or both of the arrays contains no data.",
@@ -188,35 +229,38 @@ TEST_F(StatisticsEntryPoints, EmptyDataSetsOpenNoWindow) {
   ASSERT_EQ(responder.prompts().size(), 3u);
   EXPECT_EQ(responder.prompts()[0].title, "KOVA 4");
   EXPECT_EQ(responder.prompts()[1].title, "KOVA");
-  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {1, 2}, {3}, "", "");
+  statistics->ShowWilcoxonRankSum("Zinc", "Lead", {0, 1, 2}, {0, 3}, "", "");
   EXPECT_EQ(calls.log, std::vector<std::string>{"rank sum test Zinc Lead"});
+  EXPECT_EQ(calls.firstSeries, (std::vector<double>{1, 2}));
+  EXPECT_EQ(calls.secondSeries, std::vector<double>{3});
 }
 
 TEST_F(StatisticsEntryPoints, QuantileTestRefusesAnEmptyReferenceArea) {
   // With no reference values every survey value is among the r largest: a verdict about
   // nothing.
-  statistics->ShowQuantileTest(*database, "Zinc", "Background", {1, 2, 3}, {});
-  statistics->ShowQuantileTest(*database, "Zinc", "Background", {}, {1});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0, 1, 2, 3}, {0});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0}, {0, 1});
   EXPECT_TRUE(calls.log.empty());
   EXPECT_EQ(responder.promptTexts(), QStringList({"One or both of the arrays contains no data.",
                                                   "One or both of the arrays contains no data."}));
-  statistics->ShowQuantileTest(*database, "Zinc", "Background", {1, 2, 3}, {4});
+  statistics->ShowQuantileTest(*database, "Zinc", "Background", {0, 1, 2, 3}, {0, 4});
   EXPECT_EQ(calls.log, std::vector<std::string>{"quantile test Zinc Background"});
 }
 
 TEST_F(StatisticsEntryPoints, PairedWindowsNeedDataAndEqualLengths) {
-  statistics->ShowSignTest_OneSided(*database, "A", "B", {}, {});
-  statistics->ShowSignTest_TwoSided(*database, "A", "B", {1, 2, 3, 4}, {1, 2, 3, 4, 5});
-  statistics->ShowPairedBivariateStatistics("A", "B", {1, 2}, {1});
+  statistics->ShowSignTest_OneSided(*database, "A", "B", {0}, {0});
+  statistics->ShowSignTest_TwoSided(*database, "A", "B", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5});
+  statistics->ShowPairedBivariateStatistics("A", "B", {0, 1, 2}, {0, 1});
   EXPECT_TRUE(calls.log.empty());
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"No data to plot.", "Error data arrays are not of equal length.",
                          "Error data arrays are not of equal length."}));
-  statistics->ShowSignTest_TwoSided(*database, "A", "B", {1, 2}, {2, 1});
+  statistics->ShowSignTest_TwoSided(*database, "A", "B", {0, 1, 2}, {0, 2, 1});
   EXPECT_EQ(calls.testType, 2);
-  statistics->ShowSignTest_OneSided(*database, "A", "B", {1, 2}, {2, 1});
+  EXPECT_EQ(calls.firstSeries, (std::vector<double>{1, 2}));
+  statistics->ShowSignTest_OneSided(*database, "A", "B", {0, 1, 2}, {0, 2, 1});
   EXPECT_EQ(calls.testType, 1);
-  statistics->ShowPairedBivariateStatistics("A", "B", {1, 2}, {2, 1});
+  statistics->ShowPairedBivariateStatistics("A", "B", {0, 1, 2}, {0, 2, 1});
   EXPECT_EQ(calls.log.back(), "paired A B");
 }
 
@@ -273,31 +317,20 @@ TEST_F(StatisticsEntryPoints, RankSumSampleSizeTableCellIsPerArea) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
-TEST(StatisticsWindowsStandInTest, EachWindowSaysItIsNotAvailableAndConfirmsNothing) {
+TEST_F(StatisticsEntryPoints, UnivariateStatisticsTakeTheGroupsFromElementOne) {
+  statistics->ShowUnivariateStatistics({"", "Zinc", "Lead"}, {0, 1, 3}, {0, 1, 2, 3}, {0, 1, 2, 3},
+                                       {0, 0, 0, 0}, {0, 5, 6, 7}, {0, 1, 1, 0}, "", "");
+  EXPECT_EQ(calls.names, (std::vector<std::string>{"Zinc", "Lead"}));
+  EXPECT_EQ(calls.firstPositions, (std::vector<long>{1, 3}));
+  EXPECT_EQ(calls.firstSeries, (std::vector<double>{5, 6, 7}));
+}
+
+TEST(StatisticsWindowsDefault, TheLibrarysWindowsAndTheHistogramNotYetAvailable) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  auto database =
-      dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("windows") + "/p.kvd");
-  StatisticsWindowsStandIn windows;
-  StatisticsWindows::SampleSizeValues values;
-  long a = 0, b = 0, c = 0;
-  EXPECT_FALSE(windows.SignTestSampleSize(*database, values, a, {}));
-  EXPECT_FALSE(windows.WRSTestSampleSize(*database, values, a, b, c, {}));
-  windows.SignTest("", "", {1}, {1}, 1, {});
-  windows.WilcoxonRankSumTest("", "", {1}, {1}, {});
-  windows.QuantileTest(*database, "", "", {1}, {1});
-  windows.PairedBivariate("", "", {1}, {1});
-  windows.UnivariateStatistics({}, {}, {}, {}, {}, {}, {}, {});
-  windows.Histogram({1}, {1}, "Lead", "", {});
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList({"The sign test sample size window is not available yet.",
-                         "The Wilcoxon rank sum sample size window is not available yet.",
-                         "The sign test window is not available yet.",
-                         "The Wilcoxon rank sum test window is not available yet.",
-                         "The quantile test window is not available yet.",
-                         "The paired bivariate statistics window is not available yet.",
-                         "The univariate statistics window is not available yet.",
-                         "The histogram window is not available yet."}));
+  EXPECT_NE(dynamic_cast<StatisticsWindowsLibrary *>(plova::Create<StatisticsWindows>().get()), nullptr);
+  plova::Create<StatisticsHistogram>()->ShowTheForm({1}, {1}, "Lead", "", "", "");
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The histogram window is not available yet."});
 }
 
 TEST(StatisticsFactory, InstalledMakerServesUntilTheLibrarysOwnIsRestored) {

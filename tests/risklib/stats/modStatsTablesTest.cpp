@@ -7,6 +7,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/modDatabaseRoutines.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -77,6 +78,42 @@ TEST(StatisticalTableCells, GeneratedDatabaseHoldsTheCellsTheLookupsRead) {
   EXPECT_EQ(outcome.r, 13);
   EXPECT_EQ(outcome.k, 7);
   EXPECT_LE(outcome.actualAlpha, 0.05);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatisticalTableCells, GeneratedCriticalValueTablesHoldTheSignAndRankSumCriticalValues) {
+  const std::string path = kova::test::BinaryDir() + "/data/StatisticalTables.db";
+  if (!std::filesystem::exists(path))
+    GTEST_SKIP() << "the statistical tables are not generated in this build";
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto database = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, true);
+  struct Case {
+    const char *table, *key, *row, *column;
+    long value;
+  } cases[] = {
+      {"Statistics 1-Sided Sign Test", "N", "10", "alpha05", 8},   // qbinom(0.95, 10, 0.5)
+      {"Statistics 1-Sided Sign Test", "N", "10", "alpha005", 9},  // qbinom(0.995, 10, 0.5)
+      {"Statistics 1-Sided Sign Test", "N", "100", "alpha05", 58}, // the normal form from 50 on
+      {"Statistics 2-Sided Sign Test", "N", "20", "alpha05", 14},  // qbinom(0.975, 20, 0.5)
+      {"Statistics 2-Sided Sign Test", "N", "10", "alpha1", 8},    // qbinom(0.95, 10, 0.5)
+      // 3 * 4 / 2 + which(pwilcox(0:21, 3, 7) > 0.95)[1] - 1, and with the sizes turned
+      {"Statistics WRS Test 05", "m", "3", "n7", 24},
+      {"Statistics WRS Test 05", "m", "7", "n3", 46},
+      {"Statistics WRS Test 05", "m", "10", "n10", 127},
+      {"Statistics WRS Test 1", "m", "20", "n20", 458}, // 210 + which(pwilcox(0:400, 20, 20) > 0.9)[1] - 1
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " " + c.row + " " + c.column);
+    bool found = false;
+    EXPECT_EQ(modDatabaseRoutines::LookupEcoLongValue(*database, c.table, c.key, c.row, c.column, found),
+              c.value);
+    EXPECT_TRUE(found);
+  }
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -6,7 +6,6 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/ObjectFactory.h"
-#include "risklib/stats/CriticalValuesStandIn.h"
 #include "tests/risklib/stats/CriticalValuesFake.h"
 #include "tests/support/TestHome.h"
 
@@ -26,6 +25,7 @@ TEST(CountPairedDifferences, CountsAndDecidesOneAndTwoSided) {
   // and alpha 0.25, qbinom(0.75, 2, 0.5) = 1.
   CriticalValuesFake critical;
   critical.sign[{0.25, 2}] = 1;
+  critical.twoSidedSign[{0.25, 2}] = 1;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   struct Case {
@@ -63,16 +63,15 @@ TEST(CountPairedDifferences, UnequalLengthsAreRefusedWithTheirMessage) {
 }
 
 TEST(CountPairedDifferences, AFailedCriticalValueLookupGivesNoVerdict) {
-  // The library's own lookup is not built yet: it says so and the test concludes nothing.
-  CriticalValuesStandIn critical;
+  // A lookup that finds no critical value leaves the counts without a conclusion.
+  CriticalValuesFake critical;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   modStats::SignTestOutcome outcome;
   ASSERT_TRUE(modStats::CountPairedDifferences(critical, 1, 0.05, "A", "B", {3, 4, 5}, {1, 1, 1}, outcome));
   EXPECT_EQ(outcome.countAbove, 3);
   EXPECT_FALSE(outcome.accepted.has_value());
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"The sign test critical value is not available yet; no conclusion is drawn."});
+  EXPECT_EQ(critical.signAsked, std::vector<long>{3});
 }
 
 TEST(RankTwoDataSets, MidRanksTieFlagsRankSumsAndGrid) {
@@ -124,8 +123,8 @@ TEST(RankTwoDataSets, TwoSidedJudgesTheSecondRankSumByItsOwnCriticalValue) {
   // n1 = 5, n2 = 10, alpha 0.05: crit(5, 10) = 15 + qwilcox(0.95, 5, 10) = 53 while the
   // second rank sum is at least 55; crit(10, 5) = 55 + qwilcox(0.95, 10, 5) = 93.
   CriticalValuesFake critical;
-  critical.rankSum[{5, 10, 0.05}] = 53;
-  critical.rankSum[{10, 5, 0.05}] = 93;
+  critical.twoSidedRankSum[{5, 10, 0.05}] = 53;
+  critical.twoSidedRankSum[{10, 5, 0.05}] = 93;
   // Interleaved data sets: no evidence either way, rank sums 40 and 80.
   const Doubles first{2, 5, 8, 11, 14};
   const Doubles second{1, 3, 4, 6, 7, 9, 10, 12, 13, 15};

@@ -1,0 +1,131 @@
+#include "risklib/common/ResultOutputs.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/OpenUrl.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/forms/Twips.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/HTMLOutput.h"
+#include "risklib/common/LibraryMessage.h"
+
+namespace plova {
+
+namespace {
+
+constexpr double kNarrowestColumn = 680;
+constexpr double kWidestColumn = 9000;
+// A long grid's widths are measured on this many rows spread over it.
+constexpr long kMeasuredRows = 2000;
+
+} // namespace
+
+modOutputFunctions::GridCells CellsOf(const TextGrid &grid) {
+  modOutputFunctions::GridCells cells;
+  cells.rows = static_cast<long>(grid.size());
+  cells.columns = grid.empty() ? 0 : static_cast<long>(grid.front().size());
+  cells.text = [&grid](long row, long column) {
+    const auto &cellsOfRow = grid.at(static_cast<size_t>(row));
+    return static_cast<size_t>(column) < cellsOfRow.size() ? cellsOfRow[static_cast<size_t>(column)]
+                                                           : std::string();
+  };
+  return cells;
+}
+
+modOutputFunctions::GridLayout PrintLayoutOf(const modOutputFunctions::GridCells &grid, long fixedRows) {
+  modOutputFunctions::GridLayout layout;
+  layout.fixedRows = std::min(fixedRows, grid.rows);
+  const QFontMetrics metrics(QApplication::font());
+  for (long c = 0; c < grid.columns; ++c) {
+    double widest = kNarrowestColumn;
+    const long stride = std::max(1L, grid.rows / kMeasuredRows);
+    for (long r = 0; r < grid.rows; r += r < layout.fixedRows ? 1 : stride)
+      widest = std::max(widest, 1.2 * forms::Twips::FromPixels(metrics.horizontalAdvance(
+                                          QString::fromStdString(grid.text(r, c)))));
+    layout.columnWidths.push_back(std::min(widest, kWidestColumn));
+  }
+  return layout;
+}
+
+bool PrintResultGrid(const modOutputFunctions::GridCells &grid,
+                     const modOutputFunctions::GridLayout &layout) {
+  try {
+    return modOutputFunctions::PrintGrid(grid, layout, forms::PrinterCanvas::Instance()) > 0;
+  } catch (const vbrt::RtError &) {
+    Inform("An error occured while printing.");
+    return false;
+  }
+}
+
+bool WriteResultGrid(const modOutputFunctions::GridCells &grid, const std::string &path) {
+  std::string error;
+  if (modOutputFunctions::WriteGridToCsv(grid, path, error))
+    return true;
+  Inform("Error writing to the output file.  Make sure the file is not in use by another application.");
+  return false;
+}
+
+bool SaveResultGridAs(const modOutputFunctions::GridCells &grid, const std::string &defaultFileName) {
+  const std::string path = modOutputFunctions::ChooseOutputFile(defaultFileName, "csv");
+  return !path.empty() && WriteResultGrid(grid, path);
+}
+
+bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid) {
+  QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
+  reserve.setAutoRemove(false);
+  std::string error = "The workbook file cannot be created";
+  if (reserve.open()) {
+    const std::string path = reserve.fileName().toStdString();
+    reserve.close();
+    if (modOutputFunctions::ExportGridToWorkbook(grid, path, error)) {
+      forms::OpenUrl(QString::fromStdString(path));
+      return true;
+    }
+    QFile::remove(QString::fromStdString(path));
+  }
+  Inform("An error has occurred. " + error + ".");
+  return false;
+}
+
+void CopyResultGrid(const modOutputFunctions::GridCells &grid) {
+  modOutputFunctions::CopyGridToClipboard(grid, 0, grid.rows - 1, 0, grid.columns - 1);
+}
+
+bool AddResultGridToReport(const std::string &reportName, const std::string &title,
+                           const modOutputFunctions::GridCells &grid) {
+  try {
+    HTMLOutput().MakeTableFromGrid(reportName, title, grid.rows, grid.columns, grid.text);
+    return true;
+  } catch (const vbrt::RtError &failure) {
+    Inform("An error (" + failure.Description() +
+           ") occured while saving the result to the report.  The result may have not been successfully "
+           "placed in the report.");
+    return false;
+  }
+}
+
+bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &grid, long fixedRows,
+                   const std::string &defaultFileName) {
+  if (key == "PrintTool")
+    PrintResultGrid(grid, PrintLayoutOf(grid, fixedRows));
+  else if (key == "CopyToFloppyTool")
+    SaveResultGridAs(grid, defaultFileName);
+  else if (key == "excel")
+    ExportResultGridToExcel(grid);
+  else if (key == "copy")
+    CopyResultGrid(grid);
+  else
+    return false;
+  return true;
+}
+
+void SayReportUpdated() {
+  Inform("Autodocumentation file updated.");
+}
+
+} // namespace plova

@@ -1,0 +1,40 @@
+#pragma once
+// The five outputs of a result window's grid: the printer, a comma-separated file the
+// analyst names, a spreadsheet workbook opened with the desktop's program, the clipboard
+// and a titled table in the current HTML report. Each tells the analyst of its own
+// failure and answers whether it was done.
+#include <string>
+#include <vector>
+
+#include "risklib/common/modOutputFunctions.h"
+
+namespace plova {
+
+// A grid that holds its texts: row 0 first, every row as wide as the first.
+using TextGrid = std::vector<std::vector<std::string>>;
+modOutputFunctions::GridCells CellsOf(const TextGrid &grid);
+
+// Column widths for printing, from the widest text of each column (in twips).
+modOutputFunctions::GridLayout PrintLayoutOf(const modOutputFunctions::GridCells &grid, long fixedRows = 1);
+
+// Any failure of the print job shows "An error occured while printing.".
+bool PrintResultGrid(const modOutputFunctions::GridCells &grid, const modOutputFunctions::GridLayout &layout);
+// Asks for the file with the default name and the extension "csv"; a cancelled dialog
+// writes nothing.
+bool SaveResultGridAs(const modOutputFunctions::GridCells &grid, const std::string &defaultFileName);
+// Writes the path chosen already.
+bool WriteResultGrid(const modOutputFunctions::GridCells &grid, const std::string &path);
+bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid);
+void CopyResultGrid(const modOutputFunctions::GridCells &grid);
+// Appends the table to the report's working copy under the bold title.
+bool AddResultGridToReport(const std::string &reportName, const std::string &title,
+                           const modOutputFunctions::GridCells &grid);
+// The tool bar's outputs but "AddToReport": "PrintTool" prints (fixedRows header rows),
+// "CopyToFloppyTool" saves under the default name, "excel" and "copy". False for any
+// other key.
+bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &grid, long fixedRows,
+                   const std::string &defaultFileName);
+// "Autodocumentation file updated." once the report holds what was asked for.
+void SayReportUpdated();
+
+} // namespace plova

@@ -1,0 +1,59 @@
+#pragma once
+// "Quantile Test": the quantile test of a survey unit (the first data set) against a
+// reference area (the second) at an approximate level the analyst picks, with r and k from
+// the project's quantile tables and the actual level they give. Without both numbers it
+// states no verdict.
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "risklib/stats/modStats.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dao {
+class Database;
+}
+namespace forms {
+class FormsComboBox;
+}
+
+class frmStatisticsQuantileTest : public QDialog {
+public:
+  explicit frmStatisticsQuantileTest(QWidget *parent = nullptr);
+
+  long RiskHelpContextID() const { return mRiskHelpContextID; }
+  const std::vector<double> &DataValuesContaminantOne() const { return mData1; }
+  void setDataValuesContaminantOne(const std::vector<double> &values) { mData1 = values; }
+  const std::vector<double> &DataValuesContaminantTwo() const { return mData2; }
+  void setDataValuesContaminantTwo(const std::vector<double> &values) { mData2 = values; }
+  void setContaminantOne(const std::string &name) { mName1 = name; }
+  void setContaminantTwo(const std::string &name) { mName2 = name; }
+  void setDatabase(dao::Database *database) { mDatabase = database; }
+  double Alpha() const { return mAlpha; }
+  const modStats::QuantileOutcome &Outcome() const { return mOutcome; }
+
+  // The window's loading: centred, its help context given, the level list filled (its
+  // first entry runs the test) and the test shown once more.
+  void FormLoad();
+  // Loads and shows the window modally.
+  void ShowTheForm();
+  void PopulateComboBox();
+  void PopulateForm();
+  void cmbAlpha_Click();
+
+  forms::FormsComboBox *cmbAlpha;
+  QLabel *lblTestType, *lblSurveySamples, *lblReferenceSamples, *lblAlpha, *Label4, *Label5,
+      *lblTwoPopulationsHaveSameMean;
+  QPushButton *cmdOK, *cmdHelp;
+
+private:
+  std::vector<double> mData1, mData2;
+  std::string mName1, mName2;
+  dao::Database *mDatabase = nullptr;
+  double mAlpha = 0;
+  long mRiskHelpContextID = 1023;
+  modStats::QuantileOutcome mOutcome;
+};

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include "viewer3d/control/Oxel3DLayers.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CPointRange.h"
@@ -17,6 +18,27 @@ namespace oxel {
 
 const clsCube *Oxel3DScene::boundingCube() const {
   return mParts.grid->boundingCube();
+}
+
+const IMapLayerExtent *Oxel3DScene::mapLayers() const {
+  return mParts.layers ? &mParts.layers->reach() : nullptr;
+}
+
+void Oxel3DScene::drawMapLayers(CView3D &) {
+  if (!mParts.layers)
+    return;
+  // Lines in their own colours: unlit and untextured.
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  const std::array<double, 3> &origin = mParts.grid->localOrigin();
+  glPushMatrix();
+  glTranslated(-origin[0], -origin[1], -origin[2]);
+  mParts.layers->WriteOpenGLforONLayers(false);
+  glPopMatrix();
+  glPopAttrib();
 }
 
 void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, GridViewState &state) {

@@ -14,6 +14,7 @@ namespace oxel {
 class CHasArraysImpl;
 class CMorvelGrid;
 class CPointRange;
+class Oxel3DLayers;
 class PointGroups;
 class clsText3DOpenGL;
 struct GridViewState;
@@ -34,6 +35,7 @@ struct Oxel3DSceneParts {
   std::shared_ptr<clsText3DOpenGL> text;
   int fontListBase = 0;
   const Oxel3DSceneSwitches *switches = nullptr;
+  Oxel3DLayers *layers = nullptr;
 };
 
 class Oxel3DScene : public IViewScene {
@@ -41,7 +43,11 @@ public:
   explicit Oxel3DScene(Oxel3DSceneParts parts) : mParts(std::move(parts)) {}
 
   const clsCube *boundingCube() const override;
+  // The map layers that were read, for the far plane.
+  const IMapLayerExtent *mapLayers() const override;
   void drawPoints(CView3D &view) override;
+  // The layers that are on, in their own colours, unless the control draws no maps.
+  void drawMapLayers(CView3D &view) override;
   void drawBlocks(CView3D &view) override;
   void drawAxes(CView3D &view, bool bSelectionMode) override;
 

@@ -75,6 +75,18 @@ void clsGISStructurePrintOxel3D::Translate() {
     Oxel3DErrors::RaiseControlError(ERR_CANNOT_TRANSLATE_DXF_FILE, kSource,
                                     "Could not get number of lines (" + failure.Description() + ")");
   }
+  takeDrawing(std::move(drawing));
+}
+
+void clsGISStructurePrintOxel3D::useDrawing(const std::string &path,
+                                            std::shared_ptr<const gis::DXFDrawing> drawing) {
+  if (path != mFile)
+    setDXFFile(path);
+  if (drawing)
+    takeDrawing(std::move(drawing));
+}
+
+void clsGISStructurePrintOxel3D::takeDrawing(std::shared_ptr<const gis::DXFDrawing> drawing) {
   mListSetUp = false;
   // A drawing without segments leaves what an earlier read gave.
   if (drawing->count() == 0) {

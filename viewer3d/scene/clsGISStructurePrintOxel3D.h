@@ -39,6 +39,9 @@ public:
   std::string DXFFile() const override { return mFile; }
   void setDXFFile(const std::string &value) override;
   void Translate() override;
+  // Takes the drawing another reader of the file already read (a host's 2D overlay), so that
+  // both show the very same segments; as Translate, without reading.
+  void useDrawing(const std::string &path, std::shared_ptr<const gis::DXFDrawing> drawing);
   bool Translated() const override { return mTranslated; }
   void DrawMap() override;
   void PrintMap(forms::Canvas &printer, double xMin, double xMax, double yMin, double yMax, double ClipXMin,
@@ -61,6 +64,7 @@ public:
   std::int32_t DisplayListNumber() const { return mList.first(); }
 
 private:
+  void takeDrawing(std::shared_ptr<const gis::DXFDrawing> drawing);
   void compileAndDraw() const;
 
   std::string mFile;

@@ -142,6 +142,9 @@ public:
   void setLegendTypeToDefault();
   // Draws the legend into the legend box over the view's range of values allowed to view.
   void redrawLegendBox();
+  // The layout's part in the legend: the plot settings get the legend, the legend box, the
+  // bar's place in the box as it is laid out now, and the label font and number format.
+  void fillLegendSettings();
   clsMapStructureOxel3D &plotSettings() { return *mMapSettings; }
   // The legend editor tied to this control; a click on the legend box shows it while the
   // user may edit the legend.
@@ -229,7 +232,6 @@ private:
   void placeTitles();
   void sizeTitleToText(QLabel *title);
   void setTitleTextBoxColors(long backgroundColour);
-  void fillLegendSettings();
   void replaceLegendEditor();
   void showTheFormAsIfForFirstTime();
   void updateViewToDefault();

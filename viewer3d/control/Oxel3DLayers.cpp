@@ -112,6 +112,12 @@ void Oxel3DLayers::WriteOpenGLforONLayers(bool overrideColor, long lngColorIfOve
       layer->WriteOpenGL(overrideColor, lngColorIfOverride);
 }
 
+bool Oxel3DLayers::bAnyLayerTransparent() const {
+  return std::any_of(mLayers.begin(), mLayers.end(), [](const Layer &layer) {
+    return layer->LayerOn() && layer->AlphaforTransparency() < 1;
+  });
+}
+
 Oxel3DLayers::Layer Oxel3DLayers::Add(Layer Item, const std::string &key) {
   if (!Item)
     Item = std::make_shared<clsGISStructurePrintOxel3D>();

@@ -51,6 +51,8 @@ public:
   void WriteOpenGL_BoundingRect_CalculateBasedOnCurrentLayersUnlessPassed(
       long theColor, std::optional<std::array<double, 4>> xMinxMaxyMinyMax = std::nullopt) const;
   void WriteOpenGLforONLayers(bool overrideColor, long lngColorIfOverride = 0) const;
+  // Whether a layer that is on is drawn with an alpha below 1 (blending is needed then).
+  bool bAnyLayerTransparent() const;
   // A null layer adds a new, unread layer of the viewer; an empty key adds it without one.
   // A key in use raises 457 and leaves the list as it was.
   Layer Add(Layer Item = nullptr, const std::string &key = {});

@@ -31,8 +31,10 @@ void Oxel3DScene::drawMapLayers(CView3D &) {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (mParts.layers->bAnyLayerTransparent()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
   const std::array<double, 3> &origin = mParts.grid->localOrigin();
   glPushMatrix();
   glTranslated(-origin[0], -origin[1], -origin[2]);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Canvas.h"
@@ -118,15 +119,34 @@ void clsGISStructurePrintOxel3D::WriteOpenGL(bool overrideColor, long lngColorIf
   mListSetUp = true;
 }
 
-// One block of separate lines: the same pixels as a two-point strip per segment, in one call.
+// Segments that run on from one another (a polyline's) go as one strip, the others all in
+// one block of separate lines: the same pixels as a two-point strip per segment, with half
+// the vertices of a polyline and one call for the loose ones.
 void clsGISStructurePrintOxel3D::compileAndDraw() const {
   const double *s = mDrawing->coordinates.data() + 1;
+  const auto runsOn = [s](long k) { return s[4 * k] == s[4 * k - 2] && s[4 * k + 1] == s[4 * k - 1]; };
+  std::vector<std::pair<long, long>> strips;
   glBegin(GL_LINES);
-  for (long k = 0; k < mLines; ++k, s += 4) {
-    glVertex3d(s[0], s[1], mZ);
-    glVertex3d(s[2], s[3], mZ);
+  for (long k = 0; k < mLines;) {
+    long end = k + 1;
+    while (end < mLines && runsOn(end))
+      ++end;
+    if (end - k == 1) {
+      glVertex3d(s[4 * k], s[4 * k + 1], mZ);
+      glVertex3d(s[4 * k + 2], s[4 * k + 3], mZ);
+    } else {
+      strips.emplace_back(k, end);
+    }
+    k = end;
   }
   glEnd();
+  for (const auto &[first, end] : strips) {
+    glBegin(GL_LINE_STRIP);
+    glVertex3d(s[4 * first], s[4 * first + 1], mZ);
+    for (long k = first; k < end; ++k)
+      glVertex3d(s[4 * k + 2], s[4 * k + 3], mZ);
+    glEnd();
+  }
 }
 
 void clsGISStructurePrintOxel3D::DrawMap() {

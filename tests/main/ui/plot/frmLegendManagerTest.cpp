@@ -13,6 +13,7 @@
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/NewLegendRules.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmNewLegendName.h"
 #include "platform/forms/FormsComboBox.h"
@@ -263,6 +264,34 @@ TEST(LegendManagerCommandTest, ChoosingTheMenuItemShowsAndThenHidesTheWindow) {
   EXPECT_TRUE(shown());
   item->trigger();
   EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(shown());
+  frame.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The format step's Edit button opens the window: also before the menu item was ever ticked
+// and when the window is open already.
+TEST(LegendManagerCommandTest, TheFormatStepsEditButtonOpensTheWindowWhateverTheTick) {
+  modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  QAction *item = frame.MenuItem("mnuLegendManager");
+  ASSERT_TRUE(item);
+  item->setEnabled(true);
+  const auto shown = [&frame] {
+    auto *manager = frame.mdiArea->findChild<frmLegendManager *>("frmLegendManager");
+    return manager && frame.MdiFrameOf(manager) && frame.MdiFrameOf(manager)->isVisible();
+  };
+  frame.show();
+  item->setChecked(false);
+  CurrentStepPanelHost().OpenLegendManager();
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(item->isChecked()) << "the menu says it is shown";
+  CurrentStepPanelHost().OpenLegendManager();
+  EXPECT_TRUE(shown()) << "opened again, not closed";
+  item->trigger();
   EXPECT_FALSE(shown());
   frame.hide();
 }

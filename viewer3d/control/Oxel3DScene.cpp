@@ -14,6 +14,11 @@
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/view/CView3D.h"
 
+// OpenGL 1.4, which the system's OpenGL library exports; the headers declare it only for
+// code that asks for every extension's prototypes before their first inclusion.
+extern "C" void glBlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum sfactorAlpha,
+                                    GLenum dfactorAlpha);
+
 namespace oxel {
 
 const clsCube *Oxel3DScene::boundingCube() const {
@@ -32,8 +37,10 @@ void Oxel3DScene::drawMapLayers(CView3D &) {
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
   if (mParts.layers->bAnyLayerTransparent()) {
+    // See-through lines blend their colour but leave the picture opaque: a copy of the frame
+    // (clipboard, image file, report) keeps its alpha of 1.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   }
   const std::array<double, 3> &origin = mParts.grid->localOrigin();
   glPushMatrix();

@@ -34,10 +34,11 @@ namespace rules = LegendEditorRules;
 
 namespace {
 
-// The window's layout in pixels (its design in twips divided by 15).
+// The window's layout in pixels (its design in twips divided by 15; the list and the check
+// box are wider, for the fonts of this desktop).
 const QSize kWindow(483, 388);
-const QRect kList(2, 2, 116, 22);
-const QRect kEvenSpacing(123, 5, 150, 18);
+const QRect kList(2, 2, 150, 22);
+const QRect kEvenSpacing(158, 5, 160, 18);
 const QRect kBand(1, 25, 114, 320);
 const QRect kEntryBox(135, 86, 82, 20);
 const QRect kApply(0, 352, 49, 25);

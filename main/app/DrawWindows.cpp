@@ -75,6 +75,10 @@ void PlotWindowOfMap::SetOxel3D1Visible(bool visible) {
   widget->setVisible(visible);
 }
 
+void PlotWindowOfMap::HandGISOverlaysTo3D() {
+  Window().HandGISOverlaysTo3D();
+}
+
 IPlotWindowForFillers *PlotWindowOfMap::Fillers() {
   if (!mFillers)
     mFillers = std::make_unique<PlotWindowForFillers>(Window());

@@ -28,6 +28,7 @@ public:
   void SetCaption(const std::string &caption) override;
   oxel::IOxel3DControl *Oxel3D1() override;
   void SetOxel3D1Visible(bool visible) override;
+  void HandGISOverlaysTo3D() override;
   oxel::IHasDBForSavingViews *SavedViewsHost() override;
   void SetEstimatedRange(double minimum, double maximum) override;
   double MinimumEstimatedValue() const override;

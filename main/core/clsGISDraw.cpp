@@ -10,31 +10,29 @@ namespace {
 
 constexpr long kSegmentsPerCall = 8192;
 
-int HalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int HalfEven(double value) {
+  return static_cast<int>(std::nearbyint(value));
+}
 
 } // namespace
 
 void clsGISDraw::setDXFFile(const std::string &value) {
   mvarDXFFile = value;
   mvarTranslated = false;
-  mSegments.clear();
+  mDrawing.reset();
   mvarMinX = mvarMaxX = mvarMinY = mvarMaxY = 0;
 }
 
 void clsGISDraw::Translate() {
   try {
-    const long n = gis::DXFCount(mvarDXFFile);
-    if (n <= 0)
+    std::shared_ptr<const gis::DXFDrawing> drawing = gis::ReadDXFDrawing(mvarDXFFile);
+    if (drawing->count() <= 0)
       return;
-    std::vector<double> records(static_cast<size_t>(4 * (n + 1)));
-    const long loaded = gis::DXFLoad(mvarDXFFile, records.data(), n + 1);
-    const size_t last = static_cast<size_t>(4 * (loaded - 1));
-    mSegments.assign(1, 0.0);
-    mSegments.insert(mSegments.end(), records.begin(), records.begin() + static_cast<long>(last));
-    mvarMinX = records[last];
-    mvarMinY = records[last + 1];
-    mvarMaxX = records[last + 2];
-    mvarMaxY = records[last + 3];
+    mDrawing = std::move(drawing);
+    mvarMinX = mDrawing->minX();
+    mvarMinY = mDrawing->minY();
+    mvarMaxX = mDrawing->maxX();
+    mvarMaxY = mDrawing->maxY();
     mvarTranslated = true;
   } catch (const vbrt::RtError &) {
     mvarTranslated = false;
@@ -47,7 +45,7 @@ void clsGISDraw::DrawMap(forms::Canvas &picture) const {
     return;
   }
   if (mvarTranslated)
-    DrawGisLines(mSegments, NumberOfSegments(), picture, mvarLayerColor, 0);
+    DrawGisLines(mDrawing->coordinates, NumberOfSegments(), picture, mvarLayerColor, 0);
 }
 
 void clsGISDraw::PrintMap(forms::Canvas &printer, double xMin, double xMax, double yMin, double yMax,
@@ -56,8 +54,8 @@ void clsGISDraw::PrintMap(forms::Canvas &printer, double xMin, double xMax, doub
   if (!mvarTranslated || n <= 0 || xMax == xMin || yMax == yMin)
     return;
   const QSize size = printer.DeviceSize();
-  const std::vector<QLine> lines =
-      GisPixelSegments(mSegments, n, xMin, yMax, xMax - xMin, yMin - yMax, size.width(), size.height());
+  const std::vector<QLine> lines = GisPixelSegments(mDrawing->coordinates, n, xMin, yMax, xMax - xMin,
+                                                    yMin - yMax, size.width(), size.height());
   printer.SaveState();
   printer.SetClip(clipXMin, clipYMax, clipXMax, clipYMin);
   long first = 0;
@@ -77,8 +75,9 @@ std::vector<QLine> clsGISDraw::GisPixelSegments(const std::vector<double> &segme
   lines.reserve(static_cast<size_t>(n > 0 ? n : 0));
   for (long k = 1; k <= n; ++k) {
     const size_t at = static_cast<size_t>(4 * k - 3);
-    lines.emplace_back(HalfEven((segments[at] - scaleLeft) * fx), HalfEven((scaleTop - segments[at + 1]) * fy),
-                       HalfEven((segments[at + 2] - scaleLeft) * fx), HalfEven((scaleTop - segments[at + 3]) * fy));
+    lines.emplace_back(
+        HalfEven((segments[at] - scaleLeft) * fx), HalfEven((scaleTop - segments[at + 1]) * fy),
+        HalfEven((segments[at + 2] - scaleLeft) * fx), HalfEven((scaleTop - segments[at + 3]) * fy));
   }
   return lines;
 }
@@ -90,8 +89,8 @@ std::vector<long> clsGISDraw::GisLineBatches(long n) {
   return batches;
 }
 
-void clsGISDraw::DrawGisLines(const std::vector<double> &segments, long n, forms::Canvas &picture, long penColor,
-                              long penWidth) {
+void clsGISDraw::DrawGisLines(const std::vector<double> &segments, long n, forms::Canvas &picture,
+                              long penColor, long penWidth) {
   if (n <= 0 || static_cast<long>(segments.size()) < 4 * n + 1)
     return;
   const QSize size = picture.DeviceSize();
@@ -100,7 +99,8 @@ void clsGISDraw::DrawGisLines(const std::vector<double> &segments, long n, forms
                        picture.ScaleHeight(), size.width(), size.height());
   long first = 0;
   for (long count : GisLineBatches(n)) {
-    picture.DrawPixelLines(lines.data() + first, static_cast<int>(count), penColor, static_cast<int>(penWidth));
+    picture.DrawPixelLines(lines.data() + first, static_cast<int>(count), penColor,
+                           static_cast<int>(penWidth));
     first += count;
   }
 }

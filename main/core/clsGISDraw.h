@@ -8,6 +8,7 @@
 #include <QLine>
 
 #include "main/core/clsShapeFileInformation.h"
+#include "platform/gis/DXFReader.h"
 
 namespace forms {
 class Canvas;
@@ -43,7 +44,10 @@ public:
   // A new file discards what was read.
   void setDXFFile(const std::string &value);
   // Number of DXF segments read.
-  long NumberOfSegments() const { return static_cast<long>(mSegments.size() / 4); }
+  long NumberOfSegments() const { return mDrawing ? mDrawing->count() : 0; }
+  // The drawing read, shared with every other user of the same file (the 3D map layers);
+  // none before a read.
+  const std::shared_ptr<const gis::DXFDrawing> &Drawing() const { return mDrawing; }
 
   // Draws n segments (x1, y1, x2, y2 at 4k-3 .. 4k of a 1-based array, element 0 unused)
   // mapped to whole pixels, at most 8192 per device call.
@@ -52,8 +56,8 @@ public:
   // The segments in device pixels: x = R((x - ScaleLeft) * fx), y = R((ScaleTop - y) * fy) with
   // fx = float(1 / ScaleWidth) * Wpx, fy = float(-1 / ScaleHeight) * Hpx, R halves to even.
   static std::vector<QLine> GisPixelSegments(const std::vector<double> &segments, long n, double scaleLeft,
-                                             double scaleTop, double scaleWidth, double scaleHeight, double widthPixels,
-                                             double heightPixels);
+                                             double scaleTop, double scaleWidth, double scaleHeight,
+                                             double widthPixels, double heightPixels);
   // Segments per device call for n segments.
   static std::vector<long> GisLineBatches(long n);
 
@@ -64,5 +68,5 @@ private:
   std::string mvarDXFFile;
   bool mvarTranslated = false;
   double mvarMinX = 0, mvarMaxX = 0, mvarMinY = 0, mvarMaxY = 0;
-  std::vector<double> mSegments; // 1-based: element 0 unused
+  std::shared_ptr<const gis::DXFDrawing> mDrawing;
 };

@@ -38,6 +38,9 @@ public:
   // The 3D viewer control "Oxel3D1"; nullptr when the window hosts none.
   virtual oxel::IOxel3DControl *Oxel3D1() = 0;
   virtual void SetOxel3D1Visible(bool visible) = 0;
+  // Hands the site's DXF overlays to the 3D viewer's map layers (and takes back those the
+  // site no longer has), so that a 3D picture shows them as the 2D maps do.
+  virtual void HandGISOverlaysTo3D() {}
   // The holder of the saved 3D views (the window itself, as the viewer's host).
   virtual oxel::IHasDBForSavingViews *SavedViewsHost() = 0;
   // The range of values the 3D viewer colours and shows.

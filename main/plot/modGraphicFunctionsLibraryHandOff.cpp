@@ -67,6 +67,7 @@ void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, 
   viewer.setbDrawMaps(map.ShowingGIS);
   // From here a failing step is left undone and the next one runs.
   const auto step = [](auto &&statement) { vbrt::IgnoreErrors(statement); };
+  step([&] { plotWindow.HandGISOverlaysTo3D(); });
   step([&] { viewer.deletePointGroups(); });
   step([&] { SendPoints(viewer, samples); });
   step([&] { viewer.setFillContainer(true); });

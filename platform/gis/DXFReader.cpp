@@ -3,6 +3,7 @@
 #include "platform/gis/LocalFile.h"
 #include "platform/vbrt/RtError.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
 #include <gdal.h>
 #include <gdal_priv.h>
@@ -11,111 +12,214 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 namespace gis {
 namespace {
 
-struct Segment {
-  double x1, y1, x2, y2;
+// Arcs, circles and ellipses are stroked in steps of this many degrees (a full circle is
+// 90 segments), whatever the environment says, so that a drawing always has the same
+// segments.
+constexpr const char *kArcStepDegrees = "4";
+
+class SegmentSink {
+public:
+  explicit SegmentSink(std::vector<double> &coordinates) : mOut(coordinates) {}
+
+  void addGeometry(const OGRGeometry *g) {
+    if (!g)
+      return;
+    if (g->hasCurveGeometry()) {
+      std::unique_ptr<OGRGeometry> lin(g->getLinearGeometry());
+      if (lin && !lin->hasCurveGeometry())
+        addGeometry(lin.get());
+      return;
+    }
+    switch (wkbFlatten(g->getGeometryType())) {
+    case wkbLineString:
+    case wkbLinearRing:
+      addLineString(*g->toLineString());
+      break;
+    case wkbPolygon:
+      for (const OGRLinearRing *ring : *g->toPolygon())
+        addLineString(*ring);
+      break;
+    case wkbMultiLineString:
+    case wkbMultiPolygon:
+    case wkbGeometryCollection:
+      for (const OGRGeometry *part : *g->toGeometryCollection())
+        addGeometry(part);
+      break;
+    default: // points and text carry no lines
+      break;
+    }
+  }
+
+  long long segments() const { return mSegments; }
+
+private:
+  void addLineString(const OGRLineString &ls) {
+    const int n = ls.getNumPoints();
+    if (n < 2)
+      return;
+    if (mSegments + n - 1 > kMaximumDXFSegments)
+      vbrt::Raise(7, "too many segments", "gis.DXF");
+    for (int i = 0; i + 1 < n; ++i) {
+      mOut.push_back(ls.getX(i));
+      mOut.push_back(ls.getY(i));
+      mOut.push_back(ls.getX(i + 1));
+      mOut.push_back(ls.getY(i + 1));
+    }
+    mSegments += n - 1;
+  }
+
+  std::vector<double> &mOut;
+  long long mSegments = 0;
 };
 
-void AddLineString(const OGRLineString &ls, std::vector<Segment> &out) {
-  const int n = ls.getNumPoints();
-  for (int i = 0; i + 1 < n; ++i)
-    out.push_back({ls.getX(i), ls.getY(i), ls.getX(i + 1), ls.getY(i + 1)});
+// Sets a GDAL option for the reading thread while it reads, and puts the old value back.
+class ThreadOption {
+public:
+  ThreadOption(const char *key, const char *value) : mKey(key) {
+    if (const char *old = CPLGetThreadLocalConfigOption(key, nullptr)) {
+      mOld = old;
+      mHadOld = true;
+    }
+    CPLSetThreadLocalConfigOption(key, value);
+  }
+  ~ThreadOption() { CPLSetThreadLocalConfigOption(mKey, mHadOld ? mOld.c_str() : nullptr); }
+
+private:
+  const char *mKey;
+  std::string mOld;
+  bool mHadOld = false;
+};
+
+bool InPaperSpace(OGRFeature &feature) {
+  const int field = feature.GetFieldIndex("PaperSpace");
+  return field >= 0 && feature.IsFieldSetAndNotNull(field) && feature.GetFieldAsInteger(field) != 0;
 }
 
-void AddGeometry(const OGRGeometry *g, std::vector<Segment> &out) {
-  if (!g)
-    return;
-  if (g->hasCurveGeometry()) {
-    // Arcs and circles become short straight pieces, as they are drawn.
-    std::unique_ptr<OGRGeometry> lin(g->getLinearGeometry());
-    if (lin && !lin->hasCurveGeometry())
-      AddGeometry(lin.get(), out);
-    return;
+void AppendExtent(std::vector<double> &c, long long segments) {
+  double minX = std::numeric_limits<double>::max(), minY = minX;
+  double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(segments); ++k) {
+    const double *s = c.data() + 1 + 4 * k;
+    minX = std::min({minX, s[0], s[2]});
+    maxX = std::max({maxX, s[0], s[2]});
+    minY = std::min({minY, s[1], s[3]});
+    maxY = std::max({maxY, s[1], s[3]});
   }
-  switch (wkbFlatten(g->getGeometryType())) {
-  case wkbLineString:
-  case wkbLinearRing:
-    AddLineString(*g->toLineString(), out);
-    break;
-  case wkbPolygon: {
-    const OGRPolygon *poly = g->toPolygon();
-    for (const OGRLinearRing *ring : *poly)
-      AddLineString(*ring, out);
-    break;
-  }
-  case wkbMultiLineString:
-  case wkbMultiPolygon:
-  case wkbGeometryCollection: {
-    const OGRGeometryCollection *coll = g->toGeometryCollection();
-    for (const OGRGeometry *part : *coll)
-      AddGeometry(part, out);
-    break;
-  }
-  default: // points and text carry no lines
-    break;
-  }
+  if (segments == 0)
+    minX = minY = maxX = maxY = 0;
+  c.insert(c.end(), {minX, minY, maxX, maxY});
 }
 
-std::vector<Segment> ReadSegments(const std::string &path) {
+std::shared_ptr<DXFDrawing> ParseDrawing(const std::string &path) {
   static std::once_flag registered;
   std::call_once(registered, [] {
     GDALAllRegister();
     CPLPushErrorHandler(CPLQuietErrorHandler);
   });
-  if (!IsRegularLocalFile(path))
-    vbrt::Raise(53, "File '" + path + "' does not exist", "gis.DXF");
+  const ThreadOption arcSteps("OGR_ARC_STEPSIZE", kArcStepDegrees);
+  const ThreadOption inlineBlocks("DXF_INLINE_BLOCKS", "TRUE");
   const char *drivers[] = {"DXF", nullptr};
   GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr);
   if (!ds)
     vbrt::Raise(53, "File '" + path + "' is not a readable DXF drawing", "gis.DXF");
   std::unique_ptr<GDALDataset> dataset(GDALDataset::FromHandle(ds));
-  std::vector<Segment> segments;
+  auto drawing = std::make_shared<DXFDrawing>();
+  drawing->coordinates.assign(1, 0.0);
+  SegmentSink sink(drawing->coordinates);
   for (OGRLayer *layer : dataset->GetLayers()) {
     layer->ResetReading();
     for (auto &feature : *layer)
-      AddGeometry(feature->GetGeometryRef(), segments);
+      if (!InPaperSpace(*feature)) // layouts on paper are not the site
+        sink.addGeometry(feature->GetGeometryRef());
   }
-  return segments;
+  AppendExtent(drawing->coordinates, sink.segments());
+  drawing->coordinates.shrink_to_fit();
+  return drawing;
+}
+
+// What identifies one content of a file: its real path, size and modification time.
+struct FileStamp {
+  std::string canonical;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified;
+};
+
+FileStamp StampOf(const std::string &path) {
+  std::error_code error;
+  FileStamp stamp;
+  stamp.canonical = std::filesystem::canonical(path, error).string();
+  if (error)
+    stamp.canonical = path;
+  stamp.size = std::filesystem::file_size(path, error);
+  stamp.modified = std::filesystem::last_write_time(path, error);
+  return stamp;
+}
+
+struct CacheEntry {
+  std::uintmax_t size;
+  std::filesystem::file_time_type modified;
+  std::weak_ptr<const DXFDrawing> drawing;
+};
+
+struct DrawingCache {
+  std::mutex lock;
+  std::map<std::string, CacheEntry> entries;
+  std::shared_ptr<const DXFDrawing> last; // a count is followed by its load
+};
+
+DrawingCache &Cache() {
+  static DrawingCache cache;
+  return cache;
 }
 
 } // namespace
 
+std::shared_ptr<const DXFDrawing> ReadDXFDrawing(const std::string &path) {
+  if (!IsRegularLocalFile(path))
+    vbrt::Raise(53, "File '" + path + "' does not exist", "gis.DXF");
+  const FileStamp stamp = StampOf(path);
+  DrawingCache &cache = Cache();
+  {
+    std::lock_guard<std::mutex> hold(cache.lock);
+    const auto it = cache.entries.find(stamp.canonical);
+    if (it != cache.entries.end() && it->second.size == stamp.size && it->second.modified == stamp.modified)
+      if (auto drawing = it->second.drawing.lock()) {
+        cache.last = drawing;
+        return drawing;
+      }
+  }
+  std::shared_ptr<const DXFDrawing> drawing = ParseDrawing(path);
+  std::lock_guard<std::mutex> hold(cache.lock);
+  std::erase_if(cache.entries, [](const auto &entry) { return entry.second.drawing.expired(); });
+  cache.entries[stamp.canonical] = {stamp.size, stamp.modified, drawing};
+  cache.last = drawing;
+  return drawing;
+}
+
 long DXFCount(const std::string &path) {
-  return static_cast<long>(ReadSegments(path).size());
+  return ReadDXFDrawing(path)->count();
 }
 
 long DXFLoad(const std::string &path, double *first, long capacityRecords) {
-  std::vector<Segment> segments = ReadSegments(path);
-  size_t n = segments.size();
+  const std::shared_ptr<const DXFDrawing> drawing = ReadDXFDrawing(path);
+  long n = drawing->count();
   if (capacityRecords >= 1)
-    n = std::min(n, static_cast<size_t>(capacityRecords - 1));
-  double minX = std::numeric_limits<double>::max(), minY = minX;
-  double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
-  for (size_t i = 0; i < n; ++i) {
-    const Segment &s = segments[i];
-    first[4 * i] = s.x1;
-    first[4 * i + 1] = s.y1;
-    first[4 * i + 2] = s.x2;
-    first[4 * i + 3] = s.y2;
-    minX = std::min({minX, s.x1, s.x2});
-    maxX = std::max({maxX, s.x1, s.x2});
-    minY = std::min({minY, s.y1, s.y2});
-    maxY = std::max({maxY, s.y1, s.y2});
-  }
-  if (n == 0)
-    minX = minY = maxX = maxY = 0;
-  first[4 * n] = minX;
-  first[4 * n + 1] = minY;
-  first[4 * n + 2] = maxX;
-  first[4 * n + 3] = maxY;
-  return static_cast<long>(n + 1);
+    n = std::min(n, capacityRecords - 1);
+  const std::vector<double> &c = drawing->coordinates;
+  std::copy(c.begin() + 1, c.begin() + 1 + 4 * static_cast<std::ptrdiff_t>(n), first);
+  std::copy(c.end() - 4, c.end(), first + 4 * static_cast<std::ptrdiff_t>(n));
+  return n + 1;
 }
 
 } // namespace gis

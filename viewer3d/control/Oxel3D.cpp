@@ -17,6 +17,9 @@
 #include "viewer3d/control/Oxel3DShellOptions.h"
 #include "viewer3d/control/Oxel3DViewParts.h"
 #include "viewer3d/control/RestoringFlag.h"
+#include "viewer3d/control/clsMapStructureOxel3D.h"
+#include "viewer3d/control/clsSpatialMapperOxel3D.h"
+#include "viewer3d/control/oxel3DfrmLegendManager.h"
 #include "viewer3d/grid/CDataPoint.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
@@ -159,6 +162,8 @@ void Oxel3D::createParts() {
   mView->setPointRange(std::make_shared<ViewPointRange>(mPointRange));
   mOptions = CreateOxel3DOptionsDialog(*this);
   mOptions->setView(mView.get());
+  mMapSettings = std::make_shared<clsMapStructureOxel3D>();
+  mLegendDrawing = std::make_unique<clsSpatialMapperOxel3D>();
 
   Oxel3DSceneParts parts;
   parts.grid = mGrid.get();
@@ -169,6 +174,7 @@ void Oxel3D::createParts() {
   parts.text = mTextMoving;
   parts.fontListBase = mFontListBaseMoving;
   parts.switches = &mSwitches;
+  parts.layers = &mLayers;
   mScene = std::make_unique<Oxel3DScene>(parts);
   INavigationHost &navigationHost = *this;
   mNavigation = std::make_unique<CNavigation>(*mView, navigationHost);
@@ -211,6 +217,11 @@ void Oxel3D::createParts() {
   mLegendBox->hide();
   mEditLegend = new QLabel(QStringLiteral("Click Legend to Edit"), mLegendBox);
   mEditLegend->setObjectName(QStringLiteral("lblEditLegend"));
+  mEditLegend->adjustSize();
+  // A click on the label is a click on the legend.
+  mEditLegend->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(mLegendBox, &forms::PictureBox::Click, this, [this] { showLegendEditor(); });
+  replaceLegendEditor();
   mPanels = CreateOxel3DPanelSet(this);
 }
 

@@ -6,6 +6,7 @@
 // is drawn (the host answers inside the request), and lets the analyst turn, move and
 // zoom the scene with the mouse and the keyboard. Host objects (legend, layers, the
 // saved-view holder) are let go by tearDown.
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -40,7 +41,10 @@ class CPointRange;
 class CViewSaver;
 class IOxel3DOptionsDialog;
 class PointGroups;
+class clsMapStructureOxel3D;
+class clsSpatialMapperOxel3D;
 class clsText3DOpenGL;
+class oxel3DfrmLegendManager;
 
 const char *ProgramIdentifier();
 
@@ -110,8 +114,13 @@ public:
   std::shared_ptr<clsGISStructurePrint> AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &clsGIS,
                                                     const std::string &key, bool bReDrawImmediatelY) override;
   clsGISStructurePrints &getClsGISLayers() override { return mLayers; }
-  // A map layer read from a file of the type (0: DXF); an empty name is ignored.
-  std::shared_ptr<clsGISStructurePrint> addMapLayer(const std::string &filename, long MapType);
+  // A map layer read from a file of the type (0: DXF) and laid on the top of the grid; an
+  // empty name is ignored. A file that cannot be read raises ERR_CANNOT_TRANSLATE_DXF_FILE.
+  std::shared_ptr<IMapLayer> addMapLayer(const std::string &filename, long MapType);
+  // The layer under the key; none when there is none.
+  std::shared_ptr<IMapLayer> getMapLayer(const std::string &key) const;
+  void RemoveMapLayerIfThere(const std::string &key);
+  Oxel3DLayers &mapLayers() { return mLayers; }
   bool bDrawMaps() const { return mLayers.bDrawMaps(); }
   void setbDrawMaps(bool value) override { mLayers.setbDrawMaps(value); }
   bool bGISModeIsLayers() const { return mGISModeIsLayers; }
@@ -129,6 +138,19 @@ public:
   void setZAxisTitle(const std::string &value) override;
   std::shared_ptr<ColorLegend> cLegend() const;
   void setcLegend(std::shared_ptr<ColorLegend> legend) override;
+  // Fresh default legends (every edit of the library's legends is lost), colouring with
+  // "Default Continuous"; a shown legend editor shows them, a hidden one is replaced.
+  void setLegendTypeToDefault();
+  // Draws the legend into the legend box over the view's range of values allowed to view.
+  void redrawLegendBox();
+  // The layout's part in the legend: the plot settings get the legend, the legend box, the
+  // bar's place in the box as it is laid out now, and the label font and number format.
+  void fillLegendSettings();
+  clsMapStructureOxel3D &plotSettings() { return *mMapSettings; }
+  // The legend editor tied to this control; a click on the legend box shows it while the
+  // user may edit the legend.
+  oxel3DfrmLegendManager *legendEditor() const;
+  void showLegendEditor();
   bool bLetUserEditLegend() const { return mLetUserEditLegend; }
   void setbLetUserEditLegend(bool value) override;
   forms::Canvas *pbxLegend() override;
@@ -231,6 +253,7 @@ private:
   void placeTitles();
   void sizeTitleToText(QLabel *title);
   void setTitleTextBoxColors(long backgroundColour);
+  void replaceLegendEditor();
   void showTheFormAsIfForFirstTime();
   void updateViewToDefault();
   bool mouseEvent(QEvent *event);
@@ -260,6 +283,9 @@ private:
   Oxel3DSceneSwitches mSwitches;
   std::unique_ptr<Oxel3DScene> mScene;
   std::unique_ptr<IOxel3DOptionsDialog> mOptions;
+  std::shared_ptr<clsMapStructureOxel3D> mMapSettings;
+  std::unique_ptr<clsSpatialMapperOxel3D> mLegendDrawing;
+  QPointer<oxel3DfrmLegendManager> mLegendEditor;
   std::unique_ptr<CNavigation> mNavigation;
   clsCStopWatch mStopWatch;
   Oxel3DTrace mTrace;

@@ -8,6 +8,7 @@
 #include "viewer3d/control/Oxel3DLayout.h"
 #include "viewer3d/control/Oxel3DTitlePlacement.h"
 #include "viewer3d/control/RestoringFlag.h"
+#include "viewer3d/control/clsSpatialMapperOxel3D.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/view/CDrawBox.h"
 
@@ -88,6 +89,13 @@ void Oxel3D::arrangeControls() {
   place(mLegendBox, layout.legendBox);
   mEditLegend->setVisible(mLetUserEditLegend);
   placeTitles();
+  if (layout.legendBox.isEmpty())
+    return;
+  // The legend box's vertical scale runs upward; its drawing is kept.
+  mLegendBox->Scale(0, 0, mLegendBox->width(), -mLegendBox->height());
+  fillLegendSettings();
+  mLegendDrawing = std::make_unique<clsSpatialMapperOxel3D>();
+  redrawLegendBox();
 }
 
 // The box's scale spans the whole control, also where the box is narrower.

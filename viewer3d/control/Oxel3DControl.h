@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "viewer3d/control/IOxel3DControl.h"
+#include "viewer3d/scene/clsGISStructurePrint.h"
 
 class QWidget;
 namespace dao {
@@ -26,13 +27,6 @@ public:
   virtual std::string getTableNameForViews() = 0;
   virtual std::string getFieldNameViewName() = 0;
   virtual std::string getFieldNameViewData() = 0;
-};
-
-// A GIS overlay layer as the control prints and draws it; the host's layers implement it.
-class clsGISStructurePrint {
-public:
-  virtual ~clsGISStructurePrint() = default;
-  virtual bool LayerOn() const = 0;
 };
 
 // The control's own list of GIS layers.

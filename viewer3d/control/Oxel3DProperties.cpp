@@ -5,6 +5,12 @@
 #include "platform/forms/PictureBox.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/control/Oxel3DLayout.h"
+#include "viewer3d/control/clsMapStructureOxel3D.h"
+#include "viewer3d/control/clsSpatialMapperOxel3D.h"
+#include "viewer3d/control/oxel3DfrmLegendManager.h"
+#include "viewer3d/scene/ColorLegend.h"
+#include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/PointGroups.h"
@@ -72,16 +78,91 @@ std::shared_ptr<ColorLegend> Oxel3D::cLegend() const {
 }
 
 void Oxel3D::setcLegend(std::shared_ptr<ColorLegend> legend) {
-  mHolder->setColorLegend(std::move(legend));
-  mLegendBox->update();
+  mHolder->setColorLegend(legend);
+  mMapSettings->Legend = std::move(legend);
+  redrawLegendBox();
   // Blocks, points and flat grids take the new colours at the next picture.
   forceUpdateOfAllDisplayLists();
+}
+
+void Oxel3D::setLegendTypeToDefault() {
+  mHolder->setLegendToDefault();
+  setcLegend(mHolder->colorLegend());
+  if (mLegendEditor && mLegendEditor->isVisible())
+    mLegendEditor->resetMeToDefault();
+  else
+    replaceLegendEditor();
+}
+
+oxel3DfrmLegendManager *Oxel3D::legendEditor() const {
+  return mLegendEditor;
+}
+
+void Oxel3D::replaceLegendEditor() {
+  if (mLegendEditor)
+    mLegendEditor->deleteLater();
+  mLegendEditor = new oxel3DfrmLegendManager(this);
+  mLegendEditor->myOxel3D = this;
+}
+
+void Oxel3D::showLegendEditor() {
+  if (!mLetUserEditLegend)
+    return;
+  if (!mLegendEditor)
+    replaceLegendEditor();
+  mLegendEditor->show();
+  mLegendEditor->raise();
 }
 
 void Oxel3D::setbLetUserEditLegend(bool value) {
   mLetUserEditLegend = value;
   mEditLegend->setVisible(value);
+  if (value && !mLegendEditor)
+    replaceLegendEditor();
+  if (!value && mLegendEditor && mLegendEditor->isVisible())
+    mLegendEditor->hide();
   arrangeControls();
+}
+
+void Oxel3D::fillLegendSettings() {
+  clsMapStructureOxel3D &map = *mMapSettings;
+  map.Legend = cLegend();
+  map.ColorLegendPictureBox = mLegendBox;
+  map.LegendHeightFactor = 0.8;
+  map.LegendLeftBorder = 0.1;
+  map.LegendWidthFactor = 0.25;
+  map.LegendTopBorder = 0.05;
+  const int editLabel = mLetUserEditLegend ? mEditLegend->height() : 0;
+  const Oxel3DLegendArea area = Oxel3DLayout::legendArea(mLegendBox->size(), editLabel);
+  map.LegendTop = mLegendBox->ScaleTop() + area.top;
+  map.LegendHeight = area.height;
+  map.LegendLeft = mLegendBox->ScaleLeft() + area.left;
+  map.LegendWidth = area.width;
+  map.LegendFontBold = mLegendBox->FontBold;
+  map.LegendFontName = mLegendBox->FontName.toStdString();
+  map.LegendFontSize = static_cast<std::int32_t>(std::nearbyint(mLegendBox->FontSize));
+  map.LegendFontItalic = mLegendBox->FontItalic;
+  map.LegendFontType = "0.00E+0";
+}
+
+void Oxel3D::redrawLegendBox() {
+  clsMapStructureOxel3D &map = *mMapSettings;
+  if (!map.ColorLegendPictureBox || !map.Legend)
+    return;
+  map.setDataPlotMinimum(mView->MinimumValueAllowedToView());
+  map.setDataPlotMaximum(mView->MaximumValueAllowedToView());
+  // A legend of a style the viewer does not know (a host's own kind) keeps the drawing its
+  // host made in the box.
+  const long style = map.Legend->get_Style();
+  const bool drawn = vbrt::IgnoreErrors([&] {
+    if (style == LS_CONTINUOUS)
+      mLegendDrawing->ContinuousLegendEngine(map, true);
+    else if (style == LS_CATEGORICAL)
+      mLegendDrawing->CategoricalLegendEngine(map, true);
+  });
+  if (!drawn)
+    mTrace.logMessage("The legend could not be drawn");
+  mLegendBox->update();
 }
 
 forms::Canvas *Oxel3D::pbxLegend() {
@@ -248,7 +329,13 @@ void Oxel3D::deletePointGroups() {
 std::shared_ptr<clsGISStructurePrint> Oxel3D::AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &clsGIS,
                                                           const std::string &key, bool bReDrawImmediatelY) {
   mTrace.logEnter("Adding GIS Layer");
-  mGISModeIsLayers = true;
+  if (!mGISModeIsLayers) {
+    forms::MsgBox(QStringLiteral("Error.  You are trying to add a GIS layer, but  the clsGIS property was set, "
+                                 "indicating that the mode would not be GIS layers.  Further 3D results will be "
+                                 "unreliable."));
+    mTrace.logLeave("Done adding GIS Layer");
+    return nullptr;
+  }
   if (clsGIS && mLayers.holds(clsGIS.get())) {
     mTrace.logLeave("Done adding GIS Layer");
     return nullptr;
@@ -261,19 +348,31 @@ std::shared_ptr<clsGISStructurePrint> Oxel3D::AddGISLayer(const std::shared_ptr<
   return clsGIS;
 }
 
-std::shared_ptr<clsGISStructurePrint> Oxel3D::addMapLayer(const std::string &filename, long MapType) {
-  constexpr long kMapFileTypeDxf = 0;
+std::shared_ptr<IMapLayer> Oxel3D::addMapLayer(const std::string &filename, long MapType) {
   if (filename.empty()) {
     if (mDebugMode)
       forms::MsgBox(QStringLiteral("Trying to add map layer with empty filename - ignoring request"));
     return nullptr;
   }
-  if (MapType != kMapFileTypeDxf)
+  if (MapType != MAPFILE_TYPE_DXF)
     Oxel3DErrors::RaiseControlError(ERR_UNSUPPORTED_MAPFILE_TYPE, "Oxel3D",
                                     " No support for type = " + std::to_string(MapType));
-  // Reading a DXF file into a layer belongs to the map layers, which are not built yet.
-  forms::MsgBox(QStringLiteral("DXF map layers are not available yet."), forms::vbInformation);
-  return nullptr;
+  auto layer = std::make_shared<clsGISStructurePrintOxel3D>();
+  layer->setDXFFile(filename);
+  layer->Translate();
+  layer->setZ(mGrid->boundingCube() ? mGrid->zMax() : 0);
+  mLayers.Add(layer, "_" + std::to_string(reinterpret_cast<std::uintptr_t>(layer.get())));
+  setRedrawNeeded();
+  paintNow();
+  return layer;
+}
+
+std::shared_ptr<IMapLayer> Oxel3D::getMapLayer(const std::string &key) const {
+  return mLayers.Item(key);
+}
+
+void Oxel3D::RemoveMapLayerIfThere(const std::string &key) {
+  mLayers.Remove(key);
 }
 
 // --- saved views

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include "viewer3d/control/Oxel3DShellOptions.h"
+#include "viewer3d/control/Oxel3DLayers.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CPointRange.h"
@@ -16,11 +17,40 @@
 #include "viewer3d/view/CView3D.h"
 
 #include "platform/forms/MsgBox.h"
+// OpenGL 1.4, which the system's OpenGL library exports; the headers declare it only for
+// code that asks for every extension's prototypes before their first inclusion.
+extern "C" void glBlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum sfactorAlpha,
+                                    GLenum dfactorAlpha);
 
 namespace oxel {
 
 const clsCube *Oxel3DScene::boundingCube() const {
   return mParts.grid->boundingCube();
+}
+
+const IMapLayerExtent *Oxel3DScene::mapLayers() const {
+  return mParts.layers ? &mParts.layers->reach() : nullptr;
+}
+
+void Oxel3DScene::drawMapLayers(CView3D &) {
+  if (!mParts.layers)
+    return;
+  // Lines in their own colours: unlit and untextured.
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  if (mParts.layers->bAnyLayerTransparent()) {
+    // See-through lines blend their colour but leave the picture opaque: a copy of the frame
+    // (clipboard, image file, report) keeps its alpha of 1.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  }
+  const std::array<double, 3> &origin = mParts.grid->localOrigin();
+  glPushMatrix();
+  glTranslated(-origin[0], -origin[1], -origin[2]);
+  mParts.layers->WriteOpenGLforONLayers(false);
+  glPopMatrix();
+  glPopAttrib();
 }
 
 void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, GridViewState &state) {

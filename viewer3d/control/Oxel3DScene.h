@@ -14,6 +14,7 @@ namespace oxel {
 class CHasArraysImpl;
 class CMorvelGrid;
 class CPointRange;
+class Oxel3DLayers;
 class PointGroups;
 class clsText3DOpenGL;
 struct GridViewState;
@@ -34,6 +35,7 @@ struct Oxel3DSceneParts {
   std::shared_ptr<clsText3DOpenGL> text;
   int fontListBase = 0;
   const Oxel3DSceneSwitches *switches = nullptr;
+  Oxel3DLayers *layers = nullptr;
 };
 
 class Oxel3DScene : public IViewScene {
@@ -44,7 +46,11 @@ public:
   // The view's clipping planes around the scene content, in the grid's coordinates.
   void startClipping(CView3D &view) override;
   void stopClipping(CView3D &view) override;
+  // The map layers that were read, for the far plane.
+  const IMapLayerExtent *mapLayers() const override;
   void drawPoints(CView3D &view) override;
+  // The layers that are on, in their own colours, unless the control draws no maps.
+  void drawMapLayers(CView3D &view) override;
   void drawBlocks(CView3D &view) override;
   // The isosurface shells, or the cut through them that is switched on; the notices of a
   // cut build are shown once the picture is finished.

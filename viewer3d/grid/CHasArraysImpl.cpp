@@ -2,8 +2,20 @@
 
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/cShellOptions.h"
+#include "viewer3d/scene/Module1.h"
+#include "viewer3d/scene/colLegendsOxel3D.h"
 
 namespace oxel {
+
+CHasArraysImpl::CHasArraysImpl() {
+  setLegendToDefault();
+}
+
+void CHasArraysImpl::setLegendToDefault() {
+  std::shared_ptr<colLegendsOxel3D> legends = Module1::CreateDefaultLegends();
+  Module1::setGcolLegends(legends);
+  mLegend = legends->Item(1L);
+}
 
 double CHasArraysImpl::requestVolume(CMorvelGrid &grid, ArrayRequestKind kind) {
   mGrid = &grid;

@@ -28,6 +28,9 @@ enum class ArrayRequestKind {
 
 class CHasArraysImpl : public ClsHasNeededArrays {
 public:
+  // Colours with "Default Continuous" of fresh default legends.
+  CHasArraysImpl();
+
   // Raised for the host; the host answers inside them with the Pass members.
   std::function<void()> eventPassValueArray;
   std::function<void()> eventPassValueAndIncludeArrays;
@@ -35,6 +38,9 @@ public:
 
   std::shared_ptr<ColorLegend> colorLegend() const { return mLegend; }
   void setColorLegend(std::shared_ptr<ColorLegend> legend) { mLegend = std::move(legend); }
+  // Makes fresh default legends the library's collection (dropping every edit of the old
+  // one) and colours with its first, "Default Continuous".
+  void setLegendToDefault();
 
   double getBlockVolumeAbove(CMorvelGrid &grid, double value, bool inclusive) override;
   double getBlockVolumeBelow(CMorvelGrid &grid, double value, bool inclusive) override;

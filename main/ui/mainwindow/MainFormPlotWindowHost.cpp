@@ -37,7 +37,12 @@ void MainFormPlotWindowHost::ApplyCommandState() {
 }
 
 void MainFormPlotWindowHost::OpenLegendManager() {
-  Frame().RunCommand("mnuLegendManager");
+  frmTheMainForm &frame = Frame();
+  // The command shows the manager when its menu item is ticked (the analyst's choice of the
+  // item ticks it first); opening from a button means shown, whatever the tick said.
+  if (QAction *item = frame.MenuItem("mnuLegendManager"); item && item->isCheckable())
+    item->setChecked(true);
+  frame.RunCommand("mnuLegendManager");
 }
 
 void MainFormPlotWindowHost::PopUpPolygonMenu(bool canCopy, bool canPaste, bool canInsertAVertex) {

@@ -1,5 +1,6 @@
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -82,7 +83,12 @@ void MainFormStepPanelHost::ApplyCommandState() {
 }
 
 void MainFormStepPanelHost::OpenLegendManager() {
-  frmTheMainForm::DefaultInstance().RunCommand("mnuLegendManager");
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  // The command shows the manager when its menu item is ticked (the analyst's choice of the
+  // item ticks it first); opening from a button means shown, whatever the tick said.
+  if (QAction *item = frame.MenuItem("mnuLegendManager"); item && item->isCheckable())
+    item->setChecked(true);
+  frame.RunCommand("mnuLegendManager");
 }
 
 QComboBox *MainFormStepPanelHost::LayerList() {

@@ -202,6 +202,7 @@ void frmMap::SetOxel3D(std::unique_ptr<oxel::Oxel3DControl> control) {
       mOxel3D->Widget()->deleteLater();
   }
   mOxel3D = std::move(control);
+  mOverlays3D.clear();
   Oxel3D1 = mOxel3D->Widget();
   if (Oxel3D1) {
     Oxel3D1->setParent(this);

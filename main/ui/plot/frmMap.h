@@ -19,6 +19,7 @@
 #include "main/ui/plot/PlotOverlayArray.h"
 #include "viewer3d/control/Oxel3DControl.h"
 
+class GisOverlay3DLayer;
 class clsPolygonStructure;
 class clsPolygonLevel;
 class colUserSamples;
@@ -102,6 +103,11 @@ public:
   AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS, const std::string &key,
               bool bReDrawImmediatelY);
   void RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS);
+  // Hands the site's DXF overlays to the viewer's map layers under a number that identifies
+  // each (drawn at the next picture), and takes back those the site no longer has.
+  void HandGISOverlaysTo3D();
+  // The overlays the viewer holds, in the site's order.
+  const std::vector<std::shared_ptr<GisOverlay3DLayer>> &OverlaysIn3D() const { return mOverlays3D; }
 
   // ---- canvas mouse dispatch, zoom and shift ----
   // The pointer arrives in the canvas's user units at full precision: projected
@@ -243,6 +249,7 @@ private:
   void RefillPolygonList();
 
   std::unique_ptr<oxel::Oxel3DControl> mOxel3D;
+  std::vector<std::shared_ptr<GisOverlay3DLayer>> mOverlays3D;
   std::vector<double> mRemediationValues;
   // rubber band and shift
   bool mRubberBandActive = false;

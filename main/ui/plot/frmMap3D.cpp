@@ -3,8 +3,13 @@
 #include "main/ui/plot/frmMap.h"
 
 #include "main/core/Session.h"
+#include "main/core/clsGISDraw.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/ui/plot/GisOverlay3DLayer.h"
 #include "platform/vbrt/RtError.h"
+
+#include <algorithm>
+#include <cstdint>
 
 using namespace modGlobalVariables;
 
@@ -50,4 +55,26 @@ frmMap::AddGISLayer(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS, c
 
 void frmMap::RemoveGISLayerIfThere(const std::shared_ptr<oxel::clsGISStructurePrint> &clsGIS) {
   mOxel3D->getClsGISLayers().RemoveGISLayerIfThere(clsGIS);
+}
+
+void frmMap::HandGISOverlaysTo3D() {
+  if (!mOxel3D)
+    return;
+  std::vector<std::shared_ptr<GisOverlay3DLayer>> kept;
+  for (long i = 1; i <= glNumberOfGISLayers && i < static_cast<long>(gaclsGISDraw.size()); ++i) {
+    const std::shared_ptr<clsGISDraw> &overlay = gaclsGISDraw[static_cast<std::size_t>(i)];
+    if (!overlay || overlay->IsAShapeFile())
+      continue;
+    const auto held = std::find_if(mOverlays3D.begin(), mOverlays3D.end(),
+                                   [&](const auto &layer) { return layer->overlay() == overlay; });
+    kept.push_back(held != mOverlays3D.end() ? *held : std::make_shared<GisOverlay3DLayer>(overlay));
+  }
+  for (const std::shared_ptr<GisOverlay3DLayer> &layer : mOverlays3D)
+    if (std::find(kept.begin(), kept.end(), layer) == kept.end())
+      RemoveGISLayerIfThere(layer);
+  // A layer the viewer holds already is left where it is.
+  for (const std::shared_ptr<GisOverlay3DLayer> &layer : kept)
+    vbrt::IgnoreErrors(
+        [&] { AddGISLayer(layer, std::to_string(reinterpret_cast<std::uintptr_t>(layer.get())), false); });
+  mOverlays3D = std::move(kept);
 }

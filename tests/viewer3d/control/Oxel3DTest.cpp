@@ -11,6 +11,7 @@
 #include "viewer3d/control/Oxel3D.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
 #include "viewer3d/view/CView3D.h"
 
 using namespace oxel;
@@ -33,10 +34,7 @@ std::vector<double> ramp() {
   return values;
 }
 
-class RoadLayer : public clsGISStructurePrint {
-public:
-  bool LayerOn() const override { return true; }
-};
+class RoadLayer : public clsGISStructurePrintOxel3D {};
 
 } // namespace
 

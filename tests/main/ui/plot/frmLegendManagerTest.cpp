@@ -13,6 +13,7 @@
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/NewLegendRules.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmNewLegendName.h"
 #include "platform/forms/FormsComboBox.h"
@@ -244,27 +245,47 @@ TEST_F(LegendManagerTest, CancelledNewLegendReturnsToTheLegendShownBefore) {
   EXPECT_EQ(manager.cmbLegends->Text(), "Geobayesian Scale");
 }
 
-// Tools > "Legend Manager" shows the window when the analyst ticks it and hides it when the
-// analyst unticks it: the menu item turns its own tick before its command runs.
-TEST(LegendManagerCommandTest, ChoosingTheMenuItemShowsAndThenHidesTheWindow) {
-  modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
-  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  QAction *item = frame.MenuItem("mnuLegendManager");
-  ASSERT_TRUE(item);
-  item->setEnabled(true);
-  const auto shown = [&frame] {
+// The main window shown with its "Legend Manager" menu item enabled and unticked.
+class LegendManagerCommandTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
+    item = frame.MenuItem("mnuLegendManager");
+    ASSERT_TRUE(item);
+    item->setEnabled(true);
+    frame.show();
+    item->setChecked(false);
+  }
+  void TearDown() override { frame.hide(); }
+  bool shown() const {
     auto *manager = frame.mdiArea->findChild<frmLegendManager *>("frmLegendManager");
     return manager && frame.MdiFrameOf(manager) && frame.MdiFrameOf(manager)->isVisible();
-  };
-  frame.show();
-  item->setChecked(false);
+  }
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  QAction *item = nullptr;
+};
+
+// Tools > "Legend Manager" shows the window when the analyst ticks it and hides it when the
+// analyst unticks it: the menu item turns its own tick before its command runs.
+TEST_F(LegendManagerCommandTest, ChoosingTheMenuItemShowsAndThenHidesTheWindow) {
   item->trigger();
   EXPECT_TRUE(item->isChecked());
   EXPECT_TRUE(shown());
   item->trigger();
   EXPECT_FALSE(item->isChecked());
   EXPECT_FALSE(shown());
-  frame.hide();
+}
+
+// The format step's Edit button opens the window: also before the menu item was ever ticked
+// and when the window is open already.
+TEST_F(LegendManagerCommandTest, TheFormatStepsEditButtonOpensTheWindowWhateverTheTick) {
+  CurrentStepPanelHost().OpenLegendManager();
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(item->isChecked()) << "the menu says it is shown";
+  CurrentStepPanelHost().OpenLegendManager();
+  EXPECT_TRUE(shown()) << "opened again, not closed";
+  item->trigger();
+  EXPECT_FALSE(shown());
 }
 
 } // namespace

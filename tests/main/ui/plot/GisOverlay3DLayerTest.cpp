@@ -1,0 +1,99 @@
+// The site's DXF overlays in the 3D viewer: the plot window hands them to the viewer's map
+// layers, where they show the very segments the 2D map draws, follow the overlay's on flag
+// and colour, and go when the site no longer has them.
+#include "main/ui/plot/GisOverlay3DLayer.h"
+#include "main/core/clsGISDraw.h"
+#include "tests/main/ui/plot/PlotWindowFixture.h"
+#include "tests/support/TestPaths.h"
+#include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
+
+using namespace modGlobalVariables;
+
+namespace {
+
+std::shared_ptr<clsGISDraw> sitePlanOverlay() {
+  auto overlay = std::make_shared<clsGISDraw>();
+  overlay->setDXFFile(kova::test::FixturesDir() + "/dxf/site-plan.dxf");
+  overlay->Translate();
+  return overlay;
+}
+
+class OverlaysIn3D : public PlotWindowFixture {
+protected:
+  void SetUp() override {
+    PlotWindowFixture::SetUp();
+    auto owned = std::make_unique<oxel::Oxel3D>(&map);
+    viewer = owned.get();
+    map.SetOxel3D(std::move(owned));
+  }
+  void TearDown() override {
+    gaclsGISDraw.assign(2, nullptr);
+    glNumberOfGISLayers = 0;
+    PlotWindowFixture::TearDown();
+  }
+  void setOverlays(std::vector<std::shared_ptr<clsGISDraw>> overlays) {
+    gaclsGISDraw.assign(1, nullptr);
+    gaclsGISDraw.insert(gaclsGISDraw.end(), overlays.begin(), overlays.end());
+    glNumberOfGISLayers = static_cast<long>(overlays.size());
+  }
+  oxel::Oxel3D *viewer = nullptr;
+};
+
+TEST_F(OverlaysIn3D, AnOverlayShowsTheSameSegmentsIn3DAsOnTheMap) {
+  const auto overlay = sitePlanOverlay();
+  ASSERT_TRUE(overlay->Translated());
+  setOverlays({overlay});
+  map.HandGISOverlaysTo3D();
+  ASSERT_EQ(viewer->mapLayers().Count(), 1);
+  ASSERT_EQ(map.OverlaysIn3D().size(), 1u);
+  const GisOverlay3DLayer &layer = *map.OverlaysIn3D().front();
+  EXPECT_EQ(viewer->mapLayers().Item(1L).get(), &layer);
+  EXPECT_TRUE(layer.Translated());
+  EXPECT_EQ(layer.sceneLayer().Drawing(), overlay->Drawing()) << "one read drawing for both";
+  EXPECT_EQ(layer.sceneLayer().NumberOfLines(), overlay->NumberOfSegments());
+  EXPECT_EQ(layer.MaxX(), overlay->MaxX());
+  EXPECT_EQ(layer.Z(), 0) << "the host's overlays lie at height 0";
+  EXPECT_EQ(layer.IDName(), std::to_string(reinterpret_cast<std::uintptr_t>(&layer)));
+}
+
+TEST_F(OverlaysIn3D, HandingAgainAddsNothingTwiceAndTakesBackWhatTheSiteDropped) {
+  const auto first = sitePlanOverlay(), second = sitePlanOverlay();
+  setOverlays({first, second});
+  map.HandGISOverlaysTo3D();
+  map.HandGISOverlaysTo3D();
+  EXPECT_EQ(viewer->mapLayers().Count(), 2);
+  const auto kept = map.OverlaysIn3D().back();
+  setOverlays({second});
+  map.HandGISOverlaysTo3D();
+  ASSERT_EQ(viewer->mapLayers().Count(), 1);
+  EXPECT_EQ(viewer->mapLayers().Item(1L), kept);
+}
+
+TEST_F(OverlaysIn3D, AShapeFileOverlayIsNotHandedOver) {
+  auto shape = std::make_shared<clsGISDraw>();
+  shape->setShapeFileInformation(std::make_shared<clsShapeFileInformation>());
+  shape->ShapeFileInformation()->setShapeFileName("/site/roads.shp");
+  setOverlays({shape, sitePlanOverlay()});
+  map.HandGISOverlaysTo3D();
+  EXPECT_EQ(viewer->mapLayers().Count(), 1);
+}
+
+TEST_F(OverlaysIn3D, TheLayerFollowsTheOverlaysOnFlagAndColour) {
+  const auto overlay = sitePlanOverlay();
+  GisOverlay3DLayer layer(overlay);
+  overlay->setLayerOn(false);
+  overlay->setLayerColor(255);
+  EXPECT_FALSE(layer.LayerOn());
+  EXPECT_EQ(layer.LayerColor(), 255);
+  layer.setLayerOn(true);
+  EXPECT_TRUE(overlay->LayerOn());
+  // A new file for the overlay is a new file for its scene layer, read when the overlay is.
+  layer.setDXFFile(overlay->DXFFile());
+  EXPECT_FALSE(layer.Translated());
+  layer.Translate();
+  EXPECT_TRUE(layer.Translated());
+  EXPECT_EQ(layer.sceneLayer().Drawing(), overlay->Drawing());
+}
+
+} // namespace

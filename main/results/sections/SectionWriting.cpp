@@ -7,6 +7,13 @@
 
 namespace modAutoDocumentationHTML::sections {
 
+std::string LiteralRow(const std::string &opening, const std::vector<std::string> &values) {
+  std::string row = opening;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    row += (i ? "</td><td>" : "") + values[i];
+  return row + "</td></tr>";
+}
+
 void WriteLine(const std::string &path, const std::string &text, const LineStyle &style) {
   modHTMLOutput::WriteText(path, text, style.fontSize, style.lineBreak, style.paragraph, style.bold,
                            style.italic, style.listItem, style.color);

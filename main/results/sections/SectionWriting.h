@@ -31,6 +31,14 @@ inline constexpr LineStyle kBreakListItem{.lineBreak = true, .listItem = true};
 inline constexpr LineStyle kParagraphBold{.paragraph = true, .bold = true};
 inline constexpr LineStyle kParagraphListItem{.paragraph = true, .listItem = true};
 
+// The opening tag of the narrow tables whose rows are written as whole lines (variogram
+// lags and directions, correlation models, MARSSIM designs).
+inline constexpr const char *kNarrowTable = "<table width = 500 border = 1>";
+
+// A row of those tables: its opening literal ("<tr><td>Name</td><td>"), the values one a
+// cell, and the closing tags.
+std::string LiteralRow(const std::string &opening, const std::vector<std::string> &values);
+
 // Appends one line; the text is written as it stands, so data pieces come escaped.
 void WriteLine(const std::string &path, const std::string &text, const LineStyle &style = kUnstyled);
 

@@ -132,6 +132,8 @@ void ProgramReportServices::ShowReportManager() {
       save->setText(caption);
   };
   window.ShowForm();
+  // The report commands follow the reports the window added or closed.
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
 } // namespace reports

@@ -1,6 +1,7 @@
 #include "main/results/sections/SectionWriting.h"
 
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modHTMLOutput.h"
 #include "platform/vbrt/Format.h"
@@ -30,6 +31,11 @@ void WriteTable(const std::string &path, const std::string &caption,
 const clsGeospatialParameters &CurrentGeospatialParameters() {
   using namespace modGlobalVariables;
   return Required(Required(gcolGeospatialParameters).Item(vbrt::CStr(glChemicalId)));
+}
+
+const clsVariographySet &CurrentVariographySet() {
+  using namespace modGlobalVariables;
+  return Required(Required(gcolVariographySets).Item(vbrt::CStr(glChemicalId)));
 }
 
 } // namespace modAutoDocumentationHTML::sections

@@ -2,7 +2,6 @@
 
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsVariographySet.h"
-#include "main/core/modGlobalVariables.h"
 #include "main/results/sections/SectionWriting.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/results/sections/modHTMLOutput.h"
@@ -17,10 +16,7 @@ namespace {
 
 constexpr const char *kFailure = "Error while documenting the Correlation Parameters. Error: ";
 
-struct StructureRow {
-  const char *opening;
-  std::string (*value)(const clsCorrelationStructure &);
-};
+using StructureRow = MemberRow<clsCorrelationStructure>;
 
 const std::array<StructureRow, 8> &StructureRows() {
   using S = clsCorrelationStructure;
@@ -38,12 +34,7 @@ const std::array<StructureRow, 8> &StructureRows() {
 }
 
 void WriteStructureRows(const std::string &path, const std::vector<const clsCorrelationStructure *> &shown) {
-  for (const StructureRow &row : StructureRows()) {
-    std::vector<std::string> values;
-    for (const clsCorrelationStructure *structure : shown)
-      values.push_back(row.value(*structure));
-    WriteLine(path, LiteralRow(row.opening, values));
-  }
+  WriteMemberRows(path, StructureRows(), shown);
 }
 
 // The model of one complete cutoff: both structures side by side when both are complete,
@@ -66,11 +57,6 @@ void WriteModel(const std::string &path, const std::string &title, const clsVari
   WriteLine(path, "Nugget " + CStr(cutoff.Nugget), {.paragraph = true});
 }
 
-const clsVariographySet &CurrentSet() {
-  using namespace modGlobalVariables;
-  return Required(Required(gcolVariographySets).Item(CStr(glChemicalId)));
-}
-
 void WriteHeading(const std::string &path) {
   WriteLine(path, "Correlation Parameters:", kParagraphBold);
 }
@@ -81,7 +67,7 @@ bool DocumentOrdinaryCorrelationParameters(const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
     WriteHeading(path);
-    const clsVariographyCutoff &cutoff = CurrentSet().Cutoff(0);
+    const clsVariographyCutoff &cutoff = CurrentVariographySet().Cutoff(0);
     if (cutoff.IsComplete())
       WriteModel(path, "Ordinary Semi-Variogram Model(s)", cutoff);
   });
@@ -91,7 +77,7 @@ bool DocumentIndicatorCorrelationParameters(const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
     WriteHeading(path);
-    const clsVariographySet &set = CurrentSet();
+    const clsVariographySet &set = CurrentVariographySet();
     const long count = set.Count();
     for (long i = 1; i <= count; ++i) {
       const clsVariographyCutoff &cutoff = set.Cutoff(i);

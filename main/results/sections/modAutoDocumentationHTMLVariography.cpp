@@ -1,9 +1,7 @@
 #include <array>
-#include <functional>
 
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsVariographySet.h"
-#include "main/core/modGlobalVariables.h"
 #include "main/results/sections/SectionWriting.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/results/sections/modHTMLOutput.h"
@@ -18,10 +16,7 @@ namespace {
 
 constexpr const char *kFailure = "Error while documenting the Variography Parameters. Error: ";
 
-struct DirectionRow {
-  const char *opening;
-  std::function<std::string(const clsVariographyDirection &)> value;
-};
+using DirectionRow = MemberRow<clsVariographyDirection>;
 
 const std::array<DirectionRow, 10> &DirectionRows() {
   using D = clsVariographyDirection;
@@ -41,11 +36,6 @@ const std::array<DirectionRow, 10> &DirectionRows() {
   return rows;
 }
 
-const clsVariographySet &CurrentSet() {
-  using namespace modGlobalVariables;
-  return Required(Required(gcolVariographySets).Item(CStr(glChemicalId)));
-}
-
 // The directions of one cutoff: both side by side when both are parameterized, else the one
 // that is, else no row. The heading stands above the table (a line inside a table before
 // its first row is no part of it), and the option closes the section as a paragraph.
@@ -59,12 +49,7 @@ void WriteDirections(const std::string &path, const std::string &heading,
   if (cutoff.Minor.IsParameterized())
     shown.push_back(&cutoff.Minor);
   if (!shown.empty())
-    for (const DirectionRow &row : DirectionRows()) {
-      std::vector<std::string> values;
-      for (const clsVariographyDirection *direction : shown)
-        values.push_back(row.value(*direction));
-      WriteLine(path, LiteralRow(row.opening, values));
-    }
+    WriteMemberRows(path, DirectionRows(), shown);
   WriteLine(path, "</table>");
   WriteLine(path, "Use Only Selected Data = " + CStr(cutoff.Minor.UseOnlySelectedData), {.paragraph = true});
 }
@@ -74,16 +59,16 @@ void WriteDirections(const std::string &path, const std::string &heading,
 bool DocumentOrdinaryVariographyParameters(const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
-    WriteDirections(path, "Ordinary Semi-variogram", CurrentSet().Cutoff(0));
+    WriteDirections(path, "Ordinary Semi-variogram", CurrentVariographySet().Cutoff(0));
   });
 }
 
 bool DocumentIndicatorVariographyParameters(const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
-    const long count = CurrentSet().Count();
+    const long count = CurrentVariographySet().Count();
     for (long i = 1; i <= count; ++i) {
-      const clsVariographyCutoff &cutoff = CurrentSet().Cutoff(i);
+      const clsVariographyCutoff &cutoff = CurrentVariographySet().Cutoff(i);
       WriteDirections(path, "Indicator Threshold Value = " + CStr(cutoff.Cutoff), cutoff);
     }
   });

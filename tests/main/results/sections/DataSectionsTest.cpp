@@ -3,12 +3,12 @@
 // form, whose reference is Python's format(x, '.15G').
 #include <gtest/gtest.h>
 
-#include "main/core/GridOutputSource.h"
 #include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
+#include "tests/main/core/FixedGrid.h"
 #include "tests/main/results/sections/SectionsTestSupport.h"
 
 namespace {
@@ -27,28 +27,6 @@ std::string Bold(const std::string &text) {
 }
 
 const std::string kSpacer = " <p>   </p>";
-
-// A grid of fixed cells and captions, as an information window would hand it over.
-class GridFake : public GridOutputSource {
-public:
-  GridFake(std::vector<std::string> captions, std::vector<std::vector<QVariant>> cells)
-      : mCaptions(std::move(captions)), mCells(std::move(cells)) {}
-  long DataRowCount() const override { return static_cast<long>(mCells.size()); }
-  long DataColCount() const override { return static_cast<long>(mCaptions.size()); }
-  QVariant CellValue(long row, long column) const override {
-    return mCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  }
-  std::string ColumnCaption(long k) const override {
-    return k == 0 ? "" : mCaptions[static_cast<std::size_t>(k - 1)];
-  }
-  double ColumnWidth(long) const override { return 1000; }
-  double HeaderRowHeight() const override { return 300; }
-  double RowHeight(long) const override { return 300; }
-
-private:
-  std::vector<std::string> mCaptions;
-  std::vector<std::vector<QVariant>> mCells;
-};
 
 class DataSections : public sectionstest::SectionsTest {
 protected:
@@ -193,10 +171,11 @@ TEST_F(DataSections, ThreeDViewerParametersWriteNothing) {
 }
 
 TEST_F(DataSections, InformationGridAsATableWithItsCaptions) {
-  const GridFake grid({"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"},
-                      {{1, 1, 1, 2.5, 7.5, 0.5, 0.1 + 0.2},
-                       {1, 2, 1, 7.5, 7.5, 0.5, QString("Not Estimated")},
-                       {QString(), QString(), QString(), QString(), QString(), QString(), QString("<b>")}});
+  const kova::test::FixedGrid grid(
+      {"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"},
+      {{1, 1, 1, 2.5, 7.5, 0.5, 0.1 + 0.2},
+       {1, 2, 1, 7.5, 7.5, 0.5, QString("Not Estimated")},
+       {QString(), QString(), QString(), QString(), QString(), QString(), QString("<b>")}});
   const auto row = [](const Lines &cells) {
     Lines lines{"<tr>"};
     for (const auto &cell : cells)
@@ -213,7 +192,7 @@ TEST_F(DataSections, InformationGridAsATableWithItsCaptions) {
     expected = Joined(expected, row(cells));
   expected.emplace_back("</table>");
   EXPECT_EQ(Section([&] { return WriteInformationGridToReport(report, grid); }), expected);
-  const GridFake empty({}, {});
+  const kova::test::FixedGrid empty({}, {});
   EXPECT_EQ(Section([&] { return WriteInformationGridToReport(report, empty); }),
             (Lines{"<br><b>Information</b>", "<table width= 0 border= 1 > ", "<tr>", "</tr>", "</table>"}));
 }
@@ -222,7 +201,7 @@ TEST_F(DataSections, InformationGridAsATableWithItsCaptions) {
 // does not announce an update that did not happen.
 TEST_F(DataSections, AnInformationGridThatCannotBeWrittenIsNoSuccess) {
   BreakTheWorkingCopy();
-  const GridFake grid({"Easting"}, {{1.5}});
+  const kova::test::FixedGrid grid({"Easting"}, {{1.5}});
   EXPECT_FALSE(WriteInformationGridToReport(report, grid));
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error Creating an HTML Table from a Bee Grid Table. Error: ", 0), 0u);

@@ -4,7 +4,6 @@
 
 #include <QImage>
 
-#include "main/core/GridOutputSource.h"
 #include "main/core/Session.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsGISDraw.h"
@@ -26,6 +25,7 @@
 #include "main/results/sections/ReportPictureSource.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/results/sections/modHTMLOutput.h"
+#include "tests/main/core/FixedGrid.h"
 #include "tests/main/results/sections/SectionsTestSupport.h"
 #include "tests/support/TestPaths.h"
 
@@ -123,19 +123,6 @@ std::vector<sectionstest::ParsedTable> QuickStartTable(const std::string &contam
       script, {kova::test::SourceDir() + "/data/QuickStartSamples.csv", contaminant}, available);
 }
 
-class TwoColumnGrid : public GridOutputSource {
-public:
-  long DataRowCount() const override { return 2; }
-  long DataColCount() const override { return 2; }
-  QVariant CellValue(long row, long column) const override {
-    return column == 0 ? QVariant(QString(row == 0 ? "<i>A</i>" : "")) : QVariant(row + 0.5);
-  }
-  std::string ColumnCaption(long k) const override { return k == 1 ? "Name" : "Value"; }
-  double ColumnWidth(long) const override { return 1; }
-  double HeaderRowHeight() const override { return 1; }
-  double RowHeight(long) const override { return 1; }
-};
-
 TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjectsValues) {
   const std::string hostile = "<script>alert('x')</script>";
   clsVariographySet &set = *gcolVariographySets->Item(std::to_string(glChemicalId));
@@ -162,7 +149,7 @@ TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjec
   gclsMARSSIMSampleDesign->setPolygonLevelName(hostile);
   gclsMediaData->setMediaId(2);
   gadCostPerBlock.assign(static_cast<std::size_t>(glNumberOfContaminants + 12), 250);
-  const TwoColumnGrid grid;
+  const kova::test::FixedGrid grid({"Name", "Value"}, {{QString("<i>A</i>"), 0.5}, {QString(), 1.5}});
 
   EXPECT_TRUE(DocumentIncludedDataPoints(report));
   DocumentCrossValidatedDataPoints(report);

@@ -36,6 +36,7 @@ public:
   const std::shared_ptr<clsHTMLReport> &Item(long position) const { return mCol.Item(position); }
   long Count() const { return mCol.Count(); }
   void Remove(const std::string &name) { mCol.Remove(name); }
+  void Remove(long position) { mCol.Remove(position); }
   auto begin() const { return mCol.begin(); }
   auto end() const { return mCol.end(); }
 

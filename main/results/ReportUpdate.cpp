@@ -10,7 +10,6 @@
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
-#include "main/results/ReportLaterSections.h"
 #include "main/results/ReportWorkingCopyFiles.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/results/sections/modHTMLOutput.h"
@@ -55,30 +54,25 @@ void RaiseUnlessWritten(bool written, const std::string &reason) {
     vbrt::Raise(5, reason);
 }
 
-Outcome Later(LaterSection section, const clsHTMLReport &report) {
-  return CurrentReportLaterSections().Write(section, report);
-}
-
 Outcome AsciiResults(const clsHTMLReport &report, long pictureContent) {
+  namespace doc = modAutoDocumentationHTML;
   switch (pictureContent) {
   case 2:
   case 6:
-    return Later(LaterSection::HistogramValues, report);
+    return doc::DocumentHistogramValues(report);
   case 3:
   case 5: {
     std::string reason;
-    RaiseUnlessWritten(
-        modAutoDocumentationHTML::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(), reason),
-        reason);
+    RaiseUnlessWritten(doc::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(), reason), reason);
     return std::nullopt;
   }
   case 13:
-    return modAutoDocumentationHTML::DocumentNewSamplePoints(report);
+    return doc::DocumentNewSamplePoints(report);
   case 36:
-    Later(LaterSection::CrossValidatedDataPoints, report);
+    doc::DocumentCrossValidatedDataPoints(report);
     return std::nullopt;
   default:
-    return Later(LaterSection::IncludedDataPoints, report);
+    return doc::DocumentIncludedDataPoints(report);
   }
 }
 
@@ -96,8 +90,7 @@ std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictur
   const auto indicator = [] { return ChosenInterpolationScheme() == kIndicatorKriging; };
   return {
       {0, true, [&] { return Picture(report, picture); }},
-      // The 3D viewer has no settings of its own to document.
-      {1, true, [] { return Outcome(true); }},
+      {1, true, [&] { return Outcome(doc::Document3DViewerParameters(report)); }},
       {2, true, [&] { return Outcome(doc::DocumentDXFLayers(report)); }},
       {3, true, [&] { return Outcome(doc::DocumentShapeFileLayers(report)); }},
       {4, true, [&] { return Outcome(doc::DocumentPolygonScheme(report)); }},
@@ -106,24 +99,26 @@ std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictur
       {7, true, [&] { return Outcome(doc::DocumentInterpolationMethod(report)); }},
       {8, true,
        [&] {
-         return Later(indicator() ? LaterSection::IndicatorVariography : LaterSection::Variography, report);
+         return Outcome(indicator() ? doc::DocumentIndicatorVariographyParameters(report)
+                                    : doc::DocumentOrdinaryVariographyParameters(report));
        }},
       {9, true,
        [&] {
-         return Later(indicator() ? LaterSection::IndicatorCorrelation : LaterSection::Correlation, report);
+         return Outcome(indicator() ? doc::DocumentIndicatorCorrelationParameters(report)
+                                    : doc::DocumentOrdinaryCorrelationParameters(report));
        }},
       {10, true, [&] { return Outcome(doc::DocumentGeospatialParameters(report)); }},
-      {12, true, [&] { return Later(LaterSection::DecisionFramework, report); }},
-      {13, true, [&] { return Later(LaterSection::HumanHealthRiskParameters, report); }},
-      {14, true, [&] { return Later(LaterSection::EcologicalFramework, report); }},
-      {15, true, [&] { return Later(LaterSection::EcologicalBenchmark, report); }},
-      {16, true, [&] { return Later(LaterSection::EcologicalDose, report); }},
-      {17, true, [&] { return Later(LaterSection::CustomAnalysisCriteria, report); }},
-      {18, true, [&] { return Later(LaterSection::DecisionCriteria, report); }},
-      {19, true, [&] { return Later(LaterSection::CostParameters, report); }},
+      {12, true, [&] { return Outcome(doc::DocumentDecisionFramework(report)); }},
+      {13, true, [&] { return Outcome(doc::DocumentHumanHealthRiskParameters(report)); }},
+      {14, true, [&] { return Outcome(doc::DocumentEcologicalFrameworkParameters(report)); }},
+      {15, true, [&] { return Outcome(doc::DocumentEcologicalBenchmarkParameters(report)); }},
+      {16, true, [&] { return Outcome(doc::DocumentEcologicalDoseParameters(report)); }},
+      {17, true, [&] { return Outcome(doc::DocumentCustomAnalysisDecisionParameters(report)); }},
+      {18, true, [&] { return Outcome(doc::DocumentDecisionCriteria(report)); }},
+      {19, true, [&] { return Outcome(doc::DocumentCostPerBlock(report)); }},
       {20, true, [&] { return Outcome(doc::DocumentSampleDesignParameters(report)); }},
       {21, true, [&] { return AsciiResults(report, pictureContent); }},
-      {22, true, [&] { return Later(LaterSection::MediaData, report); }},
+      {22, true, [&] { return Outcome(doc::DocumentMediaType(report)); }},
       {23, false, [&] { return Outcome(doc::DocumentBayesianParameters(report)); }},
       {25, false,
        [&] {

@@ -124,7 +124,7 @@ void frmStepInterpolationChoice::HalfwayCheck() {
 }
 
 frmStepCost::frmStepCost() : StepForm("frmStepCost", "Cost Parameters", kStepFormWidthTw, 8295) {
-  QWidget *frame = add(K::Frame, "CostInformationFrame", nullptr, {120, 120, 5235, 1300}, "Cost ");
+  QWidget *frame = add(K::Frame, "CostInformationFrame", nullptr, {120, 120, 5235, 1720}, "Cost ");
   add(K::Label, "lblCostPerBlock", 0, frame, {120, 300, 2000, 255}, "Cost per unit volume");
   add(K::Text, "txtCostPerBlock", frame, {2200, 270, 1200, 285});
   add(K::Label, "lblCostPerBlock", 1, frame, {120, 700, 4900, 900},
@@ -506,10 +506,11 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
     add(K::Option, "optMarssimClass", i, cls, {120, 240.0 + 300 * i, 4500, 255}, classCaptions[i]);
   // Class III samples at random: it has no grid style to choose.
   for (int i = 0; i < 3; ++i)
-    connect(ctlAs<forms::FormsOptionButton>("optMarssimClass", i), &forms::FormsOptionButton::Click, this, [this, i] {
-      if (QWidget *grid = ctl("frameSimpleGridStyle"))
-        grid->setVisible(i != 2);
-    });
+    connect(ctlAs<forms::FormsOptionButton>("optMarssimClass", i), &forms::FormsOptionButton::Click, this,
+            [this, i] {
+              if (QWidget *grid = ctl("frameSimpleGridStyle"))
+                grid->setVisible(i != 2);
+            });
   QWidget *test = add(K::Frame, "frameSetMARSSIMStatisticalTest", nullptr, {120, 2300, 5235, 900},
                       "Step 2: Choose the statistical test");
   add(K::Option, "optMARSSIMStatisticalTest", 1, test, {120, 240, 4500, 255},
@@ -533,8 +534,9 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
   if (auto *showMe = ctlAs<QAbstractButton>("cmdShowMe"))
     connect(showMe, &QAbstractButton::clicked, this, [] { CurrentStepPanelHost().ShowResultsNow(); });
   if (auto *remove = ctlAs<QAbstractButton>("cmdDelete")) {
-    remove->setToolTip("Deletes the current MARSSIM Analysis and unlocks polygons and site boundaries associated "
-                       "with it.");
+    remove->setToolTip(
+        "Deletes the current MARSSIM Analysis and unlocks polygons and site boundaries associated "
+        "with it.");
     connect(remove, &QAbstractButton::clicked, this, [this] { cmdDelete_Click(); });
   }
   add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");

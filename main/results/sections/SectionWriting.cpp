@@ -1,11 +1,19 @@
 #include "main/results/sections/SectionWriting.h"
 
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modHTMLOutput.h"
 #include "platform/vbrt/Format.h"
 
 namespace modAutoDocumentationHTML::sections {
+
+std::string LiteralRow(const std::string &opening, const std::vector<std::string> &values) {
+  std::string row = opening;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    row += (i ? "</td><td>" : "") + values[i];
+  return row + "</td></tr>";
+}
 
 void WriteLine(const std::string &path, const std::string &text, const LineStyle &style) {
   modHTMLOutput::WriteText(path, text, style.fontSize, style.lineBreak, style.paragraph, style.bold,
@@ -23,6 +31,11 @@ void WriteTable(const std::string &path, const std::string &caption,
 const clsGeospatialParameters &CurrentGeospatialParameters() {
   using namespace modGlobalVariables;
   return Required(Required(gcolGeospatialParameters).Item(vbrt::CStr(glChemicalId)));
+}
+
+const clsVariographySet &CurrentVariographySet() {
+  using namespace modGlobalVariables;
+  return Required(Required(gcolVariographySets).Item(vbrt::CStr(glChemicalId)));
 }
 
 } // namespace modAutoDocumentationHTML::sections

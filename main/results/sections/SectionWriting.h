@@ -2,6 +2,7 @@
 // What the report section writers share: the styles of their text lines, captioned tables,
 // the required program-wide records, and the two ways a section ends in failure (told to the
 // analyst, or handed to the caller with its description).
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/vbrt/RtError.h"
 
 class clsGeospatialParameters;
+class clsVariographySet;
 
 namespace modAutoDocumentationHTML::sections {
 
@@ -31,6 +33,26 @@ inline constexpr LineStyle kBreakListItem{.lineBreak = true, .listItem = true};
 inline constexpr LineStyle kParagraphBold{.paragraph = true, .bold = true};
 inline constexpr LineStyle kParagraphListItem{.paragraph = true, .listItem = true};
 
+// The opening tag of the narrow tables whose rows are written as whole lines (variogram
+// lags and directions, correlation models, MARSSIM designs).
+inline constexpr const char *kNarrowTable = "<table width = 500 border = 1>";
+
+// A row of those tables: its opening literal ("<tr><td>Name</td><td>"), the values one a
+// cell, and the closing tags.
+std::string LiteralRow(const std::string &opening, const std::vector<std::string> &values);
+
+// One row of a table that shows some members of objects side by side: its opening literal
+// and the text of the member for one object.
+template <class T> struct MemberRow {
+  const char *opening;
+  std::string (*value)(const T &);
+};
+
+// Appends the rows, each with one cell per object shown, in the order given.
+template <class T, std::size_t N>
+void WriteMemberRows(const std::string &path, const std::array<MemberRow<T>, N> &rows,
+                     const std::vector<const T *> &shown);
+
 // Appends one line; the text is written as it stands, so data pieces come escaped.
 void WriteLine(const std::string &path, const std::string &text, const LineStyle &style = kUnstyled);
 
@@ -48,6 +70,19 @@ template <class T> const T &Required(const std::shared_ptr<T> &record) {
 
 // The current contaminant's estimation parameters (raises 5 when it has none).
 const clsGeospatialParameters &CurrentGeospatialParameters();
+// The current contaminant's variography set (raises 5 when it has none).
+const clsVariographySet &CurrentVariographySet();
+
+template <class T, std::size_t N>
+void WriteMemberRows(const std::string &path, const std::array<MemberRow<T>, N> &rows,
+                     const std::vector<const T *> &shown) {
+  for (const MemberRow<T> &row : rows) {
+    std::vector<std::string> values;
+    for (const T *object : shown)
+      values.push_back(row.value(*object));
+    WriteLine(path, LiteralRow(row.opening, values));
+  }
+}
 
 // Runs a trapped section: true when it ran through; otherwise the analyst is told the
 // message followed by the failure's description and the result is false.

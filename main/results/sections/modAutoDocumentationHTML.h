@@ -7,6 +7,7 @@
 // write as written.
 #include <string>
 
+class GridOutputSource;
 class clsHTMLReport;
 class clsVariographyCutoff;
 
@@ -58,5 +59,59 @@ bool DocumentBayesianParameters(const clsHTMLReport &report);
 [[nodiscard]] bool DocumentLISAParameters(const clsHTMLReport &report, std::string &errorDescription);
 // The cross validation statistics.
 bool DocumentCrossValidation(const clsHTMLReport &report);
+
+// --- data, media, cost and decision ---
+
+// The current contaminant's included data points (X, Y, Z for 3D data, value).
+bool DocumentIncludedDataPoints(const clsHTMLReport &report);
+// The included points of a cross validation with a Depth column (empty for 2D data); a
+// failure is told, the wizard goes on regardless.
+void DocumentCrossValidatedDataPoints(const clsHTMLReport &report);
+// The full name of the current medium.
+bool DocumentMediaType(const clsHTMLReport &report);
+// The current contaminant's cost per block.
+bool DocumentCostPerBlock(const clsHTMLReport &report);
+// The decision goal.
+bool DocumentDecisionCriteria(const clsHTMLReport &report);
+// Decision scale, blocks, volume, density, mass and post-remediation concentration.
+bool DocumentDecisionFramework(const clsHTMLReport &report);
+// The heading and the empty table of the histogram values.
+bool DocumentHistogramValues(const clsHTMLReport &report);
+// The grid an information window shows, as the table "Information"; false when the table
+// was not written (the analyst has been told why).
+bool WriteInformationGridToReport(const clsHTMLReport &report, const GridOutputSource &grid);
+// The 3D viewer has no settings of its own to document: nothing is written.
+bool Document3DViewerParameters(const clsHTMLReport &report);
+
+// --- variography and correlation models ---
+
+// The major and minor direction of the ordinary semi-variogram (cutoff 0).
+bool DocumentOrdinaryVariographyParameters(const clsHTMLReport &report);
+// One table of directions per indicator threshold in use.
+bool DocumentIndicatorVariographyParameters(const clsHTMLReport &report);
+// The fitted model of cutoff 0 when it is complete.
+bool DocumentOrdinaryCorrelationParameters(const clsHTMLReport &report);
+// The fitted models of the complete indicator cutoffs.
+bool DocumentIndicatorCorrelationParameters(const clsHTMLReport &report);
+
+// --- risk and custom analysis choices ---
+
+// The human-health risk choice: age, carcinogen, radionuclide, scenario, pathways, targets.
+bool DocumentHumanHealthRiskParameters(const clsHTMLReport &report);
+// Whether the ecological framework rests on a benchmark value or on dose.
+bool DocumentEcologicalFrameworkParameters(const clsHTMLReport &report);
+// The ecological benchmark and its value.
+bool DocumentEcologicalBenchmarkParameters(const clsHTMLReport &report);
+// The receptor species, dose criterion and pathways of the ecological dose model.
+bool DocumentEcologicalDoseParameters(const clsHTMLReport &report);
+// The custom criterion chosen as decision basis and its value.
+bool DocumentCustomAnalysisDecisionParameters(const clsHTMLReport &report);
+
+// --- MARSSIM ---
+
+// The current MARSSIM survey design as a heading and a table whose rows follow its class
+// and its instrument test. It has no trap of its own: a failure raises vbrt::RtError to the
+// caller, with the lines written before it left in the working copy.
+void DocumentMARSSIMDesignParameters(const clsHTMLReport &report);
 
 } // namespace modAutoDocumentationHTML

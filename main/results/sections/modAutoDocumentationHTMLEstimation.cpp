@@ -40,7 +40,7 @@ void WriteLagTable(const std::string &path, const clsVariographyDirection &direc
   WriteLine(path, caption);
   // The table's opening line keeps its line break but no font size: a font opened around a
   // table's start cannot be closed in valid HTML.
-  WriteLine(path, "<table width = 500 border = 1>", kBreak);
+  WriteLine(path, kNarrowTable, kBreak);
   WriteLine(path, "<tr><td>Lag Distance</td><td>Lag Value</td></tr>");
   for (long lag = 1; lag <= direction.LagNumber; ++lag)
     WriteLine(path, "<tr><td>" + CStr(direction.Lags(lag)) + "</td><td>" + CStr(direction.LagValues(lag)) +

@@ -9,7 +9,6 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/results/sections/MARSSIMDesignSection.h"
 #include "main/results/sections/SectionWriting.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/results/sections/modHTMLOutput.h"
@@ -278,11 +277,7 @@ void RadialBlocks(SectionSteps &steps) {
 }
 
 void MARSSIMTable(SectionSteps &steps, const clsHTMLReport &report) {
-  steps.Run([&] {
-    std::string description;
-    if (!results::CurrentMARSSIMDesignSection().DocumentMARSSIMDesign(report, description))
-      vbrt::Raise(5, description);
-  });
+  steps.Run([&] { DocumentMARSSIMDesignParameters(report); });
 }
 
 void GridShapePicture(SectionSteps &steps, const clsHTMLReport &report) {

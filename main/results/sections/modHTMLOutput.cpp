@@ -11,8 +11,10 @@
 
 #include <QImage>
 #include <QString>
+#include <QVariant>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/GridOutputSource.h"
 #include "main/core/clsHTMLReport.h"
 #include "platform/forms/JpegWriter.h"
 #include "platform/vbrt/Format.h"
@@ -60,6 +62,40 @@ std::string ImageLine(const std::string &fileName) {
   return "<img src = " + Quoted(HtmlText(fileName)) + ">";
 }
 
+long TableWidth(long numberOfColumns) {
+  return std::min(900L, 100 * numberOfColumns);
+}
+
+std::string TableOpening(long numberOfColumns) {
+  return "<table width= " + vbrt::CStr(TableWidth(numberOfColumns)) + " border= 1 > ";
+}
+
+// What a grid cell shows: numbers in the general number form, so a report reads the same
+// whatever the grid's own display of a double.
+std::string ShownText(const QVariant &value) {
+  switch (value.typeId()) {
+  case QMetaType::Double:
+  case QMetaType::Float:
+    return vbrt::CStr(value.toDouble());
+  case QMetaType::Int:
+  case QMetaType::LongLong:
+  case QMetaType::UInt:
+  case QMetaType::ULongLong:
+    return vbrt::CStr(value.toLongLong());
+  default:
+    return value.toString().toStdString();
+  }
+}
+
+void GridRow(std::vector<std::string> &lines, long columns, const auto &cellText) {
+  lines.emplace_back("<tr>");
+  for (long c = 0; c < columns; ++c) {
+    const std::string text = cellText(c);
+    lines.push_back(text.empty() ? std::string("<td>&nbsp;</td>") : "     <td>" + HtmlText(text) + "</td>");
+  }
+  lines.emplace_back("</tr>");
+}
+
 } // namespace
 
 std::string HtmlText(const std::string &text) {
@@ -100,9 +136,7 @@ void WriteText(const std::string &filePath, const std::string &text, long fontSi
 }
 
 void BeginTable(const std::string &filePath, long numberOfColumns, const std::string &caption) {
-  const long width = std::min(900L, 100 * numberOfColumns);
-  Append(filePath,
-         {"<br><b>" + HtmlText(caption) + "</b>", "<table width= " + vbrt::CStr(width) + " border= 1 > "});
+  Append(filePath, {"<br><b>" + HtmlText(caption) + "</b>", TableOpening(numberOfColumns)});
 }
 
 void WriteTableRow(const std::string &filePath, const std::vector<std::string> &cells, long count) {
@@ -152,6 +186,22 @@ bool InsertBitmapFile(const clsHTMLReport &report, const std::string &sourceFold
     return true;
   } catch (const vbrt::RtError &e) {
     kova::Prompts().Tell("Error during insert of BMP file. Error: " + e.Description());
+    return false;
+  }
+}
+
+bool MakeTableFromGrid(const clsHTMLReport &report, const std::string &title, const GridOutputSource &grid) {
+  try {
+    const long columns = std::max(0L, grid.DataColCount());
+    std::vector<std::string> lines{"<br><b>" + HtmlText(title) + "</b>", TableOpening(columns)};
+    GridRow(lines, columns, [&](long c) { return grid.ColumnCaption(c + 1); });
+    for (long r = 0; r < grid.DataRowCount(); ++r)
+      GridRow(lines, columns, [&](long c) { return ShownText(grid.CellValue(r, c)); });
+    lines.emplace_back("</table>");
+    Append(report.WorkingReportName(), lines);
+    return true;
+  } catch (const vbrt::RtError &e) {
+    kova::Prompts().Tell("Error Creating an HTML Table from a Bee Grid Table. Error: " + e.Description());
     return false;
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class GridOutputSource;
 class QImage;
 class clsHTMLReport;
 
@@ -48,6 +49,12 @@ bool WriteHorizontalRule(const clsHTMLReport &report);
 // image lines; false after telling the analyst what failed (nothing is appended then).
 bool InsertBitmapFile(const clsHTMLReport &report, const std::string &sourceFolder,
                       const std::string &baseName, const std::string &caption);
+
+// Appends the grid as a table with that title (width 100 per column, at most 900): the
+// column captions, then every data row, each cell by the text the grid shows (numbers in the
+// general number form); an empty cell holds a blank space. The table is formed first and
+// appended whole; false after telling the analyst what failed, with nothing appended.
+bool MakeTableFromGrid(const clsHTMLReport &report, const std::string &title, const GridOutputSource &grid);
 
 // "KOVAPic<n>.jpg", the file name of a report's picture n.
 std::string PictureFileName(long number);

@@ -6,7 +6,6 @@
 
 #include "main/core/AnalystPrompts.h"
 #include "main/core/clsHTMLReport.h"
-#include "main/core/modGlobalVariables.h"
 #include "main/results/ReportWorkingCopyFiles.h"
 
 namespace reports {
@@ -67,7 +66,19 @@ std::set<std::string> ReportFileNames(const colHTMLReports &reports) {
   return names;
 }
 
-bool AddReportToProject(const std::string &fileName, const std::string &directory) {
+bool ReportNameIsOpen(const colHTMLReports &reports, const std::string &fileName) {
+  const std::string wanted = Lower(fileName);
+  for (const auto &report : reports)
+    if (Lower(report->ReportName()) == wanted)
+      return true;
+  return false;
+}
+
+bool AddReportToProject(colHTMLReports &reports, const std::string &fileName, const std::string &directory) {
+  if (ReportNameIsOpen(reports, fileName)) {
+    kova::Prompts().Tell(kReportNameOpen);
+    return false;
+  }
   auto report = std::make_shared<clsHTMLReport>();
   report->setReportName(fileName);
   report->setReportDirectory(directory);
@@ -76,11 +87,7 @@ bool AddReportToProject(const std::string &fileName, const std::string &director
     kova::Prompts().Tell("The report " + fileName + " could not be opened for editing. " + reason);
     return false;
   }
-  auto &reports = modGlobalVariables::gcolHTMLReports;
-  if (!reports)
-    reports = std::make_shared<colHTMLReports>();
-  reports->Add(report);
-  reports->ChangeCurrentReport(fileName);
+  reports.Add(report);
   return true;
 }
 

@@ -22,9 +22,17 @@ bool PlaceOfReportName(const std::string &typed, const std::string &parentFolder
 // The file names of the project's reports.
 std::set<std::string> ReportFileNames(const colHTMLReports &reports);
 
-// Adds a report registered under that file name and folder to the project's reports with its
-// working copy, and makes it the current report; false after telling the analyst why the
-// working copy could not be made (the report is not added then).
-bool AddReportToProject(const std::string &fileName, const std::string &directory);
+// The message for a report file whose name the project's reports hold already.
+inline constexpr const char *kReportNameOpen = "A name with that report is already open.";
+
+// Whether the reports hold one of that file name, letter case aside (the names the
+// collection cannot hold twice).
+bool ReportNameIsOpen(const colHTMLReports &reports, const std::string &fileName);
+
+// Adds a report of that file name and folder to the reports, with its working copy made from
+// the report file; the current report stays as it was. False after telling the analyst why
+// when the name is open already or the working copy could not be made; nothing is added
+// then.
+bool AddReportToProject(colHTMLReports &reports, const std::string &fileName, const std::string &directory);
 
 } // namespace reports

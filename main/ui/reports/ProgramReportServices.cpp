@@ -14,7 +14,7 @@
 #include "main/results/ReportWorkingCopyFiles.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/WindowState.h"
-#include "main/ui/reports/frmAutoDocumentationNewReport.h"
+#include "main/ui/reports/frmAutoDocumentationList.h"
 #include "main/ui/reports/frmEditHTMLReport.h"
 #include "platform/vbrt/RtError.h"
 
@@ -126,7 +126,14 @@ void ProgramReportServices::SaveAllReports(const colHTMLReports &reports, bool &
 }
 
 void ProgramReportServices::ShowReportManager() {
-  AddNewReport(&mHost.Frame());
+  frmAutoDocumentationList window(&mHost.Frame());
+  window.onSaveReportCaption = [this](const QString &caption) {
+    if (QAction *save = mHost.MenuItem("mnuSaveReport"))
+      save->setText(caption);
+  };
+  window.ShowForm();
+  // The report commands follow the reports the window added or closed.
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
 } // namespace reports

@@ -140,15 +140,4 @@ QString StartingFolderForNewReports() {
   return project.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(project)).absolutePath();
 }
 
-bool AddNewReport(QWidget *parent) {
-  const auto &reports = modGlobalVariables::gcolHTMLReports;
-  frmAutoDocumentationNewReport dialog(reports ? ReportFileNames(*reports) : std::set<std::string>(), parent);
-  dialog.SetParentFolder(StartingFolderForNewReports());
-  std::string name;
-  std::string directory;
-  if (!dialog.ShowForm(name, directory))
-    return false;
-  return AddReportToProject(name, directory);
-}
-
 } // namespace reports

@@ -59,8 +59,4 @@ namespace reports {
 // The folder the new report dialog opens on: the open project's folder, else the home folder.
 QString StartingFolderForNewReports();
 
-// Asks for a new report and adds it to the project; false when the analyst cancelled or the
-// report could not be added.
-bool AddNewReport(QWidget *parent);
-
 } // namespace reports

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
+#include <tuple>
 
 #include "main/core/clsHTMLReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
-#include "main/results/ReportLaterSections.h"
 #include "main/results/sections/ReportPictureSource.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/FakeAnalystPrompts.h"
@@ -34,18 +36,6 @@ struct PictureFake : results::ReportPictureSource {
   }
 };
 
-// Later sections that write one marker line each and succeed or fail as the test says.
-struct LaterSectionsFake : results::ReportLaterSections {
-  std::vector<results::LaterSection> written;
-  std::set<results::LaterSection> failing;
-  bool Write(results::LaterSection section, const clsHTMLReport &report) override {
-    written.push_back(section);
-    std::ofstream(report.WorkingReportName(), std::ios::binary | std::ios::app)
-        << "<p>section " << static_cast<int>(section) << "</p>\r\n";
-    return !failing.count(section);
-  }
-};
-
 class ReportUpdate : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -55,10 +45,18 @@ protected:
     report.setReportDirectory(folder.string() + "/");
     report.setReportName("Site.html");
     std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
-    previous = results::SetReportLaterSections(&later);
+    using namespace modGlobalVariables;
+    saved = {gclsRemedialDesign, gclsMediaData, gadCostPerBlock, glChemicalId};
+    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    gclsRemedialDesign->setTheDecisionGoal(400);
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
+    gadCostPerBlock = {0, 1500.5};
+    glChemicalId = 1;
   }
   void TearDown() override {
-    results::SetReportLaterSections(previous == &later ? nullptr : previous);
+    using namespace modGlobalVariables;
+    std::tie(gclsRemedialDesign, gclsMediaData, gadCostPerBlock, glChemicalId) = saved;
     fs::remove_all(folder.parent_path());
   }
   void Tick(std::initializer_list<long> items) {
@@ -76,9 +74,9 @@ protected:
   clsHTMLReport report;
   clsDocumentationTracker tracker;
   PictureFake picture;
-  LaterSectionsFake later;
-  results::ReportLaterSections *previous = nullptr;
   kova::test::FakeAnalystPrompts prompts;
+  std::tuple<std::shared_ptr<clsRemedialDesign>, std::shared_ptr<clsMediaData>, std::vector<double>, long>
+      saved;
 };
 
 TEST_F(ReportUpdate, NothingTickedAppendsOnlyTheRuleAndTheDateLine) {
@@ -102,35 +100,46 @@ TEST_F(ReportUpdate, PowerAndMarssimItemsWriteNothing) {
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 42, picture));
   const std::string text = Appended();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
-  EXPECT_TRUE(later.written.empty());
 }
 
-TEST_F(ReportUpdate, AFailedSectionStopsTheDependentSectionsButTheUngatedOnesRun) {
-  using S = results::LaterSection;
+TEST_F(ReportUpdate, AFailedSectionStopsTheSectionsThatDependOnIt) {
   Tick({12, 18, 19, 22});
-  later.failing = {S::DecisionFramework};
+  const auto design = modGlobalVariables::gclsRemedialDesign;
+  modGlobalVariables::gclsRemedialDesign.reset();
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
-  EXPECT_EQ(later.written, std::vector<S>{S::DecisionFramework});
-  later.written.clear();
-  later.failing.clear();
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_EQ(prompts.told[0].rfind("Error while documenting the Decision Framework.  Error: ", 0), 0u);
+  EXPECT_EQ(Appended().find("Cost per Block"), std::string::npos) << Appended();
+  EXPECT_EQ(Appended().find("Media Type"), std::string::npos) << Appended();
+
+  modGlobalVariables::gclsRemedialDesign = design;
+  prompts.told.clear();
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
-  EXPECT_EQ(later.written,
-            (std::vector<S>{S::DecisionFramework, S::DecisionCriteria, S::CostParameters, S::MediaData}));
+  EXPECT_TRUE(prompts.told.empty());
+  const std::string text = Appended();
+  std::size_t at = 0;
+  for (const char *line :
+       {" <p> <b> Number of blocks to clean = 0 </b> </p>", " <p> <b> Decision Criteria : 400 </b> </p>",
+        " <p> <b> Cost per Block is 1500.5 </b> </p>", " <p> <b> Media Type: Soil </b> </p>"}) {
+    at = text.find(line, at);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << text;
+  }
 }
 
 TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {
-  using S = results::LaterSection;
   Tick({21});
-  const std::pair<long, std::vector<S>> cases[] = {{2, {S::HistogramValues}},
-                                                   {6, {S::HistogramValues}},
-                                                   {36, {S::CrossValidatedDataPoints}},
-                                                   {8, {S::IncludedDataPoints}},
-                                                   {1, {S::IncludedDataPoints}}};
-  for (const auto &[content, sections] : cases) {
-    later.written.clear();
+  const std::pair<long, const char *> cases[] = {{2, "<br><b>Histogram Values</b>"},
+                                                 {6, "<br><b>Histogram Values</b>"},
+                                                 {36, "<br><b>Cross Validated Data Points</b>"},
+                                                 {8, "<br><b>Included Data Points</b>"},
+                                                 {1, "<br><b>Included Data Points</b>"}};
+  for (const auto &[content, title] : cases) {
+    std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
     ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
-    EXPECT_EQ(later.written, sections) << content;
+    const std::string text = Appended();
+    EXPECT_NE(text.find(title), std::string::npos) << content << "\n" << text;
   }
+  EXPECT_TRUE(prompts.told.empty());
 }
 
 TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {
@@ -156,17 +165,6 @@ TEST_F(ReportUpdate, AMissingEstimationEntryEndsTheUpdateWithAnError) {
   modGlobalVariables::gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
   EXPECT_THROW(results::UpdateReport(&report, tracker, 8, picture), vbrt::RtError);
   modGlobalVariables::gcolGeospatialParameters.reset();
-  EXPECT_TRUE(later.written.empty());
-}
-
-TEST_F(ReportUpdate, WithoutItsSectionsInstalledALaterSectionSaysSoAndIsNotWritten) {
-  results::SetReportLaterSections(nullptr);
-  Tick({19, 22});
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 12, picture));
-  // Cost failed (not available), so the flag-gated media section after it did not run.
-  EXPECT_EQ(prompts.told, std::vector<std::string>{"The cost parameters section is not available yet."});
-  const std::string text = Appended();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
 } // namespace

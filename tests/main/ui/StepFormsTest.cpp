@@ -90,6 +90,10 @@ TEST(ParameterStepFormsTest, CostNoteAndToolTips) {
   for (int i = 0; i <= 1; ++i)
     EXPECT_EQ(cost.ctl("lblCostPerBlock", i)->toolTip(),
               "The total cost to remediate a single block as defined in the Geospatial Tab.");
+  // The whole note shows inside its frame.
+  const QWidget *frame = note->parentWidget();
+  EXPECT_LE(note->geometry().bottom(), frame->height());
+  EXPECT_LE(note->heightForWidth(note->width()), note->height());
 }
 
 // The close box of a step form is refused; the form keeps its contents.

@@ -1,5 +1,5 @@
 // The sample design section of a report on the QuickStart project, kind by kind, compared
-// line by line with the report format; the MARSSIM table through its section writer; and
+// line by line with the report format; the MARSSIM table of the current survey design; and
 // how the section ends when a step fails before or after its count lines.
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/results/sections/MARSSIMDesignSection.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "platform/forms/AppPaths.h"
 #include "tests/main/results/sections/SectionsTestSupport.h"
@@ -40,7 +40,21 @@ std::string Heading(const std::string &text) {
 std::string List(const std::string &text) {
   return "<br> <li> " + text + " </li>";
 }
-const std::string kMARSSIM = " MARSSIM table";
+// The MARSSIM table of the class 3 design the fixture makes current.
+const std::vector<std::string> kMARSSIM{"<br> <b> MARSSIM Design Parameters:  </b>",
+                                        " <table width = 500 border = 1>",
+                                        " <tr><td>Class</td><td>3</td></tr>",
+                                        " <tr><td>Test</td><td>Wilcoxon Rank Sum</td></tr>",
+                                        " <tr><td>DCGLw</td><td>12</td></tr>",
+                                        " <tr><td>LBGR</td><td>6</td></tr>",
+                                        " <tr><td>Alpha</td><td>0.05</td></tr>",
+                                        " <tr><td>Beta</td><td>0.1</td></tr>",
+                                        " <tr><td>Sigma</td><td>2.5</td></tr>",
+                                        " <tr><td>Selected Number Of Samples</td><td>14</td></tr>",
+                                        " <tr><td>Polygon Layer</td><td>None Used</td></tr>",
+                                        " <tr><td>Easting Boundary</td><td>(0,100)</td></tr>",
+                                        " <tr><td>Northing Boundary</td><td>(0,50)</td></tr>",
+                                        " </table>"};
 
 Lines Table(const std::string &caption, const std::vector<Lines> &rows) {
   return sectionstest::TableLines(caption, rows);
@@ -51,20 +65,23 @@ Lines operator+(Lines first, const Lines &second) {
   return first;
 }
 
-// The MARSSIM writers are another part of the reports; this one writes a marker line.
-class MarkerMARSSIMSection : public results::MARSSIMDesignSection {
-public:
-  bool DocumentMARSSIMDesign(const clsHTMLReport &report, std::string &) override {
-    std::ofstream(report.WorkingReportName(), std::ios::app | std::ios::binary) << kMARSSIM << "\r\n";
-    return true;
-  }
-};
-
 class SampleDesignSection : public sectionstest::SectionsTest {
 protected:
   void SetUp() override {
     sectionstest::SectionsTest::SetUp();
-    previousMARSSIM = results::SetMARSSIMDesignSection(&marssim);
+    previousMARSSIM = gclsMARSSIMSampleDesign;
+    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    clsMARSSIMSampleDesign &marssim = *gclsMARSSIMSampleDesign;
+    marssim.setClass(2);
+    marssim.setStatisticalTest(2);
+    marssim.setDCGL(12);
+    marssim.setLBGR(6);
+    marssim.setAlpha(0.05);
+    marssim.setBeta(0.1);
+    marssim.setSigma(2.5);
+    marssim.setNumberOfSamples(14);
+    marssim.SiteBoundaries()->setEastingMaximum(100);
+    marssim.SiteBoundaries()->setNorthingMaximum(50);
     const std::string install = kova::test::MakeScratchFolder("install");
     QDir().mkpath(QString::fromStdString(install + "/data"));
     for (const char *name : {"squares", "triangles", "rectangles"})
@@ -85,7 +102,7 @@ protected:
   }
   void TearDown() override {
     forms::AppPaths::setInstallFolderOverride({});
-    results::SetMARSSIMDesignSection(previousMARSSIM);
+    gclsMARSSIMSampleDesign = previousMARSSIM;
     sectionstest::SectionsTest::TearDown();
   }
   clsSampleDesignParameters &design() { return *gclsSampleDesignParameters; }
@@ -106,8 +123,7 @@ protected:
     return grid;
   }
 
-  MarkerMARSSIMSection marssim;
-  results::MARSSIMDesignSection *previousMARSSIM = nullptr;
+  std::shared_ptr<clsMARSSIMSampleDesign> previousMARSSIM;
   bool written = false;
   const Lines counts{Plain("Number Samples/Cores Requested = 12"),
                      Plain("Number of New Samples/Cores Returned = 10")};
@@ -214,8 +230,8 @@ TEST_F(SampleDesignSection, HotSpotPicturesAndTables) {
   grid.AnalysisCost = 80.5;
   grid.Budget = 1e6;
   gclsSelectionState->setInterview(25);
-  EXPECT_EQ(Section(10), (Lines{Type("Hot spot search (By Cost)"), kMARSSIM, "<br> <b> Trianglular </b>",
-                                " <p> <img src = \"triangles.bmp\"> </p>"} +
+  EXPECT_EQ(Section(10), (Lines{Type("Hot spot search (By Cost)")} + kMARSSIM +
+                          Lines{"<br> <b> Trianglular </b>", " <p> <img src = \"triangles.bmp\"> </p>"} +
                           Table("Elip Grid Parameters", {{"Parameter", "Value", "Type"},
                                                          {"X Side", "20", ""},
                                                          {"Planning Cost", "1000", "One Time"},
@@ -278,24 +294,24 @@ TEST_F(SampleDesignSection, ThreeDHotSpotAreaOfConcernAndStandardGrids) {
 }
 
 TEST_F(SampleDesignSection, MARSSIMSectionsOnceWhateverTheKind) {
-  EXPECT_EQ(Section(26), (Lines{kMARSSIM}));
+  EXPECT_EQ(Section(26), kMARSSIM);
   gclsSelectionState->setInterview(25);
-  EXPECT_EQ(Section(26), (Lines{kMARSSIM}));
+  EXPECT_EQ(Section(26), kMARSSIM);
   EXPECT_EQ(Section(7), (Lines{Type("Simple Random")} + counts +
-                         Lines{core, Plain("Specified Random Seed = 42"), kMARSSIM}));
+                         Lines{core, Plain("Specified Random Seed = 42")} + kMARSSIM));
   glPictureContent = 42;
-  EXPECT_EQ(Section(7), (Lines{"<br> <b> Sample Design Type = MARSSIM Sample Design </b>", kMARSSIM}));
+  EXPECT_EQ(Section(7), (Lines{"<br> <b> Sample Design Type = MARSSIM Sample Design </b>"} + kMARSSIM));
   EXPECT_TRUE(written);
 }
 
-// Until the MARSSIM writers are installed, a section that needs their table is not written.
-TEST_F(SampleDesignSection, MARSSIMStandInIsNeverReportedAsWritten) {
-  results::SetMARSSIMDesignSection(nullptr);
-  EXPECT_EQ(Section(26), (Lines{}));
+// The MARSSIM writer has no trap of its own: its failure ends the sample design section,
+// which tells it, after the lines written before it.
+TEST_F(SampleDesignSection, WithoutAMARSSIMDesignTheSectionEndsAfterTheHeading) {
+  gclsMARSSIMSampleDesign.reset();
+  EXPECT_EQ(Section(26), (Lines{kMARSSIM.front()}));
   EXPECT_FALSE(written);
-  EXPECT_EQ(prompts.told,
-            Lines{"Error While Documenting Sample Design Specific Parameters.  Error: The MARSSIM "
-                  "design section is not available yet."});
+  EXPECT_EQ(prompts.told, Lines{"Error While Documenting Sample Design Specific Parameters.  Error: Object "
+                                "variable or With block variable not set"});
 }
 
 TEST_F(SampleDesignSection, AFailureBeforeTheCountLinesEndsTheSection) {

@@ -1,5 +1,7 @@
 #include "tests/main/results/sections/SectionsTestSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,46 @@ std::string Html5ParseErrors(const std::string &path, bool &available) {
   parser.start(python, {"-c", script, QString::fromStdString(path)});
   parser.waitForFinished(60000);
   return parser.readAllStandardOutput().toStdString() + parser.readAllStandardError().toStdString();
+}
+
+std::vector<ParsedTable> PythonTables(const char *script, const std::vector<std::string> &arguments,
+                                      bool &available) {
+  QProcess python;
+  QStringList args{"-c", script};
+  for (const auto &argument : arguments)
+    args << QString::fromStdString(argument);
+  python.start("/usr/bin/python3", args);
+  python.waitForFinished(60000);
+  const QByteArray output = python.readAllStandardOutput();
+  if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    const QByteArray errors = python.readAllStandardError();
+    available = !errors.contains("No module named 'html5lib'");
+    if (available)
+      ADD_FAILURE() << "the Python script failed: " << errors.toStdString();
+    return {};
+  }
+  available = true;
+  std::vector<ParsedTable> tables;
+  for (const QJsonValue &table : QJsonDocument::fromJson(output).array()) {
+    ParsedTable rows;
+    for (const QJsonValue &row : table.toArray()) {
+      std::vector<std::string> cells;
+      for (const QJsonValue &cell : row.toArray())
+        cells.push_back(cell.toString().toStdString());
+      rows.push_back(cells);
+    }
+    tables.push_back(rows);
+  }
+  return tables;
+}
+
+std::vector<ParsedTable> Html5Tables(const std::string &path, bool &available) {
+  const char *script = "import sys, json, html5lib\n"
+                       "doc = html5lib.parse(open(sys.argv[1], 'rb').read(), namespaceHTMLElements=False)\n"
+                       "cell = lambda c: ''.join(c.itertext()).replace('\\xa0', ' ').strip()\n"
+                       "print(json.dumps([[[cell(c) for c in tr if c.tag in ('td', 'th')]\n"
+                       "                   for tr in t.iter('tr')] for t in doc.iter('table')]))\n";
+  return PythonTables(script, {path}, available);
 }
 
 std::vector<std::string> TableLines(const std::string &caption,

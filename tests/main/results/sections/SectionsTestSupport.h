@@ -22,6 +22,19 @@ std::string FileText(const std::string &path);
 // none. Sets `available` false when no parser is installed.
 std::string Html5ParseErrors(const std::string &path, bool &available);
 
+// A table as an HTML5 parser reads it: its rows, each row the texts of its cells.
+using ParsedTable = std::vector<std::vector<std::string>>;
+
+// What Python (/usr/bin/python3) prints as JSON when it runs the script with the arguments,
+// read back as tables of texts (a list of lists of lists of strings). Sets `available`
+// false when that Python lacks html5lib.
+std::vector<ParsedTable> PythonTables(const char *script, const std::vector<std::string> &arguments,
+                                      bool &available);
+
+// Every table of the page as html5lib reads it, in page order: cell texts with their white
+// space trimmed and a non-breaking space read as nothing.
+std::vector<ParsedTable> Html5Tables(const std::string &path, bool &available);
+
 // The lines of a captioned table in the report format (width 100 per column, at most 900).
 std::vector<std::string> TableLines(const std::string &caption,
                                     const std::vector<std::vector<std::string>> &rows);

@@ -114,19 +114,24 @@ TEST_F(ReportNewReportDialog, CancelGivesNothing) {
   EXPECT_FALSE(fs::exists(parent / "Site B"));
 }
 
-TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndBecomesCurrent) {
+TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndLeavesTheCurrentReport) {
   kova::test::FakeAnalystPrompts prompts;
   const fs::path parent = ScratchFolder();
   fs::create_directories(parent / "Site");
   Write(parent / "Site" / "Site.html", "<html>");
-  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
-  ASSERT_TRUE(reports::AddReportToProject("Site.html", (parent / "Site").string() + "/"));
-  EXPECT_EQ(modGlobalVariables::gcolHTMLReports->CurrentReportName(), "Site.html");
+  colHTMLReports reports;
+  reports.Add(MakeReport(parent, "Old", "<html>old"));
+  reports.ChangeCurrentReport("Old.html");
+  ASSERT_TRUE(reports::AddReportToProject(reports, "Site.html", (parent / "Site").string() + "/"));
+  EXPECT_EQ(reports.CurrentReportName(), "Old.html");
+  EXPECT_EQ(reports.Count(), 2);
   EXPECT_EQ(Read(parent / "Site" / "tempSite.html"), "<html>");
-  EXPECT_FALSE(reports::AddReportToProject("Gone.html", (parent / "Gone").string() + "/"));
-  EXPECT_EQ(modGlobalVariables::gcolHTMLReports->Count(), 1);
-  EXPECT_EQ(prompts.told.size(), 1u);
-  modGlobalVariables::gcolHTMLReports.reset();
+  EXPECT_FALSE(reports::AddReportToProject(reports, "Gone.html", (parent / "Gone").string() + "/"));
+  EXPECT_FALSE(reports::AddReportToProject(reports, "SITE.html", (parent / "Other").string() + "/"));
+  EXPECT_EQ(reports.Count(), 2);
+  ASSERT_EQ(prompts.told.size(), 2u);
+  EXPECT_EQ(prompts.told[0].rfind("The report Gone.html could not be opened for editing. ", 0), 0u);
+  EXPECT_EQ(prompts.told[1], "A name with that report is already open.");
   fs::remove_all(parent);
 }
 

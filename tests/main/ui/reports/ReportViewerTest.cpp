@@ -1,12 +1,14 @@
 #include "main/ui/reports/frmEditHTMLReport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
-#include <QMdiSubWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportServices.h"
@@ -14,6 +16,9 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/reports/ProgramReportServices.h"
+#include "main/ui/reports/frmAutoDocumentationList.h"
+#include "platform/forms/FormsComboBox.h"
+#include "tests/main/ui/commands/MainWindowHostTestSupport.h"
 #include "tests/main/ui/reports/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
@@ -141,10 +146,32 @@ TEST_F(ReportViewer, TheFirstFrameFitsInsideTheWindowArea) {
   QMdiSubWindow *shown = frame.MdiFrameOf(modGlobalVariables::gfrmEditHTMLReport.get());
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(QRect(QPoint(0, 0), area->size()).contains(shown->geometry()))
-      << shown->geometry().x() << "," << shown->geometry().y() << " " << shown->width() << "x" << shown->height()
-      << " in " << area->width() << "x" << area->height();
+      << shown->geometry().x() << "," << shown->geometry().y() << " " << shown->width() << "x"
+      << shown->height() << " in " << area->width() << "x" << area->height();
   modGlobalVariables::gfrmEditHTMLReport->UnloadThisForm();
   modGlobalVariables::gfrmEditHTMLReport.reset();
+}
+
+// After the report manager the report commands follow the reports it holds and their Save
+// item names the report chosen.
+TEST_F(ReportViewer, TheReportManagerLeavesTheReportCommandsUpToDate) {
+  commandstest::FakeMainWindowHost host;
+  QAction &save = host.AddMenuItem("mnuSaveReport");
+  reports::ProgramReportServices services(host);
+  const auto saved = modGlobalVariables::gcolHTMLReports;
+  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
+  modGlobalVariables::gcolHTMLReports->Add(report);
+  QTimer::singleShot(0, &host.frame, [] {
+    auto *window = qobject_cast<frmAutoDocumentationList *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    window->cmbxReportWizard->SetText("Site.html");
+    window->cmbOK_Click();
+  });
+  services.ShowReportManager();
+  EXPECT_EQ(host.commandStateRuns, 1);
+  EXPECT_EQ(save.text(), "Save Site.html");
+  EXPECT_EQ(modGlobalVariables::gcolHTMLReports->CurrentReportName(), "Site.html");
+  modGlobalVariables::gcolHTMLReports = saved;
 }
 
 // Closing the project: text typed in the viewer and never applied is part of the changes the

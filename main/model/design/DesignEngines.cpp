@@ -27,6 +27,7 @@
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/SampleDesignEngines.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -210,16 +211,34 @@ bool RefusePooledEntry(clsErrorReport &errors) {
   return true;
 }
 
+StoredPrior CurrentPrior();
+
+// The prior of Geobayesian data with the samples that support it (the current samples, none
+// without a supporting contaminant); none for measured data.
+std::unique_ptr<modGeneralModeling::BayesianRequest>
+PriorOfGeobayesianData(const producers::PictureInputs &inputs) {
+  if (inputs.media.MediaId() != kGeobayesianData)
+    return nullptr;
+  if (!gclsRemedialDesign)
+    vbrt::Raise(91);
+  StoredPrior stored = CurrentPrior();
+  auto request = std::make_unique<modGeneralModeling::BayesianRequest>(stored.db, inputs.samples);
+  request->priorName = std::move(stored.name);
+  request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
+  return request;
+}
+
 void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
                      producers::PictureResults &results, clsErrorReport &errors) {
   if (RefusePooledEntry(errors) || !RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
-    CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors);
+    CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors, prior.get());
   else
-    CalculateSimpleEstimateRankSampleLocations(inputs, options, results, identified, errors);
+    CalculateSimpleEstimateRankSampleLocations(inputs, options, results, identified, errors, prior.get());
 }
 
 // The decision goal is worked out and shown first.
@@ -236,12 +255,13 @@ void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(blank ? 0 : results.requiredNumberOfSamples);
+  const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
-    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
-                                            errors);
+    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified, errors,
+                                            prior.get());
   else
     CalculateSimpleUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
-                                                  errors);
+                                                  errors, prior.get());
 }
 
 // The three-dimensional hot spot search and its hit message.

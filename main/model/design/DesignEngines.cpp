@@ -19,6 +19,7 @@
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/HotSpotGridDesign.h"
+#include "main/model/design/PooledDesigns.h"
 #include "main/model/design/PriorDesigns.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/design/SimpleGridDesign.h"
@@ -33,7 +34,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
-#include "risklib/common/NotAvailable.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
 
@@ -201,14 +201,9 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
                                        identified, errors);
 }
 
-// A pooled entry (a number above the contaminants') is ranked on the pooled risk map, not
-// on an estimate of its own; until that design is built it is refused, never ranked as if
-// it were one contaminant.
-bool RefusePooledEntry(clsErrorReport &errors) {
-  if (glNumberOfContaminants < 1 || glChemicalId <= glNumberOfContaminants)
-    return false;
-  plova::RefuseNotAvailable(errors, "The pooled-data sample design");
-  return true;
+// A pooled entry is a number above the contaminants'.
+bool IsPooledEntry() {
+  return glNumberOfContaminants >= 1 && glChemicalId > glNumberOfContaminants;
 }
 
 StoredPrior CurrentPrior();
@@ -228,12 +223,22 @@ PriorOfGeobayesianData(const producers::PictureInputs &inputs) {
   return request;
 }
 
+// A pooled entry is ranked on the pooled risk map of its pooled contaminants, never as if it
+// were one contaminant.
 void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
-                     producers::PictureResults &results, clsErrorReport &errors) {
-  if (RefusePooledEntry(errors) || !RankedDesignCanStart(inputs, results, errors))
+                     const producers::PooledRiskRequest *pooled, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  if (IsPooledEntry()) {
+    if (pooled)
+      CalculateSamplesForPooledData(simulated, inputs, *pooled, options, results, identified, errors);
+    else
+      TellAndRefuse(errors, "The pooled contaminants of this entry have not been chosen.");
+    return;
+  }
   const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
     CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors, prior.get());
@@ -331,8 +336,9 @@ void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers
 class DesignEngines : public producers::SampleDesignEngines {
 public:
   bool Run(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
-           std::optional<long> &returned, clsErrorReport &errors) override {
-    return RunDesignEngine(type, inputs, results, returned, errors);
+           std::optional<long> &returned, clsErrorReport &errors,
+           const producers::PooledRiskRequest *pooled) override {
+    return RunDesignEngine(type, inputs, results, returned, errors, pooled);
   }
 };
 
@@ -344,7 +350,8 @@ void InstallSampleDesignEngines() {
 }
 
 bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     std::optional<long> &returned, clsErrorReport &errors) {
+                     std::optional<long> &returned, clsErrorReport &errors,
+                     const producers::PooledRiskRequest *pooled) {
   switch (type) {
   case kAdaptiveFill:
     RunAdaptiveFill(inputs, results, errors);
@@ -361,7 +368,7 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kHighValue:
   case kSimpleEstimateRank:
-    RunEstimateRank(type == kHighValue, inputs, results, errors);
+    RunEstimateRank(type == kHighValue, inputs, pooled, results, errors);
     return true;
   case kAreaOfConcernBoundary:
   case kSimpleUncertaintyRank:

@@ -38,6 +38,20 @@ DesignEstimate::DesignEstimate(const producers::PictureInputs &inputs, clsErrorR
 
 DesignEstimate::~DesignEstimate() = default;
 
+estimation::SampleArrays IncludedDataPoints(const producers::PictureInputs &inputs,
+                                            const std::vector<bool> &dataIncluded) {
+  const estimation::SampleArrays &s = inputs.samples;
+  estimation::SampleArrays points{{0.0}, {0.0}, {0.0}, {0.0}};
+  long count = 0;
+  if (s.Count() > 0)
+    modGeneralModeling::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+        s.values, s.eastings, s.northings, s.depths, dataIncluded, points.values, points.eastings,
+        points.northings, points.depths, inputs.useOnlySelectedData, count);
+  if (count < 1)
+    points = {{0.0}, {0.0}, {0.0}, {0.0}};
+  return points;
+}
+
 bool DesignEstimate::Start() {
   if (!IncludeForDesign(mInputs, mBlocks, mDataIncluded, mErrors))
     return false;
@@ -52,13 +66,8 @@ bool DesignEstimate::StartFromPrior() {
   if (mPrior.requiresData) {
     if (!producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors))
       return false;
-  } else if (samples.Count() < 1) {
-    mData = {{0.0}, {0.0}, {0.0}, {0.0}};
   } else {
-    long count = 0;
-    modGeneralModeling::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
-        samples.values, samples.eastings, samples.northings, samples.depths, mDataIncluded, mData.values,
-        mData.eastings, mData.northings, mData.depths, mInputs.useOnlySelectedData, count);
+    mData = IncludedDataPoints(mInputs, mDataIncluded);
   }
   mPosterior = std::make_unique<modGeneralModeling::Posterior>();
   if (!modGeneralModeling::ReadPriorOf(mInputs, *mPrior.request, *mPosterior, mStoredProbabilities, mErrors))

@@ -38,6 +38,11 @@ kova::Feedback &ProgressOf(const producers::PictureInputs &inputs);
 bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> &blocks,
                       std::vector<bool> &dataIncluded, clsErrorReport &errors);
 
+// The included samples (all of them unless the analyst uses only selected data) as data
+// points; empty arrays (entry 0 only) when none.
+estimation::SampleArrays IncludedDataPoints(const producers::PictureInputs &inputs,
+                                            const std::vector<bool> &dataIncluded);
+
 class DesignEstimate {
 public:
   DesignEstimate(const producers::PictureInputs &inputs, clsErrorReport &errors, DesignPrior prior = {});

@@ -60,6 +60,8 @@ namespace {
 
 constexpr long kStandardUnalignedGrid = 30;
 constexpr long kAreaOfConcernDesign = 20;
+constexpr long kHighValueDesign = 1;
+constexpr long kSimpleEstimateRankDesign = 14;
 constexpr long kGeobayesianData = 8;
 
 // Panel 1 of the main window's status bar.
@@ -433,7 +435,16 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
 void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
                      const producers::PictureInputs &inputs, producers::PictureResults &results,
                      std::optional<long> &returned, clsErrorReport &errors) {
-  if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors))
+  // The estimate-ranking designs rank a pooled entry on the pooled risk map of its pooled
+  // contaminants.
+  std::unique_ptr<producers::PooledRiskRequest> pooled;
+  const bool pooledEntry = glNumberOfContaminants >= 1 && glChemicalId > glNumberOfContaminants;
+  if (pooledEntry && (type == kHighValueDesign || type == kSimpleEstimateRankDesign)) {
+    pooled = PooledRequestOf(glChemicalId, inputs.samples, errors);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors, pooled.get()))
     return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);

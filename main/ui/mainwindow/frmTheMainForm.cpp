@@ -20,7 +20,6 @@
 #include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
-#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -218,19 +217,9 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The risk and statistics library (but for its rank sum test) and the reports are not in
   // the program yet; nor are the exports of a picture's data.
   static const std::vector<QString> notBuilt = {
-      "mnuHumanHealthRisk",
-      "mnuEcological",
-      "mnuCustom",
-      "mnuHumanHealthRiskSetup",
-      "mnuEcologicalRiskSetup",
-      "mnuCustomAnalysis",
-      "mnuMARSSIMDataAnalysis",
-      "mnuSignTest",
-      "mnuNumberOfSamples",
-      "mnuUnivariateStatistics",
-      "StatisticsTool",
-      "TableScreenTool",
-      "DataRiskTool",
+      "mnuHumanHealthRisk",      "mnuEcological",     "mnuCustom",       "mnuHumanHealthRiskSetup",
+      "mnuEcologicalRiskSetup",  "mnuCustomAnalysis", "mnuSignTest",     "mnuNumberOfSamples",
+      "mnuUnivariateStatistics", "StatisticsTool",    "TableScreenTool", "DataRiskTool",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

@@ -223,3 +223,19 @@ TEST_F(SpatialStatisticDesign, BlocksOutOfReachOfTheStatisticAreToldOnceForTheWh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpatialStatisticDesign, AStatisticWithoutAnyQualifyingValueEndsWithTheNumberFound) {
+  // A search too small to reach any sample leaves every qualifying block without a statistic.
+  f.settings.setLISASearchRadius(0.01);
+  options.requested = 3;
+  Run(22);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(identified, 0);
+  ASSERT_FALSE(responder.promptTexts().empty());
+  EXPECT_EQ(responder.promptTexts().back().toStdString(),
+            "Found 0 new samples. Could not locate any more samples.");
+}
+
+} // namespace

@@ -1,13 +1,11 @@
 #include "main/model/MarssimDataAnalysis.h"
 
-#include "main/core/CurrentAnalyteData.h"
-#include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/model/AnalystMessages.h"
+#include "main/model/ProjectSamples.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportHandOver.h"
@@ -108,14 +106,8 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
     request.backgroundMatch = matches[std::size_t(glChemicalId)];
   request.names = gasContaminantNames;
   request.retrieve = [](long contaminant, estimation::SampleArrays &samples) {
-    namespace db = modDatabaseOperations;
-    db::AnalyteRetrievalResult retrieved =
-        db::CurrentAnalyteRetrieval().Run(db::OpenProjectRetrievalRequest(contaminant), kova::NoFeedback());
-    if (retrieved.outcome != db::RetrievalOutcome::MissingAnalyte)
-      db::RaiseRetrievalError(retrieved);
-    CurrentAnalyteData &a = retrieved.analyte;
-    samples = {std::move(a.sampleValues), std::move(a.sampleEastings), std::move(a.sampleNorthings),
-               std::move(a.sampleDepths)};
+    bool spreadInDepth = false;
+    model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
   };
   const results::ReportPlace report = results::ReleaseCurrentReport();
   request.reportFolder = report.directory;

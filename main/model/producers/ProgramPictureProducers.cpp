@@ -1,5 +1,7 @@
 #include "main/model/producers/ProgramPictureProducers.h"
 
+#include "main/model/ProjectSamples.h"
+
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/ProgramWindows.h"
@@ -179,15 +181,7 @@ bool LogNormalOf(long contaminant) {
 // The samples of a measured contaminant under the data query; none for a contaminant the
 // project does not hold.
 void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
-  namespace db = modDatabaseOperations;
-  db::AnalyteRetrievalResult retrieved =
-      db::CurrentAnalyteRetrieval().Run(db::OpenProjectRetrievalRequest(contaminant), kova::NoFeedback());
-  if (retrieved.outcome != db::RetrievalOutcome::MissingAnalyte)
-    db::RaiseRetrievalError(retrieved);
-  CurrentAnalyteData &a = retrieved.analyte;
-  samples = {std::move(a.sampleValues), std::move(a.sampleEastings), std::move(a.sampleNorthings),
-             std::move(a.sampleDepths)};
-  spreadInDepth = retrieved.dataAre3D;
+  model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
 }
 
 bool DatabaseIsOpen(clsErrorReport &errors) {

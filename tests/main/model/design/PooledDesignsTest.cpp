@@ -1,5 +1,5 @@
 // The estimate-ranking designs on a pooled entry, over 6 x 5 unit blocks with two pooled
-// contaminants whose risk is a slope times the estimate (Lead 0.01, Zinc 0.04). The pooled
+// contaminants whose risk is 0.01 times the estimate. The pooled
 // risk maps the designs should rank are made here with the pooled risk map itself: the
 // simple variant ranks one map, the simulated variant makes it again with every new sample,
 // valued by the pooled contaminants' estimates at its block as the Results Table held them.
@@ -24,29 +24,11 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/main/model/producers/RiskServicesFakes.h"
 
 namespace {
 
 constexpr long kNx = 6, kNy = 5, kBlocks = kNx * kNy;
-
-class SlopeRisk : public analysis::HumanHealthRiskServices {
-public:
-  void ProduceRiskForOneContaminant(long contaminant, bool, const std::vector<double> &c,
-                                    std::vector<double> &risks, clsErrorReport &) override {
-    risks.assign(c.size(), 0.0);
-    for (std::size_t i = 1; i < c.size(); ++i)
-      risks[i] = c[i] == -1e20 ? -1e20 : slopes.at(contaminant) * c[i];
-  }
-  double ProduceRiskForContaminants(long contaminant, bool, double c, clsErrorReport &) override {
-    return slopes.at(contaminant) * c;
-  }
-  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override { ++reports; }
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
-  double ProducePRGValue(long) override { return 0; }
-
-  std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};
-  long reports = 0;
-};
 
 // A progress line that reports a cancel once asked `after` times.
 class CancelAfter : public kova::Feedback {
@@ -157,7 +139,7 @@ protected:
   clsMediaData media;
   std::map<long, estimation::SampleArrays> samples;
   estimation::SampleArrays pooledSamples{{0.0}, {0.0}, {0.0}, {0.0}};
-  SlopeRisk risk;
+  producertest::MultiplyingRisk risk{0.01};
   design::RankedSearchOptions options;
   producers::PictureResults results;
   long identified = -1;
@@ -189,14 +171,14 @@ TEST_F(PooledDesigns, TheSimpleVariantRanksOneMapWithoutChangingIt) {
   std::vector<std::vector<double>> table;
   const std::vector<double> map = Map(nullptr, table);
   const long w1 = Highest(map, {}), w2 = Highest(map, {w1}), w3 = Highest(map, {w1, w2});
-  risk.reports = 0;
+  risk.summariesShown = 0;
   options.requested = 3;
   design::CalculateSamplesForPooledData(false, Inputs(), Request(), options, results, identified, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_EQ(NewCentres(), (std::vector<std::array<double, 2>>{Centre(w1), Centre(w2), Centre(w3)}));
   EXPECT_EQ(identified, 3);
   EXPECT_EQ(results.blockValues, map);
-  EXPECT_EQ(risk.reports, 1) << "one pooled risk map, with its summary";
+  EXPECT_EQ(risk.summariesShown, 1) << "one pooled risk map, with its summary";
 }
 
 TEST_F(PooledDesigns, TheSimulatedVariantMakesTheMapAgainWithEveryNewSampleAtItsEstimates) {
@@ -217,7 +199,7 @@ TEST_F(PooledDesigns, TheSimulatedVariantMakesTheMapAgainWithEveryNewSampleAtIts
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_EQ(NewCentres(), (std::vector<std::array<double, 2>>{Centre(w1), Centre(w2)}));
   EXPECT_EQ(results.blockValues, last) << "the final map holds both new samples";
-  EXPECT_EQ(risk.reports, 0) << "simulated runs show no summary";
+  EXPECT_EQ(risk.summariesShown, 0) << "simulated runs show no summary";
 }
 
 TEST_F(PooledDesigns, AFailingPooledMapEndsTheDesignAndKeepsTheEarlierPicture) {

@@ -24,6 +24,8 @@ endfunction()
 # One test executable, run as shards (above). QT tests get the shared test main, which
 # makes a QApplication on the offscreen platform and a fresh per-run program folder
 # (KOVA4_HOME).
+set(KOVA_TEST_INLINES_HIDDEN -fvisibility-inlines-hidden)
+
 function(kova_add_test)
   cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -33,7 +35,10 @@ function(kova_add_test)
   target_include_directories(${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   # Test sources only drive the optimised libraries: compiled without optimisation they
   # build in about half the time, and the program's numbers are the libraries' own.
-  target_compile_options(${ARG_NAME} PRIVATE -O0)
+  # Their unoptimised copies of inline functions (the standard library's string and
+  # container members among them) stay inside the test: exported, they would take over the
+  # libraries' calls to the same functions through the dynamic linker.
+  target_compile_options(${ARG_NAME} PRIVATE -O0 ${KOVA_TEST_INLINES_HIDDEN})
   if(ARG_QT)
     target_link_libraries(${ARG_NAME} PRIVATE kova_test_main_qt ${ARG_LIBS} GTest::gtest GTest::gmock)
   else()

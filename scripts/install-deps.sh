@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   mdbtools mdbtools-dev
   libeigen3-dev libboost-dev libboost-math-dev libcgal-dev libgmp-dev libmpfr-dev
-  libgdal-dev libshp-dev libxlsxwriter-dev libturbojpeg0-dev zlib1g-dev
+  libgdal-dev libshp-dev libxlsxwriter-dev libminizip-dev libturbojpeg0-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpoppler-private-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
   gdal-bin python3-html5lib python3-openpyxl poppler-utils

@@ -259,4 +259,12 @@ long FieldIndexByName(dao::Recordset &rs, const std::string &fieldName) {
   return -1;
 }
 
+void LocateContaminantFields(dao::Database &db, const std::string &indexTable, long &namesPosition,
+                             long &casPosition) {
+  auto rs = db.OpenRecordset(indexTable, dao::dbOpenTable);
+  namesPosition = FieldIndexByName(*rs, "Assigned Contaminant Names");
+  casPosition = FieldIndexByName(*rs, "Assigned CasNumbers");
+  rs->Close();
+}
+
 } // namespace modAnalysisFunctions

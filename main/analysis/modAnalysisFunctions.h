@@ -72,6 +72,10 @@ void UpdateIndexTableRows(dao::Database &db, const std::string &tableName,
 
 // The 0-based position of the field with exactly this name, -1 when there is none.
 long FieldIndexByName(dao::Recordset &rs, const std::string &fieldName);
+// The 0-based positions of the fields "Assigned Contaminant Names" and "Assigned
+// CasNumbers" in an analysis's index table (-1 for a field it lacks).
+void LocateContaminantFields(dao::Database &db, const std::string &indexTable, long &namesPosition,
+                             long &casPosition);
 
 // Adds the empty custom titles and legend number format of custom index k to every title
 // and axis-format set, then the templates of k's histogram, probability, remediation,

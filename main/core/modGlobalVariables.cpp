@@ -208,7 +208,9 @@ void CreateGlobalObjects() {
   gclsEventSuppression = std::make_shared<clsEventSuppression>();
   kova::Windows().CreateReportViewer();
   gcolHTMLReports = std::make_shared<colHTMLReports>();
-  gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::programFolderU8() + "/RiskModels");
+  // The equation pictures of the risk models ship with the program, beside its databases.
+  gcolHTMLReports->setRiskSupportDirectory(forms::AppPaths::installDataFolder().toStdString() +
+                                           "/RiskModels");
   kova::Windows().CreatePolygonPointEditor();
   glCurrentStep = 0;
   gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();

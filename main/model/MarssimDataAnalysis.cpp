@@ -41,8 +41,11 @@ bool IncludedSurveyValues(const MarssimAnalysisRequest &r, const estimation::Sam
     model::TellAnalyst("Error (" + own.ErrorDescription() + ") in running the analysis. Exiting");
     return false;
   }
-  if (count > 0)
+  if (count > 0) {
+    // The library takes the values alone.
+    values.erase(values.begin());
     return true;
+  }
   model::TellAnalyst(
       "You don't have any survey data included or available in the bounds of your MARSSIM design. "
       "Check the location of your data points in relation to your survey design as well as the "
@@ -65,7 +68,7 @@ void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r, bool &ok) {
     return;
   const clsMARSSIMSampleDesign &d = r.design;
   const long test = d.StatisticalTest();
-  std::vector<double> background{0.0};
+  std::vector<double> background;
   if (test == kRankSumTest) {
     if (r.backgroundMatch == 0) {
       model::TellAnalyst("You must first choose the background dataset.");
@@ -80,19 +83,21 @@ void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r, bool &ok) {
       return;
     }
     // The background values enter the test wherever they lie.
-    background = reference.values;
+    background.assign(reference.values.begin() + 1, reference.values.end());
   }
   const std::unique_ptr<MARSSIM> library = plova::Create<MARSSIM>();
   const std::string name = NameOf(r, r.contaminant);
+  // The design's own criteria are passed in, so the library gives them back unchanged.
+  double dcglw = d.DCGL(), alpha = d.alpha();
   if (test == kRankSumTest)
     library->MARSSIMPerformAnalysisWRSTest(
-        r.db, test, d.Class(), surveyValues, background, name, NameOf(r, r.backgroundMatch), d.DCGL(),
-        d.DCGLemc(), d.LBGR(), d.Sigma(), d.alpha(), d.beta(), d.OriginalNumberOfSamples(),
+        r.db, test, d.Class(), surveyValues, background, name, NameOf(r, r.backgroundMatch), dcglw,
+        d.DCGLemc(), d.LBGR(), d.Sigma(), alpha, d.beta(), d.OriginalNumberOfSamples(),
         d.OriginalNumberOfSamples(), true, d.Name(), r.reportFolder, r.reportFile, ok);
   else if (test == kSignTest)
-    library->MARSSIMPerformAnalysisSignTest(
-        r.db, test, d.Class(), surveyValues, name, d.DCGL(), d.DCGLemc(), d.LBGR(), d.Sigma(), d.alpha(),
-        d.beta(), d.OriginalNumberOfSamples(), true, d.Name(), r.reportFolder, r.reportFile, ok);
+    library->MARSSIMPerformAnalysisSignTest(r.db, test, d.Class(), surveyValues, name, dcglw, d.DCGLemc(),
+                                            d.LBGR(), d.Sigma(), alpha, d.beta(), d.OriginalNumberOfSamples(),
+                                            true, d.Name(), r.reportFolder, r.reportFile, ok);
 }
 
 void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {

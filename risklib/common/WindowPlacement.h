@@ -1,7 +1,10 @@
 #pragma once
 // How the library's windows place their controls: at the positions and sizes in twips
-// that the windows are designed with.
+// that the windows are designed with; and how a window is prepared when it is shown:
+// centred on the screen, with its help context id on itself and on every control.
 #include "platform/forms/Twips.h"
+
+class QWidget;
 
 namespace plova {
 
@@ -11,5 +14,10 @@ template <class Widget> Widget *PlaceInTwips(Widget *widget, int left, int top, 
                       Twips::ToPixels(height));
   return widget;
 }
+
+// Puts the window in the middle of the screen, never above or left of its edge.
+void CenterFormOnScreen(QWidget &window);
+// Gives the window and each of its controls the help context id.
+void SetHelpContextIds(QWidget &window, long helpContextId);
 
 } // namespace plova

@@ -11,6 +11,7 @@
 namespace dao {
 class Database;
 class Recordset;
+class TableDef;
 } // namespace dao
 
 namespace modDatabaseRoutines {
@@ -59,6 +60,11 @@ double MeasureTextWidth(const std::string &text);
 // unchanged, when the copy failed or the source is a system table ("MSys...").
 bool CopyTablesBetweenDatabases(dao::Database &source, const std::string &sourceTable, dao::Database &target,
                                 const std::string &targetTable);
+
+// The definition (not yet appended) of a table in that layout: the fields as Text taking
+// any value, then "TableIndexer" (auto-increment) under its primary unique index.
+std::shared_ptr<dao::TableDef> StoredTextLayout(dao::Database &target, const std::string &name,
+                                                const std::vector<std::string> &fields);
 
 // An index named after the field on that one field: primary and unique, or plain. Raises
 // the engine's error for a missing table or field; the primary one also for an index of

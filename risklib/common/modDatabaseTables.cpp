@@ -71,19 +71,7 @@ void CopyIndexes(const dao::TableDef &source, const std::vector<std::string> &co
 
 void MakeStoredLayout(const dao::TableDef &source, const std::vector<std::string> &copied,
                       dao::Database &target, const std::string &name) {
-  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
-  for (const std::string &field : copied) {
-    std::shared_ptr<dao::Field> text = made->CreateField(field, dao::dbText);
-    text->SetAllowZeroLength(true);
-    made->Fields().Append(text);
-  }
-  std::shared_ptr<dao::Field> indexer = made->CreateField(kTableIndexer, dao::dbLong);
-  indexer->SetAttributes(dao::dbAutoIncrField);
-  made->Fields().Append(indexer);
-  std::shared_ptr<dao::Index> primary = IndexOn(*made, kTableIndexer, {kTableIndexer});
-  primary->SetPrimary(true);
-  primary->SetUnique(true);
-  made->Indexes().Append(primary);
+  std::shared_ptr<dao::TableDef> made = StoredTextLayout(target, name, copied);
   CopyIndexes(source, copied, *made);
   target.TableDefs().Append(made);
 }
@@ -109,6 +97,24 @@ void CopyRowsAsText(dao::Database &source, const std::string &sourceTable,
 }
 
 } // namespace
+
+std::shared_ptr<dao::TableDef> StoredTextLayout(dao::Database &target, const std::string &name,
+                                                const std::vector<std::string> &fields) {
+  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
+  for (const std::string &field : fields) {
+    std::shared_ptr<dao::Field> text = made->CreateField(field, dao::dbText);
+    text->SetAllowZeroLength(true);
+    made->Fields().Append(text);
+  }
+  std::shared_ptr<dao::Field> indexer = made->CreateField(kTableIndexer, dao::dbLong);
+  indexer->SetAttributes(dao::dbAutoIncrField);
+  made->Fields().Append(indexer);
+  std::shared_ptr<dao::Index> primary = IndexOn(*made, kTableIndexer, {kTableIndexer});
+  primary->SetPrimary(true);
+  primary->SetUnique(true);
+  made->Indexes().Append(primary);
+  return made;
+}
 
 double MeasureTextWidth(const std::string &text) {
   if (text.empty())

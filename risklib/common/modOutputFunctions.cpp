@@ -84,4 +84,9 @@ bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::s
   return written;
 }
 
+void AddIdToList(std::vector<long> &modifiedReports, long reportId) {
+  if (std::find(modifiedReports.begin(), modifiedReports.end(), reportId) == modifiedReports.end())
+    modifiedReports.push_back(reportId);
+}
+
 } // namespace modOutputFunctions

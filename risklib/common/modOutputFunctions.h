@@ -40,6 +40,10 @@ bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::s
 // when the analyst cancelled or the file cannot be written there (after saying why).
 std::string ChooseOutputFile(const std::string &defaultFileName, const std::string &extension);
 
+// Adds the report id to the list of modified reports (the ids from index 0, in the order
+// of their first write) unless it is there already.
+void AddIdToList(std::vector<long> &modifiedReports, long reportId);
+
 // How a grid is laid out for printing: its header rows, its column widths and its row
 // height, in twips.
 struct GridLayout {

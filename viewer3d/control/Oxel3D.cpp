@@ -14,6 +14,8 @@
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3DGridChecks.h"
 #include "viewer3d/control/Oxel3DHostParts.h"
+#include "viewer3d/control/Oxel3DShellOptions.h"
+#include "viewer3d/control/Oxel3DViewParts.h"
 #include "viewer3d/control/RestoringFlag.h"
 #include "viewer3d/grid/CDataPoint.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
@@ -24,6 +26,7 @@
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/view/CClippingPlaneInfo.h"
 #include "viewer3d/view/CDrawBox.h"
 #include "viewer3d/view/CView3D.h"
 #include "viewer3d/view/modDefaultView.h"
@@ -132,7 +135,7 @@ void Oxel3D::createParts() {
   mGrid->setArraysHolder(mHolder.get());
   mGrid->setStatusLogger(this);
   mPoints = std::make_unique<PointGroups>();
-  mPointRange = std::make_unique<CPointRange>();
+  mPointRange = std::make_shared<CPointRange>();
   mGridView = std::make_shared<GridViewState>();
   mTextStill = std::make_shared<clsText3DOpenGL>();
   mTextMoving = std::make_shared<clsText3DOpenGL>();
@@ -140,6 +143,7 @@ void Oxel3D::createParts() {
   mTextMoving->setBaseNumberforDisplayList(mFontListBaseMoving);
 
   mView = std::make_shared<CView3D>();
+  mView->setClipPlaneInfo(std::make_shared<CClippingPlaneInfo>());
   mHostView = std::make_unique<Oxel3DHostView>(*mView);
   mHostGrid = std::make_unique<Oxel3DHostGrid>(*mGrid);
   mView->setOwnerControl(this);
@@ -152,7 +156,8 @@ void Oxel3D::createParts() {
   mView->Perspective().setZFar(100000);
   setViewOfViewStart(*mView->ViewofView());
 
-  mOptions = CreateOxel3DOptionsDialog();
+  mView->setPointRange(std::make_shared<ViewPointRange>(mPointRange));
+  mOptions = CreateOxel3DOptionsDialog(*this);
   mOptions->setView(mView.get());
 
   Oxel3DSceneParts parts;
@@ -419,9 +424,18 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   mTrace.logEnter(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
   mView->clsAxesforCube().SetThingsUpUsingClsCube(mGrid->boundingCube());
   mTrace.logLeave(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
+  // Six shells each: the multiple shells and the border levels over the range to view, the
+  // single isosurface's boundary from its level up.
+  constexpr std::int32_t kShells = 6;
+  const double low = mView->MinimumValuetoView(), high = mView->MaximumValuetoView();
+  using Kind = CView3D::ShellKind;
+  Oxel3DShellOptions::give(*mView, Kind::MultipleShells, kShells, low, high);
   mGrid->markGeometryForUpdate(true);
   forceUpdateOfAllDisplayLists();
-  mView->setdLevelToHitIfDrawingIsoSurface((mView->MaximumValuetoView() + mView->MinimumValuetoView()) / 2);
+  mView->setdLevelToHitIfDrawingIsoSurface((high + low) / 2);
+  Oxel3DShellOptions::give(*mView, Kind::SingleIsosurfaceBoundary, kShells,
+                           mView->dLevelToHitIfDrawingIsoSurface(), high);
+  Oxel3DShellOptions::give(*mView, Kind::BorderShellLevels, kShells, low, high);
 
   if (!retainView && toDefault) {
     mTrace.logEnter("UpdateViewToDefault ");
@@ -480,6 +494,7 @@ void Oxel3D::setBlocksAndIsosurfaceEnabled(bool enabled, bool bRedrawNow) {
   if (enabled == mSwitches.blocksAndIsosurfaceEnabled)
     return;
   mSwitches.blocksAndIsosurfaceEnabled = enabled;
+  mOptions->updateBlocksAndIsosurfaceEnabled(enabled);
   setRedrawNeeded();
   if (bRedrawNow && mPaintedOnce)
     paintNow();
@@ -508,6 +523,8 @@ void Oxel3D::reactToViewChange(int code) {
     mGrid->bBoundaryNeedsUpdate = true;
   if (reaction.isosurfaceNeedsUpdate)
     mGrid->bIsosurfaceNeedsUpdate = true;
+  if (reaction.chairCutNeedsUpdate)
+    mGrid->bChairCutNeedsUpdate = true;
   if (reaction.titleColours)
     setTitleTextBoxColors(mView->BackgroundColor());
   if (reaction.repaint)

@@ -37,6 +37,7 @@ class CDataPoint;
 class CDrawBox;
 class CHasArraysImpl;
 class CPointRange;
+class CViewSaver;
 class IOxel3DOptionsDialog;
 class PointGroups;
 class clsText3DOpenGL;
@@ -170,8 +171,28 @@ public:
   // --- saved views
   void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews,
                        bool ensureTableAndColumnsExist) override;
-  void setViewModeToFileMode() { mSavedViewsHolder = nullptr; }
+  void setViewModeToFileMode();
   bool bViewDBMode() const { return mSavedViewsHolder != nullptr; }
+  IHasDBForSavingViews *savedViewsHolder() const { return mSavedViewsHolder; }
+  std::string CurrentViewDirectory() const;
+  void setCurrentViewDirectory(const std::string &directory);
+  // The settings of the view, the grid and the point groups, as a saved view holds them.
+  void saveViewProperties(CViewSaver &saver);
+  // Applies a saved view with painting held off, then repaints; an error is logged and told.
+  void loadPropertiesFromSaver(CViewSaver &saver);
+
+  // --- the options dialog and the steps it asks for
+  // Shows the options dialog modeless, or hides it.
+  void showOptionsDialog(bool bShow);
+  // Shows the options dialog on its shells tab and refreshes it.
+  void showOptionsDialogOnShellsTab();
+  IOxel3DOptionsDialog &optionsDialog() { return *mOptions; }
+  void bumpIsoLevel(bool bUp);
+  void zoomInOrOut(bool bIn);
+  // The font scale factor of both 3D text objects (moving and still).
+  void setText3DScaleFactor(double factor);
+  // Lets the analyst pick the background colour.
+  void chooseBackgroundColor() override;
 
   // --- trace, error log, status
   bool bLogMessagesToFile() const { return mTrace.bLogMessagesToFile(); }
@@ -218,7 +239,6 @@ private:
   // INavigationHost
   void repaint() override { paintNow(); }
   void redrawAll() override { redrawAll_IgnoreIfSceneIsMovingOrNot(); }
-  void chooseBackgroundColor() override {}
   bool bSingleShellMode() const override { return currentShellMode() == enmShellMode::SingleShell; }
   void showCurrentIsoLevel(double) override {}
   void announceMessage(const std::string &text) override { mTrace.announceMessage(text); }
@@ -233,7 +253,7 @@ private:
   std::unique_ptr<IOxel3DGrid> mHostGrid;
   std::unique_ptr<CHasArraysImpl> mHolder;
   std::unique_ptr<PointGroups> mPoints;
-  std::unique_ptr<CPointRange> mPointRange;
+  std::shared_ptr<CPointRange> mPointRange;
   std::shared_ptr<GridViewState> mGridView;
   std::shared_ptr<clsText3DOpenGL> mTextMoving, mTextStill;
   Oxel3DLayers mLayers;

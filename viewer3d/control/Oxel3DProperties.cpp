@@ -280,12 +280,26 @@ std::shared_ptr<clsGISStructurePrint> Oxel3D::addMapLayer(const std::string &fil
 
 void Oxel3D::setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews, bool ensureTableAndColumnsExist) {
   mSavedViewsHolder = whohasDBForSavingViews;
-  if (!whohasDBForSavingViews || !ensureTableAndColumnsExist || !whohasDBForSavingViews->getDB())
-    return;
-  CViewDatabase views(whohasDBForSavingViews->getDB(), {whohasDBForSavingViews->getTableNameForViews(),
-                                                        whohasDBForSavingViews->getFieldNameViewName(),
-                                                        whohasDBForSavingViews->getFieldNameViewData()});
-  views.ensureViewTableExists();
+  if (whohasDBForSavingViews && ensureTableAndColumnsExist && whohasDBForSavingViews->getDB()) {
+    CViewDatabase views(whohasDBForSavingViews->getDB(), {whohasDBForSavingViews->getTableNameForViews(),
+                                                          whohasDBForSavingViews->getFieldNameViewName(),
+                                                          whohasDBForSavingViews->getFieldNameViewData()});
+    views.ensureViewTableExists();
+  }
+  mOptions->updateControlsOnFrameForViewsControls();
+}
+
+void Oxel3D::setViewModeToFileMode() {
+  mSavedViewsHolder = nullptr;
+  mOptions->updateControlsOnFrameForViewsControls();
+}
+
+std::string Oxel3D::CurrentViewDirectory() const {
+  return mOptions->currentViewDirectory();
+}
+
+void Oxel3D::setCurrentViewDirectory(const std::string &directory) {
+  mOptions->setCurrentViewDirectory(directory);
 }
 
 } // namespace oxel

@@ -50,8 +50,12 @@ Oxel3DReaction byCode(Code code, Oxel3DReaction r, const Oxel3DReactionState &st
     r.isosurfaceNeedsUpdate = state.bDrawIsoSurface && !state.bSuspendPainting;
     return shells(r, state);
   case Code::shellModeChange:
+    r.shellsNeedUpdate = true;
+    return shells(r, state);
   case Code::ShellOptions_BorderShellLevels:
     r.shellsNeedUpdate = true;
+    // New border levels band the chair cut's faces anew.
+    r.chairCutNeedsUpdate = true;
     return shells(r, state);
   case Code::ShellOptions_MultipleShells:
     r.markShellsForUpdate = true;

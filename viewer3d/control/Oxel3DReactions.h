@@ -31,6 +31,8 @@ struct Oxel3DReaction {
   bool markShellsForUpdate = false;
   bool boundaryNeedsUpdate = false;
   bool isosurfaceNeedsUpdate = false;
+  // The box chair cut is banded at the border shell levels.
+  bool chairCutNeedsUpdate = false;
   bool titleColours = false;
   // Set the redraw flag and run the paint routine.
   bool repaint = false;

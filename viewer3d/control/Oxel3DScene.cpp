@@ -1,9 +1,11 @@
 #include "viewer3d/control/Oxel3DScene.h"
 
 #include <QOpenGLContext>
+#include <QTimer>
 
 #include <GL/gl.h>
 
+#include "viewer3d/control/Oxel3DShellOptions.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CPointRange.h"
@@ -12,6 +14,8 @@
 #include "viewer3d/scene/clsCube.h"
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/view/CView3D.h"
+
+#include "platform/forms/MsgBox.h"
 
 namespace oxel {
 
@@ -35,6 +39,29 @@ void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, Gr
   if (cube)
     state.axesBox = {cube->xleft(), cube->xRight(),  cube->yBottom(),
                      cube->ytop(),  cube->zBottom(), cube->ZTop()};
+  state.lighting = &view.LightingProperties();
+  state.bCullFace = view.bCullFace();
+  state.NumberTimesTextureWidthFitsinBoundingCube = view.NumberTimesTextureWidthFitsinBoundingCube();
+  state.NumberTimesTextureHeightFitsinBoundingCube = view.NumberTimesTextureHeightFitsinBoundingCube();
+  Oxel3DShellOptions::fill(view, state);
+}
+
+void Oxel3DScene::startClipping(CView3D &view) {
+  const IClippingPlanes *planes = view.ClipPlaneInfo();
+  if (!planes)
+    return;
+  // The grid draws relative to its local origin; the planes are given in its coordinates.
+  const auto &origin = mParts.grid->localOrigin();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslated(-origin[0], -origin[1], -origin[2]);
+  planes->spitOutOpengl_Start();
+  glPopMatrix();
+}
+
+void Oxel3DScene::stopClipping(CView3D &view) {
+  if (const IClippingPlanes *planes = view.ClipPlaneInfo())
+    planes->spitOutOpengl_Stop();
 }
 
 void Oxel3DScene::drawPoints(CView3D &view) {
@@ -45,8 +72,28 @@ void Oxel3DScene::drawPoints(CView3D &view) {
 }
 
 void Oxel3DScene::drawBlocks(CView3D &view) {
+  if (!view.bDrawIsoSurface())
+    drawGrid(view);
+}
+
+void Oxel3DScene::drawSurfaces(CView3D &view) {
+  if (!view.bDrawIsoSurface() || !boundingCube())
+    return;
+  drawGrid(view);
+  std::vector<std::string> notices = mParts.grid->takeCutMessages();
+  if (notices.empty())
+    return;
+  // A message box opened inside the picture would start another event loop in the middle
+  // of the frame.
+  QTimer::singleShot(0, [notices = std::move(notices)] {
+    for (const std::string &text : notices)
+      forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
+  });
+}
+
+void Oxel3DScene::drawGrid(CView3D &view) {
   const Oxel3DSceneSwitches &switches = *mParts.switches;
-  if (!switches.blocksAndIsosurfaceEnabled || view.bDrawIsoSurface())
+  if (!switches.blocksAndIsosurfaceEnabled)
     return;
   fillGridViewState(view, boundingCube(), *mParts.gridView);
   mParts.grid->setView(mParts.gridView);
@@ -55,6 +102,11 @@ void Oxel3DScene::drawBlocks(CView3D &view) {
   BlockDrawingRequest request;
   request.Viewpoint_XScreen_Pixels = viewport[2] / 2;
   request.Viewpoint_YScreen_Pixels = viewport[3] / 2;
+  // The shells and cuts come from the values alone.
+  if (view.bDrawIsoSurface()) {
+    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
+    return;
+  }
   // Value blocks first, then the remediation blocks over them.
   if (switches.bDrawKrigBlocks)
     mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);

@@ -41,8 +41,14 @@ public:
   explicit Oxel3DScene(Oxel3DSceneParts parts) : mParts(std::move(parts)) {}
 
   const clsCube *boundingCube() const override;
+  // The view's clipping planes around the scene content, in the grid's coordinates.
+  void startClipping(CView3D &view) override;
+  void stopClipping(CView3D &view) override;
   void drawPoints(CView3D &view) override;
   void drawBlocks(CView3D &view) override;
+  // The isosurface shells, or the cut through them that is switched on; the notices of a
+  // cut build are shown once the picture is finished.
+  void drawSurfaces(CView3D &view) override;
   void drawAxes(CView3D &view, bool bSelectionMode) override;
 
   // The grid's part of the view, as the grid draws by it.
@@ -50,6 +56,7 @@ public:
 
 private:
   void ensureFontLists();
+  void drawGrid(CView3D &view);
 
   Oxel3DSceneParts mParts;
   const QOpenGLContext *mFontContext = nullptr;

@@ -9,4 +9,7 @@ struct BoxCutRecord {
   double xLength = 0, yLength = 0, zLength = 0;
 };
 
+// The cuts call the record by this name.
+using BoxCutSettings = BoxCutRecord;
+
 } // namespace oxel

@@ -1,5 +1,7 @@
 #include "viewer3d/grid/CMorvelGrid.h"
 
+#include "viewer3d/grid/CBoxCutWithIsosurfaceShell.h"
+#include "viewer3d/grid/CBoxForChairCut.h"
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/cShellOptions.h"
 #include "viewer3d/scene/clsCube.h"
@@ -18,7 +20,8 @@ constexpr double kBoxCutChairFraction = 0.3;
 } // namespace
 
 CMorvelGrid::CMorvelGrid()
-    : mSingleShells(std::make_unique<cshells>()), mMultipleShells(std::make_unique<cshells>()) {}
+    : mSingleShells(std::make_unique<cshells>()), mMultipleShells(std::make_unique<cshells>()),
+      mBoxCutWithShells(std::make_unique<CBoxCutWithIsosurfaceShell>()) {}
 
 CMorvelGrid::~CMorvelGrid() = default;
 
@@ -249,6 +252,9 @@ void CMorvelGrid::markGeometryForUpdate(bool value) {
   bIsosurfaceNeedsUpdate = value;
   bMultipleShellsNeedUpdate = value;
   bShellsNeedUpdate = value;
+  // A new grid (every picture sets one up) gives the chair cut new faces too: its
+  // settings went back to their defaults and its values are those of the new picture.
+  bChairCutNeedsUpdate = value;
 }
 
 cshells *CMorvelGrid::currentShells() {

@@ -6,6 +6,8 @@
 #include "viewer3d/grid/BlockDrawingRequest.h"
 #include "viewer3d/grid/BlockFaceArrays.h"
 #include "viewer3d/grid/BoxCutRecord.h"
+#include "viewer3d/grid/CBasicIsosurfaceOptions.h"
+#include "viewer3d/grid/CutMessages.h"
 #include "viewer3d/grid/ShellGridDescription.h"
 #include "viewer3d/grid/UnitBlockLists.h"
 #include "viewer3d/grid/cshells.h"
@@ -22,8 +24,11 @@
 
 namespace oxel {
 
+class CBoxCutWithIsosurfaceShell;
+class CBoxForChairCut;
 class ClsHasNeededArrays;
 class clsCube;
+class clsImageTextureOxel3D;
 class ColorLegend;
 class IStatusLogger;
 class cShellOptions;
@@ -135,6 +140,24 @@ public:
   const BoxCutRecord &getBoxCut() const { return mBoxCut; }
   // Copies the record in; both cuts are rebuilt at the next drawing.
   void setBoxCut(const BoxCutRecord &record);
+  // The longest notch of a box cut along dimension 1 (x), 2 (y) or 3 (z).
+  double getMaximumBoxChairCutLength(int dimension) const { return maximumChairCutLength(dimension); }
+  // Whether the cut faces carry the image texture, and the texture they carry (not owned).
+  bool bChairCutUseTexture() const { return mChairCutUseTexture; }
+  void setChairCutUseTexture(bool value) { mChairCutUseTexture = value; }
+  clsImageTextureOxel3D *clsImageTexture() const { return mImageTexture; }
+  void setImageTexture(clsImageTextureOxel3D *texture) { mImageTexture = texture; }
+  const CBasicIsosurfaceOptions &isosurfaceOptions() const { return mIsosurfaceOptions; }
+  // The cuts as last built; no box chair cut before its first build.
+  const CBoxForChairCut *boxChairCut() const { return mBoxChairCut.get(); }
+  const CBoxCutWithIsosurfaceShell &boxCutWithIsosurfaceShells() const { return *mBoxCutWithShells; }
+  // Builds the cuts from the block values (the levels of the chair cut from the options,
+  // those of the box cut through the shells from the present shell mode).
+  void setUpBoxChairCut(std::span<const double> values, const cShellOptions &shellOptions,
+                        double badPointCutoff);
+  void setUpBoxCutWithIsosurfaceShells(std::span<const double> values, double badPointCutoff);
+  // The notices of the cut builds since the last call (each text once), for the analyst.
+  std::vector<std::string> takeCutMessages() { return mCutMessages.take(); }
   bool blockListCurrent() const { return mBlockListCurrent; }
   void setBlockListCurrent(bool value) { mBlockListCurrent = value; }
   bool statusClicked() const { return mStatusClicked; }
@@ -231,7 +254,11 @@ private:
   // Builds the faces of the drawn blocks; false when the walk was cancelled (the blocks
   // reached so far are drawn).
   bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order, const BlockDrawingRequest &request);
-  void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order);
+  void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order,
+                      const std::array<double, 3> &eye);
+  // Rebuilds the cuts that are on and marked; false when neither cut is on.
+  bool rebuildCuts(std::span<const double> values);
+  void drawCuts(ColorLegend *legend, const GridDrawingOrder &order, const std::array<double, 3> &eye);
   template <class Test> double countVolume(std::span<const double> values, Test test) const;
   double blockLayerVolume(std::int32_t layer) const;
   void setNumberXValues(std::int32_t value);
@@ -279,6 +306,12 @@ private:
   std::string mPrefix;
   UnitBlockLists mUnitBlocks;
   std::unique_ptr<clsCube> mBoundingCube;
+  CBasicIsosurfaceOptions mIsosurfaceOptions;
+  std::unique_ptr<CBoxForChairCut> mBoxChairCut;
+  std::unique_ptr<CBoxCutWithIsosurfaceShell> mBoxCutWithShells;
+  CutMessages mCutMessages;
+  bool mChairCutUseTexture = false;
+  clsImageTextureOxel3D *mImageTexture = nullptr;
 };
 
 } // namespace oxel

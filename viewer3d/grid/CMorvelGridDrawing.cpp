@@ -53,7 +53,8 @@ void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
     GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
     glDisable(GL_CULL_FACE);
     if (view.bDrawIsoSurface) {
-      drawIsosurface(*pinned.values, legend, order);
+      drawIsosurface(*pinned.values, legend, order,
+                     {eye.x() + mOrigin[0], eye.y() + mOrigin[1], eye.z() + mOrigin[2]});
       status(former);
     } else {
       status("Starting blocks...");
@@ -201,16 +202,27 @@ bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &
 }
 
 void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend,
-                                 const GridDrawingOrder &order) {
+                                 const GridDrawingOrder &order, const std::array<double, 3> &eye) {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
-  if (mShellMode == enmShellMode_SingleShell && bIsosurfaceNeedsUpdate) {
+  // The chair cut shows no shells, so they wait while it is on; the box cut through the
+  // shells draws them.
+  const bool shellsShown = !mUseBoxChairCut || mUseBoxCutWithShells;
+  if (shellsShown && mShellMode == enmShellMode_SingleShell && bIsosurfaceNeedsUpdate) {
     setUpSingleIsosurface(values, view.dLevelToHitIfDrawingIsoSurface,
                           view.badPointCutoffIfDrawingIsoSurface);
     bIsosurfaceNeedsUpdate = false;
-  } else if (mShellMode == enmShellMode_MultipleShells && bMultipleShellsNeedUpdate) {
+  } else if (shellsShown && mShellMode == enmShellMode_MultipleShells && bMultipleShellsNeedUpdate) {
     setUpMultipleShells(values, *view.ShellOptions_MultipleShells, view.badPointCutoffIfDrawingIsoSurface);
     bMultipleShellsNeedUpdate = false;
+  }
+  if (rebuildCuts(values)) {
+    status("Render surface: ");
+    drawCuts(legend, order, eye);
+    status("Ready");
+    if (DoneRendering)
+      DoneRendering(*this);
+    return;
   }
   cshells *shells = currentShells();
   if (!shells)

@@ -1,6 +1,8 @@
 // The grid's saved state in a saved view.
 #include "viewer3d/grid/CMorvelGrid.h"
 
+#include "viewer3d/grid/modChairCuts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,41 +11,14 @@ namespace oxel {
 namespace {
 
 struct Axis {
-  const char *upper, *lower;
   double BoxCutRecord::*min, BoxCutRecord::*max, BoxCutRecord::*length;
-  bool BoxCutRecord::*atMin;
 };
 
 const Axis kAxes[3] = {
-    {"X", "x", &BoxCutRecord::XMin, &BoxCutRecord::XMax, &BoxCutRecord::xLength, &BoxCutRecord::AtXMin},
-    {"Y", "y", &BoxCutRecord::YMin, &BoxCutRecord::YMax, &BoxCutRecord::yLength, &BoxCutRecord::AtYMin},
-    {"Z", "z", &BoxCutRecord::ZMin, &BoxCutRecord::ZMax, &BoxCutRecord::zLength, &BoxCutRecord::AtZMin},
+    {&BoxCutRecord::XMin, &BoxCutRecord::XMax, &BoxCutRecord::xLength},
+    {&BoxCutRecord::YMin, &BoxCutRecord::YMax, &BoxCutRecord::yLength},
+    {&BoxCutRecord::ZMin, &BoxCutRecord::ZMax, &BoxCutRecord::zLength},
 };
-
-void saveBoxCut(CViewSaver &saver, const std::string &stem, const BoxCutRecord &r) {
-  for (const Axis &a : kAxes) {
-    saver.saveDoubleValue(stem + "_boxcut_" + a.upper + "Min", r.*a.min);
-    saver.saveDoubleValue(stem + "_boxcut_" + a.upper + "Max", r.*a.max);
-  }
-  for (const Axis &a : kAxes) {
-    const double width = std::fabs(r.*a.max - r.*a.min);
-    saver.saveBooleanValue(stem + "_boxcut_chaircut_At" + a.upper + "Min", r.*a.atMin);
-    saver.saveDoubleValue(stem + "_boxcut_chaircut_" + a.lower + "Length", r.*a.length);
-    saver.saveDoubleValue(stem + "_boxcut_chaircut_" + a.lower + "Length_Fraction_0_1",
-                          width == 0 ? 1.0 : r.*a.length / width);
-  }
-}
-
-void loadBoxCut(CViewSaver &saver, const std::string &stem, BoxCutRecord &r) {
-  for (const Axis &a : kAxes) {
-    r.*a.min = saver.getDoubleValue(stem + "_boxcut_" + a.upper + "Min", r.*a.min);
-    r.*a.max = saver.getDoubleValue(stem + "_boxcut_" + a.upper + "Max", r.*a.max);
-  }
-  for (const Axis &a : kAxes) {
-    r.*a.atMin = saver.getBooleanValue(stem + "_boxcut_chaircut_At" + a.upper + "Min", r.*a.atMin);
-    r.*a.length = saver.getDoubleValue(stem + "_boxcut_chaircut_" + a.lower + "Length", r.*a.length);
-  }
-}
 
 } // namespace
 
@@ -52,7 +27,7 @@ void CMorvelGrid::saveProperties(CViewSaver &saver) {
   saver.saveLongValue(stem + "_CurrentShellMode", mShellMode);
   saver.saveBooleanValue(stem + "_ShowBoxCutWithIsosurfaceShells", mUseBoxCutWithShells);
   saver.saveBooleanValue(stem + "_ShowBoxForChairCut", mUseBoxChairCut);
-  saveBoxCut(saver, stem, mBoxCut);
+  modChairCuts::saveBoxCutProperties(stem, mBoxCut, saver);
 }
 
 void CMorvelGrid::loadProperties(CViewSaver &saver) {
@@ -63,7 +38,7 @@ void CMorvelGrid::loadProperties(CViewSaver &saver) {
   bShellsNeedUpdate = true;
   mUseBoxChairCut = saver.getBooleanValue(stem + "_ShowBoxForChairCut", mUseBoxChairCut);
   bChairCutNeedsUpdate = true;
-  loadBoxCut(saver, stem, mBoxCut);
+  mBoxCut = modChairCuts::loadBoxCutProperties(stem, mBoxCut, saver);
   clampBoxCutToGrid();
 }
 

@@ -10,6 +10,8 @@
 
 namespace oxel {
 
+class CLighting;
+
 struct GridViewState {
   double dLevelToHitIfDrawingIsoSurface = 0;
   double badPointCutoffIfDrawingIsoSurface = -1e20;
@@ -28,6 +30,12 @@ struct GridViewState {
   std::int32_t NumberTimesMirrorsReflect = 1;
   // The axes box: x, y, z minimum and maximum.
   std::array<double, 6> axesBox{};
+  // What the cut faces read of the view: its lighting (none: an unlit picture), whether
+  // back faces are culled, and how often the image texture fits across the bounding cube.
+  const CLighting *lighting = nullptr;
+  bool bCullFace = false;
+  double NumberTimesTextureWidthFitsinBoundingCube = 1;
+  double NumberTimesTextureHeightFitsinBoundingCube = 1;
 };
 
 } // namespace oxel

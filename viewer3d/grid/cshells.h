@@ -15,8 +15,10 @@
 
 namespace oxel {
 
+class CBlocksAroundBoxCut;
 class IStatusLogger;
 class cShellOptions;
+struct CutDrawingArguments;
 
 class cshells {
 public:
@@ -54,6 +56,11 @@ public:
 
   // Positions (from 1) of the shells from the highest level down.
   const std::vector<long> &drawingOrder() const { return mOrder; }
+
+  // OpenGL: every shell, in level order and in its level's colour, draws its triangles of
+  // the cells of the range (in the grid's own order), the cells walked from the far side of
+  // the view. Shells built without cell ranges have none to draw there.
+  void drawShellsAroundBoxCut(const CBlocksAroundBoxCut &blocks, const CutDrawingArguments &arguments) const;
 
 private:
   struct Entry {

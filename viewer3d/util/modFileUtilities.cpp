@@ -64,6 +64,14 @@ void AppendToFile(const std::string &path, const std::string &text, bool &bError
   errorText = description;
 }
 
+void DeleteFileIfThere(const std::string &path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error || fs::is_directory(status) || !fs::exists(status))
+    return;
+  fs::remove(path, error);
+}
+
 bool bFileExists(const std::string &path) {
   if (path.empty())
     return false;

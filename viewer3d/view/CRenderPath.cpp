@@ -79,6 +79,17 @@ void startPicture(CView3D &view, int width, int height, bool bClear) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+// Translucent parts (cut faces, shells, blocks drawn by value) leave a destination alpha
+// below 1; a picture read back with its alpha (copied, saved as an image) would show them
+// darkened or as holes. Only the alpha channel is cleared.
+void makePictureOpaque() {
+  glPushAttrib(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glPopAttrib();
+}
+
 // The view's perspective with its shift on the projection, then a pushed model-view
 // matrix carrying the model transform; the caller pops it.
 void placeCamera(CView3D &view, const clsCube *cube, bool bShift) {
@@ -161,6 +172,7 @@ void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewSce
   if (cube && (viewOfView.bDrawCubesWhenMoving() || redrawAll))
     scene.drawBlocks(viewOfView);
   glPopMatrix();
+  makePictureOpaque();
 }
 
 std::optional<std::uint32_t> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
@@ -215,6 +227,8 @@ void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &re
   if (request.drawAxes)
     scene.drawAxes(view, request.pickMode);
   glPopMatrix();
+  if (!request.pickMode)
+    makePictureOpaque();
 }
 
 } // namespace oxel

@@ -134,6 +134,7 @@ public:
   // --- parts
   clsAxesForCube &clsAxesforCube() { return *mAxes; }
   CLighting &LightingProperties() { return *mLighting; }
+  const CLighting &LightingProperties() const { return *mLighting; }
   CRotation &Rotation() { return mRotation; }
   CRotation &clsOrientationOfObject() { return mOrientation; }
   CPerspective &Perspective() { return mPerspective; }

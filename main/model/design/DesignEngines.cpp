@@ -5,6 +5,8 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
@@ -19,6 +21,7 @@
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/HotSpotGridDesign.h"
+#include "main/model/design/MARSSIMGridDesign.h"
 #include "main/model/design/PooledDesigns.h"
 #include "main/model/design/PriorDesigns.h"
 #include "main/model/design/RankDesigns.h"
@@ -55,6 +58,7 @@ constexpr long kSimpleUncertaintyRank = 15;
 constexpr long kSimpleGrid = 19;
 constexpr long kRipleysK = 21;
 constexpr long kGearysCProduct = 25;
+constexpr long kMARSSIMGrid = 26;
 constexpr long kHighestPriorValues = 27;
 constexpr long kAOCPriorBoundary = 28;
 constexpr long kStandardGrid = 29;
@@ -333,6 +337,27 @@ void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers
                                         AskPriorCleanupValue, results, identified, errors);
 }
 
+// The MARSSIM grid of the current survey design over the picture's data extent.
+void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                    std::optional<long> &returned, clsErrorReport &errors) {
+  if (!gclsMARSSIMSampleDesign || !gdbKOVAFile || !gclsDataExtent)
+    vbrt::Raise(91);
+  MARSSIMGridRequest request;
+  request.project = gdbKOVAFile;
+  request.siteBoundaries = gclsDataExtent.get();
+  request.layers = &inputs.layers;
+  request.mediaId = inputs.media.MediaId();
+  request.reports = gcolHTMLReports.get();
+  NewSamplePoints points;
+  long count = 0;
+  kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
+  MARSSIMGridDesign(request, *gclsMARSSIMSampleDesign, points, count, errors, progress);
+  if (errors.ErrorID() != 0)
+    return;
+  returned = count;
+  CommitWithNewSamples({}, std::move(points), results);
+}
+
 class DesignEngines : public producers::SampleDesignEngines {
 public:
   bool Run(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -386,6 +411,9 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
   case kRipleysK + 3:
   case kGearysCProduct:
     RunSpatialStatistic(type, inputs, results, errors);
+    return true;
+  case kMARSSIMGrid:
+    RunMARSSIMGrid(inputs, results, returned, errors);
     return true;
   case kHighestPriorValues:
   case kAOCPriorBoundary:

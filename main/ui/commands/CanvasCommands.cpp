@@ -12,11 +12,11 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/frmDataPlotRadius.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/modSharedPolygonFunctions.h"
 #include "main/ui/plot/frmFindLabel.h"
 #include "main/ui/plot/frmMap.h"
-#include "main/ui/modSharedPolygonFunctions.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 

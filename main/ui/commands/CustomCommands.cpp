@@ -27,14 +27,6 @@ namespace commands {
 
 namespace {
 
-// The 0-based positions of the contaminant names and CAS numbers in an index table.
-void LocateContaminantFields(const std::string &indexTable, long &namesPosition, long &casPosition) {
-  auto rs = gdbKOVAFile->OpenRecordset(indexTable, dao::dbOpenTable);
-  namesPosition = modAnalysisFunctions::FieldIndexByName(*rs, "Assigned Contaminant Names");
-  casPosition = modAnalysisFunctions::FieldIndexByName(*rs, "Assigned CasNumbers");
-  rs->Close();
-}
-
 // The analysis types with custom analysis m added after the last one.
 clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::string &name,
                                     long namesPosition, long casPosition) {
@@ -59,7 +51,7 @@ void CustomCommands::mnuCustomAnalysis() {
   try {
     const std::string contaminantTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1);
     long namesPosition = -1, casPosition = -1;
-    LocateContaminantFields(contaminantTable, namesPosition, casPosition);
+    modAnalysisFunctions::LocateContaminantFields(*gdbKOVAFile, contaminantTable, namesPosition, casPosition);
     // Whatever the library creates in this run is stored with the analysis or not at all:
     // a cancelled or failed set-up leaves every table that existed before untouched.
     projecttables::Transaction tx;

@@ -1,5 +1,5 @@
-#include "main/core/Session.h"
 #include "main/ui/commands/DataCommands.h"
+#include "main/core/Session.h"
 #include "main/ui/MainWindowHost.h"
 
 #include <QMainWindow>
@@ -276,7 +276,8 @@ void DataCommands::mnuEditData() {
     modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above
   // is where the analyst changes what is retrieved.
-  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId, kova::NoFeedback());
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
+                                                             kova::NoFeedback());
   glPictureContent = 1;
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   if (gclsDataExtent && gcolLayer)

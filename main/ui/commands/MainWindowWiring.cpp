@@ -16,6 +16,7 @@
 #include "main/ui/commands/HelpCommands.h"
 #include "main/ui/commands/HumanHealthCommands.h"
 #include "main/ui/commands/LegendCommands.h"
+#include "main/ui/commands/MARSSIMScreeningCommands.h"
 #include "main/ui/commands/PictureToolCommands.h"
 #include "main/ui/commands/PriorCommands.h"
 #include "main/ui/commands/ReportCommands.h"
@@ -32,6 +33,7 @@ using commands::FileCommands;
 using commands::HelpCommands;
 using commands::HumanHealthCommands;
 using commands::LegendCommands;
+using commands::MARSSIMScreeningCommands;
 using commands::PictureToolCommands;
 using commands::PriorCommands;
 using commands::ReportCommands;
@@ -163,6 +165,12 @@ void frmTheMainForm::WireRiskCommands() {
         {"mnuCustScreeningStatistics", &CustomCommands::mnuCustScreeningStatistics},
         {"mnuRematchThisContaminant", &CustomCommands::mnuRematchThisContaminant},
         {"mnuDeleteThisCustomAnalysis", &CustomCommands::mnuDeleteThisCustomAnalysis}});
+  auto *screening = Keep(mControllers, std::make_unique<MARSSIMScreeningCommands>(*this));
+  Wire(*this, screening,
+       {{"mnuSetupDCGLScreens", &MARSSIMScreeningCommands::mnuSetupDCGLScreens},
+        {"mnuViewDCGLScreens", &MARSSIMScreeningCommands::mnuViewDCGLScreens},
+        {"mnuScreenDCGLScreens", &MARSSIMScreeningCommands::mnuScreenDCGLScreens},
+        {"mnuDeleteDCGLScreens", &MARSSIMScreeningCommands::mnuDeleteDCGLScreens}});
   auto *ecological = Keep(mControllers, std::make_unique<EcologicalCommands>(*this, *risk));
   Wire(*this, ecological,
        {{"mnuEcologicalRiskSetup", &EcologicalCommands::mnuEcologicalRiskSetup},

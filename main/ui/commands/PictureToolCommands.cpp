@@ -1,7 +1,7 @@
 #include "main/ui/commands/PictureToolCommands.h"
 
-#include "main/core/Session.h"
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
@@ -9,8 +9,8 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/analysis/CostLineQuery.h"
-#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/frmPageSetup.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/modPictureBoxtoClipboard.h"
 #include "main/ui/plot/PicturePrinting.h"
 #include "main/ui/plot/frmMap.h"

@@ -76,6 +76,13 @@ std::vector<RuleRow> SetupRows() {
        Property::Enabled,
        [](X x) -> Truth { return x.in.projectHasMeasuredData; },
        kFalse},
+      {{"mnuDCGLScreens", "mnuSetupDCGLScreens", "mnuViewDCGLScreens", "mnuScreenDCGLScreens",
+        "mnuDeleteDCGLScreens"},
+       Property::Enabled,
+       [](X x) -> Truth {
+         return And({x.in.projectHasMeasuredData, x.run.NoCanvasEvent});
+       },
+       kFalse},
   };
 }
 

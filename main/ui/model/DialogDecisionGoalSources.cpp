@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include "main/core/modGlobalVariables.h"
 #include "main/ui/frmUserDefinedDecisionCriteria.h"
+#include "platform/forms/MsgBox.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/marssim/MARSSIM.h"
 
 void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &caption,
                                                            const std::string &unit, double &value, bool &ok) {
@@ -13,7 +17,17 @@ void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &ca
 
 void DialogDecisionGoalSources::GetMARSSIMParameters(const std::string &contaminantName, double &dcglW,
                                                      double &dcglEmc, bool &proceed) {
-  mDefaults.GetMARSSIMParameters(contaminantName, dcglW, dcglEmc, proceed);
+  proceed = false;
+  if (modGlobalVariables::gdbKOVAFile) {
+    double lbgr = 0, sigma = 0, alpha = 0, beta = 0;
+    plova::Create<MARSSIM>()->GetMARSSIMParameters(*modGlobalVariables::gdbKOVAFile, contaminantName, dcglW,
+                                                   dcglEmc, lbgr, sigma, alpha, beta, proceed);
+  }
+  if (!proceed)
+    forms::MsgBox(QString::fromStdString("The Zarn DCGL screening values (DCGLw and DCGLemc) of " +
+                                         contaminantName +
+                                         " are not set, so no decision goal can be worked out from them."),
+                  forms::vbInformation, QStringLiteral("KOVA"));
 }
 
 void DialogDecisionGoalSources::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,

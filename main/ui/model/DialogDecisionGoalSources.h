@@ -9,7 +9,8 @@ class DialogDecisionGoalSources : public model::DecisionGoalSources {
 public:
   void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
                                   bool &ok) override;
-  // No MARSSIM limits: the library gives none either, so the goal goes on without them.
+  // The library's MARSSIM limits of the contaminant; while it gives none the analyst is told
+  // that the screening values are not set, and proceed stays false.
   void GetMARSSIMParameters(const std::string &contaminantName, double &dcglW, double &dcglEmc,
                             bool &proceed) override;
   void RetrieveEcologicalPRG(long medium, const std::string &contaminantName, std::string &description,

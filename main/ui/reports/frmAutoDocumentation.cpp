@@ -70,9 +70,11 @@ void frmAutoDocumentation::UpdateForm(std::shared_ptr<clsDocumentationTracker> t
     ctl(name)->setVisible(true);
   ctlAs<QGroupBox>("frameReportAdd")->setTitle("Documentation options for the current map.");
   QWidget *first = ctl("chkbxAutoDoc", 0);
-  // The first box starts below the frame's caption, whatever height the caption's font gives it.
+  // The first box starts inside the frame's line, below its caption, wherever the style draws
+  // them for the caption's font.
   const QWidget *frame = ctl("frameReportAdd");
-  double top = std::max(TopTw(first), forms::Twips::FromPixels(frame->fontMetrics().height() + 6));
+  const int belowCaption = std::max(frame->contentsRect().top(), frame->fontMetrics().height()) + 4;
+  double top = std::max(TopTw(first), forms::Twips::FromPixels(belowCaption));
   for (long i = 0; i < mTracker->NumOfDocTypes(); ++i) {
     const clsAutodocumentation &item = *mTracker->AutoDocumentation(i);
     auto *box = ctlAs<forms::FormsCheckBox>("chkbxAutoDoc", static_cast<int>(i));

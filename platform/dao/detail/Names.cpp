@@ -7,41 +7,36 @@ namespace dao::detail {
 
 namespace {
 
-// Folds ASCII and the Latin-1 capitals (as UTF-8 two-byte sequences) to lower case.
+constexpr unsigned char kLatin1Lead = 0xC3;
+
+char FoldAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// The second byte of a two-byte Latin-1 letter in lower case (the multiplication sign,
+// 0x97, has no lower case).
+char FoldLatin1Second(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x80 && u <= 0x9E && u != 0x97 ? static_cast<char>(u + 0x20) : c;
+}
+
+bool IsLatin1Lead(std::string_view s, size_t i) {
+  return static_cast<unsigned char>(s[i]) == kLatin1Lead && i + 1 < s.size();
+}
+
+// Folds ASCII and the Latin-1 capitals (as UTF-8 two-byte sequences) to lower case. The
+// folded name has the same length, byte for byte, so names are compared in place.
 std::string Fold(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 'A' && c <= 'Z') {
-      out += static_cast<char>(c + 32);
-    } else if (c == 0xC3 && i + 1 < s.size()) {
-      unsigned char c2 = static_cast<unsigned char>(s[i + 1]);
-      if (c2 >= 0x80 && c2 <= 0x9E && c2 != 0x97)
-        c2 += 0x20;
-      out += static_cast<char>(c);
-      out += static_cast<char>(c2);
+  std::string out(s);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (IsLatin1Lead(out, i)) {
       ++i;
+      out[i] = FoldLatin1Second(out[i]);
     } else {
-      out += static_cast<char>(c);
+      out[i] = FoldAscii(out[i]);
     }
   }
   return out;
-}
-
-bool EqualAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z')
-      x += 32;
-    if (y >= 'A' && y <= 'Z')
-      y += 32;
-    if (x != y)
-      return false;
-  }
-  return true;
 }
 
 } // namespace
@@ -51,9 +46,21 @@ std::string FoldName(std::string_view name) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-  if (EqualAscii(a, b))
-    return true;
-  return a.size() == b.size() && Fold(a) == Fold(b);
+  if (a.size() != b.size())
+    return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const bool leadA = IsLatin1Lead(a, i);
+    if (leadA != IsLatin1Lead(b, i))
+      return false;
+    if (leadA) {
+      ++i;
+      if (FoldLatin1Second(a[i]) != FoldLatin1Second(b[i]))
+        return false;
+    } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void CheckObjectName(std::string_view name, bool isField) {

@@ -46,7 +46,8 @@ TEST(CreateGlobalObjects, StartValues) {
   EXPECT_EQ(galContaminantsPerMedium.size(), 12u);
   EXPECT_TRUE(gbSimulatedSampling);
   EXPECT_TRUE(gbShowOnlyActivePolygons);
-  EXPECT_EQ(gcolHTMLReports->RiskSupportDirectory(), forms::AppPaths::programFolderU8() + "/RiskModels");
+  EXPECT_EQ(gcolHTMLReports->RiskSupportDirectory(),
+            forms::AppPaths::installDataFolder().toStdString() + "/RiskModels");
   EXPECT_EQ(gclsSignTestParameters->TableName(), "Sign Test Parameters");
   EXPECT_EQ(gclsWilcoxonRankSumParameters->TableName(), "Wilcoxon Rank Sum Parameters");
   EXPECT_EQ(gclsQuantileTestParameters->TableName(), "Quantile Test Parameters");

@@ -12,7 +12,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/marssim/MARSSIM.h"
+#include "risklib/marssim/MARSSIMLibrary.h"
 #include "tests/main/model/ShapeBuilders.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
@@ -29,12 +29,13 @@ struct HandedOver {
   bool passesData = false;
 };
 
-class RecordingMARSSIM : public MARSSIM {
+// The library's class with its two analyses recorded instead of shown.
+class RecordingMARSSIM : public MARSSIMLibrary {
 public:
   explicit RecordingMARSSIM(std::vector<HandedOver> &calls) : mCalls(calls) {}
   void MARSSIMPerformAnalysisSignTest(dao::Database &, long testType, long classType,
                                       const std::vector<double> &survey, const std::string &contaminant,
-                                      double dcgl, double dcglemc, double lbgr, double sigma, double alpha,
+                                      double &dcgl, double dcglemc, double lbgr, double sigma, double &alpha,
                                       double beta, long original, bool passesData, const std::string &design,
                                       const std::string &folder, const std::string &report,
                                       bool &ok) override {
@@ -62,7 +63,7 @@ public:
   void MARSSIMPerformAnalysisWRSTest(dao::Database &, long testType, long classType,
                                      const std::vector<double> &survey, const std::vector<double> &background,
                                      const std::string &contaminant, const std::string &backgroundName,
-                                     double dcgl, double dcglemc, double lbgr, double sigma, double alpha,
+                                     double &dcgl, double dcglemc, double lbgr, double sigma, double &alpha,
                                      double beta, long original, long reference, bool passesData,
                                      const std::string &design, const std::string &folder,
                                      const std::string &report, bool &ok) override {
@@ -137,7 +138,7 @@ TEST_F(MarssimDataAnalysis, TheSignTestGetsTheSurveyValuesInsideTheDesignAndItsR
   ASSERT_EQ(calls.size(), 1u);
   const HandedOver &c = calls[0];
   EXPECT_EQ(c.test, "sign");
-  EXPECT_EQ(c.survey, (std::vector<double>{0, 4, 7}));
+  EXPECT_EQ(c.survey, (std::vector<double>{4, 7}));
   EXPECT_EQ(c.testType, 1);
   EXPECT_EQ(c.classType, 2);
   EXPECT_EQ(c.contaminant, "Zinc");
@@ -159,8 +160,8 @@ TEST_F(MarssimDataAnalysis, TheRankSumTestGetsEveryBackgroundValueWhereverItLies
   ASSERT_EQ(calls.size(), 1u);
   const HandedOver &c = calls[0];
   EXPECT_EQ(c.test, "rank sum");
-  EXPECT_EQ(c.survey, (std::vector<double>{0, 4, 7}));
-  EXPECT_EQ(c.background, (std::vector<double>{0, 3, 2}));
+  EXPECT_EQ(c.survey, (std::vector<double>{4, 7}));
+  EXPECT_EQ(c.background, (std::vector<double>{3, 2}));
   EXPECT_EQ(c.backgroundName, "Background Zinc");
   EXPECT_EQ(c.original, 14);
   EXPECT_EQ(c.reference, 14) << "the reference size is the design's original number too";
@@ -170,7 +171,7 @@ TEST_F(MarssimDataAnalysis, SamplesOfTheBackgroundMediumAreAllSurveyValues) {
   media.setMediaId(11);
   Run();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].survey, (std::vector<double>{0, 4, 7, 99, 88}));
+  EXPECT_EQ(calls[0].survey, (std::vector<double>{4, 7, 99, 88}));
 }
 
 TEST_F(MarssimDataAnalysis, RefusalsComeBeforeAnyTest) {

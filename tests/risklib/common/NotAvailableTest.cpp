@@ -19,7 +19,6 @@
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
 #include "risklib/humanhealth/SingleToxicologicalRelink.h"
-#include "risklib/marssim/MARSSIMSetupAnalysis.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -172,16 +171,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          long row = 0;
          plova::Create<CustomAnalysis>()->SingleMatch("Rematch", db, "X", 0, -1, selected, name, cas, row);
          return selected;
-       }},
-      {"MARSSIMSetupAnalysis.SetupAMARSSIMAnalysis",
-       "The MARSSIM screening analysis set-up is not available yet.",
-       [](dao::Database &db) {
-         std::string name;
-         long names = 0, cas = 1;
-         bool ok = true;
-         plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(db, "General Indexes", 2, 3, name,
-                                                                      names, cas, ok);
-         return ok;
        }},
   };
   for (const StandInCase &c : cases) {

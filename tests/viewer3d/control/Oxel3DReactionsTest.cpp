@@ -78,6 +78,13 @@ TEST(Oxel3DReactions, TheStateDecidesWhatIsRepainted) {
   EXPECT_EQ(letters(Oxel3DReactions::toViewChange(2, movingSuspended)), "RP");
 }
 
+TEST(Oxel3DReactions, NewBorderLevelsMarkTheChairCutForRebuilding) {
+  for (int code = 0; code < 28; ++code)
+    EXPECT_EQ(Oxel3DReactions::toViewChange(code, painted()).chairCutNeedsUpdate,
+              code == static_cast<int>(enmPropertiesChangedThatCanBePassed::ShellOptions_BorderShellLevels))
+        << "code " << code;
+}
+
 TEST(Oxel3DReactions, ReCentringPutsTheScaledCubeInFullViewWithoutATranslationEvent) {
   // Cube x 0-100, y 0-40, z 0-20: R = sqrt(100^2 + 40^2 + 20^2) / 2, t = tan(22.5 deg / 1.6).
   // Z = -10 - 2R / t = -447.3262041959 (python: math.sqrt(12000)/math.tan(22.5*pi/180/1.6)),

@@ -167,6 +167,32 @@ TEST(CRenderPath, BackgroundFillsThePicture) {
   EXPECT_TRUE(gl.pixelNear(10, 10, {0, 128, 255}, 2));
 }
 
+TEST(CRenderPath, TranslucentPartsLeaveThePictureOpaque) {
+  test::OffscreenGL gl(kWidth, kHeight);
+  OXEL_REQUIRE_GL(gl);
+  CView3D view;
+  fixedCamera(view);
+  PointScene scene;
+  scene.duringBlocks = [] {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4d(0, 0, 1, 0.3);
+    glBegin(GL_QUADS);
+    glVertex3d(-40, -15, 0);
+    glVertex3d(40, -15, 0);
+    glVertex3d(40, 15, 0);
+    glVertex3d(-40, 15, 0);
+    glEnd();
+  };
+  CRenderPath path;
+  ASSERT_TRUE(path.PaintMainPictureEvent(view, scene, wholeBox()));
+  glFinish();
+  unsigned char rgba[4] = {};
+  glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  EXPECT_NEAR(rgba[2], 0.3 * 255, 2) << "the translucent quad is drawn";
+  EXPECT_EQ(rgba[3], 255);
+}
+
 TEST(CRenderPath, SceneOrderAndWhatIsLeftOut) {
   test::OffscreenGL gl(kWidth, kHeight);
   OXEL_REQUIRE_GL(gl);

@@ -28,6 +28,15 @@ public:
   void setCurrentPointRangeBetween_Upper_Quietly(double v) override { quiet.push_back(v); }
   void setCurrentPointRangeAtLeast_Quietly(double v) override { quiet.push_back(v); }
   void setCurrentPointRangeAtMost_Quietly(double v) override { quiet.push_back(v); }
+  std::int32_t currentPointRangeOption() const override { return 0; }
+  void setCurrentPointRangeOption(std::int32_t) override {}
+  double currentPointRangeAtLeast() const override { return atLeast; }
+  double currentPointRangeAtMost() const override { return 0; }
+  void setCurrentPointRangeAtMost(double) override {}
+  double currentPointRangeBetween_Lower() const override { return 0; }
+  void setCurrentPointRangeBetween_Lower(double) override {}
+  double currentPointRangeBetween_Upper() const override { return 0; }
+  void setCurrentPointRangeBetween_Upper(double) override {}
   void saveProperties(CViewSaver &) override {}
   void loadProperties(CViewSaver &) override {}
   std::string extraPrefixForNextSaveLoad() const override { return {}; }
@@ -44,6 +53,9 @@ public:
     return shells == static_cast<const FakeShellOptions &>(other).shells;
   }
   bool bLastLoadOfPropertiesChangedValues() const override { return changedOnLoad; }
+  std::int32_t numberShells() const override { return shells; }
+  double minValue() const override { return 0; }
+  double maxValue() const override { return 0; }
   void saveProperties(CViewSaver &) override {}
   void loadProperties(CViewSaver &) override {}
   std::string extraPrefixForNextSaveLoad() const override { return {}; }
@@ -64,6 +76,11 @@ public:
   void setPlane_b(int plane, double v) override { set(plane, 1, v); }
   void setPlane_c(int plane, double v) override { set(plane, 2, v); }
   void setPlane_d(int plane, double v) override { set(plane, 3, v); }
+  double getPlane_d(int plane) const override { return coefficients[plane][3]; }
+  bool clipPlaneEnabled(int) const override { return false; }
+  void setClipPlaneEnabled(int, bool) override {}
+  long whichSideToClip(int) const override { return -1; }
+  void setWhichSideToClip(int, long) override {}
   void saveProperties(CViewSaver &) override {}
   void loadProperties(CViewSaver &) override {}
   std::string extraPrefixForNextSaveLoad() const override { return {}; }

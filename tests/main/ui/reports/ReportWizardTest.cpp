@@ -54,6 +54,8 @@ TEST_F(ReportWizard, OfferedItemsStandOneAndAHalfBoxHeightsApartWithoutGaps) {
   const double first = wizard.TopTw(Box(0));
   EXPECT_GE(first, 240);
   EXPECT_GE(first, forms::Twips::FromPixels(frame->fontMetrics().height()));
+  // Clear of the frame's line: the box stands a few pixels below the contents area's top edge.
+  EXPECT_GE(Box(0)->geometry().top(), frame->contentsRect().top() + 2);
   const std::pair<int, double> steps[] = {{0, 0}, {6, 1}, {7, 2}, {10, 3}, {21, 4}};
   for (const auto &[index, step] : steps) {
     EXPECT_TRUE(StepForm::OwnVisible(Box(index))) << index;

@@ -1,0 +1,71 @@
+// The import of a MARSSIM set-up file of 10^5 rows into a project, as the set-up runs it
+// once the analyst named the file: the column names read and checked, the rows imported,
+// the names matched (the match window answered at once) and the indexes table written, in
+// one transaction. It must take at most 5 s.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "risklib/common/LibraryTransaction.h"
+#include "risklib/marssim/MARSSIMMatching.h"
+#include "risklib/marssim/MARSSIMSetupImport.h"
+
+namespace {
+
+void WriteSetupFile(const std::string &path, long rows) {
+  std::ofstream out(path, std::ios::binary);
+  out << "Radionuclide,CAS,DCGLw,DCGLemc,LBGR,Sigma\r\n";
+  for (long r = 1; r <= rows; ++r)
+    out << "\"Nuclide-" << r << "\"," << 10000 + r << "-00-0," << r * 0.5 << "," << r * 1.5 << "," << r * 0.25
+        << ",0.2\r\n";
+}
+
+void BM_ImportSetupFile(benchmark::State &state) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("Screens.csv").toStdString();
+  WriteSetupFile(path, state.range(0));
+  auto db = dao::DBEngine().Workspaces(0).CreateDatabase(folder.filePath("project.kvd").toStdString());
+  db->Execute("CREATE TABLE Contaminants (TableIndexer INTEGER, Name TEXT, CAS TEXT)");
+  plova::InOneTransaction([&] {
+    for (long t = 1; t <= 1000; ++t)
+      db->Execute("INSERT INTO Contaminants VALUES (?, ?, ?)",
+                  {dao::Value(t), dao::Value("nuclide-" + std::to_string(t * 7)), dao::Value(std::string())});
+  });
+  const MARSSIMSetupImport::SetupSource source{path, MARSSIMSetupImport::kDelimitedFile, ""};
+  const MARSSIMMatching::MatchWindow registerAll = [](const auto &names, const auto &, const auto &,
+                                                      const auto &, const auto &results, const auto &rows) {
+    MARSSIMSetupAnalysis::MatchUp match;
+    for (size_t u = 0; u < names.size(); ++u) {
+      match.officiallyMatched.push_back(results[u] == 1);
+      match.officialMatchupResults.push_back(results[u] == 1 ? rows[u] : 0);
+    }
+    match.complete = true;
+    return match;
+  };
+  for (auto _ : state) {
+    std::vector<std::string> columns;
+    if (!MARSSIMSetupImport::ReadColumnNames(source, columns))
+      state.SkipWithError("the header was refused");
+    plova::InOneTransaction([&] {
+      if (db->TableDefs().Find("Screens"))
+        db->TableDefs().Delete("Screens");
+      MARSSIMSetupImport::ImportSetupFile(*db, source, columns, "Screens");
+      const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
+      const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0);
+      std::vector<MARSSIMMatching::Assignment> assignments;
+      MARSSIMMatching::MatchContaminants(contaminants, choices, registerAll, assignments);
+      MARSSIMMatching::WriteIndexesTable(*db, "Screens Indexes", assignments);
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ImportSetupFile)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

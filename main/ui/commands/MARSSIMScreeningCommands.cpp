@@ -1,0 +1,232 @@
+#include "main/ui/commands/MARSSIMScreeningCommands.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/analysis/RiskLibrary.h"
+#include "main/analysis/ScreeningConcentration.h"
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/Feedback.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/project/ProjectTableSupport.h"
+#include "main/project/modDatabaseOperations.h"
+#include "main/results/ReportHandOver.h"
+#include "main/ui/AnalysisTypeChange.h"
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/marssim/MARSSIMDeleteAnalysis.h"
+#include "risklib/marssim/MARSSIMScreen.h"
+#include "risklib/marssim/MARSSIMSetupAnalysis.h"
+#include "risklib/marssim/MARSSIMViewValues.h"
+
+using namespace modGlobalVariables;
+using riskcommands::ShowStoreFailure;
+
+namespace commands {
+
+namespace {
+
+// Analysis type 4 of every project.
+constexpr long kDCGLScreens = 4;
+const char *const kDCGLScreensName = "Zarn DCGL Screens";
+
+void Tell(const std::string &text) {
+  forms::MsgBox(QString::fromStdString(text), forms::vbInformation, QStringLiteral("KOVA"));
+}
+
+// The set-up analysis's table; empty (after saying so) when the values are not set up.
+std::string ScreeningTable() {
+  if (gdbKOVAFile && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kDCGLScreens))
+    return gclsAnalysisTypes->Name(kDCGLScreens);
+  Tell("The Zarn DCGL screening values are not set up. Set them up with Setup, Zarn DCGL Screens, Set Up "
+       "Screening Values.");
+  return {};
+}
+
+// Hands the project's reports to a library window (names and working copies, the current first).
+template <class Window> void GiveReports(Window &window) {
+  if (!gcolHTMLReports)
+    return;
+  long index = 0;
+  for (const auto &report : *gcolHTMLReports) {
+    ++index;
+    window.setReportNames(index, report->ReportName());
+    window.setFullReportPaths(index, report->WorkingReportName());
+    if (report->Active())
+      window.setReportId(index);
+  }
+}
+
+struct RegisteredContaminant {
+  long contaminant = 0, row = 0;
+};
+
+// The contaminants the set-up registered, with their rows of the analysis table.
+std::vector<RegisteredContaminant> RegisteredContaminants(const std::string &table) {
+  std::vector<RegisteredContaminant> registered;
+  auto rows = gdbKOVAFile->OpenRecordset("SELECT TableIndexer, [Officially Assigned], [Index] FROM [" +
+                                         table + " Indexes] ORDER BY TableIndexer");
+  for (; !rows->Eof(); rows->MoveNext())
+    if (rows->Fields(1).Value().AsBool())
+      registered.push_back({static_cast<long>(rows->Fields(0).Value().AsLong()),
+                            static_cast<long>(rows->Fields(2).Value().AsLong())});
+  return registered;
+}
+
+} // namespace
+
+void MARSSIMScreeningCommands::AfterTheAnalysisTypesChanged() {
+  if (gclsMediaData)
+    mHost.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  analysis::CurrentRiskLibrary().RefreshAnalysisState();
+  controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
+  if (mHost.DataNameList().ListCount() > 0)
+    mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  clsAnalysisTypes types = *gclsAnalysisTypes;
+  std::string name;
+  try {
+    const std::string contaminantTable = modAnalysisFunctions::IndexTableName(types, 1);
+    long namesPosition = -1, casPosition = -1;
+    modAnalysisFunctions::LocateContaminantFields(*gdbKOVAFile, contaminantTable, namesPosition, casPosition);
+    // The analysis type is stored with the tables the library made, or nothing is.
+    projecttables::Transaction tx;
+    long namesColumn = 0, casColumn = 1;
+    bool ok = false;
+    plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(
+        *gdbKOVAFile, contaminantTable, namesPosition, casPosition, name, namesColumn, casColumn, ok);
+    if (!ok) {
+      mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+      return;
+    }
+    types.setCasNumberFieldIndex(kDCGLScreens, casColumn >= 0 ? casColumn + 1 : -1);
+    types.setNamesFieldIndex(kDCGLScreens, namesColumn + 1);
+    types.setName(kDCGLScreens, name);
+    types.setSetup(kDCGLScreens, true);
+    types.setExposureStatistic(kDCGLScreens, 20);
+    types.setScreeningStatistic(kDCGLScreens, 16);
+    bool written = false;
+    modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, types, written);
+    if (!written)
+      vbrt::Raise(3011, "AnalysisTypeTable could not be written");
+    tx.Commit();
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+    return;
+  }
+  *gclsAnalysisTypes = types;
+  AfterTheAnalysisTypesChanged();
+  Tell("The Zarn DCGL screening values were set up from the analysis " + name + ".");
+}
+
+void MARSSIMScreeningCommands::mnuViewDCGLScreens() {
+  const std::string table = ScreeningTable();
+  if (table.empty())
+    return;
+  auto viewer = plova::Create<MARSSIMViewValues>();
+  try {
+    auto records = gdbKOVAFile->OpenRecordset("SELECT * FROM [" + table + "] ORDER BY TableIndexer");
+    viewer->setFieldsToSuppress(1, records->Fields().Count() - 1); // TableIndexer, the last field
+    viewer->setFieldsToBeFixed(1, gclsAnalysisTypes->NamesFieldIndex(kDCGLScreens) - 1);
+    viewer->setRecordset(std::move(records));
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    return;
+  }
+  viewer->setUserCaption(std::string(kDCGLScreensName) + ": " + table);
+  GiveReports(*viewer);
+  results::ReleaseCurrentReport();
+  viewer->ViewCustomValuesInASpreadSheet();
+  results::ReloadCurrentReport();
+}
+
+void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
+  const std::string table = ScreeningTable();
+  if (table.empty())
+    return;
+  auto screen = plova::Create<MARSSIMScreen>();
+  const long code = gclsAnalysisTypes->ScreeningStatistic(kDCGLScreens);
+  long listed = 0;
+  try {
+    for (const RegisteredContaminant &registered : RegisteredContaminants(table)) {
+      const auto request = modDatabaseOperations::OpenProjectRetrievalRequest(registered.contaminant);
+      const auto result = modDatabaseOperations::CurrentAnalyteRetrieval().Run(request, kova::NoFeedback());
+      double concentration = 0;
+      if (!result.Retrieved() ||
+          !analysis::ScreeningConcentrationOf(result.analyte.sampleValues, result.analyte.sampleDetects, code,
+                                              concentration))
+        continue;
+      ++listed;
+      screen->setCustomIndexes(listed, registered.row);
+      screen->setRepresentativeConcentrations(listed, concentration);
+    }
+    screen->setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(table, dao::dbOpenTable));
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    return;
+  }
+  if (listed == 0) {
+    Tell("No registered contaminant has samples whose screening statistic can be worked out (maximum value, "
+         "maximum detected value or mean).");
+    return;
+  }
+  screen->setNamesFieldIndex(gclsAnalysisTypes->NamesFieldIndex(kDCGLScreens));
+  screen->setCASNumberFieldIndex(gclsAnalysisTypes->CasNumberFieldIndex(kDCGLScreens));
+  GiveReports(*screen);
+  results::ReleaseCurrentReport();
+  screen->ShowScreeningResults();
+  results::ReloadCurrentReport();
+}
+
+void MARSSIMScreeningCommands::mnuDeleteDCGLScreens() {
+  const std::string table = ScreeningTable();
+  if (table.empty())
+    return;
+  if (forms::MsgBox(
+          QString::fromStdString("Remove the Zarn DCGL screening values of the analysis " + table + "?"),
+          forms::vbYesNo | forms::vbQuestion, QStringLiteral("KOVA")) != forms::vbYes)
+    return;
+  clsAnalysisTypes types = *gclsAnalysisTypes;
+  try {
+    projecttables::Transaction tx;
+    bool ok = false;
+    plova::Create<MARSSIMDeleteAnalysis>()->Delete(*gdbKOVAFile, table, ok);
+    if (!ok)
+      vbrt::Raise(3011, "The tables of the analysis " + table + " could not be removed");
+    types.setSetup(kDCGLScreens, false);
+    types.setName(kDCGLScreens, kDCGLScreensName);
+    bool written = false;
+    modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, types, written);
+    if (!written)
+      vbrt::Raise(3011, "AnalysisTypeTable could not be written");
+    tx.Commit();
+  } catch (const vbrt::RtError &error) {
+    ShowStoreFailure(error);
+    return;
+  }
+  if (gclsAnalysisTypes->SelectedAnalysis() == kDCGLScreens)
+    types.setSelectedAnalysis(1);
+  *gclsAnalysisTypes = types;
+  AfterTheAnalysisTypesChanged();
+}
+
+} // namespace commands

@@ -1,0 +1,125 @@
+#include "risklib/marssim/MARSSIMMatching.h"
+
+#include <QString>
+
+#include <unordered_map>
+
+#include "platform/dao/Appender.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
+
+namespace MARSSIMMatching {
+
+namespace {
+
+std::string TextOf(const dao::Value &value) {
+  return value.IsNull() ? std::string() : value.AsString();
+}
+
+std::string Folded(const std::string &name) {
+  return QString::fromStdString(name).toCaseFolded().toStdString();
+}
+
+// A table-type recordset of the table in its TableIndexer order (stored order without one).
+std::shared_ptr<dao::Recordset> InIndexerOrder(dao::Database &db, const std::string &table) {
+  auto records = db.OpenRecordset(table, dao::dbOpenTable);
+  if (db.TableDefs(table).Indexes().Find("TableIndexer")) {
+    records->SetIndex("TableIndexer");
+    if (!records->Bof() || !records->Eof())
+      records->MoveFirst();
+  }
+  return records;
+}
+
+} // namespace
+
+ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &table, long namesPosition,
+                                         long casPosition) {
+  ProjectContaminants contaminants;
+  auto records = InIndexerOrder(db, table);
+  for (; !records->Eof(); records->MoveNext()) {
+    contaminants.names.push_back(TextOf(records->Fields(static_cast<int>(namesPosition)).Value()));
+    contaminants.casNumbers.push_back(
+        casPosition >= 0 ? TextOf(records->Fields(static_cast<int>(casPosition)).Value()) : std::string());
+  }
+  return contaminants;
+}
+
+std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
+                                          long namesColumn) {
+  std::vector<std::string> choices;
+  auto records = InIndexerOrder(db, analysisTable);
+  for (; !records->Eof(); records->MoveNext())
+    choices.push_back(TextOf(records->Fields(static_cast<int>(namesColumn)).Value()));
+  return choices;
+}
+
+bool MatchContaminants(const ProjectContaminants &contaminants, const std::vector<std::string> &choices,
+                       const MatchWindow &window, std::vector<Assignment> &assignments) {
+  // The distinct names in order of first occurrence, letter case counting.
+  std::vector<std::string> distinct, distinctCas;
+  std::unordered_map<std::string, size_t> firstOf;
+  for (size_t t = 0; t < contaminants.names.size(); ++t)
+    if (firstOf.emplace(contaminants.names[t], distinct.size()).second) {
+      distinct.push_back(contaminants.names[t]);
+      distinctCas.push_back(contaminants.casNumbers[t]);
+    }
+  // The first row of each name, without regard to letter case.
+  std::unordered_map<std::string, long> rowOf;
+  for (size_t r = 0; r < choices.size(); ++r)
+    rowOf.emplace(Folded(choices[r]), static_cast<long>(r) + 1);
+  std::vector<long> results(distinct.size(), 0), recommendations(distinct.size(), -1);
+  for (size_t u = 0; u < distinct.size(); ++u)
+    if (const auto found = rowOf.find(Folded(distinct[u])); found != rowOf.end()) {
+      results[u] = 1;
+      recommendations[u] = found->second;
+    }
+  const std::vector<std::string> noCas(choices.size());
+  const MARSSIMSetupAnalysis::MatchUp match =
+      window(distinct, distinctCas, choices, noCas, results, recommendations);
+  if (!match.complete)
+    return false;
+  std::vector<Assignment> made(contaminants.names.size());
+  for (size_t t = 0; t < contaminants.names.size(); ++t) {
+    const size_t u = firstOf.at(contaminants.names[t]);
+    const long k = u < match.officialMatchupResults.size() ? match.officialMatchupResults[u] : 0;
+    if (u < match.officiallyMatched.size() && match.officiallyMatched[u] && k >= 1 &&
+        k <= static_cast<long>(choices.size()))
+      made[t] = {true, choices[static_cast<size_t>(k) - 1], std::string(), k};
+    else
+      made[t] = {false, contaminants.names[t], contaminants.casNumbers[t], 0};
+  }
+  assignments = std::move(made);
+  return true;
+}
+
+void WriteIndexesTable(dao::Database &db, const std::string &table,
+                       const std::vector<Assignment> &assignments) {
+  if (db.TableDefs().Find(table))
+    db.TableDefs().Delete(table);
+  auto made = db.CreateTableDef(table);
+  made->Fields().Append(made->CreateField("TableIndexer", dao::dbLong));
+  made->Fields().Append(made->CreateField("Officially Assigned", dao::dbBoolean));
+  for (const char *text : {"Assigned Contaminant Names", "Assigned CasNumbers"}) {
+    auto field = made->CreateField(text, dao::dbText);
+    field->SetAllowZeroLength(true);
+    made->Fields().Append(field);
+  }
+  made->Fields().Append(made->CreateField("Index", dao::dbLong));
+  auto primary = made->CreateIndex("TableIndexer");
+  primary->Fields().Append(primary->CreateField("TableIndexer"));
+  primary->SetPrimary(true);
+  primary->SetUnique(true);
+  made->Indexes().Append(primary);
+  db.TableDefs().Append(made);
+  dao::TableAppender rows(
+      db, table,
+      {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names", "Assigned CasNumbers", "Index"});
+  long t = 0;
+  for (const Assignment &assignment : assignments)
+    rows.Append({dao::Value(++t), dao::Value(assignment.officiallyAssigned), dao::Value(assignment.name),
+                 dao::Value(assignment.casNumber), dao::Value(assignment.index)});
+  rows.Close();
+}
+
+} // namespace MARSSIMMatching

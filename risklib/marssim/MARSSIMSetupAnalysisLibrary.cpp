@@ -1,0 +1,261 @@
+#include "risklib/marssim/MARSSIMSetupAnalysisLibrary.h"
+
+#include <QComboBox>
+#include <QString>
+
+#include <optional>
+
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryMessage.h"
+#include "risklib/common/LibraryTransaction.h"
+#include "risklib/marssim/MARSSIMMatching.h"
+#include "risklib/marssim/MARSSIMSetupImport.h"
+#include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
+#include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
+#include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
+#include "risklib/marssim/frmMARSSIMContaminantMatch.h"
+
+using MARSSIMSetupImport::Refusal;
+using MARSSIMSetupImport::SetupSource;
+
+namespace {
+
+const std::string kIndexesSuffix = " Indexes";
+// The longest analysis name whose indexes table still has a valid name (64 characters).
+constexpr qsizetype kLongestName = 64 - 8;
+
+bool HasIndexesLayout(const dao::TableDef &table) {
+  const char *fields[] = {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names",
+                          "Assigned CasNumbers", "Index"};
+  if (table.Fields().Count() != 5)
+    return false;
+  for (const char *field : fields)
+    if (!table.Fields().Find(field))
+      return false;
+  return true;
+}
+
+// Why the name cannot name the analysis and its indexes table; empty when it can. Only an
+// earlier MARSSIM analysis (a table with an indexes table of that layout beside it) may be
+// replaced: the set-up never deletes any other table of the project.
+std::string NameRefusal(dao::Database &db, const std::string &name) {
+  const QString text = QString::fromStdString(name);
+  if (text.trimmed().isEmpty())
+    return "An analysis needs a name.";
+  if (text.size() > kLongestName)
+    return "The name " + name + " is too long: an analysis name may have at most 56 characters.";
+  if (text.startsWith(' ') || text.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
+    return "The name " + name + " may not start with a blank or with MSys.";
+  for (QChar c : text)
+    if (c == '.' || c == '!' || c == '`' || c == '[' || c == ']' || c.unicode() < 32)
+      return "The name " + name + " may not hold periods, exclamation points, accents grave or brackets.";
+  db.TableDefs().Refresh();
+  const dao::TableDef *table = db.TableDefs().Find(name);
+  const dao::TableDef *indexes = db.TableDefs().Find(name + kIndexesSuffix);
+  if (!table && !indexes)
+    return {};
+  if (table && indexes && HasIndexesLayout(*indexes))
+    return {};
+  return "The project already holds a table named " + (table ? name : name + kIndexesSuffix) +
+         " that is not a MARSSIM analysis; it cannot be replaced.";
+}
+
+// The analysis name, asked again while the project cannot take it; nothing after a cancel.
+std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string name,
+                                              const SetupSource &source) {
+  for (std::string reason = NameRefusal(db, name); !reason.empty(); reason = NameRefusal(db, name)) {
+    frmMARSSIMAnalysisNameAlreadyExists window;
+    window.setSourceFileName(source.path);
+    window.setSourceFileType(source.fileType);
+    window.setSourceTableName(source.table);
+    window.setReason(reason);
+    window.InitializeForm();
+    if (!window.ShowModal())
+      return std::nullopt;
+    name = window.AnalysisName();
+  }
+  return name;
+}
+
+struct ChosenColumns {
+  long names = 0, cas = -1; // 0-based; -1 no CAS column
+};
+
+// The analyst's names and CAS columns; a Refusal (already said) after a cancel.
+ChosenColumns ChooseColumns(dao::Database &db, const std::string &name,
+                            const std::vector<std::string> &columns) {
+  frmMARSSIMColumnDefinitionsForAnalysis window;
+  window.setSourceFileName(db.Name());
+  window.setSourceFileType(1);
+  window.setSourceTableName(name);
+  window.setAnalysisName(name);
+  window.SetColumnFields(columns);
+  // A column named for CAS numbers is offered for them; otherwise none is, rather than the
+  // names column.
+  int cas = window.cmbCasNumbers->count() - 1;
+  for (size_t k = 0; k < columns.size(); ++k)
+    if (QString::fromStdString(columns[k]).contains(QLatin1String("CAS"), Qt::CaseInsensitive)) {
+      cas = static_cast<int>(k);
+      break;
+    }
+  window.cmbCasNumbers->setCurrentIndex(cas);
+  window.ShowModal();
+  if (window.Canceled())
+    throw Refusal("");
+  return {window.NamesColumnIndex() - 1,
+          window.CasNumbersColumnIndex() > 0 ? window.CasNumbersColumnIndex() - 1 : -1};
+}
+
+// Which step of a set-up failed, for its message.
+enum class Step { Import, Matching, Indexes };
+
+void TellFailure(Step step, const vbrt::RtError &error) {
+  switch (step) {
+  case Step::Import:
+    if (error.Number() == 3125)
+      plova::Inform(
+          "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field "
+          "names must be less than 40 characters, must begin with a letter, and may not include "
+          "punctuation or spaces.");
+    else
+      plova::Inform("An error (" + error.Description() + ") has occured in importing the data.");
+    return;
+  case Step::Matching:
+    plova::Inform(
+        "An error (" + error.Description() +
+        ") occured while accessing the supplemental information database. This may have resulted from "
+        "an incorrect file/path name or there may be an error in the database itself.");
+    return;
+  case Step::Indexes:
+    plova::Inform("An error (" + error.Description() +
+                  ") has occured while writing the indexes of the analysis. The project is unchanged.");
+    return;
+  }
+}
+
+// Runs the work in one transaction; a refusal or an engine error is told and leaves the
+// project as it was. True when the work completed.
+template <class Work> bool AllOrNothing(dao::Database &db, Step &step, Work work) {
+  try {
+    plova::InOneTransaction(work);
+    return true;
+  } catch (const Refusal &refusal) {
+    if (*refusal.what())
+      plova::Inform(refusal.what());
+  } catch (const vbrt::RtError &error) {
+    TellFailure(step, error);
+  }
+  vbrt::IgnoreErrors([&] { db.TableDefs().Refresh(); });
+  return false;
+}
+
+} // namespace
+
+MARSSIMSetupAnalysis::MatchUp MARSSIMSetupAnalysisLibrary::MatchUpContaminantSets(
+    const std::vector<std::string> &namesToBeMatched, const std::vector<std::string> &casNumbersToBeMatched,
+    const std::vector<std::string> &matchUpChoices,
+    const std::vector<std::string> &casNumbersOfMatchUpChoices, const std::vector<long> &smartMatchResults,
+    const std::vector<long> &smartMatchIndexRecommendations) {
+  MatchUp match;
+  const long n = static_cast<long>(namesToBeMatched.size()), m = static_cast<long>(matchUpChoices.size());
+  match.officiallyMatched.assign(namesToBeMatched.size(), false);
+  match.officialMatchupResults.assign(namesToBeMatched.size(), 0);
+  frmMARSSIMContaminantMatch window;
+  window.ClearAndResetAllRegistrationProperties();
+  window.setNumberOfContaminantsToMatch(n);
+  window.setNumberOfMatchupChoices(m);
+  auto at = [](const auto &list, long i) { return list.at(static_cast<size_t>(i) - 1); };
+  for (long i = 1; i <= n; ++i) {
+    window.setContaminantNamesToBeRegistered(i, at(namesToBeMatched, i));
+    window.setCASNumbersForContaminantNamesToBeRegistered(i, at(casNumbersToBeMatched, i));
+    window.setSmartMatchResults(i, at(smartMatchResults, i));
+    window.setSmartMatchIndexRecommendations(i, at(smartMatchIndexRecommendations, i));
+  }
+  for (long k = 1; k <= m; ++k) {
+    window.setContaminantMatchUpChoices(k, at(matchUpChoices, k));
+    window.setCasNumbersForContaminantMatchUpChoices(k, at(casNumbersOfMatchUpChoices, k));
+  }
+  window.ShowModal();
+  if (!window.CompletedRegistration())
+    return match;
+  for (long i = 1; i <= n; ++i) {
+    match.officiallyMatched[static_cast<size_t>(i) - 1] = window.OfficiallyRegistered(i);
+    if (window.OfficiallyRegistered(i)) {
+      ++match.numberOfOfficialMatches;
+      match.officialMatchupResults[static_cast<size_t>(i) - 1] = window.RegisteredContaminantIndex(i);
+    }
+  }
+  match.complete = true;
+  return match;
+}
+
+void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
+                                                        const std::string &contaminantTable,
+                                                        long namesPosition, long casPosition,
+                                                        std::string &analysisName, long &namesColumn,
+                                                        long &casColumn, bool &ok) {
+  ok = false;
+  frmMARSSIMAnalysisFileName fileWindow;
+  fileWindow.ShowTheForm();
+  if (fileWindow.Canceled() || !fileWindow.Ok())
+    return;
+  const SetupSource source{fileWindow.DataFileName(), fileWindow.FileType(), fileWindow.ImportTableName()};
+  const std::optional<std::string> settled = SettleAnalysisName(db, fileWindow.AnalysisName(), source);
+  if (!settled)
+    return;
+  const std::string name = *settled;
+  std::vector<std::string> columns;
+  if (!MARSSIMSetupImport::ReadColumnNames(source, columns))
+    return;
+  Step step = Step::Import;
+  ChosenColumns chosen;
+  const bool done = AllOrNothing(db, step, [&] {
+    if (db.TableDefs().Find(name))
+      db.TableDefs().Delete(name);
+    MARSSIMSetupImport::ImportSetupFile(db, source, columns, name);
+    chosen = ChooseColumns(db, name, columns);
+    step = Step::Matching;
+    const auto contaminants =
+        MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);
+    const auto choices = MARSSIMMatching::ReadMatchChoices(db, name, chosen.names);
+    std::vector<MARSSIMMatching::Assignment> assignments;
+    if (!MARSSIMMatching::MatchContaminants(
+            contaminants, choices, [this](auto &&...lists) { return MatchUpContaminantSets(lists...); },
+            assignments))
+      throw Refusal("");
+    step = Step::Indexes;
+    MARSSIMMatching::WriteIndexesTable(db, name + kIndexesSuffix, assignments);
+  });
+  if (!done)
+    return;
+  analysisName = name;
+  namesColumn = chosen.names;
+  casColumn = chosen.cas;
+  ok = true;
+}
+
+void MARSSIMSetupAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable,
+                                                       long namesPosition, long casPosition,
+                                                       const std::string &analysisName, long namesColumn,
+                                                       long, bool &ok) {
+  ok = false;
+  Step step = Step::Matching;
+  ok = AllOrNothing(db, step, [&] {
+    const auto contaminants =
+        MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);
+    const auto choices = MARSSIMMatching::ReadMatchChoices(db, analysisName, namesColumn);
+    std::vector<MARSSIMMatching::Assignment> assignments;
+    if (!MARSSIMMatching::MatchContaminants(
+            contaminants, choices, [this](auto &&...lists) { return MatchUpContaminantSets(lists...); },
+            assignments))
+      throw Refusal("");
+    step = Step::Indexes;
+    MARSSIMMatching::WriteIndexesTable(db, analysisName + kIndexesSuffix, assignments);
+  });
+}
+
+template <> std::unique_ptr<MARSSIMSetupAnalysis> plova::MakeDefault<MARSSIMSetupAnalysis>() {
+  return std::make_unique<MARSSIMSetupAnalysisLibrary>();
+}

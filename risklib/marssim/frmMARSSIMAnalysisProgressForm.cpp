@@ -1,0 +1,21 @@
+#include "risklib/marssim/frmMARSSIMAnalysisProgressForm.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "platform/forms/Twips.h"
+#include "risklib/common/WindowPlacement.h"
+
+using plova::PlaceInTwips;
+
+frmMARSSIMAnalysisProgressForm::frmMARSSIMAnalysisProgressForm(QWidget *parent) : QDialog(parent) {
+  setObjectName("frmMARSSIMAnalysisProgressForm");
+  setWindowTitle("Importing information . . .");
+  setFixedSize(forms::Twips::ToPixels(5400), forms::Twips::ToPixels(1200));
+  lblProgressLabel = PlaceInTwips(new QLabel("Label1", this), 240, 120, 4920, 255);
+  lblProgressLabel->setObjectName("lblProgressLabel");
+  barProgressBar = PlaceInTwips(new QProgressBar(this), 240, 480, 4920, 300);
+  barProgressBar->setObjectName("barProgressBar");
+  plova::SetHelpContextIds(*this, mRiskHelpContextID);
+  plova::CenterFormOnScreen(*this);
+}

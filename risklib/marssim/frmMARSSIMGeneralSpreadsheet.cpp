@@ -1,0 +1,117 @@
+#include "risklib/marssim/frmMARSSIMGeneralSpreadsheet.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/FormsToolBar.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryMessage.h"
+#include "risklib/common/WindowPlacement.h"
+#include "risklib/humanhealth/modHHCommonDatabase.h"
+
+namespace {
+
+constexpr long kHiddenMark = -1;
+
+} // namespace
+
+frmMARSSIMGeneralSpreadsheet::frmMARSSIMGeneralSpreadsheet(QWidget *parent) : forms::DialogBase(parent) {
+  setObjectName("frmMARSSIMGeneralSpreadsheet");
+  setWindowTitle("General Spreadsheet");
+  resize(forms::Twips::ToPixels(9600), forms::Twips::ToPixels(6000));
+  setClosePolicy(ClosePolicy::Hide);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 6);
+  Toolbar1 = new forms::FormsToolBar(this);
+  Toolbar1->setObjectName("Toolbar1");
+  Toolbar1->AddButton("PrintTool", "Print");
+  Toolbar1->AddButton("Copy", "Copy To Clipboard");
+  Toolbar1->AddButton("CopyToFloppy", "Copy to File");
+  Toolbar1->AddButton("AddToReport", "Add To Report");
+  Toolbar1->AddButton("ExportToExcel", "Export To Excel");
+  layout->addWidget(Toolbar1);
+  MSFlexGrid1 = new forms::FlexGrid(this);
+  MSFlexGrid1->setObjectName("MSFlexGrid1");
+  layout->addWidget(MSFlexGrid1);
+  auto *buttons = new QHBoxLayout;
+  Command1 = new QPushButton("OK", this);
+  Command1->setObjectName("Command1");
+  cmdHelp = new QPushButton("Help", this);
+  cmdHelp->setObjectName("cmdHelp");
+  Command2 = new QPushButton("Cancel", this);
+  Command2->setObjectName("Command2");
+  buttons->addStretch();
+  for (QPushButton *button : {Command1, cmdHelp, Command2})
+    buttons->addWidget(button);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { ToolbarClick(key); });
+  connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { hide(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
+  plova::SetHelpContextIds(*this, mRiskHelpContextID);
+  plova::CenterFormOnScreen(*this);
+}
+
+void frmMARSSIMGeneralSpreadsheet::FillTheGrid() {
+  Toolbar1->Button("AddToReport")->setEnabled(mReports.HasPaths());
+  setWindowTitle(QString::fromStdString(mCaption));
+  if (!mRecords) {
+    forms::MsgBox("The recordset has not been set. You must pass a non-empty recordset to the spreadsheet.",
+                  forms::vbOKOnly);
+    return;
+  }
+  try {
+    if (mRecords->Bof() && mRecords->Eof()) {
+      forms::MsgBox("The recordset has no records. You must pass a non-empty recordset to the spreadsheet.",
+                    forms::vbOKOnly);
+      return;
+    }
+  } catch (const vbrt::RtError &error) {
+    plova::Inform("An error (" + error.Description() +
+                  ") has occured while setting up the recordset editor.  "
+                  "Terminating.");
+    return;
+  }
+  const long fixedColumns =
+      static_cast<long>(std::count_if(mFixed.begin(), mFixed.end(), [](long f) { return f >= 0; }));
+  std::vector<long> fieldToColumn, columnToField;
+  bool mapped = false;
+  modHHCommonDatabase::MapRecordsetFieldsToGrid(mRecords->Fields().Count(), mFixed, mSuppressed, kHiddenMark,
+                                                fieldToColumn, columnToField, mapped);
+  if (!mapped)
+    fieldToColumn.clear();
+  bool loaded = false;
+  modHHCommonDatabase::LoadRecordsetIntoGrid(MSFlexGrid1, *mRecords, 1, fixedColumns, fieldToColumn,
+                                             kHiddenMark, loaded);
+}
+
+void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {
+  FillTheGrid();
+  if (mHost)
+    setParent(mHost, windowFlags());
+  ShowModal();
+}
+
+void frmMARSSIMGeneralSpreadsheet::ToolbarClick(const QString &key) {
+  if (key == "PrintTool")
+    MARSSIMGridOutputs::Print(*MSFlexGrid1);
+  else if (key == "Copy")
+    MARSSIMGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
+  else if (key == "CopyToFloppy")
+    MARSSIMGridOutputs::SaveAsCsv(*MSFlexGrid1);
+  else if (key == "AddToReport")
+    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
+  else if (key == "ExportToExcel")
+    MARSSIMGridOutputs::ExportToWorkbook(*MSFlexGrid1);
+}

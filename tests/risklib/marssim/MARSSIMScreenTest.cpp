@@ -1,0 +1,286 @@
+// The MARSSIM screening table and the value viewer: the cells they fill, the reports they
+// record, and each output read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/FormsToolBar.h"
+#include "platform/forms/OpenUrl.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/marssim/MARSSIMScreen.h"
+#include "risklib/marssim/MARSSIMViewValues.h"
+#include "risklib/marssim/frmMARSSIMAnalysisTable.h"
+#include "risklib/marssim/frmMARSSIMGeneralSpreadsheet.h"
+#include "tests/main/core/XlsxTestSupport.h"
+#include "tests/risklib/marssim/MARSSIMTestSupport.h"
+
+namespace {
+
+// An analysis table as the set-up leaves it: names, CAS, two values, TableIndexer last.
+std::shared_ptr<dao::Database> AnalysisProject() {
+  auto db = kova::test::ScratchProject("screen");
+  db->Execute("CREATE TABLE Screens (Radionuclide TEXT, CAS TEXT, DCGLw TEXT, DCGLemc TEXT, TableIndexer "
+              "INTEGER)");
+  db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
+  db->Execute("INSERT INTO Screens VALUES ('Cs-137', '10045-97-3', '4.5', '13.5', 1), "
+              "('Sr<90> & co', NULL, 'high', '', 2), ('1.5', '2', '2', NULL, 3)");
+  return db;
+}
+
+std::vector<std::vector<std::string>> GridTexts(const forms::FlexGrid &grid) {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    rows.emplace_back();
+    for (int c = 0; c < grid.Cols(); ++c)
+      rows.back().push_back(grid.TextMatrix(r, c).toStdString());
+  }
+  return rows;
+}
+
+std::string ReadAll(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// RFC 4180 lines back into cells (the writer's quoting undone).
+std::vector<std::vector<std::string>> ReadCsv(const std::string &path) {
+  std::vector<std::vector<std::string>> rows;
+  const std::string text = ReadAll(path);
+  std::vector<std::string> row;
+  std::string cell;
+  bool quoted = false;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (quoted) {
+      if (c == '"' && k + 1 < text.size() && text[k + 1] == '"')
+        cell += text[++k];
+      else if (c == '"')
+        quoted = false;
+      else
+        cell += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row.push_back(cell);
+      cell.clear();
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n')
+        ++k;
+      row.push_back(cell);
+      rows.push_back(row);
+      row.clear();
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  return rows;
+}
+
+TEST(MARSSIMScreeningTable, YesWhereTheConcentrationExceedsAValue) {
+  auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  frmMARSSIMAnalysisTable window;
+  // Cs-137 at 13.5: above 4.5, equal to 13.5; row 2's values are no numbers; index 9 has no
+  // row; the last contaminant has no concentration and gets no verdict.
+  ASSERT_TRUE(window.FillTheGrid(*records, {1, 2, 9, 3},
+                                 {
+                                     13.5,
+                                     100,
+                                     1,
+                                 },
+                                 1, 2));
+  EXPECT_EQ(GridTexts(*window.MSFlexGrid1),
+            (std::vector<std::vector<std::string>>{{"Radionuclide", "CAS", "DCGLw", "DCGLemc", "Conc"},
+                                                   {"Cs-137", "10045-97-3", "Yes", "", "13.5"},
+                                                   {"Sr<90> & co", "", "", "", "100"},
+                                                   {"", "", "", "", "1"},
+                                                   {"1.5", "2", "", "", ""}}));
+  EXPECT_FALSE(window.Toolbar1->Button("Report")->isEnabled()) << "no report paths";
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  EXPECT_FALSE(window.FillTheGrid(*records, {}, {}, 1, 2));
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"There are no contaminants to screen against. Terminating . . ."});
+}
+
+TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
+  auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  frmMARSSIMAnalysisTable window;
+  ASSERT_TRUE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 1, 2));
+  const auto expected = GridTexts(*window.MSFlexGrid1);
+  const std::string folder = kova::test::MakeScratchFolder("outputs");
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  // The comma-delimited file.
+  forms::FileDialogAnswer save;
+  save.accepted = true;
+  save.fileName = QString::fromStdString(folder + "/screen.csv");
+  responder.queueDialog(save);
+  emit window.Toolbar1->ButtonClick("CopyToFloppy");
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].fileName, "marssim.csv");
+  EXPECT_EQ(ReadCsv(folder + "/screen.csv"), expected);
+  // The workbook, opened with the desktop's program.
+  QString opened;
+  forms::SetUrlOpener([&](const QUrl &url) {
+    opened = url.toLocalFile();
+    return true;
+  });
+  emit window.Toolbar1->ButtonClick("Excel");
+  forms::SetUrlOpener({});
+  const auto cells = kova::test::ReadFirstSheet(opened.toStdString());
+  std::vector<std::vector<std::string>> sheet(expected.size(), std::vector<std::string>(expected[0].size()));
+  for (const auto &[reference, cell] : cells)
+    sheet.at(size_t(std::stoi(reference.substr(1)) - 1)).at(size_t(reference[0] - 'A')) = cell.value;
+  EXPECT_EQ(sheet, expected);
+  EXPECT_TRUE(cells.at("E3").isNumber) << "a number stays a number";
+  // The clipboard: the selected block.
+  window.MSFlexGrid1->SetRow(1);
+  window.MSFlexGrid1->SetCol(0);
+  window.MSFlexGrid1->SetRowSel(2);
+  window.MSFlexGrid1->SetColSel(1);
+  emit window.Toolbar1->ButtonClick("Copy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Cs-137\t10045-97-3\rSr<90> & co\t");
+  // Two reports: the picker chooses, a second write to one report records it once.
+  const std::string report1 = folder + "/tempA.htm", report2 = folder + "/tempB.htm";
+  std::ofstream(report1) << "";
+  std::ofstream(report2) << "";
+  window.Reports().setReportName(1, "A.htm");
+  window.Reports().setFullReportPath(1, report1);
+  window.Reports().setReportName(2, "B.htm");
+  window.Reports().setFullReportPath(2, report2);
+  window.Reports().setReportId(2);
+  for (int write = 0; write < 2; ++write) {
+    QTimer::singleShot(0, [] {
+      if (QWidget *picker = QApplication::activeModalWidget())
+        picker->findChild<QPushButton *>("cmdOK")->click();
+    });
+    emit window.Toolbar1->ButtonClick("Report");
+  }
+  QTimer::singleShot(0, [] {
+    if (QWidget *picker = QApplication::activeModalWidget())
+      picker->findChild<QPushButton *>("cmdCancel")->click();
+  });
+  emit window.Toolbar1->ButtonClick("Report");
+  EXPECT_EQ(window.Reports().ModifiedReports(), std::vector<long>{2});
+  const std::string html = ReadAll(report2);
+  EXPECT_NE(html.find("<td>Sr&lt;90&gt; &amp; co</td>"), std::string::npos) << "cell texts are escaped";
+  EXPECT_NE(html.find("Custom Analysis"), std::string::npos);
+  EXPECT_EQ(ReadAll(report1), "");
+}
+
+TEST(MARSSIMScreenClass, WithoutIndexesItSaysSoAndShowsNothing) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto screen = plova::Create<MARSSIMScreen>();
+  screen->ShowScreeningResults();
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"There are no items to screen against the custom values. Terminating . . ."});
+  EXPECT_EQ(screen->NumberOfModifiedReports(), 0);
+  screen->setCustomIndexes(3, 7);
+  EXPECT_EQ(screen->CustomIndexes(3), 7);
+  EXPECT_EQ(screen->CustomIndexes(1), 0) << "the list grew, keeping 0 before";
+  EXPECT_EQ(screen->CustomIndexes(4), 0);
+}
+
+TEST(MARSSIMScreenClass, TheWindowsReportWritesComeBack) {
+  auto db = AnalysisProject();
+  const std::string report = kova::test::MakeScratchFolder("screenreport") + "/tempA.htm";
+  std::ofstream(report) << "";
+  auto screen = plova::Create<MARSSIMScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  screen->setCustomIndexes(1, 1);
+  screen->setRepresentativeConcentrations(1, 5);
+  screen->setReportNames(1, "A.htm");
+  screen->setFullReportPaths(1, report);
+  QTimer::singleShot(0, [] {
+    auto *window = dynamic_cast<frmMARSSIMAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    emit window->Toolbar1->ButtonClick("Report"); // one report: written without the picker
+    window->close();
+  });
+  screen->ShowScreeningResults();
+  ASSERT_EQ(screen->NumberOfModifiedReports(), 1);
+  EXPECT_EQ(screen->ModifiedReports(1), 1);
+  EXPECT_NE(ReadAll(report).find("<td>Yes</td>"), std::string::npos);
+}
+
+TEST(MARSSIMValueViewer, FixedFieldsFirstAndSuppressedOnesLeftOut) {
+  auto db = AnalysisProject();
+  frmMARSSIMGeneralSpreadsheet window;
+  window.setRecordsetToShow(db->OpenRecordset("SELECT * FROM Screens ORDER BY TableIndexer"));
+  window.setFieldsToBeFixedColumns({0, 2});
+  window.setFieldsToSuppress({1});
+  window.FillTheGrid();
+  const auto texts = GridTexts(*window.MSFlexGrid1);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], (std::vector<std::string>{"Radionuclide", "DCGLw", "DCGLemc", "TableIndexer"}));
+  EXPECT_EQ(texts[2], (std::vector<std::string>{"Sr<90> & co", "high", "", "2"}));
+  EXPECT_EQ(window.MSFlexGrid1->FixedCols(), 2);
+  EXPECT_EQ(window.MSFlexGrid1->FixedRows(), 1);
+  EXPECT_EQ(window.windowTitle(), "General Spreadsheet");
+}
+
+TEST(MARSSIMValueViewer, AFieldBothFixedAndHiddenIsRefusedAndNothingIsLoaded) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = AnalysisProject();
+  frmMARSSIMGeneralSpreadsheet window;
+  window.setRecordsetToShow(db->OpenRecordset("SELECT * FROM Screens"));
+  window.setFieldsToBeFixedColumns({1});
+  window.setFieldsToSuppress({1});
+  window.FillTheGrid();
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{
+                "User is requesting a field to be both hidden and fixed at the same time. This is not "
+                "allowed.",
+                "You must provide a mapping array from the recordset to the grid columns.  Terminating . . "
+                "."}));
+  responder.clear();
+  frmMARSSIMGeneralSpreadsheet empty;
+  empty.FillTheGrid();
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The recordset has not been set. You must pass a non-empty "
+                                                 "recordset to the spreadsheet."});
+}
+
+TEST(MARSSIMValueViewer, TheClassShowsExactlyOneFixedRowAndCopiesTheWholeGrid) {
+  auto db = AnalysisProject();
+  auto viewer = plova::Create<MARSSIMViewValues>();
+  viewer->setRecordset(db->OpenRecordset("SELECT Radionuclide, DCGLw FROM Screens ORDER BY TableIndexer"));
+  viewer->setNumberOfFixedRows(3);
+  viewer->setUserCaption("Screening values");
+  QString caption;
+  int fixedRows = -1;
+  QTimer::singleShot(0, [&] {
+    auto *window = dynamic_cast<frmMARSSIMGeneralSpreadsheet *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    caption = window->windowTitle();
+    fixedRows = window->MSFlexGrid1->FixedRows();
+    EXPECT_FALSE(window->Toolbar1->Button("AddToReport")->isEnabled());
+    emit window->Toolbar1->ButtonClick("Copy");
+    window->close();
+  });
+  viewer->ViewCustomValuesInASpreadSheet();
+  EXPECT_EQ(caption, "Screening values");
+  EXPECT_EQ(fixedRows, 1);
+  EXPECT_EQ(viewer->NumberOfFixedRows(), 3) << "stored and read back only";
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "Radionuclide\tDCGLw\rCs-137\t4.5\rSr<90> & co\thigh\r1.5\t2");
+}
+
+} // namespace

@@ -1,0 +1,392 @@
+#include "risklib/marssim/MARSSIMSetupAnalysisLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <fstream>
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/Testing.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/marssim/MARSSIMSetupFile.h"
+#include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
+#include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
+#include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
+#include "risklib/marssim/frmMARSSIMContaminantMatch.h"
+#include "tests/risklib/marssim/MARSSIMTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+namespace {
+
+using kova::test::ModalScript;
+
+// The general analysis type's indexes table: the project's contaminants.
+void MakeContaminantTable(dao::Database &db) {
+  db.Execute("CREATE TABLE [General Indexes] (TableIndexer INTEGER, [Officially Assigned] INTEGER, [Assigned "
+             "Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
+  db.Execute("CREATE UNIQUE INDEX TableIndexer ON [General Indexes] (TableIndexer)");
+  db.Execute(
+      "INSERT INTO [General Indexes] VALUES (1, 0, 'Cs-137', '10045-97-3', 0), (2, 0, 'Arsenic', "
+      "'7440-38-2', 0), (3, 0, 'sr-90', '', 0), (4, 0, 'Cs-137', '10045-97-3', 0), (5, 0, 'O''Brien-1', "
+      "NULL, 0)");
+}
+
+std::string WriteFile(const std::string &name, const std::string &text) {
+  static const std::string folder = kova::test::MakeScratchFolder("setupfiles");
+  const std::string path = folder + "/" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+const char *const kGoodFile = "Radionuclide, CAS, DCGLw,DCGLemc\r\n"
+                              "Cs-137,,4.5,13.5\r\n"
+                              "\"Sr-90, strontium\",10098-97-2,2,6\r\n"
+                              "Sr-90,10098-97-2,2.2,6.6\r\n"
+                              "\r\n"
+                              "O'Brien-1,,high,\r\n";
+
+std::vector<std::vector<std::string>> Rows(dao::Database &db, const std::string &table) {
+  std::vector<std::vector<std::string>> rows;
+  auto records = db.OpenRecordset("SELECT * FROM [" + table + "] ORDER BY TableIndexer");
+  for (; !records->Eof(); records->MoveNext()) {
+    std::vector<std::string> row;
+    for (int k = 0; k < records->Fields().Count(); ++k) {
+      const dao::Value value = records->Fields(k).Value();
+      row.push_back(value.IsNull() ? "<null>" : value.AsString());
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> FieldNames(dao::Database &db, const std::string &table) {
+  db.TableDefs().Refresh();
+  std::vector<std::string> names;
+  for (const auto &field : db.TableDefs(table).Fields())
+    names.push_back(field->Name());
+  return names;
+}
+
+class MARSSIMSetupTest : public ::testing::Test {
+protected:
+  MARSSIMSetupTest() { MakeContaminantTable(*db); }
+
+  // The windows of a set-up of `path` that goes through: the file named, the columns as
+  // proposed, every matched contaminant registered.
+  void AnswerTheWindows(const std::string &path) {
+    script.On("frmMARSSIMAnalysisFileName", [path](QWidget &w) {
+      auto &window = dynamic_cast<frmMARSSIMAnalysisFileName &>(w);
+      window.txtFileName->setText(QString::fromStdString(path));
+      window.cmdNext->click();
+      if (window.isVisible())
+        window.cmdCancel->click();
+    });
+    script.On("frmMARSSIMColumnDefinitionsForAnalysis",
+              [](QWidget &w) { dynamic_cast<frmMARSSIMColumnDefinitionsForAnalysis &>(w).cmdOk->click(); });
+    script.On("frmMARSSIMContaminantMatch", [this](QWidget &w) {
+      auto &window = dynamic_cast<frmMARSSIMContaminantMatch &>(w);
+      window.Command1[1]->click(); // Register All
+      window.Command1[2]->click(); // Next >>
+      if (window.isVisible()) {
+        responder.queueMessage(forms::vbYes);
+        window.Command1[4]->click();
+      }
+    });
+  }
+
+  bool RunSetup() {
+    name.clear();
+    namesColumn = casColumn = -9;
+    bool ok = false;
+    setup.SetupAMARSSIMAnalysis(*db, "General Indexes", 2, 3, name, namesColumn, casColumn, ok);
+    return ok;
+  }
+
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  std::shared_ptr<dao::Database> db = kova::test::ScratchProject("setup");
+  MARSSIMSetupAnalysisLibrary setup;
+  ModalScript script;
+  std::string name;
+  long namesColumn = -9, casColumn = -9;
+};
+
+TEST_F(MARSSIMSetupTest, AFileBecomesTheAnalysisTableAndItsIndexes) {
+  AnswerTheWindows(WriteFile("Screens.values.csv", kGoodFile));
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(name, "Screens") << "the file's name up to its first dot";
+  EXPECT_EQ(namesColumn, 0);
+  EXPECT_EQ(casColumn, 1) << "the column named CAS is offered for the CAS numbers";
+  EXPECT_EQ(FieldNames(*db, "Screens"),
+            (std::vector<std::string>{"Radionuclide", "CAS", "DCGLw", "DCGLemc", "TableIndexer"}));
+  EXPECT_EQ(Rows(*db, "Screens"),
+            (std::vector<std::vector<std::string>>{{"Cs-137", "", "4.5", "13.5", "1"},
+                                                   {"Sr-90, strontium", "10098-97-2", "2", "6", "2"},
+                                                   {"Sr-90", "10098-97-2", "2.2", "6.6", "3"},
+                                                   {"O'Brien-1", "", "high", "", "4"}}));
+  // Cs-137 twice in the project, both assigned; "sr-90" matched to "Sr-90" without regard
+  // to case; Arsenic has no row and keeps its own name and CAS number.
+  EXPECT_EQ(Rows(*db, "Screens Indexes"),
+            (std::vector<std::vector<std::string>>{{"1", "True", "Cs-137", "", "1"},
+                                                   {"2", "False", "Arsenic", "7440-38-2", "0"},
+                                                   {"3", "True", "Sr-90", "", "3"},
+                                                   {"4", "True", "Cs-137", "", "1"},
+                                                   {"5", "True", "O'Brien-1", "", "4"}}));
+  EXPECT_EQ(script.handled,
+            (QStringList{"frmMARSSIMAnalysisFileName", "frmMARSSIMColumnDefinitionsForAnalysis",
+                         "frmMARSSIMContaminantMatch"}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+}
+
+TEST_F(MARSSIMSetupTest, ADatabaseTableKeepsItsFieldsAndDropsTheControlFields) {
+  auto source = kova::test::ScratchProject("source");
+  source->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT, TableIndexer INTEGER, kovaCasNumbers TEXT, DCGLw "
+                  "REAL)");
+  source->Execute("CREATE UNIQUE INDEX TableIndexer ON MARSSIM (TableIndexer)");
+  source->Execute("INSERT INTO MARSSIM VALUES ('Cs-137', 7, 'x', 4.5), ('Am-241', 9, 'y', NULL)");
+  const std::string path = source->Name();
+  source->Close();
+  AnswerTheWindows(path);
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(name, "MARSSIM");
+  EXPECT_EQ(FieldNames(*db, "MARSSIM"), (std::vector<std::string>{"Radionuclide", "DCGLw", "TableIndexer"}));
+  EXPECT_EQ(Rows(*db, "MARSSIM"),
+            (std::vector<std::vector<std::string>>{{"Cs-137", "4.5", "1"}, {"Am-241", "<null>", "2"}}));
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Eliminating index TableIndexer from import process."});
+  EXPECT_EQ(casColumn, -1) << "no column named for CAS numbers: none";
+  // A second set-up replaces both tables of the earlier one.
+  ASSERT_TRUE(RunSetup());
+  EXPECT_EQ(Rows(*db, "MARSSIM").size(), 2u);
+}
+
+// A file whose rows do not fit, or whose names break the rules, never reaches the project:
+// the earlier analysis of the same name stays exactly as it was.
+TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) {
+  AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
+  ASSERT_TRUE(RunSetup());
+  const auto before = kova::test::DumpDatabase(*db);
+  std::string wide = "Radionuclide";
+  for (int k = 1; k < 251; ++k)
+    wide += ",C" + std::to_string(k);
+  std::string million = "A";
+  million.reserve(3000000);
+  for (int k = 1; k < 1000000; ++k)
+    million += ",B";
+  const struct {
+    std::string text;
+    QStringList messages;
+  } cases[] = {
+      {"Radionuclide,DCGLw\nCs-137,4.5\nSr-90\nU-238,3\n",
+       {"Line 3 of the MARSSIM setup file holds 1 values, but its first line names 2 columns. Nothing was "
+        "imported and the project is unchanged."}},
+      {"Radionuclide,DCGLw\nCs-137,4.5,9\n",
+       {"Line 2 of the MARSSIM setup file holds 3 values, but its first line names 2 columns. Nothing was "
+        "imported and the project is unchanged."}},
+      {wide + "\n",
+       {"You cannot have more than 250 columns of data in you data file.",
+        "Error retrieving data from the MARSSIM setup file.  Please check that you have selected the "
+        "appropriate file and try the setup again."}},
+      {million + "\n",
+       {"You cannot have more than 250 columns of data in you data file.",
+        "Error retrieving data from the MARSSIM setup file.  Please check that you have selected the "
+        "appropriate file and try the setup again."}},
+      {"Radionuclide,DCGL [w]\nCs-137,4.5\n",
+       {"Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+        "and "
+        "accent grave (`) or brackets ([]). This occured in field DCGL [w]."}},
+      {"Radionuclide,DCGL\"w\nCs-137,4.5\n",
+       {"Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+        "and "
+        "accent grave (`) or brackets ([]). This occured in field DCGL\"w."}},
+      {"Radionuclide,A2345678901234567890123456789012345678901\nCs-137,4.5\n",
+       {"Field names may not exceed 64 characters.  Error was in column number 2 named "
+        "A2345678901234567890123456789012345678901."}},
+      {"Radionuclide,TableIndexer\nCs-137,4\n",
+       {"You may not include the field TableIndexer as input. This is a KOVA control field.  Note that "
+        "kovaCasNumbers is also not a valid field name."}},
+      {"Radionuclide,radionuclide\nCs-137,4\n",
+       {"An error (Field 'radionuclide' already exists in table 'Screens'.) has occured in importing the "
+        "data."}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    responder.clear();
+    AnswerTheWindows(WriteFile("Screens.csv", c.text));
+    EXPECT_FALSE(RunSetup());
+    if (c.messages.size() == 1 && c.messages[0].startsWith("An error ("))
+      ASSERT_EQ(responder.promptTexts().size(), 1) << "the engine's own text";
+    else
+      EXPECT_EQ(responder.promptTexts(), c.messages);
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  }
+}
+
+TEST_F(MARSSIMSetupTest, TextWhereNumbersBelongIsKeptAsText) {
+  AnswerTheWindows(WriteFile("Texts.csv", "Radionuclide,DCGLw\nCs-137,four point five\nSr-90,1e400\n"));
+  ASSERT_TRUE(RunSetup());
+  EXPECT_EQ(Rows(*db, "Texts"), (std::vector<std::vector<std::string>>{{"Cs-137", "four point five", "1"},
+                                                                       {"Sr-90", "1e400", "2"}}));
+}
+
+TEST_F(MARSSIMSetupTest, ANameOfAProjectTableIsRefusedAndAnotherAsked) {
+  std::string asked;
+  script.On("frmMARSSIMAnalysisNameAlreadyExists", [&](QWidget &w) {
+    auto &window = dynamic_cast<frmMARSSIMAnalysisNameAlreadyExists &>(w);
+    asked = window.lblReason->text().toStdString();
+    window.cmdOk->click(); // empty: nothing happens
+    window.txtAnalysisName->setText("Zarn Screens");
+    window.cmdOk->click();
+  });
+  AnswerTheWindows(WriteFile("General.csv", kGoodFile));
+  const auto general = Rows(*db, "General Indexes");
+  ASSERT_TRUE(RunSetup());
+  EXPECT_EQ(asked,
+            "The project already holds a table named General Indexes that is not a MARSSIM analysis; it "
+            "cannot be replaced.");
+  EXPECT_EQ(name, "Zarn Screens");
+  EXPECT_EQ(Rows(*db, "General Indexes"), general) << "the project's own table is untouched";
+  EXPECT_EQ(Rows(*db, "Zarn Screens Indexes").size(), 5u);
+}
+
+TEST_F(MARSSIMSetupTest, ACancelAnywhereLeavesTheProjectAsItWas) {
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::string path = WriteFile("Screens.csv", kGoodFile);
+  const struct {
+    const char *window;
+    std::function<void(QWidget &)> cancel;
+  } cases[] = {
+      {"frmMARSSIMAnalysisFileName", [](QWidget &w) { w.close(); }},
+      {"frmMARSSIMColumnDefinitionsForAnalysis",
+       [](QWidget &w) { dynamic_cast<frmMARSSIMColumnDefinitionsForAnalysis &>(w).cmdCancel->click(); }},
+      {"frmMARSSIMContaminantMatch",
+       [this](QWidget &w) {
+         responder.queueMessage(forms::vbYes);
+         dynamic_cast<frmMARSSIMContaminantMatch &>(w).Command1[4]->click();
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.window);
+    AnswerTheWindows(path);
+    script.On(c.window, c.cancel);
+    EXPECT_FALSE(RunSetup());
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+    EXPECT_EQ(name, "");
+  }
+}
+
+TEST_F(MARSSIMSetupTest, AMissingFileIsNamedAndTheWindowStays) {
+  bool stayed = false;
+  script.On("frmMARSSIMAnalysisFileName", [&](QWidget &w) {
+    auto &window = dynamic_cast<frmMARSSIMAnalysisFileName &>(w);
+    window.txtFileName->setText("/no/such/folder/values.csv");
+    window.cmdNext->click();
+    stayed = window.isVisible();
+    window.cmdCancel->click();
+  });
+  EXPECT_FALSE(RunSetup());
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+}
+
+TEST_F(MARSSIMSetupTest, EveryFailedWriteLeavesTheEarlierAnalysisAsItWas) {
+  AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
+  ASSERT_TRUE(RunSetup());
+  AnswerTheWindows(WriteFile("Screens.csv", "Radionuclide,DCGLw\nCs-137,5\nAm-241,1\n"));
+  const auto before = kova::test::DumpDatabase(*db);
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 60, [&](kova::test::FaultProbe &probe) {
+      responder.clear();
+      probe.Arm();
+      const bool ok = RunSetup();
+      probe.Disarm();
+      if (!probe.reached) {
+        EXPECT_TRUE(ok) << probe.What();
+        return;
+      }
+      if (ok) {
+        // A write that failed once and was not needed again may still let the set-up finish.
+        EXPECT_EQ(Rows(*db, "Screens").size(), 2u) << probe.What();
+      } else {
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+        EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
+      }
+    });
+    EXPECT_GT(failures, 3);
+    // Back to the earlier analysis for the next mode.
+    AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
+    ASSERT_TRUE(RunSetup());
+    AnswerTheWindows(WriteFile("Screens.csv", "Radionuclide,DCGLw\nCs-137,5\nAm-241,1\n"));
+  }
+}
+
+TEST_F(MARSSIMSetupTest, AResetMatchesAgainAndRewritesTheIndexes) {
+  AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
+  ASSERT_TRUE(RunSetup());
+  db->Execute("UPDATE [General Indexes] SET [Assigned Contaminant Names] = 'Sr-90' WHERE TableIndexer = 2");
+  bool ok = false;
+  setup.ResetACustomAnalysis(*db, "General Indexes", 2, 3, "Screens", 0, 1, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(Rows(*db, "Screens Indexes")[1], (std::vector<std::string>{"2", "True", "Sr-90", "", "3"}));
+}
+
+TEST(MARSSIMSetupFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {
+  const std::string path = WriteFile("lines.csv", "\"x,y\", z\n  a ,\"b\" tail, \n\"two\nlines\",c,d\n");
+  MARSSIMSetupFile::DelimitedLines lines(path);
+  std::vector<std::string> values;
+  long line = 0;
+  ASSERT_TRUE(lines.Next(values, line));
+  EXPECT_EQ(values, (std::vector<std::string>{"x,y", "z"}));
+  EXPECT_EQ(MARSSIMSetupFile::CountHeaderColumns(path), 2);
+  ASSERT_TRUE(lines.Next(values, line));
+  EXPECT_EQ(values, (std::vector<std::string>{"a", "b", ""}));
+  EXPECT_EQ(line, 2);
+  ASSERT_TRUE(lines.Next(values, line));
+  EXPECT_EQ(values, (std::vector<std::string>{"two\nlines", "c", "d"}));
+  EXPECT_EQ(line, 3);
+  EXPECT_FALSE(lines.Next(values, line));
+}
+
+TEST(MARSSIMSetupFileNames, EachRuleHasItsMessage) {
+  const struct {
+    std::vector<std::string> names;
+    const char *message; // nullptr: passes
+  } cases[] = {
+      {{" Radionuclide ", "DCGLw"}, nullptr},
+      {{"A", std::string(65, 'x')},
+       "Header names must be less than 65 characters long.  This violation occured with the field "
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx."},
+      {{"kovaCasNumbers"},
+       "You may not include the field kovaCasNumbers as input. This is a KOVA control field.  "
+       "Note that TableIndexer is also not a valid field name."},
+      {{"A", "  "},
+       "Field Names cannot be null.  Error in column number 2 named .  Note check that no quotation "
+       "marks are in any of the column headers."},
+      {{"1st"}, "The first element of a field cannot be a number.  Error was in column number 1 named 1st."},
+      {{"DCGL.w"},
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks "
+       "(\" and accent grave (`) or brackets ([]). This occured in field DCGL.w."},
+      {{"A", "B", "A"}, "Field names must be unique.  Columns 3 and 1 both have the name A"},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> names = c.names;
+    std::string message;
+    EXPECT_EQ(MARSSIMSetupFile::CheckColumnNames(names, false, message), c.message == nullptr);
+    EXPECT_EQ(message, c.message ? c.message : "");
+  }
+  std::vector<std::string> trimmed{" Radionuclide "};
+  std::string message;
+  MARSSIMSetupFile::CheckColumnNames(trimmed, false, message);
+  EXPECT_EQ(trimmed[0], "Radionuclide");
+  std::vector<std::string> control{"TableIndexer", "Name"};
+  EXPECT_TRUE(MARSSIMSetupFile::CheckColumnNames(control, true, message)) << "a database table's own";
+}
+
+} // namespace

@@ -24,11 +24,14 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/main/model/producers/PooledSiteSupport.h"
 #include "tests/main/model/producers/RiskServicesFakes.h"
 
 namespace {
 
-constexpr long kNx = 6, kNy = 5, kBlocks = kNx * kNy;
+using pooledtest::kBlocks;
+using pooledtest::kNx;
+using pooledtest::kNy;
 
 // A progress line that reports a cancel once asked `after` times.
 class CancelAfter : public kova::Feedback {
@@ -41,23 +44,13 @@ private:
   mutable long mAsked = 0;
 };
 
-class PooledDesigns : public ::testing::Test {
+class PooledDesigns : public ::testing::Test, protected pooledtest::PooledSite {
 protected:
-  PooledDesigns()
-      : pooled(estimationtest::MakeSettings(2, kNx, kNy)), lead(estimationtest::MakeSettings(2, kNx, kNy)),
-        zinc(estimationtest::MakeSettings(2, kNx, kNy)) {
-    db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/pooleddesign" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                        ".kvd");
-    auto boundary = std::make_shared<clsDataSpatialExtent>();
-    boundary->setEastingMaximum(kNx);
-    boundary->setNorthingMaximum(kNy);
-    pooled->Layers()->setSiteBoundary(boundary);
+  PooledDesigns() : PooledSite("pooleddesign") {
     for (auto *s : {pooled.get(), lead.get(), zinc.get()}) {
       estimationtest::SetWideSearch(*s);
       s->setInverseDistancePower(2);
     }
-    media.setMediaId(2);
     samples[4] = estimationtest::MakeSamples({{1, 1, 0, 2}, {4, 3, 0, 9}, {5.5, 4.5, 0, 3}});
     samples[9] = estimationtest::MakeSamples({{0.5, 0.5, 0, 0.5}, {2.5, 4.5, 0, 6}});
     options.requested = 2;
@@ -65,18 +58,10 @@ protected:
     results.newSampleEastings = {0.0, 42.0};
     results.blockValues = {0.0, 7.0};
   }
-  ~PooledDesigns() override { model::SetModellingCore(previousCore); }
 
   producers::PooledRiskRequest Request() {
-    producers::PooledRiskRequest request{*db, *pooled, *pooled->Layers(), media};
-    request.contaminants = {{4, "Lead", lead.get(), nullptr, false, -999},
-                            {9, "Zinc", zinc.get(), nullptr, false, -999}};
-    request.retrieve = [this](long c, estimation::SampleArrays &s, bool &spread) {
-      s = samples.at(c);
-      spread = false;
-    };
+    producers::PooledRiskRequest request = SiteRequest(-999, -999);
     request.pooledSamples = &pooledSamples;
-    request.contaminantsOfMedium = {{0}, {0}, {0, 4, 9}};
     request.risk = &risk;
     return request;
   }
@@ -132,12 +117,6 @@ protected:
     EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0}));
   }
 
-  ModellingCoreFake core;
-  model::ModellingCore *previousCore = model::SetModellingCore(&core);
-  std::shared_ptr<dao::Database> db;
-  std::shared_ptr<clsGeospatialParameters> pooled, lead, zinc;
-  clsMediaData media;
-  std::map<long, estimation::SampleArrays> samples;
   estimation::SampleArrays pooledSamples{{0.0}, {0.0}, {0.0}, {0.0}};
   producertest::MultiplyingRisk risk{0.01};
   design::RankedSearchOptions options;

@@ -1,6 +1,6 @@
 #include "main/model/producers/ProgramPictureProducers.h"
 
-#include "main/model/ProjectSamples.h"
+#include "main/model/producers/ProjectSamples.h"
 
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"

@@ -5,7 +5,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/MarssimDataAnalysis.h"
+#include "main/model/design/MarssimDataAnalysis.h"
 #include "main/ui/RiskCommandSupport.h"
 #include "main/ui/commands/RiskAnalysisSupport.h"
 #include "main/ui/design/frmMARSSIMDataAnalysisMatchup.h"

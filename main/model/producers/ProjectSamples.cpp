@@ -1,4 +1,4 @@
-#include "main/model/ProjectSamples.h"
+#include "main/model/producers/ProjectSamples.h"
 
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/Feedback.h"

@@ -7,7 +7,7 @@
 
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
-#include "main/model/MarssimDataAnalysis.h"
+#include "main/model/design/MarssimDataAnalysis.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
